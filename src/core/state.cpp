@@ -1,0 +1,16 @@
+// ResetAllState calls the reset of every subsystem's shared state, in one list.
+#include "core/state.h"
+
+#include "core/registers.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+
+namespace velmora {
+
+void ResetAllState() {
+    CloseAllFiles();
+    ResetPathsState();
+    ResetRegisters();
+}
+
+}  // namespace velmora

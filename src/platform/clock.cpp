@@ -1,0 +1,50 @@
+// The clock, pauses and event yielding.
+#include "platform/clock.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+#include <chrono>
+#include <ctime>
+
+namespace velmora {
+
+namespace {
+std::optional<ClockDateTime> gFixed;
+bool gWaitsDisabled = false;
+}  // namespace
+
+ClockDateTime Now() {
+    if (gFixed) return *gFixed;
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    return ClockDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
+                         static_cast<int>(ms)};
+}
+
+float SecondsSinceMidnight() {
+    const ClockDateTime n = Now();
+    return static_cast<float>(n.hour * 3600 + n.minute * 60 + n.second) +
+           static_cast<float>(n.millisecond) / 1000.0f;
+}
+
+void DoEvents() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+void Sleep(int ms) {
+    if (gWaitsDisabled || ms <= 0) return;
+    // Paint what is pending first, so the pause shows the latest picture.
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void SetFixedClock(std::optional<ClockDateTime> moment) { gFixed = moment; }
+void SetWaitsDisabled(bool disabled) { gWaitsDisabled = disabled; }
+bool WaitsDisabled() { return gWaitsDisabled; }
+
+}  // namespace velmora

@@ -1,0 +1,33 @@
+// The clock, pauses and yielding to the window system; tests fix the clock and never wait.
+#pragma once
+
+#include <optional>
+
+namespace velmora {
+
+struct ClockDateTime {
+    int year = 2000;
+    int month = 1;  // 1-12
+    int day = 1;    // 1-31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+    int millisecond = 0;
+};
+
+// Today's date and the time of day.
+ClockDateTime Now();
+// Seconds since midnight, with fractions (single precision, as the game keeps it).
+float SecondsSinceMidnight();
+// Flushes painting, then pauses for ms milliseconds (no pause while waits are off).
+void Sleep(int ms);
+// Lets the window system handle pending events.
+void DoEvents();
+
+// Fixes the clock at a moment (tests); nullopt brings the real clock back.
+void SetFixedClock(std::optional<ClockDateTime> moment);
+// Turns pauses off (tests).
+void SetWaitsDisabled(bool disabled);
+bool WaitsDisabled();
+
+}  // namespace velmora

@@ -1,0 +1,381 @@
+// Files by number over POSIX descriptors: writes go straight to the file, so a second
+// handle on the same file sees them at once.
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "core/runtime_error.h"
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+
+namespace velmora {
+
+namespace {
+
+enum class Mode { Closed, Random, Input, Output };
+
+struct OpenFile {
+    Mode mode = Mode::Closed;
+    int fd = -1;
+    int recordLength = 0;
+    std::string native;
+    // Input files: the whole content and the read position.
+    std::string content;
+    std::size_t pos = 0;
+};
+
+std::array<OpenFile, kMaxFileNumber + 1> gFiles;
+
+OpenFile& Slot(int fileNo) {
+    if (fileNo < 1 || fileNo > kMaxFileNumber) RaiseError(ErrBadFileNameOrNumber);
+    return gFiles[static_cast<std::size_t>(fileNo)];
+}
+
+OpenFile& OpenSlot(int fileNo, Mode mode) {
+    OpenFile& f = Slot(fileNo);
+    if (f.mode == Mode::Closed) RaiseError(ErrBadFileNameOrNumber);
+    if (f.mode != mode) RaiseError(ErrBadFileMode);
+    return f;
+}
+
+OpenFile& FreeSlot(int fileNo) {
+    OpenFile& f = Slot(fileNo);
+    if (f.mode != Mode::Closed) RaiseError(ErrFileAlreadyOpen);
+    return f;
+}
+
+[[noreturn]] void RaiseFromErrno(int err, const std::filesystem::path& p) {
+    const std::string where = " (" + p.string() + ")";
+    switch (err) {
+        case ENOENT: RaiseError(ErrPathNotFound, ErrorDescription(ErrPathNotFound) + where);
+        case EACCES:
+        case EPERM:
+        case EROFS: RaiseError(ErrPermissionDenied, ErrorDescription(ErrPermissionDenied) + where);
+        default: RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + where);
+    }
+}
+
+long long FdLength(int fd) {
+    struct stat st {};
+    if (fstat(fd, &st) != 0) RaiseError(ErrDeviceIO);
+    return static_cast<long long>(st.st_size);
+}
+
+std::vector<std::string> SplitLines(const std::string& content) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < content.size()) {
+        std::size_t end = content.find('\n', start);
+        std::size_t next = end == std::string::npos ? content.size() : end + 1;
+        if (end == std::string::npos) end = content.size();
+        std::size_t stop = end;
+        if (stop > start && content[stop - 1] == '\r') --stop;
+        lines.emplace_back(content, start, stop - start);
+        start = next;
+    }
+    return lines;
+}
+
+bool ReadWholeFile(const std::filesystem::path& p, std::string& out) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    out.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            RaiseError(ErrDeviceIO);
+        }
+        if (n == 0) break;
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+void WriteAll(int fd, const char* data, std::size_t len, off_t offset, bool positioned) {
+    while (len > 0) {
+        const ssize_t n = positioned ? ::pwrite(fd, data, len, offset) : ::write(fd, data, len);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(errno));
+        }
+        data += n;
+        len -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+}
+
+char LowerAscii(char c) {
+    return (static_cast<unsigned char>(c) < 128) ? static_cast<char>(std::tolower(c)) : c;
+}
+
+bool MatchFrom(std::string_view n, std::string_view p) {
+    // Iterative glob with backtracking on the last star.
+    std::size_t ni = 0, pi = 0, star = std::string_view::npos, mark = 0;
+    while (ni < n.size()) {
+        if (pi < p.size() && (p[pi] == '?' || LowerAscii(p[pi]) == LowerAscii(n[ni]))) {
+            ++ni;
+            ++pi;
+        } else if (pi < p.size() && p[pi] == '*') {
+            star = pi++;
+            mark = ni;
+        } else if (star != std::string_view::npos) {
+            pi = star + 1;
+            ni = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*') ++pi;
+    return pi == p.size();
+}
+
+}  // namespace
+
+int FreeFile() {
+    for (int i = 1; i <= kMaxFileNumber; ++i)
+        if (gFiles[static_cast<std::size_t>(i)].mode == Mode::Closed) return i;
+    RaiseError(ErrTooManyFiles);
+}
+
+bool IsFileOpen(int fileNo) {
+    return fileNo >= 1 && fileNo <= kMaxFileNumber &&
+           gFiles[static_cast<std::size_t>(fileNo)].mode != Mode::Closed;
+}
+
+void OpenRandomFile(int fileNo, std::string_view path, int recordLength) {
+    OpenFile& f = FreeSlot(fileNo);
+    if (recordLength <= 0) RaiseError(ErrBadRecordNumber, "Bad record length");
+    const auto native = ResolvePath(path);
+    const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) RaiseFromErrno(errno, native);
+    f = OpenFile{Mode::Random, fd, recordLength, native.string(), {}, 0};
+}
+
+void OpenInputFile(int fileNo, std::string_view path) {
+    OpenFile& f = FreeSlot(fileNo);
+    const auto native = ResolvePath(path);
+    std::string content;
+    if (!ReadWholeFile(native, content))
+        RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + native.string() + ")");
+    f = OpenFile{Mode::Input, -1, 0, native.string(), std::move(content), 0};
+}
+
+void OpenOutputFile(int fileNo, std::string_view path, bool append) {
+    OpenFile& f = FreeSlot(fileNo);
+    const auto native = ResolvePath(path);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC);
+    const int fd = ::open(native.c_str(), flags, 0644);
+    if (fd < 0) RaiseFromErrno(errno, native);
+    f = OpenFile{Mode::Output, fd, 0, native.string(), {}, 0};
+}
+
+void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    if (recNo < 1) RaiseError(ErrBadRecordNumber);
+    if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
+    std::memset(buffer, 0, len);
+    const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
+    auto* out = static_cast<char*>(buffer);
+    std::size_t done = 0;
+    while (done < len) {
+        const ssize_t n = ::pread(f.fd, out + done, len - done, offset + static_cast<off_t>(done));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            RaiseError(ErrDeviceIO);
+        }
+        if (n == 0) break;  // past the end: the rest stays zero
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    if (recNo < 1) RaiseError(ErrBadRecordNumber);
+    if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
+    WriteAll(f.fd, static_cast<const char*>(buffer), len,
+             static_cast<off_t>((recNo - 1) * f.recordLength), true);
+}
+
+long long FileLength(int fileNo) {
+    OpenFile& f = Slot(fileNo);
+    switch (f.mode) {
+        case Mode::Closed: RaiseError(ErrBadFileNameOrNumber);
+        case Mode::Input: return static_cast<long long>(f.content.size());
+        default: return FdLength(f.fd);
+    }
+}
+
+int RecordLength(int fileNo) { return OpenSlot(fileNo, Mode::Random).recordLength; }
+
+long long RecordCount(int fileNo) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    return FdLength(f.fd) / f.recordLength;
+}
+
+std::string LineInput(int fileNo) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Input);
+    if (f.pos >= f.content.size()) RaiseError(ErrInputPastEnd);
+    std::size_t end = f.content.find('\n', f.pos);
+    std::size_t next = end == std::string::npos ? f.content.size() : end + 1;
+    if (end == std::string::npos) end = f.content.size();
+    std::size_t stop = end;
+    if (stop > f.pos && f.content[stop - 1] == '\r') --stop;
+    std::string line = f.content.substr(f.pos, stop - f.pos);
+    f.pos = next;
+    return line;
+}
+
+bool EndOfFile(int fileNo) {
+    OpenFile& f = Slot(fileNo);
+    if (f.mode == Mode::Input) return f.pos >= f.content.size();
+    if (f.mode == Mode::Closed) RaiseError(ErrBadFileNameOrNumber);
+    return true;
+}
+
+void PrintLine(int fileNo, std::string_view text) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Output);
+    std::string line(text);
+    line += "\r\n";
+    WriteAll(f.fd, line.data(), line.size(), 0, false);
+}
+
+void CloseFile(int fileNo) {
+    OpenFile& f = Slot(fileNo);
+    if (f.fd >= 0) ::close(f.fd);
+    f = OpenFile{};
+}
+
+void CloseAllFiles() {
+    for (int i = 1; i <= kMaxFileNumber; ++i) CloseFile(i);
+}
+
+bool FileExists(std::string_view path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(ResolvePath(path), ec);
+}
+
+bool FolderExists(std::string_view path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(ResolvePath(path), ec);
+}
+
+long long FileLen(std::string_view path) {
+    std::error_code ec;
+    const auto p = ResolvePath(path);
+    if (!std::filesystem::is_regular_file(p, ec)) return -1;
+    return static_cast<long long>(std::filesystem::file_size(p, ec));
+}
+
+void MakeDir(std::string_view path) {
+    const auto p = ResolvePath(path);
+    if (::mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) RaiseFromErrno(errno, p);
+}
+
+void DeleteFile(std::string_view path) {
+    const auto p = ResolvePath(path);
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(p, ec);
+    if (ec || !std::filesystem::exists(st))
+        RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + p.string() + ")");
+    if (std::filesystem::is_directory(st)) RaiseError(ErrPathFileAccess);
+    if (::unlink(p.c_str()) != 0) RaiseFromErrno(errno, p);
+}
+
+void CopyFile(std::string_view from, std::string_view to) {
+    const auto src = ResolvePath(from);
+    const auto dst = ResolvePath(to);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(src, ec))
+        RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + src.string() + ")");
+    std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) RaiseFromErrno(ec.value(), dst);
+}
+
+void ClearReadOnly(std::string_view path) {
+    const auto p = ResolvePath(path);
+    std::error_code ec;
+    if (std::filesystem::is_symlink(p, ec)) return;
+    std::filesystem::permissions(p, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add, ec);
+}
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    // "*.*" matches every name, with or without a dot.
+    if (pattern == "*.*") return true;
+    return MatchFrom(name, pattern);
+}
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view patterns) {
+    std::vector<std::string> pats;
+    std::string cur;
+    for (char c : patterns) {
+        if (c == ';') {
+            if (!cur.empty()) pats.push_back(cur);
+            cur.clear();
+        } else if (c != ' ') {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) pats.push_back(cur);
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(ResolvePath(folder), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8ToCp1252(it->path().filename().string());
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code sec;
+        if (!std::filesystem::is_regular_file(it->symlink_status(sec))) continue;
+        const bool match = std::any_of(pats.begin(), pats.end(),
+                                       [&](const std::string& p) { return MatchesPattern(name, p); });
+        if (match) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ListFolders(std::string_view folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(ResolvePath(folder), ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = Utf8ToCp1252(it->path().filename().string());
+        if (name.empty() || name[0] == '.') continue;
+        std::error_code sec;
+        if (std::filesystem::is_directory(it->symlink_status(sec))) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::vector<std::string> ReadTextLines(std::string_view path) {
+    std::string content;
+    if (!ReadWholeFile(ResolvePath(path), content)) return {};
+    return SplitLines(content);
+}
+
+void WriteTextLines(std::string_view path, const std::vector<std::string>& lines) {
+    const int f = FreeFile();
+    OpenOutputFile(f, path);
+    try {
+        for (const auto& l : lines) PrintLine(f, l);
+    } catch (...) {
+        CloseFile(f);
+        throw;
+    }
+    CloseFile(f);
+}
+
+}  // namespace velmora

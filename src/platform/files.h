@@ -1,0 +1,87 @@
+// Files by number: random-access record files and line-by-line text files, as the game
+// opens them (numbers 1-255, lowest free first), plus file and folder helpers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fields.h"
+
+namespace velmora {
+
+constexpr int kMaxFileNumber = 255;
+
+// The lowest file number not in use (1-255); none free raises "Too many files".
+int FreeFile();
+// True when the number is open.
+bool IsFileOpen(int fileNo);
+
+// Opens a random-access file of fixed-length records; a missing file is created empty.
+void OpenRandomFile(int fileNo, std::string_view path, int recordLength);
+// Opens a text file for reading lines (CR LF or LF); a missing file raises "File not found".
+void OpenInputFile(int fileNo, std::string_view path);
+// Opens a text file for writing lines, emptied first unless append is set.
+void OpenOutputFile(int fileNo, std::string_view path, bool append = false);
+
+// Reads record recNo (from 1) into buffer: the buffer is zero-filled first, so a read past
+// the end of the file leaves zeros. len may be less than the record length.
+void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len);
+// Writes buffer as record recNo, through to the file at once.
+void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len);
+template <typename R>
+void GetRecord(int fileNo, long long recNo, R& rec) {
+    GetRecord(fileNo, recNo, RecordBytes(rec), sizeof(R));
+}
+template <typename R>
+void PutRecord(int fileNo, long long recNo, const R& rec) {
+    PutRecord(fileNo, recNo, RecordBytes(rec), sizeof(R));
+}
+
+// The length of an open file in bytes.
+long long FileLength(int fileNo);
+// The record length an open random-access file was opened with.
+int RecordLength(int fileNo);
+// Records in an open random-access file: length / record length, the remainder ignored.
+long long RecordCount(int fileNo);
+
+// Reads the next line of an input file without its line end; past the end raises
+// "Input past end of file".
+std::string LineInput(int fileNo);
+// True when an input file has no more lines.
+bool EndOfFile(int fileNo);
+// Writes text and CR LF to an output file.
+void PrintLine(int fileNo, std::string_view text);
+
+void CloseFile(int fileNo);
+void CloseAllFiles();
+
+// Paths below are game paths, resolved with ResolvePath.
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+// Length of a file by name, or -1 when missing.
+long long FileLen(std::string_view path);
+// Makes one folder level; the parent must exist. An existing folder is left as it is.
+void MakeDir(std::string_view path);
+// Deletes a file (never through a symbolic link's target); a missing file raises "File not found".
+void DeleteFile(std::string_view path);
+// Copies a file, replacing the target.
+void CopyFile(std::string_view from, std::string_view to);
+// Clears the read-only state of a file (adds the owner's write permission).
+void ClearReadOnly(std::string_view path);
+// Names of the regular, non-hidden files of a folder matching any of the patterns
+// ("*.jpg;*.bmp"), matched case-insensitively, sorted by name. Links are not followed.
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view patterns = "*");
+// Names of the non-hidden sub-folders of a folder, sorted.
+std::vector<std::string> ListFolders(std::string_view folder);
+// True when name matches the pattern (* and ?), ignoring case.
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// Reads a whole text file as lines (CR LF or LF); a missing file gives no lines.
+std::vector<std::string> ReadTextLines(std::string_view path);
+// Writes lines, each ended with CR LF.
+void WriteTextLines(std::string_view path, const std::vector<std::string>& lines);
+
+}  // namespace velmora

@@ -1,0 +1,62 @@
+// Message boxes shown with QMessageBox unless a responder is installed.
+#include "platform/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+
+namespace velmora {
+
+namespace {
+
+MessageResponder gResponder;
+
+int ShowDialog(const MessageRequest& req) {
+    QMessageBox box;
+    box.setWindowTitle(QString::fromStdString(Cp1252ToUtf8(req.title)));
+    box.setText(QString::fromStdString(Cp1252ToUtf8(req.text)));
+    switch (req.icon()) {
+        case MbCritical: box.setIcon(QMessageBox::Critical); break;
+        case MbQuestion: box.setIcon(QMessageBox::Question); break;
+        case MbExclamation: box.setIcon(QMessageBox::Warning); break;
+        case MbInformation: box.setIcon(QMessageBox::Information); break;
+        default: break;
+    }
+    struct Choice {
+        QMessageBox::StandardButton button;
+        int answer;
+    };
+    std::vector<Choice> choices;
+    switch (req.buttons()) {
+        case MbOkCancel: choices = {{QMessageBox::Ok, AnsOk}, {QMessageBox::Cancel, AnsCancel}}; break;
+        case MbYesNoCancel:
+            choices = {{QMessageBox::Yes, AnsYes}, {QMessageBox::No, AnsNo}, {QMessageBox::Cancel, AnsCancel}};
+            break;
+        case MbYesNo: choices = {{QMessageBox::Yes, AnsYes}, {QMessageBox::No, AnsNo}}; break;
+        default: choices = {{QMessageBox::Ok, AnsOk}}; break;
+    }
+    for (const auto& c : choices) box.addButton(c.button);
+    const std::size_t def = static_cast<std::size_t>(req.defaultButton() >> 8);
+    if (def < choices.size()) box.setDefaultButton(choices[def].button);
+    box.exec();
+    const auto clicked = box.standardButton(box.clickedButton());
+    for (const auto& c : choices)
+        if (c.button == clicked) return c.answer;
+    // Closed with the window's close box: Cancel where there is one, otherwise the only answer.
+    return req.buttons() == MbOkOnly ? AnsOk : (req.buttons() == MbYesNo ? AnsNo : AnsCancel);
+}
+
+}  // namespace
+
+int MsgBox(std::string_view text, int style, std::string_view title) {
+    MessageRequest req{std::string(text), style, title.empty() ? AppTitle : std::string(title)};
+    if (gResponder) return gResponder(req);
+    return ShowDialog(req);
+}
+
+void SetMessageResponder(MessageResponder responder) { gResponder = std::move(responder); }
+
+}  // namespace velmora

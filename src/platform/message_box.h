@@ -1,0 +1,46 @@
+// Message boxes: one function for every message, answered by the player or, under test,
+// by a scripted responder.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Buttons, icon and default button, added together as the style of a message.
+enum MessageStyle : int {
+    MbOkOnly = 0,
+    MbOkCancel = 1,
+    MbYesNoCancel = 3,
+    MbYesNo = 4,
+    MbCritical = 16,
+    MbQuestion = 32,
+    MbExclamation = 48,
+    MbInformation = 64,
+    MbDefaultButton1 = 0,
+    MbDefaultButton2 = 256,
+    MbDefaultButton3 = 512,
+};
+
+// The answers.
+enum MessageAnswer : int { AnsOk = 1, AnsCancel = 2, AnsYes = 6, AnsNo = 7 };
+
+struct MessageRequest {
+    std::string text;   // Windows-1252
+    int style = 0;      // MessageStyle values added together
+    std::string title;  // Windows-1252
+    int buttons() const { return style & 7; }
+    int icon() const { return style & 0x70; }
+    int defaultButton() const { return style & 0x300; }
+};
+
+using MessageResponder = std::function<int(const MessageRequest&)>;
+
+// Shows a message and returns the answer. An empty title means AppTitle.
+int MsgBox(std::string_view text, int style = MbOkOnly, std::string_view title = {});
+
+// Replaces the dialog with a responder (tests); an empty responder brings the dialog back.
+void SetMessageResponder(MessageResponder responder);
+
+}  // namespace velmora

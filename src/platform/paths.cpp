@@ -1,0 +1,111 @@
+// Path resolution under the data folder, with case-insensitive matching of each component.
+#include "platform/paths.h"
+
+#include <system_error>
+#include <vector>
+
+#include "core/runtime_error.h"
+#include "platform/text_codec.h"
+
+namespace velmora {
+
+std::string DataPath;
+std::string AppTitle = "Velmora";
+
+namespace {
+
+std::string ToSlashes(std::string_view p) {
+    std::string s(p);
+    for (char& c : s)
+        if (c == '\\') c = '/';
+    return s;
+}
+
+std::vector<std::string> SplitComponents(std::string_view p) {
+    std::vector<std::string> parts;
+    std::string cur;
+    for (char c : p) {
+        if (c == '/') {
+            if (!cur.empty()) parts.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    if (!cur.empty()) parts.push_back(cur);
+    return parts;
+}
+
+bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x < 128) x = static_cast<unsigned char>(std::tolower(x));
+        if (y < 128) y = static_cast<unsigned char>(std::tolower(y));
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Finds the entry of dir named like name: the exact spelling first, then any case.
+std::filesystem::path MatchComponent(const std::filesystem::path& dir, const std::string& name) {
+    std::error_code ec;
+    const auto exact = dir / name;
+    if (name == "." || name == ".." || std::filesystem::exists(std::filesystem::symlink_status(exact, ec)))
+        return exact;
+    std::filesystem::directory_iterator it(dir, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (EqualsIgnoreCase(entry, name)) return it->path();
+    }
+    return exact;
+}
+
+std::filesystem::path ResolveUnder(std::filesystem::path base, const std::vector<std::string>& parts) {
+    for (const auto& part : parts) base = MatchComponent(base, part);
+    return base;
+}
+
+}  // namespace
+
+std::filesystem::path ResolvePath(std::string_view path) {
+    const std::string p = Cp1252ToUtf8(ToSlashes(path));
+    const std::string data = Cp1252ToUtf8(ToSlashes(DataPath));
+    if (!data.empty() && p.compare(0, data.size(), data) == 0 &&
+        (p.size() == data.size() || p[data.size()] == '/')) {
+        return ResolveUnder(std::filesystem::path(data), SplitComponents(p.substr(data.size())));
+    }
+    const auto parts = SplitComponents(p);
+    if (!p.empty() && p[0] == '/' && !parts.empty()) {
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::path("/") / parts[0], ec))
+            return ResolveUnder(std::filesystem::path("/"), parts);
+    }
+    return ResolveUnder(std::filesystem::path(data), parts);
+}
+
+bool IsSafeName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == ':' || c == '\0') return false;
+    return true;
+}
+
+std::string SafeJoin(std::string_view folder, std::string_view name) {
+    if (!IsSafeName(name)) {
+        std::string shown;
+        for (char c : name) shown += (c == '\0') ? '?' : c;
+        RaiseError(ErrUnsafeName, "\"" + shown + "\" is not a plain file name, so it was not used.");
+    }
+    std::string joined(folder);
+    if (joined.empty() || (joined.back() != '\\' && joined.back() != '/')) joined += '\\';
+    joined += name;
+    return joined;
+}
+
+void ResetPathsState() {
+    DataPath.clear();
+    AppTitle = "Velmora";
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+// The data folder, the window title, and the resolver from the game's paths to native paths.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The data folder (Windows-1252 text, no trailing separator); set by start-up.
+extern std::string DataPath;
+// The window title and the title of message boxes; set by start-up.
+extern std::string AppTitle;
+
+// Turns a path as the game writes it into a native path. Backslashes become slashes; a
+// path that begins with DataPath, or a relative or "\Folder\file" path, lies under the data
+// folder; an absolute path whose first folder exists at the root is taken as it is. Each
+// component is matched case-insensitively (the exact spelling first); a component that does
+// not exist keeps the spelling given. The text is Windows-1252 and becomes UTF-8.
+std::filesystem::path ResolvePath(std::string_view path);
+
+// True when name is one plain file-name component: not empty, no "/", "\", ":" or NUL,
+// and not "." or "..".
+bool IsSafeName(std::string_view name);
+
+// Joins a name that came from a record, saved game, database or typed text onto a folder
+// (a game path such as DataPath + "\PicAgent"). A name that is not one plain component
+// raises ErrUnsafeName with a clear message, and nothing is touched.
+std::string SafeJoin(std::string_view folder, std::string_view name);
+
+// Resets the data folder and title to their start values (test support).
+void ResetPathsState();
+
+}  // namespace velmora

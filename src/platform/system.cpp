@@ -1,0 +1,54 @@
+// Monitor, documents folder, single-instance lock and web addresses through Qt.
+#include "platform/system.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <memory>
+
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+
+namespace velmora {
+
+namespace {
+std::optional<ScreenSize> gMonitorOverride;
+std::unique_ptr<QLockFile> gLock;
+}  // namespace
+
+ScreenSize MonitorSize() {
+    if (gMonitorOverride) return *gMonitorOverride;
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        if (QScreen* s = app->primaryScreen()) return {s->size().width(), s->size().height()};
+    }
+    return {0, 0};
+}
+
+void SetMonitorSizeOverride(std::optional<ScreenSize> size) { gMonitorOverride = size; }
+
+std::string DocumentsFolder() {
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    while (docs.endsWith('/') && docs.size() > 1) docs.chop(1);
+    return Utf8ToCp1252(docs.toStdString());
+}
+
+bool AcquireSingleInstanceLock(const std::string& lockPath) {
+    const auto native = ResolvePath(lockPath);
+    gLock = std::make_unique<QLockFile>(QString::fromStdString(native.string()));
+    gLock->setStaleLockTime(0);
+    if (gLock->tryLock(0)) return true;
+    gLock.reset();
+    return false;
+}
+
+void ReleaseSingleInstanceLock() { gLock.reset(); }
+
+bool OpenWebAddress(const std::string& url) {
+    return QDesktopServices::openUrl(QUrl(QString::fromStdString(Cp1252ToUtf8(url))));
+}
+
+}  // namespace velmora

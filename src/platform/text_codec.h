@@ -1,0 +1,16 @@
+// Windows-1252 <-> UTF-8, used only where texts meet the window system or file names.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Windows-1252 bytes to UTF-8.
+std::string Cp1252ToUtf8(std::string_view text);
+// UTF-8 to Windows-1252 bytes; a character Windows-1252 lacks becomes "?".
+std::string Utf8ToCp1252(std::string_view text);
+// True when every character of the UTF-8 text exists in Windows-1252.
+bool FitsCp1252(std::string_view utf8);
+
+}  // namespace velmora

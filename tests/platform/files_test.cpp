@@ -1,0 +1,110 @@
+// Files by number: numbering, creation, write-through, record counts, text lines, listing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/runtime_error.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/test_support.h"
+
+namespace velmora {
+namespace {
+
+TEST(Files, NumbersAreLowestFreeFirstAndReusedAfterClose) {
+    MakeDir("\\MstFiles");
+    EXPECT_EQ(FreeFile(), 1);
+    OpenRandomFile(1, "\\MstFiles\\a.dat", 10);
+    EXPECT_EQ(FreeFile(), 2);
+    OpenRandomFile(2, "\\MstFiles\\b.dat", 10);
+    OpenRandomFile(3, "\\MstFiles\\c.dat", 10);
+    CloseFile(2);
+    EXPECT_EQ(FreeFile(), 2);
+    EXPECT_THROW(OpenRandomFile(1, "\\MstFiles\\d.dat", 10), RuntimeError) << "number in use";
+    CloseAllFiles();
+    EXPECT_EQ(FreeFile(), 1);
+    for (int i = 1; i <= kMaxFileNumber; ++i) OpenRandomFile(i, "\\MstFiles\\a.dat", 10);
+    try {
+        FreeFile();
+        FAIL();
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrTooManyFiles);
+    }
+}
+
+TEST(Files, OpenCreatesAMissingFileEmpty) {
+    OpenRandomFile(1, "new.dat", 4);
+    EXPECT_TRUE(std::filesystem::exists(test::DataDir() / "new.dat"));
+    EXPECT_EQ(FileLength(1), 0);
+    EXPECT_EQ(RecordCount(1), 0);
+}
+
+TEST(Files, RecordsAreAddressedFromOneAndWrittenThrough) {
+    OpenRandomFile(1, "rec.dat", 4);
+    OpenRandomFile(2, "REC.DAT", 4);  // a second handle on the same file
+    PutRecord(1, 3, "wxyz", 4);
+    char buf[4] = {'?', '?', '?', '?'};
+    GetRecord(2, 3, buf, 4);
+    EXPECT_EQ(std::string(buf, 4), "wxyz") << "the second handle sees the write at once";
+    EXPECT_EQ(FileLength(2), 12);
+    GetRecord(2, 1, buf, 4);
+    EXPECT_EQ(std::string(buf, 4), std::string(4, '\0')) << "a gap reads as zeros";
+    GetRecord(2, 9, buf, 4);
+    EXPECT_EQ(std::string(buf, 4), std::string(4, '\0')) << "past the end reads as zeros";
+    EXPECT_THROW(GetRecord(1, 0, buf, 4), RuntimeError);
+    EXPECT_THROW(PutRecord(1, 1, "toolong", 7), RuntimeError);
+}
+
+TEST(Files, RecordCountIgnoresARemainder) {
+    test::WriteDataFile("odd.dat", std::string(1234, 'x'));
+    OpenRandomFile(1, "odd.dat", 50);
+    EXPECT_EQ(FileLength(1), 1234);
+    EXPECT_EQ(RecordCount(1), 24);
+    char buf[50];
+    GetRecord(1, 25, buf, 50);  // the partial record: its bytes, then zeros
+    EXPECT_EQ(buf[0], 'x');
+    EXPECT_EQ(buf[33], 'x');
+    EXPECT_EQ(buf[34], '\0');
+}
+
+TEST(Files, TextLinesReadCrLfAndLfAndWriteCrLf) {
+    test::WriteDataFile("t.txt", "one\r\ntwo\nthree");
+    OpenInputFile(1, "t.txt");
+    EXPECT_EQ(LineInput(1), "one");
+    EXPECT_EQ(LineInput(1), "two");
+    EXPECT_FALSE(EndOfFile(1));
+    EXPECT_EQ(LineInput(1), "three");
+    EXPECT_TRUE(EndOfFile(1));
+    EXPECT_THROW(LineInput(1), RuntimeError);
+    CloseFile(1);
+    EXPECT_THROW(OpenInputFile(1, "missing.txt"), RuntimeError);
+    WriteTextLines("out.txt", {"a", "", "b"});
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "out.txt"), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(ReadTextLines("out.txt"), (std::vector<std::string>{"a", "", "b"}));
+}
+
+TEST(Files, FolderHelpers) {
+    MakeDir("\\Pics");
+    MakeDir("\\Pics");  // already there: no error
+    EXPECT_THROW(MakeDir("\\No\\Deeper"), RuntimeError) << "one level at a time";
+    for (const char* n : {"b.JPG", "a.jpg", "c.bmp", ".hidden.jpg", "d.txt"})
+        test::WriteDataFile(std::string("Pics/") + n, "x");
+    std::filesystem::create_directory(test::DataDir() / "Pics" / "sub.jpg");
+    std::filesystem::create_symlink(test::DataDir() / "Pics" / "a.jpg", test::DataDir() / "Pics" / "link.jpg");
+    EXPECT_EQ(ListFiles("\\Pics", "*.jpg;*.bmp"), (std::vector<std::string>{"a.jpg", "b.JPG", "c.bmp"}));
+    EXPECT_EQ(ListFolders("\\Pics"), (std::vector<std::string>{"sub.jpg"}));
+    EXPECT_EQ(FileLen("\\pics\\D.TXT"), 1);
+    EXPECT_EQ(FileLen("\\pics\\none.txt"), -1);
+    CopyFile("\\Pics\\a.jpg", "\\Pics\\copy.jpg");
+    EXPECT_TRUE(FileExists("\\Pics\\copy.jpg"));
+    DeleteFile("\\Pics\\link.jpg");
+    EXPECT_TRUE(FileExists("\\Pics\\a.jpg")) << "deleting a link leaves its target";
+    EXPECT_THROW(DeleteFile("\\Pics\\link.jpg"), RuntimeError);
+    EXPECT_TRUE(MatchesPattern("Logo000.JPG", "logo*.jpg"));
+    EXPECT_TRUE(MatchesPattern("noext", "*.*"));
+    EXPECT_FALSE(MatchesPattern("a.jpeg", "*.jpg"));
+    EXPECT_TRUE(MatchesPattern("sg001", "SG???"));
+}
+
+}  // namespace
+}  // namespace velmora

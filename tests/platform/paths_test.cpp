@@ -1,0 +1,55 @@
+// The path resolver and SafeJoin.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/runtime_error.h"
+#include "platform/paths.h"
+#include "support/test_support.h"
+
+namespace velmora {
+namespace {
+
+TEST(Paths, ComponentsMatchIgnoringCaseWithTheExactSpellingFirst) {
+    test::WriteDataFile("MstPics/buttons.bmp", "x");
+    test::WriteDataFile("SavedGames/SG000/game.dat", "x");
+    const auto d = test::DataDir();
+    // game path, native result
+    struct Case {
+        std::string path;
+        std::filesystem::path expect;
+    } cases[] = {
+        {"\\MstPics\\Buttons.bmp", d / "MstPics/buttons.bmp"},
+        {DataPath + "\\SavedGames\\SG000\\Game.dat", d / "SavedGames/SG000/game.dat"},
+        {"/mstpics/BUTTONS.BMP", d / "MstPics/buttons.bmp"},
+        {"\\MstPics\\New File.dat", d / "MstPics/New File.dat"},
+        {"\\NoFolder\\Keep.Case", d / "NoFolder/Keep.Case"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ResolvePath(c.path), c.expect) << c.path;
+    // Both spellings present: the exact one wins.
+    test::WriteDataFile("MstPics/Buttons.bmp", "y");
+    EXPECT_EQ(ResolvePath("\\MstPics\\Buttons.bmp"), d / "MstPics/Buttons.bmp");
+    EXPECT_EQ(ResolvePath("\\MstPics\\buttons.bmp"), d / "MstPics/buttons.bmp");
+}
+
+TEST(Paths, AbsoluteNativePathsOutsideTheDataFolderStay) {
+    EXPECT_EQ(ResolvePath("/tmp"), std::filesystem::path("/tmp"));
+}
+
+TEST(Paths, SafeJoinTakesOnlyOnePlainComponent) {
+    EXPECT_EQ(SafeJoin("\\PicAgent", "Agent01.jpg"), "\\PicAgent\\Agent01.jpg");
+    EXPECT_EQ(SafeJoin("\\PicAgent\\", "a b.jpg"), "\\PicAgent\\a b.jpg");
+    for (const std::string& bad : std::vector<std::string>{"../x", "..", ".", "a/b", "a\\b", "C:x", "", std::string("a\0b", 3)}) {
+        EXPECT_FALSE(IsSafeName(bad)) << bad;
+        try {
+            SafeJoin("\\PicAgent", bad);
+            FAIL() << bad;
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrUnsafeName);
+            EXPECT_NE(e.text().find("not a plain file name"), std::string::npos);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,84 @@
+// Message boxes, EndProgram, the clock, the generator and the Windows-1252 codec under test.
+#include <gtest/gtest.h>
+
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/program.h"
+#include "platform/random.h"
+#include "platform/system.h"
+#include "platform/text_codec.h"
+#include "support/test_support.h"
+
+namespace velmora {
+namespace {
+
+TEST(MessageBox, ScriptedAnswersAreRecordedWithTitleAndStyle) {
+    AppTitle = "Velmora 1.0000.1";
+    test::ExpectMessage(AnsYes);
+    test::ExpectMessage(AnsCancel);
+    EXPECT_EQ(MsgBox("Quit?", MbYesNo + MbQuestion + MbDefaultButton2), AnsYes);
+    EXPECT_EQ(MsgBox("Size", MbYesNoCancel + MbCritical, "Other"), AnsCancel);
+    const auto& shown = test::ShownMessages();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title, "Velmora 1.0000.1");
+    EXPECT_EQ(shown[0].buttons(), MbYesNo);
+    EXPECT_EQ(shown[0].icon(), MbQuestion);
+    EXPECT_EQ(shown[0].defaultButton(), MbDefaultButton2);
+    EXPECT_EQ(shown[1].title, "Other");
+    EXPECT_EQ(shown[1].icon(), MbCritical);
+}
+
+TEST(Program, EndProgramClosesEveryFileAndEndsTheTestCase) {
+    OpenRandomFile(FreeFile(), "x.dat", 2);
+    EXPECT_THROW(EndProgram(), ProgramEnded);
+    EXPECT_FALSE(IsFileOpen(1));
+}
+
+TEST(Clock, IsFixedAndWaitsAreOffUnderTest) {
+    const ClockDateTime n = Now();
+    EXPECT_EQ(n.year, 2026);
+    EXPECT_EQ(n.month, 1);
+    EXPECT_FLOAT_EQ(SecondsSinceMidnight(), 43200.0f);
+    Sleep(100000);  // returns at once
+    EXPECT_EQ(MonitorSize().width, 1024);
+    EXPECT_EQ(MonitorSize().height, 768);
+}
+
+TEST(Random, DrawsAreInRangeRepeatableAfterSeedingAndScriptable) {
+    SeedRandom(42);
+    std::vector<float> first;
+    for (int i = 0; i < 1000; ++i) {
+        const float r = NextRandom();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+        first.push_back(r);
+    }
+    SeedRandom(42);
+    for (float r : first) ASSERT_EQ(NextRandom(), r);
+    SeedRandom(43);
+    EXPECT_NE(NextRandom(), first[0]);
+    const long long before = RandomDrawCount();
+    ScriptRandomDraws({0.25f, 0.99f});
+    EXPECT_EQ(NextRandom(), 0.25f);
+    EXPECT_EQ(NextRandom(), 0.99f);
+    EXPECT_EQ(RandomDrawCount(), before + 2);
+}
+
+TEST(TextCodec, Windows1252RoundTripsEveryDefinedByte) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+    const std::string utf8 = Cp1252ToUtf8(all);
+    EXPECT_EQ(Utf8ToCp1252(utf8), all);
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");           // euro sign
+    EXPECT_EQ(Cp1252ToUtf8("It\x92s"), "It\xE2\x80\x99s");     // typographic apostrophe
+    EXPECT_EQ(Cp1252ToUtf8("\x93q\x94"), "\xE2\x80\x9Cq\xE2\x80\x9D");
+    EXPECT_EQ(Utf8ToCp1252("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
+    EXPECT_EQ(Utf8ToCp1252("\xE2\x98\x83"), "?") << "a snowman is not in the code page";
+    EXPECT_FALSE(FitsCp1252("\xE2\x98\x83"));
+    EXPECT_TRUE(FitsCp1252("caf\xC3\xA9"));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// Test support: the scripted message box, the per-test data folder and small file helpers.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/message_box.h"
+
+namespace velmora::test {
+
+// Queues the answer to the next message box. A message with no queued answer fails the test.
+void ExpectMessage(int answer = AnsOk);
+// Every message shown during the current test, in order.
+const std::vector<MessageRequest>& ShownMessages();
+// Answers still queued (a test that expects all to be used can check this is zero).
+std::size_t PendingAnswers();
+
+// The native path of this test's fresh data folder (DataPath points at it).
+std::filesystem::path DataDir();
+// Writes bytes to a file under the data folder, making its folders.
+void WriteDataFile(const std::string& relative, const std::string& bytes);
+// Reads a whole native file.
+std::string ReadNativeFile(const std::filesystem::path& path);
+
+}  // namespace velmora::test
