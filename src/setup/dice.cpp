@@ -1,0 +1,34 @@
+// The dice. The product is floored, never rounded, so the largest draw below 1 gives the
+// top of the range and never one above it.
+#include "setup/dice.h"
+
+#include <cmath>
+
+#include "platform/random.h"
+
+namespace velmora {
+
+namespace {
+// floor(r x sides) + base, worked in floating point as the dice define it.
+double Roll(int sides, int base) { return std::floor(static_cast<double>(NextRandom()) * sides) + base; }
+}  // namespace
+
+std::int16_t Roll1To100() { return static_cast<std::int16_t>(Roll(100, 1)); }
+std::int16_t Roll1To200() { return static_cast<std::int16_t>(Roll(200, 1)); }
+std::int16_t Roll1To300() { return static_cast<std::int16_t>(Roll(300, 1)); }
+std::int16_t Roll1To80() { return static_cast<std::int16_t>(Roll(80, 1)); }
+std::int16_t Roll1To60() { return static_cast<std::int16_t>(Roll(60, 1)); }
+std::uint8_t Roll1To5() { return static_cast<std::uint8_t>(Roll(5, 1)); }
+
+std::int16_t Roll2To5() {
+    double v = Roll(5, 2);
+    if (v > 5) v = 5;
+    if (v < 2) v = 2;
+    return static_cast<std::int16_t>(v);
+}
+
+std::int16_t Roll0To19() { return static_cast<std::int16_t>(Roll(20, 0)); }
+float Roll0To39() { return static_cast<float>(Roll(40, 0)); }
+float Roll0To9() { return static_cast<float>(Roll(10, 0)); }
+
+}  // namespace velmora

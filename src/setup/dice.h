@@ -1,0 +1,23 @@
+// The dice: each takes exactly one draw of the shared generator and turns it into a
+// whole number of a fixed range.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+std::int16_t Roll1To100();
+std::int16_t Roll1To200();
+std::int16_t Roll1To300();
+std::int16_t Roll1To80();
+std::int16_t Roll1To60();
+std::uint8_t Roll1To5();
+// 2, 3 and 4 each one time in five; 5 two times in five (draws from 0.6 up all give 5).
+std::int16_t Roll2To5();
+std::int16_t Roll0To19();
+// A whole number 0-39 held in a single-precision real.
+float Roll0To39();
+// A whole number 0-9 held in a single-precision real.
+float Roll0To9();
+
+}  // namespace velmora
