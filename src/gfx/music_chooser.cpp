@@ -26,8 +26,12 @@ namespace velmora {
 
 namespace {
 
-QString Q(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-std::string Cp(const QString& s) { return Utf8ToCp1252(s.toStdString()); }
+QString Q(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+std::string Cp(const QString& s) {
+    return Utf8ToCp1252(s.toStdString());
+}
 
 // The window's design in pixels (its twips divided by 15).
 constexpr int kFormWidth = 322, kFormHeight = 565;
@@ -52,9 +56,15 @@ void Guarded(F&& body) {
     }
 }
 
+// The chooser keeps native folders; the root goes to the file helpers as "/." because a bare
+// "/" would be taken as the data folder.
+std::string ListPath(const std::string& folder) {
+    return folder == "/" ? "/." : folder;
+}
+
 // The native form of a folder as a game path, when it is a folder that can be listed.
 bool ReadableFolder(const std::string& folder, std::string& native) {
-    const std::filesystem::path p = ResolvePath(folder);
+    const std::filesystem::path p = ResolvePath(ListPath(folder));
     std::error_code ec;
     if (!std::filesystem::is_directory(p, ec)) return false;
     std::filesystem::directory_iterator it(p, ec);
@@ -72,22 +82,29 @@ void ShowFolderUnreadable(const std::string& folder) {
 
 std::string MusicChooserText(int number) {
     switch (number) {
-        case 985: return "Default Folder";
-        case 986: return "Use This File";
-        case 325: return "Close";
-        default: return {};
+        case 985:
+            return "Default Folder";
+        case 986:
+            return "Use This File";
+        case 325:
+            return "Close";
+        default:
+            return {};
     }
 }
 
 void ShowMusicChooserHelp(int helpNo) {
     if (helpNo == kHelpMusicPathTooLong)
-        MsgBox("This file's full path is longer than 350 characters, or its name longer than 50, "
-               "so the game cannot keep it. Move the file to a folder with a shorter path, or "
-               "give it a shorter name.",
-               MbOkOnly + MbInformation);
+        MsgBox(
+            "This file's full path is longer than 350 characters, or its name longer than 50, "
+            "so the game cannot keep it. Move the file to a folder with a shorter path, or "
+            "give it a shorter name.",
+            MbOkOnly + MbInformation);
 }
 
-int MusicChooserTextColor() { return 0xFFFF00; }
+int MusicChooserTextColor() {
+    return 0xFFFF00;
+}
 
 int ChooseFanfarePlayer() {
     int player = TargetPlayer;
@@ -153,7 +170,9 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     if (FanfareMarkerSet()) MusicAction[1]->show();
 }
 
-bool MusicForm::FanfareMarkerSet() const { return ScratchCyC == Money(kFanfareMarker); }
+bool MusicForm::FanfareMarkerSet() const {
+    return ScratchCyC == Money(kFanfareMarker);
+}
 
 void MusicForm::PrepareForRelease(int mode) {
     const char* sub = mode == MusicForFanfare       ? "\\StudioFanfare"
@@ -172,7 +191,8 @@ void MusicForm::PrepareForRelease(int mode) {
 
 void MusicForm::PrepareForFanfare() {
     SetPattern(kMusicPattern);
-    if (!SetFolder(DataPath + "\\StudioFanfare")) ShowFolderUnreadable(DataPath + "\\StudioFanfare");
+    if (!SetFolder(DataPath + "\\StudioFanfare"))
+        ShowFolderUnreadable(DataPath + "\\StudioFanfare");
     Drive1->hide();
     Dir1->hide();
     MusicAction[0]->setText(Q(MusicChooserText(986)));
@@ -215,14 +235,14 @@ void MusicForm::FillFolderList() {
     const std::filesystem::path here(Cp1252ToUtf8(folder_));
     if (here.has_parent_path() && here.parent_path() != here)
         add("..", Utf8ToCp1252(here.parent_path().string()));
-    for (const std::string& name : ListFolders(folder_))
+    for (const std::string& name : ListFolders(ListPath(folder_)))
         add(Q(name), folder_ == "/" ? "/" + name : folder_ + "/" + name);
 }
 
 void MusicForm::FillFileList() {
     File1->clear();
     if (folder_.empty()) return;
-    for (const std::string& name : ListFiles(folder_, pattern_)) File1->addItem(Q(name));
+    for (const std::string& name : ListFiles(ListPath(folder_), pattern_)) File1->addItem(Q(name));
 }
 
 void MusicForm::OpenFolderRow(int row) {
@@ -323,7 +343,8 @@ void MusicForm::Act(int index) {
                         StoreProjectSecondSound(chosenFile_, chosenFolder_);
                         RememberChosenSoundFolder(chosenFolder_);
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
             }
             accept();
@@ -331,7 +352,8 @@ void MusicForm::Act(int index) {
         case 2:
             reject();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -343,7 +365,8 @@ void MusicForm::reject() {
 bool MusicForm::eventFilter(QObject* watched, QEvent* event) {
     for (int i = 0; i < 3; ++i) {
         if (watched != MusicAction[static_cast<std::size_t>(i)]) continue;
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (mouse->button() != Qt::LeftButton) return true;
             const QPoint p = mouse->globalPosition().toPoint();

@@ -40,7 +40,7 @@ int MusicChooserTextColor();
 // modally with exec(). A confirmed choice is stored when the window closes with Accepted.
 class MusicForm : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit MusicForm(QWidget* owner = nullptr);
 
     // What the release display's opener does to the window for mode 1, 2 or 3: the folder
@@ -78,10 +78,10 @@ public:
     // Closing without a choice (Cancel, or Escape) empties WorkText.
     void reject() override;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void FillFolderList();
     void FillFileList();
     void OpenFolderRow(int row);

@@ -47,8 +47,9 @@ std::string Trimmed(std::string_view s) {
 }
 
 std::string LowerAscii(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return c < 128 ? static_cast<char>(std::tolower(c)) : c; });
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+        return c < 128 ? static_cast<char>(std::tolower(c)) : c;
+    });
     return s;
 }
 
@@ -145,7 +146,9 @@ void MediaDone() {
     if (!Media.IsPlaying()) MusicFlag = -1;
 }
 
-void RememberChosenSoundFolder(std::string_view folder) { gChosenFolders.insert(FolderKey(folder)); }
+void RememberChosenSoundFolder(std::string_view folder) {
+    gChosenFolders.insert(FolderKey(folder));
+}
 
 bool IsTrustedSoundFolder(std::string_view folder) {
     const std::string f = FolderKey(folder);
@@ -162,22 +165,38 @@ std::string RecordSoundPath(std::string_view folder, std::string_view name) {
     return SafeJoin(DataPath + "\\Music", Trimmed(name));
 }
 
-std::string ProjectThemeMusicFile() { return gRecords.themeFile; }
-std::string ProjectThemeMusicFolder() { return gRecords.themeFolder; }
+std::string ProjectThemeMusicFile() {
+    return gRecords.themeFile;
+}
+std::string ProjectThemeMusicFolder() {
+    return gRecords.themeFolder;
+}
 void StoreProjectThemeMusic(std::string_view file, std::string_view folder) {
     gRecords.themeFile = file;
     gRecords.themeFolder = folder;
 }
-std::string ProjectSecondSoundFile() { return gRecords.secondFile; }
-std::string ProjectSecondSoundFolder() { return gRecords.secondFolder; }
+std::string ProjectSecondSoundFile() {
+    return gRecords.secondFile;
+}
+std::string ProjectSecondSoundFolder() {
+    return gRecords.secondFolder;
+}
 void StoreProjectSecondSound(std::string_view file, std::string_view folder) {
     gRecords.secondFile = file;
     gRecords.secondFolder = folder;
 }
-std::string PlayerFanfareFile(int player) { return FanfareSlot(player); }
-void StorePlayerFanfare(int player, std::string_view file) { FanfareSlot(player) = file; }
-int CurrentPlayerNumber() { return gRecords.currentPlayer; }
-int OptionsPlayerNumber() { return gRecords.optionsPlayer; }
+std::string PlayerFanfareFile(int player) {
+    return FanfareSlot(player);
+}
+void StorePlayerFanfare(int player, std::string_view file) {
+    FanfareSlot(player) = file;
+}
+int CurrentPlayerNumber() {
+    return gRecords.currentPlayer;
+}
+int OptionsPlayerNumber() {
+    return gRecords.optionsPlayer;
+}
 void SetPlayerNumbers(int current, int options) {
     gRecords.currentPlayer = current;
     gRecords.optionsPlayer = options;

@@ -30,10 +30,10 @@ enum class DeviceState { Closed, Open, Missing };
 DeviceState gDevice = DeviceState::Closed;
 bool gToldNoDevice = false;  // the "no sound device" message has been shown this session
 
-Mix_Music* gMusic = nullptr;  // the open file, or null
-bool gOpenSilently = false;   // a file is "open" on a missing device
-bool gNotifyAtOpen = false;   // Notify as it stood when the open file was opened
-unsigned gPlayGeneration = 0; // counts Play commands (window thread only)
+Mix_Music* gMusic = nullptr;   // the open file, or null
+bool gOpenSilently = false;    // a file is "open" on a missing device
+bool gNotifyAtOpen = false;    // Notify as it stood when the open file was opened
+unsigned gPlayGeneration = 0;  // counts Play commands (window thread only)
 
 // Shared with the sound device's thread: the generation that is playing (0 none) and the
 // generation whose end was reported and not yet delivered (0 none).
@@ -50,7 +50,8 @@ void OnMusicFinished() {
     if (g == 0) return;
     gFinished.store(g);
     if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, [] { DeliverMediaEvents(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            app, [] { DeliverMediaEvents(); }, Qt::QueuedConnection);
 }
 
 // Opens the sound device the first time a file is opened. When there is none, the game
@@ -73,9 +74,9 @@ void EnsureDevice() {
         gDevice = DeviceState::Missing;
         if (!gToldNoDevice) {
             gToldNoDevice = true;
-            MsgBox("No sound device could be opened, so the game plays without sound (" + why +
-                       ").",
-                   MbOkOnly + MbExclamation);
+            MsgBox(
+                "No sound device could be opened, so the game plays without sound (" + why + ").",
+                MbOkOnly + MbExclamation);
         }
         return;
     }
@@ -108,7 +109,9 @@ std::string LowerExtension(const std::filesystem::path& p) {
 
 }  // namespace
 
-bool MediaControl::IsOpen() const { return gMusic != nullptr || gOpenSilently; }
+bool MediaControl::IsOpen() const {
+    return gMusic != nullptr || gOpenSilently;
+}
 
 bool MediaControl::IsPlaying() const {
     return gMusic != nullptr && gDevice == DeviceState::Open && Mix_PlayingMusic() != 0;
@@ -152,7 +155,8 @@ void MediaControl::Command(std::string_view word) {
         gPlaying.store(g);
         if (Mix_PlayMusic(gMusic, 1) != 0) {
             gPlaying.store(0);
-            Fail(errorText_, ErrDeviceIO, std::string("The sound could not be played: ") + Mix_GetError());
+            Fail(errorText_, ErrDeviceIO,
+                 std::string("The sound could not be played: ") + Mix_GetError());
         }
         return;
     }
@@ -212,6 +216,8 @@ void ResetMediaControl() {
     gLog.clear();
 }
 
-const std::vector<std::string>& MediaCommandLog() { return gLog; }
+const std::vector<std::string>& MediaCommandLog() {
+    return gLog;
+}
 
 }  // namespace velmora

@@ -17,7 +17,7 @@ namespace velmora {
 // played here and fails at Open. When no sound device can be opened, the game plays
 // silently: a message says so once, and the commands then succeed without a sound.
 class MediaControl {
-public:
+  public:
     std::string DeviceType;  // "CDaudio", "WaveAudio", "Sequencer" or "MPEGVideo"
     bool Notify = false;     // raise the completion event when the file opened next ends
     bool Wait = false;       // kept for the game's settings; commands always return at once
@@ -43,7 +43,7 @@ public:
     // Notify set has played to its end by itself (never after Stop or Close).
     std::function<void()> Done;
 
-private:
+  private:
     std::string errorText_;
 };
 

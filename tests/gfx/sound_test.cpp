@@ -65,7 +65,9 @@ void PumpUntilSilent() {
     QCoreApplication::processEvents();
 }
 
-std::string Game(const std::string& relative) { return DataPath + "\\" + relative; }
+std::string Game(const std::string& relative) {
+    return DataPath + "\\" + relative;
+}
 
 TEST(Sound, SoundOffSendsNothingAndLeavesBothFlagsSet) {
     SoundOn = 0;
@@ -83,8 +85,8 @@ TEST(Sound, PlayStopsAndClosesFirstThenOpensAndPlaysKeepingTheLetterCase) {
     SoundFile = "  " + Game("SoundFiles\\Beep.WAV") + " ";
     PlaySoundFile();
     EXPECT_EQ(SoundFile, Game("SoundFiles\\Beep.WAV"));
-    const std::vector<std::string> expected{"Stop", "Close",
-                                            "Open WaveAudio notify=0 " + SoundFile, "Play"};
+    const std::vector<std::string> expected{"Stop", "Close", "Open WaveAudio notify=0 " + SoundFile,
+                                            "Play"};
     EXPECT_EQ(MediaCommandLog(), expected);
     EXPECT_EQ(SoundStopped, 0);
     EXPECT_TRUE(Media.IsOpen());
@@ -127,7 +129,7 @@ TEST(Sound, DeviceTypeFollowsTheExtensionAndCarriesOverForAnyOther) {
     };
     // file (missing, so Open and Play each fail once) | device type | notify
     const Case cases[] = {
-        {"a.mp3", "MPEGVideo", true}, {"b.ogg", "MPEGVideo", true}, {"c.wav", "WaveAudio", false},
+        {"a.mp3", "MPEGVideo", true},  {"b.ogg", "MPEGVideo", true},  {"c.wav", "WaveAudio", false},
         {"d.xyz", "WaveAudio", false}, {"e.MID", "Sequencer", false}, {"f.cda", "CDaudio", false},
         {"g", "CDaudio", false},
     };
