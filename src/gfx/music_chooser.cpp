@@ -205,6 +205,20 @@ bool MusicForm::SetFolder(const std::string& folder) {
     std::string native;
     if (!ReadableFolder(folder, native)) return false;
     folder_ = native;
+    // The drive list shows the place the folder lies in: the longest root that holds it.
+    auto holds = [&](const std::string& r) {
+        return r == "/" || folder_ == r || folder_.rfind(r + "/", 0) == 0;
+    };
+    int best = -1;
+    for (std::size_t i = 0; i < roots_.size(); ++i)
+        if (holds(roots_[i]) &&
+            (best < 0 || roots_[i].size() > roots_[static_cast<std::size_t>(best)].size()))
+            best = static_cast<int>(i);
+    if (best >= 0) {
+        driveIndex_ = best;
+        const QSignalBlocker block(Drive1);
+        Drive1->setCurrentIndex(best);
+    }
     FillFolderList();
     Dir1_Change();
     return true;
@@ -260,11 +274,7 @@ void MusicForm::Drive1_Change(int index) {
             MsgBox("Drive is unavailable.", MbOkOnly + MbInformation);
             const QSignalBlocker block(Drive1);
             Drive1->setCurrentIndex(driveIndex_);
-            return;
         }
-        driveIndex_ = index;
-        const QSignalBlocker block(Drive1);
-        Drive1->setCurrentIndex(index);
     });
 }
 
@@ -275,6 +285,8 @@ void MusicForm::Dir1_Change() {
 void MusicForm::File1_Click(const std::string& fileName) {
     Guarded([&] {
         MusicAction[1]->show();
+        chosenFile_.clear();  // a refused click leaves nothing to confirm
+        chosenFolder_.clear();
         const std::string full = SafeJoin(folder_, fileName);
         // Only a choice the project and player fields can keep is recorded and previewed.
         if (full.size() > kMaxMusicPath || fileName.size() > kMaxMusicName) {

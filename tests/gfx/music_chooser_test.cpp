@@ -104,6 +104,7 @@ TEST_F(MusicChooser, ReleaseOpenerListsTheModesFolderWithThePattern) {
         auto form = OpenForRelease(c.mode);
         EXPECT_EQ(form->FolderPath(), Native(c.folder));
         EXPECT_EQ(form->FileNames(), std::vector<std::string>{c.file});
+        EXPECT_EQ(form->Drive1->currentIndex(), 1);  // the data folder's place
         EXPECT_TRUE(form->MusicAction[1]->isHidden());
         EXPECT_EQ(form->MusicAction[0]->text(), "Default Folder");
         EXPECT_EQ(form->MusicAction[2]->text(), "Close");
@@ -209,13 +210,16 @@ TEST_F(MusicChooser, APathTooLongToKeepShowsHelpAndIsNeitherPlayedNorStored) {
     test::WriteDataFile("Music/" + longName + ".wav", TinyWav(100));
 
     auto form = OpenForRelease(MusicForTheme);
+    form->File1_Click("theme.wav");  // a good file first: a refused click must not confirm it
+    const std::size_t commands = MediaCommandLog().size();
     ASSERT_TRUE(form->SetFolder(Native(deep)));
     test::ExpectMessage();
     test::ExpectMessage();
+    form->File1_Click("far.wav");  // full path longer than the folder field
+    ASSERT_TRUE(form->SetFolder(Native("Music")));
     form->File1_Click(longName + ".wav");  // name longer than the field
-    form->File1_Click("far.wav");          // full path longer than the folder field
     EXPECT_EQ(test::ShownMessages().size(), 2u);
-    EXPECT_TRUE(MediaCommandLog().empty());
+    EXPECT_EQ(MediaCommandLog().size(), commands);  // nothing more was played
     Press(*form, 1);
     EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
     EXPECT_EQ(ProjectThemeMusicFolder(), "/old/folder");
@@ -240,6 +244,8 @@ TEST_F(MusicChooser, DriveListOffersHomeDataFolderAndRoot) {
     ASSERT_EQ(form->Roots().size(), 3u);
     form->Drive1_Change(2);
     EXPECT_EQ(form->FolderPath(), "/");
+    EXPECT_EQ(form->Drive1->currentIndex(), 2);
+    EXPECT_GT(form->Dir1->count(), 1);  // the root's own folders, not the data folder's
     form->Drive1_Change(1);
     EXPECT_EQ(form->FolderPath(), test::DataDir().string());
     EXPECT_EQ(form->Drive1->currentIndex(), 1);
