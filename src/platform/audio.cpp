@@ -42,6 +42,11 @@ std::atomic<unsigned> gFinished{0};
 
 std::vector<std::string> gLog;
 
+// SDL's last error (UTF-8) as a game text.
+std::string SdlError() {
+    return Utf8ToCp1252(SDL_GetError());
+}
+
 // Called by SDL_mixer on its own thread when the music ends by itself, and on the calling
 // thread from inside Mix_HaltMusic. A halt clears gPlaying first, so only a natural end gets
 // through; it is handed to the window thread.
@@ -61,11 +66,11 @@ void EnsureDevice() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     std::string why;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        why = SDL_GetError();
+        why = SdlError();
     } else {
         Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);  // wav needs no decoder library
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            why = Mix_GetError();
+            why = SdlError();
             Mix_Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
@@ -119,6 +124,7 @@ bool MediaControl::IsPlaying() const {
 
 void MediaControl::Command(std::string_view word) {
     errorText_.clear();
+    if (gLog.size() >= 1000) gLog.erase(gLog.begin(), gLog.begin() + 500);  // keep it small
     if (word == "Open") {
         gLog.push_back("Open " + DeviceType + " notify=" + (Notify ? "1" : "0") + " " + FileName);
         HaltAndFree();  // opening replaces whatever was open
@@ -142,7 +148,7 @@ void MediaControl::Command(std::string_view word) {
         gMusic = Mix_LoadMUS(native.string().c_str());
         if (!gMusic)
             Fail(errorText_, ErrDeviceIO,
-                 "The sound file \"" + FileName + "\" could not be opened: " + Mix_GetError());
+                 "The sound file \"" + FileName + "\" could not be opened: " + SdlError());
         return;
     }
     if (word == "Play") {
@@ -155,8 +161,7 @@ void MediaControl::Command(std::string_view word) {
         gPlaying.store(g);
         if (Mix_PlayMusic(gMusic, 1) != 0) {
             gPlaying.store(0);
-            Fail(errorText_, ErrDeviceIO,
-                 std::string("The sound could not be played: ") + Mix_GetError());
+            Fail(errorText_, ErrDeviceIO, "The sound could not be played: " + SdlError());
         }
         return;
     }

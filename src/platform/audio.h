@@ -58,8 +58,8 @@ void DeliverMediaEvents();
 // Open tries the device afresh and may say once more that there is none (test support).
 void ResetMediaControl();
 
-// Every command the control received since the last reset, for tests: "Stop", "Close",
-// "Play", and "Open <DeviceType> notify=<0|1> <FileName>".
+// The commands the control received since the last reset (the latest 500 to 1,000), for tests:
+// "Stop", "Close", "Play", and "Open <DeviceType> notify=<0|1> <FileName>".
 const std::vector<std::string>& MediaCommandLog();
 
 }  // namespace velmora
