@@ -126,6 +126,10 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     setAutoFillBackground(true);
 
     roots_ = {Cp(QDir::homePath()), DataPath, "/"};
+    for (std::string& root : roots_) {
+        std::string native;
+        if (ReadableFolder(root, native)) root = native;
+    }
     Drive1 = new QComboBox(this);
     Drive1->setGeometry(kDriveRect);
     Drive1->addItem("Home (" + Q(roots_[0]) + ")");

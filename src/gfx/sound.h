@@ -1,4 +1,4 @@
-// Sound and music: every effect and piece of music is one file at a time through the media
+// Sound and music: every effect and every tune is one file at a time through the media
 // control; the shared flags tell the rest of the game what is playing.
 #pragma once
 
