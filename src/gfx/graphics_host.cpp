@@ -24,6 +24,17 @@ GraphicsHost GfxHost = DefaultGraphicsHost();
 
 namespace {
 
+// The work buffers are never shown.
+const bool gBuffersHidden = [] {
+    for (PictureBox* b : {&SpriteBack, &BarBlit, &BlitBack, &BlendBack, &BuzzBack})
+        b->SetVisible(false);
+    return true;
+}();
+
+}  // namespace
+
+namespace {
+
 void ResetBuffer(PictureBox& box) {
     box.SetAutoRedraw(false);
     box.SetAutoSize(false);

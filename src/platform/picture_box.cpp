@@ -712,45 +712,45 @@ void PictureBox::SetChangeListener(std::function<void()> listener) {
 
 namespace {
 
-// A copy of a rectangle of the source surface stretched to w x h (nearest pixel); the mask says
-// which pixels came from inside the source.
-struct Sampled {
-    QImage image;
-    std::vector<bool> inside;
-};
-
-Sampled Sample(PictureBox& src, int sx, int sy, int sw, int sh, int w, int h) {
-    const QImage& s = src.impl().Surface();
-    Sampled out{QImage(w, h, QImage::Format_RGB32), std::vector<bool>(std::size_t(w) * h, false)};
-    out.image.fill(Qt::black);
-    for (int j = 0; j < h; ++j) {
-        const int py = sy + static_cast<int>(static_cast<long long>(j) * sh / h);
-        for (int i = 0; i < w; ++i) {
-            const int px = sx + static_cast<int>(static_cast<long long>(i) * sw / w);
-            if (px >= 0 && py >= 0 && px < s.width() && py < s.height()) {
-                out.image.setPixel(i, j, s.pixel(px, py));
-                out.inside[std::size_t(j) * w + i] = true;
-            }
-        }
-    }
-    return out;
-}
-
+// Walks the destination rectangle (clipped to the destination surface), picking for each pixel
+// the source pixel it maps to when the source rectangle is stretched to w x h (nearest pixel),
+// and stores op(source, destination) where op agrees. A pixel that maps outside the source is
+// black when outsideIsBlack, otherwise left alone.
 template <typename Op>
-void Combine(PictureBox& dest, int x, int y, const Sampled& src, bool onlyInside, Op op) {
+void BlitPixels(PictureBox& dest, int x, int y, int w, int h, PictureBox& src, int sx, int sy,
+                int sw, int sh, bool outsideIsBlack, Op op) {
     QImage& d = dest.impl().Surface();
-    const int w = src.image.width();
-    const int h = src.image.height();
-    for (int j = 0; j < h; ++j) {
-        const int dy = y + j;
-        if (dy < 0 || dy >= d.height()) continue;
-        for (int i = 0; i < w; ++i) {
-            const int dx = x + i;
-            if (dx < 0 || dx >= d.width()) continue;
-            if (onlyInside && !src.inside[std::size_t(j) * w + i]) continue;
-            const QRgb s = src.image.pixel(i, j);
+    // Reading and writing the same surface: read from a copy, as if through a buffer.
+    const QImage copy = (&dest == &src) ? d.copy() : QImage();
+    const QImage& s = (&dest == &src) ? copy : src.impl().Surface();
+    const int i0 = std::max(0, -x);
+    const int i1 = std::min(w, d.width() - x);
+    const int j0 = std::max(0, -y);
+    const int j1 = std::min(h, d.height() - y);
+    if (i0 >= i1 || j0 >= j1) {
+        dest.impl().Drawn();
+        return;
+    }
+    std::vector<int> column(static_cast<std::size_t>(i1 - i0));
+    for (int i = i0; i < i1; ++i)
+        column[static_cast<std::size_t>(i - i0)] =
+            sx + static_cast<int>(static_cast<long long>(i) * sw / w);
+    for (int j = j0; j < j1; ++j) {
+        const int py = sy + static_cast<int>(static_cast<long long>(j) * sh / h);
+        const bool rowInside = py >= 0 && py < s.height();
+        const QRgb* srow = rowInside ? reinterpret_cast<const QRgb*>(s.constScanLine(py)) : nullptr;
+        QRgb* drow = reinterpret_cast<QRgb*>(d.scanLine(y + j));
+        for (int i = i0; i < i1; ++i) {
+            const int px = column[static_cast<std::size_t>(i - i0)];
+            QRgb sp;
+            if (rowInside && px >= 0 && px < s.width())
+                sp = srow[px];
+            else if (outsideIsBlack)
+                sp = 0xFF000000u;
+            else
+                continue;
             QRgb out;
-            if (op(s, d.pixel(dx, dy), out)) d.setPixel(dx, dy, out);
+            if (op(sp, drow[x + i], out)) drow[x + i] = 0xFF000000u | out;
         }
     }
     dest.impl().Drawn();
@@ -760,14 +760,13 @@ bool RasterCombine(PictureBox* dest, int x, int y, int w, int h, PictureBox* src
                    int sw, int sh, std::uint32_t rop) {
     if (!dest || !src || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return false;
     if (rop != SRCCOPY && rop != SRCAND && rop != SRCINVERT) return false;
-    const Sampled s = Sample(*src, sx, sy, sw, sh, w, h);
-    Combine(*dest, x, y, s, true, [rop](QRgb sp, QRgb dp, QRgb& out) {
-        const QRgb sv = sp & 0xFFFFFF;
-        const QRgb dv = dp & 0xFFFFFF;
-        QRgb v = sv;
-        if (rop == SRCAND) v = sv & dv;
-        if (rop == SRCINVERT) v = sv ^ dv;
-        out = 0xFF000000u | v;
+    BlitPixels(*dest, x, y, w, h, *src, sx, sy, sw, sh, false, [rop](QRgb sp, QRgb dp, QRgb& out) {
+        if (rop == SRCAND)
+            out = sp & dp;
+        else if (rop == SRCINVERT)
+            out = sp ^ dp;
+        else
+            out = sp;
         return true;
     });
     return true;
@@ -788,13 +787,13 @@ bool StretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, i
 bool KeyedBlit(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX, int srcY,
                int srcW, int srcH, Colour key) {
     if (!dest || !src || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return false;
-    const Sampled s = Sample(*src, srcX, srcY, srcW, srcH, w, h);
     const QRgb k = ToQRgb(key) & 0xFFFFFF;
-    Combine(*dest, x, y, s, false, [k](QRgb sp, QRgb, QRgb& out) {
-        if ((sp & 0xFFFFFF) == k) return false;
-        out = sp;
-        return true;
-    });
+    BlitPixels(*dest, x, y, w, h, *src, srcX, srcY, srcW, srcH, true,
+               [k](QRgb sp, QRgb, QRgb& out) {
+                   if ((sp & 0xFFFFFF) == k) return false;
+                   out = sp;
+                   return true;
+               });
     return true;
 }
 
@@ -806,14 +805,15 @@ bool AlphaBlend(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, i
     const int alpha = static_cast<int>((bf >> 16) & 0xFF);
     const QImage& ss = src->impl().Surface();
     if (srcX < 0 || srcY < 0 || srcX + srcW > ss.width() || srcY + srcH > ss.height()) return false;
-    const Sampled s = Sample(*src, srcX, srcY, srcW, srcH, w, h);
-    Combine(*dest, x, y, s, true, [alpha](QRgb sp, QRgb dp, QRgb& out) {
-        auto mix = [alpha](int sc, int dc) {
-            return (sc * alpha + dc * (255 - alpha) + 127) / 255;
-        };
-        out = qRgb(mix(qRed(sp), qRed(dp)), mix(qGreen(sp), qGreen(dp)), mix(qBlue(sp), qBlue(dp)));
-        return true;
-    });
+    BlitPixels(*dest, x, y, w, h, *src, srcX, srcY, srcW, srcH, false,
+               [alpha](QRgb sp, QRgb dp, QRgb& out) {
+                   auto mix = [alpha](int sc, int dc) {
+                       return (sc * alpha + dc * (255 - alpha) + 127) / 255;
+                   };
+                   out = qRgb(mix(qRed(sp), qRed(dp)), mix(qGreen(sp), qGreen(dp)),
+                              mix(qBlue(sp), qBlue(dp)));
+                   return true;
+               });
     return true;
 }
 

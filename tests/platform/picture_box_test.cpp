@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <filesystem>
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/picture_box_widget.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -299,6 +302,25 @@ TEST(PictureTest, LoadsSavesAndRefusesMissingFiles) {
     test::WriteDataFile("MstPics/junk.jpg", "not a picture");
     EXPECT_FALSE(box.LoadPicture(DataPath + "\\MstPics\\junk.jpg"));
     EXPECT_TRUE(box.GetPicture().Empty());
+}
+
+TEST(PictureBoxWidgetTest, FollowsTheBoxAndPaintsWhatItsScreenShows) {
+    QWidget window;
+    window.resize(200, 100);
+    PictureBox box("mb1", 40, 30);
+    box.SetBackColor(RGB(0, 0, 255));
+    PictureBoxWidget widget(box, &window);
+    window.show();
+    box.Move(10, 20, 50, 40);
+    EXPECT_EQ(widget.geometry(), QRect(10, 20, 50, 40));
+    EXPECT_TRUE(widget.isVisible());
+    box.SetAutoRedraw(true);
+    box.PSet(3, 4, RGB(255, 0, 0));
+    const QImage shot = widget.grab().toImage();
+    EXPECT_EQ(shot.pixel(3, 4) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shot.pixel(30, 30) & 0xFFFFFF, 0x0000FFu);
+    box.SetVisible(false);
+    EXPECT_FALSE(widget.isVisible());
 }
 
 }  // namespace
