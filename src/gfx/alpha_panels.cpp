@@ -118,9 +118,10 @@ void BlendImagePreview() {
 
 void BlendAssistantPicture() {
     PictureBox* target = GfxHost.AsstPic;
-    if (!target) return;
+    const std::string name = GfxHost.AssistantFileChoice();
+    if (!target || name.empty()) return;
     try {
-        const std::string path = SafeJoin(DataPath + "\\PicAsst", GfxHost.AssistantFileChoice());
+        const std::string path = SafeJoin(DataPath + "\\PicAsst", name);
         // A picture that cannot be loaded leaves the window as it was.
         if (!target->LoadPicture(path)) return;
     } catch (const RuntimeError& error) {

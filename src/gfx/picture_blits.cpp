@@ -20,8 +20,10 @@ std::string Trimmed(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-// Joins a name from a record onto a data folder; an unsafe name is refused with a message.
+// Joins a name from a record onto a data folder; a blank name gives nothing, and a name that
+// is not a plain file name is refused with a message.
 bool JoinRecordName(const std::string& folder, const std::string& name, std::string& out) {
+    if (name.empty()) return false;
     try {
         out = SafeJoin(folder, name);
         return true;

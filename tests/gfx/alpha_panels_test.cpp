@@ -133,5 +133,21 @@ TEST_F(AlphaPanelsTest, PopUpPanelAt180) {
     EXPECT_EQ(pop.Point(99, 79), RGB(59, 29, 15));
 }
 
+TEST_F(AlphaPanelsTest, AssistantPictureIsLoadedThenTinted) {
+    PictureBox& asst = Make("AsstPic", 30, 20);
+    GfxHost.AsstPic = &asst;
+    test::WriteSolidPicture("PicAsst/guide.bmp", 30, 20, RGB(255, 255, 255));
+    GfxHost.AssistantFileChoice = [] { return std::string("guide.bmp"); };
+    BlendAssistantPicture();
+    EXPECT_EQ(asst.ShownPixel(10, 10), RGB(128, 128, 128));  // (64, 64, 64) at 170 over white
+
+    // Nothing chosen, or a file that is not there: the picture stays as it was.
+    for (const char* name : {"", "gone.bmp"}) {
+        GfxHost.AssistantFileChoice = [name] { return std::string(name); };
+        BlendAssistantPicture();
+        EXPECT_EQ(asst.ShownPixel(10, 10), RGB(128, 128, 128)) << name;
+    }
+}
+
 }  // namespace
 }  // namespace velmora
