@@ -227,6 +227,7 @@ struct PictureBox::Impl {
     double cy = 0;
     bool autoRedraw = false;
     bool autoSize = false;
+    unsigned zOrderCount = 0;
     std::function<void()> listener;
 
     QImage Background(int w, int h) const {
@@ -374,7 +375,11 @@ void PictureBox::SetVisible(bool visible) {
     d_->Notify();
 }
 void PictureBox::ZOrder() {
+    ++d_->zOrderCount;
     d_->Notify();
+}
+unsigned PictureBox::ZOrderCount() const {
+    return d_->zOrderCount;
 }
 
 Colour PictureBox::BackColor() const {

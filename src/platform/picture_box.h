@@ -149,8 +149,10 @@ class PictureBox {
     void Move(int left, int top, int width, int height);
     bool Visible() const;
     void SetVisible(bool visible);
-    // Brings the box to the front of its siblings (shown boxes only; remembered for the widget).
+    // Brings the box to the front of its siblings (its widget raises itself).
     void ZOrder();
+    // Counts the calls of ZOrder (the widget raises itself when it changes).
+    unsigned ZOrderCount() const;
 
     // Drawing state.
     Colour BackColor() const;

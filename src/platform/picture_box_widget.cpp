@@ -19,8 +19,11 @@ PictureBoxWidget::~PictureBoxWidget() {
 void PictureBoxWidget::Follow() {
     const QRect want(box_.Left(), box_.Top(), box_.Width(), box_.Height());
     if (geometry() != want) setGeometry(want);
-    if (isVisible() != box_.Visible() && (parentWidget() == nullptr || parentWidget()->isVisible()))
-        setVisible(box_.Visible());
+    if (isHidden() == box_.Visible()) setVisible(box_.Visible());
+    if (raisedAt_ != box_.ZOrderCount()) {
+        raisedAt_ = box_.ZOrderCount();
+        raise();
+    }
     update();
 }
 

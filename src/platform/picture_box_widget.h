@@ -21,6 +21,7 @@ class PictureBoxWidget : public QWidget {
   private:
     void Follow();
     PictureBox& box_;
+    unsigned raisedAt_ = 0;
 };
 
 // The screen image of a picture box (for painting and screenshots).

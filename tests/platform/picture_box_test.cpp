@@ -307,10 +307,14 @@ TEST(PictureTest, LoadsSavesAndRefusesMissingFiles) {
 TEST(PictureBoxWidgetTest, FollowsTheBoxAndPaintsWhatItsScreenShows) {
     QWidget window;
     window.resize(200, 100);
+    PictureBox hidden("BlendBack", 10, 10);
+    hidden.SetVisible(false);
+    PictureBoxWidget hiddenWidget(hidden, &window);
     PictureBox box("mb1", 40, 30);
     box.SetBackColor(RGB(0, 0, 255));
     PictureBoxWidget widget(box, &window);
     window.show();
+    EXPECT_FALSE(hiddenWidget.isVisible()) << "a hidden box stays hidden when its window shows";
     box.Move(10, 20, 50, 40);
     EXPECT_EQ(widget.geometry(), QRect(10, 20, 50, 40));
     EXPECT_TRUE(widget.isVisible());
@@ -319,6 +323,10 @@ TEST(PictureBoxWidgetTest, FollowsTheBoxAndPaintsWhatItsScreenShows) {
     const QImage shot = widget.grab().toImage();
     EXPECT_EQ(shot.pixel(3, 4) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(shot.pixel(30, 30) & 0xFFFFFF, 0x0000FFu);
+    hidden.SetVisible(true);
+    hidden.ZOrder();
+    EXPECT_TRUE(hiddenWidget.isVisible());
+    EXPECT_EQ(window.children().last(), &hiddenWidget) << "brought to the front";
     box.SetVisible(false);
     EXPECT_FALSE(widget.isVisible());
 }
