@@ -297,6 +297,15 @@ TEST(PictureTest, LoadsSavesAndRefusesMissingFiles) {
     EXPECT_EQ(p.Width(), 6);
     EXPECT_EQ(p.Pixel(2, 1), kRed);
 
+    // A one-pixel red GIF.
+    const unsigned char gif[] = {0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80,
+                                 0x00, 0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0x21, 0xF9, 0x04,
+                                 0x00, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00, 0x00, 0x00, 0x01,
+                                 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+    test::WriteDataFile("PicOther/dot.gif",
+                        std::string(reinterpret_cast<const char*>(gif), sizeof gif));
+    EXPECT_EQ(Picture::Load(DataPath + "\\PicOther\\dot.gif").Pixel(0, 0), kRed);
+
     PictureBox box("b", 3, 3);
     EXPECT_FALSE(box.LoadPicture(DataPath + "\\MstPics\\none.bmp"));
     test::WriteDataFile("MstPics/junk.jpg", "not a picture");
