@@ -2,6 +2,7 @@
 #include "core/state.h"
 
 #include "core/registers.h"
+#include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -12,6 +13,7 @@ void ResetAllState() {
     CloseAllFiles();
     ResetPathsState();
     ResetRegisters();
+    ResetGraphicsState();
     ResetSoundState();
 }
 
