@@ -1,6 +1,7 @@
 // ResetAllState calls the reset of every subsystem's shared state, in one list.
 #include "core/state.h"
 
+#include "core/data_files_state.h"
 #include "core/registers.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -11,6 +12,7 @@ void ResetAllState() {
     CloseAllFiles();
     ResetPathsState();
     ResetRegisters();
+    ResetDataFilesState();
 }
 
 }  // namespace velmora

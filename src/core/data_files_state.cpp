@@ -1,0 +1,16 @@
+// The data-file layer's reset, in one place.
+#include "core/data_files_state.h"
+
+#include "core/dictionary.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+
+namespace velmora {
+
+void ResetDataFilesState() {
+    ResetGameRecordsState();
+    ResetDictionaryState();
+    ResetErrorTraceState();
+}
+
+}  // namespace velmora
