@@ -10,6 +10,9 @@
 
 namespace velmora {
 
+std::string MainFontName = "Verdana";
+std::string AmtFontName = "Times New Roman";
+
 namespace {
 
 // A fixed-width mark: the first characters of the text, padded with blanks.

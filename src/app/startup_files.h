@@ -2,7 +2,13 @@
 // set the default skin.
 #pragma once
 
+#include <string>
+
 namespace velmora {
+
+// The interface font names read from the main window's design fonts at start-up.
+extern std::string MainFontName;  // "Verdana"
+extern std::string AmtFontName;   // "Times New Roman"
 
 // Opens "\MstFiles\gamedict.dat" anew on the lowest free number and counts its texts.
 void OpenGameDict();
