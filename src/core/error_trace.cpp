@@ -51,8 +51,8 @@ std::string Trim(std::string_view s) {
 // there is one.
 std::string MoneyNumber(Money m) {
     const std::int64_t raw = m.raw();
-    const unsigned long long mag =
-        raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+    const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
+                                           : static_cast<unsigned long long>(raw);
     std::string s = (raw < 0 ? "-" : " ") + std::to_string(mag / 10000);
     unsigned long long frac = mag % 10000;
     if (frac != 0) {
@@ -105,7 +105,8 @@ const char* Remedy(int kind) {
             return "Select the Game Options icon from the Menu Bar. Then select Game Options -> "
                    "Advanced Options. In the Image Options section select Hall Of Fame and "
                    "choose a new image.";
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -178,7 +179,8 @@ std::string BuildErrorReport() {
     const bool deal = ReportProductionDealFlag != nullptr && ReportProductionDealFlag();
     std::string r;
     const auto line = [&r](const std::string& s) { r += s + kCrLf; };
-    line(std::string("Please take a Screen Shot of this screen and email it to: ") + SupportAddress);
+    line(std::string("Please take a Screen Shot of this screen and email it to: ") +
+         SupportAddress);
     line("");
     line("PLAYER:" + BlankLedNumber(CurPlayer) + "  | err Player" + MoneyNumber(ErrPlayer) +
          " | Is it? | " + (deal ? "True" : "False"));
@@ -228,13 +230,15 @@ void ShowMissingImageMsg(std::string& fileName, int kind) {
     if (const char* fixed = Remedy(kind)) {
         remedy = fixed;
     } else if (kind == 3) {
-        remedy = std::string("Velmora must be exited and re-started to re-create this image. "
-                             "Don't forget to save your game before exiting. If this problem "
-                             "persists, please contact ") +
+        remedy = std::string(
+                     "Velmora must be exited and re-started to re-create this image. "
+                     "Don't forget to save your game before exiting. If this problem "
+                     "persists, please contact ") +
                  SupportAddress;
     } else if (kind == 5) {
-        remedy = std::string("This is a master file image. You must re-install Velmora or "
-                             "download this image from ") +
+        remedy = std::string(
+                     "This is a master file image. You must re-install Velmora or "
+                     "download this image from ") +
                  MakerWebAddress + ".";
     }
     const std::string text = std::string("An image file previously selected:") + kCrLf + kCrLf +
@@ -248,13 +252,13 @@ int CheckDataFileSize(std::string_view fileName, std::string_view folder) {
     const long long expected = ScratchCyB.raw() / Money::kScale;
     const long long actual = ScratchCyC.raw() / Money::kScale;
     const std::string f(folder), name(fileName);
-    const std::string text =
-        std::string("In the Velmora Game Folder:") + kCrLf + kCrLf + f + kCrLf + kCrLf +
-        "This file should be " + GroupedCount(expected) + " bytes ..." + kCrLf + kCrLf + name +
-        kCrLf + kCrLf + "... it is an Illegal File Size of " + GroupedCount(actual) + " bytes." +
-        kCrLf + kCrLf + "You cannot use it in Velmora." + kCrLf + kCrLf +
-        "Select Cancel to exit Velmora" + kCrLf + GetDictText(1483) + kCrLf + kCrLf +
-        GetDictText(1484);
+    const std::string text = std::string("In the Velmora Game Folder:") + kCrLf + kCrLf + f +
+                             kCrLf + kCrLf + "This file should be " + GroupedCount(expected) +
+                             " bytes ..." + kCrLf + kCrLf + name + kCrLf + kCrLf +
+                             "... it is an Illegal File Size of " + GroupedCount(actual) +
+                             " bytes." + kCrLf + kCrLf + "You cannot use it in Velmora." + kCrLf +
+                             kCrLf + "Select Cancel to exit Velmora" + kCrLf + GetDictText(1483) +
+                             kCrLf + kCrLf + GetDictText(1484);
     const int answer = MsgBox(text, MbYesNoCancel + MbCritical + MbDefaultButton2, AppTitle);
     if (answer == AnsCancel) {
         EndProgram();
@@ -279,8 +283,12 @@ void ShowGameError(int& code, std::string& text) {
         case 1:
             if (ShowAssistantHelp != nullptr) ShowAssistantHelp(111);
             break;
-        case 2: MsgBox(GetDictText(274), MbCritical, AppTitle); break;
-        case 3: MsgBox(GetDictText(475) + " " + text, MbCritical, AppTitle); break;
+        case 2:
+            MsgBox(GetDictText(274), MbCritical, AppTitle);
+            break;
+        case 3:
+            MsgBox(GetDictText(475) + " " + text, MbCritical, AppTitle);
+            break;
         case 4: {
             code = 2;
             std::string result;
@@ -288,10 +296,12 @@ void ShowGameError(int& code, std::string& text) {
             EndProgram();
         }
         case 5:
-            MsgBox(GetDictText(11) + kCrLf + text + kCrLf + kCrLf + "Exiting Velmora...", MbCritical,
-                   AppTitle + " " + GetDictText(1546));
+            MsgBox(GetDictText(11) + kCrLf + text + kCrLf + kCrLf + "Exiting Velmora...",
+                   MbCritical, AppTitle + " " + GetDictText(1546));
             break;
-        default: MsgBox("", MbCritical, AppTitle); break;
+        default:
+            MsgBox("", MbCritical, AppTitle);
+            break;
     }
 }
 

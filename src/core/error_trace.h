@@ -26,8 +26,8 @@ extern const char* const SupportAddress;
 extern const char* const MakerWebAddress;
 
 // The trace registers, shared by every guarded procedure.
-extern std::string ErrReportText;  // the report being composed
-extern std::string ErrProcName;    // title of the guarded operation running
+extern std::string ErrReportText;                     // the report being composed
+extern std::string ErrProcName;                       // title of the guarded operation running
 extern Money ErrLoop1, ErrLoop2, ErrLoop3, ErrLoop4;  // loop counters, outer first
 extern Money ErrAtPosition;
 extern Money ErrddIDX;     // 3030 marks a read or write of project record 0 (not fatal)
@@ -59,7 +59,7 @@ void ClearErrorContext();
 
 // The error context of one guarded procedure, for the length of its body.
 class ErrorGuard {
-public:
+  public:
     // Clears the context, stores the title in ErrProcName, 0 in ErrCallLine and CurPlayer in
     // ErrPlayer, and clears the run-time error being reported.
     explicit ErrorGuard(std::string_view title);
@@ -69,7 +69,7 @@ public:
     ErrorGuard(const ErrorGuard&) = delete;
     ErrorGuard& operator=(const ErrorGuard&) = delete;
 
-private:
+  private:
     int uncaught_;
 };
 

@@ -373,9 +373,24 @@ void ReadGameMaster() {
     ReadGameRecFile(kGameMaster, rec);
     TakeGameRec(rec);
 }
-void LoadGameMaster() { ReadGameMaster(); }
-void WriteGameMaster() { WriteGameRecFile(kGameMaster, CurGame); }
-void StoreGameMaster() { WriteGameMaster(); }
+void LoadGameMaster() {
+    ReadGameMaster();
+}
+void WriteGameMaster() {
+    WriteGameRecFile(kGameMaster, CurGame);
+}
+void StoreGameMaster() {
+    WriteGameMaster();
+}
+
+void ChangeMasterGameSetting(void (*change)(GameRec& rec)) {
+    change(CurGame);
+    const GameRec running = CurGame;
+    LoadGameMaster();
+    change(CurGame);
+    StoreGameMaster();
+    CurGame = running;
+}
 
 void ReadSavedGameRec() {
     GameRec rec;
@@ -408,7 +423,9 @@ void ReadPlayerMaster() {
     }
 }
 
-void WritePlayerMaster() { WritePlayers(kPlayerMaster); }
+void WritePlayerMaster() {
+    WritePlayers(kPlayerMaster);
+}
 
 void WritePlayerStudioMasters() {
     WritePlayers(kPlayerMaster);

@@ -92,11 +92,11 @@ int RandomLevelResult(std::uint8_t& level) {
     const int r = static_cast<int>(NextRandom() * 100) + 1;
     // Upper bound of the draw for results 1-5 (0 = that result cannot come).
     static constexpr int kBounds[5][5] = {
-        {94, 98, 100, 0, 0},   // level 1
-        {60, 80, 90, 100, 0},  // level 2
+        {94, 98, 100, 0, 0},    // level 1
+        {60, 80, 90, 100, 0},   // level 2
         {40, 55, 75, 90, 100},  // level 3
-        {0, 0, 40, 60, 100},   // level 4
-        {0, 0, 5, 15, 100},    // level 5
+        {0, 0, 40, 60, 100},    // level 4
+        {0, 0, 5, 15, 100},     // level 5
     };
     for (int result = 1; result <= 5; ++result) {
         const int bound = kBounds[level - 1][result - 1];

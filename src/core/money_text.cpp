@@ -51,8 +51,8 @@ bool AllDigits(const std::string& s) {
 
 std::string FormatMoney(Money amount) {
     const std::int64_t raw = amount.raw();
-    const unsigned long long mag =
-        raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+    const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
+                                           : static_cast<unsigned long long>(raw);
     unsigned long long whole = mag / 10000;
     if (mag % 10000 >= 5000) ++whole;
     const std::string digits = std::to_string(whole);
@@ -71,8 +71,8 @@ Money TruncateMoney(Money amount) {
 
 std::string PlainAmountText(Money amount) {
     const std::int64_t raw = amount.raw();
-    const unsigned long long mag =
-        raw < 0 ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+    const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
+                                           : static_cast<unsigned long long>(raw);
     std::string s = std::to_string(mag / 10000);
     if (const unsigned long long frac = mag % 10000; frac != 0) {
         char buf[8];
@@ -135,8 +135,12 @@ std::string AmountInWords(Money& amount) {
     return "NEGATIVE " + (last == std::string::npos ? std::string() : s.substr(0, last + 1));
 }
 
-std::string YesNoText(int flag) { return GetDictText(flag == -1 ? 267 : 268); }
+std::string YesNoText(int flag) {
+    return GetDictText(flag == -1 ? 267 : 268);
+}
 
-std::string OnOffText(int flag) { return GetDictText(flag == -1 ? 2070 : 2071); }
+std::string OnOffText(int flag) {
+    return GetDictText(flag == -1 ? 2070 : 2071);
+}
 
 }  // namespace velmora

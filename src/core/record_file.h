@@ -8,7 +8,7 @@
 namespace velmora {
 
 class RecordFileScope {
-public:
+  public:
     // Opens DataPath + relative (the path shortened as the file layer shortens every path)
     // for random access with the given record length; a missing file is created empty.
     RecordFileScope(std::string_view relative, int recordLength);
@@ -18,7 +18,7 @@ public:
 
     int number() const { return fileNo_; }
 
-private:
+  private:
     int fileNo_ = 0;
 };
 

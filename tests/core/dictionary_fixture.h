@@ -16,7 +16,8 @@ namespace velmora::test {
 inline std::string DictionaryBytes(const std::map<int, std::string>& texts, int count) {
     std::string bytes(static_cast<std::size_t>(count) * 50, ' ');
     for (const auto& [n, text] : texts)
-        if (n >= 1 && n <= count) bytes.replace(static_cast<std::size_t>(n - 1) * 50, text.size(), text);
+        if (n >= 1 && n <= count)
+            bytes.replace(static_cast<std::size_t>(n - 1) * 50, text.size(), text);
     return bytes;
 }
 
@@ -51,12 +52,11 @@ inline std::map<int, std::string> StandardGameTexts() {
         {2070, "On"},
         {2071, "Off"},
     };
-    const char* words[28] = {"zero",    "one",       "two",      "three",    "four",
-                             "five",    "six",       "seven",    "eight",    "nine",
-                             "ten",     "eleven",    "twelve",   "thirteen", "fourteen",
-                             "fifteen", "sixteen",   "seventeen", "eighteen", "nineteen",
-                             "twenty",  "thirty",    "forty",    "fifty",    "sixty",
-                             "seventy", "eighty",    "ninety"};
+    const char* words[28] = {"zero",     "one",      "two",      "three",   "four",    "five",
+                             "six",      "seven",    "eight",    "nine",    "ten",     "eleven",
+                             "twelve",   "thirteen", "fourteen", "fifteen", "sixteen", "seventeen",
+                             "eighteen", "nineteen", "twenty",   "thirty",  "forty",   "fifty",
+                             "sixty",    "seventy",  "eighty",   "ninety"};
     for (int i = 0; i < 28; ++i) t[1722 + i] = words[i];
     for (int n = 1; n <= 18; ++n) t[685 + n] = "Deal kind " + std::to_string(n);
     return t;
@@ -66,7 +66,8 @@ constexpr int kStandardGameDictCount = 2100;
 
 // Writes the standard game dictionary and opens it, with the marks loaded.
 inline void OpenStandardGameDict() {
-    WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(StandardGameTexts(), kStandardGameDictCount));
+    WriteDataFile("MstFiles/gamedict.dat",
+                  DictionaryBytes(StandardGameTexts(), kStandardGameDictCount));
     OpenGameDict();
     LoadDictMarks();
 }

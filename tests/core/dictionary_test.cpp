@@ -120,8 +120,9 @@ TEST(Dictionary, WriterNamesFileIsOpenedOnceAndRead) {
     table.Names[300] = "Zed Inkwell";
     table.Available[1] = true;
     table.Available[300] = false;
-    test::WriteDataFile("MstFiles/zt_wrt.dat",
-                        std::string(reinterpret_cast<const char*>(RecordBytes(table)), sizeof table));
+    test::WriteDataFile(
+        "MstFiles/zt_wrt.dat",
+        std::string(reinterpret_cast<const char*>(RecordBytes(table)), sizeof table));
     OpenWriterNamesFile();
     const int first = CurGame.WriterFileNo;
     EXPECT_EQ(CurGame.WriterFileOpen, Flag::True);
@@ -136,7 +137,8 @@ TEST(Dictionary, AgentSystemTableIsWrittenByteForByte) {
     std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
     for (int i = 1; i <= kAgentSystemLength; ++i) AgentSystem.Bytes[i] = i % 251;
     WriteAgentSystemFile();
-    const std::string bytes = test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "as.dat");
+    const std::string bytes =
+        test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "as.dat");
     ASSERT_EQ(bytes.size(), static_cast<std::size_t>(kAgentSystemLength));
     EXPECT_EQ(bytes, std::string(reinterpret_cast<const char*>(RecordBytes(AgentSystem)),
                                  sizeof AgentSystem));

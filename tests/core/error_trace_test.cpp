@@ -24,15 +24,15 @@ std::vector<std::string> Lines(const std::string& text) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find("\r\n", start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        lines.push_back(
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) return lines;
         start = end + 2;
     }
 }
 
-const std::string kRequest = std::string(
-                                 "Please take a Screen Shot of this screen and email it to: ") +
-                             SupportAddress;
+const std::string kRequest =
+    std::string("Please take a Screen Shot of this screen and email it to: ") + SupportAddress;
 
 TEST(ErrorTrace, ReportWithEveryRegisterAtZeroPrintsEveryLine) {
     ErrProcName = "Rank The Talent";
@@ -166,13 +166,15 @@ TEST(ErrorTrace, MissingImageMessageByKind) {
         int kind;
         const char* remedy;
     } cases[] = {
-        {1, "Select the Game Options icon from the Menu Bar. Then select Game Options -> Advanced "
-            "Options. In the Image Options section select Award Ceremony"},
+        {1,
+         "Select the Game Options icon from the Menu Bar. Then select Game Options -> Advanced "
+         "Options. In the Image Options section select Award Ceremony"},
         {2, "Select the Game Options icon from the Menu Bar. Then select Set Up Options"},
         {3, "Velmora must be exited and re-started"},
         {5, "This is a master file image."},
-        {7, "Select the Game Options icon from the Menu Bar. Then select Game Options -> Advanced "
-            "Options. In the Image Options section select Hall Of Fame"},
+        {7,
+         "Select the Game Options icon from the Menu Bar. Then select Game Options -> Advanced "
+         "Options. In the Image Options section select Hall Of Fame"},
         {0, ""},
         {8, ""},
     };
@@ -183,7 +185,8 @@ TEST(ErrorTrace, MissingImageMessageByKind) {
         EXPECT_EQ(name, "") << "kind " << c.kind;
         const auto& shown = test::ShownMessages().back();
         const std::string head =
-            "An image file previously selected:\r\n\r\ntheater02.jpg\r\n\r\ncannot be found.\r\n\r\n";
+            "An image file previously selected:\r\n\r\ntheater02.jpg\r\n\r\ncannot be "
+            "found.\r\n\r\n";
         ASSERT_EQ(shown.text.compare(0, head.size(), head), 0) << "kind " << c.kind;
         EXPECT_EQ(shown.text.substr(head.size()).rfind(c.remedy, 0), 0u) << "kind " << c.kind;
         if (*c.remedy == '\0') EXPECT_EQ(shown.text.size(), head.size()) << "kind " << c.kind;
@@ -192,7 +195,7 @@ TEST(ErrorTrace, MissingImageMessageByKind) {
 }
 
 class DataFileSize : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         test::OpenStandardGameDict();
         test::WriteDataFile("TalentDB/Stars.tdb", std::string(100, 'x'));
@@ -214,11 +217,12 @@ TEST_F(DataFileSize, TheQuestionNamesBothSizes) {
     test::ExpectMessage(AnsNo);
     EXPECT_EQ(CheckDataFileSize("Stars.tdb", "\\TalentDB\\"), AnsNo);
     const auto& shown = test::ShownMessages()[0];
-    EXPECT_EQ(shown.text,
-              "In the Velmora Game Folder:\r\n\r\n\\TalentDB\\\r\n\r\nThis file should be 1,234,567 "
-              "bytes ...\r\n\r\nStars.tdb\r\n\r\n... it is an Illegal File Size of 100 bytes.\r\n\r\n"
-              "You cannot use it in Velmora.\r\n\r\nSelect Cancel to exit Velmora\r\nSelect Yes to "
-              "delete it.\r\n\r\nSelect No to go on without it.");
+    EXPECT_EQ(
+        shown.text,
+        "In the Velmora Game Folder:\r\n\r\n\\TalentDB\\\r\n\r\nThis file should be 1,234,567 "
+        "bytes ...\r\n\r\nStars.tdb\r\n\r\n... it is an Illegal File Size of 100 bytes.\r\n\r\n"
+        "You cannot use it in Velmora.\r\n\r\nSelect Cancel to exit Velmora\r\nSelect Yes to "
+        "delete it.\r\n\r\nSelect No to go on without it.");
     EXPECT_EQ(shown.buttons(), MbYesNoCancel);
     EXPECT_EQ(shown.icon(), MbCritical);
     EXPECT_EQ(shown.defaultButton(), MbDefaultButton2);
@@ -241,7 +245,8 @@ TEST_F(DataFileSize, YesNeverDeletesOutsideTheFolder) {
         test::ExpectMessage(AnsYes);
         test::ExpectMessage(AnsOk);
         CheckDataFileSize(name, "\\TalentDB\\");
-        EXPECT_NE(test::ShownMessages().back().text.find("is not a plain file name"), std::string::npos)
+        EXPECT_NE(test::ShownMessages().back().text.find("is not a plain file name"),
+                  std::string::npos)
             << name;
     }
     test::ExpectMessage(AnsYes);

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 template <typename R>
 void Scribble(R& rec, int seed) {
     unsigned char* b = RecordBytes(rec);
-    for (std::size_t i = 0; i < sizeof(R); ++i) b[i] = static_cast<unsigned char>((i * 7 + seed) % 251);
+    for (std::size_t i = 0; i < sizeof(R); ++i)
+        b[i] = static_cast<unsigned char>((i * 7 + seed) % 251);
 }
 
 template <typename R>
@@ -106,6 +107,21 @@ TEST(GameRecords, WritingStoresTaggedValuesAs32BitIntegers) {
     EXPECT_EQ(file.substr(5258, 6), std::string("\x03\x00\xD2\x04\x00\x00", 6));
 }
 
+TEST(GameRecords, ChangingAMasterSettingDuringAGameStoresThatSettingOnly) {
+    MakeFolders();
+    CurGame.GameYear = 1950;
+    WriteGameMaster();
+    CurGame.GameYear = 1987;  // the running game
+    CurGame.ShowWelcomeScreen = Flag::True;
+    ChangeMasterGameSetting([](GameRec& g) { g.ShowWelcomeScreen = Flag::False; });
+    EXPECT_EQ(CurGame.GameYear, 1987);
+    EXPECT_EQ(CurGame.ShowWelcomeScreen, Flag::False);
+    GameRec master;
+    ReadGameRecFile("\\MstFiles\\game.mst", master);
+    EXPECT_EQ(master.GameYear, 1950);
+    EXPECT_EQ(master.ShowWelcomeScreen, Flag::False);
+}
+
 TEST(GameRecords, StampingASlotMarksItInMemoryAndOnDisk) {
     fs::create_directories(test::DataDir() / "SavedGames" / "SG042");
     GameRec slot = PatternGame();
@@ -140,8 +156,10 @@ TEST(GameRecords, PlayerAndStudioTablesRoundTripByteExact) {
     const auto players = Players;
     const auto studios = Studios;
     WritePlayerStudioSaved();
-    const std::string playerFile = test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "player.dat");
-    const std::string studioFile = test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "studio.dat");
+    const std::string playerFile =
+        test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "player.dat");
+    const std::string studioFile =
+        test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "studio.dat");
     ASSERT_EQ(playerFile.size(), 10u * 21036);
     ASSERT_EQ(studioFile.size(), 10u * 22708);
     EXPECT_EQ(playerFile.substr(21036 * 2, 21036), Bytes(players[3]));
@@ -183,7 +201,7 @@ TEST(GameRecords, LedgerAccountsLieWhereTheReportsReadThem) {
     s.ExpenseLedger[22].Years[101] = 7;
     s.ProjectCounts[3].Total = 9;
     s.AwardsWon(101, 8) = 4;
-    EXPECT_EQ(RecordBytes(p)[3900 + 816 * 20 + 808], 0x50);  // 5 x 10,000 = 0xC350
+    EXPECT_EQ(RecordBytes(p)[3900 + 816 * 20 + 808], 0x50);      // 5 x 10,000 = 0xC350
     EXPECT_EQ(RecordBytes(s)[3328 + 816 * 21 + 800 + 1], 0x11);  // 7 x 10,000 = 0x11170
     EXPECT_EQ(RecordBytes(s)[21280 + 204 * 2 + 202], 9);
     EXPECT_EQ(RecordBytes(s)[1616 + 2 * (100 + 101 * 7)], 4);

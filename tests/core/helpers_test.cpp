@@ -35,13 +35,15 @@ TEST(Helpers, StripLineBreaksEmptiesWorkText) {
 
 TEST(Helpers, ValueBrackets) {
     // value, bracket
-    const int cases[][2] = {{0, 1}, {20, 1}, {21, 2}, {40, 2}, {41, 3}, {60, 3}, {61, 4}, {80, 4}, {81, 5}, {255, 5}};
+    const int cases[][2] = {{0, 1},  {20, 1}, {21, 2}, {40, 2}, {41, 3},
+                            {60, 3}, {61, 4}, {80, 4}, {81, 5}, {255, 5}};
     for (const auto& c : cases) EXPECT_EQ(GetValueBracket(c[0]), c[1]) << c[0];
 }
 
 TEST(Helpers, NormaliseMonthYear) {
     // month, year -> month, year
-    const std::int16_t cases[][4] = {{25, 3, 1, 5}, {12, 3, 12, 3}, {0, 3, 0, 3}, {13, 1999, 1, 2000}};
+    const std::int16_t cases[][4] = {
+        {25, 3, 1, 5}, {12, 3, 12, 3}, {0, 3, 0, 3}, {13, 1999, 1, 2000}};
     for (const auto& c : cases) {
         std::int16_t m = c[0], y = c[1];
         NormaliseMonthYear(m, y);
@@ -53,10 +55,10 @@ TEST(Helpers, NormaliseMonthYear) {
 TEST(Helpers, RandomLevelResultFollowsTheLevelTable) {
     // level, draw r (1-100), result
     const int cases[][3] = {
-        {1, 1, 1},  {1, 94, 1},  {1, 95, 2},  {1, 98, 2},  {1, 99, 3},  {1, 100, 3},
-        {2, 60, 1}, {2, 61, 2},  {2, 81, 3},  {2, 91, 4},  {2, 100, 4},
-        {3, 40, 1}, {3, 41, 2},  {3, 56, 3},  {3, 76, 4},  {3, 91, 5},
-        {4, 1, 3},  {4, 41, 4},  {4, 61, 5},  {5, 5, 3},   {5, 6, 4},   {5, 16, 5},
+        {1, 1, 1},  {1, 94, 1}, {1, 95, 2}, {1, 98, 2}, {1, 99, 3},  {1, 100, 3},
+        {2, 60, 1}, {2, 61, 2}, {2, 81, 3}, {2, 91, 4}, {2, 100, 4}, {3, 40, 1},
+        {3, 41, 2}, {3, 56, 3}, {3, 76, 4}, {3, 91, 5}, {4, 1, 3},   {4, 41, 4},
+        {4, 61, 5}, {5, 5, 3},  {5, 6, 4},  {5, 16, 5},
     };
     for (const auto& c : cases) {
         ScriptRandomDraws({(c[1] - 1) / 100.0f + 0.001f});
@@ -77,7 +79,7 @@ TEST(Helpers, RandomLevelResultClampsTheCallersLevel) {
 
 TEST(Helpers, RandomAttributeInBand) {
     // level, draw (0-19), value
-    const int cases[][3] = {{1, 0, 19}, {1, 9, 19}, {1, 10, 20}, {1, 19, 29}, {3, 0, 50},
+    const int cases[][3] = {{1, 0, 19}, {1, 9, 19},   {1, 10, 20}, {1, 19, 29}, {3, 0, 50},
                             {5, 0, 90}, {5, 10, 100}, {5, 11, 96}, {0, 19, 19}, {6, 5, 19}};
     for (const auto& c : cases) {
         ScriptRandomDraws({c[1] / 20.0f + 0.001f});
@@ -120,7 +122,8 @@ TEST(Helpers, ResetPlayerCountersSetsTheListDefaults) {
     const unsigned char* b = RecordBytes(p);
     const auto word = [b](int offset) { return static_cast<int>(b[offset] | b[offset + 1] << 8); };
     for (int offset : {818, 838, 898, 918, 978, 998})
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(word(offset + 2 * i), 1) << offset << " entry " << i + 1;
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(word(offset + 2 * i), 1) << offset << " entry " << i + 1;
     for (int offset : {858, 938, 1018}) {
         for (int i = 1; i <= 20; ++i) {
             int expected = (i >= 2 && i <= 10) || i >= 18 ? 1 : 0;
