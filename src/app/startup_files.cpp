@@ -12,6 +12,8 @@ namespace velmora {
 
 std::string MainFontName = "Verdana";
 std::string AmtFontName = "Times New Roman";
+int FrameLightColor = Rgb(203, 207, 66);
+int FrameDarkColor = Rgb(136, 138, 38);
 
 namespace {
 

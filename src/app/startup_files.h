@@ -9,6 +9,9 @@ namespace velmora {
 // The interface font names read from the main window's design fonts at start-up.
 extern std::string MainFontName;  // "Verdana"
 extern std::string AmtFontName;   // "Times New Roman"
+// The light and dark lines of panel frames and bevel boxes.
+extern int FrameLightColor;  // RGB(203, 207, 66)
+extern int FrameDarkColor;   // RGB(136, 138, 38)
 
 // Opens "\MstFiles\gamedict.dat" anew on the lowest free number and counts its texts.
 void OpenGameDict();

@@ -4,6 +4,7 @@
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/helpers.h"
 
 namespace velmora {
 
@@ -11,6 +12,7 @@ void ResetDataFilesState() {
     ResetGameRecordsState();
     ResetDictionaryState();
     ResetErrorTraceState();
+    BevelBox = BevelBoxRec();
 }
 
 }  // namespace velmora

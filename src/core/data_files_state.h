@@ -3,7 +3,7 @@
 
 namespace velmora {
 
-// Resets the game records, the dictionaries and marks, and the error trace.
+// Resets the game records, the dictionaries and marks, the error trace and the bevel box.
 void ResetDataFilesState();
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // Small helpers.
 #include "core/helpers.h"
 
+#include "app/startup_files.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "platform/files.h"
@@ -8,6 +9,8 @@
 #include "platform/random.h"
 
 namespace velmora {
+
+BevelBoxRec BevelBox;
 
 namespace {
 
@@ -125,6 +128,45 @@ void FileExistsInFolder(std::string& name, std::string& folder) {
 
 void CheckFileExists(std::string& name, std::string_view folder) {
     if (FoundPath(name, folder).empty()) name.clear();
+}
+
+std::vector<BevelLine> BevelBoxLines() {
+    int light = 0, dark = 0;  // any other style: both black
+    switch (BevelBox.Style) {
+        case 1:
+            light = dark = FrameLightColor;
+            break;
+        case 2:
+            light = FrameLightColor;
+            dark = FrameDarkColor;
+            break;
+        case 3:
+            light = dark = CurGame.ItemColorGreen;
+            break;
+        case 4:
+            light = dark = Rgb(255, 0, 0);
+            break;
+        case 5:
+            light = dark = Rgb(255, 255, 255);
+            break;
+        default:
+            break;
+    }
+    const int l = BevelBox.Left, t = BevelBox.Top, r = BevelBox.Right, b = BevelBox.Bottom;
+    std::vector<BevelLine> lines;
+    const auto box = [&](int left, int top, int right, int bottom, int topEnd) {
+        lines.push_back({left, top, topEnd, top, light});
+        lines.push_back({left, top, left, bottom, light});
+        lines.push_back({left, bottom, right, bottom, dark});
+        lines.push_back({right, bottom, right, top, dark});
+    };
+    if (BevelBox.Target == 1) {
+        box(l, t, r, b, r + 1);
+    } else if (BevelBox.Target == 8) {
+        box(l, t, r, b, r);
+        box(l + 1, t + 1, r - 1, b - 1, r - 1);
+    }
+    return lines;
 }
 
 void NormaliseMonthYear(std::int16_t& month, std::int16_t& year) {

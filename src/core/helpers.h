@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/fields.h"
 
 namespace velmora {
 
@@ -37,6 +40,28 @@ int RandomAttributeInBand(int level);
 void FileExistsInFolder(std::string& name, std::string& folder);
 // The same test; when the file is missing the name is emptied.
 void CheckFileExists(std::string& name, std::string_view folder);
+// The framed box callers fill before DrawBevelBox: corners, style 1-5 and target (1 = the
+// main screen panel, 8 = the assistant window).
+struct BevelBoxRec {
+    Int16 Left;
+    Int16 Top;
+    Int16 Right;
+    Int16 Bottom;
+    Int16 Style;
+    Int16 Target;
+};
+extern BevelBoxRec BevelBox;
+
+// One line of a bevel box, from (x1, y1) to (x2, y2) in an RGB colour.
+struct BevelLine {
+    int x1, y1, x2, y2;
+    int colour;
+    bool operator==(const BevelLine&) const = default;
+};
+// The lines DrawBevelBox draws for BevelBox on its target, in drawing order (none for an
+// unknown target).
+std::vector<BevelLine> BevelBoxLines();
+
 // While the month is above 12, takes 12 from it and adds 1 to the year.
 void NormaliseMonthYear(std::int16_t& month, std::int16_t& year);
 

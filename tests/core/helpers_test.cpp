@@ -138,3 +138,38 @@ TEST(Helpers, ResetPlayerCountersSetsTheListDefaults) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(Helpers, BevelBoxLinesByStyleAndTarget) {
+    BevelBox.Left = 10;
+    BevelBox.Top = 20;
+    BevelBox.Right = 110;
+    BevelBox.Bottom = 60;
+    BevelBox.Style = 2;
+    BevelBox.Target = 1;
+    const int light = 203 + 256 * 207 + 65536 * 66, dark = 136 + 256 * 138 + 65536 * 38;
+    const std::vector<BevelLine> panel = {{10, 20, 111, 20, light},
+                                          {10, 20, 10, 60, light},
+                                          {10, 60, 110, 60, dark},
+                                          {110, 60, 110, 20, dark}};
+    EXPECT_EQ(BevelBoxLines(), panel);
+
+    BevelBox.Target = 8;
+    BevelBox.Style = 4;
+    const auto assistant = BevelBoxLines();
+    ASSERT_EQ(assistant.size(), 8u);
+    EXPECT_EQ(assistant[0], (BevelLine{10, 20, 110, 20, 255})) << "the top line ends at right";
+    EXPECT_EQ(assistant[4], (BevelLine{11, 21, 109, 21, 255})) << "the inner rectangle";
+    EXPECT_EQ(assistant[7], (BevelLine{109, 59, 109, 21, 255}));
+
+    BevelBox.Target = 1;
+    BevelBox.Style = 9;
+    EXPECT_EQ(BevelBoxLines()[0].colour, 0) << "an unknown style draws black";
+    BevelBox.Target = 2;
+    EXPECT_TRUE(BevelBoxLines().empty());
+}
+
+}  // namespace
+}  // namespace velmora
