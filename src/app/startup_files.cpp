@@ -12,8 +12,8 @@ namespace velmora {
 
 std::string MainFontName = "Verdana";
 std::string AmtFontName = "Times New Roman";
-int FrameLightColor = Rgb(203, 207, 66);
-int FrameDarkColor = Rgb(136, 138, 38);
+int FrameLightColor = RgbValue(203, 207, 66);
+int FrameDarkColor = RgbValue(136, 138, 38);
 
 namespace {
 
@@ -56,13 +56,13 @@ void SetDefaultSkin(int flag) {
     CurGame.GameBGFile = "GameBG_DefaultGold.jpg";
     CurGame.MidMenuPicFile = "MidMenu_DefaultGold.jpg";
     CurGame.MenuBarPicFile = "mBar.bmp";
-    CurGame.SkinFrameColors[1] = Rgb(255, 255, 0);
-    CurGame.SkinFrameColors[2] = Rgb(0, 0, 0);
-    CurGame.MenuTextColor = Rgb(0, 0, 0);
-    CurGame.SubMenuColor = Rgb(128, 128, 0);
-    CurGame.SubMenuHiColor = Rgb(0, 255, 0);
-    CurGame.HiliteColor = Rgb(255, 0, 0);
-    CurGame.TextColor = Rgb(0, 0, 0);
+    CurGame.SkinFrameColors[1] = RgbValue(255, 255, 0);
+    CurGame.SkinFrameColors[2] = RgbValue(0, 0, 0);
+    CurGame.MenuTextColor = RgbValue(0, 0, 0);
+    CurGame.SubMenuColor = RgbValue(128, 128, 0);
+    CurGame.SubMenuHiColor = RgbValue(0, 255, 0);
+    CurGame.HiliteColor = RgbValue(255, 0, 0);
+    CurGame.TextColor = RgbValue(0, 0, 0);
 }
 
 }  // namespace velmora

@@ -21,7 +21,7 @@ void LoadDictMarks();
 void SetDefaultSkin(int flag);
 
 // Makes an RGB colour value (red in the low byte).
-constexpr int Rgb(int r, int g, int b) {
+constexpr int RgbValue(int r, int g, int b) {
     return r + 256 * g + 65536 * b;
 }
 

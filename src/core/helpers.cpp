@@ -144,10 +144,10 @@ std::vector<BevelLine> BevelBoxLines() {
             light = dark = CurGame.ItemColorGreen;
             break;
         case 4:
-            light = dark = Rgb(255, 0, 0);
+            light = dark = RgbValue(255, 0, 0);
             break;
         case 5:
-            light = dark = Rgb(255, 255, 255);
+            light = dark = RgbValue(255, 255, 255);
             break;
         default:
             break;

@@ -151,14 +151,14 @@ void SetDefaultGameRecord() {
         g.SourcePoolFirst[k] = k == 1 ? 1 : g.SourcePoolLast[k - 1] + 1;
         g.SourcePoolLast[k] = g.SourcePoolFirst[k] + g.SourcePoolQuota[k] - 1;
     }
-    g.ItemColorGreen = Rgb(0, 230, 0);
-    Fill(g.ItemColorPink, Rgb(255, 166, 166), Rgb(0, 0, 0));
-    g.ItemColorYellow = Rgb(234, 234, 0);
-    g.ItemColorWhite = Rgb(255, 255, 255);
-    g.ItemColorGrey = Rgb(150, 150, 150);
-    g.ItemColorShadow = Rgb(32, 32, 32);
-    g.EditorListBackColor = Rgb(0, 70, 0);
-    g.EditorListForeColor = Rgb(183, 183, 0);
+    g.ItemColorGreen = RgbValue(0, 230, 0);
+    Fill(g.ItemColorPink, RgbValue(255, 166, 166), RgbValue(0, 0, 0));
+    g.ItemColorYellow = RgbValue(234, 234, 0);
+    g.ItemColorWhite = RgbValue(255, 255, 255);
+    g.ItemColorGrey = RgbValue(150, 150, 150);
+    g.ItemColorShadow = RgbValue(32, 32, 32);
+    g.EditorListBackColor = RgbValue(0, 70, 0);
+    g.EditorListForeColor = RgbValue(183, 183, 0);
     for (int n = 1; n <= 18; ++n) g.DealSlotNames[n] = GetDictText(685 + n);
     g.StartupFlag = true;
     Fill(g.NewTalentOrder, 1, 2, 3, 4);
@@ -209,9 +209,9 @@ void SetDefaultPlayerRecords() {
         p.VaultPageSettings[2] = 1;
         ResetPlayerCounters(n);
         p.ListPositions[1] = 6;
-        Fill(p.StyleColors, Rgb(0, 230, 0), Rgb(255, 166, 166), Rgb(234, 234, 0),
-             Rgb(255, 255, 255), Rgb(150, 150, 150), Rgb(32, 32, 32), Rgb(0, 70, 0),
-             Rgb(183, 183, 0), Rgb(0, 0, 0));
+        Fill(p.StyleColors, RgbValue(0, 230, 0), RgbValue(255, 166, 166), RgbValue(234, 234, 0),
+             RgbValue(255, 255, 255), RgbValue(150, 150, 150), RgbValue(32, 32, 32),
+             RgbValue(0, 70, 0), RgbValue(183, 183, 0), RgbValue(0, 0, 0));
         p.StyleFontName = MainFontName;
         p.StyleFontSize = 10.0f;
         p.StyleBold = false;
