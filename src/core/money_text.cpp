@@ -136,11 +136,11 @@ std::string AmountInWords(Money& amount) {
 }
 
 std::string YesNoText(int flag) {
-    return GetDictText(flag == -1 ? 267 : 268);
+    return flag == -1 ? GetDictText(267) : GetDictText(268);
 }
 
 std::string OnOffText(int flag) {
-    return GetDictText(flag == -1 ? 2070 : 2071);
+    return flag == -1 ? GetDictText(2070) : GetDictText(2071);
 }
 
 }  // namespace velmora
