@@ -1,6 +1,7 @@
 // ResetAllState calls the reset of every subsystem's shared state, in one list.
 #include "core/state.h"
 
+#include "core/data_files_state.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
@@ -13,6 +14,7 @@ void ResetAllState() {
     CloseAllFiles();
     ResetPathsState();
     ResetRegisters();
+    ResetDataFilesState();
     ResetGraphicsState();
     ResetSoundState();
 }
