@@ -1,7 +1,10 @@
 // ResetAllState calls the reset of every subsystem's shared state, in one list.
 #include "core/state.h"
 
+#include "core/data_files_state.h"
 #include "core/registers.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -11,6 +14,9 @@ void ResetAllState() {
     CloseAllFiles();
     ResetPathsState();
     ResetRegisters();
+    ResetDataFilesState();
+    ResetGraphicsState();
+    ResetSoundState();
 }
 
 }  // namespace velmora

@@ -76,6 +76,7 @@ std::filesystem::path ResolvePath(std::string_view path) {
         return ResolveUnder(std::filesystem::path(data), SplitComponents(p.substr(data.size())));
     }
     const auto parts = SplitComponents(p);
+    if (!p.empty() && p[0] == '/' && parts.empty()) return std::filesystem::path("/");
     if (!p.empty() && p[0] == '/' && !parts.empty()) {
         std::error_code ec;
         if (std::filesystem::exists(std::filesystem::path("/") / parts[0], ec))

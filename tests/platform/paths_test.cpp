@@ -34,6 +34,7 @@ TEST(Paths, ComponentsMatchIgnoringCaseWithTheExactSpellingFirst) {
 
 TEST(Paths, AbsoluteNativePathsOutsideTheDataFolderStay) {
     EXPECT_EQ(ResolvePath("/tmp"), std::filesystem::path("/tmp"));
+    EXPECT_EQ(ResolvePath("/"), std::filesystem::path("/")) << "the root stays the root";
 }
 
 TEST(Paths, SafeJoinTakesOnlyOnePlainComponent) {

@@ -1,0 +1,18 @@
+// The data-file layer's reset, in one place.
+#include "core/data_files_state.h"
+
+#include "core/dictionary.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/helpers.h"
+
+namespace velmora {
+
+void ResetDataFilesState() {
+    ResetGameRecordsState();
+    ResetDictionaryState();
+    ResetErrorTraceState();
+    BevelBox = BevelBoxRec();
+}
+
+}  // namespace velmora

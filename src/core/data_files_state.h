@@ -1,0 +1,9 @@
+// Returning the data-file layer's shared state to its start values (test support).
+#pragma once
+
+namespace velmora {
+
+// Resets the game records, the dictionaries and marks, the error trace and the bevel box.
+void ResetDataFilesState();
+
+}  // namespace velmora

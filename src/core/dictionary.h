@@ -1,0 +1,85 @@
+// The file layer's shared part: path shortening, the game and player dictionaries of
+// numbered texts, the writer-name table and the agent-system table.
+#pragma once
+
+#include <string>
+
+#include "core/fields.h"
+
+namespace velmora {
+
+// Fixed relative names of the files of this layer.
+inline constexpr const char* kGameDictFile = "\\MstFiles\\gamedict.dat";
+inline constexpr const char* kPlayerDictFile = "\\MstFiles\\plyrdict.dat";
+inline constexpr const char* kWriterNamesFile = "\\MstFiles\\zt_wrt.dat";
+inline constexpr const char* kAgentSystemFile = "\\SavedGames\\SG000\\as.dat";
+constexpr int kDictTextLength = 50;
+constexpr int kWriterNamesLength = 15600;
+constexpr int kAgentSystemLength = 29539;
+
+// One dictionary record: a 50-character text.
+using DictText = FixedText<50>;
+static_assert(sizeof(DictText) == 50);
+
+// The writer names and whether each writer is free to be hired (-1) or taken (0).
+struct WriterNamesRec {
+    Array1<FixedText<50>, 300> Names;
+    Array1<Flag, 300> Available;
+};
+static_assert(sizeof(WriterNamesRec) == kWriterNamesLength);
+
+// The agent-system table, kept byte for byte (its fields belong to the new-game set-up and
+// the agent and offer rules).
+struct AgentSystemRec {
+    Array1<Byte, kAgentSystemLength> Bytes;
+};
+static_assert(sizeof(AgentSystemRec) == kAgentSystemLength);
+
+// The one buffer every dictionary read lands in, and that WritePlayerDictText writes.
+extern DictText DictBuffer;
+// Records of the game dictionary (counted when it is opened).
+extern int GameDictCount;
+extern WriterNamesRec WriterNames;
+extern AgentSystemRec AgentSystem;
+
+// Dictionary marks: one- or two-character texts taken from the game dictionary at start-up
+// (LoadDictMarks), and two fixed marks.
+extern std::string DictMark315;  // separator of the out-of-range form
+extern std::string DictMark380;
+extern std::string DictMark386;
+extern std::string DictMark441;  // stands before a number in factor and help texts
+extern std::string DictMark442;  // stands after it
+extern std::string DictMark461;
+extern std::string DictMark462;
+extern std::string DictMark1844;
+extern std::string PctMark;  // "%"
+extern std::string DotMark;  // "."
+
+// Trims blanks from both ends of the caller's path and returns its short form; this system
+// has no separate short names, so that is the trimmed path itself.
+std::string GetShortPath(std::string& path);
+
+// Opens the player dictionary anew on the lowest free number and counts its texts.
+void OpenPlayerDict();
+// Game text n, trimmed; the out-of-range form (text 472, DictMark315 and n) when n is not
+// 1 to GameDictCount; an empty text after a message when the dictionary is not open.
+std::string GetDictText(int n);
+// Player text n, trimmed; the out-of-range form built on game text 471 when n is not 1 to
+// PlayerDictCount.
+std::string GetPlayerDictText(int n);
+// Writes DictBuffer as player text n when n is 1 to PlayerDictCount; otherwise nothing.
+// A failing write goes to the fatal-error report.
+void WritePlayerDictText(int n);
+// Opens the writer-name file and reads WriterNames, unless it is open already.
+void OpenWriterNamesFile();
+// Writes AgentSystem as the one record of the working folder's as.dat.
+void WriteAgentSystemFile();
+
+// A number as the dictionary and the error report write it: a leading blank when it is
+// not negative, a minus sign otherwise.
+std::string BlankLedNumber(long long n);
+
+// Returns the buffers, counts and marks of this layer to their start values (test support).
+void ResetDictionaryState();
+
+}  // namespace velmora

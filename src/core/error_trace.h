@@ -1,0 +1,111 @@
+// The error trace of guarded procedures, the fatal-error report, and the smaller error
+// dialogs: a missing picture, a data file of the wrong size, coded game errors and the
+// error-text file.
+//
+// A guarded procedure is written as
+//
+//     void EndGameTurn() try {
+//         ErrorGuard guard("End Game Turn");
+//         ErrCallLine = 3;          // before each risky step
+//         ...
+//     } catch (...) { GuardedProcedureFailed(); }
+//
+// The guard clears the trace and stores the title on entry and clears the trace again on
+// normal exit; the handler turns a run-time error into the report and ends the program.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/money.h"
+
+namespace velmora {
+
+// The support address and the maker's web page, as the game's texts name them.
+extern const char* const SupportAddress;
+extern const char* const MakerWebAddress;
+
+// The trace registers, shared by every guarded procedure.
+extern std::string ErrReportText;                     // the report being composed
+extern std::string ErrProcName;                       // title of the guarded operation running
+extern Money ErrLoop1, ErrLoop2, ErrLoop3, ErrLoop4;  // loop counters, outer first
+extern Money ErrAtPosition;
+extern Money ErrddIDX;     // 3030 marks a read or write of project record 0 (not fatal)
+extern Money ErrCallLine;  // step number reached
+extern std::string ErrCallingSub;
+extern Money ErrValue1, ErrValue2, ErrValue3;
+extern Money ErrPlayer;
+extern std::string ErrString;  // printed only when not empty
+extern float ErrSng;
+extern int ErrInt;
+extern std::string ErrGoingTo;
+
+// The run-time error being reported: its number and description (0 and empty when the
+// report is shown without one, as on the project-record-0 path).
+extern int ErrNumber;
+extern std::string ErrDescription;
+
+// The ErrddIDX value of the project-record-0 path.
+constexpr int kRecordZeroIndex = 3030;
+
+// Where the report reads the current project's production-deal flag (the project file sets
+// it; none means False).
+extern bool (*ReportProductionDealFlag)();
+// Where coded game error 1 shows its assistant help record (the assistant sets it).
+extern void (*ShowAssistantHelp)(int helpNo);
+
+// Empties the text registers and zeroes the number registers; ErrProcName keeps its value.
+void ClearErrorContext();
+
+// The error context of one guarded procedure, for the length of its body.
+class ErrorGuard {
+  public:
+    // Clears the context, stores the title in ErrProcName, 0 in ErrCallLine and CurPlayer in
+    // ErrPlayer, and clears the run-time error being reported.
+    explicit ErrorGuard(std::string_view title);
+    // On normal completion clears the context again; while a run-time error passes, leaves
+    // the registers for the report.
+    ~ErrorGuard();
+    ErrorGuard(const ErrorGuard&) = delete;
+    ErrorGuard& operator=(const ErrorGuard&) = delete;
+
+  private:
+    int uncaught_;
+};
+
+// The handler of a guarded procedure (call it only inside a catch block): a run-time
+// error, or any other failure, is shown in the fatal-error report and the program ends.
+// The end of the program passes through unchanged.
+[[noreturn]] void GuardedProcedureFailed();
+
+// The report's text from the registers, ErrNumber and ErrDescription.
+std::string BuildErrorReport();
+// Shows the report (critical icon, AppTitle); unless ErrddIDX is 3030 it then closes every
+// file and ends the program.
+void ShowErrorReport();
+
+// The project-record-0 path of the project reader and writer: during a guarded operation
+// the report with ErrddIDX 3030 under the operation's name (play goes on), then the message.
+void ReportProjectRecordZero(std::string_view operationName, std::string_view message);
+
+// The missing-picture message with the remedy of the picture kind (1-7); the file-name
+// argument is emptied afterwards.
+void ShowMissingImageMsg(std::string& fileName, int kind);
+
+// The wrong-file-size question for folder (relative to the data folder) + fileName, the
+// expected size in ScratchCyB and the actual size in ScratchCyC. Yes deletes the file (a
+// plain name inside that folder only), No goes on without it, Cancel ends the program.
+// Returns the answer, or 0 when the sizes are equal and nothing is asked.
+int CheckDataFileSize(std::string_view fileName, std::string_view folder);
+
+// Coded game messages 1-5.
+void ShowGameError(int& code, std::string& text);
+
+// The text of an error code from "\MstFiles\qvr_error.txt" into result; codes 1, 6 and 9
+// show it, code 7 asks it with Yes and No and puts the answer into code.
+void ErrorOut(int& code, std::string& result);
+
+// Returns every register to its start value (test support).
+void ResetErrorTraceState();
+
+}  // namespace velmora

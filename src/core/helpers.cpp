@@ -1,0 +1,179 @@
+// Small helpers.
+#include "core/helpers.h"
+
+#include "app/startup_files.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+
+namespace velmora {
+
+BevelBoxRec BevelBox;
+
+namespace {
+
+std::string Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
+
+// The whole path of a plain file name in a folder, or empty when it is not there.
+std::string FoundPath(const std::string& name, std::string_view folder) {
+    if (!IsSafeName(name)) return {};
+    const std::string path = SafeJoin(folder, name);
+    return FileExists(path) ? path : std::string();
+}
+
+}  // namespace
+
+std::string JoinNameRecParts(std::string_view first, std::string_view second,
+                             std::string_view third) {
+    std::string s = Trim(first) + " ";
+    if (const std::string mid = Trim(second); !mid.empty()) s += mid + " ";
+    return s + Trim(third);
+}
+
+std::string JoinFullName(std::string_view first, std::string_view middle, std::string_view last) {
+    std::string s = Trim(first);
+    if (const std::string mid = Trim(middle); !mid.empty()) s += " " + mid;
+    return s + " " + Trim(last);
+}
+
+std::string CollapseWhitespace(std::string& text) {
+    const std::string trimmed = Trim(text);
+    text.clear();
+    std::string out;
+    bool inRun = false;
+    for (char c : trimmed) {
+        if (c == '\r' || c == '\n' || c == ' ') {
+            if (!inRun) out += ' ';
+            inRun = true;
+        } else {
+            out += c;
+            inRun = false;
+        }
+    }
+    return out;
+}
+
+std::string StripLineBreaks() {
+    const std::string trimmed = Trim(WorkText);
+    WorkText.clear();
+    std::string out;
+    for (char c : trimmed)
+        if (c != '\r' && c != '\n') out += c;
+    return out;
+}
+
+int GetValueBracket(int value) {
+    if (value <= 20) return 1;
+    if (value <= 40) return 2;
+    if (value <= 60) return 3;
+    if (value <= 80) return 4;
+    return 5;
+}
+
+void ResetPlayerCounters(int p) {
+    PlayerRec& rec = Players[p];
+    for (int g = 1; g <= 3; ++g) {
+        TalentListGroup& group = rec.TalentLists[g];
+        for (auto& v : group.ListA) v = 1;
+        for (auto& v : group.ListB) v = 1;
+        for (int i = 1; i <= 20; ++i) group.ListC[i] = (i >= 2 && i <= 10) || i >= 18 ? 1 : 0;
+    }
+    rec.TalentLists[1].ListC[18] = 0;
+    for (int i = 3; i <= 5; ++i) rec.ListPositions[i] = 0;
+}
+
+int RandomLevelResult(std::uint8_t& level) {
+    if (level == 0) level = 1;
+    if (level > 5) level = 5;
+    const int r = static_cast<int>(NextRandom() * 100) + 1;
+    // Upper bound of the draw for results 1-5 (0 = that result cannot come).
+    static constexpr int kBounds[5][5] = {
+        {94, 98, 100, 0, 0},    // level 1
+        {60, 80, 90, 100, 0},   // level 2
+        {40, 55, 75, 90, 100},  // level 3
+        {0, 0, 40, 60, 100},    // level 4
+        {0, 0, 5, 15, 100},     // level 5
+    };
+    for (int result = 1; result <= 5; ++result) {
+        const int bound = kBounds[level - 1][result - 1];
+        if (bound != 0 && r <= bound) return result;
+    }
+    return 5;
+}
+
+int RandomAttributeInBand(int level) {
+    int v = static_cast<int>(NextRandom() * 20);
+    if (level >= 1 && level <= 5) v += 10 + 20 * (level - 1);
+    if (v < 20) v = 19;
+    if (v > 100) v = 96;
+    return v;
+}
+
+void FileExistsInFolder(std::string& name, std::string& folder) {
+    const std::string path = FoundPath(name, folder);
+    if (path.empty()) {
+        name.clear();
+        folder.clear();
+        return;
+    }
+    folder = path;
+}
+
+void CheckFileExists(std::string& name, std::string_view folder) {
+    if (FoundPath(name, folder).empty()) name.clear();
+}
+
+std::vector<BevelLine> BevelBoxLines() {
+    int light = 0, dark = 0;  // any other style: both black
+    switch (BevelBox.Style) {
+        case 1:
+            light = dark = FrameLightColor;
+            break;
+        case 2:
+            light = FrameLightColor;
+            dark = FrameDarkColor;
+            break;
+        case 3:
+            light = dark = CurGame.ItemColorGreen;
+            break;
+        case 4:
+            light = dark = RgbValue(255, 0, 0);
+            break;
+        case 5:
+            light = dark = RgbValue(255, 255, 255);
+            break;
+        default:
+            break;
+    }
+    const int l = BevelBox.Left, t = BevelBox.Top, r = BevelBox.Right, b = BevelBox.Bottom;
+    std::vector<BevelLine> lines;
+    const auto box = [&](int left, int top, int right, int bottom, int topEnd) {
+        lines.push_back({left, top, topEnd, top, light});
+        lines.push_back({left, top, left, bottom, light});
+        lines.push_back({left, bottom, right, bottom, dark});
+        lines.push_back({right, bottom, right, top, dark});
+    };
+    if (BevelBox.Target == 1) {
+        box(l, t, r, b, r + 1);
+    } else if (BevelBox.Target == 8) {
+        box(l, t, r, b, r);
+        box(l + 1, t + 1, r - 1, b - 1, r - 1);
+    }
+    return lines;
+}
+
+void NormaliseMonthYear(std::int16_t& month, std::int16_t& year) {
+    while (month > 12) {
+        month = static_cast<std::int16_t>(month - 12);
+        year = ToInt16(year + 1);
+    }
+}
+
+}  // namespace velmora

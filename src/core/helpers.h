@@ -1,0 +1,68 @@
+// Small helpers every subsystem calls: name joining, text clean-up, value brackets, the
+// player's list settings, two random helpers, file-exists tests and month normalisation.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fields.h"
+
+namespace velmora {
+
+// The trimmed first part, a blank, the trimmed second part and a blank when it is not
+// empty, then the trimmed third part.
+std::string JoinNameRecParts(std::string_view first, std::string_view second,
+                             std::string_view third);
+// A talent's or owner's full name: first, middle (when not empty) and last name, each
+// trimmed, joined by blanks.
+std::string JoinFullName(std::string_view first, std::string_view middle, std::string_view last);
+// The text trimmed, every run of carriage returns, line feeds and blanks made one blank;
+// the argument is left empty.
+std::string CollapseWhitespace(std::string& text);
+// WorkText trimmed and without carriage returns and line feeds; WorkText is left empty.
+std::string StripLineBreaks();
+
+// 1 for 0-20, 2 for 21-40, 3 for 41-60, 4 for 61-80, 5 above 80.
+int GetValueBracket(int value);
+// Returns the talent-list settings of player p (1-10) to their defaults.
+void ResetPlayerCounters(int p);
+
+// A result 1-5 drawn by the level's table; a level 0 becomes 1 and one above 5 becomes 5
+// in the caller's variable.
+int RandomLevelResult(std::uint8_t& level);
+// An attribute value drawn in the level's band (19-96).
+int RandomAttributeInBand(int level);
+
+// Looks for folder + name among the files. When found, folder becomes the whole path;
+// otherwise both arguments are emptied. Only a plain file name is looked for.
+void FileExistsInFolder(std::string& name, std::string& folder);
+// The same test; when the file is missing the name is emptied.
+void CheckFileExists(std::string& name, std::string_view folder);
+// The framed box callers fill before DrawBevelBox: corners, style 1-5 and target (1 = the
+// main screen panel, 8 = the assistant window).
+struct BevelBoxRec {
+    Int16 Left;
+    Int16 Top;
+    Int16 Right;
+    Int16 Bottom;
+    Int16 Style;
+    Int16 Target;
+};
+extern BevelBoxRec BevelBox;
+
+// One line of a bevel box, from (x1, y1) to (x2, y2) in an RGB colour.
+struct BevelLine {
+    int x1, y1, x2, y2;
+    int colour;
+    bool operator==(const BevelLine&) const = default;
+};
+// The lines DrawBevelBox draws for BevelBox on its target, in drawing order (none for an
+// unknown target).
+std::vector<BevelLine> BevelBoxLines();
+
+// While the month is above 12, takes 12 from it and adds 1 to the year.
+void NormaliseMonthYear(std::int16_t& month, std::int16_t& year);
+
+}  // namespace velmora

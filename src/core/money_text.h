@@ -1,0 +1,28 @@
+// Money texts, amounts in words and the yes/no and on/off texts.
+#pragma once
+
+#include <string>
+
+#include "core/money.h"
+
+namespace velmora {
+
+// The amount as "$###,###,###,##0": whole dollars rounded (halves away from zero), a minus
+// sign before the dollar sign.
+std::string FormatMoney(Money amount);
+// The amount without its fraction, cut toward zero.
+Money TruncateMoney(Money amount);
+// The amount's plain decimal text: no sign, "." before a fraction, no trailing zeros.
+std::string PlainAmountText(Money amount);
+// The amount spelled in words, each word followed by a blank; a negative amount gives
+// "NEGATIVE" and the words, and the caller's amount becomes its absolute value.
+std::string AmountInWords(Money& amount);
+// The words for a number 1-999 (empty for 0); with flag -1 the joining word of game text
+// 1445 follows the hundreds.
+std::string NumberBelow1000InWords(int n, int flag);
+// Game text 267 for -1, text 268 for any other value.
+std::string YesNoText(int flag);
+// Game text 2070 for -1, text 2071 for any other value.
+std::string OnOffText(int flag);
+
+}  // namespace velmora

@@ -1,0 +1,98 @@
+// Background pictures, loaded into BlendBack and stretched onto their targets. Every call draws:
+// a buffer left screen-sized by the picture before does not stop the next one. A picture that is
+// missing or cannot be read draws nothing.
+#include "gfx/backgrounds.h"
+
+#include "core/runtime_error.h"
+#include "gfx/graphics_host.h"
+
+namespace velmora {
+
+namespace {
+
+enum class After { PictureOnly, RefreshAround };
+enum class Height { BelowTop, OwnHeight, Screen, PanelZero };
+
+void StretchOnto(PictureBox* target, const std::string& path, Height rule, After after) {
+    if (!target) return;
+    const Picture picture = Picture::Load(path);
+    if (picture.Empty()) return;
+    BlendBack.SetPicture(picture);
+    BlendBack.SetAutoSize(true);
+    BlendBack.SetAutoRedraw(true);
+
+    const int w = GfxHost.ScrWidth();
+    int h = 0;
+    switch (rule) {
+        case Height::BelowTop:
+            h = GfxHost.ScrHeight() - target->Top();
+            break;
+        case Height::OwnHeight:
+            h = BlendBack.Height();
+            break;
+        case Height::Screen:
+            h = GfxHost.ScrHeight();
+            break;
+        case Height::PanelZero:
+            h = Panel(0) ? Panel(0)->Height() : 0;
+            break;
+    }
+
+    const bool hadAutoRedraw = target->AutoRedraw();
+    if (!hadAutoRedraw) target->SetAutoRedraw(true);
+    StretchBlt(target, 0, 0, w, h, &BlendBack, 0, 0, BlendBack.Width(), BlendBack.Height(),
+               SRCCOPY);
+    if (after == After::RefreshAround) target->Refresh();
+    target->PictureFromImage();
+    if (after == After::RefreshAround) target->Refresh();
+
+    BlendBack.ClearPicture();
+    BlendBack.SetAutoRedraw(false);
+    if (!hadAutoRedraw) target->SetAutoRedraw(false);
+}
+
+}  // namespace
+
+void StretchPictureToPanel(const std::string& path, int n) {
+    if (n < 0 || n > 5) RaiseError(ErrSubscriptOutOfRange);
+    StretchOnto(Panel(n), path, Height::BelowTop, After::PictureOnly);
+}
+
+void StretchPictureToGameBack(const std::string& path) {
+    StretchOnto(GfxHost.GameBack, path, Height::OwnHeight, After::RefreshAround);
+}
+
+void StretchPictureToSourcePanel() {
+    PictureBox* target = Panel(0);
+    if (!target) return;
+    BlendBack.SetPicture(target->Image());
+    BlendBack.SetAutoSize(true);
+    BlendBack.SetWidth(1024);
+    BlendBack.SetHeight(500);
+    BlendBack.SetAutoRedraw(true);
+    StretchBlt(target, 0, 0, GfxHost.ScrWidth(), GfxHost.ScrHeight() - target->Top(), &BlendBack, 0,
+               0, 1024, 500, SRCCOPY);
+    target->Refresh();
+    target->PictureFromImage();
+    target->Refresh();
+    BlendBack.ClearPicture();
+    BlendBack.SetAutoRedraw(false);
+}
+
+void StretchPictureToHistory(const std::string& path) {
+    StretchOnto(GfxHost.gForm, path, Height::OwnHeight, After::RefreshAround);
+}
+
+void StretchPictureToForm(const std::string& path) {
+    StretchOnto(GfxHost.Form1, path, Height::Screen, After::RefreshAround);
+}
+
+void StretchPictureToBuzzBack(const std::string& path) {
+    StretchOnto(&BuzzBack, path, Height::PanelZero, After::RefreshAround);
+}
+
+void StretchPictureToBuzzBack2(const std::string& path) {
+    StretchOnto(&BuzzBack, path, Height::Screen, After::RefreshAround);
+}
+
+}  // namespace velmora

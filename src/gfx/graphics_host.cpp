@@ -1,0 +1,104 @@
+// The hidden work buffers and the default accessors of the graphics host.
+#include "gfx/graphics_host.h"
+
+#include "gfx/sprites.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/program.h"
+
+namespace velmora {
+
+PictureBox SpriteBack("SpriteBack");
+PictureBox BarBlit("BarBlit");
+PictureBox BlitBack("BlitBack");
+PictureBox BlendBack("BlendBack");
+PictureBox BuzzBack("BuzzBack");
+
+namespace {
+
+GraphicsHost DefaultGraphicsHost();
+
+}  // namespace
+
+GraphicsHost GfxHost = DefaultGraphicsHost();
+
+namespace {
+
+// The work buffers are never shown.
+const bool gBuffersHidden = [] {
+    for (PictureBox* b : {&SpriteBack, &BarBlit, &BlitBack, &BlendBack, &BuzzBack})
+        b->SetVisible(false);
+    return true;
+}();
+
+}  // namespace
+
+namespace {
+
+void ResetBuffer(PictureBox& box) {
+    box.SetAutoRedraw(false);
+    box.SetAutoSize(false);
+    box.ClearPicture();
+    box.Move(0, 0, 1, 1);
+    box.SetBackColor(RGB(240, 240, 240));
+    box.SetForeColor(0);
+    box.SetFillColor(0);
+    box.SetFillStyle(FillTransparent);
+    box.SetDrawWidth(1);
+    box.SetVisible(false);
+}
+
+GraphicsHost DefaultGraphicsHost() {
+    GraphicsHost h;
+    h.ActivePanel = [] { return 0; };
+    h.CurScreen = [] { return 0; };
+    h.ScrWidth = [] { return 1024; };
+    h.ScrHeight = [] { return 768; };
+    h.DimmedImageValue = [] { return 170; };
+    h.PanelBackColor = [] { return RGB(0, 0, 0); };
+    h.FrameLightColor = [] { return RGB(203, 207, 66); };
+    h.FrameDarkColor = [] { return RGB(136, 138, 38); };
+    h.ProjectRowTop = [](int row) { return (row - 1) * 21; };
+    h.ImageCategory = [] { return 0; };
+    h.AwardPicFile = [] { return std::string("award.bmp"); };
+    h.AssistantPicName = [] { return std::string(); };
+    h.AssistantFileChoice = [] { return std::string(); };
+    h.PicFile = [] { return std::string(); };
+    h.OfficeLayers = [] { return std::array<std::string, 5>{}; };
+    h.CreditsFillColour = [] { return RGB(0, 0, 0); };
+    h.ManualUp = [] { return false; };
+    h.MenuBarTextHighIndex = [] { return -1; };
+    h.MenuEntry = [](int) { return MenuEntrySprite{}; };
+    h.SetMenuEntryEnabled = [](int, bool) {};
+    h.SetMenuBarTextEnabled = [](int, bool) {};
+    h.ShowGameError = [](int code, const std::string& text) {
+        MsgBox("Game error " + std::to_string(code) + (text.empty() ? "" : ": " + text),
+               MbExclamation);
+    };
+    h.ShowErrorReport = [](const std::string& title, int step, int counter, int value,
+                           const RuntimeError& error) {
+        MsgBox(title + "\nError " + std::to_string(error.number()) + ": " + error.text() +
+                   "\nStep " + std::to_string(step) + ", counter " + std::to_string(counter) +
+                   ", value " + std::to_string(value),
+               MbCritical);
+        CloseAllFiles();
+        EndProgram();
+    };
+    return h;
+}
+
+}  // namespace
+
+PictureBox* Panel(int n) {
+    if (n < 0 || n > 5) return nullptr;
+    return GfxHost.mb[static_cast<std::size_t>(n)];
+}
+
+void ResetGraphicsState() {
+    for (PictureBox* b : {&SpriteBack, &BarBlit, &BlitBack, &BlendBack, &BuzzBack}) ResetBuffer(*b);
+    ResetSpriteRegisters();
+
+    GfxHost = DefaultGraphicsHost();
+}
+
+}  // namespace velmora

@@ -1,0 +1,183 @@
+// Picture blits through the load buffer BlitBack. A picture that is missing or cannot be read is
+// not drawn, and the game goes on.
+#include "gfx/picture_blits.h"
+
+#include "core/registers.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sprites.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+
+namespace velmora {
+
+namespace {
+
+std::string Trimmed(std::string_view s) {
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    const auto e = s.find_last_not_of(' ');
+    return std::string(s.substr(b, e - b + 1));
+}
+
+// Joins a name from a record onto a data folder; a blank name gives nothing, and a name that
+// is not a plain file name is refused with a message.
+bool JoinRecordName(const std::string& folder, const std::string& name, std::string& out) {
+    if (name.empty()) return false;
+    try {
+        out = SafeJoin(folder, name);
+        return true;
+    } catch (const RuntimeError& error) {
+        MsgBox(error.text(), MbExclamation);
+        return false;
+    }
+}
+
+// Loads a picture into BlitBack at its own size; false when it cannot be read.
+bool LoadIntoBlitBack(const std::string& path) {
+    BlitBack.SetAutoRedraw(true);
+    BlitBack.SetAutoSize(true);
+    return BlitBack.LoadPicture(path);
+}
+
+// Cuts BlitBack at the right and bottom to SpriteW x SpriteH; a smaller picture keeps its size.
+void CropBlitBack() {
+    if (BlitBack.Width() > SpriteW) {
+        BlitBack.SetAutoSize(false);
+        BlitBack.SetWidth(SpriteW);
+    }
+    if (BlitBack.Height() > SpriteH) {
+        BlitBack.SetAutoSize(false);
+        BlitBack.SetHeight(SpriteH);
+    }
+}
+
+// The two-pixel bevel over the picture in BlitBack: light top and left, dark bottom and right.
+void FrameBlitBack() {
+    const int c = BlitBack.Width() - 1;
+    const int e = BlitBack.Height() - 1;
+    const Colour light = GfxHost.FrameLightColor();
+    const Colour dark = GfxHost.FrameDarkColor();
+    BlitBack.Line(0, 0, c + 1, 0, light);
+    BlitBack.Line(0, 0, 0, e, light);
+    BlitBack.Line(0, e, c, e, dark);
+    BlitBack.Line(c, e, c, 0, dark);
+    BlitBack.Line(1, 1, c - 1, 1, light);
+    BlitBack.Line(1, 1, 1, e - 1, light);
+    BlitBack.Line(1, e - 1, c - 1, e - 1, dark);
+    BlitBack.Line(c - 1, e - 1, c - 1, 1, dark);
+}
+
+void CopyBlitBackTo(PictureBox* target, int x, int y) {
+    BitBlt(target, x, y, BlitBack.Width(), BlitBack.Height(), &BlitBack, 0, 0, SRCCOPY);
+}
+
+}  // namespace
+
+void BlitFramedPicture() {
+    const std::string path = Trimmed(WorkText);
+    if (path.empty()) return;
+    try {
+        if (!LoadIntoBlitBack(path)) return;
+        CropBlitBack();
+        FrameBlitBack();
+        CopyBlitBackTo(Panel(GfxHost.ActivePanel()), SpriteX, SpriteY);
+        BlitBack.ClearPicture();
+    } catch (const RuntimeError&) {
+        // Ends quietly, leaving what is drawn so far.
+    }
+}
+
+void BlitAgentPortrait() {
+    const std::string path = Trimmed(GfxHost.PicFile());
+    if (path.empty()) return;
+    if (!LoadIntoBlitBack(path)) return;
+    const int screen = GfxHost.CurScreen();
+    CropBlitBack();
+    if (screen != 120) FrameBlitBack();  // the premiere screen shows the portrait unframed
+    if (screen == 18 || screen == 105)
+        CopyBlitBackTo(Panel(0), SpriteX, SpriteY);
+    else if (screen == 123)
+        CopyBlitBackTo(GfxHost.ProjList, 8, 8);
+    else
+        CopyBlitBackTo(Panel(4), SpriteX, SpriteY);
+    BlitBack.ClearPicture();
+}
+
+void BlitOtherPicture() {
+    std::string path;
+    if (!JoinRecordName(DataPath + "\\PicOther", Trimmed(GfxHost.AwardPicFile()), path)) return;
+    // The award picture stays in BlitBack until the next load.
+    const Picture picture = Picture::Load(path);
+    if (picture.Empty()) return;
+    BlitBack.SetPicture(picture);
+    BlitBack.SetAutoRedraw(true);
+    BlitBack.SetAutoSize(true);
+    MaskedBlit(Panel(0), SpriteX, SpriteY, BlitBack.Width(), BlitBack.Height(), &BlitBack, 0, 0,
+               BlitBack.Width(), BlitBack.Height(), KeyMagenta);
+}
+
+void BlitInfoScreenPicture() {
+    const std::string path = Trimmed(WorkText);
+    if (path.empty()) return;
+    if (!LoadIntoBlitBack(path)) return;
+    CopyBlitBackTo(Panel(0), SpriteX, SpriteY);
+    BlitBack.ClearPicture();
+}
+
+void BlitAssistantPicture() {
+    SpriteW = 350;
+    SpriteH = 450;
+    SpriteX = 10;
+    SpriteY = 25;
+    PictureBox* target = Panel(0);
+    if (target && !target->AutoRedraw()) target->SetAutoRedraw(true);
+    const std::string name = Trimmed(GfxHost.AssistantPicName());
+    if (name.empty()) return;
+    std::string path;
+    if (!JoinRecordName(DataPath + "\\PicAsst", name, path)) return;
+    if (!FileExists(path)) return;  // a picture missing from the folder is skipped
+    try {
+        if (!LoadIntoBlitBack(path)) return;
+        CropBlitBack();
+        FrameBlitBack();
+        CopyBlitBackTo(target, 10, 25);
+        BlitBack.ClearPicture();
+    } catch (const RuntimeError&) {
+        // Ends quietly, leaving what is drawn so far.
+    }
+}
+
+void ComposeOfficePicture() {
+    const int width = GfxHost.ScrWidth();
+    BlitBack.SetAutoRedraw(true);
+    BlitBack.SetAutoSize(false);
+    BlitBack.SetWidth(width);
+    BlitBack.SetHeight(500);
+    PictureBox* target = GfxHost.ImgPic;
+    if (target) {
+        target->SetAutoRedraw(true);
+        target->SetLeft(0);
+        target->SetTop(0);
+    }
+    static const char* const kFolders[] = {"Office_BG", "Office_Floor", "Office_Walls",
+                                           "Office_Other", "Office_Furniture"};
+    const std::array<std::string, 5> layers = GfxHost.OfficeLayers();
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const std::string name = Trimmed(layers[i]);
+        if (name.empty()) continue;
+        std::string path;
+        if (!JoinRecordName(DataPath + "\\PicOffice\\" + kFolders[i], name, path)) continue;
+        // The layer lies at the buffer's top-left; the rest of the buffer keeps its back colour.
+        if (!BlitBack.LoadPicture(path)) continue;
+        BlitBack.SetWidth(width);
+        MaskedBlit(target, 0, 0, width, 500, &BlitBack, 0, 0, width, 500, KeyMagenta);
+    }
+    BlitBack.ClearPicture();
+    if (target) {
+        target->SetAutoRedraw(false);
+        target->Refresh();
+    }
+}
+
+}  // namespace velmora

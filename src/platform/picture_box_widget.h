@@ -1,0 +1,30 @@
+// The window that shows a picture box (Qt; for window code only).
+#pragma once
+
+#include <QWidget>
+
+#include "platform/picture_box.h"
+
+namespace velmora {
+
+// Shows what a picture box's screen shows, at the box's place and size, while it is visible.
+// Window code derives from it to take the mouse events of the box.
+class PictureBoxWidget : public QWidget {
+  public:
+    PictureBoxWidget(PictureBox& box, QWidget* parent = nullptr);
+    ~PictureBoxWidget() override;
+    PictureBox& box() const { return box_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void Follow();
+    PictureBox& box_;
+    unsigned raisedAt_ = 0;
+};
+
+// The screen image of a picture box (for painting and screenshots).
+const QImage& ShownImage(const PictureBox& box);
+
+}  // namespace velmora

@@ -1,0 +1,304 @@
+// The music file chooser: what its three modes store, its folders and its label buttons.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include <filesystem>
+
+#include "core/money.h"
+#include "core/registers.h"
+#include "gfx/music_chooser.h"
+#include "gfx/sound.h"
+#include "platform/audio.h"
+#include "platform/paths.h"
+#include "support/test_support.h"
+
+namespace velmora {
+namespace {
+
+// A mono 16-bit PCM wav of silence lasting ms milliseconds.
+std::string TinyWav(int ms) {
+    const int rate = 8000;
+    const int dataBytes = rate * ms / 1000 * 2;
+    std::string w = "RIFF";
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    auto u16 = [&](std::uint16_t v) {
+        w += static_cast<char>(v & 0xFF);
+        w += static_cast<char>(v >> 8);
+    };
+    u32(36 + dataBytes);
+    w += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    w += "data";
+    u32(dataBytes);
+    w.append(static_cast<std::size_t>(dataBytes), '\0');
+    return w;
+}
+
+std::string Native(const std::string& relative) {
+    return (test::DataDir() / relative).string();
+}
+
+class MusicChooser : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::WriteDataFile("Music/theme.wav", TinyWav(2000));
+        test::WriteDataFile("Music/notes.txt", "not music");
+        test::WriteDataFile("StudioFanfare/fanfare.wav", TinyWav(2000));
+        test::WriteDataFile("SoundFiles/second.wav", TinyWav(2000));
+        StoreProjectThemeMusic("old.mp3", "/old/folder");
+        StoreProjectSecondSound("old2.mp3", "/old/folder2");
+    }
+
+    // Opens the chooser as the release display does, in mode 1 or 3.
+    std::unique_ptr<MusicForm> OpenForRelease(int mode) {
+        UserChoice = mode;
+        WorkText.clear();
+        auto form = std::make_unique<MusicForm>();
+        form->PrepareForRelease(mode);
+        return form;
+    }
+    // Opens the chooser as the options do for a fanfare.
+    std::unique_ptr<MusicForm> OpenForFanfare() {
+        UserChoice = MusicForFanfare;
+        ScratchCyC = Money(kFanfareMarker);
+        auto form = std::make_unique<MusicForm>();
+        form->PrepareForFanfare();
+        return form;
+    }
+    // How the window closed: -1 while open, else QDialog::Accepted or QDialog::Rejected.
+    static std::shared_ptr<int> Closing(MusicForm& form) {
+        auto code = std::make_shared<int>(-1);
+        QObject::connect(&form, &QDialog::finished, [code](int r) { *code = r; });
+        return code;
+    }
+    // A press and a release on a label button that counts.
+    static void Press(MusicForm& form, int index) {
+        form.MusicAction_MouseDown(index, 100, 100);
+        form.MusicAction_MouseUp(index, 101, 101);
+    }
+};
+
+TEST_F(MusicChooser, ReleaseOpenerListsTheModesFolderWithThePattern) {
+    const struct {
+        int mode;
+        const char* folder;
+        const char* file;
+    } cases[] = {{1, "Music", "theme.wav"},
+                 {2, "StudioFanfare", "fanfare.wav"},
+                 {3, "SoundFiles", "second.wav"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        auto form = OpenForRelease(c.mode);
+        EXPECT_EQ(form->FolderPath(), Native(c.folder));
+        EXPECT_EQ(form->FileNames(), std::vector<std::string>{c.file});
+        EXPECT_EQ(form->Drive1->currentIndex(), 1);  // the data folder's place
+        EXPECT_TRUE(form->MusicAction[1]->isHidden());
+        EXPECT_EQ(form->MusicAction[0]->text(), "Default Folder");
+        EXPECT_EQ(form->MusicAction[2]->text(), "Close");
+    }
+}
+
+TEST_F(MusicChooser, ThemeMusicIsPreviewedAtTheClickAndStoredOnlyWhenConfirmed) {
+    auto form = OpenForRelease(MusicForTheme);
+    auto closed = Closing(*form);
+    form->File1_Click("theme.wav");
+    EXPECT_EQ(SoundFile, Native("Music") + "\\theme.wav");
+    EXPECT_TRUE(Media.IsPlaying());
+    EXPECT_FALSE(form->MusicAction[1]->isHidden());
+    // Fixed: the click used to store the file name at once.
+    EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
+
+    Press(*form, 1);
+    EXPECT_EQ(*closed, QDialog::Accepted);
+    EXPECT_EQ(ProjectThemeMusicFile(), "theme.wav");
+    EXPECT_EQ(ProjectThemeMusicFolder(), Native("Music"));
+    EXPECT_EQ(SoundStopped, -1);
+    EXPECT_FALSE(Media.IsPlaying());
+    EXPECT_EQ(ProjectSecondSoundFile(), "old2.mp3");
+}
+
+TEST_F(MusicChooser, CancelAfterAClickKeepsTheProjectAsItWas) {
+    // Fixed: cancelling after a click in mode 1 used to keep the clicked file.
+    for (int mode : {int(MusicForTheme), int(MusicForSecondSound)}) {
+        SCOPED_TRACE(mode);
+        auto form = OpenForRelease(mode);
+        auto closed = Closing(*form);
+        WorkText = "something";
+        form->File1_Click(form->FileNames().at(0));
+        Press(*form, 2);
+        EXPECT_EQ(*closed, QDialog::Rejected);
+        EXPECT_EQ(WorkText, "");
+        EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
+        EXPECT_EQ(ProjectThemeMusicFolder(), "/old/folder");
+        EXPECT_EQ(ProjectSecondSoundFile(), "old2.mp3");
+        EXPECT_EQ(SoundStopped, -1);
+    }
+}
+
+TEST_F(MusicChooser, SecondSoundIsStoredWhenConfirmed) {
+    auto form = OpenForRelease(MusicForSecondSound);
+    form->File1_Click("second.wav");
+    EXPECT_EQ(ProjectSecondSoundFile(), "old2.mp3");
+    Press(*form, 1);
+    EXPECT_EQ(ProjectSecondSoundFile(), "second.wav");
+    EXPECT_EQ(ProjectSecondSoundFolder(), Native("SoundFiles"));
+    EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
+}
+
+TEST_F(MusicChooser, ConfirmWithoutAClickStoresNothing) {
+    auto form = OpenForRelease(MusicForTheme);
+    auto closed = Closing(*form);
+    Press(*form, 1);
+    EXPECT_EQ(*closed, QDialog::Accepted);
+    EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
+}
+
+TEST_F(MusicChooser, FanfareGoesToTheChosenPlayerAndLeavesTheProjectMusicAlone) {
+    SetPlayerNumbers(0, 4);
+    auto form = OpenForFanfare();
+    EXPECT_FALSE(form->MusicAction[1]->isHidden());  // shown at once for a fanfare
+    EXPECT_TRUE(form->MusicAction[0]->isHidden());
+    EXPECT_TRUE(form->MusicAction[2]->isHidden());
+    EXPECT_TRUE(form->Drive1->isHidden());
+    EXPECT_TRUE(form->Dir1->isHidden());
+    EXPECT_EQ(form->FolderPath(), Native("StudioFanfare"));
+    form->File1_Click("fanfare.wav");
+    EXPECT_EQ(PlayerFanfareFile(4), "");
+    Press(*form, 1);
+    EXPECT_EQ(PlayerFanfareFile(4), "fanfare.wav");
+    EXPECT_EQ(TargetPlayer, 4);
+    // Fixed: confirming a fanfare used to empty the current project's theme music.
+    EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
+    EXPECT_EQ(ProjectThemeMusicFolder(), "/old/folder");
+}
+
+TEST_F(MusicChooser, FanfarePlayerFallsBackFromTargetToCurrentToOptionsToOne) {
+    const struct {
+        int target, current, options, chosen;
+    } cases[] = {
+        // target | current | options | chosen
+        {3, 5, 6, 3},
+        {0, 5, 6, 5},
+        {0, 0, 6, 6},
+        {0, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        TargetPlayer = c.target;
+        SetPlayerNumbers(c.current, c.options);
+        EXPECT_EQ(ChooseFanfarePlayer(), c.chosen);
+        EXPECT_EQ(TargetPlayer, c.chosen);
+    }
+}
+
+TEST_F(MusicChooser, APathTooLongToKeepShowsHelpAndIsNeitherPlayedNorStored) {
+    const std::string deep = "Music/" + std::string(200, 'a') + "/" + std::string(150, 'b');
+    test::WriteDataFile(deep + "/far.wav", TinyWav(100));
+    const std::string longName(51, 'n');
+    test::WriteDataFile("Music/" + longName + ".wav", TinyWav(100));
+
+    auto form = OpenForRelease(MusicForTheme);
+    form->File1_Click("theme.wav");  // a good file first: a refused click must not confirm it
+    const std::size_t commands = MediaCommandLog().size();
+    ASSERT_TRUE(form->SetFolder(Native(deep)));
+    test::ExpectMessage();
+    test::ExpectMessage();
+    form->File1_Click("far.wav");  // full path longer than the folder field
+    ASSERT_TRUE(form->SetFolder(Native("Music")));
+    form->File1_Click(longName + ".wav");  // name longer than the field
+    EXPECT_EQ(test::ShownMessages().size(), 2u);
+    EXPECT_EQ(MediaCommandLog().size(), commands);  // nothing more was played
+    Press(*form, 1);
+    EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
+    EXPECT_EQ(ProjectThemeMusicFolder(), "/old/folder");
+}
+
+TEST_F(MusicChooser, DefaultFolderIsTheMusicFolderUnlessAFanfareIsChosen) {
+    auto form = OpenForRelease(MusicForSecondSound);
+    auto closed = Closing(*form);
+    ASSERT_EQ(form->FolderPath(), Native("SoundFiles"));
+    Press(*form, 0);
+    EXPECT_EQ(form->FolderPath(), Native("Music"));
+    EXPECT_EQ(*closed, -1);  // the window stays open
+
+    auto fanfare = OpenForFanfare();
+    ASSERT_TRUE(fanfare->SetFolder(Native("Music")));
+    Press(*fanfare, 0);
+    EXPECT_EQ(fanfare->FolderPath(), Native("StudioFanfare"));
+}
+
+TEST_F(MusicChooser, DriveListOffersHomeDataFolderAndRoot) {
+    auto form = OpenForRelease(MusicForTheme);
+    ASSERT_EQ(form->Roots().size(), 3u);
+    form->Drive1_Change(2);
+    EXPECT_EQ(form->FolderPath(), "/");
+    EXPECT_EQ(form->Drive1->currentIndex(), 2);
+    EXPECT_GT(form->Dir1->count(), 1);  // the root's own folders, not the data folder's
+    form->Drive1_Change(1);
+    EXPECT_EQ(form->FolderPath(), test::DataDir().string());
+    EXPECT_EQ(form->Drive1->currentIndex(), 1);
+
+    // An unreadable place leaves both lists where they were.
+    const auto moved = test::DataDir().string() + "-away";
+    std::filesystem::rename(test::DataDir(), moved);
+    test::ExpectMessage();
+    form->Drive1_Change(1);
+    std::filesystem::rename(moved, test::DataDir());
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Drive is unavailable.");
+    EXPECT_EQ(test::ShownMessages()[0].icon(), MbInformation);
+    EXPECT_EQ(form->FolderPath(), test::DataDir().string());
+}
+
+TEST_F(MusicChooser, ALabelButtonCountsOnlyAReleaseRightOfAndJustBelowThePress) {
+    const struct {
+        int dx, dy;
+        bool counts;
+    } cases[] = {
+        // release minus press: x | y | counts
+        {0, 0, true},   {137, 21, true}, {138, 0, false},
+        {-1, 0, false}, {0, 22, false},  {0, -1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
+        auto form = OpenForRelease(MusicForTheme);
+        auto closed = Closing(*form);
+        QLabel* cancel = form->MusicAction[2];
+        const QPoint home = cancel->pos();
+        form->MusicAction_MouseDown(2, 500, 300);
+        EXPECT_EQ(cancel->pos(), home + QPoint(3, 3));
+        form->MusicAction_MouseUp(2, 500 + c.dx, 300 + c.dy);
+        EXPECT_EQ(cancel->pos(), home);
+        EXPECT_EQ(*closed == QDialog::Rejected, c.counts);
+    }
+}
+
+TEST_F(MusicChooser, MouseEventsOnTheLabelsReachTheButtons) {
+    auto form = OpenForRelease(MusicForTheme);
+    auto closed = Closing(*form);
+    QLabel* cancel = form->MusicAction[2];
+    const QPointF local(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, local, cancel->mapToGlobal(local), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cancel, &press);
+    const QPointF globalRelease = cancel->mapToGlobal(local);  // the label has moved 3 pixels
+    QMouseEvent release(QEvent::MouseButtonRelease, local, globalRelease, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(cancel, &release);
+    EXPECT_EQ(*closed, QDialog::Rejected);  // 3 pixels right and down still counts
+}
+
+}  // namespace
+}  // namespace velmora
