@@ -80,5 +80,8 @@ void HasMovieListEntries(std::int16_t& result);
 // Sets the last-played date of the running game's QVRpg.dat record to today, unless the
 // game has ended.
 void StampGameListStart();
+// Reads places 1-10 of famehall.dat into FameHall and clears the scored fields of the
+// working entry 0 (names, game settings, cash, bests, totals, points, nominations, statues).
+void ReadFameHallFile();
 
 }  // namespace velmora

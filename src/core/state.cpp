@@ -2,6 +2,7 @@
 #include "core/state.h"
 
 #include "core/data_files_state.h"
+#include "core/record_files_state.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
@@ -15,6 +16,7 @@ void ResetAllState() {
     ResetPathsState();
     ResetRegisters();
     ResetDataFilesState();
+    ResetRecordFilesState();
     ResetGraphicsState();
     ResetSoundState();
 }

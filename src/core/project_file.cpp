@@ -1,0 +1,175 @@
+// The project file: opening, creating, and reading and writing records by slot.
+#include "core/project_file.h"
+
+#include <string>
+
+#include "core/dictionary.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "core/runtime_error.h"
+#include "credits/opening_credits.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "production/project_defaults.h"
+#include "ui/progress_form.h"
+
+namespace velmora {
+
+ProjectRec CurProject;
+ProjectRec ProjectCopy;
+int CurSlot = 0;
+
+namespace {
+
+// True while CurProject holds what is left of a failed read: such a buffer is zeros, and
+// writing it would wipe a valid record.
+bool gCurProjectReadFailed = false;
+
+constexpr int kStatusPreProduction = 132;  // status codes from here on have a credits design
+constexpr int kMessageOk = MbOkOnly;
+
+// The fatal-error report names the current project's production-deal flag.
+const bool gDealFlagHooked = [] {
+    ReportProductionDealFlag = [] { return CurProject.ProductionDeal.isSet(); };
+    return true;
+}();
+
+bool IsScratchRecord(int n) {
+    return n > kProjectSlotRecords && n <= kProjectFileRecords;
+}
+
+// The record of slot n of CurPlayer; a slot or player outside the numbering is a run-time
+// error, never another studio's record.
+int SlotRecord(int n, const char* operation) {
+    if (n < 1 || n > kProjectSlots || CurPlayer < 1 || CurPlayer > 10)
+        RaiseError(ErrBadRecordNumber, std::string(operation) + ": project slot " +
+                                           std::to_string(n) + " of studio " +
+                                           std::to_string(CurPlayer) + " does not exist.");
+    return CurPlayer * kProjectSlots + n - kProjectSlots;
+}
+
+// Reads record rec into the buffer, zero-filled first; a failed read leaves the buffer
+// marked so that it is never written back.
+void ReadInto(int rec, ProjectRec& buffer, bool markCurrent) {
+    buffer = ProjectRec();
+    try {
+        GetRecord(CurGame.ProjectFileNo, rec, buffer);
+    } catch (...) {
+        if (markCurrent) gCurProjectReadFailed = true;
+        throw;
+    }
+    if (markCurrent) gCurProjectReadFailed = false;
+}
+
+}  // namespace
+
+void OpenProjectFile() {
+    if (CurGame.ProjectFileOpen.isSet()) return;
+    CurProject = ProjectRec();
+    gCurProjectReadFailed = false;
+    std::string path = DataPath + "\\savedgames\\" + "SG000" + "\\qvr_proj.dat";
+    const int no = FreeFile();
+    OpenRandomFile(no, GetShortPath(path), kProjectRecLen);
+    CurGame.ProjectFileNo = no;
+    CurGame.ProjectFileOpen = true;
+}
+
+void CreateProjectFile() {
+    if (!CurGame.ProjectFileOpen.isSet()) return;
+    ProgForm.FrameWidth = kProjectFileRecords;
+    ProgForm.BarWidth = 0;
+    ProgForm.LabelCaption = GetDictText(1486);  // progress label: creating the project file
+    ProgForm.Refresh();
+    DoEvents();
+    Sleep(2000);
+    for (int k = 1; k <= kProjectFileRecords; ++k) {
+        CurProject = ProjectRec();
+        gCurProjectReadFailed = false;
+        InitNewProjectRecord();
+        ClearProjectRecord();
+        for (auto& number : CurProject.StoryNumbers)
+            if (number <= 500) number = 501;
+        PutRecord(CurGame.ProjectFileNo, k, CurProject);
+        ProgForm.BarWidth += 1;
+        ProgForm.Refresh();
+        DoEvents();
+    }
+    ProgForm.BarWidth += 1;
+    ProgForm.Refresh();
+}
+
+void WriteProjectRec(int n) {
+    if (n == 0) {
+        ReportProjectRecordZero(
+            "Write Project", std::string("RecNum = ZERO in WriteProject\r\n\r\nPlease report this "
+                                         "fault to ") +
+                                 SupportAddress + ".");
+        return;
+    }
+    if (gCurProjectReadFailed)
+        RaiseError(ErrBadRecordNumber,
+                   "Write Project: the project was not read, so it is not written back.");
+    for (int r = 1; r <= kCastRoles; ++r)
+        if (CurProject.RoleActive[r] == Flag::True && CurProject.RoleTalentKind[r] > 2)
+            CurProject.RoleTalentKind[r] = 1;
+    if (IsScratchRecord(n)) {
+        PutRecord(CurGame.ProjectFileNo, n, CurProject);
+        return;
+    }
+    const int rec = SlotRecord(n, "Write Project");
+    CurSlot = n;
+    PutRecord(CurGame.ProjectFileNo, rec, CurProject);
+}
+
+void ReadProjectRec(int n) {
+    if (CurPlayer == 0) return;
+    if (!CurGame.ProjectFileOpen.isSet()) {
+        MsgBox("Project File Is Not Open", kMessageOk);
+        return;
+    }
+    if (n == 0) {
+        ReportProjectRecordZero("Read Project", "RecNum = ZERO in ReadProject");
+        return;
+    }
+    if (IsScratchRecord(n)) {
+        ReadInto(n, CurProject, true);
+        return;
+    }
+    const int rec = SlotRecord(n, "Read Project");
+    ReadInto(rec, CurProject, true);
+    if (CurProject.Status >= kStatusPreProduction) {
+        AllocOpeningCreditsRecs();
+        ReadOpeningCredits();
+    }
+}
+
+void ReadProjectRecCopy(int n) {
+    if (!CurGame.ProjectFileOpen.isSet()) {
+        MsgBox("Project File Is Not Open", kMessageOk);
+        return;
+    }
+    if (n == 0) return;
+    const int rec = SlotRecord(n, "Read Project Copy");
+    ReadInto(rec, ProjectCopy, false);
+    WorkText.clear();
+}
+
+void MarkCurProjectFresh() {
+    gCurProjectReadFailed = false;
+}
+
+int GetProjectRecNum() {
+    return CurPlayer * kProjectSlots + CurSlot - kProjectSlots;
+}
+
+void ResetProjectFileState() {
+    CurProject = ProjectRec();
+    ProjectCopy = ProjectRec();
+    CurSlot = 0;
+    gCurProjectReadFailed = false;
+}
+
+}  // namespace velmora

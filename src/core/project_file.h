@@ -1,0 +1,47 @@
+// The project file of the running game (\SavedGames\SG000\qvr_proj.dat): 310 project records,
+// project slot s of studio p at record p x 30 + s - 30 and studio p's scratch project at
+// record 300 + p, and the buffers a procedure reads a project into.
+#pragma once
+
+#include "core/project_record.h"
+
+namespace velmora {
+
+constexpr int kProjectSlots = 30;         // slots per studio
+constexpr int kProjectSlotRecords = 300;  // records 1-300: the studios' slots
+constexpr int kProjectFileRecords = 310;  // records 301-310: the studios' scratch projects
+
+// The current project: ReadProjectRec re-creates it and fills it from the file.
+extern ProjectRec CurProject;
+// The second buffer, filled by ReadProjectRecCopy.
+extern ProjectRec ProjectCopy;
+// The current project slot (1-30) of CurPlayer; WriteProjectRec sets it.
+extern int CurSlot;
+
+// Opens qvr_proj.dat once (kept open; ProjectFileNo and ProjectFileOpen of CurGame) and
+// re-creates CurProject.
+void OpenProjectFile();
+// Fills the open file with 310 empty records (new game only), showing the progress.
+void CreateProjectFile();
+// Writes CurProject as slot n (1-30) of CurPlayer, setting CurSlot, or as scratch record n
+// (301-310). Active cast roles needing a talent kind above 2 are stored as actors.
+// n = 0 takes the record-0 path; any other slot, a current player outside 1-10, or a buffer
+// whose read failed raises a run-time error and nothing is written.
+void WriteProjectRec(int n);
+// Replaces CurProject with slot n (1-30) of CurPlayer or scratch record n (301-310); a slot
+// in pre-production or later also loads its opening-credits design. Nothing while CurPlayer
+// is 0; a message while the file is closed; the record-0 path for n = 0; any other n raises
+// a run-time error.
+void ReadProjectRec(int n);
+// Replaces ProjectCopy with slot n (1-30) of CurPlayer and empties WorkText. A message while
+// the file is closed; nothing for n = 0; any other n raises a run-time error.
+void ReadProjectRecCopy(int n);
+// Marks CurProject as a project set up afresh in memory, not the remains of a failed read.
+void MarkCurProjectFresh();
+// The record number of CurSlot of CurPlayer.
+int GetProjectRecNum();
+
+// Returns the buffers, CurSlot and the read state to their start values (test support).
+void ResetProjectFileState();
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// One reset for the record-file buffers of projects, talent, sources, awards and histories.
+#include "core/record_files_state.h"
+
+#include "core/award_files.h"
+#include "core/project_file.h"
+#include "core/source_files.h"
+#include "core/talent_file.h"
+#include "credits/opening_credits.h"
+#include "events/awards.h"
+#include "records/fame_hall.h"
+#include "ui/progress_form.h"
+
+namespace velmora {
+
+void ResetRecordFilesState() {
+    ResetProjectFileState();
+    ResetTalentFileState();
+    ResetSourceFilesState();
+    ResetAwardFilesState();
+    ResetAwardsState();
+    ResetFameHallState();
+    ResetOpeningCreditsState();
+    ResetProgressFormState();
+}
+
+}  // namespace velmora

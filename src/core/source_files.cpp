@@ -1,0 +1,176 @@
+// The source pool, the master source databases and the own-idea databases.
+#include "core/source_files.h"
+
+#include <string>
+
+#include "core/dictionary.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "ui/progress_form.h"
+
+namespace velmora {
+
+SourceRec CurSource;
+
+namespace {
+
+constexpr int kStudios = 10;
+
+// A file name from the game record joins its folder only as one plain name.
+std::string OwnIdeaName(int studio) {
+    return CurGame.OwnIdeaDBFiles[studio].trimmed();
+}
+
+// Opens a game path on a free number with the source record length.
+int OpenSourceFile(std::string path) {
+    const int no = FreeFile();
+    OpenRandomFile(no, GetShortPath(path), kSourceRecLen);
+    return no;
+}
+
+// Opens studio i's own-idea copy in the working folder and records its number.
+int OpenOwnIdeaCopy(int studio) {
+    const int no = OpenSourceFile(SafeJoin(DataPath + "\\SavedGames\\SG000", OwnIdeaName(studio)));
+    CurGame.PlayerSourceFileNo[studio] = no;
+    CurGame.PlayerSourceOpen[studio] = true;
+    return no;
+}
+
+// The number of whole own-idea records in a player's database. A length that is not a whole
+// multiple of the record is put to the player once, through the file-size question; then
+// the studio starts without the database (Yes has deleted it, No leaves it unused).
+long long CountOwnIdeaRecords(int sourceNo, const std::string& name) {
+    const long long length = FileLength(sourceNo);
+    const long long whole = length / kSourceRecLen;
+    if (length % kSourceRecLen == 0) return whole;
+    ScratchCyB = Money(whole * kSourceRecLen);
+    ScratchCyC = Money(length);
+    CheckDataFileSize(name, "\\SourceMyOwnIdeaDB");
+    return 0;
+}
+
+}  // namespace
+
+void OpenGameSourceFile() {
+    if (CurGame.GameSourceOpen.isSet()) return;
+    const int no = OpenSourceFile(DataPath + "\\savedgames\\" + "SG000" + "\\GameSource.sdb");
+    CurGame.GameSourceFileNo = no;
+    CurGame.GameSourceOpen = true;
+}
+
+void ReadGameSourceRec(int n) {
+    if (n <= 0) return;
+    CurSource = SourceRec();
+    GetRecord(CurGame.GameSourceFileNo, n, CurSource);
+}
+
+void WriteGameSourceRec(int n) {
+    PutRecord(CurGame.GameSourceFileNo, n, CurSource);
+}
+
+void ReadSourceDBRec(int k, int n) {
+    CurSource = SourceRec();
+    const std::string name = CurGame.SourceDBFiles[k].trimmed();
+    const int no = OpenSourceFile(SafeJoin(DataPath + "\\SourceDB", name));
+    try {
+        GetRecord(no, n, CurSource);
+    } catch (...) {
+        CloseFile(no);
+        throw;
+    }
+    CloseFile(no);
+}
+
+void ReopenPlayerSourceCopies() {
+    for (int i = 1; i <= kStudios; ++i)
+        if (CurGame.HumanFlags[i] == Flag::True) OpenOwnIdeaCopy(i);
+}
+
+void OpenPlayerSourceFiles() {
+    CurSource = SourceRec();
+    if (CurGame.GameRunning.get() != 0) {
+        // A loaded game: the copies exist; count their whole records.
+        for (int i = 1; i <= kStudios; ++i) {
+            if (CurGame.HumanFlags[i] != Flag::True) continue;
+            const int no = OpenOwnIdeaCopy(i);
+            CurGame.PlayerSourceCount[i] = FileLength(no) / kSourceRecLen;
+        }
+        return;
+    }
+    ProgForm.LabelCaption = GetDictText(1487);  // progress label: copying own ideas
+    ProgForm.FrameWidth = 500;
+    ProgForm.BarWidth = 0;
+    ProgForm.Refresh();
+    DoEvents();
+    Sleep(2000);
+    for (int i = 1; i <= kStudios; ++i) {
+        if (CurGame.HumanFlags[i] == Flag::True) {
+            const std::string name = OwnIdeaName(i);
+            const int source = OpenSourceFile(SafeJoin(DataPath + "\\SourceMyOwnIdeaDB", name));
+            const long long count = CountOwnIdeaRecords(source, name);
+            const int target = OpenOwnIdeaCopy(i);
+            CurGame.PlayerSourceCount[i] = count;
+            if (IsFileOpen(source)) {
+                for (long long r = 1; r <= count; ++r) {
+                    GetRecord(source, r, CurSource);
+                    CurSource.Available = true;
+                    CurSource.Kind = kOwnIdeaKind;
+                    CurSource.Price = Money();
+                    PutRecord(target, r, CurSource);
+                }
+                CloseFile(source);
+            }
+        }
+        ProgForm.BarWidth += 50;
+        ProgForm.Refresh();
+    }
+}
+
+void ReadPlayerSourceRec(int n) {
+    CurSource = SourceRec();
+    GetRecord(CurGame.PlayerSourceFileNo[CurPlayer], n, CurSource);
+}
+
+DatabaseHeader ReadSourceDbHeader(std::string_view path) {
+    DatabaseHeader header;
+    const int no = FreeFile();
+    OpenRandomFile(no, path, kSourceRecLen);
+    const long long count = RecordCount(no);
+    for (long long i = 1; i <= count; ++i) {
+        SourceRec rec;
+        GetRecord(no, i, rec);
+        header.author += rec.AuthorChar[0];
+        header.description += rec.DescriptionChar[0];
+    }
+    CloseFile(no);
+    auto rtrim = [](std::string& s) { s.erase(s.find_last_not_of(' ') + 1); };
+    rtrim(header.author);
+    rtrim(header.description);
+    return header;
+}
+
+void WriteSourceDbHeader(std::string_view path, const DatabaseHeader& header) {
+    const int no = FreeFile();
+    OpenRandomFile(no, path, kSourceRecLen);
+    const long long count = RecordCount(no);
+    for (long long i = 1; i <= count; ++i) {
+        SourceRec rec;
+        GetRecord(no, i, rec);
+        const std::size_t at = static_cast<std::size_t>(i - 1);
+        rec.AuthorChar[0] = at < header.author.size() ? header.author[at] : ' ';
+        rec.DescriptionChar[0] = at < header.description.size() ? header.description[at] : ' ';
+        PutRecord(no, i, rec);
+    }
+    CloseFile(no);
+}
+
+void ResetSourceFilesState() {
+    CurSource = SourceRec();
+}
+
+}  // namespace velmora

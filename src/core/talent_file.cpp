@@ -1,0 +1,162 @@
+// The game talent file, talent database headers and agent names.
+#include "core/talent_file.h"
+
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/runtime_error.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+
+namespace velmora {
+
+TalentRec CurTalent;
+int CurTalentId = 0;
+int PeekTalentId = 0;
+Array1<FixedText<50>, kAgentCount> AgentNames;
+
+namespace {
+
+constexpr int kAuthorLength = 50;
+
+// True while CurTalent holds what is left of a failed read.
+bool gCurTalentReadFailed = false;
+
+std::string GameTalentPath() {
+    return DataPath + "\\savedgames\\" + "SG000" + "\\QVRGameTalent.tdb";
+}
+
+void ShowTalentReadFailed(int id) {
+    MsgBox(GetDictText(1489) + BlankLedNumber(id) + " " + GetDictText(1490), MbOkOnly);
+}
+
+bool IsTalentId(int id) {
+    return id >= 1 && id <= kTalentCount;
+}
+
+}  // namespace
+
+void OpenTalentFile() {
+    if (CurGame.TalentFileOpen.isSet()) {
+        MsgBox("Talent File Is Already Open", MbCritical);
+        return;
+    }
+    std::string path = GameTalentPath();
+    const int no = FreeFile();
+    OpenRandomFile(no, GetShortPath(path), kTalentRecLen);
+    CurGame.TalentFileNo = no;
+    CurGame.TalentFileOpen = true;
+}
+
+void ReadTalentRec() {
+    CurTalent = TalentRec();
+    bool ok = IsTalentId(CurTalentId) && CurGame.TalentFileOpen.isSet();
+    if (ok) {
+        try {
+            GetRecord(CurGame.TalentFileNo, CurTalentId, CurTalent);
+        } catch (const RuntimeError&) {
+            CurTalent = TalentRec();
+            ok = false;
+        }
+    }
+    gCurTalentReadFailed = !ok;
+    if (!ok) ShowTalentReadFailed(CurTalentId);
+}
+
+void WriteTalentRec() {
+    if (CurTalentId == 0) {
+        MsgBox("Talent Record = 0 | Aborting Talent Write Procedure", MbOkOnly);
+        return;
+    }
+    const std::string what = "Write Talent: talent record " + std::to_string(CurTalentId);
+    if (!IsTalentId(CurTalentId)) RaiseError(ErrBadRecordNumber, what + " does not exist.");
+    if (gCurTalentReadFailed)
+        RaiseError(ErrBadRecordNumber, what + " was not read, so it is not written back.");
+    if (!CurGame.TalentFileOpen.isSet())
+        RaiseError(ErrBadFileNameOrNumber, what + ": the talent file is not open.");
+    PutRecord(CurGame.TalentFileNo, CurTalentId, CurTalent);
+}
+
+void ReadTalentRecInto(TalentRec& buffer) {
+    buffer = TalentRec();
+    bool ok = IsTalentId(PeekTalentId);
+    if (ok) {
+        int no = 0;
+        try {
+            std::string path = GameTalentPath();
+            no = FreeFile();
+            OpenRandomFile(no, GetShortPath(path), kTalentRecLen);
+            GetRecord(no, PeekTalentId, buffer);
+        } catch (const RuntimeError&) {
+            buffer = TalentRec();
+            ok = false;
+        }
+        if (no != 0 && IsFileOpen(no)) CloseFile(no);
+    }
+    if (!ok) ShowTalentReadFailed(PeekTalentId);
+}
+
+void MarkCurTalentFresh() {
+    gCurTalentReadFailed = false;
+}
+
+void ReadAgentNames() {
+    const int no = FreeFile();
+    OpenRandomFile(no, DataPath + "\\PicAgent\\QVRagents.dat", kAgentRecLen);
+    for (int k = 1; k <= kAgentCount; ++k) {
+        AgentRec rec;
+        GetRecord(no, k, rec);
+        AgentNames[k] = rec.AgentName;
+    }
+    CloseFile(no);
+}
+
+std::string GetTalentAgentName() {
+    const int k = CurTalent.AgentIdx;
+    if (k >= 1 && k <= kAgentCount) return AgentNames[k].trimmed();
+    return GetDictText(472);  // the dictionary's out-of-range text
+}
+
+DatabaseHeader ReadTalentDbHeader(std::string_view path) {
+    DatabaseHeader header;
+    const int no = FreeFile();
+    OpenRandomFile(no, path, kTalentRecLen);
+    const long long count = RecordCount(no);
+    for (long long i = 1; i <= count; ++i) {
+        TalentRec rec;
+        GetRecord(no, i, rec);
+        if (i <= kAuthorLength) header.author += rec.AuthorChar[0];
+        header.description += rec.DescriptionChar[0];
+    }
+    CloseFile(no);
+    auto rtrim = [](std::string& s) { s.erase(s.find_last_not_of(' ') + 1); };
+    rtrim(header.author);
+    rtrim(header.description);
+    return header;
+}
+
+void WriteTalentDbHeader(std::string_view path, const DatabaseHeader& header) {
+    const int no = FreeFile();
+    OpenRandomFile(no, path, kTalentRecLen);
+    const long long count = RecordCount(no);
+    for (long long i = 1; i <= count; ++i) {
+        TalentRec rec;
+        GetRecord(no, i, rec);
+        const std::size_t at = static_cast<std::size_t>(i - 1);
+        if (i <= kAuthorLength)
+            rec.AuthorChar[0] = at < header.author.size() ? header.author[at] : ' ';
+        rec.DescriptionChar[0] = at < header.description.size() ? header.description[at] : ' ';
+        PutRecord(no, i, rec);
+    }
+    CloseFile(no);
+}
+
+void ResetTalentFileState() {
+    CurTalent = TalentRec();
+    CurTalentId = 0;
+    PeekTalentId = 0;
+    AgentNames = {};
+    gCurTalentReadFailed = false;
+}
+
+}  // namespace velmora

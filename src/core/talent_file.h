@@ -1,0 +1,56 @@
+// The game talent file (\SavedGames\SG000\QVRGameTalent.tdb, record n = talent id n), the
+// talent databases' header texts and the agent names (\PicAgent\QVRagents.dat).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/talent_record.h"
+
+namespace velmora {
+
+// The current talent and its id (0 = none).
+extern TalentRec CurTalent;
+extern int CurTalentId;
+// The id ReadTalentRecInto reads; its caller sets it just before the call and 0 after.
+extern int PeekTalentId;
+// The agent names, element k = agent k.
+extern Array1<FixedText<50>, kAgentCount> AgentNames;
+
+// Opens the game talent file and keeps it open (TalentFileNo, TalentFileOpen of CurGame);
+// says so when it is open already.
+void OpenTalentFile();
+// Replaces CurTalent with record CurTalentId. When it cannot be read (no such id, the file
+// closed, a failing read) the message of texts 1489 and 1490 is shown and CurTalent stays
+// zero-filled; such a buffer is never written back.
+void ReadTalentRec();
+// Writes CurTalent as record CurTalentId. Id 0: a message and nothing written. An id outside
+// 1-2400, a closed file, a failing write or a buffer whose read failed raise a run-time
+// error and nothing is written.
+void WriteTalentRec();
+// Fills buffer from record PeekTalentId through a private opening of the game talent file,
+// leaving CurTalent and the kept-open file alone; the read-failure message on a failure.
+void ReadTalentRecInto(TalentRec& buffer);
+// Marks CurTalent as a record set up afresh in memory (new talent), not a failed read.
+void MarkCurTalentFresh();
+// Loads the 100 agent names.
+void ReadAgentNames();
+// The trimmed name of CurTalent's agent; a placeholder for an agent number outside 1-100.
+std::string GetTalentAgentName();
+
+// A database's author text and description, one character per record.
+struct DatabaseHeader {
+    std::string author;       // at most 50 characters
+    std::string description;  // at most one character per record
+};
+// Reads the header of a talent database (a game path): characters 1-50 of the author from
+// records 1-50 and the description from every record, trailing blanks removed.
+DatabaseHeader ReadTalentDbHeader(std::string_view path);
+// Stores a header into the records of a talent database (a game path): character i of each
+// text in record i, blank past its end; text that does not fit is dropped.
+void WriteTalentDbHeader(std::string_view path, const DatabaseHeader& header);
+
+// Returns the talent buffers, ids and agent names to their start values (test support).
+void ResetTalentFileState();
+
+}  // namespace velmora

@@ -1,0 +1,179 @@
+// The empty slot and the new project, set in CurProject.
+#include "production/project_defaults.h"
+
+#include "app/startup_files.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "setup/dice.h"
+
+namespace velmora {
+
+namespace {
+
+// The default cast of a new project, roles 1-10: kind, nature, talent kind, age, genre,
+// number, trait, type, three content levels, two option codes.
+struct DefaultRole {
+    int kind, desc2, talentKind, age, desc5, desc6, desc7, desc8, desc9to11, desc12, desc13;
+};
+constexpr DefaultRole kDefaultCast[kCastRoles] = {
+    {1, 1, 1, 35, 1, 5, 5, 5, 0, 1, 1}, {2, 1, 2, 30, 1, 4, 4, 4, 0, 1, 1},
+    {4, 1, 1, 50, 1, 3, 9, 1, 0, 1, 2}, {5, 1, 1, 30, 1, 3, 3, 3, 0, 1, 1},
+    {5, 1, 1, 40, 1, 2, 3, 2, 0, 1, 2}, {5, 1, 1, 30, 1, 2, 3, 3, 0, 1, 1},
+    {5, 1, 1, 30, 1, 2, 3, 3, 0, 1, 1}, {8, 1, 1, 30, 1, 2, 3, 3, 0, 1, 1},
+    {8, 1, 1, 30, 1, 2, 3, 3, 0, 1, 1}, {8, 1, 1, 30, 1, 2, 3, 3, 0, 1, 1},
+};
+
+}  // namespace
+
+void InitNewProjectRecord() {
+    ProjectRec& p = CurProject;
+    MarkCurProjectFresh();
+    p.FileVersion = kProgramRevision;
+    int roll = Roll1To100();
+    if (roll > 100) roll = 100;
+    if (roll < 1) roll = 1;
+    p.RandomFactor = roll;
+    p.AssistCode = 0;
+    p.AttachedFlag = 0;
+    p.ProjectId = Money();
+    p.AutoCastDone = false;
+    p.SourceStoryCode = 1;
+    p.Storyline = GetDictText(306);  // default storyline
+    p.Title = GetDictText(305);      // default title
+    p.StoryType = 1;
+    p.Genre = 1;
+    p.SubGenre = 9;
+    p.Era = 1;
+    p.Locale = 1;
+    p.Setting = 1;
+    p.CustomSetting = "";
+    p.StoryCode3 = 1;
+    p.StoryCode4 = 1;
+    for (auto& v : p.StoryLevels) v = 3;
+    for (auto& v : p.StoryLevelsB) v = 3;
+    for (auto& v : p.StoryLevelsC) v = 1;
+    for (auto& v : p.StoryNumbers) v = 501;
+    p.TargetAudience = 5;
+    p.TargetAudience2 = 4;
+
+    const std::string character = GetDictText(396);  // default character name
+    for (int r = 1; r <= kCastRoles; ++r) {
+        const DefaultRole& d = kDefaultCast[r - 1];
+        p.RoleKind[r] = d.kind;
+        p.RoleDesc2[r] = d.desc2;
+        p.RoleTalentKind[r] = d.talentKind;
+        p.RoleAge[r] = d.age;
+        p.RoleDesc6[r] = d.desc6;
+        p.RoleDesc7[r] = d.desc7;
+        p.RoleDesc8[r] = d.desc8;
+        p.RoleDesc9[r] = d.desc9to11;
+        p.RoleDesc10[r] = d.desc9to11;
+        p.RoleDesc11[r] = d.desc9to11;
+        p.RoleDesc12[r] = d.desc12;
+        p.RoleDesc13[r] = d.desc13;
+        p.CharacterName[r] = character;
+    }
+    for (int r = 1; r <= kRoles; ++r) {
+        p.RoleDesc5[r] = 1;
+        p.RoleActive[r] = r <= 5 || r > kCastRoles;
+        p.RoleNoFire[r] = false;
+    }
+    p.StoryCode7 = 0;
+    p.StoryCode9 = 0;
+    p.StoryCode10 = 0;
+    p.StoryCode11 = 0;
+
+    // Release and marketing starting values.
+    const long long marketing[5] = {15000000, 2000000, 1000000, 1000000, 1000000};
+    for (int k = 1; k <= 5; ++k) p.ReleaseCostItems[k] = Money(marketing[k - 1]);
+    p.MarketingFocus = 0;
+    p.SecondaryFocus = 2;
+    p.Screens = 8;
+    p.ScreensValue2 = 8;
+    p.ScreenCeiling = 50;
+
+    // Production sheet.
+    p.BudgetFactor = 1.0f;
+    for (auto& v : p.BudgetLevels) v = 3;
+    p.SheetByte1 = 1;
+    p.SheetByte2 = 1;
+    p.SheetByte4 = 1;
+    p.SheetLevelsA[1] = 11;
+    for (auto& v : p.SheetLevelsB) v = 31;
+    p.SheetByte5 = 3;
+    for (auto& v : p.SheetLevelsC) v = 3;
+    p.BudgetFactor2 = 1.0f;
+    for (auto& v : p.SheetLevelsD) v = 3;
+    p.SheetByte6 = 14;
+    p.SheetByte7 = 3;
+    p.SheetByte8 = 1;
+    for (auto& v : p.SheetLevelsE) v = 3;
+    p.EditMark = -1;
+
+    // End-credits design.
+    const int styles[6] = {1, 1, 2, 2, 2, 2};
+    for (int k = 1; k <= 2; ++k) {
+        p.CreditsStyleA[k] = styles[k - 1];
+        p.CreditsStyleB[k] = styles[k + 1];
+        p.CreditsStyleC[k] = styles[k + 3];
+        p.CreditsTexts[k] = MainFontName;
+        p.CreditsColour[k] = 0xFFFFFF;  // white
+        p.CreditsSwitchA[k] = false;
+        p.CreditsSwitchB[k] = false;
+        p.CreditsSwitchC[k] = false;
+    }
+    p.CreditsSize[1] = 15.0f;
+    p.CreditsSize[2] = 12.0f;
+    p.CreditsByte = 0;
+    p.CreditsBgImage = "";
+    p.CreditsBgDesign = "";
+    p.CreditsDimColour = 64 + 64 * 256 + 64 * 65536;
+    p.CreditsDim = false;
+    p.CreditsDimValue = 155;
+}
+
+void ClearProjectRecord() {
+    ProjectRec& p = CurProject;
+    p.OnLocation = true;
+    p.sqAnchor = -1;
+    p.Title = "";
+    p.Storyline = "";
+    p.SourceAuthor = "";
+    p.PrevWriterName = "";
+    p.WriterName = "";
+    p.AttachedName = "";
+    p.CustomSetting = "";
+    p.WritingCredit = "";
+    p.sqOrigTitle = "";
+    p.MusicFile = "";
+    p.MusicFolder = "";
+    p.SecondSoundFile = "";
+    p.SecondSoundFolder = "";
+    p.CreditsBgImage = "";
+    for (auto& t : p.ReservedTexts) t = "";
+    p.ProjectIdx = 0;
+    p.VaultNo = 0;
+    p.ProjectId = Money();
+    p.sqOrigVDX = 0;
+    p.sqSequelsMade = 0;
+    for (auto& v : p.SequelVaultNos) v = 0;
+    p.Reserved605 = 0;
+    p.sqIsSequelNum = 0;
+    p.sqIsSequel = false;
+    for (int r = 1; r <= kRoles; ++r) {
+        p.CharacterName[r] = "";
+        p.RoleTalentName[r] = "";
+        p.RoleStarFlag[r] = 0;
+        p.RoleHireByte[r] = 0;
+        p.RoleHireByte2[r] = 0;
+        for (int j = 1; j <= 9; ++j) p.RoleTalentSnapshot[j][r] = 0;
+    }
+    for (int k = 1; k <= 12; ++k) p.Ratings[k] = 0;
+    for (int c = 1; c <= 8; ++c) {
+        p.AwardFlagsA[c] = false;
+        p.AwardFlagsB[c] = false;
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,13 @@
+// Closing and reopening the kept-open files of a running game around a save that copies them.
+#pragma once
+
+namespace velmora {
+
+// Closes the own-idea copies, GameSource.sdb, qvr_proj.dat and the game talent file,
+// setting each file number and open flag to 0.
+void CloseFilesToCopy();
+// Reopens them after the copy: GameSource.sdb, the talent file, the project file and the
+// working folder's own-idea copy of each human studio (PlayerSourceCount left as it is).
+void OpenFilesToCopy();
+
+}  // namespace velmora

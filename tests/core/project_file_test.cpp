@@ -1,0 +1,256 @@
+// The project file: record numbering of slots and scratch projects, the record-0 path, the
+// role-kind rule on write, credits loaded from status 132, the new file, and the faults
+// mended (slots outside the numbering, a failed read written back).
+#include <gtest/gtest.h>
+
+#include "core/data_files_fixture.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/runtime_error.h"
+#include "credits/opening_credits.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "support/test_support.h"
+#include "ui/progress_form.h"
+
+namespace velmora {
+namespace {
+
+// Reads record rec of the project file straight from the file.
+ProjectRec RecordOnDisk(int rec) {
+    ProjectRec p;
+    GetRecord(CurGame.ProjectFileNo, rec, p);
+    return p;
+}
+
+class ProjectFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::MakeWorkingFolder();
+        OpenProjectFile();
+        CurPlayer = 1;
+    }
+    // Writes a marked record straight into the file.
+    void PutMarked(int rec, int mark) {
+        ProjectRec p;
+        p.ProjectIdx = mark;
+        PutRecord(CurGame.ProjectFileNo, rec, p);
+    }
+};
+
+TEST_F(ProjectFile, SlotsAndScratchProjectsMapToTheirRecords) {
+    // studio, slot or scratch number, record
+    struct Case {
+        int player, n, rec;
+    } cases[] = {{1, 1, 1},     {1, 30, 30},   {2, 1, 31},    {2, 5, 35},
+                 {10, 30, 300}, {4, 304, 304}, {1, 310, 310}, {7, 301, 301}};
+    for (const auto& c : cases) {
+        CurPlayer = c.player;
+        CurProject = ProjectRec();
+        CurProject.ProjectIdx = c.n;
+        CurProject.Title = "n" + std::to_string(c.n);
+        WriteProjectRec(c.n);
+        EXPECT_EQ(RecordOnDisk(c.rec).ProjectIdx, c.n) << c.player << "/" << c.n;
+        CurProject = ProjectRec();
+        ReadProjectRec(c.n);
+        EXPECT_EQ(CurProject.ProjectIdx, c.n) << c.player << "/" << c.n;
+        if (c.n <= 30) {
+            ReadProjectRecCopy(c.n);
+            EXPECT_EQ(ProjectCopy.ProjectIdx, c.n);
+        }
+    }
+    CurPlayer = 2;
+    CurSlot = 5;
+    EXPECT_EQ(GetProjectRecNum(), 35);
+}
+
+TEST_F(ProjectFile, WritingAScratchRecordLeavesTheSlotAndASlotSetsIt) {
+    CurSlot = 12;
+    CurPlayer = 9;
+    WriteProjectRec(305);
+    EXPECT_EQ(CurSlot, 12);
+    CurPlayer = 3;
+    WriteProjectRec(305);
+    EXPECT_EQ(CurSlot, 12);
+    WriteProjectRec(7);
+    EXPECT_EQ(CurSlot, 7);
+    EXPECT_EQ(FileLength(CurGame.ProjectFileNo), 305LL * kProjectRecLen);
+}
+
+// Regression: a slot outside 1-30 used to reach another studio's record (or vanish).
+TEST_F(ProjectFile, SlotsOutsideTheNumberingRaiseAndTouchNothing) {
+    PutMarked(31, 99);  // studio 2, slot 1
+    PutMarked(310, 98);
+    CurPlayer = 1;
+    for (int n : {31, -1, 300, 311, 400}) {
+        CurProject = ProjectRec();
+        EXPECT_THROW(WriteProjectRec(n), RuntimeError) << n;
+        EXPECT_THROW(ReadProjectRec(n), RuntimeError) << n;
+        EXPECT_THROW(ReadProjectRecCopy(n), RuntimeError) << n;
+    }
+    CurPlayer = 11;
+    EXPECT_THROW(WriteProjectRec(1), RuntimeError) << "no studio 11";
+    EXPECT_EQ(RecordOnDisk(31).ProjectIdx, 99);
+    EXPECT_EQ(RecordOnDisk(310).ProjectIdx, 98);
+    EXPECT_EQ(FileLength(CurGame.ProjectFileNo), 310LL * kProjectRecLen);
+}
+
+TEST_F(ProjectFile, RecordZeroOutsideAGuardedOperationOnlySaysSo) {
+    PutMarked(1, 5);
+    CurProject.ProjectIdx = 17;
+    test::ExpectMessage();
+    ReadProjectRec(0);
+    test::ExpectMessage();
+    WriteProjectRec(0);
+    ASSERT_EQ(test::ShownMessages().size(), 2u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "RecNum = ZERO in ReadProject");
+    EXPECT_EQ(test::ShownMessages()[1].text.rfind("RecNum = ZERO in WriteProject\r\n\r\n", 0), 0u);
+    EXPECT_EQ(CurProject.ProjectIdx, 17) << "the buffer is untouched";
+    EXPECT_EQ(RecordOnDisk(1).ProjectIdx, 5) << "the file is untouched";
+    ReadProjectRecCopy(0);  // silently nothing
+    EXPECT_EQ(test::ShownMessages().size(), 2u);
+}
+
+TEST_F(ProjectFile, RecordZeroInAGuardedOperationShowsTheReportAndPlayGoesOn) {
+    ErrorGuard guard("Rank The Talent");
+    test::ExpectMessage();  // the report
+    test::ExpectMessage();  // the message
+    ReadProjectRec(0);
+    ASSERT_EQ(test::ShownMessages().size(), 2u);
+    const std::string& report = test::ShownMessages()[0].text;
+    EXPECT_NE(report.find("Error in Routine: Read Project"), std::string::npos) << report;
+    EXPECT_NE(report.find("Record 0 In Read/Write Project"), std::string::npos) << report;
+    EXPECT_EQ(test::ShownMessages()[1].text, "RecNum = ZERO in ReadProject");
+    EXPECT_NE(report.find("| Is it? | False"), std::string::npos) << report;
+    CurProject.ProductionDeal = true;
+    EXPECT_NE(BuildErrorReport().find("| Is it? | True"), std::string::npos);
+}
+
+TEST_F(ProjectFile, ReadingWithNoStudioOrAClosedFile) {
+    PutMarked(1, 3);
+    CurPlayer = 0;
+    CurProject.ProjectIdx = 9;
+    ReadProjectRec(1);
+    EXPECT_EQ(CurProject.ProjectIdx, 9) << "no current studio: nothing";
+    CurPlayer = 1;
+    CloseFile(CurGame.ProjectFileNo);
+    CurGame.ProjectFileOpen = false;
+    WorkText = "kept";
+    test::ExpectMessage();
+    test::ExpectMessage();
+    ReadProjectRec(1);
+    ReadProjectRecCopy(1);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Project File Is Not Open");
+    EXPECT_EQ(test::ShownMessages()[1].text, "Project File Is Not Open");
+    EXPECT_EQ(CurProject.ProjectIdx, 9);
+    OpenProjectFile();
+    ReadProjectRecCopy(1);
+    EXPECT_EQ(ProjectCopy.ProjectIdx, 3);
+    EXPECT_EQ(WorkText, "") << "the copy read empties WorkText";
+}
+
+TEST_F(ProjectFile, ActiveCastRolesAreStoredAsActorsOrActresses) {
+    // role, active, stored talent kind, kind on disk
+    struct Case {
+        int role;
+        bool active;
+        int kind, expected;
+    } cases[] = {{1, true, 3, 1},  {2, true, 2, 2},  {4, false, 3, 3},
+                 {10, true, 7, 1}, {11, true, 3, 3}, {12, true, 4, 4}};
+    for (const auto& c : cases) {
+        CurProject.RoleActive[c.role] = c.active;
+        CurProject.RoleTalentKind[c.role] = c.kind;
+    }
+    WriteProjectRec(2);
+    const ProjectRec disk = RecordOnDisk(2);
+    for (const auto& c : cases) EXPECT_EQ(disk.RoleTalentKind[c.role], c.expected) << c.role;
+}
+
+TEST_F(ProjectFile, OpeningCreditsAreLoadedFromStatus132InSlotsOnly) {
+    // status, slot or scratch number, credits buffers re-created
+    struct Case {
+        int status, n;
+        bool loaded;
+    } cases[] = {{131, 1, false}, {132, 1, true}, {200, 2, true}, {132, 301, false}};
+    for (const auto& c : cases) {
+        ProjectRec p;
+        p.Status = c.status;
+        PutRecord(CurGame.ProjectFileNo, c.n, p);
+        ResetOpeningCreditsState();
+        ReadProjectRec(c.n);
+        EXPECT_EQ(CreditsDesign.RandomizeImages.isSet(), c.loaded) << c.status << "/" << c.n;
+    }
+}
+
+TEST_F(ProjectFile, CreditsDesignIsFoundByTheProjectId) {
+    MakeDir("\\SavedGames\\SG004");
+    CurGame.SlotName = "SG004";
+    CreditsRec a, b;
+    a.ProjectId = Money(111);
+    b.ProjectId = Money(222);
+    b.RecNo = 2;
+    const int no = FreeFile();
+    OpenRandomFile(no, "\\SavedGames\\SG004\\oc1.dat", sizeof(CreditsRec));
+    PutRecord(no, 1, a);
+    PutRecord(no, 2, b);
+    CloseFile(no);
+    ProjectRec p;
+    p.Status = 140;
+    p.ProjectId = Money(222);
+    p.CreditsDim = true;
+    PutRecord(CurGame.ProjectFileNo, 4, p);
+    ReadProjectRec(4);
+    EXPECT_EQ(CreditsDesign.ProjectId, Money(222));
+    EXPECT_EQ(CreditsDesign.RecNo, 2);
+    CurGame.SlotName = "..";
+    EXPECT_NO_THROW(ReadProjectRec(4)) << "an unsafe slot name reads nothing, quietly";
+}
+
+// Regression: a read that failed left a zero-filled buffer that the next write put over
+// the valid record.
+TEST_F(ProjectFile, AFailedReadIsNeverWrittenBack) {
+    PutMarked(3, 3);
+    const int no = CurGame.ProjectFileNo;
+    CloseFile(no);  // the number still says open, but the read fails
+    EXPECT_THROW(ReadProjectRec(3), RuntimeError);
+    OpenRandomFile(no, "\\SavedGames\\SG000\\qvr_proj.dat", kProjectRecLen);
+    EXPECT_THROW(WriteProjectRec(3), RuntimeError);
+    EXPECT_EQ(RecordOnDisk(3).ProjectIdx, 3);
+    ReadProjectRec(3);
+    EXPECT_NO_THROW(WriteProjectRec(3)) << "a good read makes the buffer writable again";
+}
+
+TEST_F(ProjectFile, ANewFileHolds310EmptyRecords) {
+    test::OpenTestGameDict({{305, "Untitled"},
+                            {306, "No storyline yet."},
+                            {396, "Unnamed"},
+                            {1486, "Creating project file"}});
+    PutMarked(5, 5);
+    CreateProjectFile();
+    EXPECT_EQ(test::FileSize("SavedGames/SG000/qvr_proj.dat"), 3786650);
+    EXPECT_EQ(ProgForm.LabelCaption, "Creating project file");
+    EXPECT_EQ(ProgForm.FrameWidth, 310);
+    EXPECT_EQ(ProgForm.BarWidth, 311);
+    for (int rec = 1; rec <= kProjectFileRecords; ++rec) {
+        const ProjectRec p = RecordOnDisk(rec);
+        ASSERT_EQ(p.ProjectIdx, 0) << rec;
+        ASSERT_EQ(p.sqAnchor, -1) << rec;
+        ASSERT_GE(p.StoryNumbers[1], 501) << rec;
+        ASSERT_GE(p.StoryNumbers[2], 501) << rec;
+        ASSERT_TRUE(p.OnLocation.isSet()) << rec;
+        ASSERT_EQ(p.ProjectId, Money()) << rec;
+        ASSERT_EQ(p.Title.trimmed(), "") << rec;
+        ASSERT_EQ(p.SubGenre, 9) << rec;
+        ASSERT_GE(p.RandomFactor, 1) << rec;
+        ASSERT_LE(p.RandomFactor, 100) << rec;
+    }
+    CurGame.ProjectFileOpen = false;
+    ProgForm = ProgressForm();
+    CreateProjectFile();
+    EXPECT_EQ(ProgForm.BarWidth, 0) << "a closed file: nothing";
+}
+
+}  // namespace
+}  // namespace velmora
