@@ -29,7 +29,6 @@ namespace {
 bool gCurProjectReadFailed = false;
 
 constexpr int kStatusPreProduction = 132;  // status codes from here on have a credits design
-constexpr int kMessageOk = MbOkOnly;
 
 // The fatal-error report names the current project's production-deal flag.
 const bool gDealFlagHooked = [] {
@@ -127,7 +126,7 @@ void WriteProjectRec(int n) {
 void ReadProjectRec(int n) {
     if (CurPlayer == 0) return;
     if (!CurGame.ProjectFileOpen.isSet()) {
-        MsgBox("Project File Is Not Open", kMessageOk);
+        MsgBox("Project File Is Not Open", MbOkOnly);
         return;
     }
     if (n == 0) {
@@ -148,7 +147,7 @@ void ReadProjectRec(int n) {
 
 void ReadProjectRecCopy(int n) {
     if (!CurGame.ProjectFileOpen.isSet()) {
-        MsgBox("Project File Is Not Open", kMessageOk);
+        MsgBox("Project File Is Not Open", MbOkOnly);
         return;
     }
     if (n == 0) return;

@@ -113,6 +113,10 @@ void OpenPlayerSourceFiles() {
             const std::string name = OwnIdeaName(i);
             const int source = OpenSourceFile(SafeJoin(DataPath + "\\SourceMyOwnIdeaDB", name));
             const long long count = CountOwnIdeaRecords(source, name);
+            // A copy left in the working folder by an earlier game would keep its extra
+            // records past the new count, and a reload counts them as own ideas.
+            const std::string copy = SafeJoin("\\SavedGames\\SG000", name);
+            if (FileExists(copy)) DeleteFile(copy);
             const int target = OpenOwnIdeaCopy(i);
             CurGame.PlayerSourceCount[i] = count;
             if (IsFileOpen(source)) {

@@ -62,12 +62,14 @@ TEST_F(OwnIdeas, ANewGameCopiesTheHumanStudiosDatabasesAsUnusedOwnIdeas) {
     test::WriteDataFile("SourceMyOwnIdeaDB/MyDB01.sdb", SourceRecords(5));
     test::WriteDataFile("SourceMyOwnIdeaDB/MyDB03.sdb", SourceRecords(2));
     test::WriteDataFile("SourceMyOwnIdeaDB/MyDB02.sdb", SourceRecords(4));
+    test::WriteDataFile("SavedGames/SG000/MyDB03.sdb", SourceRecords(9));  // an earlier game's
     CurGame.GameRunning = false;
     OpenPlayerSourceFiles();
     EXPECT_EQ(CurGame.PlayerSourceCount[1], 5) << "a 5,000-byte database";
     EXPECT_EQ(CurGame.PlayerSourceCount[3], 2);
     EXPECT_EQ(CurGame.PlayerSourceCount[2], 0);
     EXPECT_FALSE(FileExists("\\SavedGames\\SG000\\MyDB02.sdb")) << "studio 2 is not human";
+    EXPECT_EQ(test::FileSize("SavedGames/SG000/MyDB03.sdb"), 2000) << "no stale records kept";
     EXPECT_EQ(ProgForm.LabelCaption, "Copying own ideas");
     EXPECT_EQ(ProgForm.BarWidth, 500);
     for (int n = 1; n <= 5; ++n) {
