@@ -92,6 +92,12 @@ void InitNewProjectRecord() {
     p.Screens = 8;
     p.ScreensValue2 = 8;
     p.ScreenCeiling = 50;
+    for (auto& item : p.SoundtrackItems) item = Roll1To60();
+    p.SoundtrackFactorA = 3;
+    p.SoundtrackFactorB = 1;
+    p.SoundtrackFactorC = 1;
+    p.ReleaseByte1 = 4;
+    p.ReleaseByte2 = 0;
 
     // Production sheet.
     p.BudgetFactor = 1.0f;
@@ -109,6 +115,20 @@ void InitNewProjectRecord() {
     p.SheetByte7 = 3;
     p.SheetByte8 = 1;
     for (auto& v : p.SheetLevelsE) v = 3;
+
+    // Edits: the original cut runs 100 minutes at film rating 1; no edits or tests yet.
+    p.EditTable1 = {};
+    for (int v = 0; v <= 8; ++v) {
+        p.EditRunningTime[v] = v == 0 ? 100 : 0;
+        p.EditPace[v] = 0;
+        p.EditAction[v] = 0;
+        p.EditComedy[v] = 0;
+        p.EditDrama[v] = 0;
+        p.EditLoveScenes[v] = 0;
+        p.EditLanguage[v] = 0;
+        p.EditViolence[v] = 0;
+        p.EditFilmRating[v] = v == 0 ? 1 : 0;
+    }
     p.EditMark = -1;
 
     // End-credits design.

@@ -245,6 +245,10 @@ TEST_F(ProjectFile, ANewFileHolds310EmptyRecords) {
         ASSERT_EQ(p.SubGenre, 9) << rec;
         ASSERT_GE(p.RandomFactor, 1) << rec;
         ASSERT_LE(p.RandomFactor, 100) << rec;
+        ASSERT_EQ(p.EditRunningTime[0], 100) << rec;
+        ASSERT_EQ(p.EditMark, -1) << rec;
+        ASSERT_GE(p.SoundtrackItems[10], 1) << rec;
+        ASSERT_LE(p.SoundtrackItems[10], 60) << rec;
     }
     CurGame.ProjectFileOpen = false;
     ProgForm = ProgressForm();
