@@ -71,19 +71,6 @@ GraphicsHost DefaultGraphicsHost() {
     h.MenuEntry = [](int) { return MenuEntrySprite{}; };
     h.SetMenuEntryEnabled = [](int, bool) {};
     h.SetMenuBarTextEnabled = [](int, bool) {};
-    h.ShowGameError = [](int code, const std::string& text) {
-        MsgBox("Game error " + std::to_string(code) + (text.empty() ? "" : ": " + text),
-               MbExclamation);
-    };
-    h.ShowErrorReport = [](const std::string& title, int step, int counter, int value,
-                           const RuntimeError& error) {
-        MsgBox(title + "\nError " + std::to_string(error.number()) + ": " + error.text() +
-                   "\nStep " + std::to_string(step) + ", counter " + std::to_string(counter) +
-                   ", value " + std::to_string(value),
-               MbCritical);
-        CloseAllFiles();
-        EndProgram();
-    };
     return h;
 }
 

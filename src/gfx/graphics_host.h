@@ -68,12 +68,6 @@ struct GraphicsHost {
     std::function<void(int n, bool on)> SetMenuEntryEnabled;
     std::function<void(int n, bool on)> SetMenuBarTextEnabled;
 
-    // Shows a coded game error.
-    std::function<void(int code, const std::string& text)> ShowGameError;
-    // Shows the fatal-error report of a guarded procedure and ends the program.
-    std::function<void(const std::string& title, int step, int counter, int value,
-                       const RuntimeError& error)>
-        ShowErrorReport;
 };
 extern GraphicsHost GfxHost;
 

@@ -1,6 +1,8 @@
 // Colour-keyed blits and the button sprites of the sprite sheet; the menu-bar icons.
 #include "gfx/sprites.h"
 
+#include "core/error_trace.h"
+
 #include "gfx/graphics_host.h"
 
 namespace velmora {
@@ -69,7 +71,9 @@ PictureBox* SpriteTarget(int mode) {
 
 void SetButtonSpriteRow() {
     if (SpriteMode == 0) {
-        GfxHost.ShowGameError(2, "");
+        int code = 2;
+        std::string text;
+        ShowGameError(code, text);
         return;
     }
     SpriteH = 16;
@@ -107,36 +111,30 @@ void DrawButtonSprites() {
     SpriteBack.SetAutoRedraw(false);
 }
 
-void BlitMenuBar() {
-    const std::string title = "Blit Menu Bar";
-    int step = 1;
-    int counter = 0;
-    int value = 0;
-    try {
-        PictureBox* bar = GfxHost.MenuBar;
-        BarBlit.SetAutoRedraw(true);
-        if (bar) bar->SetAutoRedraw(true);
-        if (GfxHost.ManualUp() && GfxHost.MenuEntry(19).enabled)
-            GfxHost.SetMenuEntryEnabled(19, false);
-        if (bar)
-            BitBlt(bar, 0, 0, bar->Width(), bar->Height(), &BarBlit, 0, BarBlit.Height() - 34,
-                   SRCCOPY);
-        BarBlit.SetVisible(false);
-        value = GfxHost.MenuBarTextHighIndex();
-        step = 2;
-        for (int n = 0; n <= value; ++n) {
-            counter = n;
-            if (n > 25) RaiseError(ErrSubscriptOutOfRange);
-            const MenuEntrySprite e = GfxHost.MenuEntry(n);
-            GfxHost.SetMenuBarTextEnabled(n, e.enabled);
-            if (e.enabled)
-                MaskedBlit(bar, e.barX, e.barY, 34, 34, &BarBlit, e.iconX, e.iconY, 34, 34,
-                           KeyMagenta);
-        }
-        step = 3;
-    } catch (const RuntimeError& error) {
-        GfxHost.ShowErrorReport(title, step, counter, value, error);
+void BlitMenuBar() try {
+    ErrorGuard guard("Blit Menu Bar");
+    ErrCallLine = 1;
+    PictureBox* bar = GfxHost.MenuBar;
+    BarBlit.SetAutoRedraw(true);
+    if (bar) bar->SetAutoRedraw(true);
+    if (GfxHost.ManualUp() && GfxHost.MenuEntry(19).enabled) GfxHost.SetMenuEntryEnabled(19, false);
+    if (bar)
+        BitBlt(bar, 0, 0, bar->Width(), bar->Height(), &BarBlit, 0, BarBlit.Height() - 34, SRCCOPY);
+    BarBlit.SetVisible(false);
+    const int high = GfxHost.MenuBarTextHighIndex();
+    ErrValue1 = high;
+    ErrCallLine = 2;
+    for (int n = 0; n <= high; ++n) {
+        ErrLoop1 = n;
+        if (n > 25) RaiseError(ErrSubscriptOutOfRange);
+        const MenuEntrySprite e = GfxHost.MenuEntry(n);
+        GfxHost.SetMenuBarTextEnabled(n, e.enabled);
+        if (e.enabled)
+            MaskedBlit(bar, e.barX, e.barY, 34, 34, &BarBlit, e.iconX, e.iconY, 34, 34, KeyMagenta);
     }
+    ErrCallLine = 3;
+} catch (...) {
+    GuardedProcedureFailed();
 }
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/error_trace.h"
+
 #include "gfx/graphics_host.h"
 #include "gfx_fixtures.h"
 #include "platform/program.h"
@@ -83,10 +85,11 @@ TEST(ButtonSpriteRowTest, NoModeShowsGameErrorTwoAndSetsNothing) {
     SpriteMode = 0;
     SpriteType = 18;
     SpriteH = 7;
-    int shown = -1;
-    GfxHost.ShowGameError = [&](int code, const std::string&) { shown = code; };
+    test::ExpectMessage();  // the dictionary is not open in this test
+    test::ExpectMessage();  // game error 2
     SetButtonSpriteRow();
-    EXPECT_EQ(shown, 2);
+    ASSERT_EQ(test::ShownMessages().size(), 2u);
+    EXPECT_EQ(test::ShownMessages()[1].icon(), MbCritical);
     EXPECT_EQ(SpriteH, 7);
     EXPECT_EQ(SpriteSrcY, 0);
 }
@@ -206,7 +209,9 @@ TEST_F(MenuBarTest, ALabelBeyondTheEntriesEndsInTheErrorReport) {
     EXPECT_THROW(BlitMenuBar(), ProgramEnded);
     ASSERT_EQ(test::ShownMessages().size(), 1u);
     EXPECT_NE(test::ShownMessages()[0].text.find("Blit Menu Bar"), std::string::npos);
-    EXPECT_NE(test::ShownMessages()[0].text.find("Step 2, counter 26"), std::string::npos);
+    EXPECT_NE(test::ShownMessages()[0].text.find("Subscript out of range"), std::string::npos);
+    EXPECT_EQ(ErrLoop1, Money(26)) << "the loop counter is left for the report";
+    EXPECT_EQ(ErrCallLine, Money(2));
 }
 
 }  // namespace

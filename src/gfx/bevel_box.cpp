@@ -1,0 +1,17 @@
+// DrawBevelBox: the lines BevelBoxLines lists, drawn on the box's target.
+#include "gfx/bevel_box.h"
+
+#include "core/helpers.h"
+#include "gfx/graphics_host.h"
+
+namespace velmora {
+
+void DrawBevelBox() {
+    PictureBox* target = nullptr;
+    if (BevelBox.Target == 1) target = GfxHost.mb[0];
+    if (BevelBox.Target == 8) target = GfxHost.AsstPic;
+    if (!target) return;
+    for (const BevelLine& l : BevelBoxLines()) target->Line(l.x1, l.y1, l.x2, l.y2, l.colour);
+}
+
+}  // namespace velmora
