@@ -90,8 +90,10 @@ TEST_F(ProjectFile, SlotsOutsideTheNumberingRaiseAndTouchNothing) {
         EXPECT_THROW(ReadProjectRec(n), RuntimeError) << n;
         EXPECT_THROW(ReadProjectRecCopy(n), RuntimeError) << n;
     }
+    EXPECT_THROW(ReadProjectRecCopy(305), RuntimeError) << "the copy reads slots only";
     CurPlayer = 11;
     EXPECT_THROW(WriteProjectRec(1), RuntimeError) << "no studio 11";
+    EXPECT_THROW(ReadProjectRec(1), RuntimeError) << "no studio 11";
     EXPECT_EQ(RecordOnDisk(31).ProjectIdx, 99);
     EXPECT_EQ(RecordOnDisk(310).ProjectIdx, 98);
     EXPECT_EQ(FileLength(CurGame.ProjectFileNo), 310LL * kProjectRecLen);
