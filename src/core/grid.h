@@ -22,6 +22,7 @@ struct Grid {
     }
     T& operator()(long long a, long long b) { return items[position(a, b)]; }
     const T& operator()(long long a, long long b) const { return items[position(a, b)]; }
+    static constexpr int count() { return kCountA * kCountB; }
     T* begin() { return items; }
     T* end() { return items + kCountA * kCountB; }
     const T* begin() const { return items; }

@@ -189,7 +189,9 @@ TEST(ErrorTrace, MissingImageMessageByKind) {
             "found.\r\n\r\n";
         ASSERT_EQ(shown.text.compare(0, head.size(), head), 0) << "kind " << c.kind;
         EXPECT_EQ(shown.text.substr(head.size()).rfind(c.remedy, 0), 0u) << "kind " << c.kind;
-        if (*c.remedy == '\0') EXPECT_EQ(shown.text.size(), head.size()) << "kind " << c.kind;
+        if (*c.remedy == '\0') {
+            EXPECT_EQ(shown.text.size(), head.size()) << "kind " << c.kind;
+        }
         EXPECT_EQ(shown.icon(), MbCritical);
     }
 }
