@@ -7,6 +7,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 
@@ -17,6 +18,7 @@ void ResetAllState() {
     ResetDataFilesState();
     ResetGraphicsState();
     ResetSoundState();
+    ResetScreenEngineState();
 }
 
 }  // namespace velmora
