@@ -343,8 +343,13 @@ void DrawScreenItems() {
         if (L.LineX1[n] <= 0) continue;
         box->Line(L.LineX1[n], L.LineY1[n], L.LineX2[n], L.LineY2[n],
                   L.LineColour[n] == 0 ? FrameLightColor : L.LineColour[n]);
-        box->Line(L.LineX1[n] + 1, L.LineY1[n] + 1, L.LineX1[n] + 1, L.LineY2[n] + 1,
-                  FrameDarkColor);
+        // The shadow runs down from one pixel right of the start; for a horizontal line it
+        // is a single point.
+        if (L.LineY1[n] == L.LineY2[n])
+            box->PSet(L.LineX1[n] + 1, L.LineY1[n] + 1, FrameDarkColor);
+        else
+            box->Line(L.LineX1[n] + 1, L.LineY1[n] + 1, L.LineX1[n] + 1, L.LineY2[n] + 1,
+                      FrameDarkColor);
     }
 
     if (L.DrawOver == -1) box->Refresh();
