@@ -10,16 +10,18 @@
 namespace velmora {
 
 void InstallScreenWindowBridge() {
+    // One timer for the program; the hooks are set again on every call.
     static QTimer* timer = nullptr;
-    if (timer) return;
-    timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        // No failure may leave the timer's handler; a tick reports its own errors.
-        try {
-            AmtTimerTick();
-        } catch (...) {
-        }
-    });
+    if (!timer) {
+        timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            // No failure may leave the timer's handler; a tick reports its own errors.
+            try {
+                AmtTimerTick();
+            } catch (...) {
+            }
+        });
+    }
     AmtTimerChanged = [] {
         timer->setInterval(AmtTimer.Interval);
         if (AmtTimer.Enabled && !timer->isActive()) timer->start();

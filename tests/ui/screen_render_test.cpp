@@ -72,7 +72,8 @@ void BuildSampleScreen() {
             }
         }
     }
-    ScreenLayout.BlockText = "Press a button to change a line; hold the arrows to change an amount.";
+    ScreenLayout.BlockText =
+        "Press a button to change a line; hold the arrows to change an amount.";
     ScreenLayout.BlockLeft = 20;
     ScreenLayout.BlockTop = 420;
     ScreenLayout.BlockRight = 1000;
