@@ -419,6 +419,36 @@ TEST_F(ScreenDrawing, FramesSeparatorsAndBlockText) {
     EXPECT_EQ(mb0->Point(600, 5), RGB(0, 0, 0));  // LineX1 0: no line
 }
 
+// No columns: no rows and no font check; the block text and the separators still come.
+TEST_F(ScreenDrawing, NoColumnsDrawsOnlyBlockTextAndSeparators) {
+    ResetScreenItems();
+    ScreenLayout.ColRows[1] = 500;  // would not fit, but column 1 is not drawn
+    ScreenItems[1].Caption1 = "never";
+    ScreenLayout.BlockText = "Only this";
+    ScreenLayout.BlockRight = 200;
+    ScreenLayout.BlockBottom = 40;
+    ScreenLayout.LineX1[1] = 10;
+    ScreenLayout.LineY1[1] = 100;
+    ScreenLayout.LineX2[1] = 10;
+    ScreenLayout.LineY2[1] = 200;
+    Recorder rec;
+    DrawScreenItems();
+    EXPECT_EQ(DrawFailed, 0);
+    EXPECT_TRUE(rec.WithText("never").empty());
+    EXPECT_EQ(rec.WithText("Only this").size(), 2u);
+    EXPECT_EQ(mb0->Point(10, 150), static_cast<Colour>(FrameLightColor));
+}
+
+// Texts end at their first NUL, as the text routine reads them.
+TEST(ItemTextTest, StopsAtNulAndTrimsBlanks) {
+    FixedText<10> t;
+    EXPECT_EQ(ItemText(t), "");
+    t = "  ab ";
+    EXPECT_EQ(ItemText(t), "ab");
+    t.chars[3] = '\0';
+    EXPECT_EQ(ItemText(t), "a");
+}
+
 // A page drawn over its background is not cleared first; others are.
 TEST_F(ScreenDrawing, DrawOverKeepsWhatIsOnThePanel) {
     for (int over : {0, -1}) {
