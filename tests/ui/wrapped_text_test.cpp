@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/main_window_values.h"
 #include "app/panel_styles.h"
 #include "core/registers.h"
 #include "screen_fixture.h"
@@ -97,6 +98,21 @@ TEST_F(WrappedText, PlayerStyleOnThePanel) {
     EXPECT_EQ(mb0->Font(), (FontSpec{"Verdana", 10, true, true, false, false}));
     EXPECT_EQ(mb0->ForeColor(), RGB(234, 234, 0));
     EXPECT_EQ(mb0->BackColor(), RGB(1, 2, 3));
+
+    // Panel 1 loses its picture; on panel 4 the amount label is hidden.
+    PictureBox mb1("mb1", 50, 50), mb4("mb4", 50, 50);
+    GfxHost.mb[1] = &mb1;
+    GfxHost.mb[4] = &mb4;
+    mb1.SetPicture(Picture::Solid(50, 50, RGB(9, 9, 9)));
+    ActivePanel = 1;
+    ApplyPlayerStyleToPanel();
+    EXPECT_TRUE(mb1.GetPicture().Empty());
+    AmtLabel(4).Visible = true;
+    ActivePanel = 4;
+    ApplyPlayerStyleToPanel();
+    EXPECT_FALSE(AmtLabel(4).Visible);
+    EXPECT_EQ(mb4.Font().name, "Verdana");
+    GfxHost.mb[1] = GfxHost.mb[4] = nullptr;
 }
 
 // Award ceremony pages: drawn over the background, a nominee shown after each of columns 1-5
