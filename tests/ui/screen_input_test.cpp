@@ -288,7 +288,9 @@ TEST_F(ScreenInput, PressAndReleaseGates) {
         gClicks.clear();
         PanelMouseUp(c.index, 1, 210, 5);
         EXPECT_EQ(gClicks.size(), c.selected ? 1u : 0u);
-        if (c.selected) EXPECT_EQ(MouseY, 5);
+        if (c.selected) {
+            EXPECT_EQ(MouseY, 5);
+        }
     }
     GfxHost.PopBack = nullptr;
     GfxHost.mb[1] = nullptr;
