@@ -8,6 +8,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 
@@ -19,6 +20,7 @@ void ResetAllState() {
     ResetRecordFilesState();
     ResetGraphicsState();
     ResetSoundState();
+    ResetScreenEngineState();
 }
 
 }  // namespace velmora

@@ -1,10 +1,13 @@
 // The hidden work buffers and the default accessors of the graphics host.
 #include "gfx/graphics_host.h"
 
+#include "app/main_window_values.h"
+#include "app/startup_files.h"
 #include "gfx/sprites.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 
@@ -50,14 +53,14 @@ void ResetBuffer(PictureBox& box) {
 
 GraphicsHost DefaultGraphicsHost() {
     GraphicsHost h;
-    h.ActivePanel = [] { return 0; };
-    h.CurScreen = [] { return 0; };
-    h.ScrWidth = [] { return 1024; };
-    h.ScrHeight = [] { return 768; };
+    h.ActivePanel = [] { return static_cast<int>(ActivePanel); };
+    h.CurScreen = [] { return static_cast<int>(CurScreen); };
+    h.ScrWidth = [] { return static_cast<int>(ScrWidth); };
+    h.ScrHeight = [] { return static_cast<int>(ScrHeight); };
     h.DimmedImageValue = [] { return 170; };
-    h.PanelBackColor = [] { return RGB(0, 0, 0); };
-    h.FrameLightColor = [] { return RGB(203, 207, 66); };
-    h.FrameDarkColor = [] { return RGB(136, 138, 38); };
+    h.PanelBackColor = [] { return PanelBackColor; };
+    h.FrameLightColor = [] { return static_cast<Colour>(FrameLightColor); };
+    h.FrameDarkColor = [] { return static_cast<Colour>(FrameDarkColor); };
     h.ProjectRowTop = [](int row) { return (row - 1) * 21; };
     h.ImageCategory = [] { return 0; };
     h.AwardPicFile = [] { return std::string("award.bmp"); };

@@ -1,0 +1,14 @@
+// Giving the active panel and the amount label the current player's style.
+#pragma once
+
+namespace velmora {
+
+// mb(ActivePanel) takes the player's font, size, bold, italic and main text colour (underline
+// and strike-through off; the back colour stays). Panel 1 also loses its picture; on panel 4
+// the amount label is hidden.
+void ApplyPlayerStyleToPanel();
+// AmtLabel(ActivePanel) takes the player's font, size and bold, the main text colour and the
+// style back colour on an opaque background.
+void StyleAmountLabel();
+
+}  // namespace velmora

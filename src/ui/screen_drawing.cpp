@@ -1,0 +1,359 @@
+// The screen renderer: columns, rows, captions, values, help boxes, button sprites, frames,
+// the block text and the separator lines.
+#include "ui/screen_drawing.h"
+
+#include <string>
+
+#include "app/main_window_values.h"
+#include "app/panel_styles.h"
+#include "app/startup_files.h"
+#include "core/registers.h"
+#include "gfx/alpha_panels.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sprites.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "ui/player_style.h"
+#include "ui/screen_host.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+const char* const kFontTooLargeMessage =
+    "The font you have selected is incorrect for this screen resolution.\r\n\r\n"
+    "Please select Game Options from the Title Bar and Player Options from the Mid Menu.\r\n\r\n"
+    "Then select Font Size and try a different size font.";
+
+void DrawTextWithEffects(PictureBox& box, std::string_view text, const TextRect& rect, int format,
+                         Colour colour) {
+    // An empty text shows nothing; it is not drawn at all.
+    if (text.empty()) return;
+    auto draw = [&](int dx, int dy) {
+        TextRect r{rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+        box.DrawText(text, r, format);
+    };
+    if (ShadowOn()) {
+        box.SetForeColor(ShadowColor());
+        draw(1, 1);
+        if (OutlineOn()) {
+            draw(-1, 1);
+            draw(-1, -1);
+            draw(1, -1);
+        }
+    }
+    box.SetForeColor(colour);
+    draw(0, 0);
+}
+
+namespace {
+
+int CaptionFormat(std::int32_t align) {
+    switch (align) {
+        case 1:
+            return kFormatLeft;
+        case 2:
+            return kFormatCentre;
+        default:
+            return kFormatRight;
+    }
+}
+
+int ValueFormat(std::int32_t align) {
+    switch (align) {
+        case 1:
+            return kFormatRight;
+        case 2:
+            return kFormatCentre;
+        default:
+            return kFormatLeft;
+    }
+}
+
+void SetBox(SpriteBoxes& b, int j, int left, int top, int right, int bottom) {
+    b.Left[j] = ToInt16(left);
+    b.Top[j] = ToInt16(top);
+    b.Right[j] = ToInt16(right);
+    b.Bottom[j] = ToInt16(bottom);
+}
+
+bool IsSingleButton(int kind) {
+    switch (kind) {
+        case 18:
+        case 19:
+        case 20:
+        case 23:
+        case 26:
+        case 30:
+        case 103:
+        case 104:
+        case 105:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The help number printed in small green digits where a help sprite would stand.
+void PrintHelpNumber(PictureBox& box, const ScreenItem& item) {
+    FontSpec font = box.Font();
+    const std::string remembered = font.name;
+    font.name = MoneyFontName;
+    font.size = 8;
+    box.SetFont(font);
+    box.SetForeColor(RGB(0, 255, 0));
+    box.SetCurrentX(item.HelpBox.Left);
+    box.SetCurrentY(item.HelpBox.Top);
+    box.Print(std::to_string(item.HelpNo));
+    font.name = remembered;
+    font.size = CurrentPlayerRec().StyleFontSize;
+    box.SetFont(font);
+}
+
+void DrawSprite(int item, int x, int y, int kind, int mode) {
+    SpriteX = ToInt16(x);
+    SpriteY = ToInt16(y);
+    SpriteType = ToInt16(kind);
+    SpriteSize = ToInt16(mode);
+    DrawItemButtons(item, kind, mode);
+}
+
+void DrawRow(PictureBox& box, int k, int c, int top) {
+    ScreenItem& it = ScreenItems[k];
+    const ScreenLayoutRec& L = ScreenLayout;
+    const int bottom = top + LineHeight;
+
+    it.ColumnNo = ToByte(c);
+    it.RowBox = {L.ColLeft[c], ToInt16(top), L.ColRight[c], ToInt16(bottom)};
+    if (it.HitLeft == 0) it.HitLeft = it.RowBox.Left;
+    if (it.HitRight == 0) it.HitRight = it.RowBox.Right;
+    it.AmountBox.Top = it.RowBox.Top;
+    it.AmountBox.Bottom = it.RowBox.Bottom;
+    if (L.ColAmountInset[c] == -1) {
+        it.AmountBox.Left = L.ColLeft[c];
+        it.AmountBox.Right = ToInt16(L.ColRight[c] - ColumnMargin);
+    } else {
+        it.AmountBox.Left = ToInt16(L.ColLeft[c] + ColumnMargin);
+        it.AmountBox.Right = L.ColRight[c];
+    }
+
+    if (it.HasHelp == -1) {
+        it.HelpBox = {L.HelpLeft[c], ToInt16(top + 1), L.HelpRight[c], ToInt16(top + 16)};
+        if (it.HelpNo == 100 || it.HelpNo == 0) {
+            PrintHelpNumber(box, it);
+        } else {
+            SpriteX = it.HelpBox.Left;
+            SpriteY = it.HelpBox.Top;
+            SpriteType = it.HelpAlt == -1 ? 31 : 21;
+            SetButtonSpriteRow();
+            DrawButtonSprites();
+        }
+    }
+
+    TextRect cap1;
+    int cap1Format;
+    if (it.Heading == -1) {
+        cap1 = {L.ColLeft[c], top,
+                it.HeadingWidth == 0 ? L.ColRight[c] : L.ColLeft[c] + it.HeadingWidth, bottom};
+        cap1Format = kFormatCentre;
+    } else {
+        cap1 = {L.Cap1Left[c], top, L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra, bottom};
+        cap1Format = CaptionFormat(it.Caption1Align);
+    }
+    DrawTextWithEffects(box, ItemText(it.Caption1), cap1, cap1Format, it.Caption1Colour);
+
+    struct Caption {
+        const FixedText<50>& text;
+        std::int16_t left, right;
+        std::int32_t align, colour;
+    };
+    const Caption captions[] = {
+        {it.Caption2, L.Cap2Left[c], L.Cap2Right[c], it.Caption2Align, it.Caption2Colour},
+        {it.Caption3, L.Cap3Left[c], L.Cap3Right[c], it.Caption3Align, it.Caption3Colour},
+        {it.Caption4, L.Cap4Left[c], L.Cap4Right[c], it.Caption4Align, it.Caption4Colour},
+    };
+    for (const Caption& cap : captions) {
+        const std::string text = ItemText(cap.text);
+        if (text.empty()) continue;
+        DrawTextWithEffects(box, text, {cap.left, top, cap.right, bottom}, CaptionFormat(cap.align),
+                            cap.colour);
+    }
+
+    const std::string value = ItemText(it.ValueText);
+    if (!value.empty())
+        DrawTextWithEffects(
+            box, value,
+            {L.ValueLeft[c] + it.SplitOffset, top, L.ValueRight[c] + it.ValueExtra, bottom},
+            ValueFormat(it.ValueAlign), it.ValueColour);
+
+    if (it.Sprite1Type < 0) {
+        it.Inactive = -1;
+    } else {
+        it.Inactive = 0;
+        DrawSprite(k, L.Sprite1X[c], top, it.Sprite1Type, it.Sprite1Size);
+    }
+    if (it.Sprite2Type >= 0) DrawSprite(k, L.Sprite2X[c], top, it.Sprite2Type, it.Sprite2Size);
+
+    const std::uint8_t ratings[] = {it.Rating2, it.Rating3, it.Rating4};
+    const std::int16_t ratingLeft[] = {L.Cap2Left[c], L.Cap3Left[c], L.Cap4Left[c]};
+    for (int i = 0; i < 3; ++i)
+        if (ratings[i] != 0) DrawSprite(k, ratingLeft[i] - ColumnMargin, top, ratings[i], 12);
+}
+
+Colour BlockTextColour(int code) {
+    switch (code) {
+        case 0:
+            return MainTextColor();
+        case 1:
+            return BrightTextColor();
+        case 2:
+            return DimTextColor();
+        case 3:
+            return AccentTextColor();
+        case 4:
+            return CurGame.ItemColorGreen;
+        default:
+            return 0;
+    }
+}
+
+// After column c of a progressive ceremony page: shows the nominee of place c and returns the
+// pause that follows; other pages keep the pause of the column before.
+int CeremonyStep(int c, int nextItem, int pause) {
+    if (!(CurScreen == 112 && PopUpKind > 1 && PopUpKind < 7 && c <= 5)) return pause;
+    const bool guard =
+        nextItem <= kScreenItemCount && !ItemText(ScreenItems[nextItem].Caption1).empty();
+    if (ScreenLayout.ColAnnounce[c] == -1 && guard) {
+        UiHost.ShowCeremonyNominee(c);
+        if (PictureBox* box = Panel(ActivePanel)) box->Refresh();
+        return c == 5 ? 200 : 1500;
+    }
+    return 0;
+}
+
+int FontCheckHeight() {
+    return GfxHost.GameBack ? GfxHost.GameBack->Height() : ScrHeight;
+}
+
+}  // namespace
+
+void DrawItemButtons(int item, int kind, int mode) {
+    ScreenItem& it = ScreenItems[item];
+    if (it.LastSpriteBox == 0) it.LastSpriteBox = 5;
+    SpriteLastBox = it.LastSpriteBox;
+    SpriteBoxes& b = it.SpriteBox;
+
+    if (kind >= 0 && kind <= 5) {
+        switch (mode) {
+            case 0:
+            case 6:
+                for (int i = 0; i <= 5; ++i) {
+                    const int left = (i == 0) ? SpriteX : SpriteX + 19 * i - 1;
+                    SetBox(b, i, left, SpriteY + 1, left + 18, SpriteY + 15);
+                }
+                if (mode == 0) SetBox(b, 0, 0, 0, 0, 0);
+                break;
+            case 12:
+                SpriteX = ToInt16(SpriteX + it.SplitOffset);
+                it.Inactive = -1;
+                break;
+            case 100:
+                it.Inactive = -1;
+                break;
+            default:
+                break;
+        }
+    } else if (IsSingleButton(kind)) {
+        SpriteX = ToInt16(SpriteX + it.SplitOffset);
+        SetBox(b, 0, SpriteX, SpriteY, SpriteX + 18, SpriteY + 15);
+    } else if (kind == 22) {
+        SpriteX = ToInt16(SpriteX + it.SplitOffset);
+        SetBox(b, 0, SpriteX, SpriteY, SpriteX + 9, SpriteY + 15);
+        const int left1 = b.Right[0] + 1;
+        SetBox(b, 1, left1, b.Top[0], left1 + 9, b.Top[0] + 15);
+    }
+    if (it.Sprite2Type >= 0) it.Inactive = 0;
+
+    SetButtonSpriteRow();
+    DrawButtonSprites();
+}
+
+void DrawScreenItems() {
+    PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    ScreenLayoutRec& L = ScreenLayout;
+    const bool keptDrawing = box->AutoRedraw();
+    box->SetAutoRedraw(true);
+    if (L.DrawOver != -1) box->Cls();
+
+    SpriteMode = 1;
+    DrawFailed = 0;
+
+    const int limit = FontCheckHeight();
+    for (int c = 1; c <= L.ColumnCount; ++c) {
+        if (LineHeight * L.ColRows[c] > limit) {
+            MsgBox(kFontTooLargeMessage, MbCritical | MbOkOnly, AppTitle);
+            DrawFailed = -1;
+            return;
+        }
+    }
+
+    int count = 0;
+    int pause = 0;
+    for (int c = 1; c <= L.ColumnCount; ++c) {
+        if (L.ColFramed[c] == -1) {
+            const int l = L.ColLeft[c], t = L.ColTop[c], r = L.ColRight[c], b = L.ColBottom[c];
+            box->Line(l, t, r + 1, t, FrameDarkColor);
+            box->Line(l, t, l, b, FrameDarkColor);
+            box->Line(r, t, r, b, FrameLightColor);
+            box->Line(l, b, r + 1, b, FrameLightColor);
+        }
+        int top = L.ColTop[c];
+        const int first = count + 1;
+        count += L.ColRows[c];
+        for (int k = first; k <= count; ++k) {
+            if (ScreenItems[k].IsShown == -1) DrawRow(*box, k, c, top);
+            top += LineHeight;
+        }
+        if (L.DrawOver == -1) {
+            pause = CeremonyStep(c, count + 1, pause);
+            Sleep(pause);
+        }
+        if (CurScreen == 112 && EventFlag == -1 && c == 5) {
+            PanelBackColor = RGB(0, 0, 0);
+            BlendPanelOverBack();
+        }
+    }
+
+    const std::string block = ItemText(L.BlockText);
+    if (!block.empty()) {
+        if (L.BlockFontSize > 0) {
+            FontSpec f = box->Font();
+            f.size = L.BlockFontSize;
+            box->SetFont(f);
+        }
+        DrawTextWithEffects(*box, block, {L.BlockLeft, L.BlockTop, L.BlockRight, L.BlockBottom},
+                            L.BlockFormat, BlockTextColour(L.BlockColour));
+        if (CurScreen != 118) ApplyPlayerStyleToPanel();
+    }
+
+    PressedColumn = 0;
+
+    for (int n = 1; n <= 11; ++n) {
+        if (L.LineX1[n] <= 0) continue;
+        box->Line(L.LineX1[n], L.LineY1[n], L.LineX2[n], L.LineY2[n],
+                  L.LineColour[n] == 0 ? FrameLightColor : L.LineColour[n]);
+        // The shadow runs down from one pixel right of the start; for a horizontal line it
+        // is a single point.
+        if (L.LineY1[n] == L.LineY2[n])
+            box->PSet(L.LineX1[n] + 1, L.LineY1[n] + 1, FrameDarkColor);
+        else
+            box->Line(L.LineX1[n] + 1, L.LineY1[n] + 1, L.LineX1[n] + 1, L.LineY2[n] + 1,
+                      FrameDarkColor);
+    }
+
+    if (L.DrawOver == -1) box->Refresh();
+    box->SetAutoRedraw(keptDrawing);
+}
+
+}  // namespace velmora

@@ -1,0 +1,30 @@
+// Drawing the current screen's item list on the active panel, and the sprite boxes its
+// buttons leave for the hit tests.
+#pragma once
+
+#include <string_view>
+
+#include "platform/picture_box.h"
+
+namespace velmora {
+
+// Text formats of captions and values: one vertically centred line, "&" shown as it is.
+constexpr int kFormatLeft = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;      // 2084
+constexpr int kFormatCentre = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;  // 2085
+constexpr int kFormatRight = DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;    // 2086
+
+// The lines of the refusal when a screen's rows do not fit the window at the current row
+// height.
+extern const char* const kFontTooLargeMessage;
+
+// Draws ScreenItems on mb(ActivePanel) as ScreenLayout places them and stores the geometry of
+// every drawn item for the hit tests. Refuses a screen whose rows do not fit the height of the
+// game background (message, DrawFailed -1).
+void DrawScreenItems();
+// Lays out the sprite boxes of one button sprite of an item at (SpriteX, SpriteY) and draws it.
+void DrawItemButtons(int item, int kind, int mode);
+// Draws a text with the current player's drop shadow and outline, then in its colour.
+void DrawTextWithEffects(PictureBox& box, std::string_view text, const TextRect& rect, int format,
+                         Colour colour);
+
+}  // namespace velmora

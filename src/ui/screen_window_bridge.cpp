@@ -1,0 +1,33 @@
+// The amount timer on a Qt timer, and the beep through the application.
+#include "ui/screen_window_bridge.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "app/main_window_values.h"
+#include "ui/amount_field.h"
+
+namespace velmora {
+
+void InstallScreenWindowBridge() {
+    // One timer for the program; the hooks are set again on every call.
+    static QTimer* timer = nullptr;
+    if (!timer) {
+        timer = new QTimer(qApp);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            // No failure may leave the timer's handler; a tick reports its own errors.
+            try {
+                AmtTimerTick();
+            } catch (...) {
+            }
+        });
+    }
+    AmtTimerChanged = [] {
+        timer->setInterval(AmtTimer.Interval);
+        if (AmtTimer.Enabled && !timer->isActive()) timer->start();
+        if (!AmtTimer.Enabled) timer->stop();
+    };
+    BeepSound = [] { QApplication::beep(); };
+}
+
+}  // namespace velmora

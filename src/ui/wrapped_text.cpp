@@ -1,0 +1,71 @@
+// Word-wrapped text blocks of the hall of fame and the award pages.
+#include "ui/wrapped_text.h"
+
+#include <string>
+
+#include "gfx/graphics_host.h"
+#include "ui/player_style.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+namespace {
+
+double SizeOfCode(int code) {
+    switch (code) {
+        case 1:
+            return 20;
+        case 2:
+            return 15;
+        case 3:
+            return 25;
+        case 4:
+            return 28;
+        case 5:
+            return 10;
+        default:
+            return 12;
+    }
+}
+
+Colour ColourOfCode(int code) {
+    switch (code) {
+        case 0:
+            return MainTextColor();
+        case 1:
+            return BrightTextColor();
+        case 2:
+            return DimTextColor();
+        case 3:
+            return AccentTextColor();
+        case 4:
+            return ItemTextColor();
+        default:
+            return 0;
+    }
+}
+
+std::string Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
+
+}  // namespace
+
+void DrawWrappedText(int left, int top, int right, int bottom, int format,
+                     std::string_view fontName, int sizeCode, int colourCode,
+                     std::string_view text) {
+    PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    FontSpec font = box->Font();
+    font.size = SizeOfCode(sizeCode);
+    font.name = Trim(fontName);
+    box->SetFont(font);
+    DrawTextWithEffects(*box, Trim(text), {left, top, right, bottom}, format,
+                        ColourOfCode(colourCode));
+}
+
+}  // namespace velmora

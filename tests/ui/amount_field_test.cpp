@@ -1,0 +1,209 @@
+// The amount field: opening it (label place, start value, no step yet), the ticks with their
+// limits, the speed-ups and the big step, and the label's text.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/registers.h"
+#include "screen_fixture.h"
+#include "ui/amount_field.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_host.h"
+#include "ui/screen_input.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+// Item 3 of a one-column screen is an amount item with its pair at Sprite1X 205 (boxes
+// 205-214 and 215-224, row 32-47); its start value comes from ScratchCyA (source 25).
+struct AmountField : test::ScreenFixture {
+    void SetUp() override {
+        test::ScreenFixture::SetUp();
+        ResetScreenItems();
+        test::LayOutColumn(1, 5, 400, 4);
+        ScreenLayout.ColumnCount = 1;
+        ScreenItem& it = ScreenItems[3];
+        it.Sprite1Type = 22;
+        it.IsAmount = -1;
+        it.AmountSource = 25;
+        it.AmountPrefix = "$";
+        it.AmountSuffix = " ";
+        DrawScreenItems();
+    }
+    ScreenItem& Item() { return ScreenItems[3]; }
+    void PressUp() { PanelMouseDown(0, 1, 210, 40); }
+    void PressDown() { PanelMouseDown(0, 1, 300, 40); }
+};
+
+TEST_F(AmountField, OpensWithTheStartValueAndNoStep) {
+    Item().MaxAmount = Money(1000000);
+    Item().AmountStep = Money(50);
+    ScratchCyA = Money::FromDouble(1234.5);
+    PressUp();
+    EXPECT_EQ(CurItem, 3);
+    EXPECT_EQ(AmtStep, 0);
+    EXPECT_EQ(EditAmount, Money::FromDouble(1234.5));
+    EXPECT_EQ(AmtTicks, 0);
+    EXPECT_TRUE(AmtTimer.Enabled);
+    EXPECT_EQ(AmtTimer.Interval, 160);
+    const AmountLabel& label = AmtLabel(0);
+    EXPECT_TRUE(label.Visible);
+    EXPECT_EQ(label.Left, 225);  // right of the down button + 1
+    EXPECT_EQ(label.Top, 32);
+    EXPECT_EQ(label.Width, 180);  // the column's value span
+    EXPECT_EQ(label.Height, mb0->TextHeight("A"));
+    EXPECT_EQ(label.Caption, "$1,235 ");  // whole units in the label only
+    EXPECT_TRUE(label.Opaque);
+    EXPECT_EQ(label.ForeColor, RGB(234, 234, 0));
+    EXPECT_EQ(label.Font.name, "Arial");
+
+    // Released before the first tick: the amount is unchanged and the field closes.
+    PanelMouseUp(0, 1, 210, 40);
+    EXPECT_EQ(EditAmount, Money::FromDouble(1234.5));
+    EXPECT_FALSE(AmtTimer.Enabled);
+    EXPECT_FALSE(label.Visible);
+}
+
+TEST_F(AmountField, TicksStepWithinTheLimits) {
+    struct Case {
+        const char* what;
+        bool up;
+        long long start, min, max, step;
+        int ticks;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"up", true, 100, 0, 1000, 30, 3, 190},
+        {"up to the maximum", true, 100, 0, 1000, 300, 5, 1000},
+        {"down", false, 500, 0, 1000, 30, 2, 440},
+        {"down to the minimum", false, 500, 200, 1000, 100, 9, 200},
+        {"a negative minimum: never below 0", false, 50, -500, 1000, 100, 3, 0},
+        {"minimum above maximum: every tick ends at the minimum", true, 0, 700, 500, 10, 1, 700},
+        {"start above the maximum comes down at the first tick", false, 5000, 0, 1000, 1, 1, 1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item().MinAmount = Money(c.min);
+        Item().MaxAmount = Money(c.max);
+        Item().AmountStep = Money(c.step);
+        ScratchCyA = Money(c.start);
+        c.up ? PressUp() : PressDown();
+        ASSERT_EQ(AmtStep, c.up ? 0 : 1);
+        for (int i = 0; i < c.ticks; ++i) AmtTimerTick();
+        EXPECT_EQ(EditAmount, Money(c.expected));
+        EXPECT_EQ(AmtTicks, c.ticks);
+        PanelMouseUp(0, 1, 600, 300);
+    }
+}
+
+TEST_F(AmountField, SpeedsUpAndSwitchesToTheBigStep) {
+    Item().MaxAmount = Money(100000000);
+    Item().AmountStep = Money(1);
+    Item().AmountBigStep = Money(1000);
+    Item().BigStepTicks = 20;
+    ScratchCyA = Money(0);
+    PressUp();
+    struct Expect {
+        int tick;
+        int interval;
+        long long amount;
+    };
+    // after tick | timer interval | amount
+    const Expect expected[] = {{1, 160, 1},     {14, 160, 14},   {15, 110, 15},
+                               {19, 110, 19},   {20, 110, 20},   {21, 110, 1020},
+                               {30, 60, 10020}, {50, 10, 30020}, {60, 10, 40020}};
+    int done = 0;
+    for (const Expect& e : expected) {
+        SCOPED_TRACE(e.tick);
+        while (done < e.tick) {
+            AmtTimerTick();
+            ++done;
+        }
+        EXPECT_EQ(AmtTimer.Interval, e.interval);
+        EXPECT_EQ(EditAmount, Money(e.amount));
+    }
+    // The big step stays in the item: a second hold starts with it.
+    EXPECT_EQ(Item().AmountStep, Money(1000));
+    PanelMouseUp(0, 1, 210, 40);
+    PressUp();
+    EXPECT_EQ(AmtTimer.Interval, 160);
+    AmtTimerTick();
+    EXPECT_EQ(EditAmount, Money(1000));  // loaded from the source again, then one big step
+}
+
+TEST_F(AmountField, BigStepTicksZeroNeverSwitches) {
+    Item().MaxAmount = Money(1000);
+    Item().AmountStep = Money(1);
+    Item().AmountBigStep = Money(100);
+    ScratchCyA = Money(0);
+    PressUp();
+    for (int i = 0; i < 60; ++i) AmtTimerTick();
+    EXPECT_EQ(EditAmount, Money(60));
+    EXPECT_EQ(Item().AmountStep, Money(1));
+}
+
+TEST_F(AmountField, MaxAmountZeroNeverOpens) {
+    Item().MaxAmount = Money(0);
+    PressUp();
+    EXPECT_EQ(CurItem, 3);
+    EXPECT_FALSE(AmtTimer.Enabled);
+    EXPECT_FALSE(AmtLabel(0).Visible);
+}
+
+TEST_F(AmountField, StartValuesBySource) {
+    struct Case {
+        int code;
+        long long expected;
+    };
+    ScratchCyA = Money(1);
+    ScratchCyB = Money(2);
+    ScratchCyC = Money(3);
+    ScratchCyD = Money(4);
+    ScratchCyE = Money(5);
+    ActionCode = 6;
+    UserChoice = 7;
+    SetAmountSource(44, [] { return Money(44); });  // a source its owner installed
+    // code | start value (99 = unchanged)
+    const Case cases[] = {{25, 1}, {29, 2}, {26, 3},  {30, 4}, {27, 5},  {28, 5},
+                          {22, 6}, {41, 7}, {44, 44}, {2, 99}, {60, 99}, {0, 99}};
+    Item().MaxAmount = Money(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        Item().AmountSource = static_cast<std::int16_t>(c.code);
+        EditAmount = Money(99);
+        PressUp();
+        EXPECT_EQ(EditAmount, Money(c.expected));
+        PanelMouseUp(0, 1, 210, 40);
+    }
+    // Negotiation sources take the width of the second caption.
+    Item().AmountSource = 12;
+    PressUp();
+    EXPECT_EQ(AmtLabel(0).Width, 60);
+}
+
+TEST_F(AmountField, LabelText) {
+    struct Case {
+        double amount;
+        const char* prefix;
+        const char* suffix;
+        const char* shown;
+    };
+    const Case cases[] = {{0, "$", " ", "$0 "},
+                          {999.5, " ", "%", "1,000%"},
+                          {1234567.49, "$", " ", "$1,234,567 "},
+                          {12, "", "", "12 "}};
+    for (const Case& c : cases) {
+        Item().AmountPrefix = c.prefix;
+        Item().AmountSuffix = c.suffix;
+        CurItem = 3;
+        EditAmount = Money::FromDouble(c.amount);
+        ShowEditedAmount();
+        EXPECT_EQ(AmtLabel(0).Caption, c.shown);
+    }
+    AmtLabelClick();
+    EXPECT_EQ(UserChoice, 9393);
+}
+
+}  // namespace
+}  // namespace velmora
