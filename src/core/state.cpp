@@ -4,6 +4,7 @@
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
+#include "finance/art_gallery.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
@@ -19,6 +20,7 @@ void ResetAllState() {
     ResetRecordFilesState();
     ResetGraphicsState();
     ResetSoundState();
+    ResetArtGalleryState();
 }
 
 }  // namespace velmora
