@@ -6,8 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora::test {
@@ -25,15 +25,27 @@ struct FieldCheck {
     int width = 0;
 };
 
-inline FieldCheck I16(int offset, int v) { return {offset, Field::I16, double(v)}; }
-inline FieldCheck I32(int offset, long v) { return {offset, Field::I32, double(v)}; }
-inline FieldCheck U8(int offset, int v) { return {offset, Field::U8, double(v)}; }
-inline FieldCheck Cash(int offset, double dollars) { return {offset, Field::Cash, dollars}; }
-inline FieldCheck Real(int offset, double v) { return {offset, Field::Real, v}; }
+inline FieldCheck I16(int offset, int v) {
+    return {offset, Field::I16, double(v)};
+}
+inline FieldCheck I32(int offset, long v) {
+    return {offset, Field::I32, double(v)};
+}
+inline FieldCheck U8(int offset, int v) {
+    return {offset, Field::U8, double(v)};
+}
+inline FieldCheck Cash(int offset, double dollars) {
+    return {offset, Field::Cash, dollars};
+}
+inline FieldCheck Real(int offset, double v) {
+    return {offset, Field::Real, v};
+}
 inline FieldCheck Text(int offset, int width, std::string s) {
     return {offset, Field::Text, 0, std::move(s), width};
 }
-inline int Rgb(int r, int g, int b) { return r + 256 * g + 65536 * b; }
+inline int Rgb(int r, int g, int b) {
+    return r + 256 * g + 65536 * b;
+}
 
 template <typename T>
 T ReadAt(const std::string& bytes, std::size_t offset) {
@@ -52,13 +64,22 @@ inline void ExpectFields(const std::string& bytes, std::size_t base,
         const int width = r.kind == Field::Text ? r.width : kWidth[static_cast<int>(r.kind)];
         ASSERT_LE(at + static_cast<std::size_t>(width), bytes.size());
         switch (r.kind) {
-            case Field::I16: EXPECT_EQ(ReadAt<std::int16_t>(bytes, at), r.value); break;
-            case Field::I32: EXPECT_EQ(ReadAt<std::int32_t>(bytes, at), r.value); break;
-            case Field::U8: EXPECT_EQ(ReadAt<std::uint8_t>(bytes, at), r.value); break;
-            case Field::Cash:
-                EXPECT_EQ(ReadAt<std::int64_t>(bytes, at), static_cast<std::int64_t>(r.value * 10000));
+            case Field::I16:
+                EXPECT_EQ(ReadAt<std::int16_t>(bytes, at), r.value);
                 break;
-            case Field::Real: EXPECT_FLOAT_EQ(ReadAt<float>(bytes, at), float(r.value)); break;
+            case Field::I32:
+                EXPECT_EQ(ReadAt<std::int32_t>(bytes, at), r.value);
+                break;
+            case Field::U8:
+                EXPECT_EQ(ReadAt<std::uint8_t>(bytes, at), r.value);
+                break;
+            case Field::Cash:
+                EXPECT_EQ(ReadAt<std::int64_t>(bytes, at),
+                          static_cast<std::int64_t>(r.value * 10000));
+                break;
+            case Field::Real:
+                EXPECT_FLOAT_EQ(ReadAt<float>(bytes, at), float(r.value));
+                break;
             case Field::Text: {
                 std::string expected = r.text;
                 expected.resize(r.width, ' ');
