@@ -4,6 +4,7 @@
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
+#include "finance/art_gallery.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
@@ -21,6 +22,7 @@ void ResetAllState() {
     ResetGraphicsState();
     ResetSoundState();
     ResetScreenEngineState();
+    ResetArtGalleryState();
 }
 
 }  // namespace velmora
