@@ -36,6 +36,13 @@ std::string ValueFromTable(std::span<const CodeRun> table, int code, const std::
     return fallback;
 }
 
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}
+
 std::string FormatCount(long long n) {
     // "###,###" has no required digit, so zero shows as nothing.
     if (n == 0) return {};

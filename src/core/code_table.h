@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -62,6 +63,9 @@ void SetFromTable(std::span<const CodeRun> table, int code, std::string& text);
 // Value shape: the text of the code, or the fallback for a code the table does not know.
 std::string ValueFromTable(std::span<const CodeRun> table, int code,
                            const std::string& fallback = {});
+
+// The text without blanks at either end.
+std::string TrimBlanks(std::string_view text);
 
 // Number formats of the display lines.
 std::string FormatCount(long long n);     // "###,###": 1000 gives 1,000; 0 gives ""

@@ -13,14 +13,6 @@
 namespace velmora {
 namespace {
 
-// Removes blanks from both ends.
-std::string Trim(std::string s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
 constexpr CodeRun kRoleTraits[] = {
     G(1, 258), G(2, 256), G(3, 254), Lit(4, "Sexy"), G(5, 11, 281), G(12, 15, 814), G(16, 19, 288),
 };
@@ -178,7 +170,7 @@ void CodeText841(int code, std::string& text) {
 }
 
 void CodeText888(int code, std::string& text) {
-    text = Trim(code == 1 ? GetDictText(888) : FormatSmall(code) + " " + GetDictText(889));
+    text = TrimBlanks(code == 1 ? GetDictText(888) : FormatSmall(code) + " " + GetDictText(889));
 }
 
 void CodeText859(int code, std::string& text) {

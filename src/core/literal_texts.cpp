@@ -13,13 +13,6 @@
 namespace velmora {
 namespace {
 
-std::string Trim(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
-}
-
 // The month word of MonthText, or nothing for a month outside 1-12.
 std::string MonthWord(int month) {
     std::string text;
@@ -310,7 +303,7 @@ void ShootLocationText(int location, float& factor, std::string& text) {
     if (location >= 1 && location <= kLocationFactorCount)
         factor = CurGame.LocationFactors[location];
     text = ValueFromTable(kLocations, location);
-    if (Trim(text) == GetDictText(kHiddenLocationText)) text.clear();
+    if (TrimBlanks(text) == GetDictText(kHiddenLocationText)) text.clear();
     if (!text.empty() && CurProject.OnLocation == Flag::True)
         text += " " + DictMark441 + FormatFactor(factor) + DictMark442;
     // The computer's studios keep no location list of their own.
@@ -363,7 +356,7 @@ void CountStepText(int code, std::string& text) {
 std::string GetPlayerFullName() {
     if (CurPlayer < 1 || CurPlayer > 10) return {};
     const PlayerRec& player = Players[CurPlayer];
-    return Trim(player.FirstName.trimmed() + " " + player.MiddleName.trimmed()) + " " +
+    return TrimBlanks(player.FirstName.trimmed() + " " + player.MiddleName.trimmed()) + " " +
            player.LastName.trimmed();
 }
 
