@@ -27,6 +27,10 @@ struct CodeRun {
     const char* literal = nullptr;
 };
 
+// Short builders of table rows, kept in their own namespace so the one-letter names stay
+// inside the converter tables.
+namespace code_runs {
+
 // Code (or each code of first-last) to consecutive game texts from n.
 constexpr CodeRun G(int code, int n) {
     return {code, code, CodeSource::Game, n};
@@ -53,6 +57,8 @@ constexpr CodeRun NoText(int code) {
 constexpr CodeRun BlankG(int code, int n) {
     return {code, code, CodeSource::BlankGame, n};
 }
+
+}  // namespace code_runs
 
 // The text of the code, or nothing when no run of the table holds it.
 std::optional<std::string> LookUpCode(std::span<const CodeRun> table, int code);

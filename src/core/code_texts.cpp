@@ -13,6 +13,8 @@
 namespace velmora {
 namespace {
 
+using namespace code_runs;
+
 constexpr CodeRun kRoleTraits[] = {
     G(1, 258), G(2, 256), G(3, 254), Lit(4, "Sexy"), G(5, 11, 281), G(12, 15, 814), G(16, 19, 288),
 };

@@ -13,6 +13,8 @@
 namespace velmora {
 namespace {
 
+using namespace code_runs;
+
 // The month word of MonthText, or nothing for a month outside 1-12.
 std::string MonthWord(int month) {
     std::string text;
