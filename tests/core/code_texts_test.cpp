@@ -262,6 +262,16 @@ TEST_F(CodeTexts, StorySettingText) {
         StorySettingText(99, text);
         EXPECT_EQ(text, "Source Lighthouse") << screen;
     }
+    // Player texts beyond the dictionary come back in the dictionary's out-of-range form; the
+    // widest codes reach them without overflow.
+    for (int code : {SHRT_MAX, SHRT_MIN, 150}) {
+        std::string text = kCallerText;
+        StorySettingText(code, text);
+        EXPECT_EQ(text, GetPlayerDictText(code + 69)) << code;
+        EXPECT_NE(text.find("No such player text"), std::string::npos) << code;
+        EXPECT_EQ(CodeText75(code), GetPlayerDictText(code + 75)) << code;
+    }
+
     GfxHost.CurScreen = [] { return 105; };
     CurProject.CustomSetting = "";
     std::string text = kCallerText;
