@@ -108,7 +108,8 @@ void HillSign(QPainter& p, const QRectF& r, const QString& text) {
     QPainterPath hills;
     hills.moveTo(r.bottomLeft());
     hills.cubicTo(r.left() + r.width() * 0.2, r.top(), r.left() + r.width() * 0.45,
-                  r.top() + r.height() * 0.1, r.left() + r.width() * 0.6, r.top() + r.height() * 0.4);
+                  r.top() + r.height() * 0.1, r.left() + r.width() * 0.6,
+                  r.top() + r.height() * 0.4);
     hills.cubicTo(r.left() + r.width() * 0.75, r.top() + r.height() * 0.2, r.right(),
                   r.top() + r.height() * 0.3, r.right(), r.bottom());
     hills.closeSubpath();
@@ -193,8 +194,9 @@ void FilmStrip(QPainter& p, const QRectF& r, const QColor& film, bool vertical) 
     p.setBrush(film.lighter(160));
     double frame = across * 0.62;
     for (double t = hole; t < along - frame; t += frame * 1.25) {
-        QRectF f = vertical ? QRectF(r.left() + across * 0.19, r.top() + t, frame, frame * 0.8)
-                            : QRectF(r.left() + t, r.top() + across * 0.19, frame * 0.8 * 1.2, frame);
+        QRectF f = vertical
+                       ? QRectF(r.left() + across * 0.19, r.top() + t, frame, frame * 0.8)
+                       : QRectF(r.left() + t, r.top() + across * 0.19, frame * 0.8 * 1.2, frame);
         p.drawRect(f);
     }
     p.restore();
@@ -209,8 +211,9 @@ void Reel(QPainter& p, const QPointF& c, double radius, const QColor& colour) {
     p.setBrush(colour.darker(230));
     for (int i = 0; i < 5; ++i) {
         double a = 2 * M_PI * i / 5;
-        p.drawEllipse(QPointF(c.x() + std::cos(a) * radius * 0.55, c.y() + std::sin(a) * radius * 0.55),
-                      radius * 0.22, radius * 0.22);
+        p.drawEllipse(
+            QPointF(c.x() + std::cos(a) * radius * 0.55, c.y() + std::sin(a) * radius * 0.55),
+            radius * 0.22, radius * 0.22);
     }
     p.setBrush(colour.lighter(130));
     p.drawEllipse(c, radius * 0.14, radius * 0.14);
@@ -238,7 +241,8 @@ void Clapper(QPainter& p, const QRectF& r, const QString& label) {
         QPolygonF stripe;
         double x = i * r.width() / 6;
         stripe << QPointF(x, arm.top()) << QPointF(x + r.width() / 12, arm.top())
-               << QPointF(x + r.width() / 6, arm.bottom()) << QPointF(x + r.width() / 12, arm.bottom());
+               << QPointF(x + r.width() / 6, arm.bottom())
+               << QPointF(x + r.width() / 12, arm.bottom());
         p.drawPolygon(stripe);
     }
     p.resetTransform();
@@ -327,21 +331,23 @@ void Seats(QPainter& p, const QRectF& r, const QColor& seat, int rows) {
         int count = static_cast<int>(r.width() / (size * 1.05));
         double startX = r.left() + (r.width() - count * size * 1.05) / 2;
         for (int i = 0; i < count; ++i) {
-            p.drawRoundedRect(QRectF(startX + i * size * 1.05, y, size * 0.95, size * 1.2), size * 0.3,
-                              size * 0.3);
+            p.drawRoundedRect(QRectF(startX + i * size * 1.05, y, size * 0.95, size * 1.2),
+                              size * 0.3, size * 0.3);
         }
     }
     p.restore();
 }
 
 Look RandomLook(Dice& dice, bool longHairLikely) {
-    static const QColor kSkins[] = {QColor(255, 224, 196), QColor(241, 194, 160), QColor(224, 172, 128),
-                                    QColor(198, 140, 98),  QColor(160, 106, 70),  QColor(110, 72, 46)};
-    static const QColor kHair[] = {QColor(30, 24, 20),   QColor(70, 45, 25),  QColor(130, 80, 40),
-                                   QColor(200, 160, 90), QColor(160, 60, 30), QColor(170, 170, 170)};
-    static const QColor kClothes[] = {QColor(40, 50, 90),  QColor(90, 30, 40), QColor(30, 30, 34),
-                                      QColor(60, 80, 60),  QColor(120, 100, 70), QColor(150, 150, 160),
-                                      QColor(80, 40, 100), QColor(20, 90, 110)};
+    static const QColor kSkins[] = {QColor(255, 224, 196), QColor(241, 194, 160),
+                                    QColor(224, 172, 128), QColor(198, 140, 98),
+                                    QColor(160, 106, 70),  QColor(110, 72, 46)};
+    static const QColor kHair[] = {QColor(30, 24, 20),  QColor(70, 45, 25),
+                                   QColor(130, 80, 40), QColor(200, 160, 90),
+                                   QColor(160, 60, 30), QColor(170, 170, 170)};
+    static const QColor kClothes[] = {
+        QColor(40, 50, 90),   QColor(90, 30, 40),    QColor(30, 30, 34),  QColor(60, 80, 60),
+        QColor(120, 100, 70), QColor(150, 150, 160), QColor(80, 40, 100), QColor(20, 90, 110)};
     Look look;
     look.skin = kSkins[dice.Below(6)];
     look.hair = kHair[dice.Below(6)];
@@ -365,8 +371,8 @@ void Person(QPainter& p, const QRectF& r, const Look& look) {
     p.setPen(Qt::NoPen);
     if (look.hairStyle == 1 || look.hairStyle == 2) {
         p.setBrush(look.hair);
-        p.drawRoundedRect(QRectF(head.left() - w * 0.05, head.top() + h * 0.05, head.width() + w * 0.1,
-                                 h * (look.hairStyle == 1 ? 0.55 : 0.42)),
+        p.drawRoundedRect(QRectF(head.left() - w * 0.05, head.top() + h * 0.05,
+                                 head.width() + w * 0.1, h * (look.hairStyle == 1 ? 0.55 : 0.42)),
                           w * 0.12, w * 0.12);
     }
     // Shoulders and clothes.
@@ -393,7 +399,8 @@ void Person(QPainter& p, const QRectF& r, const Look& look) {
     p.drawPolygon(collar);
     if (look.tie) {
         QPolygonF tie;
-        tie << QPointF(cx - w * 0.025, r.top() + h * 0.68) << QPointF(cx + w * 0.025, r.top() + h * 0.68)
+        tie << QPointF(cx - w * 0.025, r.top() + h * 0.68)
+            << QPointF(cx + w * 0.025, r.top() + h * 0.68)
             << QPointF(cx + w * 0.04, r.top() + h * 0.9) << QPointF(cx, r.top() + h * 0.95)
             << QPointF(cx - w * 0.04, r.top() + h * 0.9);
         p.setBrush(look.accent.darker(130));
@@ -412,8 +419,10 @@ void Person(QPainter& p, const QRectF& r, const Look& look) {
     p.drawEllipse(head);
     // Ears.
     p.setBrush(look.skin.darker(110));
-    p.drawEllipse(QRectF(head.left() - w * 0.025, head.center().y() - h * 0.03, w * 0.05, h * 0.08));
-    p.drawEllipse(QRectF(head.right() - w * 0.025, head.center().y() - h * 0.03, w * 0.05, h * 0.08));
+    p.drawEllipse(
+        QRectF(head.left() - w * 0.025, head.center().y() - h * 0.03, w * 0.05, h * 0.08));
+    p.drawEllipse(
+        QRectF(head.right() - w * 0.025, head.center().y() - h * 0.03, w * 0.05, h * 0.08));
     // Hair on top.
     p.setBrush(look.hair);
     switch (look.hairStyle) {
@@ -474,8 +483,9 @@ void Person(QPainter& p, const QRectF& r, const Look& look) {
     if (look.glasses) {
         p.setPen(QPen(QColor(30, 30, 30), w * 0.01));
         p.setBrush(Qt::NoBrush);
-        for (int s : {-1, 1}) p.drawRoundedRect(QRectF(cx + s * eyeDx - w * 0.055, eyeY - h * 0.025,
-                                                       w * 0.11, h * 0.05), 3, 3);
+        for (int s : {-1, 1})
+            p.drawRoundedRect(
+                QRectF(cx + s * eyeDx - w * 0.055, eyeY - h * 0.025, w * 0.11, h * 0.05), 3, 3);
         p.drawLine(QPointF(cx - eyeDx + w * 0.055, eyeY), QPointF(cx + eyeDx - w * 0.055, eyeY));
     }
     p.restore();
@@ -487,19 +497,23 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
     double w = r.width(), h = r.height();
     double horizon = r.top() + h * 0.68;
     // Wall with panelling and a picture rail.
-    Gradient(p, QRectF(r.left(), r.top(), w, horizon - r.top()), wall.lighter(115), wall.darker(120));
+    Gradient(p, QRectF(r.left(), r.top(), w, horizon - r.top()), wall.lighter(115),
+             wall.darker(120));
     p.setPen(QPen(wall.darker(140), 2));
     for (double x = r.left(); x < r.right(); x += w / 14) {
         p.drawLine(QPointF(x, horizon - h * 0.2), QPointF(x, horizon));
     }
     p.drawLine(QPointF(r.left(), horizon - h * 0.2), QPointF(r.right(), horizon - h * 0.2));
     // Floor with a rug.
-    Gradient(p, QRectF(r.left(), horizon, w, r.bottom() - horizon), floor.lighter(110), floor.darker(150));
+    Gradient(p, QRectF(r.left(), horizon, w, r.bottom() - horizon), floor.lighter(110),
+             floor.darker(150));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor::fromHsv(dice.Below(360), 110, 110));
     QPolygonF rug;
-    rug << QPointF(r.left() + w * 0.2, r.bottom() - h * 0.02) << QPointF(r.left() + w * 0.3, horizon + h * 0.04)
-        << QPointF(r.right() - w * 0.3, horizon + h * 0.04) << QPointF(r.right() - w * 0.2, r.bottom() - h * 0.02);
+    rug << QPointF(r.left() + w * 0.2, r.bottom() - h * 0.02)
+        << QPointF(r.left() + w * 0.3, horizon + h * 0.04)
+        << QPointF(r.right() - w * 0.3, horizon + h * 0.04)
+        << QPointF(r.right() - w * 0.2, r.bottom() - h * 0.02);
     p.drawPolygon(rug);
     // The big window on the town.
     double winLeft = r.left() + w * dice.Between(0.5, 0.6);
@@ -510,18 +524,20 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
     Gradient(p, window, night ? QColor(10, 14, 40) : QColor(120, 170, 230),
              night ? QColor(60, 40, 90) : QColor(250, 210, 160));
     if (night) Stars(p, window, 40, dice);
-    Skyline(p, QRectF(window.left(), window.top() + window.height() * 0.35, window.width(),
-                      window.height() * 0.65),
-            night ? QColor(20, 22, 40) : QColor(90, 100, 130), night ? QColor(255, 220, 120)
-                                                                      : QColor(200, 220, 240),
-            dice);
+    Skyline(p,
+            QRectF(window.left(), window.top() + window.height() * 0.35, window.width(),
+                   window.height() * 0.65),
+            night ? QColor(20, 22, 40) : QColor(90, 100, 130),
+            night ? QColor(255, 220, 120) : QColor(200, 220, 240), dice);
     p.restore();
     p.setPen(QPen(QColor(60, 45, 30), 6));
     p.setBrush(Qt::NoBrush);
     p.drawRect(window);
     p.setPen(QPen(QColor(60, 45, 30), 3));
-    p.drawLine(QPointF(window.center().x(), window.top()), QPointF(window.center().x(), window.bottom()));
-    p.drawLine(QPointF(window.left(), window.center().y()), QPointF(window.right(), window.center().y()));
+    p.drawLine(QPointF(window.center().x(), window.top()),
+               QPointF(window.center().x(), window.bottom()));
+    p.drawLine(QPointF(window.left(), window.center().y()),
+               QPointF(window.right(), window.center().y()));
     // Posters of the studio's films on the left wall.
     for (int i = 0; i < 3; ++i) {
         QRectF poster(r.left() + w * (0.04 + i * 0.13), r.top() + h * 0.1, w * 0.1, h * 0.27);
@@ -531,11 +547,13 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
         p.drawRect(poster);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 200));
-        p.drawEllipse(QPointF(poster.center().x(), poster.top() + poster.height() * 0.4), poster.width() * 0.22,
-                      poster.width() * 0.22);
-        p.fillRect(QRectF(poster.left() + 6, poster.bottom() - poster.height() * 0.22, poster.width() - 12, 4),
+        p.drawEllipse(QPointF(poster.center().x(), poster.top() + poster.height() * 0.4),
+                      poster.width() * 0.22, poster.width() * 0.22);
+        p.fillRect(QRectF(poster.left() + 6, poster.bottom() - poster.height() * 0.22,
+                          poster.width() - 12, 4),
                    QColor(255, 255, 255, 200));
-        p.fillRect(QRectF(poster.left() + 10, poster.bottom() - poster.height() * 0.14, poster.width() - 20, 3),
+        p.fillRect(QRectF(poster.left() + 10, poster.bottom() - poster.height() * 0.14,
+                          poster.width() - 20, 3),
                    QColor(255, 255, 255, 150));
     }
     // Bookshelf at the right.
@@ -556,15 +574,19 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
     // The desk with its top in perspective, a lamp, papers and a phone.
     QRectF deskFront(r.left() + w * 0.22, horizon - h * 0.02, w * 0.5, h * 0.2);
     QPolygonF top;
-    top << QPointF(deskFront.left() - w * 0.03, deskFront.top()) << QPointF(deskFront.left() + w * 0.04, deskFront.top() - h * 0.09)
-        << QPointF(deskFront.right() - w * 0.04, deskFront.top() - h * 0.09) << QPointF(deskFront.right() + w * 0.03, deskFront.top());
+    top << QPointF(deskFront.left() - w * 0.03, deskFront.top())
+        << QPointF(deskFront.left() + w * 0.04, deskFront.top() - h * 0.09)
+        << QPointF(deskFront.right() - w * 0.04, deskFront.top() - h * 0.09)
+        << QPointF(deskFront.right() + w * 0.03, deskFront.top());
     QColor wood = QColor::fromHsv(25 + dice.Below(15), 170, 110 + dice.Below(40));
     p.setPen(Qt::NoPen);
     p.setBrush(wood.lighter(120));
     p.drawPolygon(top);
     Gradient(p, deskFront, wood, wood.darker(170));
-    p.fillRect(QRectF(deskFront.left() + w * 0.03, deskFront.top() + h * 0.04, w * 0.12, h * 0.05), wood.darker(130));
-    p.fillRect(QRectF(deskFront.right() - w * 0.15, deskFront.top() + h * 0.04, w * 0.12, h * 0.05), wood.darker(130));
+    p.fillRect(QRectF(deskFront.left() + w * 0.03, deskFront.top() + h * 0.04, w * 0.12, h * 0.05),
+               wood.darker(130));
+    p.fillRect(QRectF(deskFront.right() - w * 0.15, deskFront.top() + h * 0.04, w * 0.12, h * 0.05),
+               wood.darker(130));
     // Papers and a script.
     p.setBrush(QColor(245, 245, 235));
     p.drawPolygon(QPolygonF{QPointF(deskFront.left() + w * 0.12, deskFront.top() - h * 0.02),
@@ -577,7 +599,8 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
     p.drawLine(lampBase, lampBase + QPointF(-w * 0.02, -h * 0.12));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(30, 110, 70));
-    p.drawChord(QRectF(lampBase.x() - w * 0.06, lampBase.y() - h * 0.16, w * 0.07, h * 0.08), 0, 180 * 16);
+    p.drawChord(QRectF(lampBase.x() - w * 0.06, lampBase.y() - h * 0.16, w * 0.07, h * 0.08), 0,
+                180 * 16);
     QRadialGradient glow(lampBase + QPointF(-w * 0.025, 0), w * 0.08);
     glow.setColorAt(0, QColor(255, 240, 180, 120));
     glow.setColorAt(1, QColor(255, 240, 180, 0));
@@ -585,7 +608,9 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
     p.drawEllipse(lampBase + QPointF(-w * 0.025, 0), w * 0.08, h * 0.05);
     // Chair behind the desk.
     p.setBrush(QColor(70, 20, 25));
-    p.drawRoundedRect(QRectF(deskFront.center().x() - w * 0.05, deskFront.top() - h * 0.22, w * 0.1, h * 0.14), 8, 8);
+    p.drawRoundedRect(
+        QRectF(deskFront.center().x() - w * 0.05, deskFront.top() - h * 0.22, w * 0.1, h * 0.14), 8,
+        8);
     // A plant in the corner.
     QPointF pot(r.left() + w * 0.12, horizon + h * 0.12);
     p.setBrush(QColor(150, 80, 50));

@@ -15,14 +15,14 @@ inline const QColor kKey(255, 0, 255);
 
 // A small fixed random generator, so every build draws the same pictures.
 class Dice {
-public:
+  public:
     explicit Dice(std::uint32_t seed) : state_(seed * 2654435761u + 12345u) {}
     // A whole number from 0 to n - 1.
     int Below(int n);
     // A number from lo to hi.
     double Between(double lo, double hi);
 
-private:
+  private:
     std::uint32_t state_;
 };
 

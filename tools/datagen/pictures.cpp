@@ -21,7 +21,8 @@ namespace fs = std::filesystem;
 void Save(const QImage& image, const fs::path& file) {
     fs::create_directories(file.parent_path());
     std::string ext = file.extension().string();
-    bool ok = ext == ".bmp" ? image.convertToFormat(QImage::Format_RGB32).save(QString::fromStdString(file.string()), "BMP")
+    bool ok = ext == ".bmp" ? image.convertToFormat(QImage::Format_RGB32)
+                                  .save(QString::fromStdString(file.string()), "BMP")
                             : image.save(QString::fromStdString(file.string()), "JPG", 88);
     if (!ok) throw std::runtime_error(file.string() + ": cannot save the picture");
 }
@@ -46,7 +47,10 @@ QPainterPath StarPath(const QPointF& c, double outer, double inner) {
         double a = -M_PI / 2 + i * M_PI / 5;
         double rad = i % 2 == 0 ? outer : inner;
         QPointF pt(c.x() + std::cos(a) * rad, c.y() + std::sin(a) * rad);
-        if (i == 0) path.moveTo(pt); else path.lineTo(pt);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
     }
     path.closeSubpath();
     return path;
@@ -54,9 +58,15 @@ QPainterPath StarPath(const QPointF& c, double outer, double inner) {
 
 // One star-rating strip: a dark bar, a "none" box and five stars, the first `stars` lit.
 void StarStrip(QPainter& p, double y, int stars, int style) {
-    QColor bar = style == 0 ? QColor(48, 36, 18) : style == 6 ? QColor(22, 30, 52) : QColor(34, 34, 34);
-    QColor lit = style == 0 ? QColor(255, 204, 40) : style == 6 ? QColor(210, 225, 255) : QColor(250, 180, 60);
-    QColor unlit = style == 0 ? QColor(110, 88, 50) : style == 6 ? QColor(70, 82, 110) : QColor(90, 80, 70);
+    QColor bar = style == 0   ? QColor(48, 36, 18)
+                 : style == 6 ? QColor(22, 30, 52)
+                              : QColor(34, 34, 34);
+    QColor lit = style == 0   ? QColor(255, 204, 40)
+                 : style == 6 ? QColor(210, 225, 255)
+                              : QColor(250, 180, 60);
+    QColor unlit = style == 0   ? QColor(110, 88, 50)
+                   : style == 6 ? QColor(70, 82, 110)
+                                : QColor(90, 80, 70);
     p.setPen(Qt::NoPen);
     p.setBrush(bar);
     p.drawRoundedRect(QRectF(0, y, 113, 16), 4, 4);
@@ -103,15 +113,22 @@ void Glyph(QPainter& p, const QRectF& r, int type) {
         p.drawText(r, Qt::AlignCenter, s);
     };
     switch (type) {
-        case 18: triangle({c.x() - 3, c.y() - 5}, {c.x() + 5, c.y()}, {c.x() - 3, c.y() + 5}); break;
-        case 19: case 30:
-            p.drawPolyline(QPolygonF{{c.x() - 5, c.y()}, {c.x() - 1, c.y() + 4}, {c.x() + 5, c.y() - 4}});
+        case 18:
+            triangle({c.x() - 3, c.y() - 5}, {c.x() + 5, c.y()}, {c.x() - 3, c.y() + 5});
+            break;
+        case 19:
+        case 30:
+            p.drawPolyline(
+                QPolygonF{{c.x() - 5, c.y()}, {c.x() - 1, c.y() + 4}, {c.x() + 5, c.y() - 4}});
             break;
         case 20:
             p.drawLine(QPointF(c.x() - 4, c.y() - 4), QPointF(c.x() + 4, c.y() + 4));
             p.drawLine(QPointF(c.x() + 4, c.y() - 4), QPointF(c.x() - 4, c.y() + 4));
             break;
-        case 21: case 31: text("?", 13); break;
+        case 21:
+        case 31:
+            text("?", 13);
+            break;
         case 22:
             triangle({r.left() + 2, c.y()}, {c.x() - 1, c.y() - 5}, {c.x() - 1, c.y() + 5});
             triangle({r.right() - 2, c.y()}, {c.x() + 1, c.y() - 5}, {c.x() + 1, c.y() + 5});
@@ -129,8 +146,12 @@ void Glyph(QPainter& p, const QRectF& r, int type) {
             triangle({c.x() - 4, c.y() - 1}, {c.x() + 4, c.y() - 1}, {c.x(), c.y() - 6});
             triangle({c.x() - 4, c.y() + 1}, {c.x() + 4, c.y() + 1}, {c.x(), c.y() + 6});
             break;
-        case 28: triangle({c.x() - 4, c.y() - 2}, {c.x() + 4, c.y() - 2}, {c.x(), c.y() + 3}); break;
-        case 29: text("i", 12); break;
+        case 28:
+            triangle({c.x() - 4, c.y() - 2}, {c.x() + 4, c.y() - 2}, {c.x(), c.y() + 3});
+            break;
+        case 29:
+            text("i", 12);
+            break;
         case 32:
             triangle({c.x() - 6, c.y()}, {c.x() - 1, c.y() - 4}, {c.x() - 1, c.y() + 4});
             triangle({c.x() - 1, c.y()}, {c.x() + 4, c.y() - 4}, {c.x() + 4, c.y() + 4});
@@ -139,13 +160,18 @@ void Glyph(QPainter& p, const QRectF& r, int type) {
             triangle({c.x() + 6, c.y()}, {c.x() + 1, c.y() - 4}, {c.x() + 1, c.y() + 4});
             triangle({c.x() + 1, c.y()}, {c.x() - 4, c.y() - 4}, {c.x() - 4, c.y() + 4});
             break;
-        case 103: triangle({c.x() - 5, c.y() + 3}, {c.x() + 5, c.y() + 3}, {c.x(), c.y() - 4}); break;
-        case 104: triangle({c.x() - 5, c.y() - 3}, {c.x() + 5, c.y() - 3}, {c.x(), c.y() + 4}); break;
+        case 103:
+            triangle({c.x() - 5, c.y() + 3}, {c.x() + 5, c.y() + 3}, {c.x(), c.y() - 4});
+            break;
+        case 104:
+            triangle({c.x() - 5, c.y() - 3}, {c.x() + 5, c.y() - 3}, {c.x(), c.y() + 4});
+            break;
         case 105:
             p.setPen(Qt::NoPen);
             p.drawEllipse(c, 3.5, 3.5);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -156,14 +182,22 @@ struct SpriteCell {
 
 // Where each single button lies on the sheet (the grid the sprite routines address).
 const std::array<SpriteCell, 17> kButtons = {{
-    {18, 0, 306, 19, QColor(40, 120, 60)},   {19, 19, 306, 19, QColor(40, 130, 60)},
-    {20, 38, 306, 19, QColor(160, 40, 40)},  {21, 57, 306, 19, QColor(40, 80, 170)},
-    {22, 76, 306, 19, QColor(120, 100, 40)}, {23, 95, 306, 19, QColor(180, 140, 40)},
-    {26, 0, 323, 19, QColor(40, 120, 60)},   {30, 19, 323, 19, QColor(30, 150, 110)},
-    {27, 57, 323, 19, QColor(90, 90, 120)},  {28, 76, 323, 15, QColor(90, 90, 120)},
-    {29, 95, 323, 19, QColor(40, 80, 170)},  {103, 0, 340, 19, QColor(90, 90, 120)},
-    {104, 19, 340, 19, QColor(90, 90, 120)}, {31, 38, 340, 19, QColor(170, 130, 30)},
-    {32, 57, 340, 19, QColor(90, 90, 120)},  {33, 76, 340, 19, QColor(90, 90, 120)},
+    {18, 0, 306, 19, QColor(40, 120, 60)},
+    {19, 19, 306, 19, QColor(40, 130, 60)},
+    {20, 38, 306, 19, QColor(160, 40, 40)},
+    {21, 57, 306, 19, QColor(40, 80, 170)},
+    {22, 76, 306, 19, QColor(120, 100, 40)},
+    {23, 95, 306, 19, QColor(180, 140, 40)},
+    {26, 0, 323, 19, QColor(40, 120, 60)},
+    {30, 19, 323, 19, QColor(30, 150, 110)},
+    {27, 57, 323, 19, QColor(90, 90, 120)},
+    {28, 76, 323, 15, QColor(90, 90, 120)},
+    {29, 95, 323, 19, QColor(40, 80, 170)},
+    {103, 0, 340, 19, QColor(90, 90, 120)},
+    {104, 19, 340, 19, QColor(90, 90, 120)},
+    {31, 38, 340, 19, QColor(170, 130, 30)},
+    {32, 57, 340, 19, QColor(90, 90, 120)},
+    {33, 76, 340, 19, QColor(90, 90, 120)},
     {105, 96, 340, 19, QColor(120, 60, 140)},
 }};
 
@@ -225,21 +259,27 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawLine(QPointF(r.left() + 2, r.bottom()), QPointF(r.left() + 2, r.top()));
             for (int i = 0; i < 4; ++i)
                 for (int j = 0; j < 3; ++j)
-                    if ((i + j) % 2 == 0) p.fillRect(QRectF(r.left() + 3 + i * 4, r.top() + j * 4, 4, 4), ink);
+                    if ((i + j) % 2 == 0)
+                        p.fillRect(QRectF(r.left() + 3 + i * 4, r.top() + j * 4, 4, 4), ink);
             break;
         }
         case 3: {  // project sheet: script pages
             p.drawRect(QRectF(r.left() + 3, r.top(), r.width() - 6, r.height()));
             for (int i = 0; i < 4; ++i)
-                p.drawLine(QPointF(r.left() + 6, r.top() + 5 + i * 4), QPointF(r.right() - 6, r.top() + 5 + i * 4));
+                p.drawLine(QPointF(r.left() + 6, r.top() + 5 + i * 4),
+                           QPointF(r.right() - 6, r.top() + 5 + i * 4));
             break;
         }
         case 4: {  // production: a camera
             QPainterPath cam;
-            cam.addRoundedRect(QRectF(r.left(), r.top() + 7, r.width() * 0.7, r.height() - 8), 2, 2);
+            cam.addRoundedRect(QRectF(r.left(), r.top() + 7, r.width() * 0.7, r.height() - 8), 2,
+                               2);
             cam.addEllipse(QPointF(r.left() + 4, r.top() + 4), 4, 4);
             cam.addEllipse(QPointF(r.left() + 12, r.top() + 4), 4, 4);
-            QPolygonF lens{{r.right() - 5, r.top() + 10}, {r.right(), r.top() + 7}, {r.right(), r.bottom()}, {r.right() - 5, r.bottom() - 3}};
+            QPolygonF lens{{r.right() - 5, r.top() + 10},
+                           {r.right(), r.top() + 7},
+                           {r.right(), r.bottom()},
+                           {r.right() - 5, r.bottom() - 3}};
             cam.addPolygon(lens);
             fill(cam);
             break;
@@ -275,7 +315,8 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawLine(QPointF(r.left(), r.bottom() + 1), QPointF(r.right(), r.bottom() + 1));
             break;
         }
-        case 8: case 9: {  // talent: one or two people
+        case 8:
+        case 9: {  // talent: one or two people
             QPainterPath who;
             double dx = entry == 9 ? 4 : 0;
             for (int k = 0; k < (entry == 9 ? 2 : 1); ++k) {
@@ -293,7 +334,8 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
         case 10: {  // agents: a telephone
             QPainterPath phone;
             phone.addRoundedRect(QRectF(r.left(), r.top() + 2, r.width(), 6), 3, 3);
-            phone.addRoundedRect(QRectF(r.left() + 4, r.top() + 9, r.width() - 8, r.height() - 9), 2, 2);
+            phone.addRoundedRect(QRectF(r.left() + 4, r.top() + 9, r.width() - 8, r.height() - 9),
+                                 2, 2);
             fill(phone);
             break;
         }
@@ -301,7 +343,8 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawRect(QRectF(r.left(), r.top() + 3, r.width(), r.height() - 3));
             p.fillRect(QRectF(r.left(), r.top() + 3, r.width(), 4), ink);
             for (int i = 0; i < 3; ++i)
-                for (int j = 0; j < 3; ++j) p.fillRect(QRectF(r.left() + 3 + i * 5.5, r.top() + 9 + j * 4, 2.5, 2), ink);
+                for (int j = 0; j < 3; ++j)
+                    p.fillRect(QRectF(r.left() + 3 + i * 5.5, r.top() + 9 + j * 4, 2.5, 2), ink);
             break;
         }
         case 12: {  // production deals: a contract and a pen
@@ -334,14 +377,18 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawArc(QRectF(r.right() - 5, r.top() + 1, 6, 8), -90 * 16, 180 * 16);
             break;
         }
-        case 15: label("$", 20); break;  // personal wealth
+        case 15:
+            label("$", 20);
+            break;  // personal wealth
         case 16: {  // award history: a laurel around a star
             p.drawArc(r, 200 * 16, 140 * 16);
             p.drawArc(r, -20 * 16, -140 * 16 + 0);
             p.fillPath(StarPath(c, 6, 2.6), ink);
             break;
         }
-        case 17: Reel(p, c, 9.5, ink); break;  // film vault
+        case 17:
+            Reel(p, c, 9.5, ink);
+            break;  // film vault
         case 18: {  // trade paper
             p.drawRect(r);
             p.fillRect(QRectF(r.left() + 2, r.top() + 2, r.width() - 4, 4), ink);
@@ -381,7 +428,10 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             fill(head);
             break;
         }
-        case 23: label("10", 14); p.drawRect(r); break;  // top ten
+        case 23:
+            label("10", 14);
+            p.drawRect(r);
+            break;  // top ten
         case 24: {  // welcome: a key
             p.drawEllipse(QPointF(r.left() + 5, c.y()), 4.5, 4.5);
             p.drawLine(QPointF(r.left() + 9.5, c.y()), QPointF(r.right(), c.y()));
@@ -394,7 +444,8 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             label("i", 14);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -404,17 +455,24 @@ struct Scheme {
 };
 
 const std::array<Scheme, 6> kSchemes = {{
-    {"mBar.bmp", QColor(124, 127, 19), QColor(250, 246, 200), QColor(203, 207, 66), QColor(40, 30, 0)},
-    {"mBarBlack.bmp", QColor(30, 30, 30), QColor(220, 220, 220), QColor(120, 120, 120), QColor(255, 255, 255)},
-    {"mBarBlue.bmp", QColor(30, 60, 130), QColor(220, 232, 255), QColor(90, 150, 240), QColor(10, 20, 60)},
-    {"mBarGreen.bmp", QColor(30, 100, 50), QColor(220, 255, 220), QColor(90, 200, 110), QColor(10, 50, 20)},
-    {"mBarRed.bmp", QColor(130, 30, 30), QColor(255, 225, 215), QColor(230, 90, 80), QColor(60, 10, 10)},
-    {"mBarSoftGold.bmp", QColor(170, 140, 80), QColor(70, 50, 20), QColor(240, 215, 140), QColor(90, 60, 10)},
+    {"mBar.bmp", QColor(124, 127, 19), QColor(250, 246, 200), QColor(203, 207, 66),
+     QColor(40, 30, 0)},
+    {"mBarBlack.bmp", QColor(30, 30, 30), QColor(220, 220, 220), QColor(120, 120, 120),
+     QColor(255, 255, 255)},
+    {"mBarBlue.bmp", QColor(30, 60, 130), QColor(220, 232, 255), QColor(90, 150, 240),
+     QColor(10, 20, 60)},
+    {"mBarGreen.bmp", QColor(30, 100, 50), QColor(220, 255, 220), QColor(90, 200, 110),
+     QColor(10, 50, 20)},
+    {"mBarRed.bmp", QColor(130, 30, 30), QColor(255, 225, 215), QColor(230, 90, 80),
+     QColor(60, 10, 10)},
+    {"mBarSoftGold.bmp", QColor(170, 140, 80), QColor(70, 50, 20), QColor(240, 215, 140),
+     QColor(90, 60, 10)},
 }};
 
 // One icon: an aliased rounded tile (so its edge meets the key colour cleanly) with a
 // bevel and the glyph drawn smooth inside it.
-void MenuIcon(QPainter& p, const QRectF& cell, int entry, const QColor& tile, const QColor& ink, bool marked) {
+void MenuIcon(QPainter& p, const QRectF& cell, int entry, const QColor& tile, const QColor& ink,
+              bool marked) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     p.setBrush(tile.darker(170));
@@ -495,8 +553,9 @@ QImage NoPhoto(int w, int h, const QString& text) {
 }
 
 QImage AssistantPicture(int n) {
-    static const QColor kBackdrops[] = {QColor(70, 80, 110), QColor(100, 70, 60), QColor(60, 90, 80),
-                                        QColor(90, 80, 40), QColor(80, 60, 100), QColor(50, 70, 100)};
+    static const QColor kBackdrops[] = {QColor(70, 80, 110), QColor(100, 70, 60),
+                                        QColor(60, 90, 80),  QColor(90, 80, 40),
+                                        QColor(80, 60, 100), QColor(50, 70, 100)};
     bool female = n % 2 == 0;
     return Portrait(350, 450, 500 + n * 37, female, kBackdrops[n % 6]);
 }
@@ -523,10 +582,10 @@ QImage CompanionPicture() {
 // ---- Rooms and screens ----------------------------------------------------------------
 
 QImage OfficePicture(int n) {
-    static const QColor kWalls[] = {QColor(150, 130, 90), QColor(90, 110, 130), QColor(130, 90, 80),
-                                    QColor(100, 120, 90), QColor(160, 150, 130), QColor(80, 80, 100),
-                                    QColor(140, 110, 120), QColor(110, 100, 70), QColor(90, 120, 120),
-                                    QColor(150, 120, 70)};
+    static const QColor kWalls[] = {
+        QColor(150, 130, 90),  QColor(90, 110, 130), QColor(130, 90, 80),   QColor(100, 120, 90),
+        QColor(160, 150, 130), QColor(80, 80, 100),  QColor(140, 110, 120), QColor(110, 100, 70),
+        QColor(90, 120, 120),  QColor(150, 120, 70)};
     QImage image = NewImage(1022, 500);
     QPainter p(&image);
     Dice dice(9000 + n);
@@ -625,10 +684,13 @@ QImage Marquee() {
     for (double y = sign.top(); y <= sign.bottom(); y += 20) {
         for (double x : {sign.left() - 12, sign.right() + 12}) p.drawEllipse(QPointF(x, y), 5, 5);
     }
-    Caption(p, QRectF(142, 60, 740, 70), "THE VELMORA", "Liberation Serif", 52, QColor(255, 210, 90));
+    Caption(p, QRectF(142, 60, 740, 70), "THE VELMORA", "Liberation Serif", 52,
+            QColor(255, 210, 90));
     // Blank letter rows where the film's name goes.
     p.setPen(QPen(QColor(170, 150, 120), 2));
-    for (int row = 0; row < 3; ++row) p.drawLine(QPointF(sign.left() + 30, sign.top() + 90 + row * 80), QPointF(sign.right() - 30, sign.top() + 90 + row * 80));
+    for (int row = 0; row < 3; ++row)
+        p.drawLine(QPointF(sign.left() + 30, sign.top() + 90 + row * 80),
+                   QPointF(sign.right() - 30, sign.top() + 90 + row * 80));
     // The doors under the marquee.
     for (int d = 0; d < 4; ++d) {
         QRectF door(220 + d * 150, 500, 100, 150);
@@ -678,9 +740,13 @@ QImage Bank() {
         g.setColorAt(1, QColor(170, 165, 150));
         p.fillRect(column, g);
     }
-    for (int s = 0; s < 4; ++s) p.fillRect(QRectF(180 - s * 20, 394 + s * 18, 664 + s * 40, 18), QColor(215 - s * 10, 210 - s * 10, 195 - s * 10));
-    Caption(p, QRectF(300, 150, 424, 24), "VELMORA BANK & TRUST", "Liberation Serif", 18, QColor(80, 60, 20), true, false);
-    Caption(p, QRectF(462, 85, 100, 50), "$", "Liberation Serif", 40, QColor(150, 120, 40), true, false);
+    for (int s = 0; s < 4; ++s)
+        p.fillRect(QRectF(180 - s * 20, 394 + s * 18, 664 + s * 40, 18),
+                   QColor(215 - s * 10, 210 - s * 10, 195 - s * 10));
+    Caption(p, QRectF(300, 150, 424, 24), "VELMORA BANK & TRUST", "Liberation Serif", 18,
+            QColor(80, 60, 20), true, false);
+    Caption(p, QRectF(462, 85, 100, 50), "$", "Liberation Serif", 40, QColor(150, 120, 40), true,
+            false);
     return image;
 }
 
@@ -695,7 +761,8 @@ QImage EditingSuite() {
         QRectF monitor(150 + i * 250, 90, 220, 150);
         p.fillRect(monitor.adjusted(-8, -8, 8, 8), QColor(50, 50, 55));
         Gradient(p, monitor, QColor::fromHsv(dice.Below(360), 120, 200), QColor(20, 20, 40));
-        Skyline(p, QRectF(monitor.left(), monitor.top() + 60, monitor.width(), 90), QColor(20, 20, 30), QColor(255, 220, 130), dice);
+        Skyline(p, QRectF(monitor.left(), monitor.top() + 60, monitor.width(), 90),
+                QColor(20, 20, 30), QColor(255, 220, 130), dice);
     }
     p.fillRect(QRectF(0, 300, 1024, 201), QColor(60, 50, 45));
     p.fillRect(QRectF(0, 300, 1024, 10), QColor(90, 80, 70));
@@ -740,7 +807,8 @@ QImage FameHall() {
             p.fillPath(StarPath(plaque.center(), 26, 11), QColor(255, 230, 150));
         }
     }
-    Caption(p, QRectF(0, 240, 1024, 50), "HALL OF FAME", "Liberation Serif", 40, QColor(255, 220, 130));
+    Caption(p, QRectF(0, 240, 1024, 50), "HALL OF FAME", "Liberation Serif", 40,
+            QColor(255, 220, 130));
     return image;
 }
 
@@ -757,9 +825,10 @@ QImage WorldMap(int w, int h, bool faded) {
         double x, y, rx, ry;
     };
     static const Blob kLand[] = {
-        {0.18, 0.28, 0.11, 0.14}, {0.24, 0.46, 0.05, 0.1},  {0.28, 0.7, 0.06, 0.16}, {0.12, 0.2, 0.06, 0.07},
-        {0.5, 0.26, 0.07, 0.08},  {0.52, 0.58, 0.08, 0.18}, {0.66, 0.3, 0.16, 0.15}, {0.72, 0.48, 0.07, 0.08},
-        {0.84, 0.74, 0.07, 0.07}, {0.46, 0.18, 0.04, 0.05}, {0.82, 0.3, 0.05, 0.1},  {0.36, 0.12, 0.04, 0.05}};
+        {0.18, 0.28, 0.11, 0.14}, {0.24, 0.46, 0.05, 0.1},  {0.28, 0.7, 0.06, 0.16},
+        {0.12, 0.2, 0.06, 0.07},  {0.5, 0.26, 0.07, 0.08},  {0.52, 0.58, 0.08, 0.18},
+        {0.66, 0.3, 0.16, 0.15},  {0.72, 0.48, 0.07, 0.08}, {0.84, 0.74, 0.07, 0.07},
+        {0.46, 0.18, 0.04, 0.05}, {0.82, 0.3, 0.05, 0.1},   {0.36, 0.12, 0.04, 0.05}};
     p.setPen(QPen(QColor(230, 210, 140), 1.5));
     p.setBrush(faded ? QColor(90, 120, 80) : QColor(70, 140, 70));
     for (const Blob& b : kLand) p.drawEllipse(QPointF(b.x * w, b.y * h), b.rx * w, b.ry * h);
@@ -813,14 +882,17 @@ QImage Freeway() {
         p.setBrush(QColor(230, 220, 200));
         p.drawRect(QRectF(at.x(), at.y(), 16, 12));
         p.setBrush(QColor(170, 60, 50));
-        p.drawPolygon(QPolygonF{{at.x() - 2, at.y()}, {at.x() + 8, at.y() - 7}, {at.x() + 18, at.y()}});
+        p.drawPolygon(
+            QPolygonF{{at.x() - 2, at.y()}, {at.x() + 8, at.y() - 7}, {at.x() + 18, at.y()}});
     }
     // The gallery.
     p.setBrush(QColor(240, 235, 220));
     p.drawRect(QRectF(760, 330, 120, 70));
     p.setBrush(QColor(200, 190, 170));
     p.drawPolygon(QPolygonF{{750, 330}, {820, 300}, {890, 330}});
-    auto tag = [&](const QRectF& r, const QString& s) { Caption(p, r, s, "Liberation Sans", 15, Qt::white); };
+    auto tag = [&](const QRectF& r, const QString& s) {
+        Caption(p, r, s, "Liberation Sans", 15, Qt::white);
+    };
     tag(QRectF(80, 30, 300, 26), "AIRFIELD");
     tag(QRectF(160, 460, 260, 26), "HARBOUR");
     tag(QRectF(700, 20, 260, 26), "THE HILLS");
@@ -840,7 +912,8 @@ QImage Cheque() {
     p.drawRect(QRectF(6, 6, 698, 468));
     p.setPen(QPen(QColor(40, 90, 60), 1));
     p.drawRect(QRectF(14, 14, 682, 452));
-    Caption(p, QRectF(20, 420, 400, 40), "VELMORA BANK & TRUST", "Liberation Serif", 20, QColor(40, 90, 60), true, false);
+    Caption(p, QRectF(20, 420, 400, 40), "VELMORA BANK & TRUST", "Liberation Serif", 20,
+            QColor(40, 90, 60), true, false);
     p.setPen(QPen(QColor(60, 90, 70), 1));
     for (int y : {140, 220, 300, 380}) p.drawLine(40, y, 670, y);
     return image;
@@ -851,7 +924,8 @@ QImage Newspaper() {
     QPainter p(&image);
     Smooth(p);
     Gradient(p, image.rect(), QColor(242, 236, 218), QColor(226, 218, 196));
-    Caption(p, QRectF(6, 2, 420, 20), "THE DAILY FLIX", "Liberation Serif", 18, QColor(40, 30, 20), true, false);
+    Caption(p, QRectF(6, 2, 420, 20), "THE DAILY FLIX", "Liberation Serif", 18, QColor(40, 30, 20),
+            true, false);
     p.setPen(QPen(QColor(40, 30, 20), 2));
     p.drawLine(6, 64, 594, 64);
     p.setPen(QPen(QColor(40, 30, 20), 1));
@@ -877,8 +951,10 @@ QImage BuzzPicture() {
     Gradient(p, image.rect(), QColor(40, 10, 30), QColor(10, 5, 10));
     Searchlights(p, QRectF(0, 0, 250, 480), 2, dice);
     Statuette(p, QRectF(75, 120, 100, 300), QColor(235, 185, 55));
-    Caption(p, QRectF(0, 20, 250, 80), "AWARD\nBUZZ", "Liberation Serif", 34, QColor(255, 220, 120));
-    Caption(p, QRectF(0, 425, 250, 40), "Who will take one home?", "Liberation Sans", 14, QColor(240, 230, 210), false);
+    Caption(p, QRectF(0, 20, 250, 80), "AWARD\nBUZZ", "Liberation Serif", 34,
+            QColor(255, 220, 120));
+    Caption(p, QRectF(0, 425, 250, 40), "Who will take one home?", "Liberation Sans", 14,
+            QColor(240, 230, 210), false);
     return image;
 }
 
@@ -895,12 +971,15 @@ QImage OwnIdeas() {
     for (int y = 110; y < 370; y += 16) p.drawLine(70, y, 280, y);
     p.setPen(QPen(QColor(220, 120, 120), 1));
     p.drawLine(95, 75, 95, 375);
-    Caption(p, QRectF(100, 80, 180, 30), "My Own Ideas", "Liberation Serif", 20, QColor(40, 40, 90), true, false);
+    Caption(p, QRectF(100, 80, 180, 30), "My Own Ideas", "Liberation Serif", 20, QColor(40, 40, 90),
+            true, false);
     p.setPen(QPen(QColor(60, 60, 60), 1));
     QFont f("Liberation Mono");
     f.setPixelSize(11);
     p.setFont(f);
-    const char* lines[] = {"FADE IN:", "A rooftop at dawn.", "Two rivals, one", "camera, no permit.", "", "...what if?"};
+    const char* lines[] = {
+        "FADE IN:", "A rooftop at dawn.", "Two rivals, one", "camera, no permit.",
+        "",         "...what if?"};
     for (int i = 0; i < 6; ++i) p.drawText(QPointF(105, 137 + i * 16), lines[i]);
     p.save();
     p.translate(260, 320);
@@ -927,7 +1006,8 @@ QImage DesignerPicture() {
     p.drawRect(QRectF(140, 90, 300, 180));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 230, 90));
-    for (QPointF c : {QPointF(140, 90), QPointF(440, 90), QPointF(140, 270), QPointF(440, 270)}) p.drawRect(QRectF(c.x() - 4, c.y() - 4, 8, 8));
+    for (QPointF c : {QPointF(140, 90), QPointF(440, 90), QPointF(140, 270), QPointF(440, 270)})
+        p.drawRect(QRectF(c.x() - 4, c.y() - 4, 8, 8));
     Caption(p, QRectF(0, 335, 600, 40), "Background Designer", "Liberation Sans", 22, Qt::white);
     return image;
 }
@@ -945,10 +1025,18 @@ QImage Logo(const QString& name, int n) {
     p.setPen(QPen(QColor(240, 200, 90), 5));
     p.setBrush(hue);
     switch (n % 4) {
-        case 0: p.drawEllipse(c, 95, 95); break;
-        case 1: p.drawPolygon(QPolygonF{{280, 30}, {380, 130}, {280, 230}, {180, 130}}); break;
-        case 2: p.drawRoundedRect(QRectF(185, 40, 190, 180), 20, 20); break;
-        default: p.drawPath(StarPath(c, 110, 50)); break;
+        case 0:
+            p.drawEllipse(c, 95, 95);
+            break;
+        case 1:
+            p.drawPolygon(QPolygonF{{280, 30}, {380, 130}, {280, 230}, {180, 130}});
+            break;
+        case 2:
+            p.drawRoundedRect(QRectF(185, 40, 190, 180), 20, 20);
+            break;
+        default:
+            p.drawPath(StarPath(c, 110, 50));
+            break;
     }
     Reel(p, c, 42, QColor(230, 190, 80));
     // The name on a ribbon.
@@ -999,10 +1087,12 @@ QImage CreditsBackground(int kind) {
 // Studio names 1-10 from the player dictionary source, for the logos.
 std::array<QString, 10> StudioNames(const fs::path& data) {
     std::array<QString, 10> names;
-    for (int i = 0; i < 10; ++i) names[static_cast<std::size_t>(i)] = QString("Studio %1").arg(i + 1);
+    for (int i = 0; i < 10; ++i)
+        names[static_cast<std::size_t>(i)] = QString("Studio %1").arg(i + 1);
     for (const NumberedText& e : ReadNumberedTexts(data / "dict" / "plyrdict.txt", 50).entries) {
         if (e.number >= 1 && e.number <= 10) {
-            names[static_cast<std::size_t>(e.number - 1)] = QString::fromStdString(FromCp1252(e.text));
+            names[static_cast<std::size_t>(e.number - 1)] =
+                QString::fromStdString(FromCp1252(e.text));
         }
     }
     return names;
@@ -1013,7 +1103,8 @@ std::array<QString, 10> StudioNames(const fs::path& data) {
 void DrawPictures(const fs::path& data, const fs::path& out) {
     const fs::path mst = out / "MstPics";
     Save(ButtonSheet(), mst / "buttons.bmp");
-    for (const Scheme& scheme : kSchemes) Save(MenuStrip(scheme), out / "PicMenuIcons" / scheme.file);
+    for (const Scheme& scheme : kSchemes)
+        Save(MenuStrip(scheme), out / "PicMenuIcons" / scheme.file);
     Save(AwardStatue(), out / "PicOther" / "award.bmp");
 
     Save(NoPhoto(154, 154, "Agent"), mst / "Agent000.jpg");

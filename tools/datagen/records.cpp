@@ -2,9 +2,9 @@
 #include "records.h"
 
 #include <array>
+#include <fstream>
 #include <map>
 #include <set>
-#include <fstream>
 
 #include "sources.h"
 
@@ -62,9 +62,9 @@ NumberedTexts ReadFixedCount(const fs::path& file, std::size_t width, int record
 std::string NameMasterFile(const fs::path& data) {
     std::string bytes;
     auto add = [&](const char* file, std::size_t count) {
-        for (const std::string& name : ReadPatternList(data / "names" / file, kNameLen, count)) {
+        for (const PatternText& name : ReadPatternList(data / "names" / file, kNameLen, count)) {
             std::string record(kNameRecLen, '\0');
-            PutText(record, 0, kNameLen, name);
+            PutText(record, 0, kNameLen, name.text);
             bytes += record;
         }
     };
@@ -96,11 +96,17 @@ std::string TitleMasterFile(const fs::path& data) {
         {"fr_folklore.txt", 250},
     }};
     std::string bytes;
+    std::map<std::string, std::string> firstFile;  // a title appears once in the whole file
     for (const Range& range : kRanges) {
-        for (const std::string& title : ReadPatternList(data / "titles" / range.file, kDictLen,
-                                                        range.count)) {
+        fs::path file = data / "titles" / range.file;
+        for (const PatternText& title : ReadPatternList(file, kDictLen, range.count)) {
+            auto [it, fresh] = firstFile.emplace(title.text, range.file);
+            if (!fresh) {
+                throw SourceError(file, title.line,
+                                  "title \"" + title.text + "\" is also made by " + it->second);
+            }
             std::string record(kDictLen, ' ');
-            PutText(record, 0, kDictLen, title);
+            PutText(record, 0, kDictLen, title.text);
             bytes += record;
         }
     }
@@ -153,10 +159,9 @@ std::string HelpFile(const fs::path& file) {
         for (std::size_t w = 1070; w < 1078; ++w) bytes[n * kHelpRecLen + w] = '\0';
     }
     std::map<int, int> seen;
-    static const std::set<std::string> kKnown = {"title",     "subtitle",  "parse",
-                                                 "extension", "extension-of", "modal",
-                                                 "question1", "question2", "question3",
-                                                 "question4"};
+    static const std::set<std::string> kKnown = {
+        "title", "subtitle",  "parse",     "extension", "extension-of",
+        "modal", "question1", "question2", "question3", "question4"};
     for (const Block& block : ReadBlocks(file, "record")) {
         int number = 0;
         try {
@@ -179,7 +184,8 @@ std::string HelpFile(const fs::path& file) {
         auto field = [&](const std::string& key, std::size_t offset, std::size_t width) {
             auto f = block.fields.find(key);
             if (f == block.fields.end()) return;
-            PutText(record, offset, width, TextOf(file, block.fieldLines.at(key), f->second, width));
+            PutText(record, offset, width,
+                    TextOf(file, block.fieldLines.at(key), f->second, width));
         };
         field("title", 0, 35);
         field("subtitle", 35, 35);
@@ -227,7 +233,8 @@ std::string ErrorTextFile(const fs::path& file) {
         if (line.empty() || line[0] == '#') continue;
         bool codeOk = line.size() > 5 && line[4] == ' ';
         for (int i = 0; i < 4 && codeOk; ++i) codeOk = line[i] >= '0' && line[i] <= '9';
-        if (!codeOk) throw SourceError(file, lineNo, "expected a four-digit code, a blank and the text");
+        if (!codeOk)
+            throw SourceError(file, lineNo, "expected a four-digit code, a blank and the text");
         if (!codes.insert(line.substr(0, 4)).second) {
             throw SourceError(file, lineNo, "duplicate code " + line.substr(0, 4));
         }

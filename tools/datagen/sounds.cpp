@@ -37,7 +37,9 @@ const Timbre kFlute{{1.0, 0.15, 0.05}, 0.05, 0.12};
 const Timbre kBell{{1.0, 0.0, 0.45, 0.0, 0.25, 0.0}, 0.003, 0.6};
 const Timbre kStrings{{1.0, 0.5, 0.33, 0.25, 0.2, 0.16}, 0.12, 0.25};
 
-double KeyFrequency(int key) { return 440.0 * std::pow(2.0, (key - 69) / 12.0); }
+double KeyFrequency(int key) {
+    return 440.0 * std::pow(2.0, (key - 69) / 12.0);
+}
 
 // A float mix buffer of the given length in seconds.
 struct Mix {
@@ -161,7 +163,8 @@ Mix Fanfare(int studio) {
     std::uint32_t seed = 1000u + static_cast<std::uint32_t>(studio);
     m.Roll(0.0, 0.9, 0.25, seed);
     std::vector<Note> melody;
-    for (std::size_t i = 0; i < call.size(); ++i) melody.push_back({root + call[i], i == 0 ? 0.5 : 0.75});
+    for (std::size_t i = 0; i < call.size(); ++i)
+        melody.push_back({root + call[i], i == 0 ? 0.5 : 0.75});
     melody.push_back({root + call.back(), 2.5});
     double end = m.Voice(0.8, bpm, melody, kBrass, 0.5);
     for (int interval : {0, 4, 7}) m.Tone(end - 1.6, 1.5, root - 12 + interval, kStrings, 0.25);
@@ -198,9 +201,12 @@ std::string MidiFile(const Tune& tune, int leadProgram, int bassProgram) {
         for (const Note& n : notes) {
             long length = std::lround(n.beats * kTicks);
             if (n.key > 0) {
-                events.push_back({tick, 2, {static_cast<char>(0x90 | channel),
-                                            static_cast<char>(n.key), static_cast<char>(velocity)}});
-                events.push_back({tick + length - 10, 1,
+                events.push_back({tick,
+                                  2,
+                                  {static_cast<char>(0x90 | channel), static_cast<char>(n.key),
+                                   static_cast<char>(velocity)}});
+                events.push_back({tick + length - 10,
+                                  1,
                                   {static_cast<char>(0x80 | channel), static_cast<char>(n.key),
                                    static_cast<char>(0)}});
             }
@@ -215,7 +221,8 @@ std::string MidiFile(const Tune& tune, int leadProgram, int bassProgram) {
     std::string track;
     auto vlq = [&](long value) {
         std::string bytes(1, static_cast<char>(value & 0x7F));
-        while ((value >>= 7) > 0) bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+        while ((value >>= 7) > 0)
+            bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
         track += bytes;
     };
     long usPerBeat = std::lround(60000000.0 / tune.bpm);
@@ -243,35 +250,82 @@ std::string MidiFile(const Tune& tune, int leadProgram, int bassProgram) {
 }
 
 // The game's tunes. Rests are key 0.
-const Tune kIntro{{{67, 1}, {72, 1}, {74, 0.5}, {76, 1.5}, {74, 0.5}, {72, 0.5}, {71, 1}, {67, 1},
-                   {69, 1}, {71, 0.5}, {72, 2.5}, {0, 0.5}, {79, 1}, {77, 0.5}, {76, 0.5}, {74, 3}},
+const Tune kIntro{{{67, 1},
+                   {72, 1},
+                   {74, 0.5},
+                   {76, 1.5},
+                   {74, 0.5},
+                   {72, 0.5},
+                   {71, 1},
+                   {67, 1},
+                   {69, 1},
+                   {71, 0.5},
+                   {72, 2.5},
+                   {0, 0.5},
+                   {79, 1},
+                   {77, 0.5},
+                   {76, 0.5},
+                   {74, 3}},
                   {{48, 2}, {45, 2}, {41, 2}, {43, 2}, {48, 2}, {43, 2}, {48, 4}},
                   112};
-const Tune kBreakingNews{{{76, 0.25}, {76, 0.25}, {76, 0.25}, {72, 0.75}, {0, 0.25}, {79, 0.25},
-                          {79, 0.25}, {79, 0.25}, {84, 1.5}},
+const Tune kBreakingNews{{{76, 0.25},
+                          {76, 0.25},
+                          {76, 0.25},
+                          {72, 0.75},
+                          {0, 0.25},
+                          {79, 0.25},
+                          {79, 0.25},
+                          {79, 0.25},
+                          {84, 1.5}},
                          {{40, 1}, {40, 1}, {43, 1}, {48, 1}},
                          140};
-const Tune kRetirement{{{72, 1.5}, {71, 0.5}, {69, 1}, {67, 1}, {65, 1.5}, {64, 0.5}, {62, 1},
-                        {60, 3}},
-                       {{48, 4}, {41, 2}, {43, 2}, {36, 4}},
-                       76};
+const Tune kRetirement{
+    {{72, 1.5}, {71, 0.5}, {69, 1}, {67, 1}, {65, 1.5}, {64, 0.5}, {62, 1}, {60, 3}},
+    {{48, 4}, {41, 2}, {43, 2}, {36, 4}},
+    76};
 const Tune kYouLose{{{67, 0.75}, {66, 0.75}, {65, 0.75}, {64, 2.5}},
                     {{43, 0.75}, {42, 0.75}, {41, 0.75}, {40, 2.5}},
                     84};
-const Tune kYouWin{{{72, 0.33}, {72, 0.33}, {72, 0.34}, {72, 1}, {68, 1}, {70, 1}, {72, 0.67},
-                    {70, 0.33}, {72, 3}},
+const Tune kYouWin{{{72, 0.33},
+                    {72, 0.33},
+                    {72, 0.34},
+                    {72, 1},
+                    {68, 1},
+                    {70, 1},
+                    {72, 0.67},
+                    {70, 0.33},
+                    {72, 3}},
                    {{48, 1}, {44, 2}, {46, 1}, {48, 4}},
                    120};
-const Tune kThemeAdventure{{{62, 1}, {69, 1.5}, {67, 0.5}, {69, 1}, {74, 2}, {72, 1}, {69, 1},
-                            {67, 1}, {65, 1}, {67, 1}, {69, 4}},
+const Tune kThemeAdventure{{{62, 1},
+                            {69, 1.5},
+                            {67, 0.5},
+                            {69, 1},
+                            {74, 2},
+                            {72, 1},
+                            {69, 1},
+                            {67, 1},
+                            {65, 1},
+                            {67, 1},
+                            {69, 4}},
                            {{38, 2}, {38, 2}, {46, 2}, {43, 2}, {41, 2}, {45, 4}},
                            104};
-const Tune kThemeRomance{{{64, 2}, {67, 1}, {72, 3}, {71, 1}, {69, 1}, {67, 2}, {65, 1}, {64, 1},
-                          {62, 4}},
-                         {{48, 4}, {45, 4}, {41, 4}, {43, 4}},
-                         72};
-const Tune kThemeSuspense{{{57, 0.5}, {58, 0.5}, {57, 0.5}, {58, 0.5}, {0, 1}, {60, 0.5}, {61, 0.5},
-                           {60, 0.5}, {61, 0.5}, {0, 1}, {64, 2}, {63, 2}},
+const Tune kThemeRomance{
+    {{64, 2}, {67, 1}, {72, 3}, {71, 1}, {69, 1}, {67, 2}, {65, 1}, {64, 1}, {62, 4}},
+    {{48, 4}, {45, 4}, {41, 4}, {43, 4}},
+    72};
+const Tune kThemeSuspense{{{57, 0.5},
+                           {58, 0.5},
+                           {57, 0.5},
+                           {58, 0.5},
+                           {0, 1},
+                           {60, 0.5},
+                           {61, 0.5},
+                           {60, 0.5},
+                           {61, 0.5},
+                           {0, 1},
+                           {64, 2},
+                           {63, 2}},
                           {{33, 2}, {33, 2}, {34, 2}, {34, 2}},
                           96};
 
@@ -287,7 +341,8 @@ void EncodeMp3(const std::string& lame, const std::vector<std::pair<fs::path, fs
     }
     for (std::size_t i = 0; i < running.size(); ++i) {
         QProcess& p = *running[i];
-        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit ||
+            p.exitCode() != 0) {
             throw std::runtime_error("lame failed on " + jobs[i].first.string() + ": " +
                                      p.readAllStandardError().toStdString());
         }

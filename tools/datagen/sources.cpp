@@ -53,7 +53,8 @@ std::string Trim(const std::string& text) {
 
 // Fixed shuffle (a 64-bit linear congruential generator), so the lists keep their order
 // from build to build and the neighbours of a record are not all alike.
-void Shuffle(std::vector<std::string>& texts) {
+template <typename T>
+void Shuffle(std::vector<T>& texts) {
     std::uint64_t state = 0x5DEECE66DULL;
     for (std::size_t i = texts.size(); i > 1; --i) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
@@ -124,25 +125,26 @@ NumberedTexts ReadNumberedTexts(const std::filesystem::path& file, std::size_t m
         }
         if (result.records > 0 && number > result.records) {
             throw SourceError(file, lineNo,
-                              "number " + key + " is beyond the " +
-                                  std::to_string(result.records) + " records of the file");
+                              "number " + key + " is beyond the " + std::to_string(result.records) +
+                                  " records of the file");
         }
         auto [it, fresh] = firstLine.emplace(static_cast<int>(number), lineNo);
         if (!fresh) {
-            throw SourceError(file, lineNo,
-                              "duplicate number " + key + " (first at line " +
-                                  std::to_string(it->second) + ")");
+            throw SourceError(
+                file, lineNo,
+                "duplicate number " + key + " (first at line " + std::to_string(it->second) + ")");
         }
-        result.entries.push_back({static_cast<int>(number), TextOf(file, lineNo, rest, maxChars),
-                                  lineNo});
+        result.entries.push_back(
+            {static_cast<int>(number), TextOf(file, lineNo, rest, maxChars), lineNo});
     }
     if (result.records == 0) {
-        for (const NumberedText& e : result.entries) result.records = std::max(result.records, e.number);
+        for (const NumberedText& e : result.entries)
+            result.records = std::max(result.records, e.number);
     }
     return result;
 }
 
-std::vector<std::string> ReadPatternList(const std::filesystem::path& file, std::size_t maxChars,
+std::vector<PatternText> ReadPatternList(const std::filesystem::path& file, std::size_t maxChars,
                                          std::size_t count) {
     std::map<std::string, std::vector<std::string>> lists;
     std::vector<std::pair<std::string, int>> patterns;
@@ -158,7 +160,8 @@ std::vector<std::string> ReadPatternList(const std::filesystem::path& file, std:
                 throw SourceError(file, lineNo, "expected \"[list name]\"");
             }
             current = text.substr(1, text.size() - 2);
-            if (lists.count(current)) throw SourceError(file, lineNo, "list [" + current + "] again");
+            if (lists.count(current))
+                throw SourceError(file, lineNo, "list [" + current + "] again");
             lists[current];
         } else if (text.rfind("@pattern ", 0) == 0) {
             patterns.emplace_back(text.substr(9), lineNo);
@@ -171,7 +174,7 @@ std::vector<std::string> ReadPatternList(const std::filesystem::path& file, std:
     }
     if (patterns.empty()) throw SourceError(file, 1, "no @pattern line");
 
-    std::vector<std::string> result;
+    std::vector<PatternText> result;
     std::map<std::string, int> seen;
     for (const auto& [pattern, lineNo] : patterns) {
         // Split the pattern into literal pieces and list references.
@@ -207,11 +210,11 @@ std::vector<std::string> ReadPatternList(const std::filesystem::path& file, std:
             }
             auto [it, fresh] = seen.emplace(text, lineNo);
             if (!fresh) {
-                throw SourceError(file, lineNo,
-                                  "\"" + text + "\" repeats a text of line " +
-                                      std::to_string(it->second));
+                throw SourceError(
+                    file, lineNo,
+                    "\"" + text + "\" repeats a text of line " + std::to_string(it->second));
             }
-            result.push_back(TextOf(file, lineNo, text, maxChars));
+            result.push_back({TextOf(file, lineNo, text, maxChars), lineNo});
             // Next combination, the last list turning fastest.
             std::size_t k = refs.size();
             while (true) {
@@ -231,7 +234,7 @@ std::vector<std::string> ReadPatternList(const std::filesystem::path& file, std:
                               " texts; the file needs " + std::to_string(count));
     }
     Shuffle(result);
-    result.resize(count);
+    result.erase(result.begin() + static_cast<std::ptrdiff_t>(count), result.end());
     return result;
 }
 

@@ -12,7 +12,7 @@ namespace velmora::datagen {
 // A bad source line: what() reads "file:line: message", the form compilers use, so the
 // build log points straight at the line.
 class SourceError : public std::runtime_error {
-public:
+  public:
     SourceError(const std::filesystem::path& file, int line, const std::string& message);
 };
 
@@ -40,7 +40,11 @@ NumberedTexts ReadNumberedTexts(const std::filesystem::path& file, std::size_t m
 // list in turn, so a pattern yields the product of its lists. Returns the texts in Windows-1252
 // in a fixed shuffled order; fails when a text repeats, is longer than maxChars, or when fewer
 // than count texts result. Exactly count texts are returned.
-std::vector<std::string> ReadPatternList(const std::filesystem::path& file, std::size_t maxChars,
+struct PatternText {
+    std::string text;  // Windows-1252
+    int line;          // the @pattern line that made it
+};
+std::vector<PatternText> ReadPatternList(const std::filesystem::path& file, std::size_t maxChars,
                                          std::size_t count);
 
 // One "@name" block of a block file: its header value, its "key: value" fields and the lines

@@ -95,7 +95,8 @@ std::string FromCp1252(std::string_view bytes) {
     for (char ch : bytes) {
         auto b = static_cast<unsigned char>(ch);
         char32_t cp = b;
-        if (b >= 0x80 && b < 0xA0) cp = kHighControls[b - 0x80] != 0 ? kHighControls[b - 0x80] : U'?';
+        if (b >= 0x80 && b < 0xA0)
+            cp = kHighControls[b - 0x80] != 0 ? kHighControls[b - 0x80] : U'?';
         if (cp < 0x80) {
             out.push_back(static_cast<char>(cp));
         } else if (cp < 0x800) {
