@@ -138,3 +138,21 @@ TEST(Pictures, AwardStatueStandsOnTheKeyColour) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// The game finds an agent's portrait by the name: lower case, dots and blanks made "_".
+TEST(Pictures, EveryAgentHasAPortraitUnderTheNameTheGameLooksFor) {
+    const std::string agents = ReadImageFile("PicAgent/QVRagents.dat");
+    ASSERT_EQ(agents.size(), 5000u);
+    for (std::size_t n = 1; n <= 100; ++n) {
+        QString name = QString::fromLatin1(Trimmed(Record(agents, 50, n))).toLower();
+        name.replace('.', '_').replace(' ', '_');
+        QImage portrait = Load("PicAgent/" + name.toStdString() + ".jpg");
+        EXPECT_EQ(portrait.size(), QSize(154, 154)) << name.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 #include "painting.h"
@@ -829,9 +830,21 @@ QImage WorldMap(int w, int h, bool faded) {
         {0.12, 0.2, 0.06, 0.07},  {0.5, 0.26, 0.07, 0.08},  {0.52, 0.58, 0.08, 0.18},
         {0.66, 0.3, 0.16, 0.15},  {0.72, 0.48, 0.07, 0.08}, {0.84, 0.74, 0.07, 0.07},
         {0.46, 0.18, 0.04, 0.05}, {0.82, 0.3, 0.05, 0.1},   {0.36, 0.12, 0.04, 0.05}};
+    // Each land mass is a cluster of overlapping ovals, so the coasts are irregular.
+    Dice dice(21);
+    QPainterPath land;
+    for (const Blob& b : kLand) {
+        for (int k = 0; k < 9; ++k) {
+            double a = dice.Between(0, 2 * M_PI);
+            double d = dice.Between(0.0, 0.55);
+            QPointF c(b.x * w + std::cos(a) * d * b.rx * w, b.y * h + std::sin(a) * d * b.ry * h);
+            land.addEllipse(c, b.rx * w * dice.Between(0.35, 0.7), b.ry * h * dice.Between(0.35, 0.7));
+        }
+    }
+    land = land.simplified();
     p.setPen(QPen(QColor(230, 210, 140), 1.5));
     p.setBrush(faded ? QColor(90, 120, 80) : QColor(70, 140, 70));
-    for (const Blob& b : kLand) p.drawEllipse(QPointF(b.x * w, b.y * h), b.rx * w, b.ry * h);
+    p.drawPath(land);
     // Premiere cities as golden dots.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 210, 80));
@@ -1084,6 +1097,13 @@ QImage CreditsBackground(int kind) {
     return image;
 }
 
+// The portrait file of an agent: the name in lower case, dots and blanks made "_".
+QString AgentPictureName(const QString& name) {
+    QString file = name.trimmed().toLower();
+    file.replace('.', '_').replace(' ', '_');
+    return file + ".jpg";
+}
+
 // Studio names 1-10 from the player dictionary source, for the logos.
 std::array<QString, 10> StudioNames(const fs::path& data) {
     std::array<QString, 10> names;
@@ -1108,6 +1128,19 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     Save(AwardStatue(), out / "PicOther" / "award.bmp");
 
     Save(NoPhoto(154, 154, "Agent"), mst / "Agent000.jpg");
+    // A portrait for every shipped agent, under the name the game looks it up by.
+    std::set<std::string> womensNames;
+    for (const PatternText& n : ReadPatternList(data / "names" / "female_first_names.txt", 15, 0)) {
+        womensNames.insert(n.text);
+    }
+    for (const NumberedText& agent : ReadNumberedTexts(data / "names" / "agents.txt", 50).entries) {
+        QString name = AgentPictureName(QString::fromStdString(FromCp1252(agent.text)));
+        bool woman = womensNames.count(agent.text.substr(0, agent.text.find(' '))) > 0;
+        static const QColor kOffices[] = {QColor(60, 70, 90), QColor(90, 70, 60), QColor(70, 85, 70)};
+        Save(Portrait(154, 154, 3000 + static_cast<std::uint32_t>(agent.number), woman,
+                      kOffices[agent.number % 3]),
+             out / "PicAgent" / name.toStdString());
+    }
     Save(NoPhoto(125, 150, "No Photo"), mst / "NoTalentImage.jpg");
     QImage asst0 = AssistantPicture(0);
     Save(asst0, mst / "Asst0000.jpg");

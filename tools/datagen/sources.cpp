@@ -234,6 +234,7 @@ std::vector<PatternText> ReadPatternList(const std::filesystem::path& file, std:
                               " texts; the file needs " + std::to_string(count));
     }
     Shuffle(result);
+    if (count == 0) return result;
     result.erase(result.begin() + static_cast<std::ptrdiff_t>(count), result.end());
     return result;
 }

@@ -39,7 +39,7 @@ NumberedTexts ReadNumberedTexts(const std::filesystem::path& file, std::size_t m
 // "@pattern <text>" lines combine them: each "{name}" in the text takes every entry of that
 // list in turn, so a pattern yields the product of its lists. Returns the texts in Windows-1252
 // in a fixed shuffled order; fails when a text repeats, is longer than maxChars, or when fewer
-// than count texts result. Exactly count texts are returned.
+// than count texts result. Exactly count texts are returned (all of them when count is 0).
 struct PatternText {
     std::string text;  // Windows-1252
     int line;          // the @pattern line that made it
