@@ -4,12 +4,15 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
 #include "data/data_image.h"
 
 namespace velmora::test {
 namespace {
 
 TEST(Sounds, EverySoundOpensWithTheMixer) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; ctest sets it too
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_MID);
     ASSERT_EQ(Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
