@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "pictures.h"
 #include "records.h"
 #include "sounds.h"
@@ -35,6 +37,14 @@ int main(int argc, char** argv) {
         std::string lame = argc == 5 ? argv[4] : "lame";
         // Pictures need fonts, so a GUI application; the offscreen platform serves headless.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt wants a private runtime folder; build machines often have none set.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            fs::path runtime =
+                fs::temp_directory_path() / ("velmora-datagen-" + std::to_string(getuid()));
+            fs::create_directories(runtime);
+            fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
+            qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+        }
         QGuiApplication app(argc, argv);
         fs::create_directories(out);
         WriteRecordFiles(data, out);

@@ -316,28 +316,39 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawLine(QPointF(r.left(), r.bottom() + 1), QPointF(r.right(), r.bottom() + 1));
             break;
         }
-        case 8:
-        case 9: {  // talent: one or two people
+        case 8: {  // casting: a person with a star
             QPainterPath who;
-            double dx = entry == 9 ? 4 : 0;
-            for (int k = 0; k < (entry == 9 ? 2 : 1); ++k) {
-                double x = c.x() + (k == 0 ? -dx : dx);
-                who.addEllipse(QPointF(x, r.top() + 5), 4, 4);
-                who.addRoundedRect(QRectF(x - 6, r.top() + 11, 12, 10), 5, 5);
-            }
+            who.addEllipse(QPointF(c.x() - 2, r.top() + 5), 4.5, 4.5);
+            who.addRoundedRect(QRectF(c.x() - 9, r.top() + 11, 14, 10), 5, 5);
             fill(who);
-            if (entry == 8) {
-                QPainterPath star = StarPath(QPointF(r.right() - 2, r.top() + 2), 5, 2.2);
-                p.fillPath(star, ink);
+            p.fillPath(StarPath(QPointF(r.right() - 2, r.top() + 3), 5, 2.2), ink);
+            break;
+        }
+        case 9: {  // talent pool: a crowd of three, the middle one in front
+            for (int k : {-1, 1, 0}) {
+                QPainterPath who;
+                double x = c.x() + k * 6.5;
+                double y = k == 0 ? 0 : -2;
+                who.addEllipse(QPointF(x, r.top() + 6 + y), 3.5, 3.5);
+                who.addRoundedRect(QRectF(x - 5, r.top() + 11 + y, 10, 9), 4, 4);
+                if (k == 0) p.strokePath(who, QPen(QColor(0, 0, 0, 90), 2));
+                fill(who);
             }
             break;
         }
-        case 10: {  // agents: a telephone
+        case 10: {  // agents: a telephone with its receiver on top
             QPainterPath phone;
-            phone.addRoundedRect(QRectF(r.left(), r.top() + 2, r.width(), 6), 3, 3);
-            phone.addRoundedRect(QRectF(r.left() + 4, r.top() + 9, r.width() - 8, r.height() - 9),
-                                 2, 2);
+            phone.moveTo(r.left() + 3, r.bottom());
+            phone.lineTo(r.left() + 5, r.top() + 9);
+            phone.lineTo(r.right() - 5, r.top() + 9);
+            phone.lineTo(r.right() - 3, r.bottom());
+            phone.closeSubpath();
             fill(phone);
+            QPainterPath receiver;
+            receiver.addRoundedRect(QRectF(r.left() - 1, r.top() + 2, r.width() + 2, 4.5), 2, 2);
+            receiver.addRoundedRect(QRectF(r.left() - 1, r.top() + 1, 5, 7), 2, 2);
+            receiver.addRoundedRect(QRectF(r.right() - 4, r.top() + 1, 5, 7), 2, 2);
+            fill(receiver);
             break;
         }
         case 11: {  // schedules: a calendar
@@ -381,10 +392,19 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
         case 15:
             label("$", 20);
             break;  // personal wealth
-        case 16: {  // award history: a laurel around a star
-            p.drawArc(r, 200 * 16, 140 * 16);
-            p.drawArc(r, -20 * 16, -140 * 16 + 0);
-            p.fillPath(StarPath(c, 6, 2.6), ink);
+        case 16: {  // award history: a medal on its ribbon
+            QPainterPath ribbon;
+            ribbon.moveTo(c.x() - 7, r.top());
+            ribbon.lineTo(c.x() - 1, c.y());
+            ribbon.lineTo(c.x() + 1, c.y());
+            ribbon.lineTo(c.x() + 7, r.top());
+            ribbon.lineTo(c.x() + 3, r.top());
+            ribbon.lineTo(c.x(), c.y() - 4);
+            ribbon.lineTo(c.x() - 3, r.top());
+            ribbon.closeSubpath();
+            fill(ribbon);
+            p.drawEllipse(QPointF(c.x(), c.y() + 4), 6.5, 6.5);
+            p.fillPath(StarPath(QPointF(c.x(), c.y() + 4), 4.5, 2), ink);
             break;
         }
         case 17:
@@ -838,7 +858,8 @@ QImage WorldMap(int w, int h, bool faded) {
             double a = dice.Between(0, 2 * M_PI);
             double d = dice.Between(0.0, 0.55);
             QPointF c(b.x * w + std::cos(a) * d * b.rx * w, b.y * h + std::sin(a) * d * b.ry * h);
-            land.addEllipse(c, b.rx * w * dice.Between(0.35, 0.7), b.ry * h * dice.Between(0.35, 0.7));
+            land.addEllipse(c, b.rx * w * dice.Between(0.35, 0.7),
+                            b.ry * h * dice.Between(0.35, 0.7));
         }
     }
     land = land.simplified();
@@ -1136,7 +1157,8 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     for (const NumberedText& agent : ReadNumberedTexts(data / "names" / "agents.txt", 50).entries) {
         QString name = AgentPictureName(QString::fromStdString(FromCp1252(agent.text)));
         bool woman = womensNames.count(agent.text.substr(0, agent.text.find(' '))) > 0;
-        static const QColor kOffices[] = {QColor(60, 70, 90), QColor(90, 70, 60), QColor(70, 85, 70)};
+        static const QColor kOffices[] = {QColor(60, 70, 90), QColor(90, 70, 60),
+                                          QColor(70, 85, 70)};
         Save(Portrait(154, 154, 3000 + static_cast<std::uint32_t>(agent.number), woman,
                       kOffices[agent.number % 3]),
              out / "PicAgent" / name.toStdString());
