@@ -491,59 +491,121 @@ void Person(QPainter& p, const QRectF& r, const Look& look) {
     p.restore();
 }
 
-void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const QColor& floor) {
+namespace {
+
+// Where the parts of an office lie, shared by the layers so that they fit together.
+struct OfficeFrame {
+    double w, h, horizon;
+    QRectF window;
+    QRectF deskFront;
+};
+
+OfficeFrame FrameOf(const QRectF& r, const OfficeStyle& style) {
+    OfficeFrame f;
+    f.w = r.width();
+    f.h = r.height();
+    f.horizon = r.top() + f.h * 0.68;
+    f.window =
+        QRectF(r.left() + f.w * style.windowLeft, r.top() + f.h * 0.08, f.w * 0.34, f.h * 0.42);
+    f.deskFront = QRectF(r.left() + f.w * 0.22, f.horizon - f.h * 0.02, f.w * 0.5, f.h * 0.2);
+    return f;
+}
+
+}  // namespace
+
+OfficeStyle RandomOfficeStyle(Dice& dice, const QColor& wall, const QColor& floor) {
+    OfficeStyle style;
+    style.wall = wall;
+    style.floor = floor;
+    style.rug = QColor::fromHsv(dice.Below(360), 110, 110);
+    style.wood = QColor::fromHsv(25 + dice.Below(15), 170, 110 + dice.Below(40));
+    style.night = dice.Below(2) == 0;
+    style.windowLeft = dice.Between(0.5, 0.6);
+    style.seed = static_cast<std::uint32_t>(dice.Below(100000));
+    return style;
+}
+
+void OfficeView(QPainter& p, const QRectF& r, const OfficeStyle& style) {
     p.save();
     Smooth(p);
-    double w = r.width(), h = r.height();
-    double horizon = r.top() + h * 0.68;
-    // Wall with panelling and a picture rail.
-    Gradient(p, QRectF(r.left(), r.top(), w, horizon - r.top()), wall.lighter(115),
-             wall.darker(120));
-    p.setPen(QPen(wall.darker(140), 2));
-    for (double x = r.left(); x < r.right(); x += w / 14) {
-        p.drawLine(QPointF(x, horizon - h * 0.2), QPointF(x, horizon));
-    }
-    p.drawLine(QPointF(r.left(), horizon - h * 0.2), QPointF(r.right(), horizon - h * 0.2));
-    // Floor with a rug.
-    Gradient(p, QRectF(r.left(), horizon, w, r.bottom() - horizon), floor.lighter(110),
-             floor.darker(150));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor::fromHsv(dice.Below(360), 110, 110));
-    QPolygonF rug;
-    rug << QPointF(r.left() + w * 0.2, r.bottom() - h * 0.02)
-        << QPointF(r.left() + w * 0.3, horizon + h * 0.04)
-        << QPointF(r.right() - w * 0.3, horizon + h * 0.04)
-        << QPointF(r.right() - w * 0.2, r.bottom() - h * 0.02);
-    p.drawPolygon(rug);
-    // The big window on the town.
-    double winLeft = r.left() + w * dice.Between(0.5, 0.6);
-    QRectF window(winLeft, r.top() + h * 0.08, w * 0.34, h * 0.42);
-    p.save();
-    p.setClipRect(window);
-    bool night = dice.Below(2) == 0;
-    Gradient(p, window, night ? QColor(10, 14, 40) : QColor(120, 170, 230),
-             night ? QColor(60, 40, 90) : QColor(250, 210, 160));
-    if (night) Stars(p, window, 40, dice);
-    Skyline(p,
-            QRectF(window.left(), window.top() + window.height() * 0.35, window.width(),
-                   window.height() * 0.65),
-            night ? QColor(20, 22, 40) : QColor(90, 100, 130),
-            night ? QColor(255, 220, 120) : QColor(200, 220, 240), dice);
+    Dice dice(style.seed);
+    OfficeFrame f = FrameOf(r, style);
+    Gradient(p, r, style.night ? QColor(10, 14, 40) : QColor(120, 170, 230),
+             style.night ? QColor(60, 40, 90) : QColor(250, 210, 160));
+    if (style.night) Stars(p, r, 200, dice);
+    // The skyline stands on the window sill, so the window always shows the town.
+    double skyTop = f.window.top() + f.window.height() * 0.1;
+    Skyline(p, QRectF(r.left(), skyTop, r.width(), f.window.bottom() + 10 - skyTop),
+            style.night ? QColor(45, 48, 80) : QColor(90, 100, 130),
+            style.night ? QColor(255, 220, 120) : QColor(200, 220, 240), dice);
     p.restore();
+}
+
+void OfficeWalls(QPainter& p, const QRectF& r, const OfficeStyle& style) {
+    p.save();
+    Smooth(p);
+    OfficeFrame f = FrameOf(r, style);
+    // The wall with a hole for the window, panelling and a picture rail.
+    QPainterPath wall;
+    wall.addRect(QRectF(r.left(), r.top(), f.w, f.horizon - r.top()));
+    QPainterPath hole;
+    hole.addRect(f.window);
+    QLinearGradient g(r.topLeft(), QPointF(r.left(), f.horizon));
+    g.setColorAt(0, style.wall.lighter(115));
+    g.setColorAt(1, style.wall.darker(120));
+    p.fillPath(wall.subtracted(hole), g);
+    p.setPen(QPen(style.wall.darker(140), 2));
+    for (double x = r.left(); x < r.right(); x += f.w / 14) {
+        p.drawLine(QPointF(x, f.horizon - f.h * 0.2), QPointF(x, f.horizon));
+    }
+    p.drawLine(QPointF(r.left(), f.horizon - f.h * 0.2), QPointF(r.right(), f.horizon - f.h * 0.2));
+    // The window frame.
     p.setPen(QPen(QColor(60, 45, 30), 6));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(window);
+    p.drawRect(f.window);
     p.setPen(QPen(QColor(60, 45, 30), 3));
-    p.drawLine(QPointF(window.center().x(), window.top()),
-               QPointF(window.center().x(), window.bottom()));
-    p.drawLine(QPointF(window.left(), window.center().y()),
-               QPointF(window.right(), window.center().y()));
+    p.drawLine(QPointF(f.window.center().x(), f.window.top()),
+               QPointF(f.window.center().x(), f.window.bottom()));
+    p.drawLine(QPointF(f.window.left(), f.window.center().y()),
+               QPointF(f.window.right(), f.window.center().y()));
+    p.restore();
+}
+
+void OfficeFloor(QPainter& p, const QRectF& r, const OfficeStyle& style) {
+    p.save();
+    Smooth(p);
+    OfficeFrame f = FrameOf(r, style);
+    Gradient(p, QRectF(r.left(), f.horizon, f.w, r.bottom() - f.horizon), style.floor.lighter(110),
+             style.floor.darker(150));
+    p.setPen(QPen(style.floor.darker(130), 1));
+    for (double x = -f.w; x < f.w * 2; x += f.w / 12) {  // boards running away from us
+        p.drawLine(QPointF(r.left() + f.w / 2 + (x - f.w / 2) * 0.35, f.horizon),
+                   QPointF(r.left() + x, r.bottom()));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(style.rug);
+    QPolygonF rug;
+    rug << QPointF(r.left() + f.w * 0.2, r.bottom() - f.h * 0.02)
+        << QPointF(r.left() + f.w * 0.3, f.horizon + f.h * 0.04)
+        << QPointF(r.right() - f.w * 0.3, f.horizon + f.h * 0.04)
+        << QPointF(r.right() - f.w * 0.2, r.bottom() - f.h * 0.02);
+    p.drawPolygon(rug);
+    p.restore();
+}
+
+void OfficeOther(QPainter& p, const QRectF& r, const OfficeStyle& style) {
+    p.save();
+    Smooth(p);
+    Dice dice(style.seed + 1);
+    OfficeFrame f = FrameOf(r, style);
+    double w = f.w, h = f.h;
     // Posters of the studio's films on the left wall.
     for (int i = 0; i < 3; ++i) {
         QRectF poster(r.left() + w * (0.04 + i * 0.13), r.top() + h * 0.1, w * 0.1, h * 0.27);
+        QColor tone = QColor::fromHsv(dice.Below(360), 190, 170);
+        Gradient(p, poster, tone, tone.darker(260));
         p.setPen(QPen(QColor(200, 170, 80), 3));
-        QColor tone = QColor::fromHsv(dice.Below(360), 150, 150);
-        Gradient(p, poster, tone.lighter(140), tone.darker(200));
+        p.setBrush(Qt::NoBrush);
         p.drawRect(poster);
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 200));
@@ -557,7 +619,8 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
                    QColor(255, 255, 255, 150));
     }
     // Bookshelf at the right.
-    QRectF shelf(r.right() - w * 0.08, r.top() + h * 0.12, w * 0.07, horizon - r.top() - h * 0.12);
+    QRectF shelf(r.right() - w * 0.08, r.top() + h * 0.12, w * 0.07,
+                 f.horizon - r.top() - h * 0.12);
     p.fillRect(shelf, QColor(90, 60, 35));
     for (int s = 0; s < 5; ++s) {
         double y = shelf.top() + 6 + s * (shelf.height() - 12) / 5;
@@ -571,48 +634,9 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
         p.fillRect(QRectF(shelf.left(), y + (shelf.height() - 12) / 5 - 2, shelf.width(), 3),
                    QColor(60, 40, 22));
     }
-    // The desk with its top in perspective, a lamp, papers and a phone.
-    QRectF deskFront(r.left() + w * 0.22, horizon - h * 0.02, w * 0.5, h * 0.2);
-    QPolygonF top;
-    top << QPointF(deskFront.left() - w * 0.03, deskFront.top())
-        << QPointF(deskFront.left() + w * 0.04, deskFront.top() - h * 0.09)
-        << QPointF(deskFront.right() - w * 0.04, deskFront.top() - h * 0.09)
-        << QPointF(deskFront.right() + w * 0.03, deskFront.top());
-    QColor wood = QColor::fromHsv(25 + dice.Below(15), 170, 110 + dice.Below(40));
-    p.setPen(Qt::NoPen);
-    p.setBrush(wood.lighter(120));
-    p.drawPolygon(top);
-    Gradient(p, deskFront, wood, wood.darker(170));
-    p.fillRect(QRectF(deskFront.left() + w * 0.03, deskFront.top() + h * 0.04, w * 0.12, h * 0.05),
-               wood.darker(130));
-    p.fillRect(QRectF(deskFront.right() - w * 0.15, deskFront.top() + h * 0.04, w * 0.12, h * 0.05),
-               wood.darker(130));
-    // Papers and a script.
-    p.setBrush(QColor(245, 245, 235));
-    p.drawPolygon(QPolygonF{QPointF(deskFront.left() + w * 0.12, deskFront.top() - h * 0.02),
-                            QPointF(deskFront.left() + w * 0.14, deskFront.top() - h * 0.07),
-                            QPointF(deskFront.left() + w * 0.22, deskFront.top() - h * 0.07),
-                            QPointF(deskFront.left() + w * 0.21, deskFront.top() - h * 0.02)});
-    // Lamp.
-    QPointF lampBase(deskFront.right() - w * 0.08, deskFront.top() - h * 0.05);
-    p.setPen(QPen(QColor(40, 90, 60), 3));
-    p.drawLine(lampBase, lampBase + QPointF(-w * 0.02, -h * 0.12));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(30, 110, 70));
-    p.drawChord(QRectF(lampBase.x() - w * 0.06, lampBase.y() - h * 0.16, w * 0.07, h * 0.08), 0,
-                180 * 16);
-    QRadialGradient glow(lampBase + QPointF(-w * 0.025, 0), w * 0.08);
-    glow.setColorAt(0, QColor(255, 240, 180, 120));
-    glow.setColorAt(1, QColor(255, 240, 180, 0));
-    p.setBrush(glow);
-    p.drawEllipse(lampBase + QPointF(-w * 0.025, 0), w * 0.08, h * 0.05);
-    // Chair behind the desk.
-    p.setBrush(QColor(70, 20, 25));
-    p.drawRoundedRect(
-        QRectF(deskFront.center().x() - w * 0.05, deskFront.top() - h * 0.22, w * 0.1, h * 0.14), 8,
-        8);
     // A plant in the corner.
-    QPointF pot(r.left() + w * 0.12, horizon + h * 0.12);
+    QPointF pot(r.left() + w * 0.12, f.horizon + h * 0.12);
+    p.setPen(Qt::NoPen);
     p.setBrush(QColor(150, 80, 50));
     p.drawRect(QRectF(pot.x() - w * 0.02, pot.y() - h * 0.05, w * 0.04, h * 0.06));
     p.setBrush(QColor(40, 120, 50));
@@ -625,6 +649,66 @@ void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const 
         p.restore();
     }
     p.restore();
+}
+
+void OfficeFurniture(QPainter& p, const QRectF& r, const OfficeStyle& style) {
+    p.save();
+    Smooth(p);
+    OfficeFrame f = FrameOf(r, style);
+    double w = f.w, h = f.h;
+    const QRectF& desk = f.deskFront;
+    // The chair behind the desk.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 20, 25));
+    p.drawRoundedRect(
+        QRectF(desk.center().x() - w * 0.05, desk.top() - h * 0.22, w * 0.1, h * 0.14), 8, 8);
+    // The desk with its top in perspective.
+    QPolygonF top;
+    top << QPointF(desk.left() - w * 0.03, desk.top())
+        << QPointF(desk.left() + w * 0.04, desk.top() - h * 0.09)
+        << QPointF(desk.right() - w * 0.04, desk.top() - h * 0.09)
+        << QPointF(desk.right() + w * 0.03, desk.top());
+    p.setBrush(style.wood.lighter(120));
+    p.drawPolygon(top);
+    Gradient(p, desk, style.wood, style.wood.darker(170));
+    p.fillRect(QRectF(desk.left() + w * 0.03, desk.top() + h * 0.04, w * 0.12, h * 0.05),
+               style.wood.darker(130));
+    p.fillRect(QRectF(desk.right() - w * 0.15, desk.top() + h * 0.04, w * 0.12, h * 0.05),
+               style.wood.darker(130));
+    // A script on the desk.
+    p.setBrush(QColor(245, 245, 235));
+    p.drawPolygon(QPolygonF{QPointF(desk.left() + w * 0.12, desk.top() - h * 0.02),
+                            QPointF(desk.left() + w * 0.14, desk.top() - h * 0.07),
+                            QPointF(desk.left() + w * 0.22, desk.top() - h * 0.07),
+                            QPointF(desk.left() + w * 0.21, desk.top() - h * 0.02)});
+    // A desk lamp: base, arm and shade, with a pool of light.
+    QPointF base(desk.right() - w * 0.08, desk.top() - h * 0.045);
+    QPointF elbow = base + QPointF(-w * 0.01, -h * 0.1);
+    QPointF head = elbow + QPointF(-w * 0.035, -h * 0.015);
+    QRadialGradient glow(base + QPointF(-w * 0.04, h * 0.01), w * 0.07);
+    glow.setColorAt(0, QColor(255, 240, 180, 130));
+    glow.setColorAt(1, QColor(255, 240, 180, 0));
+    p.setBrush(glow);
+    p.drawEllipse(base + QPointF(-w * 0.04, h * 0.01), w * 0.07, h * 0.035);
+    p.setBrush(QColor(40, 90, 60));
+    p.drawEllipse(base, w * 0.015, h * 0.008);
+    p.setPen(QPen(QColor(40, 90, 60), 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawPolyline(QPolygonF{base, elbow, head});
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 110, 70));
+    QPolygonF shade{head + QPointF(w * 0.01, -h * 0.01), head + QPointF(-w * 0.005, h * 0.035),
+                    head + QPointF(-w * 0.045, h * 0.035), head + QPointF(-w * 0.02, -h * 0.015)};
+    p.drawPolygon(shade);
+    p.restore();
+}
+
+void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const QColor& floor) {
+    OfficeStyle style = RandomOfficeStyle(dice, wall, floor);
+    OfficeView(p, r, style);
+    OfficeFloor(p, r, style);
+    OfficeWalls(p, r, style);
+    OfficeOther(p, r, style);
+    OfficeFurniture(p, r, style);
 }
 
 void Caption(QPainter& p, const QRectF& r, const QString& text, const QString& family,

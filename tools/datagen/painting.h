@@ -68,7 +68,23 @@ struct Look {
 Look RandomLook(Dice& dice, bool longHairLikely);
 // A head-and-shoulders portrait filling the rectangle.
 void Person(QPainter& p, const QRectF& r, const Look& look);
-// An office: walls, a window on the town, a desk, shelves, posters; varied by the dice.
+// The choices that make one office unlike another.
+struct OfficeStyle {
+    QColor wall, floor, rug, wood;
+    bool night;          // the town outside the window by night
+    double windowLeft;   // the window's left edge, a fraction of the width
+    std::uint32_t seed;  // for the town, the posters and the books
+};
+OfficeStyle RandomOfficeStyle(Dice& dice, const QColor& wall, const QColor& floor);
+// The five layers of an office, in the order the office builder stacks them: the town seen
+// through the window (covers everything), the floor, the walls with the window opening, the
+// other pieces (posters, shelf, plant) and the furniture (desk, chair, lamp).
+void OfficeView(QPainter& p, const QRectF& r, const OfficeStyle& style);
+void OfficeFloor(QPainter& p, const QRectF& r, const OfficeStyle& style);
+void OfficeWalls(QPainter& p, const QRectF& r, const OfficeStyle& style);
+void OfficeOther(QPainter& p, const QRectF& r, const OfficeStyle& style);
+void OfficeFurniture(QPainter& p, const QRectF& r, const OfficeStyle& style);
+// An office: all five layers; varied by the dice.
 void Office(QPainter& p, const QRectF& r, Dice& dice, const QColor& wall, const QColor& floor);
 
 // Text centred in a rectangle in the given font family, size (pixels) and colour.

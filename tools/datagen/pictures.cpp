@@ -614,6 +614,44 @@ QImage OfficePicture(int n) {
     return image;
 }
 
+// One office layer for the office builder: the screen's width by 500 pixels, magenta where
+// the layers below show through.
+QImage OfficeLayer(const std::function<void(QPainter&, const QRectF&)>& draw) {
+    QImage layer(1024, 500, QImage::Format_ARGB32);
+    layer.fill(Qt::transparent);
+    QPainter p(&layer);
+    draw(p, QRectF(0, 0, 1024, 500));
+    p.end();
+    return KeyOut(layer);
+}
+
+// Two of each layer, in styles that mix well.
+void OfficeLayers(const fs::path& office) {
+    Dice dice(4711);
+    OfficeStyle day = RandomOfficeStyle(dice, QColor(150, 130, 90), QColor(110, 80, 55));
+    day.night = false;
+    day.windowLeft = 0.55;
+    OfficeStyle night = RandomOfficeStyle(dice, QColor(80, 95, 120), QColor(120, 40, 45));
+    night.night = true;
+    night.windowLeft = 0.55;
+    night.wood = QColor(60, 40, 30);
+    const std::pair<const char*, OfficeStyle> styles[] = {{"sand", day}, {"blue", night}};
+    for (const auto& [name, style] : styles) {
+        std::string n = name;
+        Save(OfficeLayer([&](QPainter& p, const QRectF& r) { OfficeView(p, r, style); }),
+             office / "Office_BG" / (style.night ? "town_by_night.bmp" : "town_by_day.bmp"));
+        Save(OfficeLayer([&](QPainter& p, const QRectF& r) { OfficeFloor(p, r, style); }),
+             office / "Office_Floor" / (n == "sand" ? "oak_boards.bmp" : "red_carpet.bmp"));
+        Save(OfficeLayer([&](QPainter& p, const QRectF& r) { OfficeWalls(p, r, style); }),
+             office / "Office_Walls" / ("panelled_" + n + ".bmp"));
+        Save(OfficeLayer([&](QPainter& p, const QRectF& r) { OfficeOther(p, r, style); }),
+             office / "Office_Other" /
+                 (n == "sand" ? "posters_and_books.bmp" : "premiere_posters.bmp"));
+        Save(OfficeLayer([&](QPainter& p, const QRectF& r) { OfficeFurniture(p, r, style); }),
+             office / "Office_Furniture" / (n == "sand" ? "oak_desk.bmp" : "walnut_desk.bmp"));
+    }
+}
+
 QImage GoldBackground(int w, int h, double darken) {
     QImage image = NewImage(w, h);
     QPainter p(&image);
@@ -1193,6 +1231,7 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
         std::snprintf(name, sizeof name, "office%02d.jpg", n);
         Save(OfficePicture(n), out / "PicOffice" / name);
     }
+    OfficeLayers(out / "PicOffice");
     std::array<QString, 10> studios = StudioNames(data);
     for (int n = 1; n <= 10; ++n) {
         char name[32];
