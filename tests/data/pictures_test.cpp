@@ -156,3 +156,35 @@ TEST(Pictures, EveryAgentHasAPortraitUnderTheNameTheGameLooksFor) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// The office builder stacks one picture of each layer folder, magenta showing the layers below.
+TEST(Pictures, OfficeLayersCoverTheScreenWidthAndLetLowerLayersShowThrough) {
+    for (const char* folder : {"Office_BG", "Office_Floor", "Office_Walls", "Office_Other",
+                               "Office_Furniture"}) {
+        int pictures = 0;
+        for (const auto& e :
+             std::filesystem::directory_iterator(ImageDir() / "PicOffice" / folder)) {
+            QImage layer(QString::fromStdString(e.path().string()));
+            ASSERT_EQ(layer.size(), QSize(1024, 500)) << e.path();
+            ++pictures;
+            int keyed = 0;
+            for (int y = 0; y < 500; y += 10) {
+                for (int x = 0; x < 1024; x += 10) keyed += IsKey(layer, x, y) ? 1 : 0;
+            }
+            const int samples = 50 * 103;
+            if (std::string(folder) == "Office_BG") {
+                EXPECT_EQ(keyed, 0) << e.path() << ": the bottom layer covers everything";
+            } else {
+                EXPECT_GT(keyed, 0) << e.path();
+                EXPECT_LT(keyed, samples) << e.path();
+            }
+        }
+        EXPECT_GE(pictures, 1) << folder;
+    }
+}
+
+}  // namespace
+}  // namespace velmora::test
