@@ -2,6 +2,7 @@
 // unchecked, and the exact layouts and contents of the record files.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <vector>
 
@@ -62,8 +63,10 @@ TEST(DataImage, HoldsAllEightyEightMasterFilesAndTheUncheckedDefaults) {
         std::snprintf(name, sizeof name, "StudioFanfare/qvr_fanfare%02d.mp3", n);
         files.push_back(name);
     }
-    for (const char* f : {"PicLogo/Logo000.jpg", "Manual/mbKey.jpg", "Manual/mbManual.jpg",
-                          "Manual/mbAsst.jpg", "Manual/mbAddMP.jpg", "Manual/mbMovie.jpg"}) {
+    for (const char* f :
+         {"PicLogo/Logo000.jpg", "Manual/mbKey.jpg", "Manual/mbManual.jpg", "Manual/mbAsst.jpg",
+          "Manual/mbAddMP.jpg", "Manual/mbMovie.jpg", "Manual/QVRtutorial01.htm",
+          "Manual/QVRtutorial02.htm", "Manual/QVRtutorial03.htm", "Manual/QVRtutorial04.htm"}) {
         files.push_back(f);
     }
     for (const std::string& f : files) {

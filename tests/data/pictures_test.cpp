@@ -162,8 +162,8 @@ namespace {
 
 // The office builder stacks one picture of each layer folder, magenta showing the layers below.
 TEST(Pictures, OfficeLayersCoverTheScreenWidthAndLetLowerLayersShowThrough) {
-    for (const char* folder : {"Office_BG", "Office_Floor", "Office_Walls", "Office_Other",
-                               "Office_Furniture"}) {
+    for (const char* folder :
+         {"Office_BG", "Office_Floor", "Office_Walls", "Office_Other", "Office_Furniture"}) {
         int pictures = 0;
         for (const auto& e :
              std::filesystem::directory_iterator(ImageDir() / "PicOffice" / folder)) {
