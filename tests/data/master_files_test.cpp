@@ -70,12 +70,9 @@ TEST(DataImage, HoldsAllEightyEightMasterFilesAndTheUncheckedDefaults) {
         files.push_back(f);
     }
     for (const std::string& f : files) {
-        EXPECT_TRUE(std::filesystem::is_regular_file(ImageDir() / f)) << f;
-        EXPECT_GT(std::filesystem::exists(ImageDir() / f)
-                      ? std::filesystem::file_size(ImageDir() / f)
-                      : 0u,
-                  0u)
-            << f;
+        const auto path = ImageDir() / f;
+        EXPECT_TRUE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) > 0)
+            << f << " is missing or empty";
     }
     // The eight default screen pictures are all that PicOther holds (start-up counts them).
     int others = 0;
