@@ -188,3 +188,30 @@ TEST(Pictures, OfficeLayersCoverTheScreenWidthAndLetLowerLayersShowThrough) {
 
 }  // namespace
 }  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+// Credits backgrounds fill the 560 x 315 panel; designs leave its middle to the background.
+TEST(Pictures, CreditsBackgroundsAndDesignsFitThePanel) {
+    int backgrounds = 0, designs = 0;
+    for (const auto& e : std::filesystem::directory_iterator(ImageDir() / "PicCreditsBG")) {
+        if (!e.is_regular_file()) continue;
+        ++backgrounds;
+        EXPECT_EQ(QImage(QString::fromStdString(e.path().string())).size(), QSize(560, 315))
+            << e.path();
+    }
+    for (const auto& e :
+         std::filesystem::directory_iterator(ImageDir() / "PicCreditsBG" / "Fyrandel")) {
+        ++designs;
+        QImage design(QString::fromStdString(e.path().string()));
+        ASSERT_EQ(design.size(), QSize(560, 315)) << e.path();
+        EXPECT_TRUE(IsKey(design, 280, 157)) << e.path();
+        EXPECT_FALSE(IsKey(design, 100, 6)) << e.path();
+    }
+    EXPECT_GE(backgrounds, 1);
+    EXPECT_GE(designs, 1);
+}
+
+}  // namespace
+}  // namespace velmora::test

@@ -1163,6 +1163,29 @@ QString AgentPictureName(const QString& name) {
     return file + ".jpg";
 }
 
+// An end-credits design: a frame drawn over the background, magenta where it shows through.
+QImage CreditsDesign(int kind) {
+    QImage image(560, 315, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    Smooth(p);
+    if (kind == 0) {  // film strips along the top and the bottom
+        FilmStrip(p, QRectF(0, 0, 560, 36), QColor(25, 20, 15), false);
+        FilmStrip(p, QRectF(0, 279, 560, 36), QColor(25, 20, 15), false);
+    } else {  // a gold frame with stepped corners
+        QPen pen(QColor(220, 180, 70), 3);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        for (int k = 0; k < 3; ++k)
+            p.drawRect(QRectF(6 + k * 6, 6 + k * 6, 548 - k * 12, 303 - k * 12));
+        for (QPointF c : {QPointF(24, 24), QPointF(536, 24), QPointF(24, 291), QPointF(536, 291)}) {
+            p.fillPath(StarPath(c, 12, 5), QColor(240, 200, 90));
+        }
+    }
+    p.end();
+    return KeyOut(image);
+}
+
 // Studio names 1-10 from the player dictionary source, for the logos.
 std::array<QString, 10> StudioNames(const fs::path& data) {
     std::array<QString, 10> names;
@@ -1256,6 +1279,8 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
 
     const char* credits[] = {"starfield.jpg", "curtain.jpg", "sunset.jpg"};
     for (int k = 0; k < 3; ++k) Save(CreditsBackground(k), out / "PicCreditsBG" / credits[k]);
+    Save(CreditsDesign(0), out / "PicCreditsBG" / "Fyrandel" / "film_strips.bmp");
+    Save(CreditsDesign(1), out / "PicCreditsBG" / "Fyrandel" / "gold_frame.bmp");
 
     // The manual's designer picture and the welcome screen's legend pictures.
     Save(DesignerPicture(), out / "Manual" / "bgDesigner.jpg");
