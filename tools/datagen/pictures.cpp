@@ -117,14 +117,24 @@ void Glyph(QPainter& p, const QRectF& r, int type) {
         case 18:
             triangle({c.x() - 3, c.y() - 5}, {c.x() + 5, c.y()}, {c.x() - 3, c.y() + 5});
             break;
-        case 19:
+        case 19:  // play or stop a sound: a musical note
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(QPointF(c.x() - 2, c.y() + 3.5), 2.8, 2.2);
+            p.drawRect(QRectF(c.x() + 0.2, c.y() - 5, 1.6, 8.5));
+            p.drawPolygon(QPolygonF{
+                {c.x() + 1.8, c.y() - 5}, {c.x() + 5, c.y() - 3}, {c.x() + 1.8, c.y() - 1.5}});
+            break;
         case 30:
             p.drawPolyline(
                 QPolygonF{{c.x() - 5, c.y()}, {c.x() - 1, c.y() + 4}, {c.x() + 5, c.y() - 4}});
             break;
-        case 20:
-            p.drawLine(QPointF(c.x() - 4, c.y() - 4), QPointF(c.x() + 4, c.y() + 4));
-            p.drawLine(QPointF(c.x() + 4, c.y() - 4), QPointF(c.x() - 4, c.y() + 4));
+        case 20:  // a yes/no toggle: a track with its knob
+            p.setPen(QPen(Qt::white, 1.2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(QRectF(c.x() - 6.5, c.y() - 3.5, 13, 7), 3.5, 3.5);
+            p.setPen(Qt::NoPen);
+            p.setBrush(Qt::white);
+            p.drawEllipse(QPointF(c.x() + 3, c.y()), 2.6, 2.6);
             break;
         case 21:
         case 31:
@@ -134,10 +144,10 @@ void Glyph(QPainter& p, const QRectF& r, int type) {
             triangle({r.left() + 2, c.y()}, {c.x() - 1, c.y() - 5}, {c.x() - 1, c.y() + 5});
             triangle({r.right() - 2, c.y()}, {c.x() + 1, c.y() - 5}, {c.x() + 1, c.y() + 5});
             break;
-        case 23:
-            p.setPen(QPen(QColor(255, 255, 255, 160), 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(r.adjusted(3, 3, -3, -3), 2, 2);
+        case 23:  // opens a page or a chooser: a face with three dots
+            p.setPen(Qt::NoPen);
+            for (int k = -1; k <= 1; ++k)
+                p.drawEllipse(QPointF(c.x() + k * 4, c.y() + 1), 1.4, 1.4);
             break;
         case 26:
             p.drawLine(QPointF(c.x() - 4, c.y()), QPointF(c.x() + 4, c.y()));
@@ -167,9 +177,8 @@ void Glyph(QPainter& p, const QRectF& r, int type) {
         case 104:
             triangle({c.x() - 5, c.y() - 3}, {c.x() + 5, c.y() - 3}, {c.x(), c.y() + 4});
             break;
-        case 105:
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(c, 3.5, 3.5);
+        case 105:  // a requirement not met
+            text("!", 12);
             break;
         default:
             break;
@@ -184,8 +193,8 @@ struct SpriteCell {
 // Where each single button lies on the sheet (the grid the sprite routines address).
 const std::array<SpriteCell, 17> kButtons = {{
     {18, 0, 306, 19, QColor(40, 120, 60)},
-    {19, 19, 306, 19, QColor(40, 130, 60)},
-    {20, 38, 306, 19, QColor(160, 40, 40)},
+    {19, 19, 306, 19, QColor(120, 70, 150)},
+    {20, 38, 306, 19, QColor(70, 90, 140)},
     {21, 57, 306, 19, QColor(40, 80, 170)},
     {22, 76, 306, 19, QColor(120, 100, 40)},
     {23, 95, 306, 19, QColor(180, 140, 40)},
@@ -199,7 +208,7 @@ const std::array<SpriteCell, 17> kButtons = {{
     {31, 38, 340, 19, QColor(170, 130, 30)},
     {32, 57, 340, 19, QColor(90, 90, 120)},
     {33, 76, 340, 19, QColor(90, 90, 120)},
-    {105, 96, 340, 19, QColor(120, 60, 140)},
+    {105, 96, 340, 19, QColor(180, 40, 40)},
 }};
 
 QImage ButtonSheet() {
