@@ -427,8 +427,12 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.fillRect(QRectF(c.x() + 1, r.top() + 9, r.width() / 2 - 3, 7), ink);
             break;
         }
-        case 19: {  // manual: a book with a question mark
+        case 19: {  // manual: the red book with a question mark, red in every scheme
+            p.setPen(QPen(QColor(90, 10, 10), 1.2));
+            p.setBrush(QColor(200, 30, 30));
             p.drawRoundedRect(r.adjusted(2, 0, -2, 0), 2, 2);
+            p.fillRect(QRectF(r.left() + 2, r.top(), 3, r.height()), QColor(130, 15, 15));
+            p.setPen(Qt::white);
             label("?", 15);
             break;
         }
