@@ -9,6 +9,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/talent_tables.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ void ResetAllState() {
     ResetSoundState();
     ResetScreenEngineState();
     ResetArtGalleryState();
+    ResetTalentTables();
 }
 
 }  // namespace velmora
