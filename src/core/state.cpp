@@ -1,6 +1,7 @@
 // ResetAllState calls the reset of every subsystem's shared state, in one list.
 #include "core/state.h"
 
+#include "app/main_window_state.h"
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
@@ -21,6 +22,7 @@ void ResetAllState() {
     ResetGraphicsState();
     ResetSoundState();
     ResetScreenEngineState();
+    ResetMainWindowState();
 }
 
 }  // namespace velmora
