@@ -5,6 +5,7 @@
 #include "app/main_window_setup.h"
 #include "app/startup_files.h"
 #include "core/dictionary.h"
+#include "core/game_records.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Velmora");
     if (DataPath.empty()) DataPath = DocumentsFolder() + "\\Velmora";
     SetDefaultSkin(0);
+    CurPlayer = 1;
     if (FileExists(DataPath + kGameDictFile)) OpenGameDict();
     Form1 window;
     SetUpMainWindow();

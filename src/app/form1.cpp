@@ -1,6 +1,7 @@
 // The main window: widgets over the picture boxes and labels, mouse and timers (Qt).
 #include "app/form1.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTimer>
@@ -13,9 +14,12 @@
 #include "app/window_chrome.h"
 #include "app/window_labels.h"
 #include "gfx/graphics_host.h"
+#include "platform/audio.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
+#include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_window_bridge.h"
 
@@ -33,7 +37,9 @@ QString ToQt(const std::string& cp1252) {
 class PanelWidget : public PictureBoxWidget {
   public:
     PanelWidget(PictureBox& box, int index, QWidget* parent)
-        : PictureBoxWidget(box, parent), index_(index) {}
+        : PictureBoxWidget(box, parent), index_(index) {
+        setFocusPolicy(Qt::ClickFocus);
+    }
 
   protected:
     void mousePressEvent(QMouseEvent* e) override { Pass(e, true); }
@@ -141,10 +147,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
         if (AnyTimer.Enabled && !anyTimer_->isActive()) anyTimer_->start();
         if (!AnyTimer.Enabled) anyTimer_->stop();
     };
-    UnloadMainWindow = [this] {
-        closing_ = true;
-        close();
-    };
+    UnloadMainWindow = [this] { close(); };
+    UiHost.FocusMainPanel = [this] { mb_[0]->setFocus(); };
     labelTimer_ = new QTimer(this);
     connect(labelTimer_, &QTimer::timeout, [this] { SyncLabels(); });
     labelTimer_->start(50);
@@ -154,9 +158,21 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
 }
 
 Form1::~Form1() {
+    UiHost.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
     UnloadMainWindow = nullptr;
     if (gMainForm == this) gMainForm = nullptr;
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    // Closing the window ends the game: the sound device and every file are closed first.
+    try {
+        Media.Command("Stop");
+        Media.Command("Close");
+    } catch (...) {
+    }
+    CloseAllFiles();
+    event->accept();
 }
 
 QLabel* Form1::MakeLabel(QWidget* parent, int kind, int index) {
@@ -214,7 +230,6 @@ void Form1::SyncLabels() {
     subMenu_->setEnabled(MainControlsEnabled.SubMenu);
     projList_->setEnabled(MainControlsEnabled.ProjList);
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);
-    shownGeneration_ = LabelsGeneration;
 }
 
 QImage Form1::Render() {

@@ -32,6 +32,9 @@ class Form1 : public QWidget {
     std::function<void(int entry)> MenuBarLabelClicked;
     std::function<void(int tab)> SubMenuLabelClicked;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     QLabel* MakeLabel(QWidget* parent, int kind, int index);
     void ShowLabel(QLabel* widget, const WindowLabel& label);
@@ -51,8 +54,6 @@ class Form1 : public QWidget {
     std::array<QLabel*, 4> windowLabels_{};  // date, money, the two window buttons
     QTimer* anyTimer_ = nullptr;
     QTimer* labelTimer_ = nullptr;
-    unsigned shownGeneration_ = ~0u;
-    bool closing_ = false;
 };
 
 // The one main window while it exists (null otherwise).

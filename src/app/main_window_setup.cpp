@@ -1,6 +1,7 @@
 // The main window's furniture, step by step.
 #include "app/main_window_setup.h"
 
+#include "app/assistant_window_layout.h"
 #include "app/main_window_layout.h"
 #include "app/menu_bar.h"
 #include "app/startup_files.h"
@@ -24,6 +25,7 @@ void SetUpMainWindow() {
     LayoutDateMoneyLabels();
     LayoutWindowButtons();
     SetMenuBarToolTips();
+    if (dictionary) LoadAssistantWindow();
     DrawGameTitle();
 }
 

@@ -1,6 +1,7 @@
 // The one reset of the main window's state.
 #include "app/main_window_state.h"
 
+#include "app/assistant_window_layout.h"
 #include "app/main_window_boxes.h"
 #include "app/main_window_layout.h"
 #include "app/menu_bar.h"
@@ -17,6 +18,7 @@ void ResetMainWindowState() {
     ResetMainWindowLayoutState();
     ResetTitleLogoState();
     ResetWindowChromeState();
+    ResetAssistantWindowLayout();
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/assistant_window_layout.h"
 #include "app/main_window_boxes.h"
 #include "app/main_window_values.h"
 #include "app/startup_files.h"
@@ -303,6 +304,8 @@ void CloseAllAndExit() {
         Media.Command("Close");
     } catch (...) {
     }
+    AsstForm.Visible = false;
+    AsstForm.Loaded = false;
     if (UnloadAssistantWindow) UnloadAssistantWindow();
     if (UnloadMainWindow) UnloadMainWindow();
     EndProgram();

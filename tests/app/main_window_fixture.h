@@ -53,6 +53,8 @@ inline std::map<int, std::string> MainWindowTexts() {
     t[1803] = "Back";
     t[1804] = "Revenue Breakdown";
     t[380] = "-";
+    for (int n : {319, 320, 321, 323, 324, 325, 326, 387, 388, 389, 498})
+        t[n] = "T" + std::to_string(n);
     t[492] = "\\PicOffice\\";
     for (int n = 1491; n <= 1494; ++n) t[n] = "Help line " + std::to_string(n - 1490);
     return t;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "app/assistant_window_layout.h"
 #include "app/main_window_layout.h"
 #include "app/menu_bar.h"
 #include "app/tab_sets.h"
@@ -205,6 +206,35 @@ TEST_F(ChromeTest, CloseAllAndExitClosesEverythingAndEnds) {
     EXPECT_TRUE(assistant);
     EXPECT_TRUE(window);
     EXPECT_EQ(MediaCommandLog().back(), "Close");
+}
+
+TEST_F(ChromeTest, AssistantWindowLaidOutAtStartUp) {
+    Players[1].AssistantSettings[1] = Flag::True;
+    LoadAssistantWindow();
+    const AssistantWindowState& w = AsstForm;
+    EXPECT_TRUE(w.Loaded);
+    EXPECT_FALSE(w.Visible);
+    EXPECT_EQ(w.Form.width, 724);
+    EXPECT_EQ(w.Form.height, 484);
+    EXPECT_EQ(w.AsstVS, (PixelRect{352, 32, 20, 450}));
+    EXPECT_EQ(w.AsstExit[0].Caption, "T319");
+    EXPECT_EQ(w.AsstExit[0].Left, 5);
+    for (int n = 1; n < 3; ++n)
+        EXPECT_EQ(w.AsstExit[n].Left, w.AsstExit[n - 1].Left + w.AsstExit[n - 1].Width + 20);
+    EXPECT_EQ(w.Label1[0].Top, 117 + 162 + 5);
+    EXPECT_EQ(w.Label1[1].Top, 117 + 162 + 55);
+    EXPECT_FALSE(w.Label1[0].Visible);
+    EXPECT_TRUE(w.Label1[1].Visible);
+    EXPECT_EQ(w.AsstHireLabel.Caption,
+              "T326\r\nThe Velmora Game Folder#\r\nT498\r\n\r\nT387 T388 T389");
+    EXPECT_EQ(w.File1.BackColor, RGB(20, 20, 60));
+
+    // Without the assistant's picture the first button reads text 323 (the window keeps its
+    // width).
+    Players[1].AssistantSettings[1] = Flag::False;
+    LoadAssistantWindow();
+    EXPECT_EQ(AsstForm.AsstExit[0].Caption, "T323");
+    EXPECT_EQ(AsstForm.Form.width, 724);
 }
 
 }  // namespace
