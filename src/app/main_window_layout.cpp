@@ -171,7 +171,6 @@ void LayoutDateMoneyLabels() {
         label->Caption.clear();
         label->Visible = true;
     }
-    LabelsChanged();
 }
 
 void LayoutWindowButtons() {
@@ -187,7 +186,6 @@ void LayoutWindowButtons() {
         label.Visible = true;
         label.ToolTip = tips[n];
     }
-    LabelsChanged();
 }
 
 void ResetMainWindowLayoutState() {

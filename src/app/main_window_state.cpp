@@ -5,6 +5,7 @@
 #include "app/main_window_boxes.h"
 #include "app/main_window_layout.h"
 #include "app/menu_bar.h"
+#include "app/text_entry_style.h"
 #include "app/title_logo.h"
 #include "app/window_chrome.h"
 #include "app/window_labels.h"
@@ -19,6 +20,7 @@ void ResetMainWindowState() {
     ResetTitleLogoState();
     ResetWindowChromeState();
     ResetAssistantWindowLayout();
+    ResetTextEntryStyle();
 }
 
 }  // namespace velmora

@@ -103,7 +103,6 @@ void SetMenuBarCaptions() {
         l.ForeColor = CurGame.TextColor;
         l.AutoSize = false;
     }
-    LabelsChanged();
 }
 
 void SetMenuBarToolTips() {
@@ -131,7 +130,6 @@ void SetMenuBarToolTips() {
         l.Caption.clear();
         l.Visible = true;
     }
-    LabelsChanged();
 }
 
 void DrawMenuBar() {

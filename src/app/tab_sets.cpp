@@ -102,7 +102,6 @@ void LayOutSet(const SetPlan& plan) {
         SubMenuText(k).Top = top;
         SubMenuText(k).Visible = true;
     }
-    LabelsChanged();
 }
 
 std::string Upper(std::string s) {
@@ -132,7 +131,6 @@ void StyleSourceTypeLabel() {
     l.Width = CurGame.SrcLabelWidth;
     l.Height = SubMenuHeight();
     l.Caption = GetDictText(56);
-    LabelsChanged();
 }
 
 void StyleSourceAmountLabel() {
@@ -146,7 +144,6 @@ void StyleSourceAmountLabel() {
     l.Height = SubMenuHeight() - 3;
     l.Caption.clear();
     l.Visible = true;
-    LabelsChanged();
 }
 
 void StyleSourceGenreLabel() {
@@ -160,7 +157,6 @@ void StyleSourceGenreLabel() {
     l.Height = SubMenuHeight();
     l.Caption.clear();
     l.Visible = false;
-    LabelsChanged();
 }
 
 void StyleSourceSortLabel() {
@@ -174,7 +170,6 @@ void StyleSourceSortLabel() {
     l.Height = SubMenuHeight();
     l.Caption.clear();
     l.Visible = false;
-    LabelsChanged();
 }
 
 void MeasureSourceTypeLabels() {
@@ -244,7 +239,6 @@ void SetFinanceSubMenu() {
         if (CurProject.PackageDeal.get() == -1 || CurProject.PitchDeal.get() == -1) shown = false;
         SubMenuText(8).Visible = shown;
     }
-    LabelsChanged();
 }
 
 void SetVaultSubMenu() {
@@ -316,7 +310,6 @@ void SetBreakdownSubMenu() {
     tab.Enabled = true;
     tab.Top = y;
     tab.Visible = true;
-    LabelsChanged();
     if (!strip) return;
     strip->SetFont(f);
     strip->SetForeColor(CurGame.TextColor);

@@ -110,7 +110,6 @@ void SelectSubMenuItem(int tab) {
         strip->SetAutoRedraw(false);
         strip->Refresh();
     }
-    LabelsChanged();
     CurPage = static_cast<std::int16_t>(tab);
     if (RouteSubMenuChoice) RouteSubMenuChoice();
 }
@@ -219,7 +218,6 @@ void SetSourceControlsEnabled(bool on) {
     MainControlsEnabled.MenuBar = on;
     MainControlsEnabled.SrcList = on;
     MainControlsEnabled.SubMenu = on;
-    LabelsChanged();
 }
 
 }  // namespace
@@ -276,7 +274,6 @@ void HideChangeList() {
 void HideSourceAmount() {
     SrcAmtLabel.Visible = false;
     SrcAmtLabel.Caption.clear();
-    LabelsChanged();
 }
 
 void ClearSubMenu() {

@@ -11,7 +11,6 @@ WindowLabel SrcGenreLabel;
 WindowLabel SrcSortByLabel;
 WindowLabel DateLabel;
 WindowLabel MoneyLabel;
-unsigned LabelsGeneration = 0;
 
 namespace {
 
@@ -85,16 +84,11 @@ void LoadLabelArrays() {
     }
     gMenuBarCount = kMenuBarLabels;
     gSubMenuCount = kSubMenuLabels;
-    LabelsChanged();
 }
 
 WindowLabel& ResetLabel(int n) {
     if (n < 0 || n > 1) RaiseError(ErrSubscriptOutOfRange);
     return gResetLabel[static_cast<std::size_t>(n)];
-}
-
-void LabelsChanged() {
-    ++LabelsGeneration;
 }
 
 void ResetWindowLabels() {
@@ -111,7 +105,6 @@ void ResetWindowLabels() {
     DateLabel = DesignLabel("Verdana", 12, true);
     MoneyLabel = DesignLabel("Arial", 12, true);
     gResetLabel = {DesignLabel("Verdana", 15, true), DesignLabel("Verdana", 15, true)};
-    ++LabelsGeneration;
 }
 
 namespace {

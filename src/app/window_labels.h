@@ -1,5 +1,6 @@
 // The labels of the main window (menu-bar entries, tabs, source filters, date, money and the
-// two window buttons) as plain state: the window shows them, the procedures set them.
+// two window buttons) as plain state: the procedures set them, and the window shows what they
+// hold (it looks at them on every tick of its own label timer).
 #pragma once
 
 #include <array>
@@ -58,10 +59,6 @@ extern WindowLabel SrcSortByLabel;
 extern WindowLabel DateLabel;
 extern WindowLabel MoneyLabel;
 WindowLabel& ResetLabel(int n);  // 0 and 1
-
-// Counts every change the procedures make to the labels, so the window knows to show them.
-extern unsigned LabelsGeneration;
-void LabelsChanged();
 
 // Returns every label to its design state.
 void ResetWindowLabels();

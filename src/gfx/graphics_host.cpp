@@ -81,10 +81,7 @@ GraphicsHost DefaultGraphicsHost() {
     h.SetMenuEntryEnabled = [](int n, bool on) {
         MenuItems(n).Enabled = static_cast<std::int16_t>(on ? -1 : 0);
     };
-    h.SetMenuBarTextEnabled = [](int n, bool on) {
-        MenuBarText(n).Enabled = on;
-        LabelsChanged();
-    };
+    h.SetMenuBarTextEnabled = [](int n, bool on) { MenuBarText(n).Enabled = on; };
     return h;
 }
 

@@ -6,6 +6,7 @@
 #include "app/main_window_layout.h"
 #include "app/menu_bar.h"
 #include "app/tab_sets.h"
+#include "app/text_entry_style.h"
 #include "app/window_labels.h"
 #include "core/project_file.h"
 #include "main_window_fixture.h"
@@ -216,6 +217,24 @@ TEST_F(TabSetsTest, BoxOfficePanelCentred) {
     EXPECT_EQ(p.Height(), 315);
     EXPECT_FALSE(p.Visible());
     EXPECT_TRUE(p.AutoRedraw());
+}
+
+TEST_F(TabSetsTest, TextEntryWindowPrepared) {
+    Players[1].StyleColors[9] = RGB(70, 0, 0);
+    OpenTextEntryDialog();
+    EXPECT_TRUE(TxtForm.Loaded);
+    EXPECT_EQ(TxtForm.PicturePath, DataPath + "\\PicBG\\DefaultGold.jpg");
+    EXPECT_EQ(TxtForm.MaxLength, 300);
+    EXPECT_EQ(TxtForm.Font.name, "Verdana");
+    EXPECT_FALSE(TxtForm.Font.bold);
+    EXPECT_EQ(TxtForm.ForeColor, RGB(255, 255, 0));
+    EXPECT_EQ(TxtForm.BackColor, RGB(0, 0, 0));
+    for (const WindowLabel& l : TxtForm.TxtLabel) {
+        EXPECT_TRUE(l.Font.bold);
+        EXPECT_EQ(l.BackColor, RGB(70, 0, 0));
+        EXPECT_FALSE(l.Opaque);
+        EXPECT_EQ(l.Caption, "");
+    }
 }
 
 }  // namespace
