@@ -109,5 +109,26 @@ TEST_F(Form1Test, OfficeScreenRender) {
     EXPECT_EQ(shownTabs, 1);
 }
 
+TEST_F(Form1Test, WiderWindowFollowsTheFormulas) {
+    ScrWidth = 1280;
+    ScrHeight = 1024;
+    Form1 form;
+    SetUpMainWindow();
+    WindowBoxes().MenuBar.SetVisible(true);
+    WindowBoxes().SubMenu.SetVisible(true);
+    const QImage shot = form.Render();
+    EXPECT_EQ(shot.size(), QSize(1280, 1024));
+    EXPECT_TRUE(shot.save(QString::fromStdString(RenderPath("main_window_1280.png"))));
+    // The widgets stand where the boxes are: the bar centred, the strip and panel widened.
+    int matches = 0;
+    for (const QWidget* w : form.findChildren<QWidget*>()) {
+        const QRect g = w->geometry();
+        if (g == QRect(132, 28, 1273, 34) || g == QRect(1, 237, 1278, 29) ||
+            g == QRect(0, 267, 1280, 757))
+            ++matches;
+    }
+    EXPECT_EQ(matches, 3);
+}
+
 }  // namespace
 }  // namespace velmora
