@@ -1,0 +1,250 @@
+// Key commands of the main window.
+#include "app/key_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/main_window_boxes.h"
+#include "app/main_window_values.h"
+#include "app/startup_files.h"
+#include "app/window_chrome.h"
+#include "app/window_labels.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "gfx/sprites.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_host.h"
+#include "ui/screen_input.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+std::int16_t AsstModal = 0;
+std::int16_t InCasting = 0;
+std::int16_t InDiscover = 0;
+std::int16_t InNegotiation = 0;
+std::int16_t GameOverShown = 0;
+std::uint8_t CurRole = 0;
+KeyCommandServices KeyHost;
+
+namespace {
+
+KeyCommandServices DefaultServices() {
+    KeyCommandServices s;
+    s.InputAllowed = [] { return true; };
+    s.ShowWorkSchedules = [] {};
+    // Until the ledger is built the grant goes straight to the cash.
+    s.PostLedgerEntry = [](int, Money amount) { Players[CurPlayer].StudioCash += amount; };
+    for (auto* f : {&s.ShowPlayerCash, &s.ClearPopUpValue, &s.DrawProductionSchedule,
+                    &s.DrawProductionDealScreen, &s.ShowSourceDBRecord, &s.LoadAgentPicture,
+                    &s.DrawAwardIconGrid, &s.ReEnableMainPanels, &s.OpenCastingScreen,
+                    &s.DrawDevelopmentSheet, &s.DrawProductionSheet})
+        *f = [] {};
+    s.HidePopUpBox = [] {
+        PictureBox& pop = WindowBoxes().PopBack;
+        pop.SetVisible(false);
+        pop.Move(pop.Left(), pop.Top(), 10, 10);
+    };
+    s.DeveloperKey = [](int) {};
+    return s;
+}
+
+const bool gInstalled = [] {
+    KeyHost = DefaultServices();
+    return true;
+}();
+
+bool PopBackVisible() {
+    return WindowBoxes().PopBack.Visible();
+}
+
+bool Mb(int n) {
+    return WindowBoxes().mb[static_cast<std::size_t>(n)].Visible();
+}
+
+void FreeMoney() {
+    if (CurGame.Difficulty >= 4) {
+        MsgBox("Sorry. No free money for you.", MbCritical, AppTitle);
+        return;
+    }
+    PlayerRec& p = Players[CurPlayer];
+    const Money grant(1000000000LL);
+    if (p.StudioCash < Money(5000000000LL)) {
+        p.StartingStudioCash += grant;
+        KeyHost.PostLedgerEntry(48, grant);
+        KeyHost.ShowPlayerCash();
+    } else {
+        MsgBox("Don't get greedy.", MbCritical, AppTitle);
+    }
+}
+
+// The pressed look of the pop-up's close mark.
+void PressPopUpCloseMark() {
+    PictureBox& pop = WindowBoxes().PopBack;
+    const int a = pop.Width() - 37;
+    pop.Line(a, 16, a, 3, FrameDarkColor);
+    pop.Line(a, 3, a + 13, 3, FrameDarkColor);
+    pop.Line(a + 13, 3, a + 13, 16, FrameLightColor);
+    pop.Line(a + 13, 16, a, 16, FrameLightColor);
+}
+
+void ClosePopUpChoice() {
+    KeyHost.HidePopUpBox();
+    KeyHost.ClearPopUpValue();
+    PopUpKind = 0;
+}
+
+void EscapeFromPopUp() {
+    CurGame.MenuBarReady = Flag::True;
+    if (WindowBoxes().ProjList.Visible() && !Mb(3)) CurGame.ListReady = Flag::True;
+    PressPopUpCloseMark();
+    ClosePopUpChoice();
+    DrawScreenItems();
+    if (CurScreen == 24) UiHost.DrawWelcomeButtons();
+    if (CurScreen == 104 || CurScreen == 107) KeyHost.ShowSourceDBRecord();
+    if (UiHost.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
+        UiHost.LoadTalentPicture();
+        if (InCasting == 0 && InNegotiation == 0) TalList.Visible = true;
+    }
+    if (CurScreen == 18) {
+        DrawScreenItems();
+        if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
+        if (InNegotiation == -1) {
+            SpriteX = 5;
+            SpriteY = 115;
+            SpriteW = SpriteH = ToInt16(WindowBoxes().mb[0].Height());
+            KeyHost.LoadAgentPicture();
+        }
+        TalList.Visible = true;
+        MainControlsEnabled.SrcList = true;
+    }
+    if (CurScreen == 16) KeyHost.DrawAwardIconGrid();
+}
+
+void EscapeFromPanel1() {
+    HidePopUpPanel1();
+    if (GameOverShown == -1) {
+        GameOverShown = 0;
+        RestoreScreenItems();
+        ActivePanel = 0;
+        KeyHost.ReEnableMainPanels();
+        return;
+    }
+    if (CurScreen == 101) return;
+    // Escape leaves the panel for the casting screen on the current role. Only the Discover
+    // New Talent and negotiation panels hold a sequel lock of that role to let go; another
+    // panel (the source sheet, the wealth map) leaves the project's casting as it stands.
+    const bool castingPanel = InDiscover == -1 || InNegotiation == -1;
+    EnableSourceControls();
+    RestoreScreenItems();
+    ActivePanel = 0;
+    DrawScreenItems();
+    SrcAmtLabel.ForeColor = CurGame.TextColor;
+    if (castingPanel && CurRole >= 1 && CurRole <= kRoles) CurProject.RoleDiscovered[CurRole] = 0;
+    HidePopUpPanel1();
+    InDiscover = 0;
+    ActivePanel = 0;
+    ActionCode = CurRole;
+    KeyHost.OpenCastingScreen();
+}
+
+void EscapeFromPanel2() {
+    HidePanel2();
+    ActivePanel = 0;
+    CurGame.MenuBarReady = Flag::True;
+    CurGame.ListReady = Flag::True;
+    CurGame.SchedulePageFlag = Flag::True;
+    RestoreScreenItems();
+    if (CurPage == 3) KeyHost.DrawDevelopmentSheet();
+    if (CurPage == 4) KeyHost.DrawProductionSheet();
+}
+
+}  // namespace
+
+void EscapeLadder() {
+    if (CurScreen == 118) {
+        if (!PopBackVisible()) CurItem = 91;
+        Beep();
+    } else if (CurScreen == 117) {
+        KeyHost.HidePopUpBox();
+        KeyHost.DrawProductionSchedule();
+    } else if (PopBackVisible() && (CurScreen == 105 || CurScreen == 12)) {
+        ClosePopUpChoice();
+        CurGame.MenuBarReady = Flag::True;
+        if (CurScreen == 105)
+            KeyHost.DrawProductionDealScreen();
+        else
+            UiHost.DrawStudioBungalows();
+    } else if (PopBackVisible()) {
+        EscapeFromPopUp();
+    } else if (Mb(1)) {
+        EscapeFromPanel1();
+    } else if (Mb(2)) {
+        EscapeFromPanel2();
+    }
+}
+
+bool DeveloperModeOn() {
+    for (std::string line : ReadTextLines("\\MstFiles\\developer.ini")) {
+        line.erase(std::remove_if(line.begin(), line.end(),
+                                  [](unsigned char c) { return std::isspace(c); }),
+                   line.end());
+        std::transform(line.begin(), line.end(), line.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (line == "developermode=1") return true;
+    }
+    return false;
+}
+
+void HandleMainKeys(int keyCode) {
+    EscapePressed = 0;
+    if (AsstModal == -1 || !KeyHost.InputAllowed()) {
+        Beep();
+        return;
+    }
+    const bool running = CurGame.GameRunning == -1;
+    switch (keyCode) {
+        case KeyF3:
+            if (running) FreeMoney();
+            return;
+        case KeyEscape:
+            EscapePressed = -1;
+            EscapeLadder();
+            return;
+        case KeyF1:
+            MsgBox(
+                "F1 - For Context Help select book icon beside each line.\r\n"
+                "F2 - Talent Work Schedules\r\n",
+                MbOkOnly, AppTitle);
+            return;
+        case KeyF2:
+            if (running)
+                KeyHost.ShowWorkSchedules();
+            else
+                MsgBox("Must be playing a game to access the Talent Work Schedules.", MbOkOnly,
+                       AppTitle);
+            return;
+        case KeyF4:
+        case KeyF6:
+        case KeyF7:
+        case KeyF8:
+        case KeyF11:
+            if (DeveloperModeOn()) KeyHost.DeveloperKey(keyCode);
+            return;
+        default:
+            return;
+    }
+}
+
+void ResetKeyCommands() {
+    AsstModal = InCasting = InDiscover = InNegotiation = GameOverShown = 0;
+    CurRole = 0;
+    KeyHost = DefaultServices();
+}
+
+}  // namespace velmora

@@ -1,0 +1,67 @@
+// The main window's key commands, acting on key release: F1 lists the function keys, F2 opens
+// the talent work schedules, F3 grants free money at the easy levels, Escape closes whatever
+// pop-up or side panel the current screen shows, and the developer keys when the data folder
+// switches developer mode on.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "core/money.h"
+
+namespace velmora {
+
+// Windows key codes the commands use.
+enum KeyCode : int {
+    KeyEscape = 27,
+    KeyF1 = 112,
+    KeyF2 = 113,
+    KeyF3 = 114,
+    KeyF4 = 115,
+    KeyF6 = 117,
+    KeyF7 = 118,
+    KeyF8 = 119,
+    KeyF11 = 122,
+};
+
+// Shared flags of screens the Escape ladder looks at. Their owners set them.
+extern std::int16_t AsstModal;      // -1 while an assistant procedure shows the assistant
+extern std::int16_t InCasting;      // -1 while the casting screen is up
+extern std::int16_t InDiscover;     // -1 while the Discover New Talent screen is up
+extern std::int16_t InNegotiation;  // -1 while the agent negotiation screen is up
+extern std::int16_t GameOverShown;  // -1 after the game-over news were written
+extern std::uint8_t CurRole;        // role slot 1-12 of the project being cast
+
+// The screens, windows and ledger the commands reach; each owner installs its entry.
+struct KeyCommandServices {
+    // The routers' input gate: false while the program takes no key commands.
+    std::function<bool()> InputAllowed;
+    std::function<void()> ShowWorkSchedules;  // WorkForm, modal
+    std::function<void(int category, Money amount)> PostLedgerEntry;
+    std::function<void()> ShowPlayerCash;
+    std::function<void()> HidePopUpBox;
+    std::function<void()> ClearPopUpValue;  // PopUpValue := 0
+    std::function<void()> DrawProductionSchedule;
+    std::function<void()> DrawProductionDealScreen;
+    std::function<void()> ShowSourceDBRecord;
+    std::function<void()> LoadAgentPicture;
+    std::function<void()> DrawAwardIconGrid;
+    std::function<void()> ReEnableMainPanels;
+    std::function<void()> OpenCastingScreen;
+    std::function<void()> DrawDevelopmentSheet;
+    std::function<void()> DrawProductionSheet;
+    // Developer aids: F4 the tutorial window, F6 and F7 the inspectors, F8 and F11 summaries.
+    std::function<void(int key)> DeveloperKey;
+};
+extern KeyCommandServices KeyHost;
+
+// A key release: the command dispatcher.
+void HandleMainKeys(int keyCode);
+// The Escape ladder alone.
+void EscapeLadder();
+// True when "\MstFiles\developer.ini" holds the line "DeveloperMode=1": the developer keys act.
+bool DeveloperModeOn();
+
+void ResetKeyCommands();
+
+}  // namespace velmora

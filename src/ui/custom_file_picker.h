@@ -1,0 +1,29 @@
+// Choosing a file of the player's own for a skin picture, a screen picture, a talent, source
+// or own-idea database, a colour scheme, or the source-background editor's files.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+// The picker: UserChoice is the mode (5-10, 12-20), ActionCode the player (mode 5) or source
+// type (mode 10), ScratchCyC the screen-picture kind 1-8 (mode 20). Stores the chosen name in
+// the mode's setting and redraws what shows it.
+void PickCustomFile();
+
+// The file title the file-open dialog kept from its last use (empty until a file was chosen).
+extern std::string CommonDialogFileTitle;
+
+// Services of other subsystems the picker calls; the owners install them.
+struct PickerServices {
+    // Reloads the skin pictures (with their default-picture fallbacks) and redraws the window.
+    std::function<void(int n)> LoadSavedGamePictures;
+    // Hides the assistant window.
+    std::function<void()> HideAssistantWindow;
+};
+extern PickerServices PickerHost;
+
+void ResetCustomFilePicker();
+
+}  // namespace velmora
