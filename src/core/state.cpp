@@ -2,6 +2,7 @@
 #include "core/state.h"
 
 #include "app/main_window_state.h"
+#include "app/player_input_state.h"
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
@@ -27,6 +28,7 @@ void ResetAllState() {
     ResetArtGalleryState();
     ResetTalentTables();
     ResetMainWindowState();
+    ResetPlayerInputState();
 }
 
 }  // namespace velmora

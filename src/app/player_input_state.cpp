@@ -1,0 +1,28 @@
+// The one reset of the style choosers, pickers, key commands and window inputs.
+#include "app/player_input_state.h"
+
+#include "app/key_commands.h"
+#include "app/screen_size_entry.h"
+#include "app/window_input.h"
+#include "images/background_designer_services.h"
+#include "images/image_manager_labels.h"
+#include "setup/options_services.h"
+#include "ui/custom_file_picker.h"
+#include "ui/player_style_choosers.h"
+#include "ui/style_dialogs.h"
+
+namespace velmora {
+
+void ResetPlayerInputState() {
+    ResetPlayerStyleChoosers();
+    ResetStyleDialogs();
+    ResetCustomFilePicker();
+    ResetOptionsServices();
+    ResetImageManagerLabels();
+    ResetBackgroundDesignerServices();
+    ResetKeyCommands();
+    ResetWindowInput();
+    ResetScreenSizeEntry();
+}
+
+}  // namespace velmora

@@ -1,0 +1,48 @@
+// The forced window size typed on the main menu (two number boxes), its checks and messages,
+// the "Reset Screen Resolution" link, and the acceptance-speech box mirrored into its labels.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+// forceText(0) the width box, forceText(1) the height box.
+struct ForceTextBox {
+    bool Visible = false;
+    std::string Text;
+};
+extern std::array<ForceTextBox, 2> forceText;
+
+// The title of the one message that does not carry AppTitle (the illegal-key message).
+inline constexpr const char* kDefaultMessageTitle = "Velmora";
+
+// Entries the window installs.
+struct ScreenSizeServices {
+    std::function<bool()> MainWindowVisible;
+    std::function<void()> FocusHeightBox;
+};
+extern ScreenSizeServices ScreenSizeHost;
+
+// A key typed into box `index`: true when the box takes it (digits and Backspace). Other
+// keys are refused with a message; Enter is dropped silently (key down does its work).
+bool ForceTextKeyPress(int index, int keyAscii);
+// Key down in box `index`: Enter moves from the width box to the height box, and in the
+// height box confirms the size.
+void ForceTextKeyDown(int index, int keyCode);
+// Sets a box's text as typing or a paste would, running its change handler.
+void SetForceText(int index, const std::string& text);
+// The change handler of either box: keeps the typed size in CurGame while it fits the
+// monitor, and puts the window's size back into a box that does not.
+void CheckForcedScreenSize();
+// Enter in the height box.
+void ConfirmForcedScreenSize();
+// A press on aSpeech(0): the reset link while it shows "Reset Screen Resolution".
+void ASpeechMouseDown();
+// A change of aText: shows the speech in aSpeech(1) (the shadow) and aSpeech(0).
+void ATextChange();
+
+void ResetScreenSizeEntry();
+
+}  // namespace velmora

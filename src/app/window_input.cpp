@@ -1,0 +1,402 @@
+// The main window's drags, corner labels, source filter labels, list clicks and the first
+// step of a panel press.
+#include "app/window_input.h"
+
+#include "app/main_window_boxes.h"
+#include "app/main_window_values.h"
+#include "app/startup_files.h"
+#include "app/window_chrome.h"
+#include "app/window_labels.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "gfx/graphics_host.h"
+#include "gfx/picture_blits.h"
+#include "gfx/sound.h"
+#include "gfx/sprites.h"
+#include "images/background_designer_services.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/system.h"
+#include "setup/options_services.h"
+#include "ui/screen_host.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+CursorPoint CursorPt;
+CursorPoint CursorPt2;
+std::int16_t HoverLeft = 0;
+std::int16_t HoverTop = 0;
+std::int16_t HoverWidth = 0;
+std::int16_t CurSourceId = 0;
+std::int16_t SortLimit = 0;
+std::int32_t ListCode = 0;
+std::int16_t CreditsPreviewOn = 0;
+std::int16_t CreditsStopRequest = 0;
+WindowInputServices WindowHost;
+
+namespace {
+
+constexpr int kChangeListCreditsBackgrounds = 20201;
+constexpr int kChangeListCreditsDesigns = 20801;
+constexpr const char* kCreditsBackgrounds = "\\PicCreditsBG";
+constexpr const char* kCreditsDesigns = "\\PicCreditsBG\\Fyrandel";
+
+WindowInputServices Defaults() {
+    WindowInputServices s;
+    for (auto* f : {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu,
+                    &s.StartProjectFromSource, &s.LoadSourceIntoProject, &s.OpenVaultFilmBreakdown,
+                    &s.ReloadSourceDBRecord, &s.ReloadTalentDBRecord, &s.SetProjectPanelUp,
+                    &s.ClearProjectPanelUp, &s.ComputeScheduleWindow, &s.DrawCastingScreen,
+                    &s.BuildCreditsDesigner, &s.LoadCreditsDesignPicture, &s.BuildTalentPoolList,
+                    &s.DrawProductionDealScreen, &s.DrawAwardConsideration, &s.ShowAgendaItem})
+        *f = [] {};
+    s.StartPanelDrag = [](int) { return false; };
+    s.WindowMaximised = [] { return false; };
+    s.MoveWindow = [](int, int) {};
+    s.BuildPopUp = [](int kind, int) { PopUpKind = ToInt16(kind); };
+    s.ScreenFontName = [](int) { return std::string(); };
+    s.ReadVaultFilm = [](int, ProjectRec&) {};
+    return s;
+}
+
+const bool gInstalled = [] {
+    WindowHost = Defaults();
+    return true;
+}();
+
+bool PopBackVisible() {
+    return WindowBoxes().PopBack.Visible();
+}
+
+PictureBox& Mb(int n) {
+    return WindowBoxes().mb[static_cast<std::size_t>(n)];
+}
+
+WindowLabel& SourceLabel(int label) {
+    switch (label) {
+        case 0:
+            return SrcTypeLabel;
+        case 1:
+            return SrcAmtLabel;
+        case 2:
+            return SrcGenreLabel;
+        default:
+            return SrcSortByLabel;
+    }
+}
+
+// A pressed frame on the tab strip.
+void PressedFrame(int left, int top, int right, int bottom) {
+    PictureBox& s = WindowBoxes().SubMenu;
+    s.Line(left, bottom, left, top, FrameDarkColor);
+    s.Line(left, top, right, top, FrameDarkColor);
+    s.Line(right, top, right, bottom, FrameLightColor);
+    s.Line(right, bottom, left, bottom, FrameLightColor);
+}
+
+bool BlankName(const FixedText<100>& name) {
+    return name.trimmed().empty() || name.chars[0] == '\0';
+}
+
+// Loads a credits picture into BlitBack; false when it cannot be read.
+bool LoadIntoBlitBack(const char* folder, const std::string& name) {
+    BlitBack.SetAutoSize(true);
+    try {
+        return BlitBack.LoadPicture(SafeJoin(DataPath + folder, name));
+    } catch (...) {
+        return false;
+    }
+}
+
+void ChosenCreditsBackground(const std::string& name) {
+    const bool loaded = LoadIntoBlitBack(kCreditsBackgrounds, name);
+    PictureBox& mb5 = Mb(5);
+    if (loaded && (BlitBack.Width() == 560 || BlitBack.Height() == 315)) {
+        CurProject.CreditsBgImage = name;
+        mb5.LoadPicture(SafeJoin(DataPath + kCreditsBackgrounds, name));
+        BlitBack.ClearPicture();
+        EventFlag = -1;
+        if (!BlankName(CurProject.CreditsBgDesign)) {
+            WindowHost.LoadCreditsDesignPicture();
+            mb5.PictureFromImage();
+            BlitBack.ClearPicture();
+            EventFlag = -1;
+        }
+    } else {
+        MsgBox("Illegal Image Size.", MbCritical, AppTitle);
+        EventFlag = 0;
+        mb5.ClearPicture();
+        CurProject.CreditsBgImage = "";
+    }
+    WindowHost.BuildCreditsDesigner();
+}
+
+void ChosenCreditsDesign(const std::string& name) {
+    const bool loaded = LoadIntoBlitBack(kCreditsDesigns, name);
+    PictureBox& mb5 = Mb(5);
+    if (loaded && BlitBack.Width() <= 560 && BlitBack.Height() <= 315) {
+        mb5.ClearPicture();
+        if (!BlankName(CurProject.CreditsBgImage)) {
+            try {
+                mb5.LoadPicture(
+                    SafeJoin(DataPath + kCreditsBackgrounds, CurProject.CreditsBgImage.trimmed()));
+            } catch (...) {
+            }
+        }
+        CurProject.CreditsBgDesign = name;
+        mb5.SetAutoRedraw(true);
+        WindowHost.LoadCreditsDesignPicture();
+        mb5.PictureFromImage();
+        BlitBack.ClearPicture();
+        EventFlag = -1;
+    } else {
+        MsgBox("Illegal Image Size.", MbCritical, AppTitle);
+        EventFlag = 0;
+        CurProject.CreditsBgDesign = "";
+    }
+    WindowHost.BuildCreditsDesigner();
+}
+
+// Talent row chosen: read it and rebuild the talent pool (screens 18 and 105).
+void TalentPoolRow(int row, long long itemData) {
+    CurTalentId = static_cast<int>(itemData);
+    SortLimit = ToInt16(row);
+    if (CurTalentId > 0) {
+        ReadTalentRec();
+        WindowHost.ComputeScheduleWindow();
+        WindowHost.BuildTalentPoolList();
+    }
+}
+
+// The background designer's cut-out frame mb(4) was dropped: compose the assistant image
+// from the photograph under it, unless it lies partly outside the window.
+bool ComposeAssistantImage() {
+    PictureBox& frame = Mb(4);
+    if (frame.Left() < 0 || frame.Top() < 0 || frame.Left() + frame.Width() > ScrWidth ||
+        frame.Top() + frame.Height() > ScrHeight) {
+        BgDesignerHost.MoveForm(0, 0);
+        MsgBox(GetDictText(1183), MbCritical, AppTitle);
+        return true;
+    }
+    PictureBox& photo = Mb(5);
+    frame.SetAutoRedraw(true);
+    photo.SetAutoRedraw(true);
+    frame.Cls();
+    BitBlt(&frame, 0, 0, frame.Width(), frame.Height(), &photo, frame.Left() + BgPicOffsetX,
+           frame.Top() + BgPicOffsetY, SRCCOPY);
+    if (PictureBox* asst = BgDesignerHost.AssistantPicture()) {
+        asst->SetAutoSize(true);
+        MaskedBlit(&frame, 0, 0, frame.Width(), frame.Height(), asst, 0, 0, frame.Width(),
+                   frame.Height(), KeyMagenta);
+    }
+    frame.PictureFromImage();
+    PrintPanel4HelpLines();
+    BgDesignerHost.ShowUseAssistantButton();
+    return true;
+}
+
+}  // namespace
+
+void DragMainWindow(int button, int y) {
+    if (ScrWidth >= MonitorSize().width) return;
+    if (button != 1 || y >= 40) return;
+    WindowHost.StartWindowMove();
+}
+
+void DragPanel2(int button) {
+    if (button == 1) WindowHost.StartPanelDrag(2);
+}
+
+void ResetLabelClick(int index) {
+    if (index == 0) {
+        if (!WindowHost.WindowMaximised()) WindowHost.MoveWindow(0, 0);
+    } else if (index == 1) {
+        WindowHost.MinimiseWindow();
+    }
+}
+
+void MediaNotify(long long position, long long length) {
+    if (position == length) MusicFlag = -1;
+}
+
+void SourceLabelDown(int label, int x, int y) {
+    if (label == 3) {
+        // The sort label acts on the press and does not move.
+        if (PopBackVisible()) {
+            Beep();
+            return;
+        }
+        if (CurScreen != 5 && CurScreen != 17) return;
+        const int b = SrcSortByLabel.Left + 3;
+        PressedFrame(b, 6, b + 20, 26);
+        WindowHost.BuildPopUp(CurScreen == 5 ? 23 : 66, 0);
+        return;
+    }
+    if ((label == 1 || label == 2) && PopBackVisible()) return;
+    WindowLabel& l = SourceLabel(label);
+    CursorPt = {x, y};
+    HoverWidth = ToInt16(l.Width);
+    HoverLeft = ToInt16(l.Left);
+    HoverTop = ToInt16(l.Top);
+    l.Left += 3;
+    l.Top += 3;
+    if (label == 0) PressedFrame(10, 8, 28, 26);
+}
+
+void SourceLabelUp(int label, int x, int y) {
+    if (label == 3) return;
+    if ((label == 1 || label == 2) && PopBackVisible()) {
+        Beep();
+        return;
+    }
+    WindowLabel& l = SourceLabel(label);
+    l.Left = HoverLeft;
+    l.Top = HoverTop;
+    CursorPt2 = {x, y};
+    const bool inside = CursorPt.x <= CursorPt2.x && CursorPt2.x <= CursorPt.x + HoverWidth &&
+                        CursorPt.y <= CursorPt2.y && CursorPt2.y < CursorPt.y + 22;
+    if (!inside) return;
+    if (label == 0) {
+        if (PopBackVisible()) {
+            Beep();
+            return;
+        }
+        if (CurScreen == 5 || CurScreen == 7) {
+            WindowHost.BuildPopUp(CurScreen == 5 ? 20 : 68, 3);
+            WindowHost.RepaintSubMenu();
+        }
+    } else if (label == 2) {
+        const int d = SrcGenreLabel.Left;
+        PressedFrame(d, 6, d + 18, 24);
+        WindowHost.BuildPopUp(21, 4);
+        WindowHost.RepaintSubMenu();
+    } else if (label == 1) {
+        if (CurScreen == 17) {
+            WindowHost.BuildPopUp(75, 3);
+        } else if (CurScreen == 5) {
+            SrcAmtLabel.ForeColor = CurGame.HiliteColor;
+            WindowHost.StartProjectFromSource();
+        }
+    }
+}
+
+void ClickChangeList(int row, const std::string& text, long long itemData) {
+    if (row < 0) return;
+    if (CurScreen == 100) {
+        static ProjectRec film;
+        const int n = static_cast<int>(itemData);
+        WindowHost.ReadVaultFilm(n, film);
+        CurProject = film;
+        UserChoice = row + 1;
+        ScratchCyC = Money(n);
+        WindowHost.DrawAwardConsideration();
+        return;
+    }
+    std::string name = text;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(name.begin());
+    if (ScratchCyC == Money(kChangeListCreditsBackgrounds))
+        ChosenCreditsBackground(name);
+    else if (ScratchCyC == Money(kChangeListCreditsDesigns))
+        ChosenCreditsDesign(name);
+}
+
+void ClickSourceList(int row, long long itemData) {
+    ScreenLayout.ClicksBlocked = 0;
+    if (row < 0) return;
+    if (CurScreen == 5) {
+        CurSourceId = ToInt16(itemData);
+        WindowHost.LoadSourceIntoProject();
+    }
+    if (CurScreen == 17) {
+        ScratchCyE = Money(itemData);
+        ChooserIndex = static_cast<int>(itemData);
+        WindowHost.OpenVaultFilmBreakdown();
+    }
+    if (CurScreen == 103 || CurScreen == 104 || CurScreen == 107) {
+        ListCode = static_cast<std::int32_t>(itemData);
+        ActionCode = row;
+        if (CurScreen == 103)
+            WindowHost.ReloadTalentDBRecord();
+        else
+            WindowHost.ReloadSourceDBRecord();
+    }
+}
+
+void ClickTalentList(int row, long long itemData) {
+    if (row < 0) return;
+    if (CurPage == 5 && CurScreen != 100) {
+        CurTalentId = static_cast<int>(itemData);
+        SortLimit = ToInt16(row);
+        if (CurTalentId > 0) {
+            ReadTalentRec();
+            WindowHost.SetProjectPanelUp();
+            if (CurScreen == 3) WindowHost.ComputeScheduleWindow();
+            WindowHost.DrawCastingScreen();
+        } else {
+            WindowHost.ClearProjectPanelUp();
+        }
+    }
+    if (CurPage == 7 && CurScreen != 100) {
+        UserChoice = static_cast<int>(itemData);
+        WorkText = WindowHost.ScreenFontName(UserChoice);
+        WindowHost.BuildCreditsDesigner();
+    }
+    if (CurScreen == 18) TalentPoolRow(row, itemData);
+    if (CurScreen == 105) {
+        TalentPoolRow(row, itemData);
+        ScratchCyC = Money(6543219);
+        WindowHost.DrawProductionDealScreen();
+    }
+}
+
+bool HandlePanelPress(int index, int button, int /*x*/, int /*y*/) {
+    if (ActionCode == 98493) {
+        ActionCode = 98491;  // the premiere's wait for a click ends
+        return true;
+    }
+    if (ActionCode == 393929 && CreditsPreviewOn == -1) {
+        CreditsStopRequest = -1;
+        CreditsPreviewOn = 0;
+        ActionCode = 0;
+        StopSound();
+        return true;
+    }
+    if (index == 1 && UserChoice == 114) {
+        WindowHost.ShowAgendaItem();
+        HidePopUpPanel1();
+        return true;
+    }
+    if (CurScreen == 110 && Mb(4).Visible()) {
+        // The left button drags the cut-out frame; where it is dropped is composed.
+        if (button == 1 && WindowHost.StartPanelDrag(4)) return true;
+        if (BgDesignerHost.FormVisible()) return ComposeAssistantImage();
+    }
+    return false;
+}
+
+void PanelDragEnded(int panel) {
+    if (panel == 4 && CurScreen == 110 && Mb(4).Visible() && BgDesignerHost.FormVisible())
+        ComposeAssistantImage();
+}
+
+void InstallPanelPressHandler() {
+    UiHost.PanelPressTaken = [](int index, int button, int x, int y) {
+        return HandlePanelPress(index, button, x, y);
+    };
+}
+
+void ResetWindowInput() {
+    CursorPt = CursorPt2 = CursorPoint{};
+    HoverLeft = HoverTop = HoverWidth = 0;
+    CurSourceId = SortLimit = 0;
+    ListCode = 0;
+    CreditsPreviewOn = CreditsStopRequest = 0;
+    WindowHost = Defaults();
+}
+
+}  // namespace velmora
