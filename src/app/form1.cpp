@@ -1,17 +1,26 @@
 // The main window: widgets over the picture boxes and labels, mouse and timers (Qt).
 #include "app/form1.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <map>
 
+#include "app/key_commands.h"
 #include "app/main_window_boxes.h"
 #include "app/main_window_values.h"
+#include "app/screen_size_entry.h"
+#include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
 #include "app/window_chrome.h"
+#include "app/window_input.h"
 #include "app/window_labels.h"
 #include "gfx/graphics_host.h"
 #include "platform/audio.h"
@@ -22,6 +31,7 @@
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_window_bridge.h"
+#include "ui/style_dialogs.h"
 
 namespace velmora {
 
@@ -33,7 +43,16 @@ QString ToQt(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
-// A panel mb(n): its presses and releases go to the screen engine.
+// A panel dragged by hand within the window: which, and where the pointer and the panel were
+// at the press.
+struct PanelDrag {
+    int panel = -1;
+    QPoint start;
+    int left = 0;
+    int top = 0;
+} gDrag;
+
+// A panel mb(n): its presses and releases go to the screen engine, unless it is being dragged.
 class PanelWidget : public PictureBoxWidget {
   public:
     PanelWidget(PictureBox& box, int index, QWidget* parent)
@@ -43,7 +62,24 @@ class PanelWidget : public PictureBoxWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* e) override { Pass(e, true); }
-    void mouseReleaseEvent(QMouseEvent* e) override { Pass(e, false); }
+    void mouseMoveEvent(QMouseEvent*) override {
+        if (gDrag.panel < 0) return;
+        PictureBox& b = WindowBoxes().mb[static_cast<std::size_t>(gDrag.panel)];
+        const QPoint d = QCursor::pos() - gDrag.start;
+        b.Move(gDrag.left + d.x(), gDrag.top + d.y(), b.Width(), b.Height());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (gDrag.panel >= 0) {
+            const int panel = gDrag.panel;
+            gDrag.panel = -1;
+            try {
+                PanelDragEnded(panel);
+            } catch (...) {
+            }
+            return;
+        }
+        Pass(e, false);
+    }
 
   private:
     void Pass(QMouseEvent* e, bool down) {
@@ -61,15 +97,22 @@ class PanelWidget : public PictureBoxWidget {
     int index_;
 };
 
-// A label that acts on release.
+// A label that acts on release (and, for label buttons, on the press too).
 class ClickLabel : public QLabel {
   public:
     ClickLabel(QWidget* parent, std::function<void()> released)
         : QLabel(parent), released_(std::move(released)) {}
     WindowLabel shown;
     bool everShown = false;
+    std::function<void()> pressed;
 
   protected:
+    void mousePressEvent(QMouseEvent*) override {
+        try {
+            if (pressed) pressed();
+        } catch (...) {
+        }
+    }
     void mouseReleaseEvent(QMouseEvent*) override {
         try {
             if (released_) released_();
@@ -82,6 +125,42 @@ class ClickLabel : public QLabel {
 };
 
 enum LabelKind { MenuKind, TabKind, SourceKind, WindowKind };
+
+// A text box of the forced window size: its keys go through the size entry's checks.
+class ForceLineEdit : public QLineEdit {
+  public:
+    ForceLineEdit(QWidget* parent, int index) : QLineEdit(parent), index_(index) {}
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        try {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                ForceTextKeyDown(index_, 13);
+                return;  // the box takes no Enter
+            }
+            if (e->key() == Qt::Key_Backspace || e->text().isEmpty()) {
+                QLineEdit::keyPressEvent(e);
+                return;
+            }
+            const std::string typed = Utf8ToCp1252(e->text().toStdString());
+            const int ascii = typed.empty() ? 0 : static_cast<unsigned char>(typed[0]);
+            if (ForceTextKeyPress(index_, ascii)) QLineEdit::keyPressEvent(e);
+        } catch (...) {
+        }
+    }
+
+  private:
+    int index_;
+};
+
+// The Windows key code of a Qt key (0 for keys no command uses).
+int WindowsKeyCode(int key) {
+    if (key == Qt::Key_Escape) return KeyEscape;
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return KeyF1 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    return 0;
+}
 
 const WindowLabel& LabelOf(int kind, int index) {
     static WindowLabel none;
@@ -139,7 +218,19 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     for (int n = 0; n < 4; ++n)
         windowLabels_[static_cast<std::size_t>(n)] = MakeLabel(gameBack_, WindowKind, n);
 
+    for (int n = 0; n < 2; ++n) {
+        auto* box = new ForceLineEdit(gameBack_, n);
+        box->hide();
+        connect(box, &QLineEdit::textChanged, [this, n] { ForceTextChanged(n); });
+        forceBoxes_[static_cast<std::size_t>(n)] = box;
+    }
+    auto* speech = new ClickLabel(mb_[0], nullptr);
+    speech->pressed = [] { ASpeechMouseDown(); };
+    speech->hide();
+    speechLabel_ = speech;
+
     InstallScreenWindowBridge();
+    InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });
     AnyTimerChanged = [this] {
@@ -158,6 +249,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
 }
 
 Form1::~Form1() {
+    qApp->removeEventFilter(this);
+    ResetWindowInput();
+    ResetStyleDialogs();
+    ResetScreenSizeEntry();
     UiHost.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
     UnloadMainWindow = nullptr;
@@ -177,15 +272,111 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 QLabel* Form1::MakeLabel(QWidget* parent, int kind, int index) {
     auto* label = new ClickLabel(parent, [this, kind, index] { LabelReleased(kind, index); });
+    if (kind == SourceKind) label->pressed = [this, kind, index] { LabelPressed(kind, index); };
     label->hide();
     return label;
+}
+
+void Form1::LabelPressed(int kind, int index) {
+    if (kind != SourceKind) return;
+    const QPoint at = QCursor::pos();
+    SourceLabelDown(index, at.x(), at.y());
+    SyncLabels();
 }
 
 void Form1::LabelReleased(int kind, int index) {
     if (kind == MenuKind && MenuBarLabelClicked) MenuBarLabelClicked(index);
     if (kind == TabKind && SubMenuLabelClicked) SubMenuLabelClicked(index);
-    if (kind == WindowKind && index == 2) move(0, 0);  // to the upper left corner
-    if (kind == WindowKind && index == 3) showMinimized();
+    if (kind == SourceKind) {
+        const QPoint at = QCursor::pos();
+        SourceLabelUp(index, at.x(), at.y());
+        SyncLabels();
+    }
+    if (kind == WindowKind && (index == 2 || index == 3)) ResetLabelClick(index - 2);
+}
+
+void Form1::InstallWindowInput() {
+    InstallStyleDialogs(this);
+    InstallPanelPressHandler();
+    WindowHost.StartWindowMove = [this] {
+        if (QWindow* w = windowHandle()) w->startSystemMove();
+    };
+    WindowHost.StartPanelDrag = [](int panel) {
+        const PictureBox& b = WindowBoxes().mb[static_cast<std::size_t>(panel)];
+        gDrag = PanelDrag{panel, QCursor::pos(), b.Left(), b.Top()};
+        return true;
+    };
+    WindowHost.WindowMaximised = [this] { return isMaximized(); };
+    WindowHost.MoveWindow = [this](int left, int top) { move(left, top); };
+    WindowHost.MinimiseWindow = [this] {
+        showMinimized();
+        setWindowTitle(ToQt(AppTitle));
+    };
+    WindowHost.RepaintSubMenu = [this] { subMenu_->update(); };
+    ScreenSizeHost.MainWindowVisible = [this] { return isVisible(); };
+    ScreenSizeHost.FocusHeightBox = [this] { forceBoxes_[1]->setFocus(); };
+    // The window sees every key before the control that has the focus.
+    qApp->installEventFilter(this);
+    gameBack_->installEventFilter(this);
+    studioBack_->installEventFilter(this);
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    try {
+        if (event->type() == QEvent::KeyRelease) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            auto* k = static_cast<QKeyEvent*>(event);
+            // Only this window's keys, once per key: an auto-repeat release is no release.
+            if (w && w->window() == this &&
+                w == (QApplication::focusWidget() ? QApplication::focusWidget() : this) &&
+                !k->isAutoRepeat()) {
+                HandleMainKeys(WindowsKeyCode(k->key()));
+                SyncLabels();
+            }
+        } else if (event->type() == QEvent::MouseButtonPress &&
+                   (watched == gameBack_ || watched == studioBack_)) {
+            auto* m = static_cast<QMouseEvent*>(event);
+            DragMainWindow(m->button() == Qt::LeftButton ? 1 : 2,
+                           static_cast<int>(m->position().y()));
+        }
+    } catch (...) {
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::ForceTextChanged(int index) {
+    if (syncingBoxes_) return;
+    forceText[static_cast<std::size_t>(index)].Text =
+        Utf8ToCp1252(forceBoxes_[static_cast<std::size_t>(index)]->text().toStdString());
+    try {
+        CheckForcedScreenSize();
+    } catch (...) {
+    }
+    SyncInputBoxes();
+}
+
+void Form1::SyncInputBoxes() {
+    syncingBoxes_ = true;
+    for (int n = 0; n < 2; ++n) {
+        const ForceTextBox& state = forceText[static_cast<std::size_t>(n)];
+        QLineEdit* box = forceBoxes_[static_cast<std::size_t>(n)];
+        if (box->text() != ToQt(state.Text)) box->setText(ToQt(state.Text));
+        if (box->geometry() != QRect(state.Left, state.Top, state.Width, state.Height))
+            box->setGeometry(state.Left, state.Top, state.Width, state.Height);
+        if (box->isVisible() != state.Visible) box->setVisible(state.Visible);
+    }
+    syncingBoxes_ = false;
+    auto* speech = static_cast<ClickLabel*>(speechLabel_);
+    const QString caption = ToQt(aSpeechCaption[0]);
+    if (speech->text() != caption) {
+        speech->setText(caption);
+        QPalette pal = speech->palette();
+        pal.setColor(QPalette::WindowText, Qt::white);
+        speech->setPalette(pal);
+        speech->move(10, 10);
+        speech->adjustSize();
+    }
+    if (speech->isVisible() != aSpeechVisible[0]) speech->setVisible(aSpeechVisible[0]);
 }
 
 void Form1::ShowLabel(QLabel* widget, const WindowLabel& label) {
@@ -229,6 +420,7 @@ void Form1::SyncLabels() {
     menuBar_->setEnabled(MainControlsEnabled.MenuBar);
     subMenu_->setEnabled(MainControlsEnabled.SubMenu);
     projList_->setEnabled(MainControlsEnabled.ProjList);
+    SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);
 }
 

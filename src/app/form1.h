@@ -8,6 +8,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QTimer;
 
 namespace velmora {
@@ -34,11 +35,17 @@ class Form1 : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // Key preview (key commands on release), the window drag by GameBack and StudioBack.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QLabel* MakeLabel(QWidget* parent, int kind, int index);
     void ShowLabel(QLabel* widget, const WindowLabel& label);
     void LabelReleased(int kind, int index);
+    void LabelPressed(int kind, int index);
+    void InstallWindowInput();
+    void ForceTextChanged(int index);
+    void SyncInputBoxes();
 
     PictureBoxWidget* face_ = nullptr;
     PictureBoxWidget* gameBack_ = nullptr;
@@ -51,7 +58,10 @@ class Form1 : public QWidget {
     std::array<QLabel*, 26> menuLabels_{};
     std::array<QLabel*, 16> tabLabels_{};
     std::array<QLabel*, 4> sourceLabels_{};
-    std::array<QLabel*, 4> windowLabels_{};  // date, money, the two window buttons
+    std::array<QLabel*, 4> windowLabels_{};   // date, money, the two window buttons
+    std::array<QLineEdit*, 2> forceBoxes_{};  // forceText(0) width, forceText(1) height
+    QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
+    bool syncingBoxes_ = false;
     QTimer* anyTimer_ = nullptr;
     QTimer* labelTimer_ = nullptr;
 };

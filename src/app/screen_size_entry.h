@@ -11,6 +11,10 @@ namespace velmora {
 // forceText(0) the width box, forceText(1) the height box.
 struct ForceTextBox {
     bool Visible = false;
+    int Left = 0;  // pixels on the window, set by the main-menu panel
+    int Top = 0;
+    int Width = 60;
+    int Height = 20;
     std::string Text;
 };
 extern std::array<ForceTextBox, 2> forceText;

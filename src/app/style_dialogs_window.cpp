@@ -1,0 +1,74 @@
+// The font, colour and file-open dialogs as Qt's own.
+#include "app/style_dialogs_window.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPointer>
+
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+#include "ui/style_dialogs.h"
+
+namespace velmora {
+
+namespace {
+
+QString ToQt(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+std::string FromQt(const QString& s) {
+    return Utf8ToCp1252(s.toStdString());
+}
+
+// The design name whose stand-in family the dialog showed, so a chosen "Liberation Sans" is
+// kept as "Arial" and looks the same on every machine.
+std::string DesignName(const QString& family) {
+    for (const char* design : {"Arial", "Times New Roman", "Courier New", "Verdana"})
+        if (QString::fromStdString(MappedFontFamily(design)) == family) return design;
+    return FromQt(family);
+}
+
+}  // namespace
+
+void InstallStyleDialogs(QWidget* owner) {
+    QPointer<QWidget> parent(owner);
+    Dialogs.ShowFont = [parent](const FontChoice& initial) -> std::optional<FontChoice> {
+        QFont f(QString::fromStdString(MappedFontFamily(initial.Name)));
+        f.setPointSizeF(initial.Size > 0 ? initial.Size : 10.0);
+        f.setBold(initial.Bold);
+        f.setItalic(initial.Italic);
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, f, parent.data());
+        if (!ok) return std::nullopt;
+        FontChoice c;
+        c.Name = DesignName(chosen.family());
+        c.Size = static_cast<float>(chosen.pointSizeF());
+        c.Bold = chosen.bold();
+        c.Italic = chosen.italic();
+        c.Underline = chosen.underline();
+        c.Strikethru = chosen.strikeOut();
+        return c;
+    };
+    Dialogs.ShowColor = [parent](Colour initial) {
+        const QColor chosen = QColorDialog::getColor(
+            QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), parent.data());
+        // Cancel gives an invalid colour: the preset stays.
+        return chosen.isValid() ? RGB(chosen.red(), chosen.green(), chosen.blue()) : initial;
+    };
+    Dialogs.ShowOpen = [parent](const OpenFileRequest& r) -> std::optional<std::string> {
+        QFileDialog dialog(parent.data(), ToQt(r.Title), ToQt(ResolvePath(r.InitDir).string()));
+        const auto bar = r.Filter.find('|');
+        const std::string desc = r.Filter.substr(0, bar);
+        const std::string pattern = bar == std::string::npos ? "*" : r.Filter.substr(bar + 1);
+        dialog.setNameFilter(ToQt(desc + " (" + pattern + ")"));
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(r.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return FromQt(dialog.selectedFiles().first());
+    };
+}
+
+}  // namespace velmora
