@@ -41,10 +41,12 @@ const bool gInstalled = [] {
     return true;
 }();
 
+// Blanks and the zero bytes of a never-written field trimmed away.
 std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
+    constexpr std::string_view kPad(" \0", 2);
+    const auto first = s.find_first_not_of(kPad);
     if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
+    const auto last = s.find_last_not_of(kPad);
     return std::string(s.substr(first, last - first + 1));
 }
 
@@ -185,8 +187,8 @@ void PickCustomFile() {
     try {
         std::string fallback;
         if (mode != 20) ChooserCaption.clear();
-        if (FixedText<50>* field = TalentDbField(mode)) fallback = field->trimmed();
-        if (mode == 10) fallback = CurGame.SourceDBFiles[ActionCode].trimmed();
+        if (FixedText<50>* field = TalentDbField(mode)) fallback = Trim(field->str());
+        if (mode == 10) fallback = Trim(CurGame.SourceDBFiles[ActionCode].str());
         LoadFileForm();
         if (mode != 20) {
             FileForm.Caption.clear();

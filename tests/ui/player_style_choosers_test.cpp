@@ -338,9 +338,8 @@ TEST_F(StyleChoosers, GameLengthTargets) {
     struct Case {
         int code, target;
         bool films;
-    } cases[] = {{1, 25, true},   {4, 100, true},   {8, 500, true},  {9, 10, false},
-                 {12, 40, false}, {13, 50, false},  {16, 150, false}, {0, 0, false},
-                 {17, 0, false},  {-3, 0, false}};
+    } cases[] = {{1, 25, true},   {4, 100, true},   {8, 500, true}, {9, 10, false}, {12, 40, false},
+                 {13, 50, false}, {16, 150, false}, {0, 0, false},  {17, 0, false}, {-3, 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const std::size_t before = test::ShownMessages().size();
