@@ -8,6 +8,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -21,6 +22,7 @@ void ResetAllState() {
     ResetGraphicsState();
     ResetSoundState();
     ResetScreenEngineState();
+    ResetPopUpState();
 }
 
 }  // namespace velmora
