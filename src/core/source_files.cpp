@@ -140,37 +140,10 @@ void ReadPlayerSourceRec(int n) {
     GetRecord(CurGame.PlayerSourceFileNo[CurPlayer], n, CurSource);
 }
 
-DatabaseHeader ReadSourceDbHeader(std::string_view path) {
-    DatabaseHeader header;
-    const int no = FreeFile();
-    OpenRandomFile(no, path, kSourceRecLen);
-    const long long count = RecordCount(no);
-    for (long long i = 1; i <= count; ++i) {
-        SourceRec rec;
-        GetRecord(no, i, rec);
-        header.author += rec.AuthorChar[0];
-        header.description += rec.DescriptionChar[0];
-    }
-    CloseFile(no);
-    auto rtrim = [](std::string& s) { s.erase(s.find_last_not_of(' ') + 1); };
-    rtrim(header.author);
-    rtrim(header.description);
-    return header;
-}
+DatabaseHeader ReadSourceDbHeader(std::string_view path) { return ReadDbHeader<SourceRec>(path); }
 
 void WriteSourceDbHeader(std::string_view path, const DatabaseHeader& header) {
-    const int no = FreeFile();
-    OpenRandomFile(no, path, kSourceRecLen);
-    const long long count = RecordCount(no);
-    for (long long i = 1; i <= count; ++i) {
-        SourceRec rec;
-        GetRecord(no, i, rec);
-        const std::size_t at = static_cast<std::size_t>(i - 1);
-        rec.AuthorChar[0] = at < header.author.size() ? header.author[at] : ' ';
-        rec.DescriptionChar[0] = at < header.description.size() ? header.description[at] : ' ';
-        PutRecord(no, i, rec);
-    }
-    CloseFile(no);
+    WriteDbHeader<SourceRec>(path, header);
 }
 
 void ResetSourceFilesState() {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/source_record.h"
-#include "core/talent_file.h"
+#include "core/database_header.h"
 
 namespace velmora {
 

@@ -4,10 +4,12 @@
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
+#include "finance/art_gallery.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/talent_tables.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 
@@ -22,6 +24,8 @@ void ResetAllState() {
     ResetGraphicsState();
     ResetSoundState();
     ResetScreenEngineState();
+    ResetArtGalleryState();
+    ResetTalentTables();
     ResetPopUpState();
 }
 

@@ -118,37 +118,11 @@ std::string GetTalentAgentName() {
 }
 
 DatabaseHeader ReadTalentDbHeader(std::string_view path) {
-    DatabaseHeader header;
-    const int no = FreeFile();
-    OpenRandomFile(no, path, kTalentRecLen);
-    const long long count = RecordCount(no);
-    for (long long i = 1; i <= count; ++i) {
-        TalentRec rec;
-        GetRecord(no, i, rec);
-        if (i <= kAuthorLength) header.author += rec.AuthorChar[0];
-        header.description += rec.DescriptionChar[0];
-    }
-    CloseFile(no);
-    auto rtrim = [](std::string& s) { s.erase(s.find_last_not_of(' ') + 1); };
-    rtrim(header.author);
-    rtrim(header.description);
-    return header;
+    return ReadDbHeader<TalentRec>(path, kAuthorLength);
 }
 
 void WriteTalentDbHeader(std::string_view path, const DatabaseHeader& header) {
-    const int no = FreeFile();
-    OpenRandomFile(no, path, kTalentRecLen);
-    const long long count = RecordCount(no);
-    for (long long i = 1; i <= count; ++i) {
-        TalentRec rec;
-        GetRecord(no, i, rec);
-        const std::size_t at = static_cast<std::size_t>(i - 1);
-        if (i <= kAuthorLength)
-            rec.AuthorChar[0] = at < header.author.size() ? header.author[at] : ' ';
-        rec.DescriptionChar[0] = at < header.description.size() ? header.description[at] : ' ';
-        PutRecord(no, i, rec);
-    }
-    CloseFile(no);
+    WriteDbHeader<TalentRec>(path, header, kAuthorLength);
 }
 
 void ResetTalentFileState() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/database_header.h"
 #include "core/talent_record.h"
 
 namespace velmora {
@@ -38,11 +39,6 @@ void ReadAgentNames();
 // The trimmed name of CurTalent's agent; a placeholder for an agent number outside 1-100.
 std::string GetTalentAgentName();
 
-// A database's author text and description, one character per record.
-struct DatabaseHeader {
-    std::string author;       // at most 50 characters
-    std::string description;  // at most one character per record
-};
 // Reads the header of a talent database (a game path): characters 1-50 of the author from
 // records 1-50 and the description from every record, trailing blanks removed.
 DatabaseHeader ReadTalentDbHeader(std::string_view path);

@@ -98,15 +98,15 @@ TEST(MasterDefaults, DefaultPlayerRecordsAndStudioRecordsAreWritten) {
 }
 
 TEST(MasterDefaults, PerGameDefaultsCloseEveryFileButTheGameDictionary) {
-    CurGame.GameDictFileNo = 1;
-    CurGame.GameDictOpen = Flag::True;
+    test::OpenStandardGameDict();  // the reset reads the deal-kind captions
+    const int dictNo = CurGame.GameDictFileNo;
     CurGame.WriterFileNo = 4;
     CurGame.WriterFileOpen = Flag::True;
     CurGame.PlayerSourceOpen[7] = Flag::True;
     CurGame.TalentFileOpen = Flag::True;
     CurGame.SpareFileWords[2] = 3;
     ResetNewGameGlobals();
-    EXPECT_EQ(CurGame.GameDictFileNo, 1);
+    EXPECT_EQ(CurGame.GameDictFileNo, dictNo);
     EXPECT_EQ(CurGame.GameDictOpen, Flag::True);
     EXPECT_EQ(CurGame.WriterFileNo, 0);
     EXPECT_EQ(CurGame.WriterFileOpen, Flag::False);

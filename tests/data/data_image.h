@@ -1,0 +1,39 @@
+// Helpers of the data folder image tests: where the image is and how to read its records.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace velmora::test {
+
+// The data folder image that the build made beside the game.
+inline std::filesystem::path ImageDir() {
+    return std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
+}
+
+inline std::string ReadImageFile(const std::string& relative) {
+    std::ifstream in(ImageDir() / relative, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Record n (from 1) of a fixed-length record file's bytes.
+inline std::string Record(const std::string& bytes, std::size_t length, std::size_t n) {
+    return bytes.substr((n - 1) * length, length);
+}
+
+// A fixed text with its blanks at both ends removed, as the game reads it.
+inline std::string Trimmed(const std::string& text) {
+    std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+inline int Int16At(const std::string& bytes, std::size_t offset) {
+    return static_cast<std::int16_t>(static_cast<unsigned char>(bytes[offset]) |
+                                     (static_cast<unsigned char>(bytes[offset + 1]) << 8));
+}
+
+}  // namespace velmora::test

@@ -1,0 +1,80 @@
+// The shipped dictionaries: every text number the code asks for by a literal number is
+// defined, and the texts the game relies on by their content hold what it expects.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "data/data_image.h"
+
+namespace velmora::test {
+namespace {
+
+std::string DictText(const std::string& bytes, int n) {
+    if (n < 1 || static_cast<std::size_t>(n) * 50 > bytes.size()) return {};
+    return Trimmed(Record(bytes, 50, static_cast<std::size_t>(n)));
+}
+
+TEST(Dictionary, EveryLiteralTextNumberInTheCodeIsDefined) {
+    const std::string game = ReadImageFile("MstFiles/gamedict.dat");
+    const std::string player = ReadImageFile("MstFiles/plyrdict.dat");
+    const std::regex call(R"(\b(GetDictText|GetPlayerDictText)\s*\(\s*(\d+)\s*\))");
+    int calls = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(VELMORA_SOURCE_DIR) / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        int lineNo = 0;
+        while (std::getline(in, line)) {
+            ++lineNo;
+            for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
+                ++calls;
+                const bool isPlayer = (*m)[1] == "GetPlayerDictText";
+                const int n = std::stoi((*m)[2]);
+                EXPECT_FALSE(DictText(isPlayer ? player : game, n).empty())
+                    << entry.path().string() << ":" << lineNo << ": " << (*m)[1] << "(" << n
+                    << ") has no text in " << (isPlayer ? "plyrdict" : "gamedict");
+            }
+        }
+    }
+    RecordProperty("literal_calls", calls);
+}
+
+TEST(Dictionary, MarksAndOutOfRangeTextsHoldWhatTheGameExpects) {
+    const std::string game = ReadImageFile("MstFiles/gamedict.dat");
+    // number, exact text: the one-character marks, the two-character article and the two
+    // texts of a number outside a dictionary.
+    const std::pair<int, const char*> cases[] = {
+        {315, ":"},
+        {380, "-"},
+        {386, ","},
+        {441, "("},
+        {442, ")"},
+        {461, "$"},
+        {462, "a"},
+        {1844, "an"},
+        {471, "Player Text Not Found"},
+        {472, "Text Not Found"},
+    };
+    for (const auto& [n, text] : cases) EXPECT_EQ(DictText(game, n), text) << "text " << n;
+}
+
+TEST(Dictionary, SourceKindTextsBeginWithTheirDatabaseCodes) {
+    const std::string game = ReadImageFile("MstFiles/gamedict.dat");
+    const char* codes[] = {"OS", "CB", "GM", "GN", "MA", "NF", "NV",
+                           "SH", "SG", "SP", "TV", "DR", "FR"};
+    for (int k = 1; k <= 13; ++k) {
+        EXPECT_EQ(DictText(game, 895 + k).substr(0, 2), codes[k - 1]) << "kind " << k;
+    }
+}
+
+TEST(Dictionary, StudioNamesAreSet) {
+    const std::string player = ReadImageFile("MstFiles/plyrdict.dat");
+    EXPECT_EQ(DictText(player, 1), "Velmora");
+    for (int n = 2; n <= 10; ++n) EXPECT_FALSE(DictText(player, n).empty()) << "studio " << n;
+}
+
+}  // namespace
+}  // namespace velmora::test
