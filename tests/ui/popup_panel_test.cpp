@@ -215,7 +215,7 @@ TEST_F(PopUpPanel, PlacementOnANarrowerScreen) {
 }
 
 TEST_F(PopUpPanel, ClickWithoutAnItemPlacesAtTheCorner) {
-    // Fault: with no clicked item the placement read item 0 of the list and failed.
+    // With no clicked item the sprite box is empty: the panel goes to the corner, not an error.
     test::SetNumberedEntries(3);
     PopUpState.PopPlace = 1;
     CurItem = 0;
