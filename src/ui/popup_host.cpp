@@ -1,6 +1,8 @@
 // The default entries of the pop-up panels' host.
 #include "ui/popup_host.h"
 
+#include "app/main_window_boxes.h"
+
 namespace velmora {
 
 namespace {
@@ -9,7 +11,7 @@ PopUpHostRec DefaultPopUpHost() {
     PopUpHostRec h;
     h.ApplyPopUpChoice = [] {};
     h.SetTalListEnabled = [](bool) {};
-    h.ShowTalList = [] {};
+    h.ShowTalList = [] { TalList.Visible = true; };
     h.CurRole = [] { return 1; };
     h.NegotiatedTerms = [] { return NegotiatedPerkTerms{}; };
     h.InCasting = [] { return false; };

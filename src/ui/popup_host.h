@@ -31,7 +31,7 @@ struct PopUpHostRec {
 
     // Applies the pop-up just closed (the pop-up kinds install it).
     std::function<void()> ApplyPopUpChoice;
-    // The main window's talent list.
+    // The main window's talent list: its enabled state (the window installs it) and showing it.
     std::function<void(bool enabled)> SetTalListEnabled;
     std::function<void()> ShowTalList;
     // The role (1-12) of the current project being cast or negotiated.

@@ -8,9 +8,7 @@
 #include "app/startup_files.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
-#if __has_include("core/literal_texts.h")
 #include "core/literal_texts.h"
-#endif
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
@@ -38,13 +36,8 @@ std::string TrimBlanks(const std::string& s) {
 // The label of a perk at a level, as the contract pages write it.
 std::string PerkLabel(int kind, int level) {
     std::string text;
-#if __has_include("core/literal_texts.h")
     Money cost;
     PerkText(kind, level, text, cost);
-#else
-    (void)kind;
-    (void)level;
-#endif
     return text;
 }
 

@@ -81,6 +81,8 @@ struct PopUpFixture : ScreenFixture {
         texts[462] = "X";
         texts[964] = "For Your Information";
         texts[983] = "No Choices";
+        texts[767] = "Large Trailer";
+        texts[782] = "Wardrobe Level 6";
         WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(texts, kStandardGameDictCount));
         OpenGameDict();
         LoadDictMarks();

@@ -136,10 +136,11 @@ TEST_F(PopUpTexts, CellsFillColumnsTopDown) {
     for (const TextDrawCall& c : CallsOn(popBox.get())) EXPECT_EQ(c.flags, kFormatLeft);
 }
 
-// Perks of a director (role 11): the level texts depend on the converters; the amounts and
-// layout are checked here.
+// The terms of a director (role 11) on the project.
 void SetDirectorTerms() {
     ProjectRec& p = CurProject;
+    p.RoleTrailer[11] = 2;
+    p.RoleWardrobeBudget[11] = Money(6);  // perk 7's level, kept as money
     p.RoleSalary[11] = Money(2000000);
     p.RolePerDiem[11] = Money(1500);
     p.RoleDecoratingBudget[11] = Money(25000);
@@ -175,7 +176,9 @@ TEST_F(PopUpTexts, PerksCostFromTheProjectOnTheCastingScreen) {
     ASSERT_EQ(right.size(), 15u);
     EXPECT_EQ(left[1], "Per Diem");
     EXPECT_EQ(right[1], "$6,000");  // 4 production months
+    EXPECT_EQ(left[2], "Large Trailer");
     EXPECT_EQ(right[2], "$10,000");
+    EXPECT_EQ(left[6], "Wardrobe Level 6");
     EXPECT_EQ(left[3], "Decorating Budget");
     EXPECT_EQ(right[3], "$25,000");
     EXPECT_EQ(right[6], "$250,000");
@@ -198,6 +201,7 @@ TEST_F(PopUpTexts, PerksCostFromTheNegotiationElsewhere) {
     PopUpHost.CurRole = [] { return 11; };
     NegotiatedPerkTerms terms;
     terms.PerDiem = Money(1000);
+    terms.Wardrobe = 6;
     terms.Salary = Money(900000);
     PopUpHost.NegotiatedTerms = [terms] { return terms; };
     bool talListEnabled = true;
