@@ -240,3 +240,23 @@ TEST(PopSortOrder, CaseIgnoredAndEqualTextsInAddingOrder) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(PopUpPanel, TallFontRowsAreCappedAt16) {
+    MainFontName = "Verdana";
+    FontSpec f;
+    f.name = "Verdana";
+    f.size = 10;
+    f.bold = true;
+    probe->SetFont(f);
+    ASSERT_GT(probe->TextHeight("a") + 3, 16);  // the cap is what makes the rows 16 high
+    test::SetNumberedEntries(30);
+    Open();
+    EXPECT_EQ(PopUpState.PopRowHeight, 16);
+    EXPECT_EQ(popBox->Height(), 25 * 16);
+}
+
+}  // namespace
+}  // namespace velmora
