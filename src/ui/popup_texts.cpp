@@ -7,13 +7,13 @@
 
 #include "app/startup_files.h"
 #include "core/game_records.h"
-#include "core/helpers.h"
 #include "core/literal_texts.h"
 #include "core/money.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
+#include "core/talent_names.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "ui/player_style.h"
@@ -194,10 +194,7 @@ void ShowPerksCostPopUp() {
 
 void ShowTalentBiography() {
     PopUpState.PopInfoOnly = -1;
-    const std::string name =
-        JoinFullName(ItemText(CurTalent.FirstName), ItemText(CurTalent.MiddleName),
-                     ItemText(CurTalent.LastName));
-    PopUpState.PopTitle = name + " " + "Biography";
+    PopUpState.PopTitle = GetTalentFullName() + " " + "Biography";
     std::string text = TrimBlanks(ItemText(CurTalent.Biography));
     if (text.empty()) text = "None";
 

@@ -86,6 +86,7 @@ TEST_F(PopUpRender, ThreeColumnChooserOverAScreen) {
 
 TEST_F(PopUpRender, BiographyOverAScreen) {
     DrawScreen();
+    CurTalentId = 5;
     CurTalent.FirstName = "Ada";
     CurTalent.LastName = "Quill";
     CurTalent.Biography =

@@ -248,6 +248,7 @@ TEST_F(PopUpTexts, PerksCostPanelTakesItsWidthFromTheColumns) {
 }
 
 TEST_F(PopUpTexts, BiographyPanel) {
+    CurTalentId = 5;
     CurTalent.FirstName = "Ada";
     CurTalent.MiddleName = "";
     CurTalent.LastName = "Quill";
