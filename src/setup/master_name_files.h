@@ -3,6 +3,8 @@
 // \MstFiles\zt_Title.dat (one title per record).
 #pragma once
 
+#include <string_view>
+
 #include "core/fields.h"
 
 namespace velmora {
@@ -28,5 +30,10 @@ constexpr int kMaleNameFirst = 2401;
 constexpr int kFemaleNameFirst = 2901;
 constexpr int kFirstNameCount = 500;
 constexpr int kNameMasterRecords = 3400;
+
+// Opens the master file DataPath + relative for random access on a new file number and
+// returns the number. A missing file raises "File not found": opening it would make it
+// empty, and every name or title drawn from it would be blank.
+int OpenMasterFile(std::string_view relative, int recordLength);
 
 }  // namespace velmora

@@ -120,12 +120,14 @@ void CreateSourceDatabase(int kind) {
     // a flag for every record they can draw, so no draw falls outside the flags.
     std::vector<bool> usedTitles(std::max({kTitleFlags, last, first + count}) + 1, false);
 
-    std::string namePath = DataPath + kNameMasterFile;
-    std::string titlePath = DataPath + kTitleMasterFile;
-    const int nameFile = FreeFile();
-    OpenRandomFile(nameFile, GetShortPath(namePath), sizeof(NameMasterRec));
-    const int titleFile = FreeFile();
-    OpenRandomFile(titleFile, GetShortPath(titlePath), sizeof(TitleMasterRec));
+    const int nameFile = OpenMasterFile(kNameMasterFile, sizeof(NameMasterRec));
+    int titleFile = 0;
+    try {
+        titleFile = OpenMasterFile(kTitleMasterFile, sizeof(TitleMasterRec));
+    } catch (...) {
+        CloseFile(nameFile);
+        throw;
+    }
     SourceSwitchesKept switches;
     int listFile = 0;
     int dbFile = 0;

@@ -140,9 +140,7 @@ void CreateTalentDatabases(int kind) {
     TalentSwitchesKept switches;
     std::vector<bool> usedNames(kNameMasterRecords + 1, false);
 
-    std::string namePath = DataPath + kNameMasterFile;
-    const int nameFile = FreeFile();
-    OpenRandomFile(nameFile, GetShortPath(namePath), sizeof(NameMasterRec));
+    const int nameFile = OpenMasterFile(kNameMasterFile, sizeof(NameMasterRec));
     int dbFile = 0;
     try {
         const KindInfo& info = kKinds[kind - 1];
