@@ -32,9 +32,12 @@ TEST(HelpText, BodyOfTheRecordTrimmedOrTheFallbackText) {
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "MstFiles/qvr_help.dat"));
     WriteHelpFile();
     // record, text
-    const std::pair<int, std::string> cases[] = {
-        {2, "Two lines\r\nof help"}, {1, ""}, {3, ""}, {4, "No help for this yet."},
-        {0, "No help for this yet."}, {-1, "No help for this yet."}};
+    const std::pair<int, std::string> cases[] = {{2, "Two lines\r\nof help"},
+                                                 {1, ""},
+                                                 {3, ""},
+                                                 {4, "No help for this yet."},
+                                                 {0, "No help for this yet."},
+                                                 {-1, "No help for this yet."}};
     for (const auto& [n, text] : cases) EXPECT_EQ(GetHelpText(n), text) << n;
     // Every read closes the file again.
     EXPECT_EQ(FreeFile(), 2);

@@ -128,9 +128,9 @@ TEST_F(GameList, ProjectIdTakenByTheGameOrAProjectIsDrawnAgain) {
     CurGame.GameId = IdOf(111001001001LL);
 
     // The game's id, then the project's, then a free one.
-    ScriptRandomDraws({GroupDraw(111), GroupDraw(1), GroupDraw(1), GroupDraw(1),
-                       GroupDraw(222), GroupDraw(2), GroupDraw(2), GroupDraw(2),
-                       GroupDraw(333), GroupDraw(3), GroupDraw(3), GroupDraw(3)});
+    ScriptRandomDraws({GroupDraw(111), GroupDraw(1), GroupDraw(1), GroupDraw(1), GroupDraw(222),
+                       GroupDraw(2), GroupDraw(2), GroupDraw(2), GroupDraw(333), GroupDraw(3),
+                       GroupDraw(3), GroupDraw(3)});
     CurProject.ProjectId = Money();
     RegisterGameOrProjectId(2);
     EXPECT_EQ(CurProject.ProjectId, IdOf(333003003003LL));

@@ -42,6 +42,50 @@ std::string Digits4(int n) {
     return t;
 }
 
+// The randomizer's fields of a generated source lie in their ranges.
+void ExpectStoryInRange(const SourceRec& s) {
+    auto within = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+    EXPECT_TRUE(within(s.Era, 1, 3));
+    EXPECT_TRUE(within(s.Locale, 1, 16));
+    EXPECT_TRUE(within(s.Setting, 1, 18));
+    EXPECT_TRUE(within(s.StoryCode3, 2, 11));
+    EXPECT_TRUE(within(s.StoryCode4, 1, 13));
+    for (int j = 1; j <= 3; ++j) {
+        EXPECT_TRUE(within(s.StoryLevelsB[j], 0, 5));
+        EXPECT_TRUE(within(s.StoryLevelsC[j], 0, 5));
+    }
+    EXPECT_TRUE(within(s.RightsCount1, 0, 15));
+    EXPECT_TRUE(within(s.RightsCount2, 0, 20));
+    EXPECT_TRUE(within(s.StoryCode7, 0, 12));
+    EXPECT_EQ(s.StoryCode8, 0);
+    EXPECT_TRUE(within(s.StoryCode9, 0, 3));
+    EXPECT_TRUE(within(s.StoryCode10, 0, 3));
+    EXPECT_TRUE(within(s.StoryCode11, 0, 3));
+    EXPECT_EQ(s.SourceStoryCode, s.StoryType == 2 ? 2 : 0);
+    bool nudity = s.StoryCode9 > 0;
+    bool previousActive = true;
+    for (int j = 1; j <= 10; ++j) {
+        const bool active = s.RoleActive[j] == Flag::True;
+        if (j == 1 || j == 3) EXPECT_TRUE(active) << "role " << j;
+        if (j >= 4 && active) EXPECT_TRUE(previousActive) << "role " << j;
+        if (j >= 3) previousActive = active;
+        EXPECT_TRUE(within(s.RoleKind[j], 1, 8));
+        if (!active && j != 2) EXPECT_EQ(s.RoleKind[j], 8);
+        EXPECT_TRUE(within(s.RoleTalentKind[j], 1, 2));
+        EXPECT_TRUE(within(s.RoleAge[j], 0, 72));
+        EXPECT_TRUE(within(s.RoleDesc6[j], 20, 100) || j == 1);
+        EXPECT_TRUE(within(s.RoleDesc8[j], 2, 8));
+        EXPECT_TRUE(within(s.RoleDesc9[j], 0, 3));
+        if (s.RoleAge[j] < 18) EXPECT_EQ(s.RoleDesc9[j], 0);
+        EXPECT_TRUE(within(s.RoleDesc10[j], 0, 5));
+        EXPECT_TRUE(within(s.RoleDesc11[j], 0, 5));
+        EXPECT_TRUE(within(s.RoleDesc12[j], 1, 2));
+        EXPECT_TRUE(within(s.RoleDesc13[j], 1, 2));
+        nudity |= s.RoleDesc9[j] > 0;
+    }
+    EXPECT_EQ(s.HasNudity.get(), nudity ? -1 : 0);
+}
+
 class SourceDbGenerator : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -85,9 +129,8 @@ TEST_F(SourceDbGenerator, ThirteenDatabasesHoldTheirCountsWithFieldsInRange) {
             EXPECT_LT(rec, first + counts[k]);
             EXPECT_TRUE(titleRecs.insert(rec).second) << "title record " << rec << " twice";
             const std::string title = titles[rec - 1].Title.trimmed();
-            EXPECT_EQ(s.Title.trimmed(), title.empty() ? GetDictText(305) + " " + kindName +
-                                                             " " + Digits4(n)
-                                                       : title);
+            EXPECT_EQ(s.Title.trimmed(),
+                      title.empty() ? GetDictText(305) + " " + kindName + " " + Digits4(n) : title);
             EXPECT_EQ(line.substr(0, 50), s.Title.str());
             EXPECT_EQ(s.Kind, k);
             EXPECT_EQ(s.SourceIdx, n);
@@ -124,6 +167,7 @@ TEST_F(SourceDbGenerator, ThirteenDatabasesHoldTheirCountsWithFieldsInRange) {
             EXPECT_EQ(s.StoryNumbers[1], 501);
             for (int j = 1; j <= 10; ++j)
                 EXPECT_EQ(s.CharacterName[j].trimmed(), GetDictText(1838));
+            ExpectStoryInRange(s);
         }
     }
     // About 71 per cent of the authors get a male first name (a name on both lists counts

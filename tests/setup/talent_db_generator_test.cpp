@@ -56,10 +56,9 @@ TEST_F(TalentDbGenerator, FourDatabasesHoldSixHundredTalentWithinTheirRanges) {
                                           {95, 55},  {100, 56}, {105, 57}, {108, 58}, {110, 59},
                                           {115, 60}, {120, 61}, {125, 62}, {140, 63}, {150, 64},
                                           {160, 65}, {170, 66}, {180, 67}, {190, 68}};
-    const std::set<long long> performerPay = {25000000, 20000000, 18000000, 15000000, 13000000,
-                                              10000000, 8000000,  5000000,  3000000,  2000000,
-                                              1000000,  800000,   600000,   500000,   400000,
-                                              200000,   100000,   50000};
+    const std::set<long long> performerPay = {
+        25000000, 20000000, 18000000, 15000000, 13000000, 10000000, 8000000, 5000000, 3000000,
+        2000000,  1000000,  800000,   600000,   500000,   400000,   200000,  100000,  50000};
     const std::set<long long> makerPay = {5000000, 4000000, 3000000, 2000000, 1000000, 900000,
                                           800000,  750000,  700000,  600000,  550000,  500000,
                                           400000,  350000,  300000,  250000,  200000,  100000};
@@ -82,9 +81,12 @@ TEST_F(TalentDbGenerator, FourDatabasesHoldSixHundredTalentWithinTheirRanges) {
             EXPECT_EQ(t.DbValue, i);
             EXPECT_TRUE(ValidIdx(t.UniqueIdx.str())) << t.UniqueIdx.str();
             const int gender = t.Gender;
-            if (kind == 1) EXPECT_EQ(gender, 1);
-            else if (kind == 2) EXPECT_EQ(gender, 2);
-            else EXPECT_TRUE(gender == 1 || gender == 2);
+            if (kind == 1)
+                EXPECT_EQ(gender, 1);
+            else if (kind == 2)
+                EXPECT_EQ(gender, 2);
+            else
+                EXPECT_TRUE(gender == 1 || gender == 2);
             // The first name comes from the range of the gender (cut to 13 characters).
             const int from = gender == 1 ? 2401 : 2901;
             bool inRange = false;
@@ -130,7 +132,7 @@ TEST_F(TalentDbGenerator, FourDatabasesHoldSixHundredTalentWithinTheirRanges) {
             EXPECT_LE(t.AgentIdx, band + 19);
             EXPECT_GE(t.PublicDevotion, 1);
             EXPECT_LE(t.PublicDevotion, 5);
-            const Money own = performer ? t.SalaryAsTalent
+            const Money own = performer   ? t.SalaryAsTalent
                               : kind == 3 ? t.SalaryAsProducer
                                           : t.SalaryAsDirector;
             const long long dollars = static_cast<long long>(own.toDouble());
@@ -146,9 +148,12 @@ TEST_F(TalentDbGenerator, FourDatabasesHoldSixHundredTalentWithinTheirRanges) {
             if (!performer || t.Age <= 17) EXPECT_EQ(t.DoesNudity.get(), 0);
             if (performer) {
                 const int b = t.PersonalByte1;
-                if (own >= Money(15000000)) EXPECT_TRUE(b >= 80 && b <= 99) << b;
-                else if (own >= Money(10000000)) EXPECT_TRUE(b >= 60 && b <= 99) << b;
-                else EXPECT_TRUE(b >= 1 && b <= 100) << b;
+                if (own >= Money(15000000))
+                    EXPECT_TRUE(b >= 80 && b <= 99) << b;
+                else if (own >= Money(10000000))
+                    EXPECT_TRUE(b >= 60 && b <= 99) << b;
+                else
+                    EXPECT_TRUE(b >= 1 && b <= 100) << b;
             } else {
                 EXPECT_TRUE(t.PersonalByte1 >= 60 && t.PersonalByte1 <= 99);
                 EXPECT_EQ(t.MovieStar.get(), 0);
@@ -177,9 +182,8 @@ TEST_F(TalentDbGenerator, ProducersAreMostlyMenAndTheirProgressLabelNamesTheFile
     for (const auto& t : recs) men += t.Gender == 1;
     EXPECT_GT(men, 600 * 0.6);
     EXPECT_LT(men, 600 * 0.8);
-    EXPECT_EQ(ProgForm.LabelCaption,
-              GetDictText(915) + " " + GetDictText(861) + "  " + GetDictText(916) +
-                  " QVR_Producer.tdb.");
+    EXPECT_EQ(ProgForm.LabelCaption, GetDictText(915) + " " + GetDictText(861) + "  " +
+                                         GetDictText(916) + " QVR_Producer.tdb.");
 }
 
 TEST_F(TalentDbGenerator, RollGenderCodeBands) {

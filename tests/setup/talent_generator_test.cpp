@@ -26,8 +26,8 @@ void SetPerformerScore(TalentRec& t, int s) {
     struct Part {
         Byte* rating;
         int weight;
-    } parts[] = {{&t.ActionRating, 1},    {&t.ComedyRating, 1},         {&t.DramaRating, 1},
-                 {&t.SexAppealRating, 2}, {&t.ScreenPresenceRating, 2}, {&t.WorkEthicRating, 1},
+    } parts[] = {{&t.ActionRating, 1},        {&t.ComedyRating, 1},         {&t.DramaRating, 1},
+                 {&t.SexAppealRating, 2},     {&t.ScreenPresenceRating, 2}, {&t.WorkEthicRating, 1},
                  {&t.TakesDirectionRating, 1}};
     t.HumilityRating = 100;
     t.ComposureRating = 100;
@@ -62,9 +62,9 @@ TEST_F(TalentGenerator, TierTablesFollowTheKindsCountsAndSalaries) {
     struct Case {
         int kind, tier, places;
         long long salary;
-    } cases[] = {{1, 1, 2, 25000000},  {1, 17, 30, 100000}, {1, 18, 600, 50000},
-                 {2, 1, 1, 25000000},  {2, 12, 10, 800000}, {3, 1, 5, 5000000},
-                 {3, 17, 50, 200000},  {4, 18, 600, 100000}, {4, 8, 15, 750000}};
+    } cases[] = {{1, 1, 2, 25000000}, {1, 17, 30, 100000},  {1, 18, 600, 50000},
+                 {2, 1, 1, 25000000}, {2, 12, 10, 800000},  {3, 1, 5, 5000000},
+                 {3, 17, 50, 200000}, {4, 18, 600, 100000}, {4, 8, 15, 750000}};
     for (const auto& c : cases) {
         SetTalentSalaryTiers(c.kind, remaining, salary);
         EXPECT_EQ(remaining[c.tier], c.places) << c.kind << "/" << c.tier;
@@ -89,8 +89,8 @@ TEST_F(TalentGenerator, ScoreChoosesTheStartTierAndAFullTierPassesTheTalentDown)
     // score, the tier it starts and lands in
     struct Case {
         int score, tier;
-    } cases[] = {{95, 1}, {90, 1}, {89, 2}, {85, 2}, {84, 3}, {75, 4}, {60, 7},
-                 {50, 9}, {20, 15}, {10, 17}, {9, 18}, {0, 18}};
+    } cases[] = {{95, 1}, {90, 1}, {89, 2},  {85, 2},  {84, 3}, {75, 4},
+                 {60, 7}, {50, 9}, {20, 15}, {10, 17}, {9, 18}, {0, 18}};
     for (const auto& c : cases) {
         SetTalentSalaryTiers(1, remaining, salary);
         CurTalent = TalentRec();
@@ -195,9 +195,9 @@ TEST_F(TalentGenerator, DoesNudityFollowsAgeBands) {
     // age, 1-200 draw, expected flag; a producer index gets 0 whatever is drawn
     struct Case {
         int index, age, d, expected;
-    } cases[] = {{5, 17, 200, 0},  {5, 18, 21, -1},  {5, 35, 20, 0},   {5, 36, 91, -1},
-                 {5, 40, 90, 0},   {5, 41, 166, -1}, {5, 50, 165, 0},  {5, 51, 19, -1},
-                 {5, 51, 20, 0},   {5, 0, 1, -1},    {700, 25, 200, -1}, {1300, 25, 200, 0},
+    } cases[] = {{5, 17, 200, 0},   {5, 18, 21, -1},  {5, 35, 20, 0},     {5, 36, 91, -1},
+                 {5, 40, 90, 0},    {5, 41, 166, -1}, {5, 50, 165, 0},    {5, 51, 19, -1},
+                 {5, 51, 20, 0},    {5, 0, 1, -1},    {700, 25, 200, -1}, {1300, 25, 200, 0},
                  {1900, 25, 200, 0}};
     for (const auto& c : cases) {
         CurTalent = TalentRec();
