@@ -10,6 +10,7 @@
 #include "assistant/help_text.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -116,6 +117,9 @@ void CreateSourceDatabase(int kind) {
     const int first = CurGame.SourceDBFirstIdx[kind];
     const int last = CurGame.SourceDBLastIdx[kind];
     const int count = CurGame.SourceDBRecCount[kind];
+    // A title range that starts before record 1 (a damaged settings file) has no title
+    // records to draw from.
+    if (count > 0 && first < 1) RaiseError(ErrSubscriptOutOfRange);
     // One flag per title record; tables edited beyond the default 8,500 titles still get
     // a flag for every record they can draw, so no draw falls outside the flags.
     std::vector<bool> usedTitles(std::max({kTitleFlags, last, first + count}) + 1, false);

@@ -8,6 +8,7 @@
 #include "assistant/help_text.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "generator_fixture.h"
 #include "platform/random.h"
@@ -233,6 +234,17 @@ TEST_F(SourceDbGenerator, UnknownKindSaysSoAndWritesNothing) {
         CreateSourceDatabase(kind);
         EXPECT_EQ(ShownMessages().back().text, GetDictText(891) + " " + GetDictText(892));
         EXPECT_EQ(ShownMessages().back().icon(), MbCritical);
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "SourceDB"));
+}
+
+TEST_F(SourceDbGenerator, TitleRangeBeforeRecordOneIsAnErrorNotAStrayWrite) {
+    CurGame.SourceDBFirstIdx[4] = -20;
+    try {
+        CreateSourceDatabase(4);
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrSubscriptOutOfRange);
     }
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "SourceDB"));
 }
