@@ -14,6 +14,7 @@
 #include "core/source_files.h"
 #include "setup/dice.h"
 #include "setup/random_whole.h"
+#include "turn/genre_rules.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -165,6 +166,7 @@ void RandomizeSourceRecord() {
             s.Genre = RandomWholeBelow(kGenres) + 1;
             UserChoice = 2001;
         }
+        IsSourceGenreAllowed();
     }
     if (runs(2)) s.StoryCode4 = DrawCode30(s.Genre);
     if (runs(4)) DrawEraAndSettings(s);

@@ -197,6 +197,9 @@ void CreateSourceDatabase(int kind) {
             s.Author = firstName + " " + lastName;
 
             s.Kind = kind;
+            // The buffer carries over from the record before; an invented story has no
+            // sub-genre, unless the randomizer makes it animated.
+            s.SubGenre = 0;
             RandomizeSourceRecord();
             s.GameDbIndex = 0;
             s.KindDbIndex = 0;

@@ -63,6 +63,8 @@ void ExpectStoryInRange(const SourceRec& s) {
     EXPECT_TRUE(within(s.StoryCode10, 0, 3));
     EXPECT_TRUE(within(s.StoryCode11, 0, 3));
     EXPECT_EQ(s.SourceStoryCode, s.StoryType == 2 ? 2 : 0);
+    // Fault: the animation sub-genre of one record stayed in the buffer for the next ones.
+    EXPECT_EQ(s.SubGenre, s.StoryType == 2 ? 1 : 0);
     bool nudity = s.StoryCode9 > 0;
     bool previousActive = true;
     for (int j = 1; j <= 10; ++j) {
