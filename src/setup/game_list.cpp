@@ -2,6 +2,7 @@
 #include "setup/game_list.h"
 
 #include <cstring>
+#include <string>
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -16,9 +17,37 @@ namespace velmora {
 
 namespace {
 
-// True when the game or a project in the open project file already carries the id.
+constexpr const char* kMovieListPath = "\\MstFiles\\QVRg.dat";
+
+// True when a released movie of the movie list carries the id (its project has left the
+// project file, but the list still names it by the id).
+bool ReleasedMovieHasId(const Money& id) {
+    std::string path = DataPath + kMovieListPath;
+    path = GetShortPath(path);
+    if (!FileExists(path)) return false;
+    const int no = FreeFile();
+    OpenRandomFile(no, path, kMovieListRecLen);
+    bool taken = false;
+    try {
+        const long long count = RecordCount(no);
+        for (long long r = 1; r <= count && !taken; ++r) {
+            MovieListRec movie;
+            GetRecord(no, r, movie);
+            taken = movie.ProjectId == id;
+        }
+    } catch (...) {
+        CloseFile(no);
+        throw;
+    }
+    CloseFile(no);
+    return taken;
+}
+
+// True when the game, a project in the open project file or a released movie already
+// carries the id.
 bool RecordIdTaken(const Money& id) {
     if (id == CurGame.GameId) return true;
+    if (ReleasedMovieHasId(id)) return true;
     if (CurGame.ProjectFileOpen != Flag::True) return false;
     const int no = CurGame.ProjectFileNo;
     if (!IsFileOpen(no)) return false;

@@ -112,8 +112,8 @@ TEST_F(GameList, FirstGameTakesThePlaceholderAndTheSecondComesAfterIt) {
     EXPECT_EQ(CurGame.GameListIndex, 3);
 }
 
-// Fault: ids were never checked, so a project could draw the game's id or another
-// project's; a taken id is now drawn again.
+// Fault: ids were never checked, so a project could draw the game's id, another project's
+// or a released movie's; a taken id is now drawn again.
 TEST_F(GameList, ProjectIdTakenByTheGameOrAProjectIsDrawnAgain) {
     // A project file with project id 222,002,002,002 in record 17.
     std::filesystem::create_directories(DataDir() / "SavedGames" / "SG000");
@@ -127,13 +127,20 @@ TEST_F(GameList, ProjectIdTakenByTheGameOrAProjectIsDrawnAgain) {
     CurGame.ProjectFileOpen = true;
     CurGame.GameId = IdOf(111001001001LL);
 
-    // The game's id, then the project's, then a free one.
+    // A released movie with id 333,003,003,003 in the movie list.
+    MovieListRec movie;
+    movie.ProjectId = IdOf(333003003003LL);
+    WriteDataFile("MstFiles/QVRg.dat",
+                  std::string(reinterpret_cast<const char*>(&movie), sizeof movie));
+
+    // The game's id, then the project's, then the movie's, then a free one.
     ScriptRandomDraws({GroupDraw(111), GroupDraw(1), GroupDraw(1), GroupDraw(1), GroupDraw(222),
                        GroupDraw(2), GroupDraw(2), GroupDraw(2), GroupDraw(333), GroupDraw(3),
-                       GroupDraw(3), GroupDraw(3)});
+                       GroupDraw(3), GroupDraw(3), GroupDraw(444), GroupDraw(4), GroupDraw(4),
+                       GroupDraw(4)});
     CurProject.ProjectId = Money();
     RegisterGameOrProjectId(2);
-    EXPECT_EQ(CurProject.ProjectId, IdOf(333003003003LL));
+    EXPECT_EQ(CurProject.ProjectId, IdOf(444004004004LL));
 
     // Ids of a whole game stay apart: the game and 300 projects written one by one.
     SeedRandom(5);
