@@ -143,10 +143,11 @@ void CreateSourceDatabase(int kind) {
         const std::string descriptionText = GetHelpText(92) + " " + DictMark380 + " " + kindName;
 
         const std::string folder = DataPath + "\\SourceDB";
-        if (!FolderExists(folder)) MakeDir(folder);
         const std::string dbName = "QVRsource" + code + ".sdb";
-        std::string dbPath = folder + "\\" + dbName;
-        std::string listPath = folder + "\\source" + code + ".txt";
+        // The code comes from the dictionary file: it joins the path as one plain name only.
+        std::string dbPath = SafeJoin(folder, dbName);
+        std::string listPath = SafeJoin(folder, "source" + code + ".txt");
+        if (!FolderExists(folder)) MakeDir(folder);
 
         const bool kindOne = kind == 1;
         ProgForm.FrameWidth = kindOne ? 1000 : count;

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "app/startup_files.h"
 #include "assistant/help_text.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -247,6 +248,21 @@ TEST_F(SourceDbGenerator, TitleRangeBeforeRecordOneIsAnErrorNotAStrayWrite) {
         FAIL() << "no error";
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), ErrSubscriptOutOfRange);
+    }
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "SourceDB"));
+}
+
+// Unsafe: the kind code comes from the dictionary file and named the files written.
+TEST_F(SourceDbGenerator, KindCodeThatIsNoPlainNameWritesNothing) {
+    std::string dict = ReadNativeFile(DataDir() / "MstFiles/gamedict.dat");
+    dict.replace(static_cast<std::size_t>(898 - 1) * 50, 2, "\\x");  // the code of kind 3
+    WriteDataFile("MstFiles/gamedict.dat", dict);
+    OpenGameDict();
+    try {
+        CreateSourceDatabase(3);
+        FAIL() << "no error";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrUnsafeName);
     }
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "SourceDB"));
 }
