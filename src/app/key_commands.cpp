@@ -17,6 +17,9 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/popup_host.h"
+#include "ui/popup_panel.h"
+#include "ui/popup_texts.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
@@ -25,11 +28,8 @@
 namespace velmora {
 
 std::int16_t AsstModal = 0;
-std::int16_t InCasting = 0;
 std::int16_t InDiscover = 0;
-std::int16_t InNegotiation = 0;
 std::int16_t GameOverShown = 0;
-std::uint8_t CurRole = 0;
 KeyCommandServices KeyHost;
 
 namespace {
@@ -40,16 +40,9 @@ KeyCommandServices DefaultServices() {
     s.ShowWorkSchedules = [] {};
     // Until the ledger is built the grant goes straight to the cash.
     s.PostLedgerEntry = [](int, Money amount) { Players[CurPlayer].StudioCash += amount; };
-    for (auto* f : {&s.ShowPlayerCash, &s.ClearPopUpValue, &s.DrawProductionSchedule,
-                    &s.DrawProductionDealScreen, &s.ShowSourceDBRecord, &s.LoadAgentPicture,
-                    &s.DrawAwardIconGrid, &s.ReEnableMainPanels, &s.OpenCastingScreen,
-                    &s.DrawDevelopmentSheet, &s.DrawProductionSheet})
+    for (auto* f : {&s.ShowPlayerCash, &s.DrawProductionSchedule, &s.ReEnableMainPanels,
+                    &s.OpenCastingScreen, &s.DrawDevelopmentSheet, &s.DrawProductionSheet})
         *f = [] {};
-    s.HidePopUpBox = [] {
-        PictureBox& pop = WindowBoxes().PopBack;
-        pop.SetVisible(false);
-        pop.Move(pop.Left(), pop.Top(), 10, 10);
-    };
     s.DeveloperKey = [](int) {};
     return s;
 }
@@ -94,8 +87,8 @@ void PressPopUpCloseMark() {
 }
 
 void ClosePopUpChoice() {
-    KeyHost.HidePopUpBox();
-    KeyHost.ClearPopUpValue();
+    HidePopUpBox();
+    PopUpValue = 0;
     PopUpKind = 0;
 }
 
@@ -106,24 +99,24 @@ void EscapeFromPopUp() {
     ClosePopUpChoice();
     DrawScreenItems();
     if (CurScreen == 24) UiHost.DrawWelcomeButtons();
-    if (CurScreen == 104 || CurScreen == 107) KeyHost.ShowSourceDBRecord();
+    if (CurScreen == 104 || CurScreen == 107) PopUpHost.ShowSourceDBRecord();
     if (UiHost.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
         UiHost.LoadTalentPicture();
-        if (InCasting == 0 && InNegotiation == 0) TalList.Visible = true;
+        if (!PopUpHost.InCasting() && !PopUpHost.InNegotiation()) PopUpHost.ShowTalList();
     }
     if (CurScreen == 18) {
         DrawScreenItems();
         if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
-        if (InNegotiation == -1) {
+        if (PopUpHost.InNegotiation()) {
             SpriteX = 5;
             SpriteY = 115;
             SpriteW = SpriteH = ToInt16(WindowBoxes().mb[0].Height());
-            KeyHost.LoadAgentPicture();
+            PopUpHost.LoadAgentPicture();
         }
-        TalList.Visible = true;
-        MainControlsEnabled.SrcList = true;
+        PopUpHost.ShowTalList();
+        PopUpHost.SetTalListEnabled(true);
     }
-    if (CurScreen == 16) KeyHost.DrawAwardIconGrid();
+    if (CurScreen == 16) PopUpHost.DrawAwardIconGrid();
 }
 
 void EscapeFromPanel1() {
@@ -139,17 +132,18 @@ void EscapeFromPanel1() {
     // Escape leaves the panel for the casting screen on the current role. Only the Discover
     // New Talent and negotiation panels hold a sequel lock of that role to let go; another
     // panel (the source sheet, the wealth map) leaves the project's casting as it stands.
-    const bool castingPanel = InDiscover == -1 || InNegotiation == -1;
+    const bool castingPanel = InDiscover == -1 || PopUpHost.InNegotiation();
+    const int role = PopUpHost.CurRole();
     EnableSourceControls();
     RestoreScreenItems();
     ActivePanel = 0;
     DrawScreenItems();
     SrcAmtLabel.ForeColor = CurGame.TextColor;
-    if (castingPanel && CurRole >= 1 && CurRole <= kRoles) CurProject.RoleDiscovered[CurRole] = 0;
+    if (castingPanel && role >= 1 && role <= kRoles) CurProject.RoleDiscovered[role] = 0;
     HidePopUpPanel1();
     InDiscover = 0;
     ActivePanel = 0;
-    ActionCode = CurRole;
+    ActionCode = role;
     KeyHost.OpenCastingScreen();
 }
 
@@ -171,13 +165,13 @@ void EscapeLadder() {
         if (!PopBackVisible()) CurItem = 91;
         Beep();
     } else if (CurScreen == 117) {
-        KeyHost.HidePopUpBox();
+        HidePopUpBox();
         KeyHost.DrawProductionSchedule();
     } else if (PopBackVisible() && (CurScreen == 105 || CurScreen == 12)) {
         ClosePopUpChoice();
         CurGame.MenuBarReady = Flag::True;
         if (CurScreen == 105)
-            KeyHost.DrawProductionDealScreen();
+            PopUpHost.DrawProductionDealScreen();
         else
             UiHost.DrawStudioBungalows();
     } else if (PopBackVisible()) {
@@ -242,8 +236,7 @@ void HandleMainKeys(int keyCode) {
 }
 
 void ResetKeyCommands() {
-    AsstModal = InCasting = InDiscover = InNegotiation = GameOverShown = 0;
-    CurRole = 0;
+    AsstModal = InDiscover = GameOverShown = 0;
     KeyHost = DefaultServices();
 }
 

@@ -24,13 +24,11 @@ enum KeyCode : int {
     KeyF11 = 122,
 };
 
-// Shared flags of screens the Escape ladder looks at. Their owners set them.
+// Shared flags of screens the Escape ladder looks at. Their owners set them. (Casting and
+// negotiation state and the current role come through the pop-up panel's host.)
 extern std::int16_t AsstModal;      // -1 while an assistant procedure shows the assistant
-extern std::int16_t InCasting;      // -1 while the casting screen is up
 extern std::int16_t InDiscover;     // -1 while the Discover New Talent screen is up
-extern std::int16_t InNegotiation;  // -1 while the agent negotiation screen is up
 extern std::int16_t GameOverShown;  // -1 after the game-over news were written
-extern std::uint8_t CurRole;        // role slot 1-12 of the project being cast
 
 // The screens, windows and ledger the commands reach; each owner installs its entry.
 struct KeyCommandServices {
@@ -39,13 +37,7 @@ struct KeyCommandServices {
     std::function<void()> ShowWorkSchedules;  // WorkForm, modal
     std::function<void(int category, Money amount)> PostLedgerEntry;
     std::function<void()> ShowPlayerCash;
-    std::function<void()> HidePopUpBox;
-    std::function<void()> ClearPopUpValue;  // PopUpValue := 0
     std::function<void()> DrawProductionSchedule;
-    std::function<void()> DrawProductionDealScreen;
-    std::function<void()> ShowSourceDBRecord;
-    std::function<void()> LoadAgentPicture;
-    std::function<void()> DrawAwardIconGrid;
     std::function<void()> ReEnableMainPanels;
     std::function<void()> OpenCastingScreen;
     std::function<void()> DrawDevelopmentSheet;

@@ -21,6 +21,8 @@
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "setup/options_services.h"
+#include "ui/popup_host.h"
+#include "ui/popup_panel.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
@@ -33,7 +35,6 @@ std::int16_t HoverTop = 0;
 std::int16_t HoverWidth = 0;
 std::int16_t CurSourceId = 0;
 std::int16_t SortLimit = 0;
-std::int32_t ListCode = 0;
 std::int16_t CreditsPreviewOn = 0;
 std::int16_t CreditsStopRequest = 0;
 WindowInputServices WindowHost;
@@ -49,15 +50,13 @@ WindowInputServices Defaults() {
     WindowInputServices s;
     for (auto* f : {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu,
                     &s.StartProjectFromSource, &s.LoadSourceIntoProject, &s.OpenVaultFilmBreakdown,
-                    &s.ReloadSourceDBRecord, &s.ReloadTalentDBRecord, &s.SetProjectPanelUp,
-                    &s.ClearProjectPanelUp, &s.ComputeScheduleWindow, &s.DrawCastingScreen,
-                    &s.BuildCreditsDesigner, &s.LoadCreditsDesignPicture, &s.BuildTalentPoolList,
-                    &s.DrawProductionDealScreen, &s.DrawAwardConsideration, &s.ShowAgendaItem})
+                    &s.ReloadSourceDBRecord, &s.SetProjectPanelUp, &s.ComputeScheduleWindow,
+                    &s.DrawCastingScreen, &s.BuildCreditsDesigner, &s.LoadCreditsDesignPicture,
+                    &s.BuildTalentPoolList, &s.DrawAwardConsideration, &s.ShowAgendaItem})
         *f = [] {};
     s.StartPanelDrag = [](int) { return false; };
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};
-    s.BuildPopUp = [](int kind, int) { PopUpKind = ToInt16(kind); };
     s.ScreenFontName = [](int) { return std::string(); };
     s.ReadVaultFilm = [](int, ProjectRec&) {};
     return s;
@@ -67,6 +66,13 @@ const bool gInstalled = [] {
     WindowHost = Defaults();
     return true;
 }();
+
+// Opens the pop-up of a kind; a placement of 0 leaves the placement to the kind.
+void BuildPopUp(int kind, int placement) {
+    PopUpKind = ToInt16(kind);
+    if (placement != 0) PopUpState.PopPlace = ToInt16(placement);
+    BuildPopUpPanel();
+}
 
 bool PopBackVisible() {
     return WindowBoxes().PopBack.Visible();
@@ -233,7 +239,7 @@ void SourceLabelDown(int label, int x, int y) {
         if (CurScreen != 5 && CurScreen != 17) return;
         const int b = SrcSortByLabel.Left + 3;
         PressedFrame(b, 6, b + 20, 26);
-        WindowHost.BuildPopUp(CurScreen == 5 ? 23 : 66, 0);
+        BuildPopUp(CurScreen == 5 ? 23 : 66, 0);
         return;
     }
     if ((label == 1 || label == 2) && PopBackVisible()) return;
@@ -266,17 +272,17 @@ void SourceLabelUp(int label, int x, int y) {
             return;
         }
         if (CurScreen == 5 || CurScreen == 7) {
-            WindowHost.BuildPopUp(CurScreen == 5 ? 20 : 68, 3);
+            BuildPopUp(CurScreen == 5 ? 20 : 68, 3);
             WindowHost.RepaintSubMenu();
         }
     } else if (label == 2) {
         const int d = SrcGenreLabel.Left;
         PressedFrame(d, 6, d + 18, 24);
-        WindowHost.BuildPopUp(21, 4);
+        BuildPopUp(21, 4);
         WindowHost.RepaintSubMenu();
     } else if (label == 1) {
         if (CurScreen == 17) {
-            WindowHost.BuildPopUp(75, 3);
+            BuildPopUp(75, 3);
         } else if (CurScreen == 5) {
             SrcAmtLabel.ForeColor = CurGame.HiliteColor;
             WindowHost.StartProjectFromSource();
@@ -318,10 +324,10 @@ void ClickSourceList(int row, long long itemData) {
         WindowHost.OpenVaultFilmBreakdown();
     }
     if (CurScreen == 103 || CurScreen == 104 || CurScreen == 107) {
-        ListCode = static_cast<std::int32_t>(itemData);
+        PopUpHost.SetListCode(static_cast<int>(itemData));
         ActionCode = row;
         if (CurScreen == 103)
-            WindowHost.ReloadTalentDBRecord();
+            PopUpHost.ReloadTalentDBRecord();
         else
             WindowHost.ReloadSourceDBRecord();
     }
@@ -338,7 +344,7 @@ void ClickTalentList(int row, long long itemData) {
             if (CurScreen == 3) WindowHost.ComputeScheduleWindow();
             WindowHost.DrawCastingScreen();
         } else {
-            WindowHost.ClearProjectPanelUp();
+            PopUpHost.ClearProjectPanelUp();
         }
     }
     if (CurPage == 7 && CurScreen != 100) {
@@ -350,7 +356,7 @@ void ClickTalentList(int row, long long itemData) {
     if (CurScreen == 105) {
         TalentPoolRow(row, itemData);
         ScratchCyC = Money(6543219);
-        WindowHost.DrawProductionDealScreen();
+        PopUpHost.DrawProductionDealScreen();
     }
 }
 
@@ -394,7 +400,6 @@ void ResetWindowInput() {
     CursorPt = CursorPt2 = CursorPoint{};
     HoverLeft = HoverTop = HoverWidth = 0;
     CurSourceId = SortLimit = 0;
-    ListCode = 0;
     CreditsPreviewOn = CreditsStopRequest = 0;
     WindowHost = Defaults();
 }

@@ -27,7 +27,6 @@ extern std::int16_t HoverWidth;
 // Values the lists hand to the screens.
 extern std::int16_t CurSourceId;  // the current story source
 extern std::int16_t SortLimit;    // the row chosen in the talent list
-extern std::int32_t ListCode;     // the record chosen in a database editor's list
 // The end-credits preview plays (-1); a press asks it to stop.
 extern std::int16_t CreditsPreviewOn;
 extern std::int16_t CreditsStopRequest;
@@ -44,22 +43,17 @@ struct WindowInputServices {
     std::function<void(int left, int top)> MoveWindow;
     std::function<void()> MinimiseWindow;
     std::function<void()> RepaintSubMenu;
-    // BuildPopUpPanel for a kind with a placement (0: the kind places itself).
-    std::function<void(int kind, int placement)> BuildPopUp;
     std::function<void()> StartProjectFromSource;
     std::function<void()> LoadSourceIntoProject;
     std::function<void()> OpenVaultFilmBreakdown;
     std::function<void()> ReloadSourceDBRecord;
-    std::function<void()> ReloadTalentDBRecord;
-    std::function<void()> SetProjectPanelUp;    // ProjectPanelUp := -1
-    std::function<void()> ClearProjectPanelUp;  // ProjectPanelUp := 0
+    std::function<void()> SetProjectPanelUp;  // ProjectPanelUp := -1
     std::function<void()> ComputeScheduleWindow;
     std::function<void()> DrawCastingScreen;
     std::function<std::string(int n)> ScreenFontName;
     std::function<void()> BuildCreditsDesigner;
     std::function<void()> LoadCreditsDesignPicture;
     std::function<void()> BuildTalentPoolList;
-    std::function<void()> DrawProductionDealScreen;
     // The award consideration's film n of the vault, read into `into`.
     std::function<void(int n, ProjectRec& into)> ReadVaultFilm;
     std::function<void()> DrawAwardConsideration;
