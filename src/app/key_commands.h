@@ -22,6 +22,7 @@ enum KeyCode : int {
     KeyF7 = 118,
     KeyF8 = 119,
     KeyF11 = 122,
+    KeyF12 = 123,
 };
 
 // Shared flags of screens the Escape ladder looks at. Their owners set them. (Casting and
