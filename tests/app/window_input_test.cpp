@@ -1,0 +1,260 @@
+// The main window's drags, label buttons, list clicks and its share of a panel press.
+#include <gtest/gtest.h>
+
+#include "app/main_window_boxes.h"
+#include "app/main_window_values.h"
+#include "app/window_input.h"
+#include "app/window_labels.h"
+#include "core/data_files_fixture.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "gfx/sound.h"
+#include "images/background_designer_services.h"
+#include "main_window_fixture.h"
+#include "platform/system.h"
+#include "ui/popup_host.h"
+#include "ui/popup_panel.h"
+#include "ui/screen_host.h"
+#include "ui/screen_input.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+struct WindowInput : test::MainWindowFixture {
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        test::OpenTestGameDict({{1183, "Keep the frame inside the window, then try again."},
+                                {1491, "Help 1"},
+                                {1492, "Help 2"},
+                                {1493, "Help 3"},
+                                {1494, "Help 4"}});
+        for (auto& b : WindowBoxes().mb) b.Move(0, 0, 400, 300);
+        InstallPanelPressHandler();
+    }
+    PictureBox& Mb(int n) { return WindowBoxes().mb[static_cast<std::size_t>(n)]; }
+};
+
+TEST_F(WindowInput, OnlyTheTopOfANarrowWindowDragsIt) {
+    int moves = 0;
+    WindowHost.StartWindowMove = [&] { ++moves; };
+    // window width, monitor width, button, y, moves
+    struct Case {
+        int width, monitor, button, y;
+        bool moves;
+    } cases[] = {
+        {1024, 1024, 1, 5, false},  {1024, 1280, 1, 5, true},  {1024, 1280, 1, 39, true},
+        {1024, 1280, 1, 40, false}, {1024, 1280, 2, 5, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.y);
+        ScrWidth = static_cast<std::int16_t>(c.width);
+        SetMonitorSizeOverride(ScreenSize{c.monitor, 1024});
+        const int before = moves;
+        DragMainWindow(c.button, c.y);
+        EXPECT_EQ(moves - before, c.moves ? 1 : 0);
+    }
+    int panelDrags = 0;
+    WindowHost.StartPanelDrag = [&](int panel) {
+        EXPECT_EQ(panel, 2);
+        ++panelDrags;
+        return true;
+    };
+    DragPanel2(2);
+    DragPanel2(1);
+    EXPECT_EQ(panelDrags, 1);
+}
+
+TEST_F(WindowInput, CornerLabels) {
+    std::vector<std::pair<int, int>> moved;
+    int minimised = 0;
+    bool maximised = true;
+    WindowHost.MoveWindow = [&](int l, int t) { moved.emplace_back(l, t); };
+    WindowHost.WindowMaximised = [&] { return maximised; };
+    WindowHost.MinimiseWindow = [&] { ++minimised; };
+    ResetLabelClick(0);  // maximised: stays
+    maximised = false;
+    ResetLabelClick(0);
+    ResetLabelClick(1);
+    EXPECT_EQ(moved, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(minimised, 1);
+}
+
+TEST_F(WindowInput, LabelButtonsActOnlyOnAReleaseInsideTheirRectangle) {
+    CurScreen = 17;
+    SrcAmtLabel.Left = 300;
+    SrcAmtLabel.Top = 4;
+    SrcAmtLabel.Width = 60;
+    // release offset from the press point, acts
+    struct Case {
+        int dx, dy;
+        bool acts;
+    } cases[] = {{0, 0, true},   {60, 21, true}, {0, 22, false},
+                 {61, 0, false}, {-1, 0, false}, {0, -1, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dx * 100 + c.dy);
+        PopUpKind = 0;
+        WindowBoxes().PopBack.SetVisible(false);
+        SourceLabelDown(1, 500, 400);
+        EXPECT_EQ(SrcAmtLabel.Left, 303);  // pressed: 3 right and 3 down
+        EXPECT_EQ(SrcAmtLabel.Top, 7);
+        SourceLabelUp(1, 500 + c.dx, 400 + c.dy);
+        EXPECT_EQ(SrcAmtLabel.Left, 300);
+        EXPECT_EQ(SrcAmtLabel.Top, 4);
+        EXPECT_EQ(PopUpKind, c.acts ? 75 : 0);  // the vault's year filter
+    }
+}
+
+TEST_F(WindowInput, LabelButtonsWhileAPopUpIsOpen) {
+    CurScreen = 5;
+    WindowBoxes().PopBack.SetVisible(true);
+    SrcGenreLabel.Left = 100;
+    SourceLabelDown(2, 10, 10);  // the genre label ignores the press
+    EXPECT_EQ(SrcGenreLabel.Left, 100);
+    SourceLabelUp(2, 10, 10);
+    EXPECT_EQ(BeepCount, 1);
+    SourceLabelDown(3, 10, 10);  // the sort label beeps on the press
+    EXPECT_EQ(BeepCount, 2);
+    SrcTypeLabel.Left = 10;
+    SourceLabelDown(0, 10, 10);  // the type label moves and beeps on the release
+    SourceLabelUp(0, 10, 10);
+    EXPECT_EQ(SrcTypeLabel.Left, 10);
+    EXPECT_EQ(BeepCount, 3);
+}
+
+TEST_F(WindowInput, CreditsPicturesAreCheckedForSize) {
+    test::WritePicture("PicCreditsBG/wide.jpg", 560, 100, [](int, int) { return 255; });
+    test::WritePicture("PicCreditsBG/big.jpg", 600, 400, [](int, int) { return 255; });
+    test::WritePicture("PicCreditsBG/Fyrandel/fits.bmp", 560, 315, [](int, int) { return 9; });
+    test::WritePicture("PicCreditsBG/Fyrandel/over.bmp", 561, 315, [](int, int) { return 9; });
+    int rebuilds = 0;
+    WindowHost.BuildCreditsDesigner = [&] { ++rebuilds; };
+    // list, file, accepted
+    struct Case {
+        int list;
+        const char* file;
+        bool accepted;
+    } cases[] = {{20201, "wide.jpg", true},
+                 {20201, "big.jpg", false},
+                 {20801, "fits.bmp", true},
+                 {20801, "over.bmp", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        CurProject.CreditsBgImage = "keep.jpg";
+        CurProject.CreditsBgDesign = "";
+        ScratchCyC = Money(c.list);
+        if (!c.accepted) test::ExpectMessage(AnsOk);
+        ClickChangeList(0, std::string(" ") + c.file + " ", 0);
+        EXPECT_EQ(EventFlag, c.accepted ? -1 : 0);
+        const std::string stored = c.list == 20201 ? CurProject.CreditsBgImage.trimmed()
+                                                   : CurProject.CreditsBgDesign.trimmed();
+        EXPECT_EQ(stored, c.accepted ? c.file : "");
+        if (!c.accepted) EXPECT_EQ(test::ShownMessages().back().text, "Illegal Image Size.");
+    }
+    EXPECT_EQ(rebuilds, 4);
+}
+
+TEST_F(WindowInput, ListClicksHandTheRowToTheirScreens) {
+    int loaded = 0, casting = 0, pool = 0, deal = 0, panelUp = 0, panelDown = 0, listCode = 0;
+    WindowHost.LoadSourceIntoProject = [&] { ++loaded; };
+    WindowHost.DrawCastingScreen = [&] { ++casting; };
+    WindowHost.BuildTalentPoolList = [&] { ++pool; };
+    WindowHost.SetProjectPanelUp = [&] { ++panelUp; };
+    PopUpHost.ClearProjectPanelUp = [&] { ++panelDown; };
+    PopUpHost.DrawProductionDealScreen = [&] { ++deal; };
+    PopUpHost.SetListCode = [&](int code) { listCode = code; };
+
+    ScreenLayout.ClicksBlocked = -1;
+    CurScreen = 5;
+    ClickSourceList(-1, 0);  // no row: only the screen opens to input again
+    EXPECT_EQ(ScreenLayout.ClicksBlocked, 0);
+    EXPECT_EQ(loaded, 0);
+    ClickSourceList(2, 44);
+    EXPECT_EQ(CurSourceId, 44);
+    EXPECT_EQ(loaded, 1);
+    CurScreen = 104;
+    ClickSourceList(3, 812);
+    EXPECT_EQ(listCode, 812);
+    EXPECT_EQ(ActionCode, 3);
+
+    CurScreen = 3;
+    CurPage = 5;
+    ClickTalentList(1, 0);  // a row without talent lowers the panel
+    EXPECT_EQ(panelDown, 1);
+    EXPECT_EQ(casting, 0);
+    CurScreen = 105;
+    CurPage = 1;
+    CurTalentId = 0;
+    ClickTalentList(4, -3);
+    EXPECT_EQ(SortLimit, 4);
+    EXPECT_EQ(pool, 0);
+    EXPECT_EQ(ScratchCyC, Money(6543219));  // the deal screen knows a new talent was picked
+    EXPECT_EQ(deal, 1);
+}
+
+TEST_F(WindowInput, PanelPressesServeTheWaitsFirst) {
+    CurScreen = 50;
+    ActivePanel = 0;
+    ActionCode = 98493;  // the premiere waits for a click
+    PanelMouseDown(0, 1, 10, 10);
+    EXPECT_EQ(ActionCode, 98491);
+    EXPECT_EQ(BeepCount, 0);
+
+    ActionCode = 393929;
+    CreditsPreviewOn = -1;
+    PanelMouseDown(0, 1, 10, 10);
+    EXPECT_EQ(CreditsStopRequest, -1);
+    EXPECT_EQ(CreditsPreviewOn, 0);
+    EXPECT_EQ(ActionCode, 0);
+
+    int agenda = 0;
+    WindowHost.ShowAgendaItem = [&] { ++agenda; };
+    UserChoice = 114;
+    Mb(1).SetVisible(true);
+    PanelMouseDown(1, 1, 10, 10);
+    EXPECT_EQ(agenda, 1);
+    EXPECT_FALSE(Mb(1).Visible());
+
+    UserChoice = 0;
+    CurGame.SchedulePageFlag = Flag::False;
+    PanelMouseDown(0, 1, 10, 10);  // a page over the main panel: only a beep
+    EXPECT_EQ(BeepCount, 1);
+}
+
+TEST_F(WindowInput, TheCutOutFrameMustStayInsideTheWindow) {
+    CurScreen = 110;
+    Mb(4).SetVisible(true);
+    BgDesignerHost.FormVisible = [] { return true; };
+    std::vector<std::pair<int, int>> formMoves;
+    BgDesignerHost.MoveForm = [&](int l, int t) { formMoves.emplace_back(l, t); };
+    int useButton = 0;
+    BgDesignerHost.ShowUseAssistantButton = [&] { ++useButton; };
+
+    Mb(4).Move(900, 600, 200, 200);  // partly outside 1024 x 768
+    test::ExpectMessage(AnsOk);
+    EXPECT_TRUE(HandlePanelPress(4, 2, 0, 0));
+    EXPECT_EQ(test::ShownMessages().back().text,
+              "Keep the frame inside the window, then try again.");
+    EXPECT_EQ(formMoves.size(), 1u);
+    EXPECT_EQ(useButton, 0);
+
+    Mb(5).Move(0, 0, 1024, 768);
+    Mb(5).SetPicture(Picture::Solid(1024, 768, RGB(10, 200, 30)));
+    Mb(4).Move(100, 100, 50, 40);
+    bool dragging = true;
+    WindowHost.StartPanelDrag = [&](int) { return dragging; };
+    EXPECT_TRUE(HandlePanelPress(4, 1, 0, 0));  // composed when the drag ends
+    EXPECT_EQ(useButton, 0);
+    PanelDragEnded(4);
+    EXPECT_EQ(useButton, 1);
+    EXPECT_EQ(Mb(4).GetPicture().Pixel(5, 5), RGB(10, 200, 30));
+
+    BgDesignerHost.FormVisible = [] { return false; };
+    dragging = false;
+    EXPECT_FALSE(HandlePanelPress(4, 1, 0, 0));  // the press goes on to the screen
+}
+
+}  // namespace
+}  // namespace velmora
