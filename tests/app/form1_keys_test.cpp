@@ -1,0 +1,58 @@
+// The main window's key preview: commands act once per key release; auto-repeat releases and
+// presses do nothing; the size boxes take only digits.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "app/form1.h"
+#include "app/key_commands.h"
+#include "app/screen_size_entry.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "main_window_fixture.h"
+
+namespace velmora {
+namespace {
+
+struct Form1Keys : test::MainWindowFixture {};
+
+void Send(QWidget* to, QEvent::Type type, int key, bool autoRepeat, const QString& text = {}) {
+    QKeyEvent e(type, key, Qt::NoModifier, text, autoRepeat);
+    QApplication::sendEvent(to, &e);
+}
+
+TEST_F(Form1Keys, CommandsActOnReleaseOnlyAndIgnoreAutoRepeat) {
+    Form1 form;
+    CurGame.GameRunning = Flag::True;
+    int schedules = 0;
+    KeyHost.ShowWorkSchedules = [&] { ++schedules; };
+    Send(&form, QEvent::KeyPress, Qt::Key_F2, false);
+    EXPECT_EQ(schedules, 0);
+    Send(&form, QEvent::KeyRelease, Qt::Key_F2, true);
+    Send(&form, QEvent::KeyRelease, Qt::Key_F2, true);
+    EXPECT_EQ(schedules, 0);
+    Send(&form, QEvent::KeyRelease, Qt::Key_F2, false);
+    EXPECT_EQ(schedules, 1);
+    Send(&form, QEvent::KeyRelease, Qt::Key_Escape, false);
+    EXPECT_EQ(EscapePressed, -1);
+}
+
+TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {
+    Form1 form;
+    forceText[0].Visible = true;
+    form.SyncLabels();
+    auto boxes = form.findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QLineEdit* width = boxes[0];
+    Send(width, QEvent::KeyPress, Qt::Key_1, false, "1");
+    test::ExpectMessage(AnsOk);
+    Send(width, QEvent::KeyPress, Qt::Key_A, false, "a");
+    EXPECT_EQ(width->text(), "1");
+    EXPECT_EQ(forceText[0].Text, "1");
+    EXPECT_EQ(test::ShownMessages().size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora
