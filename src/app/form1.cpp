@@ -22,12 +22,15 @@
 #include "app/window_chrome.h"
 #include "app/window_input.h"
 #include "app/window_labels.h"
+#include "core/registers.h"
 #include "gfx/graphics_host.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
+#include "setup/file_form_window.h"
+#include "setup/options_services.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
@@ -253,6 +256,7 @@ Form1::~Form1() {
     qApp->removeEventFilter(this);
     ResetWindowInput();
     ResetStyleDialogs();
+    OptionsHost.ShowFileForm = [] { WorkText.clear(); };
     ResetScreenSizeEntry();
     UiHost.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
@@ -298,6 +302,7 @@ void Form1::LabelReleased(int kind, int index) {
 
 void Form1::InstallWindowInput() {
     InstallStyleDialogs(this);
+    InstallFileFormWindow(this);
     InstallPanelPressHandler();
     WindowHost.StartWindowMove = [this] {
         if (QWindow* w = windowHandle()) w->startSystemMove();

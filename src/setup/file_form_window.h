@@ -1,0 +1,12 @@
+// The chooser window FileForm on screen: the label, the file list of its folder and pattern,
+// "Use This File" and "Close" (Qt).
+#pragma once
+
+class QWidget;
+
+namespace velmora {
+
+// Installs the window as OptionsHost.ShowFileForm, owned by `owner`.
+void InstallFileFormWindow(QWidget* owner);
+
+}  // namespace velmora
