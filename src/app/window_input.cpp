@@ -225,10 +225,6 @@ void ResetLabelClick(int index) {
     }
 }
 
-void MediaNotify(long long position, long long length) {
-    if (position == length) MusicFlag = -1;
-}
-
 void SourceLabelDown(int label, int x, int y) {
     if (label == 3) {
         // The sort label acts on the press and does not move.

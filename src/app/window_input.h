@@ -1,5 +1,5 @@
 // The main window's smaller inputs: dragging the window and panel mb(2), the corner labels,
-// the music end test, the source filter labels as push buttons, clicks in the change, source
+// the source filter labels as push buttons, clicks in the change, source
 // and talent lists, and the main window's own share of a press on a panel.
 #pragma once
 
@@ -68,8 +68,6 @@ void DragMainWindow(int button, int y);
 void DragPanel2(int button);
 // ResetLabel(index) clicked: 0 to the screen's top-left corner, 1 minimise.
 void ResetLabelClick(int index);
-// The media control's notification: the end of the medium sets MusicFlag.
-void MediaNotify(long long position, long long length);
 
 // The source filter labels (0 SrcTypeLabel, 1 SrcAmtLabel, 2 SrcGenreLabel, 3 SrcSortByLabel)
 // pressed and released with the pointer at (x, y) screen pixels.
