@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/player_style.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
@@ -138,7 +139,7 @@ void EscapeFromPanel1() {
     RestoreScreenItems();
     ActivePanel = 0;
     DrawScreenItems();
-    SrcAmtLabel.ForeColor = CurGame.TextColor;
+    SrcAmtLabel.ForeColor = MainTextColor();  // the player's own label colour again
     if (castingPanel && role >= 1 && role <= kRoles) CurProject.RoleDiscovered[role] = 0;
     HidePopUpPanel1();
     InDiscover = 0;
