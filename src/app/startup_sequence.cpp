@@ -391,9 +391,22 @@ std::string GetSpecialFolder(int csidl) {
 }
 
 void CreateDataFolders() {
+    // A sub-folder that is a link (or not a folder at all) is left alone, and nothing is made
+    // below it; the data folder itself may be a link the player made to another disk.
+    std::vector<std::string> skipped;
     for (const std::string& folder : kDataFolders) {
         const std::string path = DataPath + folder;
-        if (!ExistsNoFollow(path)) MakeFolderOrEnd(path);
+        bool below = false;
+        for (const std::string& s : skipped)
+            below = below || folder.compare(0, s.size() + 1, s + "\\") == 0;
+        if (below) continue;
+        std::error_code ec;
+        const auto st = std::filesystem::symlink_status(ResolvePath(path), ec);
+        if (!std::filesystem::exists(st)) {
+            MakeFolderOrEnd(path);
+        } else if (!folder.empty() && !std::filesystem::is_directory(st)) {
+            skipped.push_back(folder);
+        }
     }
 }
 
