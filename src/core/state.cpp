@@ -10,6 +10,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/talent_tables.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ void ResetAllState() {
     ResetSoundState();
     ResetScreenEngineState();
     ResetArtGalleryState();
+    ResetTalentTables();
     ResetStartUpState();
 }
 

@@ -43,4 +43,12 @@ void OpenFilesToCopy() try {
     GuardedProcedureFailed();
 }
 
+void ResetToNoGame() {
+    CurGame.LoadingGame = 0;
+    CurGame.SlotName = "SG000";
+    CloseKept(CurGame.PlayerDictFileNo, CurGame.PlayerDictOpen);
+    CloseKept(CurGame.WriterFileNo, CurGame.WriterFileOpen);
+    CloseFilesToCopy();
+}
+
 }  // namespace velmora

@@ -10,4 +10,8 @@ void CloseFilesToCopy();
 // working folder's own-idea copy of each human studio (PlayerSourceCount left as it is).
 void OpenFilesToCopy();
 
+// Back to the main menu: no slot being loaded, the working slot SG000, and every kept-open
+// file of the game (player dictionary, writer names, sources, projects, talent) closed.
+void ResetToNoGame();
+
 }  // namespace velmora

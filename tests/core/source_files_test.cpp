@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include "core/data_files_fixture.h"
+#include "core/dictionary_fixture.h"
+#include "core/project_file.h"
 #include "core/game_records.h"
 #include "core/runtime_error.h"
 #include "core/source_files.h"
@@ -189,6 +192,30 @@ TEST(SourceDatabases, HeaderKeepsOneCharacterPerRecord) {
     EXPECT_EQ(h.author, "Ann Lee");
     EXPECT_EQ(h.description, std::string(93, 'q'));
     EXPECT_EQ(ReadAt("\\SourceDB\\Mine.sdb", 50).Title.trimmed(), "S50") << "the rest is kept";
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(GameFiles, ResetToNoGameClosesEveryKeptFileAndReturnsToTheWorkingSlot) {
+    std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+    test::OpenNumberedPlayerDict(5);
+    OpenProjectFile();
+    CurGame.LoadingGame = 3;
+    CurGame.SlotName = "SG003";
+    const int dictNo = CurGame.PlayerDictFileNo;
+    const int projectNo = CurGame.ProjectFileNo;
+    ASSERT_TRUE(IsFileOpen(dictNo));
+    ResetToNoGame();
+    EXPECT_EQ(CurGame.LoadingGame, 0);
+    EXPECT_EQ(CurGame.SlotName.str(), "SG000");
+    EXPECT_FALSE(IsFileOpen(dictNo));
+    EXPECT_FALSE(IsFileOpen(projectNo));
+    EXPECT_FALSE(CurGame.PlayerDictOpen.isSet());
+    EXPECT_FALSE(CurGame.ProjectFileOpen.isSet());
 }
 
 }  // namespace
