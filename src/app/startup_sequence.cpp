@@ -24,9 +24,10 @@
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "setup/game_files.h"
 #include "setup/main_menu_flags.h"
 #include "setup/master_files.h"
-#include "setup/no_game.h"
+#include "setup/working_folder.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"
 
@@ -179,6 +180,16 @@ void RunStartUpGame() {
     StartUpGame();
 }
 
+// The state with no game: nothing loaded or running, the working slot, auto-save off, the
+// game's kept-open files closed and the working folder emptied.
+void NoGame() {
+    ActivePanel = 0;
+    CurGame.GameRunning = false;
+    CurGame.AutoSave = false;
+    ResetToNoGame();
+    EmptyWorkingFolder();
+}
+
 void SetPanelBackColor() {
     PanelBackColor = 0;
 }
@@ -315,7 +326,7 @@ const std::vector<StartUpStep>& PrepareDataFolderSteps() {
         {"restore missing installed files", &RestoreInstalledFiles},
         {"hide the speech labels", &HideSpeech},
         {"make the master files writable", &ClearMasterReadOnly},
-        {"return to the state with no game", &ResetToNoGame},
+        {"return to the state with no game", &NoGame},
         {"start the game", &RunStartUpGame},
     };
     return steps;

@@ -7,8 +7,8 @@
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
 #include "core/registers.h"
-#include "core/source_files.h"
 #include "core/runtime_error.h"
+#include "core/source_files.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
@@ -55,7 +55,8 @@ TEST_F(DatabaseCheck, AnEmptySourceFolderAsksOnceAndGeneratesAllThirteenInKindOr
     ExpectMessage(AnsYes);
     CheckDatabaseFiles();
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_NE(ShownMessages()[0].text.find("none of its story source databases"), std::string::npos);
+    EXPECT_NE(ShownMessages()[0].text.find("none of its story source databases"),
+              std::string::npos);
     EXPECT_EQ(ShownMessages()[0].style, MbYesNo + MbCritical);
     EXPECT_EQ(fakes.sources, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
 }
@@ -113,7 +114,8 @@ TEST_F(DatabaseCheck, TalentCountsByKindWhateverTheNameAndIsAskedPerKind) {
     ASSERT_EQ(ShownMessages().size(), 2u);
     EXPECT_NE(ShownMessages()[0].text.find("882,600"), std::string::npos);
     EXPECT_NE(ShownMessages()[0].text.find("882,599"), std::string::npos);
-    EXPECT_EQ(ShownMessages()[1].text.rfind("Producer\r\n\r\nThis talent database is missing.", 0), 0u);
+    EXPECT_EQ(ShownMessages()[1].text.rfind("Producer\r\n\r\nThis talent database is missing.", 0),
+              0u);
     EXPECT_EQ(fakes.talent, std::vector<int>{3});
 }
 
@@ -169,9 +171,11 @@ TEST_F(DatabaseCheck, AMissingOwnIdeaDatabaseIsWrittenWithItsTwoRecords) {
 TEST_F(DatabaseCheck, OwnIdeaLengthsAreTestedAgainstTheNearestWholeNumberOfRecords) {
     AllPresent();
     // length, expected length in the report ("" = no report)
-    const std::pair<int, const char*> cases[] = {{2500, "2,000"}, {3500, "4,000"}, {0, ""}, {3000, ""}};
+    const std::pair<int, const char*> cases[] = {
+        {2500, "2,000"}, {3500, "4,000"}, {0, ""}, {3000, ""}};
     for (const auto& [length, expected] : cases) {
-        WriteDataFile("SourceMyOwnIdeaDB/Mine.sdb", std::string(static_cast<std::size_t>(length), ' '));
+        WriteDataFile("SourceMyOwnIdeaDB/Mine.sdb",
+                      std::string(static_cast<std::size_t>(length), ' '));
         const std::size_t before = ShownMessages().size();
         if (*expected) ExpectMessage(AnsNo);
         CheckDatabaseFiles();

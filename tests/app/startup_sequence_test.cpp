@@ -16,6 +16,7 @@
 #include "platform/program.h"
 #include "platform/system.h"
 #include "setup/main_menu_flags.h"
+#include "setup/working_folder.h"
 #include "ui/screen_items.h"
 
 namespace velmora::test {
@@ -57,7 +58,8 @@ TEST(StartUpFolders, MasterFilesBecomeWritableButHiddenFilesAndLinkTargetsDoNot)
         fs::permissions(DataDir() / f, fs::perms::owner_read);
     ClearMasterReadOnly();
     auto writable = [](const char* f) {
-        return (fs::status(DataDir() / f).permissions() & fs::perms::owner_write) != fs::perms::none;
+        return (fs::status(DataDir() / f).permissions() & fs::perms::owner_write) !=
+               fs::perms::none;
     };
     EXPECT_TRUE(writable("MstFiles/locked.dat"));
     EXPECT_FALSE(writable("MstFiles/.hidden.dat"));
@@ -122,9 +124,7 @@ class StartUpGameTest : public ::testing::Test {
         fakes.Install();
     }
     // Runs the whole preparation and start with small generated databases.
-    void Start() {
-        PrepareDataFolders();
-    }
+    void Start() { PrepareDataFolders(); }
     FakeGenerators fakes;
 };
 
@@ -232,7 +232,8 @@ TEST(StartUpLoad, TheDataFolderIsTheDocumentsFolderPlusVelmora) {
     EXPECT_THROW(Form1Load(), ProgramEnded);
     EXPECT_EQ(DataPath, DataDir().string() + "/Documents/Velmora");
     EXPECT_TRUE(fs::is_directory(DataDir() / "Documents/Velmora/TextFiles"));
-    EXPECT_EQ(AppTitle, "Velmora " + BuildVersionText(kVersionMajor, kVersionMinor, kVersionRevision));
+    EXPECT_EQ(AppTitle,
+              "Velmora " + BuildVersionText(kVersionMajor, kVersionMinor, kVersionRevision));
 }
 
 TEST(StartUpLoad, NoDocumentsFolderIsReportedAndNothingIsMade) {
@@ -251,6 +252,27 @@ TEST(StartUpLoad, ASecondCopyEndsSilentlyBeforeTouchingAnything) {
     EXPECT_THROW(Form1Load(), ProgramEnded);
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_FALSE(fs::exists(DataDir() / "Velmora/MstFiles"));
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST(StartUpFolders, TheWorkingFolderIsEmptiedButLinksAndOtherPicturesStay) {
+    CreateDataFolders();
+    WriteDataFile("SavedGames/SG000/game.dat", "x");
+    WriteDataFile("PicDim/office01.bmp", "x");
+    WriteDataFile("PicDim/keep.jpg", "x");
+    WriteDataFile("mine.dat", "x");
+    std::filesystem::create_symlink(DataDir() / "mine.dat",
+                                    DataDir() / "SavedGames/SG000/link.dat");
+    EmptyWorkingFolder();
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "SavedGames/SG000/game.dat"));
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "PicDim/office01.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "PicDim/keep.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "mine.dat"));
 }
 
 }  // namespace
