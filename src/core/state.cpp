@@ -1,6 +1,7 @@
 // ResetAllState calls the reset of every subsystem's shared state, in one list.
 #include "core/state.h"
 
+#include "app/main_window_state.h"
 #include "app/startup_sequence.h"
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
@@ -26,6 +27,7 @@ void ResetAllState() {
     ResetScreenEngineState();
     ResetArtGalleryState();
     ResetTalentTables();
+    ResetMainWindowState();
     ResetStartUpState();
 }
 

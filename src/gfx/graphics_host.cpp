@@ -2,7 +2,9 @@
 #include "gfx/graphics_host.h"
 
 #include "app/main_window_values.h"
+#include "app/menu_bar.h"
 #include "app/startup_files.h"
+#include "app/window_labels.h"
 #include "gfx/sprites.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -70,10 +72,16 @@ GraphicsHost DefaultGraphicsHost() {
     h.OfficeLayers = [] { return std::array<std::string, 5>{}; };
     h.CreditsFillColour = [] { return RGB(0, 0, 0); };
     h.ManualUp = [] { return false; };
-    h.MenuBarTextHighIndex = [] { return -1; };
-    h.MenuEntry = [](int) { return MenuEntrySprite{}; };
-    h.SetMenuEntryEnabled = [](int, bool) {};
-    h.SetMenuBarTextEnabled = [](int, bool) {};
+    // The main window's menu-bar entries and their labels.
+    h.MenuBarTextHighIndex = [] { return MenuBarTextCount() - 1; };
+    h.MenuEntry = [](int n) {
+        const MenuItemRec& e = MenuItems(n);
+        return MenuEntrySprite{e.IconX, e.IconY, e.Left, e.Top, e.Enabled != 0};
+    };
+    h.SetMenuEntryEnabled = [](int n, bool on) {
+        MenuItems(n).Enabled = static_cast<std::int16_t>(on ? -1 : 0);
+    };
+    h.SetMenuBarTextEnabled = [](int n, bool on) { MenuBarText(n).Enabled = on; };
     return h;
 }
 

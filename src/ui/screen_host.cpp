@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "app/main_window_boxes.h"
+
 namespace velmora {
 
 ScreenHost UiHost;
@@ -22,7 +24,7 @@ ScreenHost DefaultHost() {
     h.DrawTalentListHeaders = [] {};
     h.LoadTalentPicture = [] {};
     h.ProjectPanelUp = [] { return false; };
-    h.TalListVisible = [] { return false; };
+    h.TalListVisible = [] { return TalList.Visible; };
     h.FocusMainPanel = [] {};
     h.ShowCeremonyNominee = [](int) {};
     h.PanelPressTaken = [](int, int, int, int) { return false; };

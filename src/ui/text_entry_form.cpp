@@ -13,6 +13,7 @@
 
 #include "app/main_window_values.h"
 #include "app/startup_files.h"
+#include "app/text_entry_style.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/registers.h"
@@ -21,7 +22,7 @@
 
 namespace velmora {
 
-TextEntryForm TxtForm;
+TextEntryForm TxtEntry;
 void (*TextEntryMainWindowPlace)(int& left, int& top, int& width, int& panelTop) = nullptr;
 void (*EnableMainWindow)(bool enabled) = nullptr;
 
@@ -49,6 +50,22 @@ QColor FromRgb(int rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+QFont ToFont(const FontSpec& spec) {
+    QFont f(QString::fromStdString(spec.name));
+    f.setPointSizeF(spec.size > 0 ? spec.size : 10);
+    f.setBold(spec.bold);
+    f.setItalic(spec.italic);
+    return f;
+}
+
+void Style(QLabel* label, const WindowLabel& l) {
+    if (!l.Font.name.empty()) label->setFont(ToFont(l.Font));
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, FromRgb(static_cast<int>(l.ForeColor)));
+    label->setPalette(pal);
+    label->setVisible(l.Visible);
+}
+
 class TextEntryDialogImpl;
 std::unique_ptr<TextEntryDialogImpl> gDialog;
 
@@ -59,45 +76,46 @@ class TextEntryDialogImpl : public QDialog {
     TextEntryDialogImpl() {
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         setFixedSize(TextEntryForm::Width, TextEntryForm::Height);
-        move(TxtForm.Left, TxtForm.Top);
-        QFont font(QString::fromStdString(TxtForm.FontName));
-        font.setPointSize(10);
-        font.setBold(true);
-        QPalette pal;
-        pal.setColor(QPalette::WindowText, FromRgb(TxtForm.TextColor));
+        move(TxtEntry.Left, TxtEntry.Top);
         const int heights[3] = {77, 21, 55};
         const int tops[3] = {10, 307, 330};
         for (int i = 0; i < 3; ++i) {
+            const WindowLabel& l = TxtForm.TxtLabel[static_cast<std::size_t>(i)];
             labels_[i] = new QLabel(this);
             labels_[i]->setGeometry(8, tops[i], 297, heights[i]);
             labels_[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             labels_[i]->setWordWrap(true);
-            labels_[i]->setFont(font);
-            labels_[i]->setPalette(pal);
-            labels_[i]->setText(ToQt(TxtForm.Labels[i]));
+            Style(labels_[i], l);
+            labels_[i]->setText(ToQt(l.Caption));
         }
         clear_ = new QLabel(this);
         clear_->setGeometry(7, 286, 298, 19);
         clear_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-        clear_->setFont(font);
-        clear_->setPalette(pal);
-        clear_->setText(ToQt(TxtForm.ClearCaption));
+        Style(clear_, TxtEntry.ClearLabel);
+        clear_->setText(ToQt(TxtEntry.ClearLabel.Caption));
         clear_->installEventFilter(this);
         text_ = new QPlainTextEdit(this);
-        text_->setGeometry(8, 90, 297, TxtForm.TextHeight);
-        text_->setPlainText(ToQt(TxtForm.Text));
+        text_->setGeometry(8, 90, 297, TxtEntry.TextHeight);
+        if (TxtForm.Loaded) {  // styled by OpenTextEntryDialog
+            text_->setFont(ToFont(TxtForm.Font));
+            QPalette boxColours = text_->palette();
+            boxColours.setColor(QPalette::Text, FromRgb(static_cast<int>(TxtForm.ForeColor)));
+            boxColours.setColor(QPalette::Base, FromRgb(static_cast<int>(TxtForm.BackColor)));
+            text_->setPalette(boxColours);
+        }
+        text_->setPlainText(ToQt(TxtEntry.Text));
         text_->selectAll();
         text_->installEventFilter(this);
         shown_ = FromQt(text_->toPlainText());
         connect(text_, &QPlainTextEdit::textChanged, this, [this] { Changed(); });
-        if (!TxtForm.Picture.empty())
-            picture_ = QImage(QString::fromStdString(ResolvePath(TxtForm.Picture).string()));
+        if (!TxtForm.PicturePath.empty())
+            picture_ = QImage(QString::fromStdString(ResolvePath(TxtForm.PicturePath).string()));
     }
 
     void SetTextFromState() {
         const QSignalBlocker block(text_);
-        text_->setPlainText(ToQt(TxtForm.Text));
-        shown_ = TxtForm.Text;
+        text_->setPlainText(ToQt(TxtEntry.Text));
+        shown_ = TxtEntry.Text;
     }
 
   protected:
@@ -181,21 +199,32 @@ bool HaveScreen() {
 }  // namespace
 
 void LoadTextEntryWindow() {
-    TxtForm = TextEntryForm();
-    TxtForm.Loaded = true;
-    TxtForm.FontName = MainFontName;
-    TxtForm.TextColor = CurGame.TextColor;
-    TxtForm.ClearCaption = GetDictText(1130);
+    TxtEntry = TextEntryForm();
+    TxtEntry.Loaded = true;
+    WindowLabel& clear = TxtEntry.ClearLabel;
+    clear.Visible = true;
+    clear.Left = 7;
+    clear.Top = 286;
+    clear.Width = 298;
+    clear.Height = 19;
+    clear.Alignment = 2;
+    clear.Font = FontSpec{};
+    clear.Font.name = MainFontName;
+    clear.Font.size = 10;
+    clear.Font.bold = true;
+    clear.ForeColor = static_cast<Colour>(CurGame.TextColor.get());
+    clear.Caption = GetDictText(1130);
+    for (WindowLabel& l : TxtForm.TxtLabel) l.Visible = true;
     int left = 0, top = 0, width = ScrWidth, panelTop = 267;
     if (TextEntryMainWindowPlace) TextEntryMainWindowPlace(left, top, width, panelTop);
-    TxtForm.Top = top + panelTop;
-    TxtForm.Left = left + width / 2 - TextEntryForm::Width / 2;
+    TxtEntry.Top = top + panelTop;
+    TxtEntry.Left = left + width / 2 - TextEntryForm::Width / 2;
     if (EnableMainWindow) EnableMainWindow(false);
 }
 
 void TextEntryChanged(const std::string& text) {
-    TxtForm.Text = text;
-    if (!TxtForm.Visible) return;
+    TxtEntry.Text = text;
+    if (!TxtEntry.Visible) return;
     if (EndsWithLineBreak(text)) return;
     WorkText = text;
 }
@@ -218,45 +247,48 @@ bool TextEntryKeyUp(int& keyCode) {
 }
 
 void ClearLabelMouseDown(int x, int y, int labelWidth) {
-    TxtForm.PressX = x;
-    TxtForm.PressY = y;
-    TxtForm.PressWidth = labelWidth;
-    TxtForm.ClearOffset = 3;
+    TxtEntry.PressX = x;
+    TxtEntry.PressY = y;
+    TxtEntry.PressWidth = labelWidth;
+    TxtEntry.ClearLabel.Left += 3;
+    TxtEntry.ClearLabel.Top += 3;
 }
 
 bool ClearLabelMouseUp(int x, int y) {
-    TxtForm.ClearOffset = 0;
-    const bool inside = x >= TxtForm.PressX && x <= TxtForm.PressX + TxtForm.PressWidth &&
-                        y >= TxtForm.PressY && y < TxtForm.PressY + 22;
+    TxtEntry.ClearLabel.Left = 7;
+    TxtEntry.ClearLabel.Top = 286;
+    const bool inside = x >= TxtEntry.PressX && x <= TxtEntry.PressX + TxtEntry.PressWidth &&
+                        y >= TxtEntry.PressY && y < TxtEntry.PressY + 22;
     if (!inside) return false;
     TextEntryChanged("");
     return true;
 }
 
 void UnloadTextEntryWindow() {
-    const bool wasLoaded = TxtForm.Loaded;
+    const bool wasLoaded = TxtEntry.Loaded;
+    TxtEntry.Loaded = false;
+    TxtEntry.Visible = false;
     TxtForm.Loaded = false;
-    TxtForm.Visible = false;
     if (gDialog) gDialog->hide();
     if (wasLoaded && EnableMainWindow) EnableMainWindow(true);
 }
 
 void ShowTextEntryModeless() {
-    if (!TxtForm.Loaded) LoadTextEntryWindow();
+    if (!TxtEntry.Loaded) LoadTextEntryWindow();
     if (!HaveScreen()) {
-        TxtForm.Visible = true;
+        TxtEntry.Visible = true;
         return;
     }
     gDialog = std::make_unique<TextEntryDialogImpl>();
-    TxtForm.Visible = true;
+    TxtEntry.Visible = true;
     gDialog->show();
 }
 
 void ShowTextEntryModal() {
-    if (!TxtForm.Loaded) LoadTextEntryWindow();
+    if (!TxtEntry.Loaded) LoadTextEntryWindow();
     if (!HaveScreen()) return;
     gDialog = std::make_unique<TextEntryDialogImpl>();
-    TxtForm.Visible = true;
+    TxtEntry.Visible = true;
     gDialog->exec();
     gDialog.reset();
 }
@@ -267,7 +299,7 @@ QDialog* TextEntryDialog() {
 
 void ResetTextEntryState() {
     gDialog.reset();
-    TxtForm = TextEntryForm();
+    TxtEntry = TextEntryForm();
     TextEntryMainWindowPlace = nullptr;
     EnableMainWindow = nullptr;
 }

@@ -1,12 +1,14 @@
 // The text-entry window TxtForm: a modal dialog in which the player types a name, title or
-// note. The caller loads it, fills in the text, the three label lines and the length limit,
-// shows it modally and reads the typed text from WorkText (and EscapePressed) afterwards.
+// note. The caller prepares it (OpenTextEntryDialog: its picture, limit, fonts and the three
+// labels, held in TxtForm), fills in the text (TxtEntry.Text), the label captions and the
+// length limit, shows it modally and reads the typed text from WorkText (and EscapePressed).
 // Enter closes it keeping the text; Escape closes it with an empty text (the talent-notes
 // editor, ActionCode 23332, keeps the text); the Clear label empties it.
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "app/window_labels.h"
 
 class QDialog;
 
@@ -16,27 +18,22 @@ constexpr int kTalentNotesAction = 23332;  // ActionCode of the talent-notes edi
 constexpr int kKeyEnter = 13;
 constexpr int kKeyEscape = 27;
 
+// The window's own state (its look is TxtForm of the main window's text-entry style).
 struct TextEntryForm {
-    bool Loaded = false;
+    bool Loaded = false;  // between the Load and the Unload events
     bool Visible = false;
     int Left = 0;
     int Top = 0;
     static constexpr int Width = 315;
     static constexpr int Height = 388;
-    std::string Text;                   // Text1 (Windows-1252, CR LF line breaks)
-    int MaxLength = 0;                  // Text1's length limit; 0 = none
-    int TextHeight = 195;               // Text1's height in pixels
-    std::array<std::string, 3> Labels;  // TxtLabel(0) prompt, (1) limit line, (2) hint
-    std::string ClearCaption;           // game text 1130
-    std::string FontName;               // the labels' font (MainFontName), size 10, bold
-    int TextColor = 0;                  // the labels' fore colour (RGB, red low)
-    std::string Picture;                // the skin background picture (a game path)
-    int ClearOffset = 0;                // 3 while the Clear label is pressed, else 0
-    int PressX = 0, PressY = 0;         // pointer position (screen pixels) at the press
-    int PressWidth = 0;                 // the Clear label's width at the press
+    std::string Text;            // Text1 (Windows-1252, CR LF line breaks)
+    int TextHeight = 195;        // Text1's height in pixels
+    WindowLabel ClearLabel;      // the Clear button: 7, 286, 298 x 19, game text 1130
+    int PressX = 0, PressY = 0;  // pointer position (screen pixels) at the Clear press
+    int PressWidth = 0;          // the Clear label's width at the press
 };
 
-extern TextEntryForm TxtForm;
+extern TextEntryForm TxtEntry;
 
 // Where the main window and its main panel stand, installed by the main window (until then
 // the window is taken as a ScrWidth x ScrHeight window at 0, 0 with the panel at 267).
@@ -44,9 +41,9 @@ extern void (*TextEntryMainWindowPlace)(int& left, int& top, int& width, int& pa
 // Switches input to the main window on or off, installed by the main window.
 extern void (*EnableMainWindow)(bool enabled);
 
-// The Load event: the Clear label and the three labels in MainFontName 10 bold TextColor,
-// the Clear caption, the place under the main panel's top centred on the main window, and
-// the main window's input switched off.
+// The Load event: the Clear label in MainFontName 10 bold TextColor with game text 1130, the
+// three labels made visible, the place under the main panel's top centred on the main
+// window, and the main window's input switched off.
 void LoadTextEntryWindow();
 // Text1's Change event with the new text: while the window is visible, WorkText takes the
 // text unless it ends with a line break just typed (CR LF).

@@ -10,6 +10,7 @@
 
 #include "app/main_window_values.h"
 #include "app/startup_fixture.h"
+#include "app/text_entry_style.h"
 #include "core/registers.h"
 #include "ui/progress_form.h"
 #include "ui/text_entry_form.h"
@@ -19,14 +20,19 @@ namespace {
 
 class TextEntry : public ::testing::Test {
   protected:
-    void SetUp() override { OpenDictionaries(); }
+    void SetUp() override {
+        OpenDictionaries();
+        CurPlayer = 1;
+    }
 
     // Opens the window as a caller does: the current text in the box and in WorkText.
     QPlainTextEdit* Open(const std::string& text, int maxLength = 50, int actionCode = 0) {
         LoadTextEntryWindow();
-        TxtForm.Text = text;
+        OpenTextEntryDialog();
+        TxtEntry.Text = text;
         TxtForm.MaxLength = maxLength;
-        TxtForm.Labels = {"Enter a title", "Maximum Characters: 50", ""};
+        TxtForm.TxtLabel[0].Caption = "Enter a title";
+        TxtForm.TxtLabel[1].Caption = "Maximum Characters: 50";
         WorkText = text;
         ActionCode = actionCode;
         ShowTextEntryModeless();
@@ -54,11 +60,14 @@ class TextEntry : public ::testing::Test {
 
 TEST_F(TextEntry, TheLoadStylesTheLabelsAndPlacesTheWindowUnderTheMainPanel) {
     LoadTextEntryWindow();
-    EXPECT_EQ(TxtForm.ClearCaption, "Clear");
-    EXPECT_EQ(TxtForm.FontName, "Verdana");
-    EXPECT_EQ(TxtForm.Top, 267);
-    EXPECT_EQ(TxtForm.Left, 1024 / 2 - 315 / 2);
-    EXPECT_TRUE(TxtForm.Loaded);
+    EXPECT_EQ(TxtEntry.ClearLabel.Caption, "Clear");
+    EXPECT_EQ(TxtEntry.ClearLabel.Font.name, "Verdana");
+    EXPECT_EQ(TxtEntry.ClearLabel.Font.size, 10);
+    EXPECT_TRUE(TxtEntry.ClearLabel.Font.bold && TxtEntry.ClearLabel.Visible);
+    EXPECT_TRUE(TxtForm.TxtLabel[2].Visible);
+    EXPECT_EQ(TxtEntry.Top, 267);
+    EXPECT_EQ(TxtEntry.Left, 1024 / 2 - 315 / 2);
+    EXPECT_TRUE(TxtEntry.Loaded);
 }
 
 TEST_F(TextEntry, AWordTypedThenEnterAtItsEndComesBackWithoutALineBreak) {
@@ -67,7 +76,7 @@ TEST_F(TextEntry, AWordTypedThenEnterAtItsEndComesBackWithoutALineBreak) {
     Stroke(box, Qt::Key_Return, "\r");
     EXPECT_EQ(WorkText, "Gold");
     EXPECT_EQ(EscapePressed, 0);
-    EXPECT_FALSE(TxtForm.Loaded);
+    EXPECT_FALSE(TxtEntry.Loaded);
 }
 
 TEST_F(TextEntry, EnterInTheMiddleKeepsItsLineBreak) {
@@ -92,7 +101,7 @@ TEST_F(TextEntry, EscapeEmptiesTheTextExceptInTheTalentNotesEditor) {
         Stroke(box, Qt::Key_Escape);
         EXPECT_EQ(WorkText, expected) << action;
         EXPECT_EQ(EscapePressed, -1);
-        EXPECT_FALSE(TxtForm.Loaded);
+        EXPECT_FALSE(TxtEntry.Loaded);
     }
 }
 
@@ -111,11 +120,12 @@ TEST_F(TextEntry, TheClearLabelEmptiesOnlyWhenReleasedNearThePressPoint) {
     for (const auto& c : cases) {
         Open("Title");
         ClearLabelMouseDown(500, 400, 298);
-        EXPECT_EQ(TxtForm.ClearOffset, 3);
+        EXPECT_EQ(TxtEntry.ClearLabel.Left, 10);
+        EXPECT_EQ(TxtEntry.ClearLabel.Top, 289);
         const bool emptied = ClearLabelMouseUp(500 + c[0], 400 + c[1]);
         EXPECT_EQ(emptied, c[2] != 0) << c[0] << "," << c[1];
         EXPECT_EQ(WorkText, c[2] != 0 ? "" : "Title");
-        EXPECT_EQ(TxtForm.ClearOffset, 0);
+        EXPECT_EQ(TxtEntry.ClearLabel.Left, 7);
         int enter = kKeyEnter;
         TextEntryKeyUp(enter);
     }

@@ -1,0 +1,62 @@
+// The main window Form1: a frameless window laid out in pixels, showing the main window's
+// picture boxes and labels and passing the mouse and the timers to the game (Qt).
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QTimer;
+
+namespace velmora {
+
+class PictureBoxWidget;
+struct WindowLabel;
+
+class Form1 : public QWidget {
+  public:
+    // Builds the widgets over the main window's boxes, hands the boxes to the graphics host,
+    // starts the window side of the screen engine and the wait timer, and sizes the window to
+    // ScrWidth x ScrHeight.
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Shows the labels as their state says now (the window also does it on its own timer).
+    void SyncLabels();
+    // What the window shows, drawn offscreen.
+    QImage Render();
+
+    // What a release on a label does; the routers install the menu-bar and tab actions.
+    std::function<void(int entry)> MenuBarLabelClicked;
+    std::function<void(int tab)> SubMenuLabelClicked;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    QLabel* MakeLabel(QWidget* parent, int kind, int index);
+    void ShowLabel(QLabel* widget, const WindowLabel& label);
+    void LabelReleased(int kind, int index);
+
+    PictureBoxWidget* face_ = nullptr;
+    PictureBoxWidget* gameBack_ = nullptr;
+    std::array<PictureBoxWidget*, 6> mb_{};
+    PictureBoxWidget* menuBar_ = nullptr;
+    PictureBoxWidget* projList_ = nullptr;
+    PictureBoxWidget* subMenu_ = nullptr;
+    PictureBoxWidget* studioBack_ = nullptr;
+    PictureBoxWidget* popBack_ = nullptr;
+    std::array<QLabel*, 26> menuLabels_{};
+    std::array<QLabel*, 16> tabLabels_{};
+    std::array<QLabel*, 4> sourceLabels_{};
+    std::array<QLabel*, 4> windowLabels_{};  // date, money, the two window buttons
+    QTimer* anyTimer_ = nullptr;
+    QTimer* labelTimer_ = nullptr;
+};
+
+// The one main window while it exists (null otherwise).
+Form1* MainForm();
+
+}  // namespace velmora
