@@ -1,11 +1,7 @@
 // The start-up hooks and their defaults.
 #include "app/startup_hooks.h"
 
-#include <string>
-
-#include "core/error_trace.h"
-#include "platform/files.h"
-#include "platform/program.h"
+#include "app/window_chrome.h"
 
 namespace velmora {
 
@@ -22,9 +18,7 @@ void ResetStartUpHooks() {
 }
 
 void EndStartUp() {
-    if (gHooks.CloseAllAndExit) gHooks.CloseAllAndExit();
-    // An installed hook that returns, or none at all: end here.
-    EndProgram();
+    CloseAllAndExit();
 }
 
 }  // namespace velmora

@@ -8,18 +8,9 @@
 namespace velmora {
 
 struct StartUpHooks {
-    // Main window (installed by the window code).
-    std::function<void()> ReadMainFonts;     // step 4: the interface font names
-    std::function<void()> LayOutMainWindow;  // step 10: lay out and paint for ScrWidth x ScrHeight
-    std::function<void()> LoadMenuBarIcons;  // step 13: "\PicMenuIcons\MBar.bmp" into Image1
-    std::function<void()> DrawDimmedLogo;    // step 14: writes "\MstPics\LogoDim.bmp"
-    std::function<void()> BuildMenuBar;      // step 16: colours, icon buffer, marks, labels
-    std::function<void()> LayOutWindowFurniture;  // step 18: date/money labels, buttons, tips,
-                                                  //          the assistant window
-    std::function<void()> HideSpeechLabels;       // 5e
-    std::function<void()> StyleMainPanel;         // step 23: mb(0)'s font and fore colour
-    std::function<void()> ShowMainWindow;         // step 25: hourglass, show, input off
-    std::function<void()> RedrawMainWindow;       // after the progress window closes
+    // The Qt main window (installed by the program's entry point).
+    std::function<void()> ShowMainWindow;    // step 25: hourglass, show, input off
+    std::function<void()> RedrawMainWindow;  // after the progress window closes
     // Main menu (installed by the main menu).
     std::function<void()> ShowMainMenuItems;  // step 21
     std::function<void()> ShowMainMenuPanel;  // step 27
@@ -27,12 +18,6 @@ struct StartUpHooks {
     std::function<void()> ConvertSourceDatabases;
     std::function<void(int kind)> CreateSourceDatabase;
     std::function<void(int kind)> CreateTalentDatabases;
-    // Ending the program: every file closed, the windows unloaded; must not return
-    // (default: EndProgram).
-    std::function<void()> CloseAllAndExit;
-    // Reports that the screen is too small and ends the program (default: error text 1 of
-    // the error-text file, then CloseAllAndExit).
-    std::function<void()> ExitScreenTooSmall;
 };
 
 // The hooks the start-up calls through.
@@ -45,7 +30,7 @@ inline void RunHook(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-// Ends the program through the installed CloseAllAndExit (never returns).
+// Ends the program: every file closed, the windows unloaded (never returns).
 [[noreturn]] void EndStartUp();
 
 }  // namespace velmora

@@ -5,7 +5,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "app/assistant_window_layout.h"
+#include "app/main_window_boxes.h"
+#include "app/main_window_layout.h"
 #include "app/main_window_values.h"
+#include "app/menu_bar.h"
+#include "app/title_logo.h"
+#include "app/window_chrome.h"
 #include "app/master_checks.h"
 #include "app/startup_files.h"
 #include "app/startup_hooks.h"
@@ -173,7 +179,7 @@ void RestoreInstalledFiles() {
 }
 
 void HideSpeech() {
-    RunHook(StartUp().HideSpeechLabels);
+    ClearSpeechLabels();
 }
 
 void RunStartUpGame() {
@@ -195,7 +201,7 @@ void SetPanelBackColor() {
 }
 
 void ReadFonts() {
-    RunHook(StartUp().ReadMainFonts);
+    ReadMainFonts();
 }
 
 void GameMaster() {
@@ -216,15 +222,7 @@ void Histories() {
 void ScreenCheck() {
     const ScreenSize s = MonitorSize();
     if (s.width >= 1024 && s.height >= 768) return;
-    if (StartUp().ExitScreenTooSmall) {
-        StartUp().ExitScreenTooSmall();
-        EndStartUp();
-    }
-    int code = 1;
-    std::string text;
-    ErrorOut(code, text);
-    CloseAllFiles();
-    EndStartUp();
+    ExitScreenTooSmall();
 }
 
 void WindowSize() {
@@ -242,8 +240,10 @@ void WindowBackColor() {
     CurGame.MainBackColor = Money(RgbValue(124, 127, 19));
 }
 
+// The window, the game background with the title, the panels, the lists and the strip.
 void LayOutWindow() {
-    RunHook(StartUp().LayOutMainWindow);
+    LayoutMainWindow();
+    DrawGameTitle();
 }
 
 void PlayerDictionary() {
@@ -254,12 +254,11 @@ void PlayerMasters() {
     PreparePlayerMasters();
 }
 
-void MenuBarIcons() {
-    RunHook(StartUp().LoadMenuBarIcons);
-}
+// The menu-bar icon picture of the skin is loaded with the bar's icon buffer (step 16).
+void MenuBarIcons() {}
 
 void DimmedLogo() {
-    RunHook(StartUp().DrawDimmedLogo);
+    DrawDimmedLogo();
 }
 
 void FirstPlayer() {
@@ -267,11 +266,20 @@ void FirstPlayer() {
 }
 
 void MenuBar() {
-    RunHook(StartUp().BuildMenuBar);
+    SetPanelColours();
+    BuildMenuBarPicture();
+    LoadDictMarks();
+    LoadMenuLabels();
+    SetMenuBarCaptions();
+    MeasureSourceTypeLabels();
+    LoadButtonSprites();
 }
 
 void Furniture() {
-    RunHook(StartUp().LayOutWindowFurniture);
+    LayoutDateMoneyLabels();
+    LayoutWindowButtons();
+    SetMenuBarToolTips();
+    LoadAssistantWindow();
 }
 
 void NoScreen() {
@@ -284,8 +292,14 @@ void MainMenuItems() {
     RunHook(StartUp().ShowMainMenuItems);
 }
 
+// The main panel's text: MainFontName at 8 points, plain, in the item yellow.
 void StyleMainPanel() {
-    RunHook(StartUp().StyleMainPanel);
+    PictureBox& mb0 = WindowBoxes().mb[0];
+    FontSpec font;
+    font.name = MainFontName;
+    font.size = 8;
+    mb0.SetFont(font);
+    mb0.SetForeColor(static_cast<Colour>(CurGame.ItemColorYellow.get()));
 }
 
 void SetLineHeight() {

@@ -227,7 +227,6 @@ TEST(StartStyles, AChosenStyleIsKeptAndOnlyARecordWithoutOneGetsTheStartStyle) {
 
 TEST(StartUpLoad, TheDataFolderIsTheDocumentsFolderPlusVelmora) {
     DocumentsFolderSource = [] { return DataDir().string() + "/Documents"; };
-    StartUp().CloseAllAndExit = [] { throw ProgramEnded(); };
     ExpectMessage(AnsOk);  // the image is withheld: the master-file check ends the start
     EXPECT_THROW(Form1Load(), ProgramEnded);
     EXPECT_EQ(DataPath, DataDir().string() + "/Documents/Velmora");
