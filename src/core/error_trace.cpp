@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/window_chrome.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/registers.h"
@@ -261,7 +262,7 @@ int CheckDataFileSize(std::string_view fileName, std::string_view folder) {
                              kCrLf + kCrLf + GetDictText(1484);
     const int answer = MsgBox(text, MbYesNoCancel + MbCritical + MbDefaultButton2, AppTitle);
     if (answer == AnsCancel) {
-        EndProgram();
+        CloseAllAndExit();
     } else if (answer == AnsYes) {
         std::string dir = f;
         if (dir.empty() || dir.back() != '\\') dir += '\\';
