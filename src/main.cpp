@@ -10,6 +10,8 @@
 #include "app/start_splash.h"
 #include "app/startup_hooks.h"
 #include "app/startup_sequence.h"
+#include "ui/progress_form.h"
+#include "ui/text_entry_form.h"
 
 int main(int argc, char** argv) {
     using namespace velmora;
@@ -27,6 +29,26 @@ int main(int argc, char** argv) {
     };
     StartUp().RedrawMainWindow = [&window] {
         if (window) window->update();
+    };
+    // The small windows stand over the main window and switch its input off while open.
+    MainWindowPlace = [](int& left, int& top, int& width, int& height) {
+        if (Form1* f = MainForm()) {
+            left = f->x();
+            top = f->y();
+            width = f->width();
+            height = f->height();
+        }
+    };
+    TextEntryMainWindowPlace = [](int& left, int& top, int& width, int& panelTop) {
+        if (Form1* f = MainForm()) {
+            left = f->x();
+            top = f->y();
+            width = f->width();
+        }
+        panelTop = 267;
+    };
+    EnableMainWindow = [](bool enabled) {
+        if (Form1* f = MainForm()) f->setEnabled(enabled);
     };
     splashQVR splash([&window] {
         window = std::make_unique<Form1>();
