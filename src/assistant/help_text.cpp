@@ -1,34 +1,33 @@
-// Reading one help record's body.
+// Reading one help text from the help file.
 #include "assistant/help_text.h"
 
-#include <vector>
-
 #include "core/dictionary.h"
-#include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
 namespace velmora {
 
 std::string GetHelpText(int n) {
-    const std::string path = DataPath + "\\MstFiles\\qvr_help.dat";
-    // Opening a missing file for random access would create it empty: test first.
-    if (n < 1 || !FileExists(path)) return GetDictText(1269);
-    std::vector<char> record(kHelpRecLen);
-    int fileNo = 0;
+    std::string path = DataPath + kHelpFile;
+    path = GetShortPath(path);
+    // Opening a missing file would create it empty; a missing help file is a failed read.
+    if (!FileExists(path)) return GetDictText(1269);  // no help text
+    int no = 0;
     try {
-        fileNo = FreeFile();
-        OpenRandomFile(fileNo, path, kHelpRecLen);
-        GetRecord(fileNo, n, record.data(), record.size());
-        CloseFile(fileNo);
-    } catch (const RuntimeError&) {
-        if (fileNo != 0 && IsFileOpen(fileNo)) CloseFile(fileNo);
-        return GetDictText(1269);
+        no = FreeFile();
+        OpenRandomFile(no, path, kHelpRecLen);
+        if (n < 1 || n > RecordCount(no)) {
+            CloseFile(no);
+            return GetDictText(1269);  // no help text
+        }
+        HelpRec rec;
+        GetRecord(no, n, rec);
+        CloseFile(no);
+        return rec.Body.trimmed();
+    } catch (...) {
+        if (no != 0 && IsFileOpen(no)) CloseFile(no);
+        return GetDictText(1269);  // no help text
     }
-    std::string body(record.data() + kHelpBodyOffset, kHelpBodyLength);
-    const auto first = body.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return body.substr(first, body.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace velmora
