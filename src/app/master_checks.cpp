@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "production/project_defaults.h"
+#include "production/source_conversion.h"
 #include "production/source_copy.h"
 #include "setup/dice.h"
 #include "setup/main_menu_flags.h"
@@ -282,7 +283,7 @@ void CheckDatabaseFiles() {
     bool found[kSourceKinds + 1] = {};
     bool progressPrepared = false;
     StartUpHooks& hooks = StartUp();
-    RunHook(hooks.ConvertSourceDatabases);
+    ConvertSourceDatabases();
 
     // The master story-source databases: a file counts for kind k only under kind k's master
     // name, with kind k in its first record and exactly kind k's length.

@@ -14,8 +14,7 @@ struct StartUpHooks {
     // Main menu (installed by the main menu).
     std::function<void()> ShowMainMenuItems;  // step 21
     std::function<void()> ShowMainMenuPanel;  // step 27
-    // Databases (installed by the generators and the converters).
-    std::function<void()> ConvertSourceDatabases;
+    // Databases (installed by the generators).
     std::function<void(int kind)> CreateSourceDatabase;
     std::function<void(int kind)> CreateTalentDatabases;
 };
