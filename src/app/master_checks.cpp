@@ -28,6 +28,8 @@
 #include "production/source_copy.h"
 #include "setup/dice.h"
 #include "setup/main_menu_flags.h"
+#include "setup/source_db_generator.h"
+#include "setup/talent_db_generator.h"
 #include "ui/progress_form.h"
 
 namespace velmora {
@@ -134,8 +136,14 @@ void CloseProgressWindow() {
     RunHook(StartUp().RedrawMainWindow);
 }
 
-void Generate(const std::function<void(int)>& generator, int kind) {
-    if (generator) generator(kind);
+// Runs a generator (the installed one under test, else the game's own) with the progress
+// window shown over the main window.
+void Generate(const std::function<void(int)>& installed, void (*own)(int), int kind) {
+    ProgForm.Show(true);
+    if (installed)
+        installed(kind);
+    else
+        own(kind);
 }
 
 }  // namespace
@@ -322,7 +330,7 @@ void CheckDatabaseFiles() {
         if (!AskYesNo(GetHelpText(93))) Decline();
         PrepareProgressWindow(progressPrepared);
         for (int k = 1; k <= kSourceKinds; ++k) {
-            Generate(hooks.CreateSourceDatabase, k);
+            Generate(hooks.CreateSourceDatabase, &CreateSourceDatabase, k);
             found[k] = true;
         }
     }
@@ -332,7 +340,7 @@ void CheckDatabaseFiles() {
         std::string kindName;
         SourceKindText(k, kindName);
         if (!AskYesNo(kindName + kNl + kNl + GetHelpText(94))) Decline();
-        Generate(hooks.CreateSourceDatabase, k);
+        Generate(hooks.CreateSourceDatabase, &CreateSourceDatabase, k);
     }
 
     // The talent databases: any .tdb file of the right length counts for the kind named in
@@ -368,7 +376,7 @@ void CheckDatabaseFiles() {
         if (!AskYesNo(GetHelpText(99))) Decline();
         PrepareProgressWindow(progressPrepared);
         for (int k = 1; k <= 4; ++k) {
-            Generate(hooks.CreateTalentDatabases, k);
+            Generate(hooks.CreateTalentDatabases, &CreateTalentDatabases, k);
             talentFound[k] = true;
         }
         CloseProgressWindow();
@@ -377,7 +385,7 @@ void CheckDatabaseFiles() {
         if (talentFound[k]) continue;
         PrepareProgressWindow(progressPrepared);
         if (!AskYesNo(std::string(kTalentWords[k]) + kNl + kNl + GetHelpText(97))) Decline();
-        Generate(hooks.CreateTalentDatabases, k);
+        Generate(hooks.CreateTalentDatabases, &CreateTalentDatabases, k);
     }
     if (progressPrepared) CloseProgressWindow();
 

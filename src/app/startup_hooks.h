@@ -14,7 +14,7 @@ struct StartUpHooks {
     // Main menu (installed by the main menu).
     std::function<void()> ShowMainMenuItems;  // step 21
     std::function<void()> ShowMainMenuPanel;  // step 27
-    // Databases (installed by the generators).
+    // The database generators (tests install small stand-ins; by default the game's own).
     std::function<void(int kind)> CreateSourceDatabase;
     std::function<void(int kind)> CreateTalentDatabases;
 };

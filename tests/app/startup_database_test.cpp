@@ -6,12 +6,14 @@
 
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
+#include "core/dictionary.h"
 #include "core/registers.h"
 #include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
+#include "setup/default_records.h"
 #include "setup/main_menu_flags.h"
 #include "ui/progress_form.h"
 
@@ -255,6 +257,40 @@ TEST_F(DatabaseCheck, AFailedReadOfAWrongLengthFileReportsItsRealLengths) {
     EXPECT_THROW(CheckDatabaseFiles(), ProgramEnded);
     EXPECT_NE(ShownMessages()[0].text.find("should be 3,000 bytes"), std::string::npos);
     EXPECT_NE(ShownMessages()[0].text.find("Size of 5,000 bytes"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST(DatabaseCheckWithTheGenerators, AnEmptyDataFolderGetsEveryDatabaseAtItsExactLength) {
+    for (const char* f : {"SourceDB", "TalentDB", "SourceMyOwnIdeaDB", "PicOther"})
+        std::filesystem::create_directories(DataDir() / f);
+    for (const char* f : {"MstFiles/mfName.dat", "MstFiles/zt_title.dat", "MstFiles/zt_wrt.dat",
+                          "MstFiles/plyrdict.dat"})
+        CopyImageFile(f);
+    OpenDictionaries();
+    LoadDictMarks();
+    SetDefaultGameRecord();
+    UseSmallSourceCounts();
+    CurPlayer = 1;
+    ExpectMessage(AnsYes);
+    ExpectMessage(AnsYes);
+    CheckDatabaseFiles();
+    EXPECT_EQ(ShownMessages().size(), 2u);
+    for (int k = 1; k <= 13; ++k)
+        EXPECT_EQ(std::filesystem::file_size(DataDir() / "SourceDB" / MasterSourceName(k)),
+                  1000u * kSmallSourceCount)
+            << k;
+    for (const char* t :
+         {"QVR_Actor.tdb", "QVR_Actress.tdb", "QVR_Producer.tdb", "QVR_Director.tdb"})
+        EXPECT_EQ(std::filesystem::file_size(DataDir() / "TalentDB" / t), 882600u) << t;
+    EXPECT_FALSE(ProgForm.Loaded || ProgForm.Visible) << "the progress window is closed again";
+    // The next start finds them all.
+    CheckDatabaseFiles();
+    EXPECT_EQ(ShownMessages().size(), 2u);
 }
 
 }  // namespace
