@@ -1,6 +1,7 @@
 // The master-file check, the copy from the shipped data folder image, and the database check.
 #include "app/master_checks.h"
 
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -26,10 +27,9 @@
 #include "production/project_defaults.h"
 #include "production/source_conversion.h"
 #include "production/source_copy.h"
+#include "setup/database_offers.h"
 #include "setup/dice.h"
 #include "setup/main_menu_flags.h"
-#include "setup/source_db_generator.h"
-#include "setup/talent_db_generator.h"
 #include "ui/progress_form.h"
 
 namespace velmora {
@@ -46,7 +46,6 @@ constexpr const char* kNl = "\r\n";
 constexpr int kTalentOffsetKind = 442;
 const char* const kKindCodes[14] = {"",   "OS", "CB", "GM", "GN", "MA", "NF",
                                     "NV", "SH", "SG", "SP", "TV", "DR", "FR"};
-const char* const kTalentWords[5] = {"", "Actor", "Actress", "Producer", "Director"};
 const char* const kOwnIdeaTitles[11] = {"",
                                         "The Allegheny Affair",
                                         "Crashed",
@@ -108,42 +107,25 @@ void ReportUnreadable(const std::string& name, const char* folder, long long exp
     CheckDataFileSize(name, folder);
 }
 
-// The player declined a generation: say so, close everything and end.
-[[noreturn]] void Decline() {
-    MsgBox("Exiting Velmora.", MbOkOnly, AppTitle);
-    CloseAllFiles();
-    EndStartUp();
-}
-
-bool AskYesNo(const std::string& text) {
-    return MsgBox(text, MbYesNo + MbCritical, AppTitle) == AnsYes;
-}
-
 // Gives the progress window its picture the first time a database is to be generated.
 void PrepareProgressWindow(bool& prepared) {
     if (prepared) return;
     prepared = true;
-    if (!ProgForm.Picture.empty()) return;
-    try {
-        ProgForm.Picture = SafeJoin(DataPath + "\\PicBG", CurGame.SkinBGFile.trimmed());
-    } catch (const RuntimeError&) {
-        // A skin picture name that is not a plain file name leaves the window plain.
+    if (ProgForm.Picture.empty()) {
+        try {
+            ProgForm.Picture = SafeJoin(DataPath + "\\PicBG", CurGame.SkinBGFile.trimmed());
+        } catch (const RuntimeError&) {
+            // A skin picture name that is not a plain file name leaves the window plain.
+        }
     }
+    // The generators write their progress into the window; it is shown here, over the main
+    // window, before the first of them runs.
+    ProgForm.Show(true);
 }
 
 void CloseProgressWindow() {
     UnloadProgressWindow();
     RunHook(StartUp().RedrawMainWindow);
-}
-
-// Runs a generator (the installed one under test, else the game's own) with the progress
-// window shown over the main window.
-void Generate(const std::function<void(int)>& installed, void (*own)(int), int kind) {
-    ProgForm.Show(true);
-    if (installed)
-        installed(kind);
-    else
-        own(kind);
 }
 
 }  // namespace
@@ -288,9 +270,8 @@ void WriteOwnIdeaDatabase(int i) {
 }
 
 void CheckDatabaseFiles() {
-    bool found[kSourceKinds + 1] = {};
+    std::array<bool, kSourceKinds + 1> found{};
     bool progressPrepared = false;
-    StartUpHooks& hooks = StartUp();
     ConvertSourceDatabases();
 
     // The master story-source databases: a file counts for kind k only under kind k's master
@@ -324,28 +305,16 @@ void CheckDatabaseFiles() {
     }
     ExtraSourceDBsFound = counter > kSourceKinds ? -1 : 0;
 
-    bool anySource = false;
-    for (int k = 1; k <= kSourceKinds; ++k) anySource = anySource || found[k];
-    if (!anySource) {
-        if (!AskYesNo(GetHelpText(93))) Decline();
-        PrepareProgressWindow(progressPrepared);
-        for (int k = 1; k <= kSourceKinds; ++k) {
-            Generate(hooks.CreateSourceDatabase, &CreateSourceDatabase, k);
-            found[k] = true;
-        }
-    }
-    for (int k = 1; k <= kSourceKinds; ++k) {
-        if (found[k]) continue;
-        PrepareProgressWindow(progressPrepared);
-        std::string kindName;
-        SourceKindText(k, kindName);
-        if (!AskYesNo(kindName + kNl + kNl + GetHelpText(94))) Decline();
-        Generate(hooks.CreateSourceDatabase, &CreateSourceDatabase, k);
-    }
+    // The questions and the generators are the generators' own; the progress window is
+    // prepared and shown over the main window first.
+    bool missing = false;
+    for (int k = 1; k <= kSourceKinds; ++k) missing = missing || !found[k];
+    if (missing) PrepareProgressWindow(progressPrepared);
+    OfferMissingSourceDatabases(found);
 
     // The talent databases: any .tdb file of the right length counts for the kind named in
     // its first record, whatever its name.
-    bool talentFound[5] = {};
+    std::array<bool, 5> talentFound{};
     counter = 0;
     const std::string talentDir = DataPath + "\\TalentDB";
     const long long talentLength = static_cast<long long>(TalentRecLen) * kTalentDbRecords;
@@ -372,21 +341,9 @@ void CheckDatabaseFiles() {
     }
     ExtraTalentDBsFound = counter > 4 ? -1 : 0;
 
-    if (!talentFound[1] && !talentFound[2] && !talentFound[3] && !talentFound[4]) {
-        if (!AskYesNo(GetHelpText(99))) Decline();
+    if (!talentFound[1] || !talentFound[2] || !talentFound[3] || !talentFound[4])
         PrepareProgressWindow(progressPrepared);
-        for (int k = 1; k <= 4; ++k) {
-            Generate(hooks.CreateTalentDatabases, &CreateTalentDatabases, k);
-            talentFound[k] = true;
-        }
-        CloseProgressWindow();
-    }
-    for (int k = 1; k <= 4; ++k) {
-        if (talentFound[k]) continue;
-        PrepareProgressWindow(progressPrepared);
-        if (!AskYesNo(std::string(kTalentWords[k]) + kNl + kNl + GetHelpText(97))) Decline();
-        Generate(hooks.CreateTalentDatabases, &CreateTalentDatabases, k);
-    }
+    OfferMissingTalentDatabases(talentFound);
     if (progressPrepared) CloseProgressWindow();
 
     // The own-idea databases: any whole number of records; the ten defaults are written when

@@ -14,9 +14,6 @@ struct StartUpHooks {
     // Main menu (installed by the main menu).
     std::function<void()> ShowMainMenuItems;  // step 21
     std::function<void()> ShowMainMenuPanel;  // step 27
-    // The database generators (tests install small stand-ins; by default the game's own).
-    std::function<void(int kind)> CreateSourceDatabase;
-    std::function<void(int kind)> CreateTalentDatabases;
 };
 
 // The hooks the start-up calls through.

@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <memory>
-
 #include "app/main_window_values.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -65,7 +63,9 @@ class ProgressStrip : public QWidget {
     QImage picture_;
 };
 
-std::unique_ptr<ProgressStrip> gStrip;
+// The strip on screen, while there is one. It is a plain pointer so that nothing is left to
+// destroy after the application object has gone at exit.
+ProgressStrip* gStrip = nullptr;
 
 void RepaintStrip() {
     if (!gStrip) return;
@@ -94,7 +94,8 @@ void LoadProgressWindow() {
 void UnloadProgressWindow() {
     ProgForm.Visible = false;
     ProgForm.Loaded = false;
-    gStrip.reset();
+    if (gStrip && QCoreApplication::instance()) delete gStrip;
+    gStrip = nullptr;
     ProgFormRepaint = nullptr;
 }
 
@@ -103,7 +104,7 @@ void ProgressForm::Show(bool topmost) {
     Topmost = topmost;
     Visible = true;
     if (!gStrip && HaveScreen()) {
-        gStrip = std::make_unique<ProgressStrip>();
+        gStrip = new ProgressStrip();
         ProgFormRepaint = &RepaintStrip;
     }
     if (gStrip) {

@@ -9,8 +9,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include <memory>
-
 #include "app/main_window_values.h"
 #include "app/startup_files.h"
 #include "app/text_entry_style.h"
@@ -67,7 +65,7 @@ void Style(QLabel* label, const WindowLabel& l) {
 }
 
 class TextEntryDialogImpl;
-std::unique_ptr<TextEntryDialogImpl> gDialog;
+TextEntryDialogImpl* gDialog = nullptr;  // the dialog while it exists
 
 // The dialog: three labels, the text box and the Clear label over the skin picture. It sees
 // every key before the text box.
@@ -192,6 +190,13 @@ class TextEntryDialogImpl : public QDialog {
     std::string shown_;
 };
 
+// A plain pointer, so nothing is left to destroy after the application object has gone at
+// exit.
+void DeleteDialog() {
+    if (gDialog && QCoreApplication::instance()) delete gDialog;
+    gDialog = nullptr;
+}
+
 bool HaveScreen() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
@@ -279,7 +284,8 @@ void ShowTextEntryModeless() {
         TxtEntry.Visible = true;
         return;
     }
-    gDialog = std::make_unique<TextEntryDialogImpl>();
+    DeleteDialog();
+    gDialog = new TextEntryDialogImpl();
     TxtEntry.Visible = true;
     gDialog->show();
 }
@@ -287,18 +293,19 @@ void ShowTextEntryModeless() {
 void ShowTextEntryModal() {
     if (!TxtEntry.Loaded) LoadTextEntryWindow();
     if (!HaveScreen()) return;
-    gDialog = std::make_unique<TextEntryDialogImpl>();
+    DeleteDialog();
+    gDialog = new TextEntryDialogImpl();
     TxtEntry.Visible = true;
     gDialog->exec();
-    gDialog.reset();
+    DeleteDialog();
 }
 
 QDialog* TextEntryDialog() {
-    return gDialog.get();
+    return gDialog;
 }
 
 void ResetTextEntryState() {
-    gDialog.reset();
+    DeleteDialog();
     TxtEntry = TextEntryForm();
     TextEntryMainWindowPlace = nullptr;
     EnableMainWindow = nullptr;

@@ -26,23 +26,21 @@ class DatabaseCheck : public ::testing::Test {
         for (const char* f : {"SourceDB", "TalentDB", "SourceMyOwnIdeaDB", "PicOther"})
             std::filesystem::create_directories(DataDir() / f);
         OpenDictionaries();
-        UseSmallSourceCounts();
+        PrepareGenerators();
         CurPlayer = 1;
-        fakes.Install();
     }
     // Everything present, so only the case under test asks.
     void AllPresent() {
         WriteAllMasterSources();
         WriteAllTalent();
     }
-    FakeGenerators fakes;
 };
 
 TEST_F(DatabaseCheck, EverythingPresentAsksNothingAndWritesTheTenOwnIdeaDatabases) {
     AllPresent();
     CheckDatabaseFiles();
     EXPECT_TRUE(ShownMessages().empty());
-    EXPECT_TRUE(fakes.sources.empty() && fakes.talent.empty());
+    for (int k = 1; k <= 13; ++k) EXPECT_FALSE(Generated(k)) << k;
     for (int i = 1; i <= 10; ++i) {
         char name[40];
         std::snprintf(name, sizeof name, "SourceMyOwnIdeaDB/MyDB%02d.sdb", i);
@@ -60,7 +58,10 @@ TEST_F(DatabaseCheck, AnEmptySourceFolderAsksOnceAndGeneratesAllThirteenInKindOr
     EXPECT_NE(ShownMessages()[0].text.find("none of its story source databases"),
               std::string::npos);
     EXPECT_EQ(ShownMessages()[0].style, MbYesNo + MbCritical);
-    EXPECT_EQ(fakes.sources, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+    for (int k = 1; k <= 13; ++k) {
+        EXPECT_TRUE(Generated(k)) << k;
+        EXPECT_EQ(std::filesystem::file_size(DataDir() / "SourceDB" / MasterSourceName(k)), 3000u);
+    }
 }
 
 TEST_F(DatabaseCheck, OneMissingKindIsAskedByItsName) {
@@ -71,7 +72,8 @@ TEST_F(DatabaseCheck, OneMissingKindIsAskedByItsName) {
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0].text.rfind("Novel\r\n\r\nThis story database is missing.", 0), 0u)
         << ShownMessages()[0].text;
-    EXPECT_EQ(fakes.sources, std::vector<int>{7});
+    EXPECT_TRUE(Generated(7));
+    EXPECT_FALSE(Generated(6));
 }
 
 TEST_F(DatabaseCheck, WrongLengthFirstGetsTheSizeReportThenTheKindQuestion) {
@@ -84,7 +86,8 @@ TEST_F(DatabaseCheck, WrongLengthFirstGetsTheSizeReportThenTheKindQuestion) {
     EXPECT_NE(ShownMessages()[0].text.find("This file should be 3,000 bytes"), std::string::npos);
     EXPECT_NE(ShownMessages()[0].text.find("Illegal File Size of 2,000 bytes"), std::string::npos);
     EXPECT_EQ(ShownMessages()[0].style, MbYesNoCancel + MbCritical + MbDefaultButton2);
-    EXPECT_EQ(fakes.sources, std::vector<int>{2});
+    EXPECT_TRUE(Generated(2));
+    EXPECT_EQ(std::filesystem::file_size(DataDir() / "SourceDB/QVRsourceCB.sdb"), 3000u);
 }
 
 TEST_F(DatabaseCheck, NameKindAndCaseDecideWhichFileIsAMaster) {
@@ -100,7 +103,8 @@ TEST_F(DatabaseCheck, NameKindAndCaseDecideWhichFileIsAMaster) {
     CheckDatabaseFiles();
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0].text.rfind("Comic Book", 0), 0u) << ShownMessages()[0].text;
-    EXPECT_EQ(fakes.sources, std::vector<int>{2});
+    EXPECT_TRUE(Generated(2));
+    EXPECT_FALSE(Generated(4)) << "the lower-case kind-4 master is kept";
     EXPECT_EQ(ExtraSourceDBsFound, -1);
 }
 
@@ -118,7 +122,7 @@ TEST_F(DatabaseCheck, TalentCountsByKindWhateverTheNameAndIsAskedPerKind) {
     EXPECT_NE(ShownMessages()[0].text.find("882,599"), std::string::npos);
     EXPECT_EQ(ShownMessages()[1].text.rfind("Producer\r\n\r\nThis talent database is missing.", 0),
               0u);
-    EXPECT_EQ(fakes.talent, std::vector<int>{3});
+    EXPECT_EQ(std::filesystem::file_size(DataDir() / "TalentDB/QVR_Producer.tdb"), 882600u);
 }
 
 TEST_F(DatabaseCheck, NoTalentAtAllAsksOnceAndGeneratesTheFourKinds) {
@@ -127,7 +131,9 @@ TEST_F(DatabaseCheck, NoTalentAtAllAsksOnceAndGeneratesTheFourKinds) {
     CheckDatabaseFiles();
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_NE(ShownMessages()[0].text.find("none of its talent databases"), std::string::npos);
-    EXPECT_EQ(fakes.talent, (std::vector<int>{1, 2, 3, 4}));
+    for (const char* t :
+         {"QVR_Actor.tdb", "QVR_Actress.tdb", "QVR_Producer.tdb", "QVR_Director.tdb"})
+        EXPECT_EQ(std::filesystem::file_size(DataDir() / "TalentDB" / t), 882600u) << t;
     EXPECT_FALSE(ProgForm.Loaded) << "the progress window is unloaded again";
 }
 
@@ -138,7 +144,7 @@ TEST_F(DatabaseCheck, DecliningEndsTheProgramWithoutGenerating) {
     EXPECT_THROW(CheckDatabaseFiles(), ProgramEnded);
     ASSERT_EQ(ShownMessages().size(), 2u);
     EXPECT_EQ(ShownMessages()[1].text, "Exiting Velmora.");
-    EXPECT_TRUE(fakes.sources.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(DataDir() / "SourceDB"));
 }
 
 TEST_F(DatabaseCheck, AMissingOwnIdeaDatabaseIsWrittenWithItsTwoRecords) {
@@ -265,17 +271,8 @@ TEST_F(DatabaseCheck, AFailedReadOfAWrongLengthFileReportsItsRealLengths) {
 namespace velmora::test {
 namespace {
 
-TEST(DatabaseCheckWithTheGenerators, AnEmptyDataFolderGetsEveryDatabaseAtItsExactLength) {
-    for (const char* f : {"SourceDB", "TalentDB", "SourceMyOwnIdeaDB", "PicOther"})
-        std::filesystem::create_directories(DataDir() / f);
-    for (const char* f : {"MstFiles/mfName.dat", "MstFiles/zt_title.dat", "MstFiles/zt_wrt.dat",
-                          "MstFiles/plyrdict.dat"})
-        CopyImageFile(f);
-    OpenDictionaries();
-    LoadDictMarks();
-    SetDefaultGameRecord();
-    UseSmallSourceCounts();
-    CurPlayer = 1;
+TEST_F(DatabaseCheck,
+       AnEmptyDataFolderGetsEveryDatabaseAtItsExactLengthAndTheNextStartAsksNothing) {
     ExpectMessage(AnsYes);
     ExpectMessage(AnsYes);
     CheckDatabaseFiles();
@@ -288,7 +285,6 @@ TEST(DatabaseCheckWithTheGenerators, AnEmptyDataFolderGetsEveryDatabaseAtItsExac
          {"QVR_Actor.tdb", "QVR_Actress.tdb", "QVR_Producer.tdb", "QVR_Director.tdb"})
         EXPECT_EQ(std::filesystem::file_size(DataDir() / "TalentDB" / t), 882600u) << t;
     EXPECT_FALSE(ProgForm.Loaded || ProgForm.Visible) << "the progress window is closed again";
-    // The next start finds them all.
     CheckDatabaseFiles();
     EXPECT_EQ(ShownMessages().size(), 2u);
 }

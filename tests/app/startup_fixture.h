@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 
 #include "app/master_checks.h"
 #include "app/startup_files.h"
 #include "app/startup_hooks.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "setup/default_records.h"
 #include "support/test_support.h"
 
 namespace velmora::test {
@@ -70,23 +70,28 @@ inline void WriteAllTalent() {
     for (int k = 1; k <= 4; ++k) WriteTalent(names[k], k);
 }
 
-// Generators that write databases of the right length and record what they were asked for.
-struct FakeGenerators {
-    std::vector<int> sources;
-    std::vector<int> talent;
-    void Install() {
-        StartUp().CreateSourceDatabase = [this](int k) {
-            sources.push_back(k);
-            WriteDatabase("SourceDB/" + MasterSourceName(k), CurGame.SourceDBRecCount[k], 1000, 10,
-                          k);
-        };
-        StartUp().CreateTalentDatabases = [this](int k) {
-            talent.push_back(k);
-            const char* names[] = {"", "QVR_Actor.tdb", "QVR_Actress.tdb", "QVR_Producer.tdb",
-                                   "QVR_Director.tdb"};
-            WriteTalent(names[k], k);
-        };
-    }
-};
+// What the database generators need: the name and title master files, the dictionary marks
+// and the default game record (with small source counts).
+inline void PrepareGenerators() {
+    CopyImageFile("MstFiles/mfName.dat");
+    CopyImageFile("MstFiles/zt_title.dat");
+    LoadDictMarks();
+    SetDefaultGameRecord();
+    UseSmallSourceCounts();
+}
+
+// Full-size master databases of every kind, so a whole start asks nothing.
+inline void WriteFullSizeDatabases() {
+    const int counts[14] = {0, 5000, 250, 250, 250, 250, 500, 500, 250, 250, 250, 250, 250, 250};
+    for (int k = 1; k <= 13; ++k) WriteMasterSource(k, counts[k]);
+    WriteAllTalent();
+}
+
+// True when a master source database was written by the generator (its first title is set),
+// not left as the blank stand-in of these tests.
+inline bool Generated(int kind) {
+    const std::string bytes = ReadNativeFile(DataDir() / "SourceDB" / MasterSourceName(kind));
+    return bytes.size() > 427 && bytes[427] != ' ';
+}
 
 }  // namespace velmora::test

@@ -119,13 +119,9 @@ TEST(MasterFiles, MissingFilesAreCopiedFromTheShippedImageBeforeTheCheck) {
 
 class StartUpGameTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        DataImageFolder = ImageFolder();
-        fakes.Install();
-    }
-    // Runs the whole preparation and start with small generated databases.
+    void SetUp() override { DataImageFolder = ImageFolder(); }
+    // Runs the whole preparation and start.
     void Start() { PrepareDataFolders(); }
-    FakeGenerators fakes;
 };
 
 TEST_F(StartUpGameTest, AFirstStartCreatesTheSettingsHistoriesAndDatabasesAndEndsOnTheMainMenu) {
@@ -136,8 +132,8 @@ TEST_F(StartUpGameTest, AFirstStartCreatesTheSettingsHistoriesAndDatabasesAndEnd
                           "MstFiles/QVRpg.dat", "MstFiles/QVRg.dat", "MstFiles/famehall.dat",
                           "MstFiles/TopTen.dat", "SourceMyOwnIdeaDB/MyDB10.sdb"})
         EXPECT_TRUE(fs::exists(DataDir() / f)) << f;
-    EXPECT_EQ(fakes.sources.size(), 13u);
-    EXPECT_EQ(fakes.talent.size(), 4u);
+    EXPECT_EQ(fs::file_size(DataDir() / "SourceDB/QVRsourceOS.sdb"), 5000000u);
+    EXPECT_EQ(fs::file_size(DataDir() / "TalentDB/QVR_Director.tdb"), 882600u);
     EXPECT_EQ(CurGame.SkinName.trimmed(), "DefaultGold");
     EXPECT_EQ(CurScreen, 1);
     EXPECT_EQ(CurPlayer, 1);
@@ -171,8 +167,7 @@ TEST_F(StartUpGameTest, AScreenBelow1024By768EndsTheStart) {
         CloseAllFiles();
         SetMonitorSizeOverride(ScreenSize{c[0], c[1]});
         if (c[2] != 0) {
-            ExpectMessage(AnsYes);
-            ExpectMessage(AnsYes);
+            WriteFullSizeDatabases();
             Start();
         } else {
             ExpectMessage(AnsOk);  // the error-text routine's own notice
@@ -185,8 +180,7 @@ TEST_F(StartUpGameTest, AScreenBelow1024By768EndsTheStart) {
 
 TEST_F(StartUpGameTest, AForcedSizeSmallerThanTheMonitorIsUsed) {
     SetMonitorSizeOverride(ScreenSize{1280, 1024});
-    ExpectMessage(AnsYes);
-    ExpectMessage(AnsYes);
+    WriteFullSizeDatabases();
     Start();
     // forced width, forced height, width, height
     const int cases[][4] = {{1100, 900, 1100, 900}, {1400, 1100, 1280, 1024}, {0, 0, 1280, 1024}};
