@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "ui/style_dialogs.h"
+#include "ui/text_entry_form.h"
 
 namespace velmora {
 
@@ -57,6 +58,7 @@ void InstallStyleDialogs(QWidget* owner) {
         // Cancel gives an invalid colour: the preset stays.
         return chosen.isValid() ? RGB(chosen.red(), chosen.green(), chosen.blue()) : initial;
     };
+    Dialogs.ShowTextEntry = [] { ShowTextEntryModal(); };
     Dialogs.ShowOpen = [parent](const OpenFileRequest& r) -> std::optional<std::string> {
         QFileDialog dialog(parent.data(), ToQt(r.Title), ToQt(ResolvePath(r.InitDir).string()));
         const auto bar = r.Filter.find('|');

@@ -3,6 +3,7 @@
 
 #include "app/main_window_state.h"
 #include "app/player_input_state.h"
+#include "app/startup_sequence.h"
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
@@ -30,6 +31,7 @@ void ResetAllState() {
     ResetTalentTables();
     ResetMainWindowState();
     ResetPopUpState();
+    ResetStartUpState();
     ResetPlayerInputState();
 }
 

@@ -7,7 +7,6 @@
 
 namespace velmora {
 
-int OptPlayer = 1;
 std::string ChooserCaption;
 int ChooserIndex = 0;
 FileFormState FileForm;
@@ -46,7 +45,6 @@ void SetFileFormPath(const std::string& path) {
 }
 
 void ResetOptionsServices() {
-    OptPlayer = 1;
     ChooserCaption.clear();
     ChooserIndex = 0;
     FileForm = FileFormState{};

@@ -1,15 +1,13 @@
 // What the style choosers and the file picker need of the main menu and game options: the
-// player whose options are shown, the database and picture chooser window FileForm, and the
-// options panels' redraw. The options screens install the real entries when they are built.
+// database and picture chooser window FileForm, and the options panels' redraw. The options screens install the real entries when they are built.
 #pragma once
 
 #include <functional>
 #include <string>
 
-namespace velmora {
+#include "setup/main_menu_flags.h"  // OptPlayer
 
-// The player (1-10) whose options the option screens show.
-extern int OptPlayer;
+namespace velmora {
 
 // The caption FileForm takes when it loads (emptied by the picker before every mode but 20).
 extern std::string ChooserCaption;
@@ -45,7 +43,7 @@ struct OptionsServices {
 };
 extern OptionsServices OptionsHost;
 
-// Returns the options' player, the chooser window and the entries to their start state.
+// Returns the chooser window and the entries to their start state.
 void ResetOptionsServices();
 
 }  // namespace velmora

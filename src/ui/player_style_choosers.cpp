@@ -23,6 +23,7 @@
 #include "ui/custom_file_picker.h"
 #include "ui/screen_items.h"
 #include "ui/style_dialogs.h"
+#include "ui/text_entry_form.h"
 
 namespace velmora {
 
@@ -274,9 +275,9 @@ void ChoosePlayerFontColour() {
 void EditRecordText() {
     const int mode = UserChoice;
     OpenTextEntryDialog();
+    LoadTextEntryWindow();
     SetLabelCaption(TxtForm.TxtLabel[0], GetDictText(568) + std::string(kCrLf) + GetDictText(371));
     const EntryMode m = EntryModeOf(mode);
-    TxtEntry = TextEntryBox{};
     TxtEntry.Text = EntryInitialText(mode);
     if (static_cast<int>(TxtEntry.Text.size()) > m.maxLength) TxtEntry.Text.resize(m.maxLength);
     TxtForm.MaxLength = m.maxLength;
@@ -287,10 +288,9 @@ void EditRecordText() {
     }
     WorkText = TxtEntry.Text;
     SetLabelCaption(TxtForm.TxtLabel[1], GetDictText(1541) + BlankLedNumber(m.maxLength));
-    TxtEntry.BoxHeight = 20;
+    TxtEntry.TextHeight = 20;
     SetLabelCaption(TxtForm.TxtLabel[2], "");
     TxtForm.TxtLabel[2].ForeColor = CurGame.TextColor;
-    TxtEntry.SelectAll = true;
 
     Dialogs.ShowTextEntry();
 

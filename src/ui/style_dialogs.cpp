@@ -4,7 +4,6 @@
 namespace velmora {
 
 StyleDialogs Dialogs;
-TextEntryBox TxtEntry;
 
 namespace {
 
@@ -26,7 +25,6 @@ const bool gInstalled = [] {
 
 void ResetStyleDialogs() {
     Dialogs = StandIns();
-    TxtEntry = TextEntryBox{};
 }
 
 }  // namespace velmora

@@ -37,23 +37,15 @@ struct StyleDialogs {
     std::function<Colour(Colour initial)> ShowColor;
     // The file-open dialog: the chosen full path, or nothing when the player cancelled.
     std::function<std::optional<std::string>(const OpenFileRequest& request)> ShowOpen;
-    // Shows TxtForm modally (its texts set in TxtForm and TxtEntry); leaves the text typed in
-    // WorkText (the window of the text-entry dialogs installs it). Until then the player is
-    // taken to confirm at once, so WorkText keeps the initial text.
+    // Shows TxtForm modally (prepared in TxtForm and TxtEntry); leaves the text typed in
+    // WorkText. The stand-in takes the player to confirm at once, so WorkText keeps the
+    // initial text; the main window installs the real window.
     std::function<void()> ShowTextEntry;
 };
 extern StyleDialogs Dialogs;
 
-// The entry box of TxtForm as the callers set it up before showing the window.
-struct TextEntryBox {
-    std::string Text;    // Text1's initial text
-    int BoxHeight = 20;  // pixels
-    bool SelectAll = false;
-};
-extern TextEntryBox TxtEntry;
-
 // Returns the dialogs to their stand-ins (the font dialog cancels, the colour dialog keeps
-// the preset, the file dialog cancels) and the entry box to its start state.
+// the preset, the file dialog cancels, the text entry is confirmed at once).
 void ResetStyleDialogs();
 
 }  // namespace velmora

@@ -14,13 +14,11 @@
 #include "platform/files.h"
 #include "ui/custom_file_picker.h"
 #include "ui/style_dialogs.h"
+#include "ui/text_entry_form.h"
 
 namespace velmora {
 
 namespace {
-
-// The notes window's mode in which Escape keeps the text typed so far.
-constexpr int kNotesMode = 23332;
 
 TalentNoteRec FreeNote() {
     TalentNoteRec r{};
@@ -54,18 +52,17 @@ void EditTalentNotes() {
     }
 
     OpenTextEntryDialog();
+    LoadTextEntryWindow();
     SetLabelCaption(TxtForm.TxtLabel[0], GetDictText(1542) + "\r\n" + GetTalentFullName());
-    TxtEntry = TextEntryBox{};
     TxtEntry.Text = rec.Note.trimmed();
     WorkText = TxtEntry.Text;
     TxtForm.MaxLength = kNoteLength;
     UserChoice = kNoteLength;
     SetLabelCaption(TxtForm.TxtLabel[1], GetDictText(1541) + BlankLedNumber(kNoteLength));
-    TxtEntry.BoxHeight = 190;
+    TxtEntry.TextHeight = 190;
     SetLabelCaption(TxtForm.TxtLabel[2], GetDictText(1543) + "\r\n" + GetDictText(1544));
     TxtForm.TxtLabel[2].ForeColor = CurGame.TextColor;
-    TxtEntry.SelectAll = false;
-    ActionCode = kNotesMode;
+    ActionCode = kTalentNotesAction;
 
     PickerHost.HideAssistantWindow();
     Dialogs.ShowTextEntry();

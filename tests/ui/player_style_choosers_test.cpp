@@ -18,6 +18,7 @@
 #include "ui/player_style_choosers.h"
 #include "ui/screen_items.h"
 #include "ui/style_dialogs.h"
+#include "ui/text_entry_form.h"
 
 namespace velmora {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(StyleChoosers, NameEntryEscapeKeepsTheFieldAndConfirmingAtOnceWritesItBac
     EditRecordText();
     EXPECT_EQ(Players[2].StudioName.trimmed(), "Silver Lantern");
     EXPECT_EQ(TxtEntry.Text, "Silver Lantern");
-    EXPECT_TRUE(TxtEntry.SelectAll);
+    EXPECT_EQ(TxtEntry.TextHeight, 20);
     EXPECT_EQ(TxtForm.TxtLabel[0].Caption, "Type the new name.\r\nEnter keeps it.");
     EXPECT_EQ(TxtForm.TxtLabel[1].Caption, "Characters allowed: 50");
 
