@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/talent_tables.h"
+#include "ui/router_state.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -27,6 +28,7 @@ void ResetAllState() {
     ResetArtGalleryState();
     ResetTalentTables();
     ResetMainWindowState();
+    ResetRouterState();
 }
 
 }  // namespace velmora
