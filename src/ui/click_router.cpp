@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/registers.h"
+#include "ui/menu_router.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 
@@ -165,6 +166,12 @@ void (*FindRoute(int screen, int page))() {
     return any;
 }
 
+// The screens the end of a turn brings up for the player's answer: the award, agenda, deal,
+// premiere and game-over screens (codes 100 and up) and the offers (bid, pitch, package).
+bool ShowsDuringTurn(int screen) {
+    return screen >= 100 || screen == -700;
+}
+
 }  // namespace
 
 bool IsProjectSheetScreen(int screen) {
@@ -187,6 +194,9 @@ void SetScreenClickHandler(int screen, int page, ScreenClickHandler handler) {
 
 void RouteScreenClick() {
     EscapePressed = 0;
+    // While the turn ends, only the screens the turn itself shows take clicks: a click on a
+    // screen the player had open must not start a second action meanwhile.
+    if (TurnInProgress && !ShowsDuringTurn(CurScreen)) return;
     ScreenClickHandler h = FindInstalled(CurScreen, CurPage);
     if (!h) h = FindInstalled(CurScreen, kAnyPage);
     if (!h) h = FindRoute(CurScreen, CurPage);

@@ -14,7 +14,8 @@ constexpr int kAnyPage = -32768;
 // place of the table's row (tools and tests). A handler for a given tab is preferred over
 // one for kAnyPage.
 void SetScreenClickHandler(int screen, int page, ScreenClickHandler handler);
-// Clears EscapePressed, then calls the handler of CurScreen and CurPage, if any.
+// Clears EscapePressed, then calls the handler of CurScreen and CurPage, if any. While the
+// turn ends only the screens the turn shows (codes 100 and up, the bid screen) take clicks.
 void RouteScreenClick();
 // Removes every installed handler (the table stays).
 void ResetClickRouter();

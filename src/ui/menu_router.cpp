@@ -116,13 +116,13 @@ void EndTurn() {
         BusyPointer = false;
         throw;
     }
-    TurnInProgress = false;
     DrawMenuBar();
     BlitMenuBar();
     Run(ScreenHandlers.ShowDateLabel);
     BusyPointer = false;
     CurGame.MenuBarReady = -1;
     CurGame.ListReady = -1;
+    TurnInProgress = false;
 }
 
 void Nothing() {}
