@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
+#include "ui/popup_window_bridge.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_window_bridge.h"
@@ -129,7 +130,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     for (int n : {0, 1, 2, 3})
         mb_[static_cast<std::size_t>(n)] =
             new PanelWidget(b.mb[static_cast<std::size_t>(n)], n, gameBack_);
-    popBack_ = new PictureBoxWidget(b.PopBack, gameBack_);
+    popBack_ = MakePopUpWidgets(b.PopBack, gameBack_);
 
     for (int n = 0; n < 26; ++n)
         menuLabels_[static_cast<std::size_t>(n)] = MakeLabel(menuBar_, MenuKind, n);

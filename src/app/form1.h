@@ -47,7 +47,7 @@ class Form1 : public QWidget {
     PictureBoxWidget* projList_ = nullptr;
     PictureBoxWidget* subMenu_ = nullptr;
     PictureBoxWidget* studioBack_ = nullptr;
-    PictureBoxWidget* popBack_ = nullptr;
+    QWidget* popBack_ = nullptr;
     std::array<QLabel*, 26> menuLabels_{};
     std::array<QLabel*, 16> tabLabels_{};
     std::array<QLabel*, 4> sourceLabels_{};

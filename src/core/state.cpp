@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/talent_tables.h"
+#include "ui/popup_panel.h"
 #include "ui/router_state.h"
 #include "ui/screen_items.h"
 
@@ -28,6 +29,7 @@ void ResetAllState() {
     ResetArtGalleryState();
     ResetTalentTables();
     ResetMainWindowState();
+    ResetPopUpState();
     ResetRouterState();
 }
 

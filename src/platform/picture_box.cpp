@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <memory>
 #include <cctype>
 #include <vector>
 
@@ -55,6 +56,24 @@ QFont MakeFont(const FontSpec& spec) {
     f.setUnderline(spec.underline);
     f.setStrikeOut(spec.strikethru);
     return f;
+}
+
+// A font and its metrics, built once per font spec: building them is what text drawing
+// spends most of its time on, and the game uses only a handful of fonts. Entries are never
+// dropped, so a reference stays valid while a caller draws.
+struct CachedFont {
+    FontSpec spec;
+    QFont font;
+    QFontMetrics metrics;
+};
+
+const CachedFont& FontFor(const FontSpec& spec) {
+    static std::vector<std::unique_ptr<CachedFont>> cache;
+    for (const auto& c : cache)
+        if (c->spec == spec) return *c;
+    QFont f = MakeFont(spec);
+    cache.push_back(std::make_unique<CachedFont>(CachedFont{spec, f, QFontMetrics(f)}));
+    return *cache.back();
 }
 
 // Splits a text into lines at CR LF, a lone CR or a lone LF.
@@ -542,7 +561,7 @@ void PictureBox::PSet(int x, int y, Colour colour) {
 }
 
 int PictureBox::TextWidth(std::string_view text) const {
-    const QFontMetrics fm(MakeFont(d_->font));
+    const QFontMetrics& fm = FontFor(d_->font).metrics;
     int w = 0;
     for (const QString& line : SplitLines(ToQString(text)))
         w = std::max(w, fm.horizontalAdvance(line));
@@ -550,13 +569,14 @@ int PictureBox::TextWidth(std::string_view text) const {
 }
 
 int PictureBox::TextHeight(std::string_view text) const {
-    const QFontMetrics fm(MakeFont(d_->font));
+    const QFontMetrics& fm = FontFor(d_->font).metrics;
     return fm.height() * static_cast<int>(SplitLines(ToQString(text)).size());
 }
 
 void PictureBox::Print(std::string_view text, bool keepLine) {
-    const QFont font = MakeFont(d_->font);
-    const QFontMetrics fm(font);
+    const CachedFont& cached = FontFor(d_->font);
+    const QFont& font = cached.font;
+    const QFontMetrics& fm = cached.metrics;
     const std::vector<QString> lines = SplitLines(ToQString(text));
     const int x0 = static_cast<int>(d_->cx + 0.5);
     const int y0 = static_cast<int>(d_->cy + 0.5);
@@ -592,8 +612,9 @@ void PictureBox::Print(std::string_view text, bool keepLine) {
 }
 
 int PictureBox::DrawText(std::string_view text, TextRect& rect, int flags) {
-    const QFont font = MakeFont(d_->font);
-    const QFontMetrics fm(font);
+    const CachedFont& cached = FontFor(d_->font);
+    const QFont& font = cached.font;
+    const QFontMetrics& fm = cached.metrics;
     const bool single = flags & DT_SINGLELINE;
     const bool prefix = !(flags & DT_NOPREFIX);
 

@@ -2,6 +2,7 @@
 #include "ui/screen_handlers.h"
 
 #include "app/main_menu_actions.h"
+#include "ui/popup_panel.h"
 
 namespace velmora {
 
@@ -21,6 +22,7 @@ ScreenHandlerSet DefaultScreenHandlers() {
     ScreenHandlerSet h;
     h.MainMenuPanelClick = MainMenuPanelClick;
     h.StartOrResumeGame = StartOrResumeGame;
+    h.BuildPopUpPanel = BuildPopUpPanel;
     return h;
 }
 

@@ -1,0 +1,180 @@
+// Presses and releases on the pop-up panel: an entry is chosen by a press and a release on
+// it; a release in the title strip closes the panel and gives the screen back.
+#include "ui/popup_input.h"
+
+#include <string>
+
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sprites.h"
+#include "ui/popup_host.h"
+#include "ui/popup_lists.h"
+#include "ui/popup_panel.h"
+#include "ui/popup_texts.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_host.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+namespace {
+
+bool StrictlyInside(const PopUpItem& it, double x, double y) {
+    return it.EntryTop < y && y < it.EntryBottom && it.EntryLeft < x && x < it.EntryRight;
+}
+
+// The top of the list area: presses at or above it are in the title strip.
+double ListAreaTop() {
+    return PopUpHost.PopBox ? PopUpHost.PopBox->Top() : 0;
+}
+
+void ApplyChoice() {
+    PopUpHost.ApplyPopUpChoice();
+}
+
+// Redraws what the screen shows beside its items once the panel has closed.
+void RedrawAfterClose() {
+    DrawScreenItems();
+    if (CurScreen == 24) UiHost.DrawWelcomeButtons();
+    if (UiHost.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
+        UiHost.LoadTalentPicture();
+        if (CurScreen == 3 && !PopUpHost.InNegotiation() && !PopUpHost.InCasting())
+            PopUpHost.ShowTalList();
+    }
+    if (CurScreen == 18) {
+        DrawScreenItems();
+        PopUpHost.ShowTalList();
+        UiHost.DrawTalentListHeaders();
+        if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
+        if (PopUpHost.InNegotiation()) {
+            const PictureBox* mb0 = Panel(0);
+            const int side = mb0 ? mb0->Height() : 0;
+            SpriteX = 5;
+            SpriteY = 115;
+            SpriteW = ToInt16(side);
+            SpriteH = ToInt16(side);
+            PopUpHost.LoadAgentPicture();
+        }
+    }
+    if (CurScreen == 104 || CurScreen == 107) PopUpHost.ShowSourceDBRecord();
+    if (CurScreen == 105) PopUpHost.DrawProductionDealScreen();
+    if (CurScreen == 16) PopUpHost.DrawAwardIconGrid();
+    if (CurScreen == 3 && CurPage == 5 && UiHost.TalListVisible()) UiHost.DrawTalentListHeaders();
+    if (CurScreen == 12) UiHost.DrawStudioBungalows();
+}
+
+// The name-change text of a chosen row: an agent's name or a player-dictionary text.
+std::string ChangeChoiceText(int number) {
+    if (PopUpHost.CurRole() == 26) {
+        if (number < 1 || number > kAgentCount) return {};
+        return ItemText(AgentNames[number]);
+    }
+    return GetPlayerDictText(number);
+}
+
+}  // namespace
+
+void PopBackMouseDown(int /*button*/, double /*x*/, double y) {
+    if (CurScreen != 117) CurGame.MenuBarReady = true;
+    if (y > ListAreaTop()) return;
+    PictureBox* back = GfxHost.PopBack;
+    if (!back) return;
+    const int a = back->Width() - 37;
+    const Colour dark = GfxHost.FrameDarkColor();
+    const Colour light = GfxHost.FrameLightColor();
+    back->Line(a, 16, a, 3, dark);
+    back->Line(a, 3, a + 13, 3, dark);
+    back->Line(a + 13, 3, a + 13, 16, light);
+    back->Line(a + 13, 16, a, 16, light);
+}
+
+void PopBackMouseUp(int /*button*/, double /*x*/, double y) {
+    if (y > ListAreaTop()) return;
+    HidePopUpBox();
+    if (SidePanelHiddenByPopUp == -1) {
+        if (PictureBox* side = Panel(2)) side->SetVisible(true);
+        SidePanelHiddenByPopUp = 0;
+    }
+    if (PopUpState.PopInfoOnly == -1) ApplyChoice();
+    const PictureBox* mb3 = Panel(3);
+    if (GfxHost.ProjList && GfxHost.ProjList->Visible() && !(mb3 && mb3->Visible()))
+        CurGame.ListReady = true;
+    if (CurScreen == 12) PopUpHost.ClearProjectPanelUp();
+    PopUpValue = 0;
+    PopUpKind = 0;
+    RedrawAfterClose();
+}
+
+void PopBoxMouseDown(int /*button*/, double x, double y) {
+    if (PopUpState.PopInfoOnly == -1) return;
+    for (int i = 1; i <= PopUpState.PopCount; ++i) {
+        const PopUpItem& it = PopUpItems[i];
+        if (it.EntryUnavailable != 0 || !StrictlyInside(it, x, y)) continue;
+        if (PictureBox* box = PopUpHost.PopBox) {
+            const int l = it.EntryLeft, t = it.EntryTop, r = it.EntryRight, b = it.EntryBottom;
+            const Colour dark = GfxHost.FrameDarkColor();
+            const Colour light = GfxHost.FrameLightColor();
+            box->Line(l, t, r - 1, t, dark);
+            box->Line(l, t, l, b, dark);
+            box->Line(l, b, r - 1, b, light);
+            box->Line(r - 1, b, r - 1, t, light);
+        }
+        PopUpState.PopPressed = ToInt16(i);
+        PopUpState.PopPressedValue = it.EntryValue;
+        return;
+    }
+}
+
+void PopBoxMouseUp(int /*button*/, double x, double y) {
+    const int pressed = PopUpState.PopPressed;
+    if (pressed == 0) return;
+    const PopUpItem& it = PopUpItems[pressed];
+    if (StrictlyInside(it, x, y)) {
+        PopUpValue = it.EntryValue;
+        HidePopUpBox();
+        ApplyChoice();
+    } else if (PictureBox* box = PopUpHost.PopBox) {
+        box->Refresh();
+    }
+}
+
+void PopListClick() {
+    const int row = PopList.ListIndex();
+    if (row < 0) return;
+    if (CurScreen == 102) {
+        UserChoice = PopList.ItemData(row);
+        PopUpValue = ToInt16(row);
+        WorkText = ChangeChoiceText(UserChoice);
+        PopUpHost.ApplyChangeChoice();
+    } else if (CurScreen == 103) {
+        PopUpHost.SetListCode(PopList.ItemData(row));
+        ActionCode = row;
+        PopUpHost.ReloadTalentDBRecord();
+    } else {
+        PopUpValue = ToInt16(PopList.ItemData(row));
+        HidePopUpBox();
+        ApplyChoice();
+    }
+}
+
+void PopSortClick() {
+    const int row = PopSort.ListIndex();
+    if (row < 0) return;
+    if (CurScreen == 102) {
+        UserChoice = PopSort.ItemData(row);
+        PopUpValue = ToInt16(row);
+        WorkText = CurItem == 29 ? PopSort.List(row) : GetPlayerDictText(UserChoice);
+        PopUpHost.ApplyChangeChoice();
+    } else {
+        PopUpValue = ToInt16(PopSort.ItemData(row));
+        HidePopUpBox();
+        ApplyChoice();
+    }
+}
+
+void PopSortMouseDown() {}
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+// Presses and releases on the pop-up panel and clicks on its two lists.
+#pragma once
+
+namespace velmora {
+
+// A press on PopBack at (x, y): gives the menu bar its input back and, in the title strip,
+// draws the close button pressed.
+void PopBackMouseDown(int button, double x, double y);
+// A release on PopBack: in the title strip it closes the pop-up and redraws the screen.
+void PopBackMouseUp(int button, double x, double y);
+// A press on PopBox: marks the entry under the point as pressed.
+void PopBoxMouseDown(int button, double x, double y);
+// A release on PopBox: inside the pressed entry it chooses that entry.
+void PopBoxMouseUp(int button, double x, double y);
+// A click on a row of PopList or PopSort.
+void PopListClick();
+void PopSortClick();
+// A press on PopSort (the pointer is never confined here, so nothing to release).
+void PopSortMouseDown();
+
+}  // namespace velmora

@@ -1,0 +1,54 @@
+// The pop-up panel's widgets: presses and releases on the panel and its list area (Qt).
+#include "ui/popup_window_bridge.h"
+
+#include <QMouseEvent>
+
+#include "platform/picture_box_widget.h"
+#include "ui/popup_host.h"
+#include "ui/popup_input.h"
+
+namespace velmora {
+
+namespace {
+
+// PopBack or PopBox: a picture box widget whose presses and releases go to the pop-up input.
+class PopUpWidget : public PictureBoxWidget {
+  public:
+    using Handler = void (*)(int, double, double);
+    PopUpWidget(PictureBox& box, QWidget* parent, Handler down, Handler up)
+        : PictureBoxWidget(box, parent), down_(down), up_(up) {}
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override { Pass(e, down_); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Pass(e, up_); }
+
+  private:
+    void Pass(QMouseEvent* e, Handler handler) {
+        const int button = e->button() == Qt::RightButton ? 2 : 1;
+        const QPointF at = e->position();
+        // No failure may leave an event handler.
+        try {
+            handler(button, at.x(), at.y());
+        } catch (...) {
+        }
+        e->accept();
+    }
+    Handler down_;
+    Handler up_;
+};
+
+}  // namespace
+
+PictureBox& PopBoxPicture() {
+    static PictureBox box("PopBox", 10, 10);
+    return box;
+}
+
+QWidget* MakePopUpWidgets(PictureBox& popBack, QWidget* parent) {
+    auto* back = new PopUpWidget(popBack, parent, PopBackMouseDown, PopBackMouseUp);
+    new PopUpWidget(PopBoxPicture(), back, PopBoxMouseDown, PopBoxMouseUp);
+    PopUpHost.PopBox = &PopBoxPicture();
+    return back;
+}
+
+}  // namespace velmora
