@@ -16,6 +16,7 @@
 #include "production/project_list_state.h"
 #include "turn/turn_engine.h"
 #include "ui/menu_router.h"
+#include "ui/popup_host.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 
@@ -43,6 +44,7 @@ void Call() {
 // Every tab of the project-sheet screens first closes what the last tab left open.
 void LeaveSheetTab() {
     if (PictureBox* mb4 = Panel(4); mb4 && mb4->Visible()) HidePanel4();
+    if (PopUpHost.ClearProjectPanelUp) PopUpHost.ClearProjectPanelUp();
     DevSheetChanged = 0;
     Run(ScreenHandlers.CutEndCreditLines);
 }

@@ -17,6 +17,7 @@
 #include "production/project_list_state.h"
 #include "router_fixture.h"
 #include "support/test_support.h"
+#include "ui/popup_host.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 #include "ui/tab_router.h"
@@ -111,11 +112,14 @@ TEST_F(TabRouter, SharedFirstStepsOfThePages) {
     // Project sheets: the calendar closes (except on tab 7) and the panel and the edit mark go.
     CalendarUp = -1;
     DevSheetChanged = -1;
+    int panelCleared = 0;
+    PopUpHost.ClearProjectPanelUp = [&] { ++panelCleared; };
     WindowBoxes().mb[4].SetVisible(true);
     EXPECT_EQ(Select(3, 7).back(), "OpenReleaseCalendar");
     EXPECT_EQ(CalendarUp, -1);
     EXPECT_FALSE(WindowBoxes().mb[4].Visible());
     EXPECT_EQ(DevSheetChanged, 0);
+    EXPECT_EQ(panelCleared, 1);
     Select(3, 2);
     EXPECT_EQ(CalendarUp, 0);
     // The casting tab warns first when the month's discoveries are used up.
