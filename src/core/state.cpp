@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "setup/talent_tables.h"
 #include "ui/popup_panel.h"
+#include "ui/router_state.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -31,6 +32,7 @@ void ResetAllState() {
     ResetMainWindowState();
     ResetPopUpState();
     ResetStartUpState();
+    ResetRouterState();
 }
 
 }  // namespace velmora
