@@ -16,6 +16,7 @@
 #include "app/key_commands.h"
 #include "app/main_window_boxes.h"
 #include "app/main_window_values.h"
+#include "app/router_wiring.h"
 #include "app/screen_size_entry.h"
 #include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
@@ -32,6 +33,7 @@
 #include "setup/file_form_window.h"
 #include "setup/options_services.h"
 #include "ui/popup_window_bridge.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_window_bridge.h"
@@ -234,6 +236,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     speechLabel_ = speech;
 
     InstallScreenWindowBridge();
+    InstallRouters();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });
@@ -319,6 +322,7 @@ void Form1::InstallWindowInput() {
         setWindowTitle(ToQt(AppTitle));
     };
     WindowHost.RepaintSubMenu = [this] { subMenu_->update(); };
+    ScreenHandlers.ShowScreenSizeBoxes = [](bool visible) { ShowScreenSizeBoxes(visible); };
     ScreenSizeHost.MainWindowVisible = [this] { return isVisible(); };
     ScreenSizeHost.FocusHeightBox = [this] { forceBoxes_[1]->setFocus(); };
     // The window sees every key before the control that has the focus.

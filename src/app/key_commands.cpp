@@ -17,11 +17,13 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/menu_router.h"
 #include "ui/player_style.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_drawing.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -29,7 +31,6 @@
 namespace velmora {
 
 std::int16_t AsstModal = 0;
-std::int16_t InDiscover = 0;
 std::int16_t GameOverShown = 0;
 KeyCommandServices KeyHost;
 
@@ -37,13 +38,14 @@ namespace {
 
 KeyCommandServices DefaultServices() {
     KeyCommandServices s;
-    s.InputAllowed = [] { return true; };
+    s.InputAllowed = [] { return InputAllowed(); };
     s.ShowWorkSchedules = [] {};
     // Until the ledger is built the grant goes straight to the cash.
     s.PostLedgerEntry = [](int, Money amount) { Players[CurPlayer].StudioCash += amount; };
     for (auto* f : {&s.ShowPlayerCash, &s.DrawProductionSchedule, &s.ReEnableMainPanels,
-                    &s.OpenCastingScreen, &s.DrawDevelopmentSheet, &s.DrawProductionSheet})
+                    &s.DrawDevelopmentSheet, &s.DrawProductionSheet})
         *f = [] {};
+    s.OpenCastingScreen = [] { Run(ScreenHandlers.OpenCastingScreen); };
     s.DeveloperKey = [](int) {};
     return s;
 }
@@ -103,12 +105,12 @@ void EscapeFromPopUp() {
     if (CurScreen == 104 || CurScreen == 107) PopUpHost.ShowSourceDBRecord();
     if (UiHost.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
         UiHost.LoadTalentPicture();
-        if (!PopUpHost.InCasting() && !PopUpHost.InNegotiation()) PopUpHost.ShowTalList();
+        if (!PopUpHost.InCasting() && !(InNegotiation[1] == -1)) PopUpHost.ShowTalList();
     }
     if (CurScreen == 18) {
         DrawScreenItems();
         if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
-        if (PopUpHost.InNegotiation()) {
+        if ((InNegotiation[1] == -1)) {
             SpriteX = 5;
             SpriteY = 115;
             SpriteW = SpriteH = ToInt16(WindowBoxes().mb[0].Height());
@@ -133,7 +135,7 @@ void EscapeFromPanel1() {
     // Escape leaves the panel for the casting screen on the current role. Only the Discover
     // New Talent and negotiation panels hold a sequel lock of that role to let go; another
     // panel (the source sheet, the wealth map) leaves the project's casting as it stands.
-    const bool castingPanel = InDiscover == -1 || PopUpHost.InNegotiation();
+    const bool castingPanel = InDiscover == -1 || (InNegotiation[1] == -1);
     const int role = PopUpHost.CurRole();
     EnableSourceControls();
     RestoreScreenItems();
@@ -237,7 +239,7 @@ void HandleMainKeys(int keyCode) {
 }
 
 void ResetKeyCommands() {
-    AsstModal = InDiscover = GameOverShown = 0;
+    AsstModal = GameOverShown = 0;
     KeyHost = DefaultServices();
 }
 

@@ -25,15 +25,15 @@ enum KeyCode : int {
     KeyF12 = 123,
 };
 
-// Shared flags of screens the Escape ladder looks at. Their owners set them. (Casting and
-// negotiation state and the current role come through the pop-up panel's host.)
+// Shared flags of screens the Escape ladder looks at. Their owners set them. (InDiscover and
+// InNegotiation are the routers' mode flags; casting state and the current role come through
+// the pop-up panel's host.)
 extern std::int16_t AsstModal;      // -1 while an assistant procedure shows the assistant
-extern std::int16_t InDiscover;     // -1 while the Discover New Talent screen is up
 extern std::int16_t GameOverShown;  // -1 after the game-over news were written
 
 // The screens, windows and ledger the commands reach; each owner installs its entry.
 struct KeyCommandServices {
-    // The routers' input gate: false while the program takes no key commands.
+    // The routers' input gate (InputAllowed): false while a turn end or a timed wait runs.
     std::function<bool()> InputAllowed;
     std::function<void()> ShowWorkSchedules;  // WorkForm, modal
     std::function<void(int category, Money amount)> PostLedgerEntry;

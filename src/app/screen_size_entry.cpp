@@ -56,6 +56,20 @@ long long BoxValue(int index) {
 
 }  // namespace
 
+void ShowScreenSizeBoxes(bool visible) {
+    forceText[0].Visible = forceText[1].Visible = visible;
+    aSpeechVisible[0] = visible;
+    if (!visible) return;
+    const PictureBox& mb0 = WindowBoxes().mb[0];
+    const int top = mb0.Top() + 21 * LineHeight;
+    forceText[0].Left = mb0.Left() + ScrWidth / 2;
+    forceText[1].Left = forceText[0].Left + forceText[0].Width + 10;
+    forceText[0].Top = forceText[1].Top = top;
+    forceText[0].Text = std::to_string(ScrWidth);
+    forceText[1].Text = std::to_string(ScrHeight);
+    aSpeechCaption[0] = kResetCaption;
+}
+
 bool ForceTextKeyPress(int /*index*/, int keyAscii) {
     if ((keyAscii >= '0' && keyAscii <= '9') || keyAscii == 8) return true;
     if (keyAscii == 13) return false;

@@ -29,6 +29,9 @@ struct ScreenSizeServices {
 };
 extern ScreenSizeServices ScreenSizeHost;
 
+// Shows the two size boxes on the main menu's screen-size row, filled with the window's size,
+// and the reset link at (10, 10) of the main panel; or hides all three.
+void ShowScreenSizeBoxes(bool visible);
 // A key typed into box `index`: true when the box takes it (digits and Backspace). Other
 // keys are refused with a message; Enter is dropped silently (key down does its work).
 bool ForceTextKeyPress(int index, int keyAscii);

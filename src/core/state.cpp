@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "setup/talent_tables.h"
 #include "ui/popup_panel.h"
+#include "ui/router_state.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -32,6 +33,7 @@ void ResetAllState() {
     ResetMainWindowState();
     ResetPopUpState();
     ResetStartUpState();
+    ResetRouterState();
     ResetPlayerInputState();
 }
 

@@ -4,6 +4,7 @@
 #include "core/registers.h"
 #include "core/runtime_error.h"
 #include "platform/files.h"
+#include "ui/screen_handlers.h"
 
 namespace velmora {
 
@@ -17,7 +18,7 @@ namespace {
 OptionsServices DefaultServices() {
     OptionsServices s;
     s.ShowFileForm = [] { WorkText.clear(); };  // as if the player closed the form
-    s.DrawGameOptionsPanel = [] {};
+    s.DrawGameOptionsPanel = [] { Run(ScreenHandlers.DrawGameOptionsPanel); };
     s.CheckOwnIdeaDatabase = [](int) { return true; };
     return s;
 }

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "setup/options_services.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/style_dialogs.h"
 
@@ -32,7 +33,7 @@ constexpr const char* kSbgFilter = ".sbg Files|*.sbg";
 PickerServices DefaultServices() {
     PickerServices s;
     s.LoadSavedGamePictures = [](int) {};
-    s.HideAssistantWindow = [] {};
+    s.HideAssistantWindow = [] { Run(ScreenHandlers.HideAssistantWindow); };
     return s;
 }
 

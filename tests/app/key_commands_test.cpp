@@ -11,6 +11,7 @@
 #include "main_window_fixture.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -146,7 +147,7 @@ TEST_F(KeyCommands, EscapeClosesAPopUpWithoutApplyingIt) {
     EXPECT_EQ(dealRedraws, 1);
 
     int agentPictures = 0, talList = 0;
-    PopUpHost.InNegotiation = [] { return true; };
+    InNegotiation[1] = -1;
     PopUpHost.LoadAgentPicture = [&] { ++agentPictures; };
     PopUpHost.ShowTalList = [&] { ++talList; };
     WindowBoxes().ProjList.SetVisible(true);
@@ -176,7 +177,7 @@ TEST_F(KeyCommands, EscapeFromTheCastingPanelsReturnsToCastingOnTheSameRole) {
         CurScreen = 3;
         Mb(1).SetVisible(true);
         InDiscover = c.discover ? -1 : 0;
-        PopUpHost.InNegotiation = [&] { return c.negotiation; };
+        InNegotiation[1] = c.negotiation ? -1 : 0;
         CurProject.RoleDiscovered[4] = -1;
         ActivePanel = 1;
         HandleMainKeys(KeyEscape);

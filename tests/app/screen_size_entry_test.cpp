@@ -118,6 +118,17 @@ TEST_F(ScreenSizeEntry, TheResetLinkClearsTheStoredSize) {
     EXPECT_THROW(ASpeechMouseDown(), ProgramEnded);
 }
 
+TEST_F(ScreenSizeEntry, TheMainMenuShowsTheBoxesFilledWithTheWindowSize) {
+    ShowScreenSizeBoxes(true);
+    EXPECT_TRUE(forceText[0].Visible && forceText[1].Visible && aSpeechVisible[0]);
+    EXPECT_EQ(forceText[0].Text, "1280");
+    EXPECT_EQ(forceText[1].Text, "1024");
+    EXPECT_EQ(forceText[1].Left, forceText[0].Left + forceText[0].Width + 10);
+    EXPECT_EQ(aSpeechCaption[0], "Reset Screen Resolution");
+    ShowScreenSizeBoxes(false);
+    EXPECT_FALSE(forceText[0].Visible || forceText[1].Visible || aSpeechVisible[0]);
+}
+
 TEST_F(ScreenSizeEntry, TheSpeechBoxShowsInBothLabels) {
     aTextText = "I thank the Academy";
     ATextChange();
