@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/assistant_window_layout.h"
+#include "app/main_menu_actions.h"
 #include "app/main_window_boxes.h"
 #include "app/menu_bar.h"
 #include "app/window_chrome.h"
@@ -32,7 +33,7 @@ constexpr const char* kSbgFilter = ".sbg Files|*.sbg";
 
 PickerServices DefaultServices() {
     PickerServices s;
-    s.LoadSavedGamePictures = [](int) {};
+    s.LoadSavedGamePictures = [](int n) { LoadSavedGamePictures(n); };
     s.HideAssistantWindow = [] { Run(ScreenHandlers.HideAssistantWindow); };
     return s;
 }

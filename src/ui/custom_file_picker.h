@@ -15,7 +15,7 @@ void PickCustomFile();
 // The file title the file-open dialog kept from its last use (empty until a file was chosen).
 extern std::string CommonDialogFileTitle;
 
-// Services of other subsystems the picker calls; the owners install them.
+// Services of other subsystems the picker calls (replaceable, so tests can watch them).
 struct PickerServices {
     // Reloads the skin pictures (with their default-picture fallbacks) and redraws the window.
     std::function<void(int n)> LoadSavedGamePictures;
