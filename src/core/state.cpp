@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/talent_tables.h"
+#include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 
@@ -29,6 +30,7 @@ void ResetAllState() {
     ResetTalentTables();
     ResetMainWindowState();
     ResetPopUpState();
+    InstallPopUpKinds();
 }
 
 }  // namespace velmora
