@@ -20,6 +20,8 @@
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
+#include "ui/popup_texts.h"
+#include "ui/screen_drawing.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
@@ -306,7 +308,7 @@ void ApplyKind(int kind, int v) {
             std::string text;
             SourceKindText(v, text);
             ScreenItems[3].ValueText = text;
-            Run(OwnerStep::DrawScreenItems);
+            DrawScreenItems();
             break;
         }
         case 24:
@@ -538,7 +540,7 @@ void ApplyKind(int kind, int v) {
             std::string text;
             SourceKindText(filter, text);
             SrcTypeLabel.Caption = text;
-            Run(OwnerStep::HidePopUpBox);
+            HidePopUpBox();
             if (Panel(0)) Panel(0)->Refresh();
             Run(OwnerStep::DrawSourceInfoSheet, filter);
             break;
@@ -548,7 +550,7 @@ void ApplyKind(int kind, int v) {
             const int pressed = PopUpState.PopPressed;
             if (InRange(pressed, 1, PopUpItems.Count()))
                 SrcGenreLabel.Caption = TrimBlanks(PopUpItems[pressed].EntryText.str());
-            Run(OwnerStep::HidePopUpBox);
+            HidePopUpBox();
             if (Panel(0)) Panel(0)->Refresh();
             Run(OwnerStep::DrawSourceInfoSheet, ModeCode);
             break;
@@ -559,7 +561,7 @@ void ApplyKind(int kind, int v) {
             break;
         case 22:
             Run(OwnerStep::SetProjectListView, 0, PopUpState.PopPressedValue);
-            Run(OwnerStep::HidePopUpBox);
+            HidePopUpBox();
             Run(OwnerStep::ClearSubMenu);
             if (Panel(0)) Panel(0)->Cls();
             SelectedProjectSlot = 0;

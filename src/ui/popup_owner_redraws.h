@@ -43,7 +43,6 @@ enum class OwnerStep {
     DrawWelcomeScreen,
     ShowTutorialPage,
     ShowMainMenuPanel,
-    DrawScreenItems,
     BuildCreditsDesigner,
     // Follow-up steps.
     IsSourceGenreAllowed,
@@ -56,7 +55,6 @@ enum class OwnerStep {
     GoalTargetForLength,    // a = the game-length code
     SetDefaultSkin,         // a = the colour scheme
     LoadSavedGamePictures,  // a = 100
-    HidePopUpBox,
     ClearSubMenu,
     ResetScreenItems,
     SelectSubMenuItem,         // a = the item

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/window_labels.h"
@@ -37,7 +38,7 @@ struct ChoiceCase {
     int value;
     std::function<long long()> field;  // the field the value should land in
     long long expected;
-    Step redraw;  // the last owner step run
+    std::optional<Step> redraw;  // the last owner step run; none for the item screens' own redraw
 };
 
 long long Whole(Money m) {
@@ -115,8 +116,13 @@ std::vector<ChoiceCase> Cases() {
         {"number 63", 63, 3, [] { Clicked(6); }, 77, [&] { return p.RoleDesc6[6] + 0LL; }, 77,
          Step::DrawDevelopmentSheet},
         // Table 2.
-        {"source kind", 19, 21, Nothing, 13, [&] { return p.SourceKind + 0LL; }, 13,
-         Step::DrawScreenItems},
+        {"source kind", 19, 21, Nothing, 13,
+         [&] {
+             std::string text;
+             SourceKindText(13, text);
+             return p.SourceKind + (ScreenItems[3].ValueText.trimmed() == text ? 100LL : 0LL);
+         },
+         113, std::nullopt},
         {"location", 24, 3, [] { ItemAction = 5; }, 12, [&] { return p.SheetLevelsA[5] + 0LL; }, 12,
          Step::DrawProductionSheet},
         {"code 92", 35, 3, Nothing, 4, [&] { return p.SheetByte4 + 0LL; }, 4,
@@ -255,8 +261,12 @@ TEST_F(PopUpChoice, EachKindWritesItsField) {
         PopUpValue = static_cast<std::int16_t>(c.value);
         PopUpHost.ApplyPopUpChoice();
         EXPECT_EQ(c.field(), c.expected);
+        if (!c.redraw) {
+            EXPECT_TRUE(steps.empty());
+            continue;
+        }
         ASSERT_FALSE(steps.empty());
-        EXPECT_EQ(steps.back().first, c.redraw);
+        EXPECT_EQ(steps.back().first, *c.redraw);
     }
 }
 
