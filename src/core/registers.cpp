@@ -20,7 +20,6 @@ int OptionColumn = 0;
 int OptPlayer = 0;
 int ModeCode = 0;
 int SourceGenreFilter = 0;
-int SelectedProjectSlot = 0;
 ArrayRange<std::int16_t, 1, 16> SourceKindTally;
 ArrayRange<std::int16_t, 0, 82> SourceGenreTally;
 
@@ -42,7 +41,6 @@ void ResetRegisters() {
     OptPlayer = 0;
     ModeCode = 0;
     SourceGenreFilter = 0;
-    SelectedProjectSlot = 0;
     SourceKindTally = {};
     SourceGenreTally = {};
 }

@@ -564,7 +564,7 @@ void ApplyKind(int kind, int v) {
             HidePopUpBox();
             Run(OwnerStep::ClearSubMenu);
             if (Panel(0)) Panel(0)->Cls();
-            SelectedProjectSlot = 0;
+            Run(OwnerStep::ClearProjectSelection);
             Run(OwnerStep::ResetScreenItems);
             Run(OwnerStep::RefreshProjectList);
             break;

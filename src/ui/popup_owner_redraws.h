@@ -56,6 +56,7 @@ enum class OwnerStep {
     SetDefaultSkin,         // a = the colour scheme
     LoadSavedGamePictures,  // a = 100
     ClearSubMenu,
+    ClearProjectSelection,  // the project list: no slot selected, none picked
     ResetScreenItems,
     SelectSubMenuItem,         // a = the item
     ClearStageEntry,           // a = the stage 1-30

@@ -228,8 +228,6 @@ std::vector<ChoiceCase> Cases() {
          [] { return ModeCode * 100LL + SourceGenreFilter; }, 2000, Step::DrawSourceInfoSheet},
         {"genre filter", 21, 5, [] { PopUpState.PopPressedValue = 33; }, 33,
          [] { return SourceGenreFilter + 0LL; }, 33, Step::DrawSourceInfoSheet},
-        {"project list view", 22, 0, [] { SelectedProjectSlot = 4; }, 3,
-         [] { return SelectedProjectSlot + 0LL; }, 0, Step::RefreshProjectList},
         {"vault year", 75, 17, Nothing, 7, [] { return ActionCode + 0LL; }, 7,
          Step::DrawVaultScreen},
         {"statement year", 75, 7, [] { ActionCode = 2; }, 4, [] { return ActionCode + 0LL; }, 4,
@@ -309,7 +307,20 @@ TEST_F(PopUpChoice, OwnerStepsCarryTheirValues) {
               std::make_pair(Step::SetDeptHeadSequelSalary, std::vector<long long>{2, 0, 5000000}));
     EXPECT_EQ(steps[1].first, Step::DrawDeptHeadOptions);
 
+    // The project-list view is the pressed cell's value; the selection is cleared.
+    steps.clear();
+    CurScreen = 0;
+    PopUpState.PopPressedValue = 5;
+    PopUpKind = 22;
+    PopUpValue = 1;
+    ApplyPopUpChoice();
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0], std::make_pair(Step::SetProjectListView, std::vector<long long>{0, 5, 0}));
+    EXPECT_EQ(steps[2].first, Step::ClearProjectSelection);
+    EXPECT_EQ(steps[4].first, Step::RefreshProjectList);
+
     // "Match Agent Offer" in the negotiation copies the agent's sequel salary.
+    PopUpKind = 59;
     steps.clear();
     CurScreen = 3;
     PopUpValue = 31;
