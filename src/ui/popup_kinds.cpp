@@ -244,8 +244,8 @@ void Kind39() {
 void Kind42() {
     if (CurScreen != 8) {
         for (int stage = 1; stage <= 30; ++stage) {
-            const std::string occupant = PopUpOwners.StageOccupant(stage);
-            if (!occupant.empty()) {
+            std::string occupant;
+            if (PopUpOwners.StageOccupant(stage, occupant)) {
                 Added(TrimBlanks(occupant), stage);
                 PopWork.EntryUnavailable[stage] = -1;
             } else {

@@ -17,7 +17,7 @@ void ResetPopUpOwnerHooks() {
         return std::to_string(minutes / 60) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
     };
     PopUpOwners.AuditionResult = [](int) { return 0; };
-    PopUpOwners.StageOccupant = [](int) { return std::string(); };
+    PopUpOwners.StageOccupant = [](int, std::string&) { return false; };
 }
 
 }  // namespace velmora

@@ -25,7 +25,6 @@ enum class OwnerStep {
     DrawAdvancedOptionsPanel,
     FillSortedTalentList,
     DrawCastingScreen,
-    ShowTalList,
     DrawProductionDealScreen,
     BuildTalentPoolList,
     DrawGameOptionsPanel,
@@ -82,7 +81,6 @@ enum class OwnerStep {
     SetVaultSwitch,            // b = 0 or -1
     SetHouseStyle,             // b = the style 1-6
     SetHouseDesign,            // b = the design code 1-3 (element 1)
-    SetCreditsDimLevel,        // b = the level 26-200
 };
 
 struct PopUpOwnerHooks {
@@ -94,8 +92,8 @@ struct PopUpOwnerHooks {
     std::function<std::string(int minutes)> FormatRunningTime;
     // The current player's audition result byte for the current talent in role 1-10; 0 none.
     std::function<int(int role)> AuditionResult;
-    // The title of the project that booked stage 1-30; empty while it is free.
-    std::function<std::string(int stage)> StageOccupant;
+    // Whether stage 1-30 is booked by a project slot, and then its 30-character name.
+    std::function<bool(int stage, std::string& name)> StageOccupant;
     // Writes the trade-paper item of a changed bonus percentage.
     std::function<void(int newsType, const std::string& line1, const std::string& line3,
                        const std::string& line4)>

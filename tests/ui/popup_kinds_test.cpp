@@ -309,13 +309,16 @@ TEST_F(PopUpKinds, AlignmentAndUnavailableStages) {
     Build(3);
     EXPECT_EQ(PopUpState.PopAlign, 1);
 
-    PopUpOwners.StageOccupant = [](int stage) {
-        return stage == 5 ? std::string("  Night Train  ") : "";
+    // Stage 5 is booked, stage 6 booked under a blank name: both unavailable.
+    PopUpOwners.StageOccupant = [](int stage, std::string& name) {
+        name = stage == 5 ? "  Night Train  " : "";
+        return stage == 5 || stage == 6;
     };
     const test::Entries e = Build(42);
     EXPECT_EQ(e[4], std::make_pair(std::string("Night Train"), 5));
     EXPECT_EQ(PopUpItems[5].EntryUnavailable, -1);
     EXPECT_EQ(PopUpItems[4].EntryUnavailable, 0);
+    EXPECT_EQ(PopUpItems[6].EntryUnavailable, -1);
 }
 
 TEST_F(PopUpKinds, KindsThatChangeSharedValues) {
