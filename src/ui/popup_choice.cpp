@@ -16,6 +16,8 @@
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
@@ -481,7 +483,7 @@ void ApplyKind(int kind, int v) {
             break;
         case 48:
             CurGame.GameLength = static_cast<std::int16_t>(v);
-            Run(OwnerStep::GoalTargetForLength, v);
+            GoalTargetForLength(v);
             Run(OwnerStep::DrawGameOptionsPanel);
             break;
         case 58:
@@ -617,6 +619,22 @@ void ApplyKind(int kind, int v) {
 }
 
 }  // namespace
+
+int GoalTargetForLength(int code) {
+    static constexpr int kGoals[] = {0,  25, 50, 75, 100, 200, 300, 400, 500,
+                                     10, 20, 30, 40, 50,  75,  100, 150};
+    if (code >= 1 && code <= 8) {
+        CurGame.GoalWinOn = true;
+        MsgBox(
+            "Please Note:\r\n\r\nA game of Velmora cannot last more than 100 years,\r\nregardless "
+            "of the "
+            "number of movies you want to release.",
+            MbInformation, AppTitle);
+    } else {
+        CurGame.GoalWinOn = false;
+    }
+    return code >= 1 && code <= 16 ? kGoals[code] : 0;
+}
 
 void ApplyPopUpChoice() {
     if (CurScreen == kScheduleScreen) return;

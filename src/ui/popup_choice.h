@@ -9,4 +9,9 @@ namespace velmora {
 // applied on the production-schedule page (screen 117).
 void ApplyPopUpChoice();
 
+// The goal of game-length code `code`: for codes 1-8 (a number of movies) sets GoalWinOn and
+// tells the player that a game still ends after 100 years; for any other code clears it.
+// Returns the goal: 25-500 movies for codes 1-8, 10-150 years for codes 9-16, 0 otherwise.
+int GoalTargetForLength(int code);
+
 }  // namespace velmora

@@ -51,7 +51,6 @@ enum class OwnerStep {
     EditSequelTitle,    // a = the sequel 1
     BlendCreditsPanel,  // reads ScratchCyB
     LoadCreditsBackground,
-    GoalTargetForLength,    // a = the game-length code
     SetDefaultSkin,         // a = the colour scheme
     LoadSavedGamePictures,  // a = 100
     ClearSubMenu,

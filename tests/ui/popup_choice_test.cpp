@@ -15,6 +15,7 @@
 #include "core/source_files.h"
 #include "core/state.h"
 #include "core/talent_file.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "popup_kinds_fixture.h"
 #include "support/test_support.h"
@@ -192,8 +193,8 @@ std::vector<ChoiceCase> Cases() {
         // Table 5.
         {"difficulty", 47, 1, Nothing, 5, [] { return CurGame.Difficulty + 0LL; }, 5,
          Step::DrawGameOptionsPanel},
-        {"game length", 48, 1, Nothing, 15, [] { return CurGame.GameLength + 0LL; }, 15,
-         Step::DrawGameOptionsPanel},
+        {"game length", 48, 1, [] { CurGame.GoalWinOn = true; }, 15,
+         [] { return CurGame.GameLength + 0LL; }, 15, Step::DrawGameOptionsPanel},
         {"studios", 58, 1, Nothing, 10, [] { return CurGame.NumStudios + 0LL; }, 10,
          Step::DrawGameOptionsPanel},
         {"computer mode", 60, 1, Nothing, 3, [] { return CurGame.StudioAIMode + 0LL; }, 3,
@@ -364,6 +365,33 @@ TEST_F(PopUpChoice, ChoicesThatWriteNothing) {
     ApplyPopUpChoice();
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].first, Step::DrawVaultScreen);
+}
+
+TEST_F(PopUpChoice, GameLengthSetsTheGoal) {
+    // A length in movies turns the goal on and says that the game still ends after 100 years.
+    CurScreen = 1;
+    PopUpKind = 48;
+    PopUpValue = 3;
+    test::ExpectMessage();
+    ApplyPopUpChoice();
+    EXPECT_EQ(CurGame.GoalWinOn, -1);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "Please Note:\r\n\r\nA game of Velmora cannot last more than 100 "
+              "years,\r\nregardless of the number of "
+              "movies you want to release.");
+    EXPECT_EQ(test::ShownMessages()[0].icon(), MbInformation);
+    // A length in years turns it off without a message.
+    PopUpValue = 9;
+    ApplyPopUpChoice();
+    EXPECT_EQ(CurGame.GoalWinOn, 0);
+    EXPECT_EQ(test::ShownMessages().size(), 1u);
+    test::ExpectMessage();
+    EXPECT_EQ(GoalTargetForLength(8), 500);
+    EXPECT_EQ(GoalTargetForLength(16), 150);
+    test::ExpectMessage();
+    EXPECT_EQ(GoalTargetForLength(1), 25);
+    EXPECT_EQ(GoalTargetForLength(17), 0);
 }
 
 TEST_F(PopUpChoice, TestScreenComparesWithTheReleaseVersion) {
