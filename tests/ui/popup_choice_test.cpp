@@ -15,14 +15,17 @@
 #include "core/source_files.h"
 #include "core/state.h"
 #include "core/talent_file.h"
+#include "gfx/graphics_host.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/picture_box.h"
 #include "popup_kinds_fixture.h"
 #include "support/test_support.h"
 #include "ui/popup_choice.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
+#include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -365,6 +368,33 @@ TEST_F(PopUpChoice, ChoicesThatWriteNothing) {
     ApplyPopUpChoice();
     ASSERT_EQ(steps.size(), 1u);
     EXPECT_EQ(steps[0].first, Step::DrawVaultScreen);
+}
+
+TEST_F(PopUpChoice, InputSidePanelAndTalentListComeBack) {
+    PictureBox side("mb2", 100, 100);
+    side.SetVisible(false);
+    GfxHost.mb[2] = &side;
+    SidePanelHiddenByPopUp = -1;
+    CurGame.MenuBarReady = false;
+    CurGame.ListReady = false;
+    int enabled = 0;
+    bool casting = false;
+    UiHost.TalListVisible = [] { return true; };
+    PopUpHost.SetTalListEnabled = [&](bool on) { enabled += on ? 1 : 0; };
+    PopUpHost.InCasting = [&] { return casting; };
+    CurScreen = 1;
+    PopUpKind = 46;  // information: nothing to write
+    ApplyPopUpChoice();
+    EXPECT_TRUE(side.Visible());
+    EXPECT_EQ(SidePanelHiddenByPopUp, 0);
+    EXPECT_EQ(CurGame.MenuBarReady, -1);
+    EXPECT_EQ(CurGame.ListReady, -1);
+    EXPECT_EQ(enabled, 1);
+    // While casting the talent list stays as the casting screen left it.
+    casting = true;
+    ApplyPopUpChoice();
+    EXPECT_EQ(enabled, 1);
+    GfxHost.mb[2] = nullptr;
 }
 
 TEST_F(PopUpChoice, GameLengthSetsTheGoal) {
