@@ -48,9 +48,6 @@ int ClickedItemIndex() {
 bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
-std::uint8_t AsByte(int v) {
-    return static_cast<std::uint8_t>(v);
-}
 void HidePopBack() {
     if (GfxHost.PopBack) GfxHost.PopBack->SetVisible(false);
 }
@@ -74,7 +71,7 @@ void RoleField(int role, Write write) {
 }
 
 void ApplyStoryType(int v) {
-    StoryField([&](auto& rec) { rec.StoryType = AsByte(v); });
+    StoryField([&](auto& rec) { rec.StoryType = v; });
     if (!OnSourceEditor() || v == 1 || v == 3) return;
     for (int r = 1; r <= kSourceRoles; ++r)
         if (CurSource.RoleActive[r] == -1) CurSource.RoleDesc5[r] = 10;
@@ -82,11 +79,11 @@ void ApplyStoryType(int v) {
 }
 void ApplyGenre(int v, bool sub) {
     if (OnSourceEditor()) {
-        sub ? (CurSource.SubGenre = AsByte(v)) : (CurSource.Genre = AsByte(v));
+        sub ? (CurSource.SubGenre = v) : (CurSource.Genre = v);
         Run(OwnerStep::IsSourceGenreAllowed);
         Run(OwnerStep::ShowSourceDBRecord);
     } else {
-        sub ? (CurProject.SubGenre = AsByte(v)) : (CurProject.Genre = AsByte(v));
+        sub ? (CurProject.SubGenre = v) : (CurProject.Genre = v);
         Run(OwnerStep::CheckSourceGenreAllowed);
         Run(OwnerStep::DrawDevelopmentSheet);
     }
@@ -94,7 +91,7 @@ void ApplyGenre(int v, bool sub) {
 void ApplySetting(int v) {
     if (OnSourceEditor()) {
         if (v <= 21) {
-            CurSource.Setting = AsByte(v);
+            CurSource.Setting = v;
         } else {
             std::string text;
             StorySettingText(v, text);
@@ -106,16 +103,16 @@ void ApplySetting(int v) {
     }
     if (CurScreen == 5) {
         if (!InRange(v, 1, 50)) return;
-        CurProject.Setting = AsByte(v);
+        CurProject.Setting = v;
     } else {
-        CurProject.Setting = AsByte(InRange(v, 1, 50) ? v : 99);
+        CurProject.Setting = InRange(v, 1, 50) ? v : 99;
     }
     Run(OwnerStep::DrawDevelopmentSheet);
 }
 void ApplyRoleKind(int v) {
     const int role = OnSourceEditor() ? ItemAction : SelectedRole;
     RoleField(role, [&](auto& rec, int r) {
-        rec.RoleKind[r] = AsByte(v);
+        rec.RoleKind[r] = v;
         rec.RoleActive[r] = v != 8;
     });
 }
@@ -131,13 +128,13 @@ void ApplyTestScreen(int kind, int v) {
     if (kind != 41) ScratchCyB = Money();
     int releaseValue = 0;
     if (kind == 41) {
-        CurProject.EditStoryEnding[version] = AsByte(v);
+        CurProject.EditStoryEnding[version] = v;
         releaseValue = CurProject.EditStoryEnding[release];
     } else if (kind == 83) {
-        CurProject.EditFilmRating[version] = AsByte(v);
+        CurProject.EditFilmRating[version] = v;
         releaseValue = CurProject.EditFilmRating[release];
     } else {
-        CurProject.EditRunningTime[version] = static_cast<std::int16_t>(v);
+        CurProject.EditRunningTime[version] = v;
         releaseValue = CurProject.EditRunningTime[release];
     }
     EventFlag = v != releaseValue ? -1 : 0;
@@ -158,7 +155,7 @@ void ApplyStage(int v) {
     if (!InRange(slot, 1, 5)) return;
     const int held = CurProject.SheetLevelsB[slot];
     if (InRange(held, 1, 30)) Run(OwnerStep::ClearStageEntry, held);
-    CurProject.SheetLevelsB[slot] = AsByte(v);
+    CurProject.SheetLevelsB[slot] = v;
     if (InRange(v, 1, 30)) Run(OwnerStep::BookStage, v, CurSlot);
     if (v == 32) {
         for (int s = 1; s <= 5; ++s) {
@@ -174,11 +171,11 @@ void ApplyPartner(int v, bool foreign) {
     const Money amount = foreign ? CurProject.BidAmount2[v] : CurProject.BidAmount[v];
     if (foreign) {
         CurProject.ForeignPartnerAmount = amount;
-        CurProject.ForeignPartner = static_cast<std::int16_t>(v);
+        CurProject.ForeignPartner = v;
         CurProject.RevenueB[3] = amount;
     } else {
         CurProject.DomesticPartnerAmount = amount;
-        CurProject.DomesticPartner = static_cast<std::int16_t>(v);
+        CurProject.DomesticPartner = v;
         CurProject.RevenueA[3] = amount;
     }
     Run(OwnerStep::PostLedgerEntry, foreign ? 31 : 30, 0, amount);
@@ -198,8 +195,7 @@ void ApplyAgeRange(int v, bool plus) {
         Run(OwnerStep::DrawDeptHeadOptions);
     } else if (CurScreen == 1) {
         if (!InRange(OptPlayer, 1, 10)) return;
-        (plus ? Players[OptPlayer].ContractAgePlus : Players[OptPlayer].ContractAgeMinus) =
-            AsByte(v);
+        (plus ? Players[OptPlayer].ContractAgePlus : Players[OptPlayer].ContractAgeMinus) = v;
         Run(OwnerStep::DrawAdvancedOptionsPanel);
     } else {
         Run(OwnerStep::SetCastingListAgeRange, plus ? 1 : 2, v);
@@ -221,7 +217,7 @@ void AfterTalentInfo() {
 void ApplyBonus(int v) {
     if (!InRange(CurPlayer, 1, 10)) return;
     const int old = UserChoice;
-    Players[CurPlayer].BonusPercent = AsByte(v);
+    Players[CurPlayer].BonusPercent = v;
     ActionCode = 0;
     if (v != old) {
         const bool rise = v > old;
@@ -242,10 +238,10 @@ void ApplyKind(int kind, int v) {
             ApplyStoryType(v);
             break;
         case 2:
-            StoryField([&](auto& r) { r.Era = AsByte(v); });
+            StoryField([&](auto& r) { r.Era = v; });
             break;
         case 3:
-            StoryField([&](auto& r) { r.StoryCode4 = AsByte(v); });
+            StoryField([&](auto& r) { r.StoryCode4 = v; });
             break;
         case 4:
             ApplyGenre(v, false);
@@ -254,59 +250,59 @@ void ApplyKind(int kind, int v) {
             ApplyGenre(v, true);
             break;
         case 6:
-            StoryField([&](auto& r) { r.TargetAudience = AsByte(v); });
+            StoryField([&](auto& r) { r.TargetAudience = v; });
             break;
         case 7:
-            StoryField([&](auto& r) { r.TargetAudience2 = AsByte(v); });
+            StoryField([&](auto& r) { r.TargetAudience2 = v; });
             break;
         case 8:
             ApplySetting(v);
             break;
         case 9:
-            StoryField([&](auto& r) { r.StoryCode3 = AsByte(v); });
+            StoryField([&](auto& r) { r.StoryCode3 = v; });
             break;
         case 10:
-            StoryField([&](auto& r) { r.Locale = AsByte(v); });
+            StoryField([&](auto& r) { r.Locale = v; });
             break;
         case 11:
-            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc2[n] = AsByte(v); });
+            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc2[n] = v; });
             break;
         case 12:
             if (OnSourceEditor() || CurScreen == 3 || CurScreen == 5 || CurScreen == 8)
-                RoleField(ItemAction, [&](auto& r, int n) { r.RoleAge[n] = AsByte(v); });
+                RoleField(ItemAction, [&](auto& r, int n) { r.RoleAge[n] = v; });
             break;
         case 13:
         case 18:
-            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc8[n] = AsByte(v); });
+            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc8[n] = v; });
             break;
         case 14:
-            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc7[n] = AsByte(v); });
+            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc7[n] = v; });
             break;
         case 15:
-            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc5[n] = AsByte(v); });
+            RoleField(ItemAction, [&](auto& r, int n) { r.RoleDesc5[n] = v; });
             break;
         case 16:
-            StoryField([&](auto& r) { r.StoryCode7 = AsByte(v); });
+            StoryField([&](auto& r) { r.StoryCode7 = v; });
             break;
         case 41:
             if (CurScreen == kTestScreenPage)
                 ApplyTestScreen(41, v);
             else if (OnSourceEditor())
-                StoryField([&](auto&) { CurSource.StoryEnding = AsByte(v); });
+                StoryField([&](auto&) { CurSource.StoryEnding = v; });
             else
-                StoryField([&](auto&) { CurProject.EditStoryEnding[0] = AsByte(v); });
+                StoryField([&](auto&) { CurProject.EditStoryEnding[0] = v; });
             break;
         case 54:
             ApplyRoleKind(v);
             break;
         case 63:
-            RoleField(ClickedItemIndex(), [&](auto& r, int n) { r.RoleDesc6[n] = AsByte(v); });
+            RoleField(ClickedItemIndex(), [&](auto& r, int n) { r.RoleDesc6[n] = v; });
             break;
 
         // Table 2.
         case 19: {
             if (PictureBox* panel = Panel(ActivePanel)) panel->SetAutoRedraw(true);
-            CurProject.SourceKind = AsByte(v);
+            CurProject.SourceKind = v;
             std::string text;
             SourceKindText(v, text);
             ScreenItems[3].ValueText = text;
@@ -315,31 +311,31 @@ void ApplyKind(int kind, int v) {
         }
         case 24:
             if (!InRange(ItemAction, 1, 5)) break;
-            CurProject.SheetLevelsA[ItemAction] = AsByte(v);
+            CurProject.SheetLevelsA[ItemAction] = v;
             if (v == 41) Run(OwnerStep::EditSequelTitle, 1);
             Run(OwnerStep::DrawProductionSheet);
             break;
         case 35:
-            CurProject.SheetByte4 = AsByte(v);
+            CurProject.SheetByte4 = v;
             Run(OwnerStep::DrawProductionSheet);
             break;
         case 38:
-            CurProject.SheetByte2 = AsByte(v);
+            CurProject.SheetByte2 = v;
             Run(OwnerStep::DrawProductionSheet);
             break;
         case 39:
-            CurProject.SheetByte3 = AsByte(v);
+            CurProject.SheetByte3 = v;
             Run(OwnerStep::DrawProductionSheet);
             break;
         case 74:
-            CurProject.SheetByte8 = AsByte(v);
+            CurProject.SheetByte8 = v;
             Run(OwnerStep::DrawProductionSheet);
             break;
         case 42:
             ApplyStage(v);
             break;
         case 43:
-            CurProject.Screens = static_cast<std::int16_t>(v);
+            CurProject.Screens = v;
             if (CurScreen != kDeptHeadScreen) Run(OwnerStep::ComputeProjectStatus);
             WriteProjectRec(CurProject.ProjectIdx);
             if (CurScreen != kDeptHeadScreen) Run(OwnerStep::RefreshProjectList);
@@ -347,7 +343,7 @@ void ApplyKind(int kind, int v) {
             break;
         case 53:
             if (!InRange(v, 1, 24)) break;
-            CurProject.SheetByte1 = AsByte(v);
+            CurProject.SheetByte1 = v;
             CurProject.BudgetFactor = CurGame.ProductionFactors[v];
             Run(OwnerStep::DrawProductionSheet);
             break;
@@ -355,39 +351,38 @@ void ApplyKind(int kind, int v) {
             if (CurScreen == kTestScreenPage) {
                 ApplyTestScreen(84, v);
             } else if (CurScreen == 3 || CurScreen == kDeptHeadScreen) {
-                CurProject.EditRunningTime[0] = static_cast<std::int16_t>(v);
+                CurProject.EditRunningTime[0] = v;
                 if (CurScreen == 3) Run(OwnerStep::RecalcProjectBudget);
                 Run(OwnerStep::DrawProductionSheet);
             }
             break;
         case 91:
-            CurProject.CreditsDimValue = AsByte(v);
+            CurProject.CreditsDimValue = v;
             ScratchCyB = Money(v);
             Run(OwnerStep::BlendCreditsPanel);
             Run(OwnerStep::LoadCreditsBackground);
             Run(OwnerStep::BuildCreditsDesigner);
             break;
         case 25:
-            CurProject.MarketingFocus = static_cast<std::int16_t>(v);
+            CurProject.MarketingFocus = v;
             Run(OwnerStep::DrawMarketingScreen);
             break;
         case 26:
-            CurProject.SecondaryFocus = static_cast<std::int16_t>(v);
+            CurProject.SecondaryFocus = v;
             Run(OwnerStep::DrawMarketingScreen);
             break;
         case 27:
             if (InRange(ClickedItemIndex(), 1, 10))
-                CurProject.SoundtrackItems[ClickedItemIndex()] = static_cast<std::int16_t>(v);
+                CurProject.SoundtrackItems[ClickedItemIndex()] = v;
             Run(OwnerStep::DrawMarketingScreen);
             break;
         case 28:
-            for (int n = 1; n <= 10; ++n)
-                CurProject.SoundtrackItems[n] = static_cast<std::int16_t>(v);
+            for (int n = 1; n <= 10; ++n) CurProject.SoundtrackItems[n] = v;
             Run(OwnerStep::DrawMarketingScreen);
             break;
         case 64:
-            if (ClickedItemIndex() == 1) CurProject.ReleaseByte1 = AsByte(v);
-            if (ClickedItemIndex() == 2) CurProject.ReleaseByte2 = AsByte(v);
+            if (ClickedItemIndex() == 1) CurProject.ReleaseByte1 = v;
+            if (ClickedItemIndex() == 2) CurProject.ReleaseByte2 = v;
             Run(OwnerStep::DrawMarketingScreen);
             break;
         case 29:
@@ -400,7 +395,7 @@ void ApplyKind(int kind, int v) {
         // Table 3.
         case 85:
             ScratchCyB = Money();
-            CurProject.EditVersion = AsByte(v);
+            CurProject.EditVersion = v;
             Run(OwnerStep::DrawTestScreenPage);
             break;
         case 83:
@@ -449,7 +444,7 @@ void ApplyKind(int kind, int v) {
             ApplyAgeRange(v, false);
             break;
         case 37:
-            CurTalent.DealYears[3] = AsByte(v);
+            CurTalent.DealYears[3] = v;
             WriteTalentRec();
             Run(OwnerStep::DrawProductionDealScreen);
             break;
@@ -478,24 +473,24 @@ void ApplyKind(int kind, int v) {
 
         // Table 5.
         case 47:
-            CurGame.Difficulty = static_cast<std::int16_t>(v);
+            CurGame.Difficulty = v;
             Run(OwnerStep::DrawGameOptionsPanel);
             break;
         case 48:
-            CurGame.GameLength = static_cast<std::int16_t>(v);
+            CurGame.GameLength = v;
             GoalTargetForLength(v);
             Run(OwnerStep::DrawGameOptionsPanel);
             break;
         case 58:
-            CurGame.NumStudios = AsByte(v);
+            CurGame.NumStudios = v;
             Run(OwnerStep::DrawGameOptionsPanel);
             break;
         case 60:
-            CurGame.StudioAIMode = AsByte(v);
+            CurGame.StudioAIMode = v;
             Run(OwnerStep::DrawGameOptionsPanel);
             break;
         case 82:
-            CurGame.StartYear = static_cast<std::int16_t>(v == 0 ? 0 : 1890 + 10 * v);
+            CurGame.StartYear = v == 0 ? 0 : 1890 + 10 * v;
             Run(OwnerStep::DrawGameOptionsPanel);
             break;
         case 71:
@@ -503,27 +498,27 @@ void ApplyKind(int kind, int v) {
             Run(OwnerStep::LoadSavedGamePictures, 100);
             break;
         case 61:
-            CurGame.AgeingYears = AsByte(v);
+            CurGame.AgeingYears = v;
             Run(OwnerStep::DrawAdvancedGameOptions);
             break;
         case 67:
-            CurGame.OptValue60 = static_cast<std::int16_t>(v);
+            CurGame.OptValue60 = v;
             Run(OwnerStep::DrawAdvancedGameOptions);
             break;
         case 86:
-            CurGame.RetireAge = AsByte(v);
+            CurGame.RetireAge = v;
             Run(OwnerStep::DrawAdvancedGameOptions);
             break;
         case 65:
             if (InRange(ClickedItemIndex(), 1, 18) && InRange(OptionColumn, 1, 4))
-                CurGame.TierCounts(OptionColumn, ClickedItemIndex()) = static_cast<std::int16_t>(v);
+                CurGame.TierCounts(OptionColumn, ClickedItemIndex()) = v;
             Run(OwnerStep::DrawAdvancedGameOptions);
             break;
         case 72:
             if (CurScreen == 10) {
                 ApplyBonus(v);
             } else if (CurScreen == 1 && InRange(OptPlayer, 1, 10)) {
-                Players[OptPlayer].BonusPercent = AsByte(v);
+                Players[OptPlayer].BonusPercent = v;
                 Run(OwnerStep::DrawAdvancedOptionsPanel);
             }
             break;
