@@ -2,6 +2,7 @@
 #include "core/state.h"
 
 #include "app/main_window_state.h"
+#include "app/startup_sequence.h"
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
@@ -13,6 +14,7 @@
 #include "setup/talent_tables.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
+#include "ui/router_state.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -31,6 +33,8 @@ void ResetAllState() {
     ResetMainWindowState();
     ResetPopUpState();
     InstallPopUpKinds();
+    ResetStartUpState();
+    ResetRouterState();
 }
 
 }  // namespace velmora
