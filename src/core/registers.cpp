@@ -17,7 +17,6 @@ int ItemAction = 0;
 int SheetRole = 0;
 int SelectedRole = 0;
 int OptionColumn = 0;
-int OptPlayer = 0;
 int ModeCode = 0;
 int SourceGenreFilter = 0;
 ArrayRange<std::int16_t, 1, 16> SourceKindTally;
@@ -38,7 +37,6 @@ void ResetRegisters() {
     SheetRole = 0;
     SelectedRole = 0;
     OptionColumn = 0;
-    OptPlayer = 0;
     ModeCode = 0;
     SourceGenreFilter = 0;
     SourceKindTally = {};

@@ -25,7 +25,6 @@ extern int ItemAction;         // role 1-10, location or stage slot 1-5, from th
 extern int SheetRole;          // the role (1-10) selected on the development sheet
 extern int SelectedRole;       // the role chosen on the development sheet for its role kind
 extern int OptionColumn;       // column 1-4 of the advanced game options' table
-extern int OptPlayer;          // the player (1-10) whose options are shown
 extern int ModeCode;           // the sources screen's kind filter
 extern int SourceGenreFilter;  // the source list's genre filter; 0 all genres
 // Per source kind 1-16, a count above zero lets the own-idea sheet offer that kind.

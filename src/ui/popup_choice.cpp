@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "app/window_chrome.h"
 #include "app/window_labels.h"
 #include "core/code_table.h"
 #include "core/code_texts.h"
@@ -19,6 +20,8 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
+#include "production/project_list_state.h"
+#include "setup/main_menu_flags.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
@@ -559,10 +562,11 @@ void ApplyKind(int kind, int v) {
         case 22:
             Run(OwnerStep::SetProjectListView, 0, PopUpState.PopPressedValue);
             HidePopUpBox();
-            Run(OwnerStep::ClearSubMenu);
+            ClearSubMenu();
             if (Panel(0)) Panel(0)->Cls();
-            Run(OwnerStep::ClearProjectSelection);
-            Run(OwnerStep::ResetScreenItems);
+            SelectedProjectSlot = 0;
+            ListScroll.PickedSlot = 0;
+            ResetScreenItems();
             Run(OwnerStep::RefreshProjectList);
             break;
         case 66:

@@ -1,7 +1,8 @@
 // What the pop-up kinds and the applying of a pop-up choice ask of the screens that own the
 // chosen fields: their redraws, their follow-up steps and the fields of records they keep
 // themselves. Each owner installs PopUpOwnerHooks.Run (and the readers below) when it is built;
-// until then a step does nothing and a reader answers "nothing there".
+// until then a step does nothing (or goes to the routers' screen handler of that redraw) and a
+// reader answers "nothing there".
 #pragma once
 
 #include <functional>
@@ -51,11 +52,8 @@ enum class OwnerStep {
     EditSequelTitle,    // a = the sequel 1
     BlendCreditsPanel,  // reads ScratchCyB
     LoadCreditsBackground,
-    SetDefaultSkin,         // a = the colour scheme
-    LoadSavedGamePictures,  // a = 100
-    ClearSubMenu,
-    ClearProjectSelection,  // the project list: no slot selected, none picked
-    ResetScreenItems,
+    SetDefaultSkin,            // a = the colour scheme
+    LoadSavedGamePictures,     // a = 100
     SelectSubMenuItem,         // a = the item
     ClearStageEntry,           // a = the stage 1-30
     BookStage,                 // a = the stage 1-30, b = the project slot (CurSlot)
@@ -83,7 +81,8 @@ enum class OwnerStep {
 };
 
 struct PopUpOwnerHooks {
-    // Runs one step of an owner screen.
+    // Runs one step of an owner screen; the start value hands the redraws that the routers'
+    // screen handlers offer to those handlers.
     std::function<void(OwnerStep step, int a, int b, Money amount)> Run;
     // The highest release screen code the current project's budget allows.
     std::function<int()> CalcMaxScreenCount;

@@ -20,11 +20,14 @@
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "popup_kinds_fixture.h"
+#include "production/project_list_state.h"
+#include "setup/main_menu_flags.h"
 #include "support/test_support.h"
 #include "ui/popup_choice.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
@@ -315,13 +318,16 @@ TEST_F(PopUpChoice, OwnerStepsCarryTheirValues) {
     steps.clear();
     CurScreen = 0;
     PopUpState.PopPressedValue = 5;
+    SelectedProjectSlot = 4;
+    ListScroll.PickedSlot = 4;
     PopUpKind = 22;
     PopUpValue = 1;
     ApplyPopUpChoice();
-    ASSERT_EQ(steps.size(), 5u);
+    ASSERT_EQ(steps.size(), 2u);
     EXPECT_EQ(steps[0], std::make_pair(Step::SetProjectListView, std::vector<long long>{0, 5, 0}));
-    EXPECT_EQ(steps[2].first, Step::ClearProjectSelection);
-    EXPECT_EQ(steps[4].first, Step::RefreshProjectList);
+    EXPECT_EQ(steps[1].first, Step::RefreshProjectList);
+    EXPECT_EQ(SelectedProjectSlot, 0);
+    EXPECT_EQ(ListScroll.PickedSlot, 0);
 
     // "Match Agent Offer" in the negotiation copies the agent's sequel salary.
     PopUpKind = 59;
@@ -395,6 +401,18 @@ TEST_F(PopUpChoice, InputSidePanelAndTalentListComeBack) {
     ApplyPopUpChoice();
     EXPECT_EQ(enabled, 1);
     GfxHost.mb[2] = nullptr;
+}
+
+TEST_F(PopUpChoice, RedrawsGoToTheRoutersScreenHandlers) {
+    ResetPopUpOwnerHooks();
+    int drawn = 0;
+    ScreenHandlers.DrawGameOptionsPanel = [&] { ++drawn; };
+    CurScreen = 1;
+    PopUpKind = 47;
+    PopUpValue = 2;
+    ApplyPopUpChoice();
+    EXPECT_EQ(drawn, 1);
+    EXPECT_EQ(CurGame.Difficulty, 2);
 }
 
 TEST_F(PopUpChoice, GameLengthSetsTheGoal) {
