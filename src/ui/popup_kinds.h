@@ -5,7 +5,8 @@
 namespace velmora {
 
 // Installs the step of every kind with SetPopUpKindStep and ApplyPopUpChoice as the pop-up
-// host's choice hook; the owner hooks start empty.
+// host's choice hook, and returns the owner hooks to their start values. ResetAllState calls
+// it after the pop-up reset; the program calls it once at start-up.
 void InstallPopUpKinds();
 
 }  // namespace velmora
