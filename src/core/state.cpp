@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/talent_tables.h"
+#include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
 #include "ui/router_state.h"
 #include "ui/screen_items.h"
@@ -31,6 +32,7 @@ void ResetAllState() {
     ResetTalentTables();
     ResetMainWindowState();
     ResetPopUpState();
+    InstallPopUpKinds();
     ResetStartUpState();
     ResetRouterState();
 }
