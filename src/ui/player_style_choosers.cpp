@@ -32,7 +32,6 @@ static_assert(offsetof(ColourSchemeRec, MenuBarPicFile) == 201);
 static_assert(offsetof(ColourSchemeRec, MidMenuPicFile) == 255);
 static_assert(offsetof(ColourSchemeRec, TextColor) == 317);
 
-int ItemAction = 0;
 int CreditsColourSlot = 1;
 
 namespace {
@@ -419,7 +418,6 @@ std::int16_t GameLengthTarget() {
 }
 
 void ResetPlayerStyleChoosers() {
-    ItemAction = 0;
     CreditsColourSlot = 1;
 }
 

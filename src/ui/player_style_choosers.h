@@ -9,9 +9,8 @@
 
 namespace velmora {
 
-// Which skin colour colour mode 13 changes (1 TextColor, 2 SubMenuHiColor, 3 HiliteColor,
-// 4 MenuTextColor, 5 SubMenuColor); set by the game options.
-extern int ItemAction;
+// Colour mode 13 takes the skin colour from the register ItemAction (1 TextColor,
+// 2 SubMenuHiColor, 3 HiliteColor, 4 MenuTextColor, 5 SubMenuColor), set by the game options.
 // Which element (1 or 2) of a two-element credits colour modes 15 and 16 change.
 extern int CreditsColourSlot;
 
