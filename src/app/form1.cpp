@@ -32,6 +32,7 @@
 #include "platform/text_codec.h"
 #include "setup/file_form_window.h"
 #include "setup/options_services.h"
+#include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
@@ -237,6 +238,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
 
     InstallScreenWindowBridge();
     InstallRouters();
+    InstallPopUpKinds();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

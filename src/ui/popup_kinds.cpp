@@ -22,7 +22,7 @@
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "platform/clock.h"
-#include "sources/source_texts.h"
+#include "production/source_texts.h"
 #include "ui/popup_choice.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/converter_fixture.h"
-#include "sources/source_texts.h"
+#include "production/source_texts.h"
 
 namespace velmora {
 namespace {

@@ -1,4 +1,4 @@
-#include "sources/source_texts.h"
+#include "production/source_texts.h"
 
 #include <array>
 
