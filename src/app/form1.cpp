@@ -33,6 +33,7 @@
 #include "setup/file_form_window.h"
 #include "setup/options_services.h"
 #include "ui/popup_kinds.h"
+#include "ui/project_list_input.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
@@ -102,6 +103,27 @@ class PanelWidget : public PictureBoxWidget {
         }
     }
     int index_;
+};
+
+// The project list: a press only stops a timed wait; a release picks the row under it.
+class ProjectListWidget : public PictureBoxWidget {
+  public:
+    using PictureBoxWidget::PictureBoxWidget;
+
+  protected:
+    void mousePressEvent(QMouseEvent*) override {
+        try {
+            ProjListMouseDown();
+        } catch (...) {
+        }
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QPointF at = e->position();
+        try {
+            ProjListMouseUp(at.x(), at.y());
+        } catch (...) {
+        }
+    }
 };
 
 // A label that acts on release (and, for label buttons, on the press too).
@@ -207,7 +229,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     gameBack_ = new PictureBoxWidget(b.GameBack, this);
     mb_[4] = new PanelWidget(b.mb[4], 4, gameBack_);
     mb_[5] = new PanelWidget(b.mb[5], 5, gameBack_);
-    projList_ = new PictureBoxWidget(b.ProjList, gameBack_);
+    projList_ = new ProjectListWidget(b.ProjList, gameBack_);
     subMenu_ = new PictureBoxWidget(b.SubMenu, gameBack_);
     menuBar_ = new PictureBoxWidget(b.MenuBar, gameBack_);
     studioBack_ = new PictureBoxWidget(b.StudioBack, gameBack_);
