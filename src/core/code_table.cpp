@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/dictionary.h"
+#include "core/text_utils.h"
 
 namespace velmora {
 
@@ -34,13 +35,6 @@ void SetFromTable(std::span<const CodeRun> table, int code, std::string& text) {
 std::string ValueFromTable(std::span<const CodeRun> table, int code, const std::string& fallback) {
     if (auto found = LookUpCode(table, code)) return std::move(*found);
     return fallback;
-}
-
-std::string TrimBlanks(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
 }
 
 std::string FormatCount(long long n) {

@@ -70,8 +70,6 @@ void SetFromTable(std::span<const CodeRun> table, int code, std::string& text);
 std::string ValueFromTable(std::span<const CodeRun> table, int code,
                            const std::string& fallback = {});
 
-// The text without blanks at either end.
-std::string TrimBlanks(std::string_view text);
 
 // Number formats of the display lines.
 std::string FormatCount(long long n);     // "###,###": 1000 gives 1,000; 0 gives ""

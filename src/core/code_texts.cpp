@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/code_table.h"
+#include "core/text_utils.h"
 #include "core/dictionary.h"
 #include "core/project_file.h"
 #include "core/source_files.h"

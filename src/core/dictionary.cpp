@@ -3,6 +3,7 @@
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/text_utils.h"
 #include "core/record_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -38,13 +39,6 @@ std::string BufferText() {
     std::size_t last = s.size();
     while (last > first && isPad(s[last - 1])) --last;
     return s.substr(first, last - first);
-}
-
-std::string TrimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return s.substr(first, last - first + 1);
 }
 
 }  // namespace

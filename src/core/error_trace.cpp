@@ -9,6 +9,7 @@
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "core/runtime_error.h"
+#include "core/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -41,13 +42,6 @@ namespace {
 
 constexpr const char* kCrLf = "\r\n";
 
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
 // A money register as a number: a leading blank unless negative, the fraction only when
 // there is one.
 std::string MoneyNumber(Money m) {
@@ -73,17 +67,6 @@ std::string RealNumber(float v) {
 }
 
 // Digits with thousands separators ("###,###,###,##0").
-std::string GroupedCount(long long n) {
-    const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -n : n);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
-}
-
 const char* Remedy(int kind) {
     switch (kind) {
         case 1:
@@ -185,10 +168,10 @@ std::string BuildErrorReport() {
     line("");
     line("PLAYER:" + BlankLedNumber(CurPlayer) + "  | err Player" + MoneyNumber(ErrPlayer) +
          " | Is it? | " + (deal ? "True" : "False"));
-    line("Error" + BlankLedNumber(ErrNumber) + " " + Trim(ErrDescription));
+    line("Error" + BlankLedNumber(ErrNumber) + " " + TrimBlanks(ErrDescription));
     line("");
-    line("Calling Sub: " + Trim(ErrCallingSub));
-    line("Going To: " + Trim(ErrGoingTo));
+    line("Calling Sub: " + TrimBlanks(ErrCallingSub));
+    line("Going To: " + TrimBlanks(ErrGoingTo));
     line("Error in Routine: " + ErrProcName);
     line("Call Line:" + MoneyNumber(ErrCallLine));
     line("Loop 1, 2, 3, 4 =" + MoneyNumber(ErrLoop1) + " |" + MoneyNumber(ErrLoop2) + " |" +
@@ -216,8 +199,8 @@ void ShowErrorReport() {
 }
 
 void ReportProjectRecordZero(std::string_view operationName, std::string_view message) {
-    ErrProcName = Trim(ErrProcName);
-    ErrCallingSub = Trim(ErrCallingSub);
+    ErrProcName = TrimBlanks(ErrProcName);
+    ErrCallingSub = TrimBlanks(ErrCallingSub);
     if (!ErrProcName.empty() || !ErrCallingSub.empty()) {
         ErrddIDX = kRecordZeroIndex;
         ErrProcName = std::string(operationName);
@@ -254,9 +237,9 @@ int CheckDataFileSize(std::string_view fileName, std::string_view folder) {
     const long long actual = ScratchCyC.raw() / Money::kScale;
     const std::string f(folder), name(fileName);
     const std::string text = std::string("In the Velmora Game Folder:") + kCrLf + kCrLf + f +
-                             kCrLf + kCrLf + "This file should be " + GroupedCount(expected) +
+                             kCrLf + kCrLf + "This file should be " + GroupThousands(expected) +
                              " bytes ..." + kCrLf + kCrLf + name + kCrLf + kCrLf +
-                             "... it is an Illegal File Size of " + GroupedCount(actual) +
+                             "... it is an Illegal File Size of " + GroupThousands(actual) +
                              " bytes." + kCrLf + kCrLf + "You cannot use it in Velmora." + kCrLf +
                              kCrLf + "Select Cancel to exit Velmora" + kCrLf + GetDictText(1483) +
                              kCrLf + kCrLf + GetDictText(1484);

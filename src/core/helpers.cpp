@@ -4,6 +4,7 @@
 #include "app/startup_files.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "core/text_utils.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -13,13 +14,6 @@ namespace velmora {
 BevelBoxRec BevelBox;
 
 namespace {
-
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 // The whole path of a plain file name in a folder, or empty when it is not there.
 std::string FoundPath(const std::string& name, std::string_view folder) {
@@ -32,19 +26,19 @@ std::string FoundPath(const std::string& name, std::string_view folder) {
 
 std::string JoinNameRecParts(std::string_view first, std::string_view second,
                              std::string_view third) {
-    std::string s = Trim(first) + " ";
-    if (const std::string mid = Trim(second); !mid.empty()) s += mid + " ";
-    return s + Trim(third);
+    std::string s = TrimBlanks(first) + " ";
+    if (const std::string mid = TrimBlanks(second); !mid.empty()) s += mid + " ";
+    return s + TrimBlanks(third);
 }
 
 std::string JoinFullName(std::string_view first, std::string_view middle, std::string_view last) {
-    std::string s = Trim(first);
-    if (const std::string mid = Trim(middle); !mid.empty()) s += " " + mid;
-    return s + " " + Trim(last);
+    std::string s = TrimBlanks(first);
+    if (const std::string mid = TrimBlanks(middle); !mid.empty()) s += " " + mid;
+    return s + " " + TrimBlanks(last);
 }
 
 std::string CollapseWhitespace(std::string& text) {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed = TrimBlanks(text);
     text.clear();
     std::string out;
     bool inRun = false;
@@ -61,7 +55,7 @@ std::string CollapseWhitespace(std::string& text) {
 }
 
 std::string StripLineBreaks() {
-    const std::string trimmed = Trim(WorkText);
+    const std::string trimmed = TrimBlanks(WorkText);
     WorkText.clear();
     std::string out;
     for (char c : trimmed)

@@ -3,6 +3,7 @@
 #include "core/literal_texts.h"
 
 #include "core/code_table.h"
+#include "core/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"

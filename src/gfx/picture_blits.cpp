@@ -3,6 +3,7 @@
 #include "gfx/picture_blits.h"
 
 #include "core/registers.h"
+#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sprites.h"
 #include "platform/files.h"
@@ -12,13 +13,6 @@
 namespace velmora {
 
 namespace {
-
-std::string Trimmed(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
 
 // Joins a name from a record onto a data folder; a blank name gives nothing, and a name that
 // is not a plain file name is refused with a message.
@@ -75,7 +69,7 @@ void CopyBlitBackTo(PictureBox* target, int x, int y) {
 }  // namespace
 
 void BlitFramedPicture() {
-    const std::string path = Trimmed(WorkText);
+    const std::string path = TrimBlanks(WorkText);
     if (path.empty()) return;
     try {
         if (!LoadIntoBlitBack(path)) return;
@@ -89,7 +83,7 @@ void BlitFramedPicture() {
 }
 
 void BlitAgentPortrait() {
-    const std::string path = Trimmed(GfxHost.PicFile());
+    const std::string path = TrimBlanks(GfxHost.PicFile());
     if (path.empty()) return;
     if (!LoadIntoBlitBack(path)) return;
     const int screen = GfxHost.CurScreen();
@@ -106,7 +100,7 @@ void BlitAgentPortrait() {
 
 void BlitOtherPicture() {
     std::string path;
-    if (!JoinRecordName(DataPath + "\\PicOther", Trimmed(GfxHost.AwardPicFile()), path)) return;
+    if (!JoinRecordName(DataPath + "\\PicOther", TrimBlanks(GfxHost.AwardPicFile()), path)) return;
     // The award picture stays in BlitBack until the next load.
     const Picture picture = Picture::Load(path);
     if (picture.Empty()) return;
@@ -118,7 +112,7 @@ void BlitOtherPicture() {
 }
 
 void BlitInfoScreenPicture() {
-    const std::string path = Trimmed(WorkText);
+    const std::string path = TrimBlanks(WorkText);
     if (path.empty()) return;
     if (!LoadIntoBlitBack(path)) return;
     CopyBlitBackTo(Panel(0), SpriteX, SpriteY);
@@ -132,7 +126,7 @@ void BlitAssistantPicture() {
     SpriteY = 25;
     PictureBox* target = Panel(0);
     if (target && !target->AutoRedraw()) target->SetAutoRedraw(true);
-    const std::string name = Trimmed(GfxHost.AssistantPicName());
+    const std::string name = TrimBlanks(GfxHost.AssistantPicName());
     if (name.empty()) return;
     std::string path;
     if (!JoinRecordName(DataPath + "\\PicAsst", name, path)) return;
@@ -164,7 +158,7 @@ void ComposeOfficePicture() {
                                            "Office_Other", "Office_Furniture"};
     const std::array<std::string, 5> layers = GfxHost.OfficeLayers();
     for (std::size_t i = 0; i < layers.size(); ++i) {
-        const std::string name = Trimmed(layers[i]);
+        const std::string name = TrimBlanks(layers[i]);
         if (name.empty()) continue;
         std::string path;
         if (!JoinRecordName(DataPath + "\\PicOffice\\" + kFolders[i], name, path)) continue;

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "core/runtime_error.h"
+#include "core/text_utils.h"
 #include "platform/audio.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -31,13 +32,6 @@ std::set<std::string> gChosenFolders;
 int gOptionsPlayer = 0;
 
 constexpr const char* kHelpAddress = "https://wiki.libsdl.org/SDL2_mixer/FrontPage";
-
-std::string Trimmed(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 std::string LowerAscii(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
@@ -78,7 +72,7 @@ bool HasParentStep(const std::string& slashed) {
 }  // namespace
 
 std::string PlaybackErrorMessage(std::string_view errorText, bool forStop) {
-    return Trimmed(errorText) +
+    return TrimBlanks(errorText) +
            (forStop ? " has occurred. This error is due to an issue with the sound libraries "
                       "SDL2 and SDL2_mixer, and is outline here: "
                     : " has occurred. This error is due to an issue with the sound libraries "
@@ -96,7 +90,7 @@ void PlaySoundFile() {
     }
     // There is no short form of a path here: the path is only trimmed, and its letter case is
     // kept, because file names are case-sensitive.
-    SoundFile = Trimmed(SoundFile);
+    SoundFile = TrimBlanks(SoundFile);
     const std::string ext =
         LowerAscii(SoundFile.size() >= 3 ? SoundFile.substr(SoundFile.size() - 3) : SoundFile);
     Send("Stop", false);
@@ -153,9 +147,9 @@ bool IsTrustedSoundFolder(std::string_view folder) {
 }
 
 std::string RecordSoundPath(std::string_view folder, std::string_view name) {
-    const std::string f = Trimmed(folder);
-    if (IsTrustedSoundFolder(f)) return SafeJoin(f, Trimmed(name));
-    return SafeJoin(DataPath + "\\Music", Trimmed(name));
+    const std::string f = TrimBlanks(folder);
+    if (IsTrustedSoundFolder(f)) return SafeJoin(f, TrimBlanks(name));
+    return SafeJoin(DataPath + "\\Music", TrimBlanks(name));
 }
 
 std::string ProjectThemeMusicFile() { return CurProject.MusicFile.trimmed(); }

@@ -7,16 +7,11 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/source_files.h"
+#include "core/text_utils.h"
 
 namespace velmora {
 
 namespace {
-
-std::string Trim(const std::string& t) {
-    const auto first = t.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return t.substr(first, t.find_last_not_of(' ') - first + 1);
-}
 
 }  // namespace
 
@@ -70,7 +65,7 @@ void CopyProjectToSource() {
     s.Kind = p.SourceKind;
     s.SourceStoryCode = static_cast<std::uint8_t>(p.SourceStoryCode.get() & 0xFF);
     const PlayerRec& owner = Players[CurPlayer >= 1 && CurPlayer <= 10 ? CurPlayer : 1];
-    s.Author = Trim(Trim(owner.FirstName.trimmed() + " " + owner.MiddleName.trimmed()) + " " +
+    s.Author = TrimBlanks(TrimBlanks(owner.FirstName.trimmed() + " " + owner.MiddleName.trimmed()) + " " +
                     owner.LastName.trimmed());
     s.StoryEnding = p.EditStoryEnding[0];
 }

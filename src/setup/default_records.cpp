@@ -10,6 +10,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/text_utils.h"
 #include "finance/art_gallery.h"
 
 namespace velmora {
@@ -20,12 +21,6 @@ std::string TwoDigits(int n) {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%02d", n);
     return buf;
-}
-
-std::string TrimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 // Sets the elements of an array from its first, in order.

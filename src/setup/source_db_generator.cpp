@@ -12,6 +12,7 @@
 #include "core/game_records.h"
 #include "core/runtime_error.h"
 #include "core/source_files.h"
+#include "core/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -53,12 +54,6 @@ std::string Digits4(int n) {
 }
 
 // A count as "#,##0".
-std::string GroupThousands(long long n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return n < 0 ? "-" + digits : digits;
-}
-
 char CharAt(const std::string& text, int n) {
     return n >= 1 && static_cast<std::size_t>(n) <= text.size() ? text[n - 1] : ' ';
 }

@@ -15,6 +15,7 @@
 #include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
+#include "core/text_utils.h"
 #include "images/image_manager_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -38,13 +39,6 @@ namespace {
 
 constexpr int kSchemeRecLength = 321;
 constexpr std::string_view kCrLf = "\r\n";
-
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
 
 std::string WithoutLineBreaks(std::string_view s) {
     std::string out;
@@ -170,7 +164,7 @@ std::string EntryInitialText(int mode) {
         case 12:
         case 13:
         case 14:
-            return Trim(WorkText);
+            return TrimBlanks(WorkText);
         case 15:
             return GetDictText(1536);
         case 16:
@@ -334,7 +328,7 @@ void SaveColourScheme() {
 
     UserChoice = 16;
     EditRecordText();
-    const std::string name = Trim(WorkText);
+    const std::string name = TrimBlanks(WorkText);
     if (name.empty()) {
         MsgBox(GetDictText(1548), MbInformation, AppTitle);
         return;
@@ -359,7 +353,7 @@ void SaveColourScheme() {
 void LoadColourScheme() {
     UserChoice = 16;
     PickCustomFile();
-    const std::string fileName = Trim(WorkText);
+    const std::string fileName = TrimBlanks(WorkText);
     if (fileName.empty()) {
         MsgBox(GetDictText(1545), MbInformation, AppTitle);
         return;

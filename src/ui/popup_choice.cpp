@@ -16,6 +16,7 @@
 #include "core/registers.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
+#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

@@ -21,6 +21,7 @@
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "core/text_utils.h"
 #include "platform/clock.h"
 #include "production/source_texts.h"
 #include "ui/popup_choice.h"

@@ -11,6 +11,7 @@
 #include "core/game_records.h"
 #include "core/money.h"
 #include "core/runtime_error.h"
+#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "ui/player_style.h"
 #include "ui/popup_host.h"
@@ -32,12 +33,6 @@ namespace {
 constexpr int kFirstKind = 1;
 constexpr int kLastKind = 91;
 std::array<PopUpKindStep, kLastKind + 1> gKindSteps{};
-
-std::string TrimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 int Rounded(double v) {
     return static_cast<int>(RoundHalfEven(v));

@@ -14,6 +14,7 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "ui/player_style.h"
@@ -26,12 +27,6 @@
 namespace velmora {
 
 namespace {
-
-std::string TrimBlanks(const std::string& s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // The label of a perk at a level, as the contract pages write it.
 std::string PerkLabel(int kind, int level) {

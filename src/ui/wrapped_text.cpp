@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "ui/player_style.h"
 #include "ui/screen_drawing.h"
@@ -46,13 +47,6 @@ Colour ColourOfCode(int code) {
     }
 }
 
-std::string Trim(std::string_view s) {
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(' ');
-    return std::string(s.substr(first, last - first + 1));
-}
-
 }  // namespace
 
 void DrawWrappedText(int left, int top, int right, int bottom, int format,
@@ -62,9 +56,9 @@ void DrawWrappedText(int left, int top, int right, int bottom, int format,
     if (!box) return;
     FontSpec font = box->Font();
     font.size = SizeOfCode(sizeCode);
-    font.name = Trim(fontName);
+    font.name = TrimBlanks(fontName);
     box->SetFont(font);
-    DrawTextWithEffects(*box, Trim(text), {left, top, right, bottom}, format,
+    DrawTextWithEffects(*box, TrimBlanks(text), {left, top, right, bottom}, format,
                         ColourOfCode(colourCode));
 }
 
