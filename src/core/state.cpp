@@ -10,6 +10,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/main_menu.h"
 #include "setup/talent_tables.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
@@ -29,6 +30,7 @@ void ResetAllState() {
     ResetTalentTables();
     ResetMainWindowState();
     ResetPopUpState();
+    ResetMainMenuState();
 }
 
 }  // namespace velmora

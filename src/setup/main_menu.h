@@ -1,0 +1,42 @@
+// The main menu panel (screen 1, page 1) and the two sets of tabs that lead to it: the
+// main-menu set of screen 1 and the file set of screen 0.
+#pragma once
+
+#include <functional>
+
+namespace velmora {
+
+// The panel's items: new game, load, manual, companion lines, history, image manager, the
+// editors, the data folder, the tutorials, the hints and the screen-size boxes. Rebuilt from
+// nothing on every call; leaves CurScreen 1 (CurPage is left as it is).
+void ShowMainMenuPanel();
+// The click handler of screen 1, page 1: acts on CurItem.
+void MainMenuClick();
+
+// The main-menu set of tabs, its first usable tab selected (the main menu panel, or the game
+// options while a game runs). The caller sets CurScreen to 1 beforehand.
+void ShowMainMenuItems();
+// The file set of tabs (save, back to the game, quit to the main menu, exit); no tab selected,
+// CurScreen 0.
+void ShowFileSubMenu();
+// The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
+void FileMenuClick();
+
+// The tutorial chooser (pop-up kind 89): the four topics, and the choice of one, which opens
+// its tutorial page and rebuilds the panel.
+void AddTutorialTopicEntries();
+void ApplyTutorialChoice();
+
+// The quit question of both sets; true when the player answers Yes.
+bool AskQuitVelmora();
+
+// Shows the data-folder window modally (installed by the window; does nothing until then).
+extern std::function<void()> ShowDataFolderWindow;
+
+// Installs the panel's click handler, the tutorial chooser and the start-up's main-menu calls.
+void InstallMainMenuHandlers();
+
+// Returns the main menu's own state and the entry points it owns to their start values.
+void ResetMainMenuState();
+
+}  // namespace velmora
