@@ -1,6 +1,9 @@
 // Playing, stopping and waiting for sounds through the media control.
 #include "gfx/sound.h"
 
+#include "core/game_records.h"
+#include "core/project_file.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -24,18 +27,8 @@ namespace {
 std::set<std::string> gChosenFolders;
 
 // The record fields that are kept here until the records are wired in.
-struct RecordStandIns {
-    std::string themeFile, themeFolder;
-    std::string secondFile, secondFolder;
-    std::array<std::string, 11> fanfares;  // players 1-10
-    int currentPlayer = 0;
-    int optionsPlayer = 0;
-} gRecords;
-
-std::string& FanfareSlot(int player) {
-    if (player < 1 || player > 10) RaiseError(ErrSubscriptOutOfRange);
-    return gRecords.fanfares[static_cast<std::size_t>(player)];
-}
+// The player whose settings the options screens show, until the options own it.
+int gOptionsPlayer = 0;
 
 constexpr const char* kHelpAddress = "https://wiki.libsdl.org/SDL2_mixer/FrontPage";
 
@@ -165,45 +158,29 @@ std::string RecordSoundPath(std::string_view folder, std::string_view name) {
     return SafeJoin(DataPath + "\\Music", Trimmed(name));
 }
 
-std::string ProjectThemeMusicFile() {
-    return gRecords.themeFile;
-}
-std::string ProjectThemeMusicFolder() {
-    return gRecords.themeFolder;
-}
+std::string ProjectThemeMusicFile() { return CurProject.MusicFile.trimmed(); }
+std::string ProjectThemeMusicFolder() { return CurProject.MusicFolder.trimmed(); }
 void StoreProjectThemeMusic(std::string_view file, std::string_view folder) {
-    gRecords.themeFile = file;
-    gRecords.themeFolder = folder;
+    CurProject.MusicFile = file;
+    CurProject.MusicFolder = folder;
 }
-std::string ProjectSecondSoundFile() {
-    return gRecords.secondFile;
-}
-std::string ProjectSecondSoundFolder() {
-    return gRecords.secondFolder;
-}
+std::string ProjectSecondSoundFile() { return CurProject.SecondSoundFile.trimmed(); }
+std::string ProjectSecondSoundFolder() { return CurProject.SecondSoundFolder.trimmed(); }
 void StoreProjectSecondSound(std::string_view file, std::string_view folder) {
-    gRecords.secondFile = file;
-    gRecords.secondFolder = folder;
+    CurProject.SecondSoundFile = file;
+    CurProject.SecondSoundFolder = folder;
 }
-std::string PlayerFanfareFile(int player) {
-    return FanfareSlot(player);
-}
-void StorePlayerFanfare(int player, std::string_view file) {
-    FanfareSlot(player) = file;
-}
-int CurrentPlayerNumber() {
-    return gRecords.currentPlayer;
-}
-int OptionsPlayerNumber() {
-    return gRecords.optionsPlayer;
-}
+std::string PlayerFanfareFile(int player) { return Players[player].FanfareFile.trimmed(); }
+void StorePlayerFanfare(int player, std::string_view file) { Players[player].FanfareFile = file; }
+int CurrentPlayerNumber() { return CurPlayer; }
+int OptionsPlayerNumber() { return gOptionsPlayer; }
 void SetPlayerNumbers(int current, int options) {
-    gRecords.currentPlayer = current;
-    gRecords.optionsPlayer = options;
+    CurPlayer = current;
+    gOptionsPlayer = options;
 }
 
 void ResetSoundState() {
-    gRecords = RecordStandIns{};
+    gOptionsPlayer = 0;
     TargetPlayer = 0;
     ResetMediaControl();
     Media.Done = MediaDone;

@@ -43,9 +43,8 @@ bool IsTrustedSoundFolder(std::string_view folder);
 // folder that is not trusted is replaced by the data folder's "\Music".
 std::string RecordSoundPath(std::string_view folder, std::string_view name);
 
-// Record fields and shared values of other subsystems that sound and the music chooser use.
-// Until the project and player records are wired in here, these keep the values themselves;
-// each is the one place to change when they are.
+// The record fields and shared values that sound and the music chooser use: the current
+// project's theme music and second sound, a player's fanfare, and the player numbers.
 std::string ProjectThemeMusicFile();    // the current project's theme music file name
 std::string ProjectThemeMusicFolder();  // the current project's theme music folder
 void StoreProjectThemeMusic(std::string_view file, std::string_view folder);

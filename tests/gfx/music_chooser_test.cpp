@@ -168,6 +168,7 @@ TEST_F(MusicChooser, ConfirmWithoutAClickStoresNothing) {
 
 TEST_F(MusicChooser, FanfareGoesToTheChosenPlayerAndLeavesTheProjectMusicAlone) {
     SetPlayerNumbers(0, 4);
+    StorePlayerFanfare(4, "earlier.wav");
     auto form = OpenForFanfare();
     EXPECT_FALSE(form->MusicAction[1]->isHidden());  // shown at once for a fanfare
     EXPECT_TRUE(form->MusicAction[0]->isHidden());
@@ -176,7 +177,7 @@ TEST_F(MusicChooser, FanfareGoesToTheChosenPlayerAndLeavesTheProjectMusicAlone) 
     EXPECT_TRUE(form->Dir1->isHidden());
     EXPECT_EQ(form->FolderPath(), Native("StudioFanfare"));
     form->File1_Click("fanfare.wav");
-    EXPECT_EQ(PlayerFanfareFile(4), "");
+    EXPECT_EQ(PlayerFanfareFile(4), "earlier.wav") << "a click alone stores nothing";
     Press(*form, 1);
     EXPECT_EQ(PlayerFanfareFile(4), "fanfare.wav");
     EXPECT_EQ(TargetPlayer, 4);

@@ -1,0 +1,41 @@
+// The sub-genre exclusions on a story source.
+#include <gtest/gtest.h>
+
+#include "core/error_trace.h"
+#include "core/registers.h"
+#include "core/source_files.h"
+#include "turn/genre_rules.h"
+
+namespace velmora {
+namespace {
+
+int shownHelp = 0;
+
+TEST(GenreRules, ExcludedPairLosesItsSubGenreAndTheAssistantSaysWhyUnlessDrawn) {
+    ShowAssistantHelp = [](int n) { shownHelp = n; };
+    // sub-genre, genre, choice code, sub-genre after, help shown
+    struct Case {
+        int sub, genre, choice, after, help;
+    } cases[] = {
+        {35, 35, 0, 0, 111},  // excluded: cleared, explained
+        {35, 36, 0, 35, 0},   // allowed
+        {5, 35, 0, 5, 0},     // a sub-genre with no row goes with every genre
+        {27, 0, 0, 27, 0},    // no genre: accepted
+        {1, 54, 2001, 0, 0},  // drawn at random: cleared silently
+        {44, 82, 0, 0, 111}, {0, 12, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CurSource = SourceRec();
+        CurSource.SubGenre = c.sub;
+        CurSource.Genre = c.genre;
+        UserChoice = c.choice;
+        shownHelp = 0;
+        IsSourceGenreAllowed();
+        EXPECT_EQ(CurSource.SubGenre, c.after) << c.sub << "/" << c.genre;
+        EXPECT_EQ(shownHelp, c.help) << c.sub << "/" << c.genre;
+    }
+    ShowAssistantHelp = nullptr;
+}
+
+}  // namespace
+}  // namespace velmora
