@@ -1,25 +1,66 @@
-// Velmora: the program's entry point.
+// Velmora: the program's entry point. The start splash comes first; its play button loads the
+// main window, whose load runs the start-up sequence and ends on the main menu.
 #include <QApplication>
+#include <QDir>
+
+#include <memory>
 
 #include "app/form1.h"
-#include "app/main_window_setup.h"
-#include "app/startup_files.h"
-#include "core/dictionary.h"
-#include "core/game_records.h"
-#include "platform/files.h"
-#include "platform/paths.h"
-#include "platform/system.h"
+#include "app/master_checks.h"
+#include "app/screen_size_widgets.h"
+#include "app/start_splash.h"
+#include "app/startup_hooks.h"
+#include "app/startup_sequence.h"
+#include "setup/main_menu.h"
+#include "ui/progress_form.h"
+#include "ui/screen_handlers.h"
+#include "ui/text_entry_form.h"
 
 int main(int argc, char** argv) {
     using namespace velmora;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
-    if (DataPath.empty()) DataPath = DocumentsFolder() + "\\Velmora";
-    SetDefaultSkin(0);
-    CurPlayer = 1;
-    if (FileExists(DataPath + kGameDictFile)) OpenGameDict();
-    Form1 window;
-    SetUpMainWindow();
-    window.show();
+    // The data folder image installed beside the game restores missing installed files.
+    DataImageFolder = std::filesystem::path(
+        QDir(QApplication::applicationDirPath()).filePath("VelmoraData").toStdString());
+
+    std::unique_ptr<Form1> window;
+    StartUp().ShowMainWindow = [&window] {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    };
+    StartUp().RedrawMainWindow = [&window] {
+        if (window) window->update();
+    };
+    // The small windows stand over the main window and switch its input off while open.
+    MainWindowPlace = [](int& left, int& top, int& width, int& height) {
+        if (Form1* f = MainForm()) {
+            left = f->x();
+            top = f->y();
+            width = f->width();
+            height = f->height();
+        }
+    };
+    TextEntryMainWindowPlace = [](int& left, int& top, int& width, int& panelTop) {
+        if (Form1* f = MainForm()) {
+            left = f->x();
+            top = f->y();
+            width = f->width();
+        }
+        panelTop = 267;
+    };
+    EnableMainWindow = [](bool enabled) {
+        if (Form1* f = MainForm()) f->setEnabled(enabled);
+    };
+    // Start-up ends on the main menu; its data-folder item opens the data-path window.
+    InstallMainMenuHandlers();
+    ScreenHandlers.ShowPathForm = [] { ShowPathForm(MainForm()); };
+    splashQVR splash([&window] {
+        window = std::make_unique<Form1>();
+        AttachScreenSizeWidgets(window.get());
+        Form1Load();
+    });
+    splash.show();
     return app.exec();
 }

@@ -10,6 +10,7 @@
 
 #include "app/main_window_boxes.h"
 #include "app/main_window_values.h"
+#include "app/router_wiring.h"
 #include "app/title_logo.h"
 #include "app/window_chrome.h"
 #include "app/window_labels.h"
@@ -141,6 +142,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
         windowLabels_[static_cast<std::size_t>(n)] = MakeLabel(gameBack_, WindowKind, n);
 
     InstallScreenWindowBridge();
+    InstallRouters();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });
     AnyTimerChanged = [this] {

@@ -1,9 +1,9 @@
-// The manual window's state; the window is opened here once it is built.
+// The manual window's openers; the window is opened here once it is built.
 #include "assistant/manual_window.h"
 
-namespace velmora {
+#include "ui/screen_handlers.h"
 
-std::int16_t ManualUp = 0;
+namespace velmora {
 
 void ShowManual() {
     ManualUp = 0;
@@ -14,9 +14,5 @@ void ShowTutorialPage() {
 }
 
 void UnloadManual() {}
-
-void ResetManualWindowState() {
-    ManualUp = 0;
-}
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "core/state.h"
 
 #include "app/main_window_state.h"
+#include "app/startup_sequence.h"
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
@@ -13,6 +14,7 @@
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
 #include "ui/popup_panel.h"
+#include "ui/router_state.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -30,6 +32,8 @@ void ResetAllState() {
     ResetTalentTables();
     ResetMainWindowState();
     ResetPopUpState();
+    ResetStartUpState();
+    ResetRouterState();
     ResetMainMenuState();
 }
 

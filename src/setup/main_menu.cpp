@@ -9,6 +9,7 @@
 #include "app/main_window_values.h"
 #include "app/panel_styles.h"
 #include "app/screen_size_boxes.h"
+#include "app/startup_hooks.h"
 #include "app/tab_sets.h"
 #include "app/window_chrome.h"
 #include "app/window_labels.h"
@@ -20,32 +21,25 @@
 #include "core/literal_texts.h"
 #include "core/money.h"
 #include "core/registers.h"
-#include "editors/editor_entries.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sprites.h"
-#include "images/image_manager.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "production/source_background_editor.h"
-#include "records/history_viewer.h"
 #include "setup/default_background.h"
 #include "setup/game_files.h"
-#include "setup/options_screens.h"
-#include "setup/saved_game_window.h"
-#include "setup/start_game.h"
+#include "setup/main_menu_flags.h"
+#include "setup/working_folder.h"
 #include "talent/work_bank_flag.h"
-#include "ui/click_router.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
-
-std::function<void()> ShowDataFolderWindow;
 
 namespace {
 
@@ -53,7 +47,6 @@ constexpr int kPanelItems = 52;      // the items the two columns hold (28 + 24 
 constexpr int kStandardButton = 23;  // the standard button sprite
 constexpr int kTutorialButton = 18;  // the pop-up button sprite of the tutorial chooser
 constexpr int kTutorialKind = 89;    // the pop-up kind of the tutorial topics
-constexpr int kGameChosen = 2004;    // UserChoice from SaveForm: a saved game to open
 constexpr int kMainMenuTabs = 7;     // the main-menu set
 constexpr int kFileTabs = 6;         // the file set
 constexpr int kFileExitTab = 6;      // "Exit Velmora..." of the file set
@@ -199,6 +192,16 @@ void HideScreenSizeControls() {
     aSpeechVisible[0] = false;
 }
 
+// The panel's clicks hide the boxes and the label; the data-folder item shows the boxes again.
+void ShowScreenSizeBoxes(bool visible) {
+    if (!visible) {
+        HideScreenSizeControls();
+        return;
+    }
+    forceText(0).Visible = true;
+    forceText(1).Visible = true;
+}
+
 // The width and height boxes under the label of column 2, and the reset label at the corner.
 void ShowScreenSizeControls() {
     const ScreenLayoutRec& L = ScreenLayout;
@@ -218,41 +221,14 @@ void ShowScreenSizeControls() {
     aSpeechVisible[0] = true;
 }
 
-void MakeStudioOneHuman() {
-    CurGame.HumanFlags[1] = Flag::True;
-    for (int s = 2; s <= 10; ++s) CurGame.HumanFlags[s] = Flag::False;
-    CurGame.EmailGame = Flag::False;
-}
-
-void LoadSavedGame() {
-    CurGame.EmailGame = Flag::False;
-    WorkText = "Open";
-    HideAssistantWindow();
-    ShowSaveForm();
-    if (UserChoice == kGameChosen) {
-        ClearSubMenu();
-        DoEvents();
-        StartGame();
-    }
-    UserChoice = 0;
-    WorkText.clear();
-}
-
 // Back to the state with no game, without a question and without saving.
 void DropGame() {
     ActivePanel = 0;
     CurGame.GameRunning = false;
     CurGame.AutoSave = false;
     ResetToNoGame();
+    EmptyWorkingFolder();
     if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
-}
-
-void UseFullScreen() {
-    const ScreenSize monitor = MonitorSize();
-    CurGame.ForcedWidth = ToInt16(Nearest(monitor.width));
-    CurGame.ForcedHeight = static_cast<float>(monitor.height);
-    WriteGameMaster();
-    MsgBox(kRestartForSizeMessage, MbInformation, AppTitle);
 }
 
 }  // namespace
@@ -301,77 +277,6 @@ void ShowMainMenuPanel() {
     ShowScreenSizeControls();
 }
 
-void MainMenuClick() {
-    HideScreenSizeControls();
-    switch (CurItem) {
-        case 3:
-            MakeStudioOneHuman();
-            CurScreen = 0;
-            if (PictureBox* mb4 = Panel(4)) mb4->SetVisible(false);
-            SetTabVisible(2, true);
-            SelectSubMenuItem(2);
-            DrawGameOptionsPanel();
-            break;
-        case 5:
-            LoadSavedGame();
-            break;
-        case 8:
-            ShowManual();
-            ShowMainMenuPanel();
-            break;
-        case 10:
-            HideAssistantWindow();
-            ShowLoveForm();
-            ShowMainMenuPanel();
-            break;
-        case 12:
-            ShowHistoryViewer();
-            break;
-        case 14:
-            ImagePickMode = 0;
-            OpenImageManager();
-            DrawScreenItems();
-            break;
-        case 19:
-            OpenChangeScreen();
-            break;
-        case 21:
-            OpenTalentDBEditor();
-            break;
-        case 23:
-            CurScreen = 104;
-            OpenSourceDBEditor();
-            break;
-        case 25:
-            CurScreen = 107;
-            OpenSourceDBEditor();
-            break;
-        case 27:
-            ShowSourceBackgroundEditor();
-            ShowMainMenuPanel();
-            break;
-        case 30:
-            if (ShowDataFolderWindow) ShowDataFolderWindow();
-            forceText(0).Visible = true;
-            forceText(1).Visible = true;
-            break;
-        case 31:
-            PopUpKind = kTutorialKind;
-            BuildPopUpPanel();
-            break;
-        case 33:
-            UnloadManual();
-            ManualUp = 0;
-            ShowMainMenuPanel();
-            break;
-        case 52:
-            UseFullScreen();
-            break;
-        default:
-            break;
-    }
-}
-
 void AddTutorialTopicEntries() {
     for (int topic = 1; topic <= 4; ++topic) {
         PopWork.EntryText = TutorialTopicText(topic);
@@ -397,6 +302,7 @@ bool AskQuitVelmora() {
 void ShowMainMenuItems() {
     if (PictureBox* active = Panel(ActivePanel)) active->Cls();
     StretchPictureToPanel(DataPath + kDefaultPicture, 0);
+    OptPlayer = ToInt16(GameRunning() ? CurPlayer : 1);
     ResetScreenItems();
     HideSourceAmount();
     ClearSubMenu();
@@ -462,7 +368,7 @@ void FileMenuClick() {
         case 1:
             if (CurGame.GameRunning.get() != -1) break;
             HideAssistantWindow();
-            ShowSaveForm();
+            Run(ScreenHandlers.ShowSaveForm);
             DrawOfficePicture();
             ClearSubMenu();
             HideProjectList();
@@ -496,16 +402,33 @@ void FileMenuClick() {
     }
 }
 
+void FillMainMenuSlots(ScreenHandlerSet& h) {
+    h.ShowMainMenuPanel = ShowMainMenuPanel;
+    h.ShowMainMenuItems = ShowMainMenuItems;
+    h.ShowFileSubMenu = ShowFileSubMenu;
+    h.FileMenuClick = FileMenuClick;
+    h.ShowScreenSizeBoxes = ShowScreenSizeBoxes;
+    h.HideAssistantWindow = HideAssistantWindow;
+    h.ShowManual = ShowManual;
+    h.UnloadManual = UnloadManual;
+}
+
 void InstallMainMenuHandlers() {
-    SetScreenClickHandler(1, 1, MainMenuClick);
     SetPopUpKindStep(kTutorialKind, AddTutorialTopicEntries);
+    // The tutorial topic chosen; every other kind goes on to the choice handling before it.
+    PopUpHost.ApplyPopUpChoice = [previous = PopUpHost.ApplyPopUpChoice] {
+        if (PopUpKind == kTutorialKind) {
+            ApplyTutorialChoice();
+        } else if (previous) {
+            previous();
+        }
+    };
+    StartUp().ShowMainMenuItems = ShowMainMenuItems;
+    StartUp().ShowMainMenuPanel = ShowMainMenuPanel;
 }
 
 void ResetMainMenuState() {
-    ShowDataFolderWindow = nullptr;
     WorkBankLoaded = 0;
-    ResetManualWindowState();
-    ResetImageManagerState();
     ResetScreenSizeBoxes();
 }
 

@@ -2,16 +2,13 @@
 // main-menu set of screen 1 and the file set of screen 0.
 #pragma once
 
-#include <functional>
-
 namespace velmora {
 
+// The panel's clicks are answered by MainMenuPanelClick (app/main_menu_actions.h).
 // The panel's items: new game, load, manual, companion lines, history, image manager, the
 // editors, the data folder, the tutorials, the hints and the screen-size boxes. Rebuilt from
 // nothing on every call; leaves CurScreen 1 (CurPage is left as it is).
 void ShowMainMenuPanel();
-// The click handler of screen 1, page 1: acts on CurItem.
-void MainMenuClick();
 
 // The main-menu set of tabs, its first usable tab selected (the main menu panel, or the game
 // options while a game runs). The caller sets CurScreen to 1 beforehand.
@@ -30,10 +27,12 @@ void ApplyTutorialChoice();
 // The quit question of both sets; true when the player answers Yes.
 bool AskQuitVelmora();
 
-// Shows the data-folder window modally (installed by the window; does nothing until then).
-extern std::function<void()> ShowDataFolderWindow;
-
-// Installs the panel's click handler, the tutorial chooser and the start-up's main-menu calls.
+struct ScreenHandlerSet;
+// Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size
+// boxes, the manual and hiding the assistant.
+void FillMainMenuSlots(ScreenHandlerSet& h);
+// Installs the tutorial chooser and the start-up's main-menu calls (the routers' defaults
+// fill the slots).
 void InstallMainMenuHandlers();
 
 // Returns the main menu's own state and the entry points it owns to their start values.

@@ -42,9 +42,6 @@ TEST(MainMenuRender, PanelOverTheMainWindowWithTheShippedData) {
     Form1 form;
     SetUpMainWindow();
     InstallMainMenuHandlers();
-    RouteSubMenuChoice = [] {
-        if (CurScreen == 1 && CurPage == 1) ShowMainMenuPanel();
-    };
     CurScreen = 1;
     ShowMainMenuItems();
 

@@ -18,8 +18,9 @@
 #include "platform/system.h"
 #include "setup/main_menu.h"
 #include "talent/work_bank_flag.h"
-#include "ui/click_router.h"
+#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -42,7 +43,7 @@ std::map<int, std::string> MenuTexts() {
 // The main window's boxes and labels with the menu's texts and pictures; the routers' tab
 // choice goes to the main menu's own sets, as the tab router sends screens 0 and 1.
 struct MainMenuTest : test::MainWindowFixture {
-    std::vector<int> routedPages;
+    int gameOptionsDrawn = 0;
 
     void SetUp() override {
         MainWindowFixture::SetUp();
@@ -58,11 +59,7 @@ struct MainMenuTest : test::MainWindowFixture {
         CurGame.SchedulePageFlag = true;  // the main panel takes presses
         CurPage = 1;                      // tab 1 of the main-menu set
         InstallMainMenuHandlers();
-        RouteSubMenuChoice = [this] {
-            routedPages.push_back(CurPage);
-            if (CurScreen == 0) FileMenuClick();
-            if (CurScreen == 1 && CurPage == 1) ShowMainMenuPanel();
-        };
+        ScreenHandlers.DrawGameOptionsPanel = [this] { ++gameOptionsDrawn; };
     }
 
     // A press and release in the middle of item k's row.
@@ -269,13 +266,13 @@ TEST_F(MainMenuTest, NewGameMakesStudioOneHumanAndOpensTheGameOptions) {
     CurGame.EmailGame = Flag::True;
     CurScreen = 1;  // the caller's part
     ShowMainMenuItems();
-    routedPages.clear();
+    gameOptionsDrawn = 0;
     Click(3);
     EXPECT_EQ(CurGame.HumanFlags[1].get(), -1);
     for (int s = 2; s <= 10; ++s) EXPECT_EQ(CurGame.HumanFlags[s].get(), 0) << s;
     EXPECT_EQ(CurGame.EmailGame.get(), 0);
     EXPECT_EQ(CurPage, 2);
-    EXPECT_EQ(routedPages, std::vector<int>{2});
+    EXPECT_EQ(gameOptionsDrawn, 1);
     EXPECT_TRUE(SubMenuText(2).Visible);
 }
 
@@ -307,7 +304,7 @@ TEST_F(MainMenuTest, TutorialChooserListsTheFourTopicsAndOpensTheChosenPage) {
     EXPECT_EQ(ItemText(PopUpItems[4].EntryText), "Writing A Screenplay");
     EXPECT_EQ(PopUpItems[3].EntryValue, 3);
     PopUpValue = 3;
-    ApplyTutorialChoice();
+    PopUpHost.ApplyPopUpChoice();
     EXPECT_EQ(ManualUp, -1);
     EXPECT_EQ(ScratchCyA, Money());
     EXPECT_EQ(CurScreen, 1);
@@ -331,22 +328,22 @@ TEST_F(MainMenuTest, TabsLeftByThePanelWithAndWithoutAGame) {
 
 TEST_F(MainMenuTest, MainMenuSetWhileAGameRuns) {
     CurGame.GameRunning = true;
-    routedPages.clear();
     CurScreen = 1;  // the caller's part
     ShowMainMenuItems();
     EXPECT_FALSE(SubMenuText(1).Visible);
     EXPECT_FALSE(SubMenuText(7).Visible);
     for (int tab = 2; tab <= 6; ++tab) EXPECT_TRUE(SubMenuText(tab).Visible) << tab;
     EXPECT_EQ(SubMenuText(5).Caption, "RETURN TO GAME");
-    EXPECT_EQ(routedPages, std::vector<int>{2});
+    EXPECT_EQ(gameOptionsDrawn, 1);
+    EXPECT_EQ(CurPage, 2);
     EXPECT_EQ(CurScreen, 1);
 }
 
 TEST_F(MainMenuTest, FileSetShowsSixTabsWithoutChoosing) {
-    routedPages.clear();
+    CurPage = 9;
     ShowFileSubMenu();
     EXPECT_EQ(CurScreen, 0);
-    EXPECT_TRUE(routedPages.empty());
+    EXPECT_EQ(CurPage, 9);  // nothing chosen
     for (int tab = 1; tab <= 6; ++tab) {
         EXPECT_TRUE(SubMenuText(tab).Visible) << tab;
         EXPECT_TRUE(SubMenuText(tab).Enabled) << tab;
@@ -428,6 +425,7 @@ TEST_F(MainMenuTest, QuitToMainMenuDropsTheGameAndEndsOnThePanel) {
     EXPECT_TRUE(SubMenuText(7).Visible);
     EXPECT_FALSE(SubMenuText(2).Visible);
     EXPECT_NE(Players[1].StudioName.trimmed(), "Changed In Play");
+    EXPECT_FALSE(FileExists(DataPath + "\\SavedGames\\SG000\\game.dat"));
 }
 
 TEST_F(MainMenuTest, ScreenSizeBoxKeys) {

@@ -1,0 +1,339 @@
+// The main-menu panel, the game start and the skin pictures.
+#include "app/main_menu_actions.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "app/assistant_window_layout.h"
+#include "app/main_window_boxes.h"
+#include "app/main_window_values.h"
+#include "app/menu_bar.h"
+#include "app/title_logo.h"
+#include "app/window_chrome.h"
+#include "app/window_labels.h"
+#include "assistant/assistant_help.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/helpers.h"
+#include "core/registers.h"
+#include "gfx/alpha_panels.h"
+#include "gfx/backgrounds.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sprites.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/system.h"
+#include "production/project_list_state.h"
+#include "setup/game_start.h"
+#include "ui/menu_router.h"
+#include "ui/project_list_input.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_handlers.h"
+#include "ui/screen_items.h"
+#include "ui/tab_router.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+template <std::size_t N>
+std::string Trimmed(const FixedText<N>& t) {
+    return t.trimmed();
+}
+
+// The own-idea database of a studio is present: a plain file name found in its folder.
+bool OwnIdeaDatabasePresent(const std::string& name) {
+    if (name.empty() || !IsSafeName(name)) return false;
+    return FileExists(SafeJoin(DataPath + "\\SourceMyOwnIdeaDB", name));
+}
+
+// The assistant's text about studio j's missing own-idea database.
+std::string MissingOwnIdeaText(int j, const std::string& name) {
+    std::string t = GetDictText(1831);
+    if (!name.empty()) t += " \"" + name + "\"";
+    t += " " + GetDictText(1832);
+    t += " " + std::to_string(j);
+    t += " " + Lower(GetDictText(1422)) + " " + AppTitle + " ";
+    t += GetDictText(1833) + kCrLf + DataPath + "\\SourceMyOwnIdeaDB" + kCrLf + kCrLf;
+    t += GetDictText(1834);
+    t += " " + GetDictText(1835);
+    t += " " + GetDictText(1836);
+    return t;
+}
+
+std::string DimmedOfficePath(int j) {
+    char name[16];
+    std::snprintf(name, sizeof name, "OffcD%02d.bmp", j);
+    return DataPath + "\\PicDim\\" + name;
+}
+
+// The dimmed office picture of studio j: its office picture stretched over mb(0), the panel
+// colour blended over it, saved in PicDim.
+void MakeDimmedOffice(int j) {
+    const std::string office = Trimmed(Players[j].OfficePicture);
+    if (!IsSafeName(office)) return;
+    const std::string path = SafeJoin(DataPath + "\\PicOffice", office);
+    PictureBox* mb0 = Panel(0);
+    if (mb0) mb0->LoadPicture(path);
+    StretchPictureToPanel(path, 0);
+    BlendPanelOverBack();
+    if (mb0) mb0->SaveImageBmp(DimmedOfficePath(j));
+}
+
+void StopAt(int tab) {
+    BusyPointer = false;
+    SelectSubMenuItem(tab);
+}
+
+// One skin picture: the name from the record when the file is there, else the folder's
+// default (stored back, with a message). Returns the full path.
+template <std::size_t N>
+std::string SkinPicture(const std::string& folder, FixedText<N>& field, const char* fallback) {
+    std::string name = Trimmed(field);
+    const std::string prepared = "Cannot find saved game image:" + std::string(kCrLf) + kCrLf +
+                                 folder + name + kCrLf + kCrLf;
+    if (!IsSafeName(name)) name.clear();
+    CheckFileExists(name, folder);
+    if (name.empty()) {
+        name = fallback;
+        field = name;
+        MsgBox(prepared + "Using" + " " + folder + name + " " + "instead.", MbInformation,
+               AppTitle);
+    }
+    return folder + name;
+}
+
+}  // namespace
+
+void MainMenuPanelClick() {
+    if (ScreenHandlers.ShowScreenSizeBoxes) ScreenHandlers.ShowScreenSizeBoxes(false);
+    switch (CurItem) {
+        case 3:  // a new game: studio 1 alone is human until the options say otherwise
+            CurGame.EmailGame = 0;
+            CurScreen = 0;
+            if (PictureBox* mb4 = Panel(4)) mb4->SetVisible(false);
+            CurGame.HumanFlags[1] = -1;
+            for (int j = 2; j <= 10; ++j) CurGame.HumanFlags[j] = 0;
+            SubMenuText(2).Visible = true;
+            SelectSubMenuItem(2);
+            Run(ScreenHandlers.DrawGameOptionsPanel);
+            break;
+        case 5:  // load a saved game
+            CurGame.EmailGame = 0;
+            WorkText = "Open";
+            Run(ScreenHandlers.HideAssistantWindow);
+            Run(ScreenHandlers.ShowSaveForm);
+            BusyPointer = true;
+            if (UserChoice == 2004) {
+                ClearSubMenu();
+                DoEvents();
+                StartGame();
+            }
+            BusyPointer = false;
+            UserChoice = 0;
+            WorkText.clear();
+            break;
+        case 8:
+            Run(ScreenHandlers.ShowManual);
+            Run(ScreenHandlers.ShowMainMenuPanel);
+            break;
+        case 10:
+            Run(ScreenHandlers.HideAssistantWindow);
+            Run(ScreenHandlers.ShowLoveForm);
+            Run(ScreenHandlers.ShowMainMenuPanel);
+            break;
+        case 12:
+            Run(ScreenHandlers.ShowHistoryForm);
+            break;
+        case 14:
+            ImagePickMode = 0;
+            Run(ScreenHandlers.OpenImageManager);
+            DrawScreenItems();
+            break;
+        case 19:
+            Run(ScreenHandlers.OpenChangeScreen);
+            break;
+        case 21:
+            Run(ScreenHandlers.OpenTalentDBEditor);
+            break;
+        case 23:
+            CurScreen = 104;  // the story-source databases
+            Run(ScreenHandlers.OpenSourceDBEditor);
+            break;
+        case 25:
+            CurScreen = 107;  // the own-idea databases
+            Run(ScreenHandlers.OpenSourceDBEditor);
+            break;
+        case 27:
+            Run(ScreenHandlers.ShowSourceBGForm);
+            Run(ScreenHandlers.ShowMainMenuPanel);
+            break;
+        case 30:
+            Run(ScreenHandlers.ShowPathForm);
+            if (ScreenHandlers.ShowScreenSizeBoxes) ScreenHandlers.ShowScreenSizeBoxes(true);
+            break;
+        case 31:  // the tutorial chooser
+            PopUpKind = 89;
+            Run(ScreenHandlers.BuildPopUpPanel);
+            break;
+        case 33:  // leave the tutorial
+            Run(ScreenHandlers.UnloadManual);
+            ManualUp = 0;
+            Run(ScreenHandlers.ShowMainMenuPanel);
+            break;
+        case 52: {  // take over the whole monitor at the next start
+            const ScreenSize monitor = MonitorSize();
+            CurGame.ForcedWidth = ToInt16(monitor.width);
+            CurGame.ForcedHeight = static_cast<float>(monitor.height);
+            WriteGameMaster();
+            MsgBox("You will have to re-start Velmora to use the new screen size.", MbInformation,
+                   AppTitle);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void StartOrResumeGame() {
+    BusyPointer = true;
+    const int studios = CurGame.NumStudios;
+    int humans = 0;
+    for (int j = 1; j <= studios; ++j) {
+        const PlayerRec& p = Players[j];
+        CurGame.OwnerFullNames[j] =
+            Trimmed(p.FirstName) + " " + Trimmed(p.MiddleName) + " " + Trimmed(p.LastName);
+        CurGame.StudioNames[j] = Trimmed(p.StudioName);
+        if (CurGame.HumanFlags[j] == -1) ++humans;
+    }
+    if (humans == 0) {
+        ShowAsstHelp(67);
+        StopAt(2);
+        return;
+    }
+    CurGame.SingleHuman = humans == 1 ? -1 : 0;
+
+    bool failed = false;
+    for (int k = 1; k <= 13; ++k)
+        if (Trimmed(CurGame.SourceDBFiles[k]).empty()) {
+            ShowAsstHelp(55);
+            failed = true;
+            break;
+        }
+    if (Trimmed(CurGame.ActorDBFile).empty() || Trimmed(CurGame.ActressDBFile).empty() ||
+        Trimmed(CurGame.ProducerDBFile).empty() || Trimmed(CurGame.DirectorDBFile).empty()) {
+        ShowAsstHelp(56);
+        failed = true;
+    }
+    if (failed) {
+        StopAt(2);
+        return;
+    }
+
+    for (int j = 1; j <= studios; ++j) {
+        if (CurGame.HumanFlags[j] != -1) continue;
+        const PlayerRec& p = Players[j];
+        const std::string ownIdea = Trimmed(CurGame.OwnIdeaDBFiles[j]);
+        if (!OwnIdeaDatabasePresent(ownIdea)) {
+            std::string text = MissingOwnIdeaText(j, ownIdea);
+            BreakAtBackslashes(text);
+            ShowAsstMessage(text);
+            StopAt(2);
+            return;
+        }
+        if (Trimmed(p.OfficePicture).empty() || Trimmed(p.AssistantPicture).empty()) {
+            StatusTalentId = static_cast<std::int16_t>(j);
+            ShowAsstHelp(6);
+            StopAt(3);
+            return;
+        }
+        if (!FileExists(DimmedOfficePath(j))) MakeDimmedOffice(j);
+        if (Trimmed(p.LogoPicture).empty()) {
+            StatusTalentId = static_cast<std::int16_t>(j);
+            ShowAsstHelp(7);
+            StopAt(3);
+            return;
+        }
+    }
+
+    ClearSubMenu();
+    BusyPointer = false;
+    DoEvents();
+    CurScreen = -1;
+    CurPage = -1;
+    DrawOfficePicture();
+    if (CurGame.GameRunning == -1) {
+        // Back from the options to the running game.
+        CurGame.MenuBarReady = -1;
+        if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(true);
+        Run(ScreenHandlers.SetMenuBarEntry3Flag);
+        BlitMenuBar();
+    } else {
+        StartGame();
+    }
+}
+
+void LoadSavedGamePictures(int mode) {
+    BusyPointer = true;
+    MainWindowBoxes& boxes = WindowBoxes();
+    const std::string skin =
+        SkinPicture(DataPath + "\\PicBG\\", CurGame.SkinBGFile, "DefaultGold.jpg");
+    boxes.Form1Face.LoadPicture(skin);
+    PictureBox& mb0 = boxes.mb[0];
+    mb0.LoadPicture(DataPath + "\\MstPics\\DefaultD.jpg");
+    mb0.ZOrder();
+    mb0.SetVisible(true);
+    const std::string game =
+        SkinPicture(DataPath + "\\PicGameBG\\", CurGame.GameBGFile, "GameBG_DefaultGold.jpg");
+    boxes.GameBack.LoadPicture(game);
+    StretchPictureToGameBack(game);
+    boxes.GameBack.SetAutoRedraw(true);
+    DrawGameTitle();
+    boxes.GameBack.Refresh();
+    // The assistant window's background; its painter keeps the pictures just loaded.
+    SkinPicture(DataPath + "\\PicAsstBG\\", CurGame.AsstBGFile, "AsstBG_DefaultGold.jpg");
+    ActionCode = 33393;
+    if (DrawAssistantBackground) DrawAssistantBackground();
+    const Colour text = CurGame.TextColor;
+    for (WindowLabel& l : AsstForm.AsstExit) l.ForeColor = text;
+    for (WindowLabel& l : AsstForm.Label1) l.ForeColor = text;
+    AsstForm.AsstHireLabel.ForeColor = text;
+    BuildMenuBarPicture();
+    BlitMenuBar();
+    if (GfxHost.MenuBar) GfxHost.MenuBar->Refresh();
+    DrawDimmedLogo();
+    if (mode == 100) SelectSubMenuItem(2);
+    BusyPointer = false;
+}
+
+void HideScreenLists() {
+    HideProjectList();
+    HideSourceList();
+    ClearSubMenu();
+    SrcAmtLabel.Visible = false;
+    SrcGenreLabel.Visible = false;
+    SrcSortByLabel.Visible = false;
+    SrcTypeLabel.Visible = false;
+    if (CurScreen == 22) {
+        int humans = 0;
+        for (int j = 1; j <= 10; ++j) humans += CurGame.HumanFlags[j] == -1 ? 1 : 0;
+        if (humans == 1) DrawOfficePicture();
+    }
+    if (PictureBox* mb1 = Panel(1); mb1 && mb1->Visible()) HidePopUpPanel1();
+    ListTabByStatus = -1;
+    SelectedProjectSlot = 0;
+    CurGame.FreewayUp = 0;
+}
+
+}  // namespace velmora

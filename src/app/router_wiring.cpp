@@ -1,0 +1,24 @@
+// The routers behind the main window's labels (Qt).
+#include "app/router_wiring.h"
+
+#include "app/form1.h"
+#include "app/window_chrome.h"
+#include "ui/menu_router.h"
+#include "ui/tab_router.h"
+
+namespace velmora {
+
+void InstallRouters() {
+    RouteSubMenuChoice = RouteSubMenuChoiceTable;
+    if (Form1* form = MainForm()) {
+        form->MenuBarLabelClicked = [](int entry) { MenuBarPress(entry); };
+        // The window reports only the release of a tab label: it counts as a press and a
+        // release at the same point.
+        form->SubMenuLabelClicked = [](int tab) {
+            TabLabelPress(tab, 0, 0);
+            TabLabelRelease(tab, 0, 0);
+        };
+    }
+}
+
+}  // namespace velmora

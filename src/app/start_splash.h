@@ -1,0 +1,53 @@
+// The start splash splashQVR, the first window of every run: the free-game notice, a button
+// that opens the maker's web page and the button that starts the game; and the data-path
+// window PathForm, which shows the data folder so the player can copy it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velmora {
+
+// The notice of the splash (Windows-1252): nine lines, the first five breaks CR LF, the last
+// three LF alone.
+std::string SplashNotice();
+// The explanation of the data-path window (Windows-1252, CR LF breaks).
+std::string PathFormExplanation();
+
+class splashQVR : public QDialog {
+  public:
+    // play runs when "Play Velmora" is pressed, after the splash has closed.
+    explicit splashQVR(std::function<void()> play, QWidget* parent = nullptr);
+
+    QPushButton* Command1 = nullptr;  // "Play Velmora"
+    QPushButton* Command2 = nullptr;  // "Make A Donation"
+    QLabel* Label2 = nullptr;         // the notice
+    // How many times the donation page was asked for (each press asks again).
+    int DonationRequests = 0;
+
+  protected:
+    void reject() override {}  // no close box: only the play button leads on
+
+  private:
+    void PlayClicked();
+    void DonateClicked();
+    std::function<void()> play_;
+};
+
+class PathForm : public QDialog {
+  public:
+    explicit PathForm(QWidget* parent = nullptr);
+    QLabel* Label1 = nullptr;
+    QLineEdit* Text1 = nullptr;  // DataPath, for copying
+};
+
+// Opens the data-path window modally over the main window; a new window each time.
+void ShowPathForm(QWidget* owner);
+
+}  // namespace velmora

@@ -1,0 +1,244 @@
+// The menu-bar router and its entry table.
+#include "ui/menu_router.h"
+
+#include <iterator>
+
+#include "app/main_menu_actions.h"
+#include "app/main_window_boxes.h"
+#include "app/main_window_values.h"
+#include "app/menu_bar.h"
+#include "app/panel_styles.h"
+#include "app/tab_sets.h"
+#include "app/window_chrome.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sound.h"
+#include "gfx/sprites.h"
+#include "production/project_list_state.h"
+#include "records/film_vault_file.h"
+#include "turn/turn_engine.h"
+#include "ui/screen_handlers.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+bool TurnInProgress = false;
+
+namespace {
+
+// Entry 3: the project screen over the office picture, its tabs and list from the top.
+void OpenProjectScreen() {
+    CalendarUp = 0;
+    InNegotiation[1] = 0;
+    SelectedProjectSlot = 0;
+    ListScroll.PickedSlot = 0;
+    ClearSubMenu();
+    ResetScreenItems();
+    Run(ScreenHandlers.ResetMainScreenSelection);
+    DrawOfficePicture();
+    ResetProjectListLayout();
+    SetFinanceSubMenu();
+    ListScroll.ScrollPos = 1;
+    Run(ScreenHandlers.RefreshProjectList);
+}
+
+void OpenSources() {
+    BusyPointer = true;
+    HideProjectList();
+    ClearSubMenu();
+    ResetScreenItems();
+    Run(ScreenHandlers.ShowSourceBackground);
+    BusyPointer = false;
+}
+
+void OpenTradePaper() {
+    DrawOfficePicture();
+    Run(ScreenHandlers.OpenDailyFlixPaper);
+    // The paper is a window of its own: afterwards no screen is open, so any entry is taken.
+    CurScreen = -1;
+    DrawMenuBar();
+    BlitMenuBar();
+}
+
+void OpenBungalows() {
+    UserChoice = 0;
+    Run(ScreenHandlers.DrawStudioBungalows);
+}
+
+void OpenPersonalWealth() {
+    ClearSubMenu();
+    ResetScreenItems();
+    Run(ScreenHandlers.OpenFreewayMap);
+}
+
+void OpenVault() {
+    DrawOfficePicture();
+    Run(ScreenHandlers.OpenVaultScreen);
+}
+
+void OpenTalentPool() {
+    ClearSubMenu();
+    Run(ScreenHandlers.StartTalentPool);
+}
+
+void OpenCalendar() {
+    CalendarUp = -1;
+    Run(ScreenHandlers.OpenReleaseCalendar);
+}
+
+void OpenMainMenu() {
+    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
+    Run(ScreenHandlers.ShowMainMenuItems);
+}
+
+void GameOver() {
+    ClearSubMenu();
+    Run(ScreenHandlers.DeclareGameOver);
+}
+
+// Entry 22: the end of the human studio's turn. The menu bar and the project list stay
+// blocked until the next human turn begins.
+void EndTurn() {
+    CurGame.MenuBarReady = 0;
+    CurGame.ListReady = 0;
+    TurnInProgress = true;
+    BusyPointer = true;
+    HideScreenLists();
+    CurScreen = -1;
+    try {
+        EndGameTurn();
+    } catch (...) {
+        // The turn engine reports its own failures; the window must not stay locked.
+        TurnInProgress = false;
+        CurGame.MenuBarReady = -1;
+        CurGame.ListReady = -1;
+        BusyPointer = false;
+        throw;
+    }
+    DrawMenuBar();
+    BlitMenuBar();
+    Run(ScreenHandlers.ShowDateLabel);
+    BusyPointer = false;
+    CurGame.MenuBarReady = -1;
+    CurGame.ListReady = -1;
+    TurnInProgress = false;
+}
+
+void Nothing() {}
+
+struct MenuEntryRow {
+    int entry;
+    bool hidesLists;  // HideScreenLists runs first
+    void (*action)();
+};
+
+template <ScreenAction ScreenHandlerSet::*Slot>
+void Call() {
+    Run(ScreenHandlers.*Slot);
+}
+using H = ScreenHandlerSet;
+
+const MenuEntryRow kEntryTable[] = {
+    // entry lists hidden  action
+    {0, true, Call<&H::ShowFileSubMenu>},
+    {1, true, OpenMainMenu},
+    {2, false, GameOver},
+    {3, true, OpenProjectScreen},
+    {4, false, Nothing},  // no screen of its own: CurScreen stays 4
+    {5, true, OpenSources},
+    {6, false, Nothing},  // no screen of its own: CurScreen stays 6
+    {7, true, Call<&H::OpenReports>},
+    {8, true, Call<&H::StartDeptHeadOptions>},
+    {9, true, OpenCalendar},
+    {10, true, Call<&H::OpenBankScreen>},
+    {11, true, OpenTradePaper},
+    {12, true, OpenBungalows},
+    {13, true, Call<&H::DrawStandingsPanel>},
+    {14, true, Call<&H::OpenHallOfFame>},
+    {15, true, OpenPersonalWealth},
+    {16, true, Call<&H::OpenAwardHistory>},
+    {17, true, OpenVault},
+    {18, true, OpenTalentPool},
+    {19, false, Call<&H::ShowManual>},    // then back to the screen under the manual
+    {20, false, Call<&H::PickLoveLine>},  // then back to the screen under the assistant
+    {21, true, Call<&H::OpenAgendaScreen>},
+    {22, false, EndTurn},  // hides the lists itself, after blocking the input
+    {23, true, Call<&H::OpenTopTen>},
+    {24, true, Call<&H::OpenWelcomeScreen>},
+    {25, true, Call<&H::OpenAboutScreen>},
+};
+static_assert(std::size(kEntryTable) == kMenuEntries);
+
+}  // namespace
+
+bool InputAllowed() {
+    return !TurnInProgress && WaitActive != -1;
+}
+
+void StopTimedWait() {
+    if (WaitActive != -1) return;
+    WaitActive = 0;
+    StopSound();
+    TimerTick = -1;
+}
+
+int MenuEntryRowCount() {
+    return static_cast<int>(std::size(kEntryTable));
+}
+
+bool MenuEntryHidesLists(int n) {
+    return n >= 0 && n < MenuEntryRowCount() && kEntryTable[n].hidesLists;
+}
+
+void MenuBarPress(int n) {
+    if (CurGame.MenuBarReady == 0) {
+        Beep();
+        return;
+    }
+    if (qvChangeList.Visible) HideChangeList();
+    if (n != 19) {
+        std::int16_t cancel = 0;
+        GuardMenuAction(cancel);
+        if (cancel != 0) return;
+    }
+    if (n < 0 || n >= kMenuEntries || MenuItems(n).Enabled == 0) {
+        Beep();
+        return;
+    }
+    RouteMenuBarEntry(n);
+}
+
+void RouteMenuBarEntry(int n) {
+    if (n < 0 || n >= kMenuEntries) return;
+    if (n == CurScreen) {
+        Beep();
+        return;
+    }
+    if (VaultFileNo > 0) {
+        CloseFilmVaultFile();
+        VaultCount = 0;
+    }
+    StopTimedWait();
+    if (CurScreen == 5) ApplyPlayerStyleToPanel();
+    DrawMenuBar();
+    Run(ScreenHandlers.ResetMainScreenSelection);
+    PrevScreen = CurScreen;
+    CurScreen = static_cast<std::int16_t>(n);
+    DrawScreenMenuBar();
+    const MenuEntryRow& row = kEntryTable[n];
+    if (row.hidesLists) HideScreenLists();
+    row.action();
+    if (n == 19 || n == 20) {
+        // The manual and the assistant open over the screen, which stays current.
+        DrawMenuBar();
+        CurScreen = PrevScreen;
+        if (PrevScreen > 0) DrawScreenMenuBar();
+    }
+}
+
+void ResetMenuRouter() {
+    TurnInProgress = false;
+}
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+// The menu bar's router: a press on entry n opens screen n through the entry table, entry 22
+// ends the human studio's turn; and the gate that keeps input out while the turn or a timed
+// wait runs.
+#pragma once
+
+namespace velmora {
+
+// True while the end of a turn runs (set by the end-of-turn entry around EndGameTurn).
+extern bool TurnInProgress;
+
+// False while the end of a turn or a timed wait runs: key commands and other requests that
+// would start a second action must not run then.
+bool InputAllowed();
+
+// A press on menu-bar entry n (0-25): refused with a beep while the menu bar is blocked or the
+// entry is inactive; asks the project guard (except the manual, entry 19).
+void MenuBarPress(int n);
+// Opens the screen of entry n (0-25); choosing the open screen again beeps.
+void RouteMenuBarEntry(int n);
+
+// Stops a running timed wait: WaitActive 0, the sound stopped, TimerTick -1.
+void StopTimedWait();
+
+// The number of rows of the entry table, and whether entry n hides the lists first.
+int MenuEntryRowCount();
+bool MenuEntryHidesLists(int n);
+
+// Returns the router's flag to its start value.
+void ResetMenuRouter();
+
+}  // namespace velmora

@@ -1,0 +1,52 @@
+// The start splash's notice and buttons, and the data-path window.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/start_splash.h"
+#include "platform/paths.h"
+
+namespace velmora::test {
+namespace {
+
+TEST(StartSplash, TheNoticeHasNineLinesWithItsTwoKindsOfLineBreak) {
+    const std::string n = SplashNotice();
+    EXPECT_EQ(n,
+              "Velmora\r\nis a free game.\r\n\r\nI'm an independent game developer.\r\n\r\n"
+              "If you would like to support me and\nVelmora\nplease make a donation.\nThank you.");
+    int played = 0;
+    splashQVR splash([&played] { ++played; });
+    EXPECT_EQ(splash.windowTitle(), "Make A Donation ... Play Velmora");
+    EXPECT_EQ(splash.size(), QSize(731, 402));
+    EXPECT_EQ(splash.Command1->text(), "Play Velmora");
+    EXPECT_EQ(splash.Command2->text(), "Make A Donation");
+    EXPECT_EQ(splash.Command1->geometry(), QRect(322, 301, 360, 54));
+    EXPECT_EQ(splash.Label2->text().count('\n'), 8);
+}
+
+TEST(StartSplash, PlayHidesTheSplashAndThenStartsTheGame) {
+    int played = 0;
+    splashQVR splash([&played] { ++played; });
+    splash.show();
+    splash.Command1->click();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_EQ(played, 0) << "the game starts after the click has been handled";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(played, 1);
+}
+
+TEST(PathWindow, ShowsTheDataFolderInLinuxTerms) {
+    DataPath = "/home/player/Documents/Velmora";
+    PathForm form;
+    EXPECT_EQ(form.windowTitle(), "QVR Data Path");
+    EXPECT_EQ(form.Text1->text(), "/home/player/Documents/Velmora");
+    EXPECT_TRUE(form.Label1->text().contains("into your file manager to go directly"));
+    EXPECT_FALSE(form.Label1->text().contains("Windows"));
+    EXPECT_EQ(form.size(), QSize(856, 145));
+}
+
+}  // namespace
+}  // namespace velmora::test

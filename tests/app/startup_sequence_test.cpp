@@ -1,0 +1,272 @@
+// The start-up sequence: the data-folder tree, the copy from the shipped image, the master-file
+// check, the master settings and histories, the screen checks, the start styles, the single
+// copy, and a whole start against a temporary data folder.
+#include <gtest/gtest.h>
+
+#include <QLockFile>
+
+#include <sys/stat.h>
+
+#include "app/main_window_values.h"
+#include "app/master_checks.h"
+#include "app/startup_fixture.h"
+#include "app/startup_sequence.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/program.h"
+#include "platform/system.h"
+#include "setup/main_menu_flags.h"
+#include "setup/working_folder.h"
+#include "ui/screen_items.h"
+
+namespace velmora::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(StartUpFolders, TheTwentySixFoldersAreMadeUnderAFreshDataFolder) {
+    DataPath = (DataDir() / "Velmora").string();
+    CreateDataFolders();
+    ASSERT_EQ(kDataFolders.size(), 26u);
+    for (const std::string& folder : kDataFolders) {
+        std::string rel = folder;
+        for (char& c : rel)
+            if (c == '\\') c = '/';
+        EXPECT_TRUE(fs::is_directory(DataDir() / ("Velmora" + rel))) << folder;
+    }
+    EXPECT_TRUE(fs::is_directory(DataDir() / "Velmora/PicCreditsBG/Fyrandel"));
+    // A second start changes nothing and keeps what the folders hold.
+    WriteDataFile("Velmora/SavedGames/SG000/keep.txt", "x");
+    CreateDataFolders();
+    EXPECT_TRUE(fs::exists(DataDir() / "Velmora/SavedGames/SG000/keep.txt"));
+}
+
+TEST(StartUpFolders, ALinkInPlaceOfAFolderIsNotFollowed) {
+    fs::create_directories(DataDir() / "elsewhere");
+    fs::create_directory_symlink(DataDir() / "elsewhere", DataDir() / "PicOffice");
+    CreateDataFolders();
+    EXPECT_TRUE(fs::is_empty(DataDir() / "elsewhere")) << "no part folder made through the link";
+}
+
+TEST(StartUpFolders, MasterFilesBecomeWritableButHiddenFilesAndLinkTargetsDoNot) {
+    CreateDataFolders();
+    WriteDataFile("MstFiles/locked.dat", "x");
+    WriteDataFile("MstFiles/.hidden.dat", "x");
+    WriteDataFile("outside.dat", "x");
+    fs::create_symlink(DataDir() / "outside.dat", DataDir() / "MstFiles/link.dat");
+    for (const char* f : {"MstFiles/locked.dat", "MstFiles/.hidden.dat", "outside.dat"})
+        fs::permissions(DataDir() / f, fs::perms::owner_read);
+    ClearMasterReadOnly();
+    auto writable = [](const char* f) {
+        return (fs::status(DataDir() / f).permissions() & fs::perms::owner_write) !=
+               fs::perms::none;
+    };
+    EXPECT_TRUE(writable("MstFiles/locked.dat"));
+    EXPECT_FALSE(writable("MstFiles/.hidden.dat"));
+    EXPECT_FALSE(writable("outside.dat"));
+}
+
+TEST(StartUpVersion, TheVersionTextIsElevenCharacters) {
+    EXPECT_EQ(BuildVersionText(3, 2016, 1105), "3.2016.1105");
+    EXPECT_EQ(BuildVersionText(1, 5, 20), "1.0005.20  ");
+    EXPECT_EQ(BuildVersionText(12, 12345, 123456), "12.12345.12");
+}
+
+// Writes the 88 master files (one byte each), leaving out `skip`.
+void WriteMasterFiles(const std::string& skip = {}) {
+    for (const MasterFolder& group : MasterFileTable())
+        for (const std::string& f : group.files)
+            if (f != skip) WriteDataFile(group.folder + "/" + f, "x");
+}
+
+TEST(MasterFiles, TheTableHoldsEightyEightFiles) {
+    std::size_t count = 0;
+    for (const MasterFolder& group : MasterFileTable()) count += group.files.size();
+    EXPECT_EQ(count, 88u);
+}
+
+TEST(MasterFiles, AllPresentPassesAndNameCaseDoesNotMatter) {
+    WriteMasterFiles("theater02.jpg");
+    WriteDataFile("PicOther/THEATER02.JPG", "x");
+    CheckMasterFiles();
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+TEST(MasterFiles, TheFirstMissingFileIsNamedAndTheProgramEnds) {
+    WriteMasterFiles("office07.jpg");
+    fs::remove(DataDir() / "PicLogo/QVRlogo03.jpg");  // later: never reached
+    ExpectMessage(AnsOk);
+    EXPECT_THROW(CheckMasterFiles(), ProgramEnded);
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    const MessageRequest& m = ShownMessages()[0];
+    EXPECT_EQ(m.text, "Cannot find file:\r\noffice07.jpg\r\n\r\nin game folder:\r\n" + DataPath +
+                          "/PicOffice/\r\n\r\nPlease open the Velmora Manual in any browser for "
+                          "information on replacing missing files.\r\n\r\nExiting Velmora.");
+    EXPECT_EQ(m.style, MbOkOnly + MbCritical);
+}
+
+TEST(MasterFiles, MissingFilesAreCopiedFromTheShippedImageBeforeTheCheck) {
+    DataImageFolder = ImageFolder();
+    CreateDataFolders();
+    WriteDataFile("MstFiles/gamedict.dat", "mine");  // an existing file is never replaced
+    const int copied = CopyMissingFromDataImage();
+    EXPECT_GT(copied, 88);
+    EXPECT_EQ(ReadNativeFile(DataDir() / "MstFiles/gamedict.dat"), "mine");
+    CheckMasterFiles();
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(CopyMissingFromDataImage(), 0) << "a second start copies nothing";
+}
+
+class StartUpGameTest : public ::testing::Test {
+  protected:
+    void SetUp() override { DataImageFolder = ImageFolder(); }
+    // Runs the whole preparation and start.
+    void Start() { PrepareDataFolders(); }
+};
+
+TEST_F(StartUpGameTest, AFirstStartCreatesTheSettingsHistoriesAndDatabasesAndEndsOnTheMainMenu) {
+    ExpectMessage(AnsYes);  // no story databases: generate
+    ExpectMessage(AnsYes);  // no talent databases: generate
+    Start();
+    for (const char* f : {"MstFiles/game.mst", "MstFiles/player.mst", "MstFiles/studio.mst",
+                          "MstFiles/QVRpg.dat", "MstFiles/QVRg.dat", "MstFiles/famehall.dat",
+                          "MstFiles/TopTen.dat", "SourceMyOwnIdeaDB/MyDB10.sdb"})
+        EXPECT_TRUE(fs::exists(DataDir() / f)) << f;
+    EXPECT_EQ(fs::file_size(DataDir() / "SourceDB/QVRsourceOS.sdb"), 5000000u);
+    EXPECT_EQ(fs::file_size(DataDir() / "TalentDB/QVR_Director.tdb"), 882600u);
+    EXPECT_EQ(CurGame.SkinName.trimmed(), "DefaultGold");
+    EXPECT_EQ(CurScreen, 1);
+    EXPECT_EQ(CurPlayer, 1);
+    EXPECT_EQ(ScrWidth, 1024);
+    EXPECT_EQ(ScrHeight, 768);
+    EXPECT_EQ(LineHeight, 16);
+    EXPECT_EQ(CurGame.GameDictFileNo, 1);
+    EXPECT_TRUE(CurGame.GameDictOpen.isSet());
+    EXPECT_GT(CurGame.LoveLineCount, 0);
+    EXPECT_EQ(WealthScreenPicture, DataPath + "\\MstPics\\freewayD.jpg");
+
+    // A second start finds everything and asks nothing.
+    CloseAllFiles();
+    const auto stamp = fs::last_write_time(DataDir() / "MstFiles/game.mst");
+    PrepareDataFolders();
+    EXPECT_EQ(ShownMessages().size(), 2u);
+    EXPECT_EQ(fs::last_write_time(DataDir() / "MstFiles/game.mst"), stamp);
+}
+
+TEST_F(StartUpGameTest, WithTheImageWithheldAMissingMasterFileEndsTheStart) {
+    DataImageFolder.clear();
+    ExpectMessage(AnsOk);
+    EXPECT_THROW(Start(), ProgramEnded);
+    EXPECT_EQ(ShownMessages()[0].text.rfind("Cannot find file:\r\nbgManual.htm", 0), 0u);
+}
+
+TEST_F(StartUpGameTest, AScreenBelow1024By768EndsTheStart) {
+    // width, height, starts
+    const int cases[][3] = {{1024, 768, 1}, {1024, 767, 0}, {1023, 800, 0}};
+    for (const auto& c : cases) {
+        CloseAllFiles();
+        SetMonitorSizeOverride(ScreenSize{c[0], c[1]});
+        if (c[2] != 0) {
+            WriteFullSizeDatabases();
+            Start();
+        } else {
+            ExpectMessage(AnsOk);  // the error-text routine's own notice
+            ExpectMessage(AnsOk);  // the screen-size report
+            EXPECT_THROW(Start(), ProgramEnded) << c[0] << " x " << c[1];
+            EXPECT_NE(ShownMessages().back().text.find("1024 x 768"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(StartUpGameTest, AForcedSizeSmallerThanTheMonitorIsUsed) {
+    SetMonitorSizeOverride(ScreenSize{1280, 1024});
+    WriteFullSizeDatabases();
+    Start();
+    // forced width, forced height, width, height
+    const int cases[][4] = {{1100, 900, 1100, 900}, {1400, 1100, 1280, 1024}, {0, 0, 1280, 1024}};
+    for (const auto& c : cases) {
+        CurGame.ForcedWidth = c[0];
+        CurGame.ForcedHeight = static_cast<float>(c[1]);
+        WriteGameMaster();
+        CloseAllFiles();
+        PrepareDataFolders();
+        EXPECT_EQ(ScrWidth, c[2]);
+        EXPECT_EQ(ScrHeight, c[3]);
+    }
+}
+
+// Fault: every start reset each player's font, size, bold, italic, shadow and outline,
+// discarding the style the player had chosen.
+TEST(StartStyles, AChosenStyleIsKeptAndOnlyARecordWithoutOneGetsTheStartStyle) {
+    Players[1].StyleFontName = "Arial";
+    Players[1].StyleFontSize = 12.0f;
+    Players[1].StyleBold = true;
+    Players[1].StyleShadow = false;
+    Players[1].StyleOutline = true;
+    Players[2].StyleFontName = "";
+    Players[2].StyleFontSize = 0.0f;
+    ApplyStartStyles();
+    EXPECT_EQ(Players[1].StyleFontName.trimmed(), "Arial");
+    EXPECT_EQ(static_cast<float>(Players[1].StyleFontSize), 12.0f);
+    EXPECT_TRUE(Players[1].StyleBold.isSet());
+    EXPECT_FALSE(Players[1].StyleShadow.isSet());
+    EXPECT_TRUE(Players[1].StyleOutline.isSet());
+    EXPECT_EQ(Players[2].StyleFontName.trimmed(), "Verdana");
+    EXPECT_EQ(static_cast<float>(Players[2].StyleFontSize), 8.0f);
+    EXPECT_FALSE(Players[2].StyleBold.isSet());
+    EXPECT_FALSE(Players[2].StyleItalic.isSet());
+    EXPECT_TRUE(Players[2].StyleShadow.isSet());
+    EXPECT_FALSE(Players[2].StyleOutline.isSet());
+}
+
+TEST(StartUpLoad, TheDataFolderIsTheDocumentsFolderPlusVelmora) {
+    DocumentsFolderSource = [] { return DataDir().string() + "/Documents"; };
+    ExpectMessage(AnsOk);  // the image is withheld: the master-file check ends the start
+    EXPECT_THROW(Form1Load(), ProgramEnded);
+    EXPECT_EQ(DataPath, DataDir().string() + "/Documents/Velmora");
+    EXPECT_TRUE(fs::is_directory(DataDir() / "Documents/Velmora/TextFiles"));
+    EXPECT_EQ(AppTitle,
+              "Velmora " + BuildVersionText(kVersionMajor, kVersionMinor, kVersionRevision));
+}
+
+TEST(StartUpLoad, NoDocumentsFolderIsReportedAndNothingIsMade) {
+    DocumentsFolderSource = [] { return std::string(); };
+    ExpectMessage(AnsOk);
+    EXPECT_THROW(Form1Load(), ProgramEnded);
+    EXPECT_NE(ShownMessages()[0].text.find("cannot find your documents folder"), std::string::npos);
+    EXPECT_FALSE(fs::exists("Velmora"));
+}
+
+TEST(StartUpLoad, ASecondCopyEndsSilentlyBeforeTouchingAnything) {
+    DocumentsFolderSource = [] { return DataDir().string(); };
+    fs::create_directories(DataDir() / "Velmora");
+    QLockFile other(QString::fromStdString((DataDir() / "Velmora/.velmora.lock").string()));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_THROW(Form1Load(), ProgramEnded);
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_FALSE(fs::exists(DataDir() / "Velmora/MstFiles"));
+}
+
+}  // namespace
+}  // namespace velmora::test
+
+namespace velmora::test {
+namespace {
+
+TEST(StartUpFolders, TheWorkingFolderIsEmptiedButLinksAndOtherPicturesStay) {
+    CreateDataFolders();
+    WriteDataFile("SavedGames/SG000/game.dat", "x");
+    WriteDataFile("PicDim/office01.bmp", "x");
+    WriteDataFile("PicDim/keep.jpg", "x");
+    WriteDataFile("mine.dat", "x");
+    std::filesystem::create_symlink(DataDir() / "mine.dat",
+                                    DataDir() / "SavedGames/SG000/link.dat");
+    EmptyWorkingFolder();
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "SavedGames/SG000/game.dat"));
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "PicDim/office01.bmp"));
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "PicDim/keep.jpg"));
+    EXPECT_TRUE(std::filesystem::exists(DataDir() / "mine.dat"));
+}
+
+}  // namespace
+}  // namespace velmora::test

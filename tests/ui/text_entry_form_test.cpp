@@ -1,0 +1,176 @@
+// The text-entry window's Enter, Escape and line-break rules and its Clear label, and the
+// progress window's place and steps.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QWidget>
+
+#include "app/main_window_values.h"
+#include "app/startup_fixture.h"
+#include "app/text_entry_style.h"
+#include "core/registers.h"
+#include "ui/progress_form.h"
+#include "ui/text_entry_form.h"
+
+namespace velmora::test {
+namespace {
+
+class TextEntry : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        OpenDictionaries();
+        CurPlayer = 1;
+    }
+
+    // Opens the window as a caller does: the current text in the box and in WorkText.
+    QPlainTextEdit* Open(const std::string& text, int maxLength = 50, int actionCode = 0) {
+        LoadTextEntryWindow();
+        OpenTextEntryDialog();
+        TxtEntry.Text = text;
+        TxtForm.MaxLength = maxLength;
+        TxtForm.TxtLabel[0].Caption = "Enter a title";
+        TxtForm.TxtLabel[1].Caption = "Maximum Characters: 50";
+        WorkText = text;
+        ActionCode = actionCode;
+        ShowTextEntryModeless();
+        auto* box = TextEntryDialog()->findChild<QPlainTextEdit*>();
+        box->setFocus();
+        return box;
+    }
+    static void Key(QWidget* w, QEvent::Type type, int key, const QString& text = {}) {
+        QKeyEvent e(type, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(w, &e);
+    }
+    static void Stroke(QWidget* w, int key, const QString& text = {}) {
+        Key(w, QEvent::KeyPress, key, text);
+        Key(w, QEvent::KeyRelease, key, text);
+    }
+    static void Type(QWidget* w, const QString& s) {
+        for (QChar c : s) Stroke(w, c.toUpper().unicode(), QString(c));
+    }
+    static void MoveCursor(QPlainTextEdit* box, int position) {
+        QTextCursor c = box->textCursor();
+        c.setPosition(position);
+        box->setTextCursor(c);
+    }
+};
+
+TEST_F(TextEntry, TheLoadStylesTheLabelsAndPlacesTheWindowUnderTheMainPanel) {
+    LoadTextEntryWindow();
+    EXPECT_EQ(TxtEntry.ClearLabel.Caption, "Clear");
+    EXPECT_EQ(TxtEntry.ClearLabel.Font.name, "Verdana");
+    EXPECT_EQ(TxtEntry.ClearLabel.Font.size, 10);
+    EXPECT_TRUE(TxtEntry.ClearLabel.Font.bold && TxtEntry.ClearLabel.Visible);
+    EXPECT_TRUE(TxtForm.TxtLabel[2].Visible);
+    EXPECT_EQ(TxtEntry.Top, 267);
+    EXPECT_EQ(TxtEntry.Left, 1024 / 2 - 315 / 2);
+    EXPECT_TRUE(TxtEntry.Loaded);
+}
+
+TEST_F(TextEntry, AWordTypedThenEnterAtItsEndComesBackWithoutALineBreak) {
+    QPlainTextEdit* box = Open("");
+    Type(box, "Gold");
+    Stroke(box, Qt::Key_Return, "\r");
+    EXPECT_EQ(WorkText, "Gold");
+    EXPECT_EQ(EscapePressed, 0);
+    EXPECT_FALSE(TxtEntry.Loaded);
+}
+
+TEST_F(TextEntry, EnterInTheMiddleKeepsItsLineBreak) {
+    QPlainTextEdit* box = Open("AB");
+    MoveCursor(box, 1);
+    Stroke(box, Qt::Key_Return, "\r");
+    EXPECT_EQ(WorkText, "A\r\nB");
+}
+
+TEST_F(TextEntry, EnterAtOnceReturnsTheNameUnchanged) {
+    QPlainTextEdit* box = Open("Rex Harmon");
+    Stroke(box, Qt::Key_Return, "\r");
+    EXPECT_EQ(WorkText, "Rex Harmon");
+}
+
+TEST_F(TextEntry, EscapeEmptiesTheTextExceptInTheTalentNotesEditor) {
+    // action code, text handed back
+    const std::pair<int, const char*> cases[] = {{0, ""}, {kTalentNotesAction, "Notes"}};
+    for (const auto& [action, expected] : cases) {
+        QPlainTextEdit* box = Open("", 1000, action);
+        Type(box, "Notes");
+        Stroke(box, Qt::Key_Escape);
+        EXPECT_EQ(WorkText, expected) << action;
+        EXPECT_EQ(EscapePressed, -1);
+        EXPECT_FALSE(TxtEntry.Loaded);
+    }
+}
+
+TEST_F(TextEntry, AtTheLengthLimitEnterAddsNothingAndTheFullTextComesBack) {
+    QPlainTextEdit* box = Open("", 4);
+    Type(box, "Gold");
+    Type(box, "X");
+    EXPECT_EQ(box->toPlainText(), "Gold");
+    Stroke(box, Qt::Key_Return, "\r");
+    EXPECT_EQ(WorkText, "Gold");
+}
+
+TEST_F(TextEntry, TheClearLabelEmptiesOnlyWhenReleasedNearThePressPoint) {
+    // release offset x, y from the press; emptied
+    const int cases[][3] = {{0, 0, 1}, {298, 21, 1}, {0, 22, 0}, {299, 0, 0}, {-1, 0, 0}};
+    for (const auto& c : cases) {
+        Open("Title");
+        ClearLabelMouseDown(500, 400, 298);
+        EXPECT_EQ(TxtEntry.ClearLabel.Left, 10);
+        EXPECT_EQ(TxtEntry.ClearLabel.Top, 289);
+        const bool emptied = ClearLabelMouseUp(500 + c[0], 400 + c[1]);
+        EXPECT_EQ(emptied, c[2] != 0) << c[0] << "," << c[1];
+        EXPECT_EQ(WorkText, c[2] != 0 ? "" : "Title");
+        EXPECT_EQ(TxtEntry.ClearLabel.Left, 7);
+        int enter = kKeyEnter;
+        TextEntryKeyUp(enter);
+    }
+}
+
+TEST_F(TextEntry, ChangesBeforeTheWindowIsShownAreNotCopied) {
+    LoadTextEntryWindow();
+    WorkText = "Old";
+    TextEntryChanged("New");
+    EXPECT_EQ(WorkText, "Old");
+}
+
+TEST(ProgressWindow, ItLoadsOverTheMainWindowAndGrowsStepByStep) {
+    MainWindowPlace = [](int& left, int& top, int& width, int& height) {
+        left = 100;
+        top = 20;
+        width = 1024;
+        height = 768;
+    };
+    ProgForm.FrameWidth = 13;
+    ProgForm.BarWidth = 0;
+    ProgForm.LabelCaption = "Creating Source Database";
+    ProgForm.Show(true);
+    EXPECT_EQ(ProgForm.Left, 101);
+    EXPECT_EQ(ProgForm.Top, 258);
+    EXPECT_EQ(ProgForm.Width, ScrWidth);
+    EXPECT_EQ(ProgForm.Height, 28);
+    EXPECT_EQ(ProgForm.LabelWidth, ScrWidth);
+    EXPECT_TRUE(ProgForm.Visible && ProgForm.Topmost);
+    for (int step = 1; step <= 13; ++step) {
+        ProgForm.BarWidth += 1;
+        ProgForm.Refresh();
+    }
+    QWidget* strip = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->geometry() == QRect(101, 258, ScrWidth, 28)) strip = w;
+    ASSERT_NE(strip, nullptr);
+    const QImage shot = strip->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(11 + 12, 19), QColor(255, 255, 0)) << "the bar is 13 pixels long";
+    EXPECT_EQ(shot.pixelColor(11 + 12, 25), QColor(0, 0, 0)) << "the track below the bar";
+    UnloadProgressWindow();
+    EXPECT_FALSE(ProgForm.Loaded || ProgForm.Visible);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(w->isVisible() && w->geometry() == QRect(101, 258, ScrWidth, 28));
+}
+
+}  // namespace
+}  // namespace velmora::test
