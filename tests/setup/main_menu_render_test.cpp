@@ -2,7 +2,9 @@
 // and texts (build/renders/main_menu.png, to look at).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 
 #include <filesystem>
 
@@ -10,11 +12,15 @@
 #include "app/main_window_boxes.h"
 #include "app/main_window_setup.h"
 #include "app/main_window_values.h"
+#include "app/master_checks.h"
+#include "app/screen_size_widgets.h"
 #include "app/startup_files.h"
+#include "app/startup_sequence.h"
 #include "app/window_chrome.h"
 #include "app/window_labels.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "gfx/graphics_host.h"
 #include "platform/paths.h"
 #include "setup/default_records.h"
 #include "setup/main_menu.h"
@@ -57,6 +63,54 @@ TEST(MainMenuRender, PanelOverTheMainWindowWithTheShippedData) {
     fs::create_directories(dir);
     EXPECT_TRUE(shot.save(QString::fromStdString((dir / "main_menu.png").string())));
     EXPECT_EQ(shot.width(), ScrWidth);
+
+    // A press and release on the new-game row through the window reach the panel's handler.
+    const ScreenItem& newGame = ScreenItems[3];
+    const QPoint at((newGame.RowBox.Left + newGame.RowBox.Right) / 2,
+                    Panel(0)->Top() + (newGame.RowBox.Top + newGame.RowBox.Bottom) / 2);
+    QWidget* target = form.childAt(at);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(&form, at);
+    const QPointF global = form.mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+    EXPECT_EQ(CurItem, 3);
+    EXPECT_TRUE(SubMenuText(2).Visible);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// The window after the whole start-up (databases generated): the main menu stands, and a press
+// on its new-game row lands on the main panel and picks the item.
+TEST(MainMenuRender, AfterStartUpThePanelTakesThePress) {
+    DataImageFolder = std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
+    InstallMainMenuHandlers();
+    test::ExpectMessage(AnsYes);
+    test::ExpectMessage(AnsYes);
+    Form1 form;
+    AttachScreenSizeWidgets(&form);
+    Form1Load();
+    form.SyncLabels();
+    QApplication::processEvents();
+    const ScreenItem& newGame = ScreenItems[3];
+    const QPoint at((newGame.RowBox.Left + newGame.RowBox.Right) / 2,
+                    Panel(0)->Top() + (newGame.RowBox.Top + newGame.RowBox.Bottom) / 2);
+    QWidget* target = form.childAt(at);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(CurScreen, 1);
+    const QPointF local = target->mapFrom(&form, at);
+    QMouseEvent press(QEvent::MouseButtonPress, local, form.mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    EXPECT_EQ(CurItem, 3);
 }
 
 }  // namespace
