@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
+#include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
@@ -143,6 +144,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
 
     InstallScreenWindowBridge();
     InstallRouters();
+    InstallPopUpKinds();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });
     AnyTimerChanged = [this] {

@@ -13,6 +13,14 @@ Money ScratchCyE;
 int ActionCode = 0;
 int EventFlag = 0;
 int EscapePressed = 0;
+int ItemAction = 0;
+int SheetRole = 0;
+int SelectedRole = 0;
+int OptionColumn = 0;
+int ModeCode = 0;
+int SourceGenreFilter = 0;
+ArrayRange<std::int16_t, 1, 16> SourceKindTally;
+ArrayRange<std::int16_t, 0, 82> SourceGenreTally;
 
 void ResetRegisters() {
     UserChoice = 0;
@@ -25,6 +33,14 @@ void ResetRegisters() {
     ActionCode = 0;
     EventFlag = 0;
     EscapePressed = 0;
+    ItemAction = 0;
+    SheetRole = 0;
+    SelectedRole = 0;
+    OptionColumn = 0;
+    ModeCode = 0;
+    SourceGenreFilter = 0;
+    SourceKindTally = {};
+    SourceGenreTally = {};
 }
 
 }  // namespace velmora

@@ -1,8 +1,10 @@
 // Registers: shared scratch values that procedures hand to one another.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "core/fields.h"
 #include "core/money.h"
 
 namespace velmora {
@@ -17,6 +19,18 @@ extern Money ScratchCyE;
 extern int ActionCode;     // a code handed to the procedure called next
 extern int EventFlag;      // -1 when the event a caller asked about happened
 extern int EscapePressed;  // -1 when Escape closed the last window or was the last key
+
+// Entry indexes and filters the screens hand to the pop-up choosers.
+extern int ItemAction;         // role 1-10, location or stage slot 1-5, from the clicked item
+extern int SheetRole;          // the role (1-10) selected on the development sheet
+extern int SelectedRole;       // the role chosen on the development sheet for its role kind
+extern int OptionColumn;       // column 1-4 of the advanced game options' table
+extern int ModeCode;           // the sources screen's kind filter
+extern int SourceGenreFilter;  // the source list's genre filter; 0 all genres
+// Per source kind 1-16, a count above zero lets the own-idea sheet offer that kind.
+extern ArrayRange<std::int16_t, 1, 16> SourceKindTally;
+// Element 0: sources on offer; element g: how many of them have genre g.
+extern ArrayRange<std::int16_t, 0, 82> SourceGenreTally;
 
 // Returns every register to its start value.
 void ResetRegisters();

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
+#include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
 #include "ui/router_state.h"
 #include "ui/screen_items.h"
@@ -32,6 +33,7 @@ void ResetAllState() {
     ResetTalentTables();
     ResetMainWindowState();
     ResetPopUpState();
+    InstallPopUpKinds();
     ResetStartUpState();
     ResetRouterState();
     ResetMainMenuState();

@@ -6,6 +6,7 @@
 #include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "ui/popup_lists.h"
 #include "platform/paths.h"
 
 namespace velmora {
@@ -101,6 +102,7 @@ void MarkCurTalentFresh() {
 }
 
 void ReadAgentNames() {
+    PopList.Clear();
     const int no = FreeFile();
     OpenRandomFile(no, DataPath + "\\PicAgent\\QVRagents.dat", kAgentRecLen);
     for (int k = 1; k <= kAgentCount; ++k) {

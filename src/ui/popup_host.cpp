@@ -2,6 +2,7 @@
 #include "ui/popup_host.h"
 
 #include "app/main_window_boxes.h"
+#include "ui/screen_handlers.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ PopUpHostRec DefaultPopUpHost() {
     h.CurRole = [] { return 1; };
     h.NegotiatedTerms = [] { return NegotiatedPerkTerms{}; };
     h.InCasting = [] { return false; };
-    h.InNegotiation = [] { return false; };
+    h.InNegotiation = [] { return InNegotiation[1] != 0; };
     h.ClearProjectPanelUp = [] {};
     h.LoadAgentPicture = [] {};
     h.ShowSourceDBRecord = [] {};

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/main_window_boxes.h"
+#include "assistant/assistant_help.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ std::array<std::function<Money()>, 61> gAmountSources;
 
 ScreenHost DefaultHost() {
     ScreenHost h;
-    h.ShowAsstHelp = [](int) {};
+    h.ShowAsstHelp = [](int n) { ShowAsstHelp(n); };
     h.DrawProjectSummary = [] {};
     h.DrawStudioBungalows = [] {};
     h.DrawWelcomeButtons = [] {};
