@@ -18,7 +18,6 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
-#include "core/literal_texts.h"
 #include "core/money.h"
 #include "core/registers.h"
 #include "gfx/backgrounds.h"
@@ -34,6 +33,7 @@
 #include "setup/working_folder.h"
 #include "talent/work_bank_flag.h"
 #include "ui/popup_host.h"
+#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_handlers.h"
@@ -46,7 +46,6 @@ namespace {
 constexpr int kPanelItems = 52;      // the items the two columns hold (28 + 24 rows)
 constexpr int kStandardButton = 23;  // the standard button sprite
 constexpr int kTutorialButton = 18;  // the pop-up button sprite of the tutorial chooser
-constexpr int kTutorialKind = 89;    // the pop-up kind of the tutorial topics
 constexpr int kMainMenuTabs = 7;     // the main-menu set
 constexpr int kFileTabs = 6;         // the file set
 constexpr int kFileExitTab = 6;      // "Exit Velmora..." of the file set
@@ -277,24 +276,6 @@ void ShowMainMenuPanel() {
     ShowScreenSizeControls();
 }
 
-void AddTutorialTopicEntries() {
-    for (int topic = 1; topic <= 4; ++topic) {
-        PopWork.EntryText = TutorialTopicText(topic);
-        PopWork.EntryValue = topic;
-        AddListEntry();
-    }
-}
-
-void ApplyTutorialChoice() {
-    CurGame.MenuBarReady = true;
-    CurGame.ListReady = true;
-    CurGame.ScreenReady = true;
-    ScratchCyA = Money(static_cast<int>(PopUpValue));
-    ShowTutorialPage();
-    ScratchCyA = Money();
-    ShowMainMenuPanel();
-}
-
 bool AskQuitVelmora() {
     return MsgBox(kQuitQuestion, MbYesNo | MbDefaultButton2 | MbQuestion, AppTitle) == AnsYes;
 }
@@ -414,13 +395,12 @@ void FillMainMenuSlots(ScreenHandlerSet& h) {
 }
 
 void InstallMainMenuHandlers() {
-    SetPopUpKindStep(kTutorialKind, AddTutorialTopicEntries);
-    // The tutorial topic chosen; every other kind goes on to the choice handling before it.
-    PopUpHost.ApplyPopUpChoice = [previous = PopUpHost.ApplyPopUpChoice] {
-        if (PopUpKind == kTutorialKind) {
-            ApplyTutorialChoice();
+    // The tutorial topic chosen on the pop-up opens its page in the manual window.
+    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+        if (step == OwnerStep::ShowTutorialPage) {
+            ShowTutorialPage();
         } else if (previous) {
-            previous();
+            previous(step, a, b, amount);
         }
     };
     StartUp().ShowMainMenuItems = ShowMainMenuItems;

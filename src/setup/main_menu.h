@@ -19,11 +19,6 @@ void ShowFileSubMenu();
 // The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
 void FileMenuClick();
 
-// The tutorial chooser (pop-up kind 89): the four topics, and the choice of one, which opens
-// its tutorial page and rebuilds the panel.
-void AddTutorialTopicEntries();
-void ApplyTutorialChoice();
-
 // The quit question of both sets; true when the player answers Yes.
 bool AskQuitVelmora();
 
@@ -31,8 +26,8 @@ struct ScreenHandlerSet;
 // Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size
 // boxes, the manual and hiding the assistant.
 void FillMainMenuSlots(ScreenHandlerSet& h);
-// Installs the tutorial chooser and the start-up's main-menu calls (the routers' defaults
-// fill the slots).
+// Installs the tutorial page of the tutorial chooser and the start-up's main-menu calls (the
+// routers' defaults fill the slots).
 void InstallMainMenuHandlers();
 
 // Returns the main menu's own state and the entry points it owns to their start values.

@@ -299,7 +299,7 @@ TEST_F(MainMenuTest, TutorialChooserListsTheFourTopicsAndOpensTheChosenPage) {
     ShowMainMenuPanel();
     Click(31);
     EXPECT_EQ(PopUpKind, 89);
-    ASSERT_EQ(PopUpItems.Count(), 4);
+    ASSERT_EQ(PopUpItems.Count(), 4);  // the pop-up kinds' list of the four topics
     EXPECT_EQ(ItemText(PopUpItems[1].EntryText), "Making Your First Movie");
     EXPECT_EQ(ItemText(PopUpItems[4].EntryText), "Writing A Screenplay");
     EXPECT_EQ(PopUpItems[3].EntryValue, 3);
@@ -309,7 +309,7 @@ TEST_F(MainMenuTest, TutorialChooserListsTheFourTopicsAndOpensTheChosenPage) {
     EXPECT_EQ(ScratchCyA, Money());
     EXPECT_EQ(CurScreen, 1);
     EXPECT_EQ(ItemText(ScreenItems[33].Caption1), "Exit The Tutorial");
-    EXPECT_TRUE(CurGame.ScreenReady.isSet());
+    EXPECT_TRUE(CurGame.MenuBarReady.isSet());
 }
 
 TEST_F(MainMenuTest, TabsLeftByThePanelWithAndWithoutAGame) {
