@@ -19,7 +19,8 @@ void ShowFileSubMenu();
 // The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
 void FileMenuClick();
 
-// The quit question of both sets; true when the player answers Yes.
+// The quit question of the file set (the main-menu set asks through the tab router); true
+// when the player answers Yes.
 bool AskQuitVelmora();
 
 struct ScreenHandlerSet;
@@ -30,7 +31,7 @@ void FillMainMenuSlots(ScreenHandlerSet& h);
 // routers' defaults fill the slots).
 void InstallMainMenuHandlers();
 
-// Returns the main menu's own state and the entry points it owns to their start values.
+// Returns the main menu's own state (the work-bank flag, the screen-size boxes) to its start.
 void ResetMainMenuState();
 
 }  // namespace velmora
