@@ -7,10 +7,13 @@
 
 #include "app/form1.h"
 #include "app/master_checks.h"
+#include "app/screen_size_widgets.h"
 #include "app/start_splash.h"
 #include "app/startup_hooks.h"
 #include "app/startup_sequence.h"
+#include "setup/main_menu.h"
 #include "ui/progress_form.h"
+#include "ui/screen_handlers.h"
 #include "ui/text_entry_form.h"
 
 int main(int argc, char** argv) {
@@ -50,8 +53,12 @@ int main(int argc, char** argv) {
     EnableMainWindow = [](bool enabled) {
         if (Form1* f = MainForm()) f->setEnabled(enabled);
     };
+    // Start-up ends on the main menu; its data-folder item opens the data-path window.
+    InstallMainMenuHandlers();
+    ScreenHandlers.ShowPathForm = [] { ShowPathForm(MainForm()); };
     splashQVR splash([&window] {
         window = std::make_unique<Form1>();
+        AttachScreenSizeWidgets(window.get());
         Form1Load();
     });
     splash.show();

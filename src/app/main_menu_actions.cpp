@@ -192,7 +192,7 @@ void MainMenuPanelClick() {
             ManualUp = 0;
             Run(ScreenHandlers.ShowMainMenuPanel);
             break;
-        case 53: {  // take over the whole monitor at the next start
+        case 52: {  // take over the whole monitor at the next start
             const ScreenSize monitor = MonitorSize();
             CurGame.ForcedWidth = ToInt16(monitor.width);
             CurGame.ForcedHeight = static_cast<float>(monitor.height);

@@ -12,6 +12,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/main_menu.h"
 #include "setup/talent_tables.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
@@ -37,6 +38,7 @@ void ResetAllState() {
     ResetStartUpState();
     ResetRouterState();
     ResetPlayerInputState();
+    ResetMainMenuState();
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "ui/screen_handlers.h"
 
 #include "app/main_menu_actions.h"
+#include "setup/main_menu.h"
 #include "ui/popup_panel.h"
 
 namespace velmora {
@@ -23,6 +24,7 @@ ScreenHandlerSet DefaultScreenHandlers() {
     h.MainMenuPanelClick = MainMenuPanelClick;
     h.StartOrResumeGame = StartOrResumeGame;
     h.BuildPopUpPanel = BuildPopUpPanel;
+    FillMainMenuSlots(h);
     return h;
 }
 

@@ -239,7 +239,7 @@ TEST_F(MainMenuActions, ItemsOpenTheirToolsAndPanels) {
 TEST_F(MainMenuActions, UseFullScreenStoresTheMonitorSizeForTheNextStart) {
     SetMonitorSizeOverride(ScreenSize{1920, 1080});
     test::ExpectMessage(AnsOk);
-    CurItem = 53;
+    CurItem = 52;  // "Use Full Screen": row 24 of column 2 (28 + 24)
     MainMenuPanelClick();
     SetMonitorSizeOverride(ScreenSize{1024, 768});
     GameRec stored;

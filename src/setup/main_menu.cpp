@@ -1,0 +1,415 @@
+// The main menu panel, its click handler, and the main-menu and file sets of tabs.
+#include "setup/main_menu.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "app/main_window_boxes.h"
+#include "app/main_window_values.h"
+#include "app/panel_styles.h"
+#include "app/screen_size_boxes.h"
+#include "app/startup_hooks.h"
+#include "app/tab_sets.h"
+#include "app/window_chrome.h"
+#include "app/window_labels.h"
+#include "assistant/assistant_window.h"
+#include "assistant/manual_window.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/history_files.h"
+#include "core/money.h"
+#include "core/registers.h"
+#include "gfx/backgrounds.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sprites.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/system.h"
+#include "setup/default_background.h"
+#include "setup/game_files.h"
+#include "setup/main_menu_flags.h"
+#include "setup/working_folder.h"
+#include "talent/work_bank_flag.h"
+#include "ui/popup_host.h"
+#include "ui/popup_owner_redraws.h"
+#include "ui/popup_panel.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_handlers.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPanelItems = 52;      // the items the two columns hold (28 + 24 rows)
+constexpr int kStandardButton = 23;  // the standard button sprite
+constexpr int kTutorialButton = 18;  // the pop-up button sprite of the tutorial chooser
+constexpr int kMainMenuTabs = 7;     // the main-menu set
+constexpr int kFileTabs = 6;         // the file set
+constexpr int kFileExitTab = 6;      // "Exit Velmora..." of the file set
+const char* const kQuitQuestion = "Are you sure you want to quit Velmora?";
+const char* const kDefaultPicture = "\\MstPics\\defaultD.jpg";
+
+int Nearest(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+bool GameRunning() {
+    return CurGame.GameRunning.get() != 0;
+}
+
+// Tabs 1 to n, as far as the labels are loaded.
+int LoadedTabs(int n) {
+    return std::min(n, SubMenuTextCount() - 1);
+}
+
+void SetTabVisible(int tab, bool on) {
+    if (tab <= SubMenuTextCount() - 1) SubMenuText(tab).Visible = on;
+}
+
+// The rows of the panel, in list order.
+enum class Row { Blank, Button, Hint };
+struct PanelRow {
+    int item;
+    Row kind;
+    std::string caption;
+    int button = kStandardButton;
+    int help = 0;  // help record; 0 none
+    Colour colour = 0;
+};
+
+void BlankItem(ScreenItem& it) {
+    it.Caption1 = "";
+    it.Sprite1Type = -1;
+    it.Inactive = -1;
+}
+
+void FillItems() {
+    const Colour white = CurGame.ItemColorWhite;
+    const Colour green = CurGame.ItemColorGreen;
+    const std::string exitTutorial = ManualUp == -1 ? "Exit The Tutorial" : "";
+    const PanelRow rows[] = {
+        {3, Row::Button, GetDictText(1771)},
+        {5, Row::Button, GetDictText(1772)},
+        {8, Row::Button, GetDictText(1773), kStandardButton, 509},
+        {10, Row::Button, GetDictText(1774), kStandardButton, 510},
+        {12, Row::Button, "QVR All-Time", kStandardButton, 511},
+        {14, Row::Button, GetDictText(1775), kStandardButton, 512},
+        {19, Row::Button, GetDictText(1778), kStandardButton, 514},
+        {21, Row::Button, GetDictText(1779), kStandardButton, 515},
+        {23, Row::Button, GetDictText(1780), kStandardButton, 516},
+        {25, Row::Button, GetDictText(1781), kStandardButton, 517},
+        {27, Row::Button, "QVR SBG", kStandardButton, 518},
+        {29, Row::Hint, AppTitle, -1, 0, green},
+        {30, Row::Button, "QVR Data Folder"},
+        {31, Row::Button, "Load A Tutorial", kTutorialButton},
+        {33, exitTutorial.empty() ? Row::Blank : Row::Button, exitTutorial},
+        {36, Row::Hint, "If you are new to", -1, 0, white},
+        {37, Row::Hint, "Velmora", -1, 0, green},
+        {38, Row::Hint, "or unfamiliar with", -1, 0, white},
+        {39, Row::Hint, "the movie business", -1, 0, white},
+        {40, Row::Hint, "try a tutorial.", -1, 0, white},
+        {43, Row::Hint, "Velmora", -1, 0, green},
+        {44, Row::Hint, "can be overwhelming at first.", -1, 0, white},
+        {45, Row::Hint, "Do yourself a favor ...", -1, 0, white},
+        {46, Row::Hint, "click the red book icon to help", -1, 0, white},
+        {47, Row::Hint, "you understand the game.", -1, 134, white},
+        {49, Row::Hint, "ENTER Screen Size", -1, 0, white},
+        {52, Row::Button, "Use Full Screen"},
+    };
+    // Every item the table does not name is blank.
+    for (int k = 1; k <= kPanelItems; ++k) BlankItem(ScreenItems[k]);
+    for (const PanelRow& r : rows) {
+        ScreenItem& it = ScreenItems[r.item];
+        if (r.kind == Row::Blank) continue;
+        it.Caption1 = r.caption;
+        it.Inactive = 0;
+        it.Sprite1Type = static_cast<std::int16_t>(r.button);
+        if (r.kind == Row::Hint) {
+            it.Sprite1Type = -1;
+            it.Heading = -1;
+            it.Caption1Colour = r.colour;
+        }
+        if (r.help != 0) {
+            it.HasHelp = -1;
+            it.HelpNo = static_cast<std::int16_t>(r.help);
+        }
+    }
+}
+
+void LayOutColumns() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const int w = ScrWidth;
+    const int margin = ColumnMargin;
+    const int half = Nearest(w / 2.0);
+    PictureBox* panel = Panel(ActivePanel);
+    const int panelHeight = panel ? panel->Height() : ScrHeight;
+
+    auto areas = [&](int c) {
+        L.HelpLeft[c] = L.ColLeft[c];
+        L.HelpRight[c] = ToInt16(L.HelpLeft[c] + margin);
+        L.Cap1Left[c] = L.HelpRight[c];
+    };
+    L.ColRows[1] = 28;
+    L.ColLeft[1] = ToInt16(Nearest(half / 2.0));
+    L.ColTop[1] = ToInt16(3 * LineHeight);
+    L.ColRight[1] = ToInt16(L.ColLeft[1] + half);
+    L.ColBottom[1] = ToInt16(Nearest(panelHeight - 2.0));
+    areas(1);
+    const int areaWidth = std::max(180, Nearest(half / 2.0 - margin));
+    L.Cap1Right[1] = ToInt16(L.Cap1Left[1] + areaWidth);
+    L.Sprite1X[1] = L.Cap1Right[1];
+    L.Sprite1End[1] = ToInt16(L.Sprite1X[1] + margin);
+    L.ValueLeft[1] = L.Sprite1End[1];
+    L.ValueRight[1] = ToInt16(L.ValueLeft[1] + areaWidth);
+
+    L.ColRows[2] = 24;
+    const int left2 = w - Nearest(w / 4.0);
+    L.ColLeft[2] = ToInt16(left2 >= 760 ? left2 : 760);
+    L.ColTop[2] = 0;
+    L.ColRight[2] = ToInt16(w - 24);
+    L.ColBottom[2] = ToInt16(12 * LineHeight);
+    areas(2);
+    L.Cap1Right[2] = ToInt16(L.Cap1Left[2] + (L.ColRight[2] - L.ColLeft[2]) / 2 + 50 - margin);
+    L.Sprite1X[2] = L.Cap1Right[2];
+    L.Sprite1End[2] = ToInt16(L.Sprite1X[2] + margin);
+    L.ValueLeft[2] = L.Sprite1End[2];
+    L.ValueRight[2] = ToInt16(L.ValueLeft[2] + 50);
+    L.ColumnCount = 2;
+}
+
+void HideScreenSizeControls() {
+    forceText(0).Visible = false;
+    forceText(1).Visible = false;
+    aSpeechVisible[0] = false;
+}
+
+// The panel's clicks hide the boxes and the label; the data-folder item shows the boxes again.
+void ShowScreenSizeBoxes(bool visible) {
+    if (!visible) {
+        HideScreenSizeControls();
+        return;
+    }
+    forceText(0).Visible = true;
+    forceText(1).Visible = true;
+}
+
+// The width and height boxes under the label of column 2, and the reset label at the corner.
+void ShowScreenSizeControls() {
+    const ScreenLayoutRec& L = ScreenLayout;
+    PictureBox* mb0 = Panel(0);
+    const int top = (mb0 ? mb0->Top() : 0) + 21 * LineHeight;
+    ForceTextBox& width = forceText(0);
+    ForceTextBox& height = forceText(1);
+    width.Text = std::to_string(ScrWidth);
+    height.Text = std::to_string(ScrHeight);
+    width.Left = L.ColLeft[2] + (L.ColRight[2] - L.ColLeft[2]) / 2 - width.Width;
+    width.Top = top;
+    height.Left = width.Left + width.Width + 10;
+    height.Top = top;
+    width.Visible = true;
+    height.Visible = true;
+    aSpeechCaption[0] = kResetResolutionCaption;
+    aSpeechVisible[0] = true;
+}
+
+// Back to the state with no game, without a question and without saving.
+void DropGame() {
+    ActivePanel = 0;
+    CurGame.GameRunning = false;
+    CurGame.AutoSave = false;
+    ResetToNoGame();
+    EmptyWorkingFolder();
+    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
+}
+
+}  // namespace
+
+void ShowMainMenuPanel() {
+    if (PopUpHost.ClearProjectPanelUp) PopUpHost.ClearProjectPanelUp();
+    ResetScreenItems();
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        it.Inactive = 0;
+        // Items beyond the two columns are never laid out, so no press can land on them.
+        it.IsShown = k <= kPanelItems ? -1 : 0;
+        it.Caption1Colour = CurGame.ItemColorYellow;
+        it.ValueColour = CurGame.ItemColorYellow;
+        it.Sprite1Type = kStandardButton;
+        it.HasHelp = 0;
+    }
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+    FillItems();
+    LayOutColumns();
+    HidePanel4();
+
+    std::int16_t hasMovies = -1;
+    HasMovieListEntries(hasMovies);
+    if (hasMovies == 0) {
+        ScreenItem& history = ScreenItems[12];
+        history.Caption1 = "";
+        history.Sprite1Type = -1;
+        history.HasHelp = 0;
+    }
+
+    if (GameRunning()) {
+        SetTabVisible(1, false);
+    } else {
+        for (int tab = 2; tab <= 6; ++tab) SetTabVisible(tab, false);
+    }
+
+    PictureBox* panel = Panel(ActivePanel);
+    if (panel) panel->SetAutoRedraw(true);
+    CurScreen = 1;
+    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
+    if (PictureBox* mb0 = Panel(0)) mb0->Refresh();
+    DoEvents();
+    DrawScreenItems();
+    ShowScreenSizeControls();
+}
+
+bool AskQuitVelmora() {
+    return MsgBox(kQuitQuestion, MbYesNo | MbDefaultButton2 | MbQuestion, AppTitle) == AnsYes;
+}
+
+void ShowMainMenuItems() {
+    if (PictureBox* active = Panel(ActivePanel)) active->Cls();
+    StretchPictureToPanel(DataPath + kDefaultPicture, 0);
+    OptPlayer = ToInt16(GameRunning() ? CurPlayer : 1);
+    ResetScreenItems();
+    HideSourceAmount();
+    ClearSubMenu();
+    SetMainMenuSubMenu();
+    SrcSortByLabel.Visible = false;
+    for (int tab = 1; tab <= LoadedTabs(kMainMenuTabs); ++tab) {
+        SubMenuText(tab).Visible = true;
+        SubMenuText(tab).ForeColor = CurGame.TextColor;
+    }
+    if (LoadedTabs(kMainMenuTabs) >= 5) SubMenuText(5).ForeColor = CurGame.HiliteColor;
+    if (GfxHost.SubMenu) {
+        GfxHost.SubMenu->ZOrder();
+        GfxHost.SubMenu->SetVisible(true);
+    }
+    if (PictureBox* mb0 = Panel(0)) {
+        mb0->ZOrder();
+        mb0->SetVisible(true);
+    }
+    if (GameRunning()) {
+        SetTabVisible(1, false);
+        SetTabVisible(7, false);
+        if (LoadedTabs(kMainMenuTabs) >= 5)
+            SetLabelCaption(SubMenuText(5), Upper(GetDictText(1864)));
+        SelectSubMenuItem(2);
+    } else {
+        CurGame.ScreenReady = true;
+        SelectSubMenuItem(1);
+    }
+    CurScreen = 1;
+}
+
+void ShowFileSubMenu() {
+    ResetScreenItems();
+    HideSourceAmount();
+    ClearSubMenu();
+    SetOptionsSubMenu();
+    SrcSortByLabel.Visible = false;
+    for (int tab = 1; tab <= LoadedTabs(kFileTabs); ++tab) {
+        WindowLabel& label = SubMenuText(tab);
+        label.Enabled = true;
+        label.Visible = true;
+        label.ForeColor = CurGame.TextColor;
+    }
+    if (LoadedTabs(kFileTabs) >= kFileExitTab)
+        SubMenuText(kFileExitTab).ForeColor = CurGame.HiliteColor;
+    if (GfxHost.SubMenu) {
+        GfxHost.SubMenu->ZOrder();
+        GfxHost.SubMenu->SetVisible(true);
+    }
+    if (PictureBox* mb0 = Panel(0)) {
+        mb0->ZOrder();
+        mb0->SetVisible(true);
+    }
+    CurScreen = 0;
+}
+
+void FileMenuClick() {
+    WorkBankLoaded = 0;
+    // Marking a tab switches tab 6 off on this screen (it is the spacer of the main-menu set),
+    // but here tab 6 is the exit: it stays usable after any choice.
+    if (LoadedTabs(kFileTabs) >= kFileExitTab) SubMenuText(kFileExitTab).Enabled = true;
+    switch (CurPage) {
+        case 1:
+            if (CurGame.GameRunning.get() != -1) break;
+            HideAssistantWindow();
+            Run(ScreenHandlers.ShowSaveForm);
+            DrawOfficePicture();
+            ClearSubMenu();
+            HideProjectList();
+            UserChoice = 0;
+            CurScreen = -1;
+            BlitMenuBar();
+            break;
+        case 3:
+            CurScreen = -1;
+            BlitMenuBar();
+            DrawOfficePicture();
+            ClearSubMenu();
+            HideProjectList();
+            UserChoice = 0;
+            break;
+        case 4:
+            DropGame();
+            ShowDefaultBackground();
+            CurScreen = 1;
+            ShowMainMenuItems();
+            CurGame.MenuBarReady = false;
+            UserChoice = 0;
+            ReadPlayerMaster();
+            ShowMainMenuPanel();
+            break;
+        case 6:
+            if (AskQuitVelmora()) CloseAllAndExit();
+            break;
+        default:
+            break;
+    }
+}
+
+void FillMainMenuSlots(ScreenHandlerSet& h) {
+    h.ShowMainMenuPanel = ShowMainMenuPanel;
+    h.ShowMainMenuItems = ShowMainMenuItems;
+    h.ShowFileSubMenu = ShowFileSubMenu;
+    h.FileMenuClick = FileMenuClick;
+    h.ShowScreenSizeBoxes = ShowScreenSizeBoxes;
+    h.HideAssistantWindow = HideAssistantWindow;
+    h.ShowManual = ShowManual;
+    h.UnloadManual = UnloadManual;
+}
+
+void InstallMainMenuHandlers() {
+    // The tutorial topic chosen on the pop-up opens its page in the manual window.
+    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+        if (step == OwnerStep::ShowTutorialPage) {
+            ShowTutorialPage();
+        } else if (previous) {
+            previous(step, a, b, amount);
+        }
+    };
+    StartUp().ShowMainMenuItems = ShowMainMenuItems;
+    StartUp().ShowMainMenuPanel = ShowMainMenuPanel;
+}
+
+void ResetMainMenuState() {
+    WorkBankLoaded = 0;
+    ResetScreenSizeBoxes();
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+// The main menu panel (screen 1, page 1) and the two sets of tabs that lead to it: the
+// main-menu set of screen 1 and the file set of screen 0.
+#pragma once
+
+namespace velmora {
+
+// The panel's clicks are answered by MainMenuPanelClick (app/main_menu_actions.h).
+// The panel's items: new game, load, manual, companion lines, history, image manager, the
+// editors, the data folder, the tutorials, the hints and the screen-size boxes. Rebuilt from
+// nothing on every call; leaves CurScreen 1 (CurPage is left as it is).
+void ShowMainMenuPanel();
+
+// The main-menu set of tabs, its first usable tab selected (the main menu panel, or the game
+// options while a game runs). The caller sets CurScreen to 1 beforehand.
+void ShowMainMenuItems();
+// The file set of tabs (save, back to the game, quit to the main menu, exit); no tab selected,
+// CurScreen 0.
+void ShowFileSubMenu();
+// The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
+void FileMenuClick();
+
+// The quit question of the file set (the main-menu set asks through the tab router); true
+// when the player answers Yes.
+bool AskQuitVelmora();
+
+struct ScreenHandlerSet;
+// Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size
+// boxes, the manual and hiding the assistant.
+void FillMainMenuSlots(ScreenHandlerSet& h);
+// Installs the tutorial page of the tutorial chooser and the start-up's main-menu calls (the
+// routers' defaults fill the slots).
+void InstallMainMenuHandlers();
+
+// Returns the main menu's own state (the work-bank flag, the screen-size boxes) to its start.
+void ResetMainMenuState();
+
+}  // namespace velmora
