@@ -7,7 +7,6 @@
 
 #include "app/form1.h"
 #include "app/master_checks.h"
-#include "app/screen_size_widgets.h"
 #include "app/start_splash.h"
 #include "app/startup_hooks.h"
 #include "app/startup_sequence.h"
@@ -58,7 +57,6 @@ int main(int argc, char** argv) {
     ScreenHandlers.ShowPathForm = [] { ShowPathForm(MainForm()); };
     splashQVR splash([&window] {
         window = std::make_unique<Form1>();
-        AttachScreenSizeWidgets(window.get());
         Form1Load();
     });
     splash.show();

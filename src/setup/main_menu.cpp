@@ -8,7 +8,7 @@
 #include "app/main_window_boxes.h"
 #include "app/main_window_values.h"
 #include "app/panel_styles.h"
-#include "app/screen_size_boxes.h"
+#include "app/screen_size_entry.h"
 #include "app/startup_hooks.h"
 #include "app/tab_sets.h"
 #include "app/window_chrome.h"
@@ -185,39 +185,14 @@ void LayOutColumns() {
     L.ColumnCount = 2;
 }
 
-void HideScreenSizeControls() {
-    forceText(0).Visible = false;
-    forceText(1).Visible = false;
-    aSpeechVisible[0] = false;
-}
-
-// The panel's clicks hide the boxes and the label; the data-folder item shows the boxes again.
-void ShowScreenSizeBoxes(bool visible) {
-    if (!visible) {
-        HideScreenSizeControls();
-        return;
-    }
-    forceText(0).Visible = true;
-    forceText(1).Visible = true;
-}
-
 // The width and height boxes under the label of column 2, and the reset label at the corner.
 void ShowScreenSizeControls() {
+    ShowScreenSizeBoxes(true);
     const ScreenLayoutRec& L = ScreenLayout;
-    PictureBox* mb0 = Panel(0);
-    const int top = (mb0 ? mb0->Top() : 0) + 21 * LineHeight;
-    ForceTextBox& width = forceText(0);
-    ForceTextBox& height = forceText(1);
-    width.Text = std::to_string(ScrWidth);
-    height.Text = std::to_string(ScrHeight);
+    ForceTextBox& width = forceText[0];
+    ForceTextBox& height = forceText[1];
     width.Left = L.ColLeft[2] + (L.ColRight[2] - L.ColLeft[2]) / 2 - width.Width;
-    width.Top = top;
     height.Left = width.Left + width.Width + 10;
-    height.Top = top;
-    width.Visible = true;
-    height.Visible = true;
-    aSpeechCaption[0] = kResetResolutionCaption;
-    aSpeechVisible[0] = true;
 }
 
 // Back to the state with no game, without a question and without saving.
@@ -388,7 +363,12 @@ void FillMainMenuSlots(ScreenHandlerSet& h) {
     h.ShowMainMenuItems = ShowMainMenuItems;
     h.ShowFileSubMenu = ShowFileSubMenu;
     h.FileMenuClick = FileMenuClick;
-    h.ShowScreenSizeBoxes = ShowScreenSizeBoxes;
+    h.ShowScreenSizeBoxes = [](bool visible) {
+        if (visible)
+            ShowScreenSizeControls();
+        else
+            ShowScreenSizeBoxes(false);
+    };
     h.HideAssistantWindow = HideAssistantWindow;
     h.ShowManual = ShowManual;
     h.UnloadManual = UnloadManual;
@@ -409,7 +389,6 @@ void InstallMainMenuHandlers() {
 
 void ResetMainMenuState() {
     WorkBankLoaded = 0;
-    ResetScreenSizeBoxes();
 }
 
 }  // namespace velmora

@@ -13,7 +13,6 @@
 #include "app/main_window_setup.h"
 #include "app/main_window_values.h"
 #include "app/master_checks.h"
-#include "app/screen_size_widgets.h"
 #include "app/startup_files.h"
 #include "app/startup_sequence.h"
 #include "app/window_chrome.h"
@@ -96,7 +95,6 @@ TEST(MainMenuRender, AfterStartUpThePanelTakesThePress) {
     test::ExpectMessage(AnsYes);
     test::ExpectMessage(AnsYes);
     Form1 form;
-    AttachScreenSizeWidgets(&form);
     Form1Load();
     form.SyncLabels();
     QApplication::processEvents();

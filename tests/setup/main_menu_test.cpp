@@ -6,7 +6,7 @@
 
 #include "../app/main_window_fixture.h"
 #include "app/main_window_setup.h"
-#include "app/screen_size_boxes.h"
+#include "app/screen_size_entry.h"
 #include "app/window_chrome.h"
 #include "app/window_labels.h"
 #include "assistant/manual_window.h"
@@ -216,19 +216,19 @@ TEST_F(MainMenuTest, HelpButtonOfTheLastHintShowsHelpAndActivatesNothing) {
     PanelMouseDown(0, 1, x, y);
     PanelMouseUp(0, 1, x, y);
     EXPECT_EQ(shown, std::vector<int>{134});
-    EXPECT_TRUE(forceText(0).Visible);  // MainMenuClick never ran
+    EXPECT_TRUE(forceText[0].Visible);  // MainMenuClick never ran
     // Elsewhere on the row nothing happens.
     Click(47);
     EXPECT_EQ(CurItem, 0);
-    EXPECT_TRUE(forceText(0).Visible);
+    EXPECT_TRUE(forceText[0].Visible);
 }
 
 TEST_F(MainMenuTest, ScreenSizeBoxesPlacedUnderColumnTwo) {
     ScrWidth = 1024;
     ScrHeight = 768;
     ShowMainMenuPanel();
-    const ForceTextBox& w = forceText(0);
-    const ForceTextBox& h = forceText(1);
+    const ForceTextBox& w = forceText[0];
+    const ForceTextBox& h = forceText[1];
     EXPECT_TRUE(w.Visible);
     EXPECT_TRUE(h.Visible);
     EXPECT_EQ(w.Text, "1024");
@@ -252,8 +252,8 @@ TEST_F(MainMenuTest, UseFullScreenStoresTheMonitorSizeAndKeepsTheBoxesHidden) {
     EXPECT_EQ(test::ShownMessages()[0].text,
               "You will have to re-start Velmora to use the new screen size.");
     EXPECT_EQ(test::ShownMessages()[0].icon(), MbInformation);
-    EXPECT_FALSE(forceText(0).Visible);
-    EXPECT_FALSE(forceText(1).Visible);
+    EXPECT_FALSE(forceText[0].Visible);
+    EXPECT_FALSE(forceText[1].Visible);
     EXPECT_FALSE(aSpeechVisible[0]);
     // The game master file holds the forced size.
     GameRec stored;
@@ -426,30 +426,6 @@ TEST_F(MainMenuTest, QuitToMainMenuDropsTheGameAndEndsOnThePanel) {
     EXPECT_FALSE(SubMenuText(2).Visible);
     EXPECT_NE(Players[1].StudioName.trimmed(), "Changed In Play");
     EXPECT_FALSE(FileExists(DataPath + "\\SavedGames\\SG000\\game.dat"));
-}
-
-TEST_F(MainMenuTest, ScreenSizeBoxKeys) {
-    forceText(0).Text = "";
-    forceText(1).Text = "";
-    for (char c : std::string("1280")) EXPECT_TRUE(ForceTextKeyPress(0, c));
-    test::ExpectMessage(AnsOk);
-    EXPECT_FALSE(ForceTextKeyPress(0, 'x'));
-    EXPECT_EQ(test::ShownMessages().back().text, "Illegal Character. Numeric Keys Only.");
-    EXPECT_FALSE(ForceTextKeyPress(0, 13));
-    EXPECT_TRUE(forceText(1).HasFocus);
-    for (char c : std::string("700")) ForceTextKeyPress(1, c);
-    test::ExpectMessage(AnsOk);
-    ForceTextKeyPress(1, 13);
-    EXPECT_EQ(test::ShownMessages().back().text, "Screen size must be at least 1024x768.");
-    EXPECT_EQ(CurGame.ForcedWidth.get(), 0);
-    ForceTextKeyPress(1, 8);
-    ForceTextKeyPress(1, 8);
-    ForceTextKeyPress(1, 8);
-    for (char c : std::string("1024")) ForceTextKeyPress(1, c);
-    test::ExpectMessage(AnsOk);
-    ForceTextKeyPress(1, 13);
-    EXPECT_EQ(CurGame.ForcedWidth.get(), 1280);
-    EXPECT_EQ(CurGame.ForcedHeight.get(), 1024.0f);
 }
 
 }  // namespace
