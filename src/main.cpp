@@ -19,6 +19,9 @@ int main(int argc, char** argv) {
     using namespace velmora;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Velmora");
+    // Between the splash and the main window only message boxes and the progress window may be
+    // up; closing the last of them must not end the game. The game ends through its own exits.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The data folder image installed beside the game restores missing installed files.
     DataImageFolder = std::filesystem::path(
         QDir(QApplication::applicationDirPath()).filePath("VelmoraData").toStdString());
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
         window = std::make_unique<Form1>();
         Form1Load();
     });
+    // Closing the splash without playing ends the program.
+    QObject::connect(&splash, &QDialog::rejected, [] { QCoreApplication::quit(); });
     splash.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
@@ -300,6 +301,7 @@ void Form1::closeEvent(QCloseEvent* event) {
     }
     CloseAllFiles();
     event->accept();
+    QCoreApplication::quit();
 }
 
 QLabel* Form1::MakeLabel(QWidget* parent, int kind, int index) {
