@@ -10,6 +10,7 @@
 #include "app/start_splash.h"
 #include "app/startup_hooks.h"
 #include "app/startup_sequence.h"
+#include "core/state.h"
 #include "setup/main_menu.h"
 #include "ui/progress_form.h"
 #include "ui/screen_handlers.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     // Between the splash and the main window only message boxes and the progress window may be
     // up; closing the last of them must not end the game. The game ends through its own exits.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every shared value starts from its start state, the same state every test starts from.
+    ResetAllState();
     // The data folder image installed beside the game restores missing installed files.
     DataImageFolder = std::filesystem::path(
         QDir(QApplication::applicationDirPath()).filePath("VelmoraData").toStdString());

@@ -1,4 +1,4 @@
-// Returning the whole program to its start state (test support; grows with each subsystem).
+// Returning the whole program to its start state: at program start and before every test.
 #pragma once
 
 namespace velmora {
