@@ -273,7 +273,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     UnloadMainWindow = [this] { close(); };
     UiHost.FocusMainPanel = [this] { mb_[0]->setFocus(); };
     labelTimer_ = new QTimer(this);
-    connect(labelTimer_, &QTimer::timeout, [this] { SyncLabels(); });
+    connect(labelTimer_, &QTimer::timeout, [this] {
+        SyncLabels();
+        // The hourglass while the game is busy, the arrow otherwise.
+        const Qt::CursorShape shape = BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor;
+        if (cursor().shape() != shape) setCursor(shape);
+    });
     labelTimer_->start(50);
 
     setFixedSize(ScrWidth, ScrHeight);

@@ -34,6 +34,7 @@
 #include "setup/main_menu_flags.h"
 #include "setup/master_files.h"
 #include "setup/working_folder.h"
+#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"
 
@@ -306,8 +307,11 @@ void SetLineHeight() {
     LineHeight = ToInt16(RoundHalfEven((ScrHeight - kMainPanelTop) / 31.0));
 }
 
+// The hourglass, the window shown, its input off until the main menu stands.
 void ShowWindow() {
+    BusyPointer = true;
     RunHook(StartUp().ShowMainWindow);
+    if (EnableMainWindow) EnableMainWindow(false);
 }
 
 void ClearViewFlags() {

@@ -38,6 +38,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/text_entry_form.h"
 
 namespace velmora {
 
@@ -249,6 +250,9 @@ void ShowMainMenuPanel() {
     DoEvents();
     DrawScreenItems();
     ShowScreenSizeControls();
+    // The main menu stands: the window takes input again and the arrow comes back.
+    if (EnableMainWindow) EnableMainWindow(true);
+    BusyPointer = false;
 }
 
 bool AskQuitVelmora() {

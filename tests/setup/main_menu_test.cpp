@@ -23,6 +23,7 @@
 #include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
+#include "ui/text_entry_form.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -38,6 +39,12 @@ std::map<int, std::string> MenuTexts() {
         {1781, "My Own Idea Databases"},  {1864, "Return To Game"}};
     for (const auto& [n, text] : own) t[n] = text;
     return t;
+}
+
+// What the main menu asked of the window's input switch.
+std::vector<bool>& MainMenuEnableCalls() {
+    static std::vector<bool> calls;
+    return calls;
 }
 
 // The main window's boxes and labels with the menu's texts and pictures; the routers' tab
@@ -71,6 +78,16 @@ struct MainMenuTest : test::MainWindowFixture {
         PanelMouseUp(0, 1, x, y);
     }
 };
+
+TEST_F(MainMenuTest, TheStandingMenuGivesTheWindowItsInputAndTheArrowBack) {
+    EnableMainWindow = [](bool on) { MainMenuEnableCalls().push_back(on); };
+    BusyPointer = true;
+    ShowMainMenuPanel();
+    EnableMainWindow = nullptr;
+    ASSERT_FALSE(MainMenuEnableCalls().empty());
+    EXPECT_TRUE(MainMenuEnableCalls().back());
+    EXPECT_FALSE(BusyPointer);
+}
 
 TEST_F(MainMenuTest, ItemTableButtonsHintsAndBlanks) {
     ManualUp = 0;
