@@ -405,6 +405,8 @@ void Form1::SyncInputBoxes() {
         if (box->geometry() != QRect(state.Left, state.Top, state.Width, state.Height))
             box->setGeometry(state.Left, state.Top, state.Width, state.Height);
         if (box->isVisible() != state.Visible) box->setVisible(state.Visible);
+        // The panels raise themselves when drawn; the boxes stay in front of them.
+        if (state.Visible) box->raise();
     }
     syncingBoxes_ = false;
     auto* speech = static_cast<ClickLabel*>(speechLabel_);

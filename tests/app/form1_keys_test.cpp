@@ -45,7 +45,8 @@ TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {
     form.SyncLabels();
     auto boxes = form.findChildren<QLineEdit*>();
     ASSERT_EQ(boxes.size(), 2);
-    QLineEdit* width = boxes[0];
+    // The width box is the one shown (shown boxes are raised, so the order of children moves).
+    QLineEdit* width = boxes[0]->isVisibleTo(&form) ? boxes[0] : boxes[1];
     Send(width, QEvent::KeyPress, Qt::Key_1, false, "1");
     test::ExpectMessage(AnsOk);
     Send(width, QEvent::KeyPress, Qt::Key_A, false, "a");
