@@ -19,6 +19,7 @@
 #include "production/source_randomizer.h"
 #include "setup/master_name_files.h"
 #include "setup/random_whole.h"
+#include "setup/switches_kept.h"
 #include "ui/progress_form.h"
 
 namespace velmora {
@@ -30,22 +31,6 @@ constexpr int kTitleFlags = 8500;  // title records 1-8500 of the default tables
 // Game dictionary texts of the kind names, kinds 1-13.
 constexpr int kKindNameTexts[kSourceKinds] = {45, 48, 54, 50, 53,  893, 46,
                                               55, 49, 47, 51, 894, 895};
-
-// Restores the game's source switches when the run ends, however it ends: the generator
-// needs them all on, but they are the player's options and the next options drawing
-// writes them to game.mst.
-class SourceSwitchesKept {
-  public:
-    SourceSwitchesKept() : saved_(CurGame.SourceGenerationFlags) {
-        for (auto& f : CurGame.SourceGenerationFlags) f = true;
-    }
-    ~SourceSwitchesKept() { CurGame.SourceGenerationFlags = saved_; }
-    SourceSwitchesKept(const SourceSwitchesKept&) = delete;
-    SourceSwitchesKept& operator=(const SourceSwitchesKept&) = delete;
-
-  private:
-    Array1<Flag, 15> saved_;
-};
 
 std::string Digits4(int n) {
     char text[16];
@@ -127,7 +112,7 @@ void CreateSourceDatabase(int kind) {
         CloseFile(nameFile);
         throw;
     }
-    SourceSwitchesKept switches;
+    AllSwitchesOnWhile switches(CurGame.SourceGenerationFlags);
     int listFile = 0;
     int dbFile = 0;
     try {

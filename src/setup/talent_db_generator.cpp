@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "setup/master_name_files.h"
 #include "setup/random_whole.h"
+#include "setup/switches_kept.h"
 #include "setup/talent_generator.h"
 #include "ui/progress_form.h"
 
@@ -41,22 +42,6 @@ const std::map<int, int> kFixedAges = {{32, 50},  {45, 51},  {55, 52},  {58, 53}
                                        {95, 55},  {100, 56}, {105, 57}, {108, 58}, {110, 59},
                                        {115, 60}, {120, 61}, {125, 62}, {140, 63}, {150, 64},
                                        {160, 65}, {170, 66}, {180, 67}, {190, 68}};
-
-// Restores the game's talent switches when the run ends, however it ends: the generator
-// needs them all on, but they are the player's options and the next options drawing
-// writes them to game.mst.
-class TalentSwitchesKept {
-  public:
-    TalentSwitchesKept() : saved_(CurGame.TalentGenerationFlags) {
-        for (auto& f : CurGame.TalentGenerationFlags) f = true;
-    }
-    ~TalentSwitchesKept() { CurGame.TalentGenerationFlags = saved_; }
-    TalentSwitchesKept(const TalentSwitchesKept&) = delete;
-    TalentSwitchesKept& operator=(const TalentSwitchesKept&) = delete;
-
-  private:
-    Array1<Flag, 16> saved_;
-};
 
 // Takes a name from the count records starting at first: up to 24 draws for a free one,
 // then the first free record of the range (or the 25th draw when none is free). The name
@@ -137,7 +122,7 @@ void CreateTalentDatabases(int kind) {
         MsgBox(GetDictText(911) + " " + GetDictText(912), MbCritical, AppTitle);
         return;
     }
-    TalentSwitchesKept switches;
+    AllSwitchesOnWhile switches(CurGame.TalentGenerationFlags);
     std::vector<bool> usedNames(kNameMasterRecords + 1, false);
 
     const int nameFile = OpenMasterFile(kNameMasterFile, sizeof(NameMasterRec));
