@@ -35,4 +35,15 @@ bool OutlineOn() {
     return CurrentPlayerRec().StyleOutline == -1;
 }
 
+Colour StyleColourOfCode(int code, Colour fourth) {
+    switch (code) {
+        case 0: return MainTextColor();
+        case 1: return BrightTextColor();
+        case 2: return DimTextColor();
+        case 3: return AccentTextColor();
+        case 4: return fourth;
+        default: return 0;
+    }
+}
+
 }  // namespace velmora

@@ -17,6 +17,9 @@ Colour BrightTextColor();  // (1444) the colour most used for first captions
 Colour DimTextColor();     // (1448)
 Colour ShadowColor();      // (1452) drop shadow and outline of drawn texts
 Colour StyleBackColor();   // (1464) the back colour of the player's panels and labels
+// The text colour of a colour code: 0 main, 1 bright, 2 dim, 3 accent, 4 the caller's fourth
+// colour, any other code black.
+Colour StyleColourOfCode(int code, Colour fourth);
 bool ShadowOn();           // texts get a one-pixel drop shadow
 bool OutlineOn();          // shadowed texts get three more offset copies
 

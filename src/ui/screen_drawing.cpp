@@ -200,23 +200,6 @@ void DrawRow(PictureBox& box, int k, int c, int top) {
         if (ratings[i] != 0) DrawSprite(k, ratingLeft[i] - ColumnMargin, top, ratings[i], 12);
 }
 
-Colour BlockTextColour(int code) {
-    switch (code) {
-        case 0:
-            return MainTextColor();
-        case 1:
-            return BrightTextColor();
-        case 2:
-            return DimTextColor();
-        case 3:
-            return AccentTextColor();
-        case 4:
-            return CurGame.ItemColorGreen;
-        default:
-            return 0;
-    }
-}
-
 // After column c of a progressive ceremony page: shows the nominee of place c and returns the
 // pause that follows; other pages keep the pause of the column before.
 int CeremonyStep(int c, int nextItem, int pause) {
@@ -333,7 +316,7 @@ void DrawScreenItems() {
             box->SetFont(f);
         }
         DrawTextWithEffects(*box, block, {L.BlockLeft, L.BlockTop, L.BlockRight, L.BlockBottom},
-                            L.BlockFormat, BlockTextColour(L.BlockColour));
+                            L.BlockFormat, StyleColourOfCode(L.BlockColour, CurGame.ItemColorGreen));
         if (CurScreen != 118) ApplyPlayerStyleToPanel();
     }
 

@@ -30,23 +30,6 @@ double SizeOfCode(int code) {
     }
 }
 
-Colour ColourOfCode(int code) {
-    switch (code) {
-        case 0:
-            return MainTextColor();
-        case 1:
-            return BrightTextColor();
-        case 2:
-            return DimTextColor();
-        case 3:
-            return AccentTextColor();
-        case 4:
-            return ItemTextColor();
-        default:
-            return 0;
-    }
-}
-
 }  // namespace
 
 void DrawWrappedText(int left, int top, int right, int bottom, int format,
@@ -59,7 +42,7 @@ void DrawWrappedText(int left, int top, int right, int bottom, int format,
     font.name = TrimBlanks(fontName);
     box->SetFont(font);
     DrawTextWithEffects(*box, TrimBlanks(text), {left, top, right, bottom}, format,
-                        ColourOfCode(colourCode));
+                        StyleColourOfCode(colourCode, ItemTextColor()));
 }
 
 }  // namespace velmora
