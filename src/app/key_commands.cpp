@@ -55,10 +55,6 @@ const bool gInstalled = [] {
     return true;
 }();
 
-bool PopBackVisible() {
-    return WindowBoxes().PopBack.Visible();
-}
-
 bool Mb(int n) {
     return WindowBoxes().mb[static_cast<std::size_t>(n)].Visible();
 }

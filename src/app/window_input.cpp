@@ -24,6 +24,7 @@
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_host.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -72,10 +73,6 @@ void BuildPopUp(int kind, int placement) {
     PopUpKind = ToInt16(kind);
     if (placement != 0) PopUpState.PopPlace = ToInt16(placement);
     BuildPopUpPanel();
-}
-
-bool PopBackVisible() {
-    return WindowBoxes().PopBack.Visible();
 }
 
 PictureBox& Mb(int n) {

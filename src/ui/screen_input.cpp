@@ -42,9 +42,6 @@ int LastBox(const ScreenItem& it) {
     return it.LastSpriteBox > 5 ? 5 : it.LastSpriteBox;
 }
 
-bool PopBackVisible() {
-    return GfxHost.PopBack && GfxHost.PopBack->Visible();
-}
 
 std::int16_t Rounded(double v) {
     return ToInt16(RoundHalfEven(v));
@@ -219,6 +216,10 @@ void ClickScreenItem() {
     } else {
         RedrawAfterRelease();
     }
+}
+
+bool PopBackVisible() {
+    return GfxHost.PopBack && GfxHost.PopBack->Visible();
 }
 
 void PanelMouseDown(int index, int button, double x, double y) {

@@ -9,6 +9,8 @@ namespace velmora {
 void PanelMouseDown(int index, int button, double x, double y);
 // A mouse release on panel mb(index): ClickScreenItem unless the screen takes no input.
 void PanelMouseUp(int index, int button, double x, double y);
+// True while the pop-up panel's box is shown.
+bool PopBackVisible();
 // A tick of the wait timer.
 void AnyTimerTick();
 
