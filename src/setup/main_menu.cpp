@@ -38,6 +38,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/tab_router.h"
 #include "ui/text_entry_form.h"
 
 namespace velmora {
@@ -50,7 +51,6 @@ constexpr int kTutorialButton = 18;  // the pop-up button sprite of the tutorial
 constexpr int kMainMenuTabs = 7;     // the main-menu set
 constexpr int kFileTabs = 6;         // the file set
 constexpr int kFileExitTab = 6;      // "Exit Velmora..." of the file set
-const char* const kQuitQuestion = "Are you sure you want to quit Velmora?";
 const char* const kDefaultPicture = "\\MstPics\\defaultD.jpg";
 
 int Nearest(double v) {
@@ -253,10 +253,6 @@ void ShowMainMenuPanel() {
     // The main menu stands: the window takes input again and the arrow comes back.
     if (EnableMainWindow) EnableMainWindow(true);
     BusyPointer = false;
-}
-
-bool AskQuitVelmora() {
-    return MsgBox(kQuitQuestion, MbYesNo | MbDefaultButton2 | MbQuestion, AppTitle) == AnsYes;
 }
 
 void ShowMainMenuItems() {

@@ -19,9 +19,6 @@ void ShowFileSubMenu();
 // The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
 void FileMenuClick();
 
-// The quit question of the file set (the main-menu set asks through the tab router); true
-// when the player answers Yes.
-bool AskQuitVelmora();
 
 struct ScreenHandlerSet;
 // Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size

@@ -242,10 +242,13 @@ void RouteSubMenuChoiceTable() {
     if (void (*page)() = FindRoute(CurScreen, CurPage)) page();
 }
 
+bool AskQuitVelmora() {
+    return MsgBox("Are you sure you want to quit Velmora?", MbQuestion + MbYesNo + MbDefaultButton2,
+                  AppTitle) == AnsYes;
+}
+
 void AskQuit() {
-    const int answer = MsgBox("Are you sure you want to quit Velmora?",
-                              MbQuestion + MbYesNo + MbDefaultButton2, AppTitle);
-    if (answer == AnsYes) CloseAllAndExit();
+    if (AskQuitVelmora()) CloseAllAndExit();
     SelectSubMenuItem(1);
 }
 

@@ -17,7 +17,9 @@ void TabLabelRelease(int i, int screenX, int screenY);
 // Opens page CurPage of the current screen (SelectSubMenuItem calls it).
 void RouteSubMenuChoiceTable();
 
-// "Are you sure you want to quit Velmora?": Yes ends the program, No shows the main menu.
+// Asks "Are you sure you want to quit Velmora?"; true for Yes.
+bool AskQuitVelmora();
+// The quit question: Yes ends the program, No shows the main menu.
 void AskQuit();
 
 // The rows of the tab table, for the tests that walk them.
