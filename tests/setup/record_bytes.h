@@ -21,7 +21,7 @@ struct FieldCheck {
     int offset;
     Field kind;
     double value = 0;
-    std::string text;
+    std::string text{};
     int width = 0;
 };
 

@@ -39,7 +39,7 @@ std::vector<std::string> Lines(const std::string& relative) {
 }
 
 std::string Digits4(int n) {
-    char t[8];
+    char t[16];
     std::snprintf(t, sizeof t, "%04d", n);
     return t;
 }
