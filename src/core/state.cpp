@@ -7,6 +7,7 @@
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
+#include "events/news_file.h"
 #include "finance/art_gallery.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
@@ -31,6 +32,7 @@ void ResetAllState() {
     ResetSoundState();
     ResetScreenEngineState();
     ResetArtGalleryState();
+    ResetNewsState();
     ResetTalentTables();
     ResetMainWindowState();
     ResetPopUpState();
