@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "records/film_vault_file.h"
 #include "setup/options_services.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
@@ -59,7 +60,13 @@ WindowInputServices Defaults() {
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};
     s.ScreenFontName = [](int) { return std::string(); };
-    s.ReadVaultFilm = [](int, ProjectRec&) {};
+    s.ReadVaultFilm = [](int n, ProjectRec& into) {
+        OpenFilmVaultFile();
+        const bool read = velmora::ReadVaultFilm(n);
+        if (read) into = OtherProject;
+        CloseFilmVaultFile();
+        return read;
+    };
     return s;
 }
 
@@ -288,7 +295,7 @@ void ClickChangeList(int row, const std::string& text, long long itemData) {
     if (CurScreen == 100) {
         static ProjectRec film;
         const int n = static_cast<int>(itemData);
-        WindowHost.ReadVaultFilm(n, film);
+        if (!WindowHost.ReadVaultFilm(n, film)) return;
         CurProject = film;
         UserChoice = row + 1;
         ScratchCyC = Money(n);

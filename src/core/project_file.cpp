@@ -20,6 +20,7 @@ namespace velmora {
 
 ProjectRec CurProject;
 ProjectRec ProjectCopy;
+ProjectRec OtherProject;
 int CurSlot = 0;
 
 namespace {
@@ -167,6 +168,7 @@ int GetProjectRecNum() {
 void ResetProjectFileState() {
     CurProject = ProjectRec();
     ProjectCopy = ProjectRec();
+    OtherProject = ProjectRec();
     CurSlot = 0;
     gCurProjectReadFailed = false;
 }

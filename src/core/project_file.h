@@ -15,6 +15,9 @@ constexpr int kProjectFileRecords = 310;  // records 301-310: the studios' scrat
 extern ProjectRec CurProject;
 // The second buffer, filled by ReadProjectRecCopy.
 extern ProjectRec ProjectCopy;
+// The vault buffer: every film read from the film vault lands here, every vault write takes
+// it from here, without disturbing CurProject.
+extern ProjectRec OtherProject;
 // The current project slot (1-30) of CurPlayer; WriteProjectRec sets it.
 extern int CurSlot;
 

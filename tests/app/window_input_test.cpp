@@ -14,6 +14,7 @@
 #include "images/background_designer_services.h"
 #include "main_window_fixture.h"
 #include "platform/system.h"
+#include "records/film_vault_file.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_host.h"
@@ -192,6 +193,33 @@ TEST_F(WindowInput, ListClicksHandTheRowToTheirScreens) {
     EXPECT_EQ(pool, 0);
     EXPECT_EQ(ScratchCyC, Money(6543219));  // the deal screen knows a new talent was picked
     EXPECT_EQ(deal, 1);
+}
+
+// Fault: a film the vault does not hold left the previous film in the buffer, and the award
+// consideration copied that film into the current project.
+TEST_F(WindowInput, TheAwardConsiderationTakesOnlyAFilmTheVaultHolds) {
+    test::MakeWorkingFolder();
+    for (const char* title : {"Kept", "Chosen"}) {
+        CurProject = ProjectRec();
+        CurProject.Title = title;
+        AddFilmToVault();
+    }
+    int redraws = 0;
+    WindowHost.DrawAwardConsideration = [&] { ++redraws; };
+    CurScreen = 100;
+    ClickChangeList(1, "", 2);
+    EXPECT_EQ(CurProject.Title.trimmed(), "Chosen");
+    EXPECT_EQ(UserChoice, 2);
+    EXPECT_EQ(ScratchCyC, Money(2));
+    EXPECT_EQ(VaultFileNo, 0);
+
+    CurProject.Title = "Current";
+    test::ExpectMessage(AnsOk);
+    ClickChangeList(2, "", 3);
+    EXPECT_EQ(CurProject.Title.trimmed(), "Current");
+    EXPECT_EQ(UserChoice, 2);
+    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(VaultFileNo, 0);
 }
 
 TEST_F(WindowInput, PanelPressesServeTheWaitsFirst) {
