@@ -44,11 +44,11 @@ struct ProjectRec {
     // Sequel and vault links.
     Int16 sqAnchor;  // -1 no sequel; 0 a sequel of sqOrigVDX
     FixedText<50> sqOrigTitle;
-    Int16 sqOrigVDX;  // vault number of the parent film
-    Int16 sqSequelsMade;
-    Array1<Int16, 200> SequelVaultNos;
+    Int16 sqOrigVDX;      // follow-up: vault number of its series' first film
+    Int16 sqSequelsMade;  // first film: follow-ups premiered (also those past the slots)
+    Array1<Int16, 200> SequelVaultNos;  // first film: follow-ups' vault numbers; 0 = free
     Int16 Reserved605;
-    Int16 sqIsSequelNum;
+    Int16 sqIsSequelNum;  // follow-up: its slot in the first film's SequelVaultNos
     Flag sqIsSequel;
     unsigned char Reserved611[2]{};
     Int16 Reserved613;
@@ -66,7 +66,7 @@ struct ProjectRec {
     Array1<Byte, kRoles> Reserved815;
     Array1<Byte, kRoles> Reserved827;
     Array1<Byte, kRoles> Reserved839;
-    Int16 VaultNo;
+    Int16 VaultNo;  // number in the film vault = its record number; 0 = not premiered
     Flag AutoCastDone;
     Array1<Int16, kRoles> RoleAutoCast;
 
@@ -182,8 +182,8 @@ struct ProjectRec {
     Money ReleaseCostC;
     Array1<Money, 8> AdCostsByGenre;
     Array1<Money, 21> MarketBudget;
-    Money MarketBudgetTotal;
-    Array1<Single, 21> MarketShare;
+    Money MarketBudgetTotal;         // foreign partner price + accepted territories' offers
+    Array1<Single, 21> MarketShare;  // percent of the foreign market, territories 1-20
     Array1<Single, 21> MarketPerformance;
     Int16 RevenueStep;
     Money RevenueAmountA;
@@ -389,29 +389,32 @@ struct ProjectRec {
     // Results and awards.
     Array1<Int16, 13> Ratings;
     Array1<Int16, 10> Performance;
-    Array1<Flag, 8> AwardFlagsA;
-    Array1<Flag, 8> AwardFlagsB;
-    Array1<Flag, kCastRoles> RoleAwardFlagsA;
-    Array1<Flag, kCastRoles> RoleAwardFlagsB;
-    Money TotalCost;
-    Money NegativeCost;
-    Money OtherCost;
-    Array1<Money, 11> RevenueA;  // by period 1-11
+    Array1<Flag, 8> AwardFlagsA;               // nominated in award category 1-8
+    Array1<Flag, 8> AwardFlagsB;               // won in award category 1-8
+    Array1<Flag, kCastRoles> RoleAwardFlagsA;  // cast role's talent nominated
+    Array1<Flag, kCastRoles> RoleAwardFlagsB;  // cast role's talent won
+    Money TotalCost;                           // cost total the studio carries
+    Money NegativeCost;                        // talent cost + production budget
+    Money OtherCost;                           // the other release costs
+    // The revenue blocks, domestic (A) and foreign (B): [1] the gross, [2] the studio's
+    // rentals, [3] the partner price, [4]-[9] the six ancillary markets; foreign [10] the
+    // gross passed to partners and [11] their rentals.
+    Array1<Money, 11> RevenueA;
     Array1<Money, 11> RevenueB;
     Array1<Money, 21> MarketRevenue;
-    Money RevenueTotal1;
-    Money RevenueTotal2;
-    Array1<Money, 13> RevenueStreams;
-    Money RevenueTotal3;
-    Money RevenueTotal4;
-    Money RevenueTotal5;
-    Money RevenueTotal6;
-    Money RevenueTotal7;
-    Money RevenueTotal8;
-    Money FranchiseValue1;
-    Money FranchiseValue2;
-    Money RevenueTotal9;
-    Money RevenueTotal10;
+    Money RevenueTotal1;               // net profit: studio gross - cost total
+    Money RevenueTotal2;               // net after the talent's points
+    Array1<Money, 13> RevenueStreams;  // points payout of role 1-12
+    Money RevenueTotal3;               // talent points: the payouts' sum
+    Money RevenueTotal4;               // domestic summary
+    Money RevenueTotal5;               // foreign summary
+    Money RevenueTotal6;               // the studio's domestic revenue
+    Money RevenueTotal7;               // the studio's foreign revenue
+    Money RevenueTotal8;               // studio revenue: domestic + foreign
+    Money FranchiseValue1;             // domestic ancillary sum
+    Money FranchiseValue2;             // foreign ancillary sum
+    Money RevenueTotal9;               // studio gross, the base of the points
+    Money RevenueTotal10;              // studio net revenue: revenue - talent points
 };
 
 constexpr int kProjectRecLen = 12215;
