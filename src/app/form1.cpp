@@ -25,6 +25,7 @@
 #include "app/window_input.h"
 #include "app/window_labels.h"
 #include "core/registers.h"
+#include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -262,6 +263,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallScreenWindowBridge();
     InstallRouters();
     InstallPopUpKinds();
+    InstallFinanceHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

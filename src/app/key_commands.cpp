@@ -13,6 +13,7 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "finance/ledger.h"
 #include "gfx/sprites.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -40,10 +41,10 @@ KeyCommandServices DefaultServices() {
     KeyCommandServices s;
     s.InputAllowed = [] { return InputAllowed(); };
     s.ShowWorkSchedules = [] {};
-    // Until the ledger is built the grant goes straight to the cash.
-    s.PostLedgerEntry = [](int, Money amount) { Players[CurPlayer].StudioCash += amount; };
-    for (auto* f : {&s.ShowPlayerCash, &s.DrawProductionSchedule, &s.ReEnableMainPanels,
-                    &s.DrawDevelopmentSheet, &s.DrawProductionSheet})
+    s.PostLedgerEntry = [](int category, Money amount) { PostLedgerEntry(category, amount); };
+    s.ShowPlayerCash = ShowPlayerCash;
+    for (auto* f : {&s.DrawProductionSchedule, &s.ReEnableMainPanels, &s.DrawDevelopmentSheet,
+                    &s.DrawProductionSheet})
         *f = [] {};
     s.OpenCastingScreen = [] { Run(ScreenHandlers.OpenCastingScreen); };
     s.DeveloperKey = [](int) {};

@@ -9,6 +9,7 @@
 #include "core/registers.h"
 #include "events/news_file.h"
 #include "finance/art_gallery.h"
+#include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
@@ -41,6 +42,7 @@ void ResetAllState() {
     ResetRouterState();
     ResetPlayerInputState();
     ResetMainMenuState();
+    ResetFinanceState();
 }
 
 }  // namespace velmora

@@ -1,0 +1,24 @@
+// The finance entries of the pop-up owners and the routers.
+#include "finance/finance_hooks.h"
+
+#include "finance/ledger.h"
+#include "ui/popup_owner_redraws.h"
+
+namespace velmora {
+
+void InstallFinanceHooks() {
+    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+        if (step == OwnerStep::PostLedgerEntry) {
+            PostLedgerEntry(a, amount);
+        } else if (previous) {
+            previous(step, a, b, amount);
+        }
+    };
+}
+
+void ResetFinanceState() {
+    ResetLedgerState();
+    InstallFinanceHooks();
+}
+
+}  // namespace velmora
