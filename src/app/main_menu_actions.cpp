@@ -14,6 +14,7 @@
 #include "app/window_chrome.h"
 #include "app/window_labels.h"
 #include "assistant/assistant_help.h"
+#include "assistant/placeholder_codes.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"

@@ -1,6 +1,8 @@
 // The assistant's help records.
 #include "assistant/assistant_help.h"
 
+#include "assistant/help_text.h"
+
 namespace velmora {
 
 std::vector<int> AsstHelpShown;
@@ -17,18 +19,10 @@ void ShowAsstMessage(const std::string& text) {
     AsstMessageShown = text;
 }
 
-void BreakAtBackslashes(std::string& text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '\\') out += "\r\n";
-    }
-    text = out;
-}
-
 void ResetAssistantHelp() {
     AsstHelpShown.clear();
     AsstMessageShown.clear();
+    ResetHelpText();
 }
 
 }  // namespace velmora

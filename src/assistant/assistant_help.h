@@ -11,15 +11,13 @@ void ShowAsstHelp(int n);
 
 // Shows a text of the caller's in the assistant window with the assistant's picture.
 void ShowAsstMessage(const std::string& text);
-// Puts a line break after every backslash, so that a path wraps in the assistant's label.
-void BreakAtBackslashes(std::string& text);
 
 // The last text given to ShowAsstMessage.
 extern std::string AsstMessageShown;
 // The help records asked for since the last reset, in order (the window shows the last).
 extern std::vector<int> AsstHelpShown;
 
-// Forgets the help records and the text shown.
+// Forgets the help records and the text shown, and empties CurHelp.
 void ResetAssistantHelp();
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// Reading one help text from the help file.
+// Reading help records into the shared help buffer, and the two body readers.
 #include "assistant/help_text.h"
 
 #include "core/dictionary.h"
@@ -7,27 +7,42 @@
 
 namespace velmora {
 
-std::string GetHelpText(int n) {
+HelpRec CurHelp;
+
+void ReadHelpRecord(int n) {
     std::string path = DataPath + kHelpFile;
     path = GetShortPath(path);
-    // Opening a missing file would create it empty; a missing help file is a failed read.
-    if (!FileExists(path)) return GetDictText(1269);  // no help text
-    int no = 0;
+    // Opening a missing file would create it empty: a missing help file is a failed read.
+    if (!FileExists(path)) RaiseError(ErrFileNotFound);
+    const int no = FreeFile();
+    OpenRandomFile(no, path, kHelpRecLen);
     try {
-        no = FreeFile();
-        OpenRandomFile(no, path, kHelpRecLen);
-        if (n < 1 || n > RecordCount(no)) {
-            CloseFile(no);
-            return GetDictText(1269);  // no help text
-        }
-        HelpRec rec;
-        GetRecord(no, n, rec);
-        CloseFile(no);
-        return rec.Body.trimmed();
+        // Nothing is read outside the file: record 0, a negative number or one past its end.
+        if (n < 1 || n > RecordCount(no)) RaiseError(ErrBadRecordNumber);
+        GetRecord(no, n, CurHelp);
     } catch (...) {
-        if (no != 0 && IsFileOpen(no)) CloseFile(no);
+        CloseFile(no);
+        throw;
+    }
+    CloseFile(no);
+}
+
+std::string GetHelpText(int n) {
+    try {
+        ReadHelpRecord(n);
+    } catch (const RuntimeError&) {
         return GetDictText(1269);  // no help text
     }
+    return CurHelp.Body.trimmed();
+}
+
+void LoadHelpBodyText(int n, std::string& text) {
+    ReadHelpRecord(n);
+    text = CurHelp.Body.trimmed();
+}
+
+void ResetHelpText() {
+    CurHelp = HelpRec{};
 }
 
 }  // namespace velmora

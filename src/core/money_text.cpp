@@ -64,6 +64,11 @@ std::string FormatMoney(Money amount) {
     return (raw < 0 && whole != 0 ? "-$" : "$") + grouped;
 }
 
+std::string FormatMoneyNoZero(Money amount) {
+    const std::string text = FormatMoney(amount);
+    return text == "$0" ? "$" : text;
+}
+
 Money TruncateMoney(Money amount) {
     const std::int64_t raw = amount.raw();
     return Money::FromRaw(raw - raw % Money::kScale);

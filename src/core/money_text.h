@@ -10,6 +10,9 @@ namespace velmora {
 // The amount as "$###,###,###,##0": whole dollars rounded (halves away from zero), a minus
 // sign before the dollar sign.
 std::string FormatMoney(Money amount);
+// The amount as "$###,###,###,###": as FormatMoney, but with no digit required, so an amount
+// that rounds to zero gives "$".
+std::string FormatMoneyNoZero(Money amount);
 // The amount without its fraction, cut toward zero.
 Money TruncateMoney(Money amount);
 // The amount's plain decimal text: no sign, "." before a fraction, no trailing zeros.

@@ -5,6 +5,7 @@ namespace velmora {
 
 int UserChoice = 0;
 std::string WorkText;
+std::string PicFile;
 Money ScratchCyA;
 Money ScratchCyB;
 Money ScratchCyC;
@@ -13,6 +14,7 @@ Money ScratchCyE;
 int ActionCode = 0;
 int EventFlag = 0;
 int EscapePressed = 0;
+int OtherStudio = 0;
 int ItemAction = 0;
 int SheetRole = 0;
 int SelectedRole = 0;
@@ -25,6 +27,7 @@ ArrayRange<std::int16_t, 0, 82> SourceGenreTally;
 void ResetRegisters() {
     UserChoice = 0;
     WorkText.clear();
+    PicFile.clear();
     ScratchCyA = Money();
     ScratchCyB = Money();
     ScratchCyC = Money();
@@ -33,6 +36,7 @@ void ResetRegisters() {
     ActionCode = 0;
     EventFlag = 0;
     EscapePressed = 0;
+    OtherStudio = 0;
     ItemAction = 0;
     SheetRole = 0;
     SelectedRole = 0;

@@ -11,6 +11,7 @@ namespace velmora {
 
 extern int UserChoice;        // the player's last choice, or a mode switch for the next call
 extern std::string WorkText;  // a text handed between procedures
+extern std::string PicFile;   // a picture file name handed between procedures
 extern Money ScratchCyA;      // scratch amounts
 extern Money ScratchCyB;
 extern Money ScratchCyC;
@@ -19,6 +20,7 @@ extern Money ScratchCyE;
 extern int ActionCode;     // a code handed to the procedure called next
 extern int EventFlag;      // -1 when the event a caller asked about happened
 extern int EscapePressed;  // -1 when Escape closed the last window or was the last key
+extern int OtherStudio;    // a second studio (1-10) a rule names: a partner, a rival
 
 // Entry indexes and filters the screens hand to the pop-up choosers.
 extern int ItemAction;         // role 1-10, location or stage slot 1-5, from the clicked item

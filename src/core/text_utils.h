@@ -10,5 +10,9 @@ namespace velmora {
 std::string TrimBlanks(std::string_view text);
 // A whole number with thousands separators ("#,##0"), a minus sign before a negative one.
 std::string GroupThousands(long long n);
+// The text with its letters in capitals, or in small letters: the ASCII letters and the
+// accented letters of Windows-1252.
+std::string UpperCaseText(std::string text);
+std::string LowerCaseText(std::string text);
 
 }  // namespace velmora

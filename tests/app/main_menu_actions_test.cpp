@@ -153,8 +153,8 @@ TEST_F(MainMenuActions, AMissingOwnIdeaDatabaseIsToldByTheAssistant) {
                            "\r\n\r\nM1834 M1835 M1836";
     std::string broken;
     for (char c : expected) {
-        broken += c;
         if (c == '\\') broken += "\r\n";
+        broken += c;
     }
     EXPECT_EQ(AsstMessageShown, broken);
     EXPECT_EQ(CurPage, 2);

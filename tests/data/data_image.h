@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 
@@ -29,6 +30,20 @@ inline std::string Trimmed(const std::string& text) {
     std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// Calls f(file, line number, line) for every line of the .cpp and .h files under src/.
+inline void ForEachSourceLine(
+    const std::function<void(const std::filesystem::path&, int, const std::string&)>& f) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(VELMORA_SOURCE_DIR) / "src")) {
+        const auto ext = entry.path().extension();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        std::ifstream in(entry.path());
+        std::string line;
+        int lineNo = 0;
+        while (std::getline(in, line)) f(entry.path(), ++lineNo, line);
+    }
 }
 
 inline int Int16At(const std::string& bytes, std::size_t offset) {

@@ -20,25 +20,16 @@ TEST(Dictionary, EveryLiteralTextNumberInTheCodeIsDefined) {
     const std::string player = ReadImageFile("MstFiles/plyrdict.dat");
     const std::regex call(R"(\b(GetDictText|GetPlayerDictText)\s*\(\s*(\d+)\s*\))");
     int calls = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(VELMORA_SOURCE_DIR) / "src")) {
-        const auto ext = entry.path().extension();
-        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
-        std::ifstream in(entry.path());
-        std::string line;
-        int lineNo = 0;
-        while (std::getline(in, line)) {
-            ++lineNo;
-            for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
-                ++calls;
-                const bool isPlayer = (*m)[1] == "GetPlayerDictText";
-                const int n = std::stoi((*m)[2]);
-                EXPECT_FALSE(DictText(isPlayer ? player : game, n).empty())
-                    << entry.path().string() << ":" << lineNo << ": " << (*m)[1] << "(" << n
-                    << ") has no text in " << (isPlayer ? "plyrdict" : "gamedict");
-            }
+    ForEachSourceLine([&](const std::filesystem::path& file, int lineNo, const std::string& line) {
+        for (std::sregex_iterator m(line.begin(), line.end(), call), end; m != end; ++m) {
+            ++calls;
+            const bool isPlayer = (*m)[1] == "GetPlayerDictText";
+            const int n = std::stoi((*m)[2]);
+            EXPECT_FALSE(DictText(isPlayer ? player : game, n).empty())
+                << file.string() << ":" << lineNo << ": " << (*m)[1] << "(" << n
+                << ") has no text in " << (isPlayer ? "plyrdict" : "gamedict");
         }
-    }
+    });
     RecordProperty("literal_calls", calls);
 }
 
