@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
+#include "turn/award_considerations.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
 #include "ui/router_state.h"
@@ -35,6 +36,7 @@ void ResetAllState() {
     ResetArtGalleryState();
     ResetNewsState();
     ResetTalentTables();
+    ResetAwardConState();
     ResetMainWindowState();
     ResetPopUpState();
     InstallPopUpKinds();
