@@ -14,6 +14,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "production/box_office.h"
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
 #include "turn/award_considerations.h"
@@ -45,6 +46,7 @@ void ResetAllState() {
     ResetPlayerInputState();
     ResetMainMenuState();
     ResetFinanceState();
+    ResetBoxOfficeState();
 }
 
 }  // namespace velmora

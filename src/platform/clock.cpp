@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <string>
 
 namespace velmora {
 
@@ -21,9 +22,25 @@ ClockDateTime Now() {
     std::tm tm{};
     localtime_r(&t, &tm);
     const auto ms =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    return ClockDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec,
-                         static_cast<int>(ms)};
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
+        1000;
+    return ClockDateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,          tm.tm_hour,
+                         tm.tm_min,         tm.tm_sec,     static_cast<int>(ms)};
+}
+
+std::string LongDateText(const ClockDateTime& date) {
+    static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+    static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
+                                              "May",       "June",     "July",     "August",
+                                              "September", "October",  "November", "December"};
+    const std::chrono::year_month_day ymd{std::chrono::year(date.year),
+                                          std::chrono::month(static_cast<unsigned>(date.month)),
+                                          std::chrono::day(static_cast<unsigned>(date.day))};
+    if (!ymd.ok()) return {};
+    const unsigned weekday = std::chrono::weekday(std::chrono::sys_days(ymd)).c_encoding();
+    return std::string(kDays[weekday]) + ", " + kMonths[date.month - 1] + " " +
+           std::to_string(date.day) + ", " + std::to_string(date.year);
 }
 
 float SecondsSinceMidnight() {
@@ -39,12 +56,19 @@ void DoEvents() {
 void Sleep(int ms) {
     if (gWaitsDisabled || ms <= 0) return;
     // Paint what is pending first, so the pause shows the latest picture.
-    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void SetFixedClock(std::optional<ClockDateTime> moment) { gFixed = moment; }
-void SetWaitsDisabled(bool disabled) { gWaitsDisabled = disabled; }
-bool WaitsDisabled() { return gWaitsDisabled; }
+void SetFixedClock(std::optional<ClockDateTime> moment) {
+    gFixed = moment;
+}
+void SetWaitsDisabled(bool disabled) {
+    gWaitsDisabled = disabled;
+}
+bool WaitsDisabled() {
+    return gWaitsDisabled;
+}
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -17,6 +18,8 @@ struct ClockDateTime {
 
 // Today's date and the time of day.
 ClockDateTime Now();
+// The date in the system's long form, "Thursday, January 15, 2026".
+std::string LongDateText(const ClockDateTime& date);
 // Seconds since midnight, with fractions (single precision, as the game keeps it).
 float SecondsSinceMidnight();
 // Flushes painting, then pauses for ms milliseconds (no pause while waits are off).

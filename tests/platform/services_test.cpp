@@ -46,6 +46,17 @@ TEST(Clock, IsFixedAndWaitsAreOffUnderTest) {
     EXPECT_EQ(MonitorSize().height, 768);
 }
 
+TEST(Clock, LongDateTextNamesTheWeekdayAndMonth) {
+    // date, long text
+    const std::pair<ClockDateTime, const char*> cases[] = {
+        {{2026, 1, 15}, "Thursday, January 15, 2026"},
+        {{2000, 2, 29}, "Tuesday, February 29, 2000"},
+        {{1999, 12, 31}, "Friday, December 31, 1999"},
+        {{2023, 2, 29}, ""},  // no such day
+    };
+    for (const auto& [date, text] : cases) EXPECT_EQ(LongDateText(date), text);
+}
+
 TEST(Random, DrawsAreInRangeRepeatableAfterSeedingAndScriptable) {
     SeedRandom(42);
     std::vector<float> first;
@@ -71,8 +82,8 @@ TEST(TextCodec, Windows1252RoundTripsEveryDefinedByte) {
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
     const std::string utf8 = Cp1252ToUtf8(all);
     EXPECT_EQ(Utf8ToCp1252(utf8), all);
-    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");           // euro sign
-    EXPECT_EQ(Cp1252ToUtf8("It\x92s"), "It\xE2\x80\x99s");     // typographic apostrophe
+    EXPECT_EQ(Cp1252ToUtf8("\x80"), "\xE2\x82\xAC");        // euro sign
+    EXPECT_EQ(Cp1252ToUtf8("It\x92s"), "It\xE2\x80\x99s");  // typographic apostrophe
     EXPECT_EQ(Cp1252ToUtf8("\x93q\x94"), "\xE2\x80\x9Cq\xE2\x80\x9D");
     EXPECT_EQ(Utf8ToCp1252("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
     EXPECT_EQ(Utf8ToCp1252("\xE2\x98\x83"), "?") << "a snowman is not in the code page";
