@@ -1,7 +1,6 @@
 // Money arithmetic and the rounding helpers.
 #include "core/money.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace velmora {
@@ -20,11 +19,11 @@ std::int64_t ToRawChecked(double scaled) {
 
 long long RoundHalfEven(double v) {
     if (!std::isfinite(v) || v >= kLimit || v < -kLimit) RaiseError(ErrOverflow);
-    // nearbyint rounds ties to even under the default rounding mode.
-    const int saved = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double r = std::nearbyint(v);
-    std::fesetround(saved);
+    // The distance to the floor is exact in double, so ties are found exactly; no rounding
+    // mode is consulted (the box office rounds hundreds of amounts a film).
+    double r = std::floor(v);
+    const double fraction = v - r;
+    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
     return static_cast<long long>(r);
 }
 
@@ -38,7 +37,9 @@ double RoundForDisplay(double v, int decimals) {
     return std::round(v * p) / p;
 }
 
-Money Money::FromDouble(double amount) { return FromRaw(ToRawChecked(amount * kScale)); }
+Money Money::FromDouble(double amount) {
+    return FromRaw(ToRawChecked(amount * kScale));
+}
 
 Money Money::operator+(Money o) const {
     std::int64_t r;
@@ -52,7 +53,9 @@ Money Money::operator-(Money o) const {
     return FromRaw(r);
 }
 
-Money Money::operator-() const { return Money() - *this; }
+Money Money::operator-() const {
+    return Money() - *this;
+}
 
 Money Money::operator*(double factor) const {
     return FromRaw(ToRawChecked(static_cast<double>(raw()) * factor));

@@ -117,44 +117,46 @@ void ScoreDirectorAndProducer() {
 }
 
 void ScoreCastSkills() {
-    // Nine passes over each of roles 1-6, averaged over the passes counted.
+    // Nine passes over each of roles 1-6, averaged over the passes counted. A role's levels are
+    // the same in every pass; only the draws differ.
     long long sum = 0;
     int count = 0;
     for (int r = 1; r <= 6; ++r) {
+        if (!HoldsTalent(r)) continue;
+        count += 9;
+        if (CurProject.RoleKind[r] == 7) continue;
+        const int skill = CurProject.RoleDesc5[r];
+        int attribute = 0;
+        int threshold = 0;
+        if (IsOneOf(skill, {1, 4, 5, 6, 8, 11, 14, 15, 16, 18})) {
+            attribute = 1;
+            threshold = ActionThreshold;
+        } else if (IsOneOf(skill, {2, 7, 9, 12, 17, 19})) {
+            attribute = 2;
+            threshold = ComedyThreshold;
+        } else if (skill == 3 || skill == 13) {
+            attribute = 3;
+            threshold = DramaThreshold;
+        }
+        // A skill in none of the lists gets no plus or minus and draws at level 0.
+        int bonus = 0;
+        int skillLevel = 0;
+        if (attribute != 0) {
+            const int b = GetValueBracket(AttributeOf(r, attribute));
+            bonus = b > threshold ? 5 : -5;
+            skillLevel = b > threshold ? 5 : b;
+        }
+        // Sex Appeal and Screen Presence, a bracket above 2 lowered by one.
+        const auto lowered = [r](int k) {
+            const int b = GetValueBracket(AttributeOf(r, k));
+            return b > 2 ? b - 1 : b;
+        };
+        const int sexLevel = lowered(5);
+        const int presenceLevel = lowered(6);
         for (int pass = 1; pass <= 9; ++pass) {
-            if (!HoldsTalent(r)) continue;
-            ++count;
-            if (CurProject.RoleKind[r] == 7) continue;
-            const int skill = CurProject.RoleDesc5[r];
-            int attribute = 0;
-            int threshold = 0;
-            if (IsOneOf(skill, {1, 4, 5, 6, 8, 11, 14, 15, 16, 18})) {
-                attribute = 1;
-                threshold = ActionThreshold;
-            } else if (IsOneOf(skill, {2, 7, 9, 12, 17, 19})) {
-                attribute = 2;
-                threshold = ComedyThreshold;
-            } else if (skill == 3 || skill == 13) {
-                attribute = 3;
-                threshold = DramaThreshold;
-            }
-            // A skill in none of the lists gets no plus or minus and draws at level 0.
-            std::uint8_t level = 0;
-            if (attribute != 0) {
-                const int b = GetValueBracket(AttributeOf(r, attribute));
-                if (b > threshold) {
-                    sum += 5;
-                    level = 5;
-                } else {
-                    sum -= 5;
-                    level = static_cast<std::uint8_t>(b);
-                }
-            }
-            sum += RandomLevelResult(level);
-            for (int k : {5, 6}) {  // Sex Appeal, Screen Presence
-                int b = GetValueBracket(AttributeOf(r, k));
-                if (b > 2) --b;
-                std::uint8_t l = static_cast<std::uint8_t>(b);
+            sum += bonus;
+            for (int level : {skillLevel, sexLevel, presenceLevel}) {
+                std::uint8_t l = static_cast<std::uint8_t>(level);
                 sum += RandomLevelResult(l);
             }
         }

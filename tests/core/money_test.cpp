@@ -25,12 +25,10 @@ TEST(Money, MultipliesAndDividesThroughDoubleRoundingHalfToEven) {
         double factor;
         std::int64_t expect;
     } cases[] = {
-        {5, 0.5, 2},            // 2.5 -> 2
-        {15, 0.5, 8},           // 7.5 -> 8
-        {-5, 0.5, -2},          // -2.5 -> -2
-        {10000, 1.5, 15000},
-        {1000000000, 0.1, 100000000},
-        {3, 1.0 / 3.0, 1},
+        {5, 0.5, 2},    // 2.5 -> 2
+        {15, 0.5, 8},   // 7.5 -> 8
+        {-5, 0.5, -2},  // -2.5 -> -2
+        {10000, 1.5, 15000}, {1000000000, 0.1, 100000000}, {3, 1.0 / 3.0, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ((Money::FromRaw(c.raw) * c.factor).raw(), c.expect) << c.raw << " x " << c.factor;
@@ -47,8 +45,10 @@ TEST(Money, RoundingHelpersByUse) {
         long long even, trunc;
         double display;
     } cases[] = {
-        {2.5, 2, 2, 3},   {3.5, 4, 3, 4},   {-2.5, -2, -2, -3},
-        {2.49, 2, 2, 2},  {-1.7, -2, -1, -2}, {0.5, 0, 0, 1},
+        {2.5, 2, 2, 3},     {3.5, 4, 3, 4},
+        {-2.5, -2, -2, -3}, {2.49, 2, 2, 2},
+        {-1.7, -2, -1, -2}, {0.5, 0, 0, 1},
+        {-3.5, -4, -3, -4}, {1234567.5, 1234568, 1234567, 1234568},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.v), c.even) << c.v;
