@@ -3,6 +3,7 @@
 #include "production/box_office_ancillary.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
@@ -136,8 +137,56 @@ Money Merchandising(int b, Money g) {
     return Times(TruncateMoney(Times(g, total)), 0.1f);
 }
 
+// What sets one market's ancillaries apart from the other's.
+struct Market {
+    int firstLine;  // the error report's step number of its cable line
+    const FractionRow& cable;
+    const FractionRow& broadcast;
+    const FractionRow& payPerView;
+    bool cableWholeFirst;  // the domestic cable loses its fraction before it is compared
+    float equalFactor;     // broadcast equal to cable is raised by this
+    float cableFactor;     // cable above broadcast becomes broadcast times this
+    const float (&dvd)[11];
+    const long long (&loop2)[8];
+    const float (&sound)[5];
+};
+
+const Market kDomestic = {
+    2,      kDomesticCable, kDomesticBroadcast, kDomesticPayPerView, true,
+    1.219f, 0.832f,         kDomesticDvd,       kDomesticLoop2,      kDomesticSound};
+const Market kForeign = {
+    19,     kForeignCable, kForeignBroadcast, kForeignPayPerView, false,
+    1.189f, 0.743f,        kForeignDvd,       kForeignLoop2,      kForeignSound};
+
+// Cable, broadcast, DVD, pay-per-view, merchandising and sound track of a market whose gross
+// is `base`; the low tables, DVD and merchandising follow the domestic gross g.
+std::array<Money, 6> MarketAncillaries(const Market& m, Money base, Money g, int b,
+                                       bool promotion) {
+    ErrCallLine = m.firstLine;
+    Money cable = Times(base, Fraction(m.cable, kCutsA, b, g));
+    if (m.cableWholeFirst) cable = TruncateMoney(cable);
+    ErrCallLine = m.firstLine + 1;
+    Money broadcast = Times(base, Fraction(m.broadcast, kCutsB, b, g));
+    if (broadcast == cable) broadcast = Times(broadcast, m.equalFactor);
+    if (cable > broadcast) cable = Times(broadcast, m.cableFactor);
+    cable = TruncateMoney(cable);
+    broadcast = TruncateMoney(broadcast);
+    ErrCallLine = m.firstLine + 2;
+    const Money dvdShare = Times(g, DvdFraction(m.dvd, g));
+    ErrCallLine = m.firstLine + 3;
+    const Money dvd = TruncateMoney(dvdShare + FormatAdditions(m.loop2));
+    ErrCallLine = m.firstLine + 4;
+    const Money payPerView = TruncateMoney(Times(cable, Fraction(m.payPerView, kCutsB, b, g)));
+    ErrCallLine = m.firstLine + 5;
+    const Money merchandising = Merchandising(b, g);
+    ErrCallLine = m.firstLine + 6;
+    const Money sound = promotion ? TruncateMoney(Times(base, ByBracket(m.sound, b))) : Money();
+    return {cable, broadcast, dvd, payPerView, merchandising, sound};
+}
+
 // Elements 0-8 of a gross block (element e at index e + 1).
-void StoreBlock(Array1<Money, 11>& block, Money gross, Money partnerFee, const Money (&six)[6]) {
+void StoreBlock(Array1<Money, 11>& block, Money gross, Money partnerFee,
+                const std::array<Money, 6>& six) {
     block[1] = gross;
     block[2] = TruncateMoney(gross * 0.5);
     block[3] = partnerFee;
@@ -153,28 +202,8 @@ void ComputeAncillaries(std::uint8_t& bracket, Money& gross) try {
     const bool promotion = CurProject.SoundtrackOn != 0;
 
     // The domestic ancillaries.
-    ErrCallLine = 2;
-    Money cable = TruncateMoney(Times(g, Fraction(kDomesticCable, kCutsA, b, g)));
-    ErrCallLine = 3;
-    Money broadcast = Times(g, Fraction(kDomesticBroadcast, kCutsB, b, g));
-    if (broadcast == cable) broadcast = Times(broadcast, 1.219f);
-    if (cable > broadcast) cable = Times(broadcast, 0.832f);
-    cable = TruncateMoney(cable);
-    broadcast = TruncateMoney(broadcast);
-    ErrCallLine = 4;
-    Money dvd = Times(g, DvdFraction(kDomesticDvd, g));
-    ErrCallLine = 5;
-    dvd = TruncateMoney(dvd + FormatAdditions(kDomesticLoop2));
-    ErrCallLine = 6;
-    const Money payPerView =
-        TruncateMoney(Times(cable, Fraction(kDomesticPayPerView, kCutsB, b, g)));
-    ErrCallLine = 7;
-    const Money merchandising = Merchandising(b, g);
-    ErrCallLine = 8;
-    const Money sound = promotion ? TruncateMoney(Times(g, ByBracket(kDomesticSound, b))) : Money();
-    ErrCallLine = 9;
     StoreBlock(CurProject.RevenueA, g, CurProject.DomesticPartnerAmount,
-               {cable, broadcast, dvd, payPerView, merchandising, sound});
+               MarketAncillaries(kDomestic, g, g, b, promotion));
 
     // The foreign gross.
     ErrCallLine = 10;
@@ -218,30 +247,9 @@ void ComputeAncillaries(std::uint8_t& bracket, Money& gross) try {
         foreign = TruncateMoney(Times(foreign, kAction[band]));
     }
 
-    // The foreign ancillaries (the low tables still follow the domestic gross).
-    ErrCallLine = 19;
-    Money foreignCable = Times(foreign, Fraction(kForeignCable, kCutsA, b, g));
-    ErrCallLine = 20;
-    Money foreignBroadcast = Times(foreign, Fraction(kForeignBroadcast, kCutsB, b, g));
-    if (foreignBroadcast == foreignCable) foreignBroadcast = Times(foreignBroadcast, 1.189f);
-    if (foreignCable > foreignBroadcast) foreignCable = Times(foreignBroadcast, 0.743f);
-    foreignCable = TruncateMoney(foreignCable);
-    foreignBroadcast = TruncateMoney(foreignBroadcast);
-    ErrCallLine = 21;
-    Money foreignDvd = Times(g, DvdFraction(kForeignDvd, g));
-    ErrCallLine = 22;
-    foreignDvd = TruncateMoney(foreignDvd + FormatAdditions(kForeignLoop2));
-    ErrCallLine = 23;
-    const Money foreignPayPerView = Times(foreignCable, Fraction(kForeignPayPerView, kCutsB, b, g));
-    ErrCallLine = 24;
-    const Money foreignMerchandising = Merchandising(b, g);
-    ErrCallLine = 25;
-    const Money foreignSound =
-        promotion ? TruncateMoney(Times(foreign, ByBracket(kForeignSound, b))) : Money();
-    ErrCallLine = 26;
+    // The foreign ancillaries.
     StoreBlock(CurProject.RevenueB, foreign, CurProject.ForeignPartnerAmount,
-               {foreignCable, foreignBroadcast, foreignDvd, foreignPayPerView, foreignMerchandising,
-                foreignSound});
+               MarketAncillaries(kForeign, foreign, g, b, promotion));
 
     // A film without screens keeps only its partner fees and ancillaries.
     ErrCallLine = 27;

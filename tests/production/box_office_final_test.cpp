@@ -82,28 +82,14 @@ TEST(BoxOfficeFinal, DifficultyFactor) {
 }
 
 TEST(BoxOfficeFinal, FlopAndFloor) {
-    struct Case {
-        const char* name;
-        bool flop;
-        std::vector<float> draws;
-        float before, after;
-    } cases[] = {
-        {"flop low", true, {Below(0, 15)}, 500, 4},
-        {"flop high", true, {Below(14, 15)}, 500, 18},
-        {"below 1", false, {Below(0, 12)}, 0.5f, 1},
-        {"negative", false, {Below(11, 12)}, -30, 12},
-        {"1 stays", false, {}, 1, 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FlopFlag = c.flop;
-        BoxOfficeScore = c.before;
-        ScriptRandomDraws(c.draws);
-        const long long first = RandomDrawCount();
-        ApplyFlopAndFloor();
-        EXPECT_FLOAT_EQ(BoxOfficeScore, c.after);
-        EXPECT_EQ(RandomDrawCount() - first, static_cast<long long>(c.draws.size()));
-    }
+    const auto flop = [] { FlopFlag = true; };
+    test::RunStepCases(ApplyFlopAndFloor, {
+                                              {"flop low", flop, {Below(0, 15)}, 500, 4},
+                                              {"flop high", flop, {Below(14, 15)}, 500, 18},
+                                              {"below 1", nullptr, {Below(0, 12)}, 0.5f, 1},
+                                              {"negative", nullptr, {Below(11, 12)}, -30, 12},
+                                              {"1 stays", nullptr, {}, 1, 1},
+                                          });
 }
 
 // The bonus draw Int(Rnd x n) that follows the reseed at the clock's time.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "core/game_records.h"
@@ -48,6 +49,12 @@ inline void MakePlainFilm() {
     CurGame.HumanFlags(1) = true;
 }
 
+// The score multiplied by each factor in turn, in single precision as the steps do.
+inline float Times(float score, std::initializer_list<float> factors) {
+    for (float f : factors) score *= f;
+    return score;
+}
+
 // Casts talent id into role r with the given rank.
 inline void Cast(int role, int id, int rank) {
     CurProject.RoleTalentId[role] = id;
@@ -70,9 +77,9 @@ inline void RunStepCases(void (*step)(), const std::vector<StepCase>& cases) {
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.name);
         MakePlainFilm();
+        FlopFlag = false;
         if (c.setup) c.setup();
         InitGenreBooleans();
-        FlopFlag = false;
         BoxOfficeScore = c.before;
         ScriptRandomDraws(c.draws);
         const long long first = RandomDrawCount();

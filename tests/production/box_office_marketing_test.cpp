@@ -2,8 +2,6 @@
 // band edges with scripted draws.
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-
 #include "production/box_office_marketing.h"
 
 #include "box_office_fixture.h"
@@ -14,11 +12,7 @@ namespace {
 using test::Below;
 using test::Cast;
 using test::D100;
-
-float Times(float score, std::initializer_list<float> factors) {
-    for (float f : factors) score *= f;
-    return score;
-}
+using test::Times;
 
 TEST(BoxOfficeMarketing, AdvertisingBandsAndTheGamble) {
     // TV budget and the four other budgets.

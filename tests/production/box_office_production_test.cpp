@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <initializer_list>
 
 #include "production/box_office_production.h"
 
@@ -15,12 +14,7 @@ namespace {
 using test::Below;
 using test::Cast;
 using test::D100;
-
-// The product of the factors taken one after another in single precision.
-float Times(float score, std::initializer_list<float> factors) {
-    for (float f : factors) score *= f;
-    return score;
-}
+using test::Times;
 
 void ExpectFlop(bool flop) {
     EXPECT_EQ(FlopFlag, flop);
