@@ -4,10 +4,10 @@
 namespace velmora {
 
 // Installs the finance entries into the pop-up owners' steps (after InstallPopUpKinds, which
-// empties them) and into the routers' screen slots.
+// empties them) and into the routers' screen slots. The main window does it when it is built.
 void InstallFinanceHooks();
 
-// Returns the finance state to its start values and installs the hooks.
+// Returns the ledger's and the bank's state to their start values.
 void ResetFinanceState();
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include "core/converter_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "finance/finance_hooks.h"
 #include "finance/ledger.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
@@ -401,6 +402,7 @@ TEST_F(Ledgers, TheCashLabel) {
 }
 
 TEST_F(Ledgers, ThePopUpOwnersAndTheMoneyKeyPostThroughTheLedger) {
+    InstallFinanceHooks();
     CurGame.HumanFlags[1] = Flag::True;
     const Money cash = Players[1].StudioCash;
     RunOwnerStep(OwnerStep::PostLedgerEntry, Ledger::DomesticPartnerPayment, 0, Money(900));

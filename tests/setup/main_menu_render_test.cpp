@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "setup/default_records.h"
 #include "setup/main_menu.h"
+#include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "ui/screen_items.h"
 
@@ -31,18 +32,7 @@ namespace {
 
 TEST(MainMenuRender, PanelOverTheMainWindowWithTheShippedData) {
     namespace fs = std::filesystem;
-    const fs::path image = fs::path(VELMORA_BINARY_DIR) / "VelmoraData";
-    ASSERT_TRUE(fs::exists(image / "MstPics" / "DefaultD.jpg"));
-    fs::copy(image, test::DataDir(),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-
-    AppTitle = "Velmora";
-    OpenGameDict();
-    LoadDictMarks();
-    OpenPlayerDict();
-    SetDefaultGameRecord();
-    SetDefaultPlayerRecords();
-    CurPlayer = 1;
+    ASSERT_TRUE(test::UseShippedData());
 
     Form1 form;
     SetUpMainWindow();

@@ -794,31 +794,38 @@ QImage AwardStage() {
 }
 
 QImage Bank() {
+    // The bank at night: the screen's lines are drawn straight onto this picture, so it stays
+    // dark enough for the player's text colours.
     QImage image = NewImage(1024, 501);
     QPainter p(&image);
     Smooth(p);
-    Gradient(p, image.rect(), QColor(120, 160, 210), QColor(230, 220, 200));
+    Gradient(p, image.rect(), QColor(8, 12, 32), QColor(30, 26, 42));
     p.setPen(Qt::NoPen);
     // Steps, columns and pediment of the bank.
-    p.setBrush(QColor(225, 220, 205));
+    p.setBrush(QColor(62, 64, 78));
     QPolygonF pediment{{200, 150}, {512, 50}, {824, 150}};
     p.drawPolygon(pediment);
-    p.fillRect(QRectF(210, 150, 604, 24), QColor(210, 205, 190));
+    p.fillRect(QRectF(210, 150, 604, 24), QColor(54, 56, 70));
     for (int i = 0; i < 7; ++i) {
         QRectF column(236 + i * 86, 174, 40, 220);
         QLinearGradient g(column.topLeft(), column.topRight());
-        g.setColorAt(0, QColor(180, 175, 160));
-        g.setColorAt(0.5, QColor(250, 248, 240));
-        g.setColorAt(1, QColor(170, 165, 150));
+        g.setColorAt(0, QColor(38, 40, 50));
+        g.setColorAt(0.5, QColor(88, 90, 104));
+        g.setColorAt(1, QColor(34, 36, 46));
         p.fillRect(column, g);
     }
     for (int s = 0; s < 4; ++s)
         p.fillRect(QRectF(180 - s * 20, 394 + s * 18, 664 + s * 40, 18),
-                   QColor(215 - s * 10, 210 - s * 10, 195 - s * 10));
-    Caption(p, QRectF(300, 150, 424, 24), "VELMORA BANK & TRUST", "Liberation Serif", 18,
-            QColor(80, 60, 20), true, false);
-    Caption(p, QRectF(462, 85, 100, 50), "$", "Liberation Serif", 40, QColor(150, 120, 40), true,
-            false);
+                   QColor(58 - s * 8, 58 - s * 8, 68 - s * 8));
+    // Lamps on the steps; the middle, where the lines stand, stays plain.
+    for (const int x : {150, 874}) {
+        QRadialGradient glow(QPointF(x, 380), 60);
+        glow.setColorAt(0, QColor(255, 220, 140, 160));
+        glow.setColorAt(1, QColor(255, 220, 140, 0));
+        p.setBrush(glow);
+        p.drawEllipse(QPointF(x, 380), 60, 60);
+        p.fillRect(QRectF(x - 3, 380, 6, 70), QColor(30, 30, 36));
+    }
     return image;
 }
 
