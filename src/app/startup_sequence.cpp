@@ -22,6 +22,7 @@
 #include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
+#include "credits/credit_layout.h"
 #include "credits/opening_credits.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -158,6 +159,7 @@ void RunPrepareDataFolders() {
 
 void AllocCredits() {
     AllocOpeningCreditsRecs();
+    ResetOpeningCredits();
 }
 
 void SeedFromTimer() {
@@ -235,6 +237,9 @@ void WindowSize() {
     if (forcedWidth > 0 && forcedWidth < ScrWidth) ScrWidth = ToInt16(forcedWidth);
     if (forcedHeight > 0 && forcedHeight < ScrHeight)
         ScrHeight = ToInt16(RoundHalfEven(forcedHeight));
+    // The credits picture follows the window from the start, so a design built before the
+    // release display is first used is laid out for the real picture.
+    SetCreditsPreviewSize(ScrWidth, ScrHeight);
 }
 
 void WindowBackColor() {
