@@ -11,6 +11,7 @@
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
+#include "credits/credit_layout.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
@@ -140,6 +141,9 @@ TEST_F(StartUpGameTest, AFirstStartCreatesTheSettingsHistoriesAndDatabasesAndEnd
     EXPECT_EQ(ScrWidth, 1024);
     EXPECT_EQ(ScrHeight, 768);
     EXPECT_EQ(LineHeight, 16);
+    // Fault: the credits picture stayed 0 x 0 until the release display had been clicked.
+    EXPECT_EQ(CreditsPreviewWidth, 560);
+    EXPECT_EQ(CreditsPreviewHeight, 315);
     EXPECT_EQ(CurGame.GameDictFileNo, 1);
     EXPECT_TRUE(CurGame.GameDictOpen.isSet());
     EXPECT_GT(CurGame.LoveLineCount, 0);
@@ -182,8 +186,10 @@ TEST_F(StartUpGameTest, AForcedSizeSmallerThanTheMonitorIsUsed) {
     SetMonitorSizeOverride(ScreenSize{1280, 1024});
     WriteFullSizeDatabases();
     Start();
-    // forced width, forced height, width, height
-    const int cases[][4] = {{1100, 900, 1100, 900}, {1400, 1100, 1280, 1024}, {0, 0, 1280, 1024}};
+    // forced width, forced height, width, height, credits picture width, height
+    const int cases[][6] = {{1100, 900, 1100, 900, 602, 369},
+                            {1400, 1100, 1280, 1024, 700, 420},
+                            {0, 0, 1280, 1024, 700, 420}};
     for (const auto& c : cases) {
         CurGame.ForcedWidth = c[0];
         CurGame.ForcedHeight = static_cast<float>(c[1]);
@@ -192,6 +198,8 @@ TEST_F(StartUpGameTest, AForcedSizeSmallerThanTheMonitorIsUsed) {
         PrepareDataFolders();
         EXPECT_EQ(ScrWidth, c[2]);
         EXPECT_EQ(ScrHeight, c[3]);
+        EXPECT_EQ(CreditsPreviewWidth, c[4]);
+        EXPECT_EQ(CreditsPreviewHeight, c[5]);
     }
 }
 

@@ -50,6 +50,7 @@ class CreditsGame : public ::testing::Test {
         CurPlayer = 1;
         Players[1].StudioName = "Harbor Lights";
         Players[1].FirstName = "Mara";
+        Players[1].MiddleName = "";
         Players[1].LastName = "Kell";
         Players[2].StudioName = "Second Reel";
         Players[3].StudioName = "Third Act";

@@ -194,10 +194,11 @@ namespace {
 
 // Credits backgrounds fill the 560 x 315 panel; designs leave its middle to the background.
 TEST(Pictures, CreditsBackgroundsAndDesignsFitThePanel) {
-    int backgrounds = 0, designs = 0;
+    int backgrounds = 0, randomOnes = 0, designs = 0;
     for (const auto& e : std::filesystem::directory_iterator(ImageDir() / "PicCreditsBG")) {
         if (!e.is_regular_file()) continue;
         ++backgrounds;
+        randomOnes += e.path().filename().string().rfind("background", 0) == 0;
         EXPECT_EQ(QImage(QString::fromStdString(e.path().string())).size(), QSize(560, 315))
             << e.path();
     }
@@ -210,6 +211,7 @@ TEST(Pictures, CreditsBackgroundsAndDesignsFitThePanel) {
         EXPECT_FALSE(IsKey(design, 100, 6)) << e.path();
     }
     EXPECT_GE(backgrounds, 1);
+    EXPECT_GT(randomOnes, 45) << "films draw random backgrounds only from more than 45";
     EXPECT_GE(designs, 1);
 }
 

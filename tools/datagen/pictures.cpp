@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "credits_backgrounds.h"
 #include "painting.h"
 #include "sources.h"
 #include "text_codec.h"
@@ -1299,6 +1300,11 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
 
     const char* credits[] = {"starfield.jpg", "curtain.jpg", "sunset.jpg"};
     for (int k = 0; k < 3; ++k) Save(CreditsBackground(k), out / "PicCreditsBG" / credits[k]);
+    for (int n = 1; n <= kCreditsBackgroundCount; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "background%02d.jpg", n);
+        Save(CreditsBackgroundScene(n), out / "PicCreditsBG" / name);
+    }
     Save(CreditsDesign(0), out / "PicCreditsBG" / "Fyrandel" / "film_strips.bmp");
     Save(CreditsDesign(1), out / "PicCreditsBG" / "Fyrandel" / "gold_frame.bmp");
 
