@@ -2,13 +2,12 @@
 // 35 credit types.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/startup_files.h"
+#include "bench_app.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
@@ -24,14 +23,6 @@ namespace {
 using namespace velmora;
 
 constexpr int kDesigns = 500;
-
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // A fresh data folder with the working folder in it.
 std::filesystem::path Folder(const char* name) {
@@ -66,7 +57,7 @@ BENCHMARK(BM_ReadDesignAmong500)->Unit(benchmark::kMillisecond);
 // One build of all 35 credit types, with 60 pictures to draw from, for a 1280 x 1024 window
 // (so the font offset is searched too).
 void BM_BuildDesign(benchmark::State& state) {
-    App();
+    EnsureBenchApp();
     ResetAllState();
     const auto dir = Folder("velmora-bench-credits-build");
     std::filesystem::create_directories(dir / "PicCreditsBG");

@@ -1,11 +1,10 @@
 // Drawing a full item screen of 181 items into the main panel, and hit-testing a press.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-
 #include <string>
 
 #include "app/main_window_values.h"
+#include "bench_app.h"
 #include "core/game_records.h"
 #include "core/state.h"
 #include "gfx/graphics_host.h"
@@ -18,20 +17,12 @@ namespace {
 
 using namespace velmora;
 
-QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 // The main panel at 1024 x 768 and a player with the new-player style (shadow on).
 struct Stage {
     PictureBox mb0{"mb0", 1024, 501};
     PictureBox gameBack{"GameBack", 1024, 768};
     Stage() {
-        App();
+        EnsureBenchApp();
         ResetAllState();
         GfxHost.mb[0] = &mb0;
         GfxHost.GameBack = &gameBack;

@@ -2,14 +2,13 @@
 // start has already filled (the splash is not part of it).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "app/master_checks.h"
 #include "app/startup_sequence.h"
+#include "bench_app.h"
 #include "core/game_records.h"
 #include "core/state.h"
 #include "credits/opening_credits.h"
@@ -23,14 +22,6 @@ namespace {
 
 using namespace velmora;
 namespace fs = std::filesystem;
-
-void EnsureApp() {
-    if (QCoreApplication::instance() != nullptr) return;
-    static int argc = 1;
-    static char name[] = "velmora_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-}
 
 // A database file of the exact length, its first record holding the kind code.
 void WriteDatabase(const fs::path& path, long long length, int offset, int kind) {
@@ -80,7 +71,7 @@ struct ExistingDataFolder {
 };
 
 void BM_StartUpToMainMenu(benchmark::State& state) {
-    EnsureApp();
+    EnsureBenchApp();
     ExistingDataFolder folder;
     for (auto _ : state) folder.Start();
 }
