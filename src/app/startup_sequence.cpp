@@ -34,7 +34,6 @@
 #include "setup/game_files.h"
 #include "setup/main_menu_flags.h"
 #include "setup/master_files.h"
-#include "setup/working_folder.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"
@@ -189,14 +188,9 @@ void RunStartUpGame() {
     StartUpGame();
 }
 
-// The state with no game: nothing loaded or running, the working slot, auto-save off, the
-// game's kept-open files closed and the working folder emptied.
+// The state with no game, so a working folder left by an earlier run is emptied first.
 void NoGame() {
-    ActivePanel = 0;
-    CurGame.GameRunning = false;
-    CurGame.AutoSave = false;
     ResetToNoGame();
-    EmptyWorkingFolder();
 }
 
 void SetPanelBackColor() {

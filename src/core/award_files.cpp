@@ -12,7 +12,6 @@ namespace velmora {
 Array1<TopTenRec, kTopTenLists> TopTen;
 
 namespace {
-constexpr const char* kAwardFile = "\\SavedGames\\SG000\\award.dat";
 constexpr const char* kTopTenFile = "\\MstFiles\\TopTen.dat";
 }  // namespace
 

@@ -38,6 +38,8 @@ struct AwardRec {
     FixedText<1000> AcceptanceSpeech;  // typed by the player at the ceremony
 };
 constexpr int kAwardRecLen = 8338;
+// The award file of the running game.
+inline constexpr const char* kAwardFile = "\\SavedGames\\SG000\\award.dat";
 static_assert(sizeof(AwardRec) == kAwardRecLen && alignof(AwardRec) == 1);
 #define VELMORA_AT(field, offset) static_assert(offsetof(AwardRec, field) == (offset), #field)
 VELMORA_AT(AwardYear, 0);

@@ -2,9 +2,12 @@
 // numbered texts, the writer-name table and the agent-system table.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "core/field_arrays.h"
 #include "core/fields.h"
+#include "core/source_record.h"
 
 namespace velmora {
 
@@ -28,12 +31,26 @@ struct WriterNamesRec {
 };
 static_assert(sizeof(WriterNamesRec) == kWriterNamesLength);
 
-// The agent-system table, kept byte for byte (its fields belong to the new-game set-up and
-// the agent and offer rules).
+// The market of story sources by source type 1-13 (as.dat, kept byte for byte): which master
+// sources may still be drawn into the game, which pool slots hold a source, and the pace at
+// which each type's pool takes new sources.
 struct AgentSystemRec {
-    Array1<Byte, kAgentSystemLength> Bytes;
+    // -1 while master source r of the type-1 database may still be drawn, 0 once drawn.
+    Array1<Flag, 5000> Type1Available;
+    // The same for master source r of type t, element (t, r); the pool uses types 2-13.
+    Array2<Flag, kSourceKinds, 500> TypeAvailable;
+    // -1 while slot s of the pool of type t holds a source, element (t, s); 0 = free.
+    Array2<Flag, kSourceKinds, 250> PoolSlotTaken;
+    Array1<Byte, kSourceKinds> AddInterval;     // months between two additions of a type
+    Array1<Byte, kSourceKinds> MonthsSinceAdd;  // months since the type's last addition
+    Array1<Byte, kSourceKinds> AddAllowance;    // new sources of a type in one renewal
 };
 static_assert(sizeof(AgentSystemRec) == kAgentSystemLength);
+static_assert(offsetof(AgentSystemRec, TypeAvailable) == 10000);
+static_assert(offsetof(AgentSystemRec, PoolSlotTaken) == 23000);
+static_assert(offsetof(AgentSystemRec, AddInterval) == 29500);
+static_assert(offsetof(AgentSystemRec, MonthsSinceAdd) == 29513);
+static_assert(offsetof(AgentSystemRec, AddAllowance) == 29526);
 
 // The one buffer every dictionary read lands in, and that WritePlayerDictText writes.
 extern DictText DictBuffer;

@@ -10,6 +10,12 @@
 
 namespace velmora {
 
+// The turnaround block of GameSource.sdb: the records of sources that studios have put into
+// turnaround (the source list's code 20). It lies above the 1,320 records of the source pool,
+// so the pool and the block never share a record.
+constexpr int kTurnaroundFirstRecord = 1321;
+constexpr int kTurnaroundLastRecord = 1800;
+
 // The current source; every read re-creates it and fills it.
 extern SourceRec CurSource;
 

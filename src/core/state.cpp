@@ -15,8 +15,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "production/box_office.h"
+#include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
+#include "talent/contract_record.h"
 #include "turn/award_considerations.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
@@ -38,6 +40,8 @@ void ResetAllState() {
     ResetNewsState();
     ResetTalentTables();
     ResetAwardConState();
+    ResetCalendarTables();
+    ResetContractRec();
     ResetMainWindowState();
     ResetPopUpState();
     InstallPopUpKinds();

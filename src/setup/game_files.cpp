@@ -1,4 +1,4 @@
-// Closing and reopening the game's kept-open files around a save.
+// Closing and reopening the game's kept-open files around a save, and leaving a game.
 #include "setup/game_files.h"
 
 #include "core/error_trace.h"
@@ -6,7 +6,11 @@
 #include "core/project_file.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
+#include "gfx/graphics_host.h"
 #include "platform/files.h"
+#include "platform/picture_box.h"
+#include "setup/working_folder.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 
@@ -15,6 +19,13 @@ namespace {
 void CloseKept(Int16& number, Flag& open) {
     if (number != 0 && IsFileOpen(number)) CloseFile(number);
     number = 0;
+    open = false;
+}
+
+// Closes a game file whose flag says it is open, keeping its number.
+void CloseByFlag(const Int16& number, Flag& open) {
+    if (open.get() != Flag::True) return;
+    if (IsFileOpen(number)) CloseFile(number);
     open = false;
 }
 
@@ -44,11 +55,18 @@ void OpenFilesToCopy() try {
 }
 
 void ResetToNoGame() {
+    ActivePanel = 0;
     CurGame.LoadingGame = 0;
     CurGame.SlotName = "SG000";
-    CloseKept(CurGame.PlayerDictFileNo, CurGame.PlayerDictOpen);
-    CloseKept(CurGame.WriterFileNo, CurGame.WriterFileOpen);
-    CloseFilesToCopy();
+    CurGame.GameRunning = false;
+    CurGame.AutoSave = false;
+    for (int i = 1; i <= 10; ++i)
+        CloseByFlag(CurGame.PlayerSourceFileNo[i], CurGame.PlayerSourceOpen[i]);
+    CloseByFlag(CurGame.ProjectFileNo, CurGame.ProjectFileOpen);
+    CloseByFlag(CurGame.GameSourceFileNo, CurGame.GameSourceOpen);
+    CloseByFlag(CurGame.TalentFileNo, CurGame.TalentFileOpen);
+    EmptyWorkingFolder();
+    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
 }
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
-// Closing and reopening the kept-open files of a running game around a save that copies them.
+// Closing and reopening the kept-open files of a running game around a save that copies them,
+// and the return to the state with no game.
 #pragma once
 
 namespace velmora {
@@ -10,8 +11,11 @@ void CloseFilesToCopy();
 // working folder's own-idea copy of each human studio (PlayerSourceCount left as it is).
 void OpenFilesToCopy();
 
-// Back to the main menu: no slot being loaded, the working slot SG000, and every kept-open
-// file of the game (player dictionary, writer names, sources, projects, talent) closed.
+// The state with no game: no game loaded or running, the working slot SG000, auto-save off,
+// screens drawn into mb(0); the game files held open during play (own-idea copies, projects,
+// game sources, talent) closed by their open flags, their numbers kept; the working folder
+// emptied and the menu bar hidden. The dictionaries and the writer names stay as they are.
+// Running it again changes nothing more.
 void ResetToNoGame();
 
 }  // namespace velmora

@@ -30,7 +30,6 @@
 #include "setup/default_background.h"
 #include "setup/game_files.h"
 #include "setup/main_menu_flags.h"
-#include "setup/working_folder.h"
 #include "talent/work_bank_flag.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
@@ -196,16 +195,6 @@ void ShowScreenSizeControls() {
     height.Left = width.Left + width.Width + 10;
 }
 
-// Back to the state with no game, without a question and without saving.
-void DropGame() {
-    ActivePanel = 0;
-    CurGame.GameRunning = false;
-    CurGame.AutoSave = false;
-    ResetToNoGame();
-    EmptyWorkingFolder();
-    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
-}
-
 }  // namespace
 
 void ShowMainMenuPanel() {
@@ -341,7 +330,8 @@ void FileMenuClick() {
             UserChoice = 0;
             break;
         case 4:
-            DropGame();
+            // Back to the state with no game, without a question and without saving.
+            ResetToNoGame();
             ShowDefaultBackground();
             CurScreen = 1;
             ShowMainMenuItems();

@@ -1,30 +1,89 @@
-// The per-talent tables of a game, kept in memory and saved byte for byte as state files.
+// The per-talent tables of a game and the studios' audition blocks, kept in memory and saved
+// byte for byte as state files.
 #pragma once
 
 #include <cstddef>
 
+#include "core/field_arrays.h"
 #include "core/fields.h"
 #include "core/money.h"
 
 namespace velmora {
 
 constexpr int kTalentIdCount = 2400;
+constexpr int kPerformerIdCount = 1200;  // actors 1-600 and actresses 601-1200
+constexpr int kTalentProfileBytes = 11;  // the requirement profile of one talent
 
 // TalentMarks (state file tf.dat): four columns over the talent ids 1-2400.
 struct TalentMarksRec {
-    Array1<Byte, kTalentIdCount> Mark;          // the talent's mark (its age at a new game)
-    Array1<Money, kTalentIdCount> Salary;       // the salary of the talent's own job
-    Array1<Int16, kTalentIdCount> Rank;         // rank within the talent's kind
-    Array1<Byte, kTalentIdCount> FirstAgentIdx; // the agent before the new game's agent fix-up
+    Array1<Byte, kTalentIdCount> Mark;           // the talent's mark (its age at a new game)
+    Array1<Money, kTalentIdCount> Salary;        // the salary of the talent's own job
+    Array1<Int16, kTalentIdCount> Rank;          // rank within the talent's kind
+    Array1<Byte, kTalentIdCount> FirstAgentIdx;  // the agent before the new game's agent fix-up
 };
 static_assert(sizeof(TalentMarksRec) == 28800);
 static_assert(offsetof(TalentMarksRec, Salary) == 2400);
 static_assert(offsetof(TalentMarksRec, Rank) == 21600);
 static_assert(offsetof(TalentMarksRec, FirstAgentIdx) == 26400);
 
-extern TalentMarksRec TalentMarks;
+// TalentStatus (state file tac1.dat): ten columns over the talent ids 1-2400.
+struct TalentStatusRec {
+    Array1<Flag, kTalentIdCount> TalentActive;  // -1 in play, 0 a reserve or dead
+    Array1<Byte, kTalentIdCount> StatusByteA;   // 0 at a new game
+    Array1<Byte, kTalentIdCount> StatusByteB;   // 0 at a new game
+    Array1<Byte, kTalentIdCount> TalentDealStudio;  // studio 1-10 with a production deal; 0 none
+    Array1<Byte, kTalentIdCount> TalentPoints;      // points of the talent's own job, percent
+    Array1<Flag, kPerformerIdCount> TalentNudity;   // Does Nudity of actors and actresses
+    Array1<Flag, kPerformerIdCount> TalentSmallRoles;  // Takes Small Roles of the same
+    Array1<Byte, kTalentIdCount> TalentRating;
+    Array1<Flag, kTalentIdCount> TalentInPool;   // -1 from the game start on
+    Array1<Flag, kTalentIdCount> TalentWorking;  // -1 while hired onto a project
+};
+static_assert(sizeof(TalentStatusRec) == 31200);
+static_assert(offsetof(TalentStatusRec, StatusByteA) == 4800);
+static_assert(offsetof(TalentStatusRec, StatusByteB) == 7200);
+static_assert(offsetof(TalentStatusRec, TalentDealStudio) == 9600);
+static_assert(offsetof(TalentStatusRec, TalentPoints) == 12000);
+static_assert(offsetof(TalentStatusRec, TalentNudity) == 14400);
+static_assert(offsetof(TalentStatusRec, TalentSmallRoles) == 16800);
+static_assert(offsetof(TalentStatusRec, TalentRating) == 19200);
+static_assert(offsetof(TalentStatusRec, TalentInPool) == 21600);
+static_assert(offsetof(TalentStatusRec, TalentWorking) == 26400);
 
-// Zeroes the per-talent tables.
+// TalentStatus2 (state file tac2.dat): the requirement profile casting compares a role's
+// requirements with, bytes k = 1-11 of talent id, element (k, id). Performers: action,
+// comedy, drama, humility, sex appeal, screen presence, work ethic, composure, takes
+// direction, takes small roles (1/0), does nudity (1/0). Producers and directors: action,
+// comedy, drama, visionary, authority, on time, on budget, story sense, with SFX, 0, 0.
+struct TalentStatus2Rec {
+    Array2<Byte, kTalentProfileBytes, kTalentIdCount> TalentRatings;
+};
+static_assert(sizeof(TalentStatus2Rec) == 26400);
+
+// One studio's audition list (state file tInt.dat, record n = studio n): the talent who have
+// shown interest in the roles of its projects. The casting rules give it its fields.
+struct AuditionListRec {
+    Array1<Byte, 10800> Bytes;
+};
+static_assert(sizeof(AuditionListRec) == 10800);
+
+// One studio's audition results (state file tAud.dat, record n = studio n). The casting
+// rules give it its fields.
+struct AuditionResultsRec {
+    Array1<Byte, 21624> Bytes;
+};
+static_assert(sizeof(AuditionResultsRec) == 21624);
+
+extern TalentMarksRec TalentMarks;
+extern TalentStatusRec TalentStatus;
+extern TalentStatus2Rec TalentStatus2;
+// The hired column of TalentStatus as it stood at the start of the current end of turn
+// (memory only, never saved).
+extern Array1<Flag, kTalentIdCount> TalentFlags2;
+extern Array1<AuditionListRec, 10> AuditionList;
+extern Array1<AuditionResultsRec, 10> AuditionResults;
+
+// Zeroes the per-talent tables and the audition blocks.
 void ResetTalentTables();
 
 }  // namespace velmora

@@ -12,7 +12,13 @@ namespace {
 
 void DeleteFilesIn(const std::string& folder, const char* pattern) {
     const std::string dir = DataPath + folder;
-    for (const std::string& name : ListFiles(dir, pattern)) DeleteFile(dir + "\\" + name);
+    for (const std::string& name : ListFiles(dir, pattern)) {
+        // A listed name that is not one plain component (a backslash is a separator here),
+        // or that does not lead back to a plain file, is not one of the game's files.
+        if (!IsSafeName(name)) continue;
+        const std::string path = SafeJoin(dir, name);
+        if (FileExists(path)) DeleteFile(path);
+    }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 
 namespace velmora {
 
-// Deletes the live game files of "\SavedGames\SG000" and the dimmed office pictures
-// ("*.bmp") of "\PicDim". Only plain files are deleted; a link is left where it is.
+// Deletes every file of "\SavedGames\SG000" (the game's files, its state files and its
+// own-idea copies, so nothing of one game is left for the next) and every "*.bmp" of
+// "\PicDim" (the dimmed office pictures). Only plain files are deleted; a link is left where
+// it is and never followed.
 void EmptyWorkingFolder();
 
 }  // namespace velmora

@@ -135,7 +135,8 @@ TEST(Dictionary, WriterNamesFileIsOpenedOnceAndRead) {
 
 TEST(Dictionary, AgentSystemTableIsWrittenByteForByte) {
     std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
-    for (int i = 1; i <= kAgentSystemLength; ++i) AgentSystem.Bytes[i] = i % 251;
+    unsigned char* table = RecordBytes(AgentSystem);
+    for (int i = 0; i < kAgentSystemLength; ++i) table[i] = static_cast<unsigned char>(i % 251);
     WriteAgentSystemFile();
     const std::string bytes =
         test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "as.dat");

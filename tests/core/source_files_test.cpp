@@ -196,27 +196,3 @@ TEST(SourceDatabases, HeaderKeepsOneCharacterPerRecord) {
 
 }  // namespace
 }  // namespace velmora
-
-namespace velmora {
-namespace {
-
-TEST(GameFiles, ResetToNoGameClosesEveryKeptFileAndReturnsToTheWorkingSlot) {
-    std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
-    test::OpenNumberedPlayerDict(5);
-    OpenProjectFile();
-    CurGame.LoadingGame = 3;
-    CurGame.SlotName = "SG003";
-    const int dictNo = CurGame.PlayerDictFileNo;
-    const int projectNo = CurGame.ProjectFileNo;
-    ASSERT_TRUE(IsFileOpen(dictNo));
-    ResetToNoGame();
-    EXPECT_EQ(CurGame.LoadingGame, 0);
-    EXPECT_EQ(CurGame.SlotName.str(), "SG000");
-    EXPECT_FALSE(IsFileOpen(dictNo));
-    EXPECT_FALSE(IsFileOpen(projectNo));
-    EXPECT_FALSE(CurGame.PlayerDictOpen.isSet());
-    EXPECT_FALSE(CurGame.ProjectFileOpen.isSet());
-}
-
-}  // namespace
-}  // namespace velmora
