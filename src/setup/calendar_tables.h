@@ -13,7 +13,7 @@ namespace velmora {
 constexpr int kStages = 30;
 constexpr int kCalendarColumns = 5;  // a month's booking slots: 5 columns of 5 rows
 constexpr int kCalendarRows = 5;
-constexpr int kCalendarMonths = 31;  // element 1 the current month, element m m - 1 ahead
+constexpr int kCalendarMonths = 31;        // element 1 the current month, element m m - 1 ahead
 constexpr int kStoredCalendarMonths = 30;  // Cal.dat keeps elements 1-30
 
 // The sound stages (Stage.dat, one record): stage n is booked for a project while its slot
@@ -37,16 +37,16 @@ using CalendarSlots = Array2<T, kCalendarColumns, kCalendarRows>;
 
 // One month of the release calendar (a record of Cal.dat).
 struct CalendarMonthRec {
-    CalendarSlots<Int16> BookedSlot;          // project slot 1-30 within the booking studio
-    CalendarSlots<Int16> BookedStudio;        // studio 1-10; 0 = the slot is free
-    CalendarSlots<Int16> BookedReserved1;     // cleared with the slot
-    CalendarSlots<Int16> BookedYear;          // year of the booked release month
-    CalendarSlots<Int16> BookedReserved2;     // cleared with the slot
+    CalendarSlots<Int16> BookedSlot;       // project slot 1-30 within the booking studio
+    CalendarSlots<Int16> BookedStudio;     // studio 1-10; 0 = the slot is free
+    CalendarSlots<Int16> BookedReserved1;  // cleared with the slot
+    CalendarSlots<Int16> BookedYear;       // year of the booked release month
+    CalendarSlots<Int16> BookedReserved2;  // cleared with the slot
     CalendarSlots<FixedText<50>> BookedTitle;
-    CalendarSlots<Int16> BookedGenre;         // genre code
-    CalendarSlots<Money> BookedMarketing;     // marketing amount
-    CalendarSlots<Int16> BookedColumnValue;   // value of the chosen calendar column
-    CalendarSlots<Byte> BookedPartner;        // partner studio; 0 = none
+    CalendarSlots<Int16> BookedGenre;        // genre code
+    CalendarSlots<Money> BookedMarketing;    // marketing amount
+    CalendarSlots<Int16> BookedColumnValue;  // value of the chosen calendar column
+    CalendarSlots<Byte> BookedPartner;       // partner studio; 0 = none
 };
 static_assert(sizeof(CalendarMonthRec) == 1825);
 static_assert(offsetof(CalendarMonthRec, BookedStudio) == 50);

@@ -20,8 +20,8 @@ constexpr const char* kLineEnd = "\r\n";
 
 // The source types' labels, types 1-13.
 constexpr std::array<const char*, kSourceKinds> kSourceLabels = {
-    "Screenplay",  "Comic Books", "Games",         "Graphic Novels", "Magazine Articles",
-    "Non-Fiction", "Novels",      "Short Stories", "Songs",          "Stage Plays",
+    "Screenplay",  "Comic Books",      "Games",          "Graphic Novels", "Magazine Articles",
+    "Non-Fiction", "Novels",           "Short Stories",  "Songs",          "Stage Plays",
     "TV Shows",    "Domestic Remakes", "Foreign Remakes"};
 
 // The whole path of a chosen database in a data-folder sub-folder, found whatever the
@@ -50,8 +50,8 @@ class Report {
     bool Empty() const { return text_.empty(); }
     std::string Message() const {
         if (!loading_) return text_ + kLineEnd + "Returning to Main Menu.";
-        return text_ + kLineEnd + "It may not be possible to continue this saved game." +
-               kLineEnd + kLineEnd + "Returning to Main Menu.";
+        return text_ + kLineEnd + "It may not be possible to continue this saved game." + kLineEnd +
+               kLineEnd + "Returning to Main Menu.";
     }
 
   private:

@@ -68,9 +68,15 @@ int OwnPoints(const TalentRec& t, int kind) {
 void FillProfile(const TalentRec& t, int kind, int id) {
     std::array<int, kTalentProfileBytes> p{};
     if (kind == CatActor || kind == CatActress) {
-        p = {t.ActionRating,        t.ComedyRating,    t.DramaRating,
-             t.HumilityRating,      t.SexAppealRating, t.ScreenPresenceRating,
-             t.WorkEthicRating,     t.ComposureRating, t.TakesDirectionRating,
+        p = {t.ActionRating,
+             t.ComedyRating,
+             t.DramaRating,
+             t.HumilityRating,
+             t.SexAppealRating,
+             t.ScreenPresenceRating,
+             t.WorkEthicRating,
+             t.ComposureRating,
+             t.TakesDirectionRating,
              t.TakesSmallRoles.get() == Flag::True ? 1 : 0,
              t.DoesNudity.get() == Flag::True ? 1 : 0};
     } else {

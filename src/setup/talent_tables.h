@@ -28,12 +28,12 @@ static_assert(offsetof(TalentMarksRec, FirstAgentIdx) == 26400);
 
 // TalentStatus (state file tac1.dat): ten columns over the talent ids 1-2400.
 struct TalentStatusRec {
-    Array1<Flag, kTalentIdCount> TalentActive;  // -1 in play, 0 a reserve or dead
-    Array1<Byte, kTalentIdCount> StatusByteA;   // 0 at a new game
-    Array1<Byte, kTalentIdCount> StatusByteB;   // 0 at a new game
-    Array1<Byte, kTalentIdCount> TalentDealStudio;  // studio 1-10 with a production deal; 0 none
-    Array1<Byte, kTalentIdCount> TalentPoints;      // points of the talent's own job, percent
-    Array1<Flag, kPerformerIdCount> TalentNudity;   // Does Nudity of actors and actresses
+    Array1<Flag, kTalentIdCount> TalentActive;         // -1 in play, 0 a reserve or dead
+    Array1<Byte, kTalentIdCount> StatusByteA;          // 0 at a new game
+    Array1<Byte, kTalentIdCount> StatusByteB;          // 0 at a new game
+    Array1<Byte, kTalentIdCount> TalentDealStudio;     // studio 1-10 with a production deal; 0 none
+    Array1<Byte, kTalentIdCount> TalentPoints;         // points of the talent's own job, percent
+    Array1<Flag, kPerformerIdCount> TalentNudity;      // Does Nudity of actors and actresses
     Array1<Flag, kPerformerIdCount> TalentSmallRoles;  // Takes Small Roles of the same
     Array1<Byte, kTalentIdCount> TalentRating;
     Array1<Flag, kTalentIdCount> TalentInPool;   // -1 from the game start on

@@ -9,8 +9,8 @@
 
 namespace velmora {
 
-constexpr int kContractRecLength = 898;   // the stored record
-constexpr int kContractMoneyTerms = 26;   // 13 per term column
+constexpr int kContractRecLength = 898;  // the stored record
+constexpr int kContractMoneyTerms = 26;  // 13 per term column
 constexpr int kContractFurtherBytes = 482;
 
 // A money term of the negotiation: empty until an amount is set.

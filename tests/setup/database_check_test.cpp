@@ -33,9 +33,11 @@ void WriteChosenDatabases() {
     CurGame.DirectorDBFile = "QVR_Director.tdb";
     CurGame.ProducerDBFile = "QVR_Producer.tdb";
     SetDefaultSourceDBNames();
-    for (const char* name : {"QVR_Actor.tdb", "QVR_Actress.tdb", "QVR_Director.tdb", "QVR_Producer.tdb"})
+    for (const char* name :
+         {"QVR_Actor.tdb", "QVR_Actress.tdb", "QVR_Director.tdb", "QVR_Producer.tdb"})
         WriteTalentDb(name, kTalentDbBytes);
-    for (int k = 1; k <= 13; ++k) WriteDataFile("SourceDB/" + CurGame.SourceDBFiles[k].trimmed(), "s");
+    for (int k = 1; k <= 13; ++k)
+        WriteDataFile("SourceDB/" + CurGame.SourceDBFiles[k].trimmed(), "s");
 }
 
 const std::string kNew = " database selected.\r\n";
@@ -76,7 +78,8 @@ TEST(ChosenDatabases, EachSetOfMissingDatabasesGetsItsMessage) {
          },
          "Cannot find the Actress" + kLoad + "\r\nCannot find the Screenplay" + kLoad +
              "Cannot find the TV Shows" + kLoad + "\r\n" + kMayNot + kBack},
-        {"talent only, loading", 7, [] { std::filesystem::remove(DataDir() / "TalentDB/QVR_Producer.tdb"); },
+        {"talent only, loading", 7,
+         [] { std::filesystem::remove(DataDir() / "TalentDB/QVR_Producer.tdb"); },
          "Cannot find the Producer" + kLoad + "\r\n\r\n" + kMayNot + kBack},
         {"sources only, loading", 7, [] { CurGame.SourceDBFiles[12] = "Gone.sdb"; },
          "Cannot find the Domestic Remakes" + kLoad + "\r\n" + kMayNot + kBack},

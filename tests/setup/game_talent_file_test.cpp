@@ -81,7 +81,8 @@ TEST_F(GameTalentFile, EveryKindsBoundaryIdsFillTheFourTables) {
     WriteRecordAt(kDatabases[3], 9, producer);
     WriteRecordAt(kDatabases[4], 600, director);
     std::array<std::vector<TalentRec>, 5> databases;
-    for (int kind = 1; kind <= 4; ++kind) databases[kind] = ReadAllRecords<TalentRec>(kDatabases[kind]);
+    for (int kind = 1; kind <= 4; ++kind)
+        databases[kind] = ReadAllRecords<TalentRec>(kDatabases[kind]);
     const std::string actorBytes = ReadNativeFile(DataDir() / kDatabases[1]);
     ProgForm.BarWidth = 0;
 
@@ -90,7 +91,8 @@ TEST_F(GameTalentFile, EveryKindsBoundaryIdsFillTheFourTables) {
     const auto game = ReadAllRecords<TalentRec>("SavedGames/SG000/QVRGameTalent.tdb");
     ASSERT_EQ(game.size(), 2400u);
     EXPECT_EQ(ProgForm.BarWidth, 400);
-    EXPECT_EQ(ReadNativeFile(DataDir() / kDatabases[1]), actorBytes) << "the database is not changed";
+    EXPECT_EQ(ReadNativeFile(DataDir() / kDatabases[1]), actorBytes)
+        << "the database is not changed";
 
     struct Row {
         int id;
@@ -99,13 +101,11 @@ TEST_F(GameTalentFile, EveryKindsBoundaryIdsFillTheFourTables) {
         bool active;
     };
     const Row rows[] = {
-        {1, 1, 1, true},        {7, 1, 7, true},        {500, 1, 500, true},
-        {501, 1, 501, false},   {600, 1, 600, false},   {601, 2, 1, true},
-        {608, 2, 8, true},      {1100, 2, 500, true},   {1101, 2, 501, false},
-        {1200, 2, 600, false},  {1201, 3, 1, true},     {1209, 3, 9, true},
-        {1700, 3, 500, true},   {1701, 3, 501, false},  {1800, 3, 600, false},
-        {1801, 4, 1, true},     {2300, 4, 500, true},   {2301, 4, 501, false},
-        {2400, 4, 600, false},
+        {1, 1, 1, true},       {7, 1, 7, true},       {500, 1, 500, true},   {501, 1, 501, false},
+        {600, 1, 600, false},  {601, 2, 1, true},     {608, 2, 8, true},     {1100, 2, 500, true},
+        {1101, 2, 501, false}, {1200, 2, 600, false}, {1201, 3, 1, true},    {1209, 3, 9, true},
+        {1700, 3, 500, true},  {1701, 3, 501, false}, {1800, 3, 600, false}, {1801, 4, 1, true},
+        {2300, 4, 500, true},  {2301, 4, 501, false}, {2400, 4, 600, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE("id " + std::to_string(row.id));
@@ -119,10 +119,10 @@ TEST_F(GameTalentFile, EveryKindsBoundaryIdsFillTheFourTables) {
         EXPECT_EQ(t.NewTalent.get(), row.active ? 0 : -1);
         EXPECT_GT(t.Age, 0);
         EXPECT_EQ(TalentMarks.Mark[id], row.active ? int(t.Age) : 0);
-        const Money salary = row.kind == 3 ? t.SalaryAsProducer
+        const Money salary = row.kind == 3   ? t.SalaryAsProducer
                              : row.kind == 4 ? t.SalaryAsDirector
                                              : t.SalaryAsTalent;
-        const int points = row.kind == 3 ? t.PointsAsProducer
+        const int points = row.kind == 3   ? t.PointsAsProducer
                            : row.kind == 4 ? t.PointsAsDirector
                                            : t.PointsAsTalent;
         EXPECT_EQ(TalentMarks.Salary[id], salary);
@@ -148,10 +148,17 @@ TEST_F(GameTalentFile, EveryKindsBoundaryIdsFillTheFourTables) {
 
         std::array<int, 11> profile{};
         if (performer) {
-            profile = {t.ActionRating,    t.ComedyRating,        t.DramaRating,
-                       t.HumilityRating,  t.SexAppealRating,     t.ScreenPresenceRating,
-                       t.WorkEthicRating, t.ComposureRating,     t.TakesDirectionRating,
-                       t.TakesSmallRoles.get() == -1 ? 1 : 0, t.DoesNudity.get() == -1 ? 1 : 0};
+            profile = {t.ActionRating,
+                       t.ComedyRating,
+                       t.DramaRating,
+                       t.HumilityRating,
+                       t.SexAppealRating,
+                       t.ScreenPresenceRating,
+                       t.WorkEthicRating,
+                       t.ComposureRating,
+                       t.TakesDirectionRating,
+                       t.TakesSmallRoles.get() == -1 ? 1 : 0,
+                       t.DoesNudity.get() == -1 ? 1 : 0};
         } else {
             const auto& a = row.kind == 3 ? t.ProducerAttrs : t.DirectorAttrs;
             profile = {a[1], a[2], a[3], a[5], a[4], a[6], a[7], a[8], a[9], 0, 0};
@@ -190,9 +197,7 @@ TEST_F(GameTalentFile, AShortOrUnsafeDatabaseStopsTheBuildBeforeAnythingIsWritte
         // Regression: a database of fewer than 600 records was read past its end, and the
         // game got empty talent.
         {"599 directors",
-         [] {
-             std::filesystem::resize_file(DataDir() / kDatabases[4], 599 * sizeof(TalentRec));
-         },
+         [] { std::filesystem::resize_file(DataDir() / kDatabases[4], 599 * sizeof(TalentRec)); },
          ErrBadRecordNumber},
         {"a name that leaves the folder", [] { CurGame.ActressDBFile = "..\\MstFiles\\game.mst"; },
          ErrUnsafeName},

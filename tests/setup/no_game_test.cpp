@@ -35,9 +35,9 @@ std::vector<std::string> FilesIn(const char* folder) {
 TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     // The working folder of a game: its kept-open files, an own-idea copy of the MyDB form
     // and one of another name, state files, other files; and the dimmed pictures.
-    for (const char* name : {"MyDB03.sdb", "Space Ideas.sdb", "contract.dat", "as.dat", "game.dat",
-                             "player.dat", "Cal.dat", "Stage.dat", "tf.dat", "tac1.dat", "tInt.dat",
-                             "notes.txt"})
+    for (const char* name :
+         {"MyDB03.sdb", "Space Ideas.sdb", "contract.dat", "as.dat", "game.dat", "player.dat",
+          "Cal.dat", "Stage.dat", "tf.dat", "tac1.dat", "tInt.dat", "notes.txt"})
         WriteDataFile(std::string("SavedGames/SG000/") + name, "x");
     for (const char* name : {"offcD01.bmp", "other.BMP", "keep.jpg"})
         WriteDataFile(std::string("PicDim/") + name, "x");
