@@ -26,6 +26,7 @@
 #include "app/window_labels.h"
 #include "core/registers.h"
 #include "finance/finance_hooks.h"
+#include "images/picture_folder_window.h"
 #include "gfx/graphics_host.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -292,6 +293,7 @@ Form1::~Form1() {
     ResetWindowInput();
     ResetStyleDialogs();
     OptionsHost.ShowFileForm = [] { WorkText.clear(); };
+    RemovePictureFolderWindow();
     ResetScreenSizeEntry();
     UiHost.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
@@ -339,6 +341,7 @@ void Form1::LabelReleased(int kind, int index) {
 void Form1::InstallWindowInput() {
     InstallStyleDialogs(this);
     InstallFileFormWindow(this);
+    InstallPictureFolderWindow(this);
     InstallPanelPressHandler();
     WindowHost.StartWindowMove = [this] {
         if (QWindow* w = windowHandle()) w->startSystemMove();

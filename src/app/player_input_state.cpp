@@ -6,6 +6,7 @@
 #include "app/window_input.h"
 #include "images/background_designer_services.h"
 #include "images/image_manager_labels.h"
+#include "images/picture_folder_chooser.h"
 #include "setup/options_services.h"
 #include "ui/custom_file_picker.h"
 #include "ui/player_style_choosers.h"
@@ -20,6 +21,7 @@ void ResetPlayerInputState() {
     ResetOptionsServices();
     ResetImageManagerLabels();
     ResetBackgroundDesignerServices();
+    ResetPictureFolderChooser();
     ResetKeyCommands();
     ResetWindowInput();
     ResetScreenSizeEntry();

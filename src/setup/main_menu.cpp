@@ -29,6 +29,7 @@
 #include "platform/system.h"
 #include "setup/default_background.h"
 #include "setup/game_files.h"
+#include "setup/game_options.h"
 #include "setup/main_menu_flags.h"
 #include "talent/work_bank_flag.h"
 #include "ui/popup_host.h"
@@ -353,6 +354,7 @@ void FillMainMenuSlots(ScreenHandlerSet& h) {
     h.ShowMainMenuItems = ShowMainMenuItems;
     h.ShowFileSubMenu = ShowFileSubMenu;
     h.FileMenuClick = FileMenuClick;
+    FillGameOptionsSlots(h);
     h.ShowScreenSizeBoxes = [](bool visible) {
         if (visible)
             ShowScreenSizeControls();
