@@ -2,7 +2,6 @@
 #include "setup/game_options.h"
 
 #include <string>
-#include <string_view>
 
 #include "app/main_window_values.h"
 #include "app/menu_bar.h"
@@ -66,18 +65,11 @@ Colour MarkColour(int player) {
     return Players[player].StyleColors[1];
 }
 
-// A stored name or folder as the value area shows it: blanks and the zero bytes of a
-// never-written field trimmed, then the first 50 characters (the item's text width).
-std::string Shown(std::string_view s) {
-    constexpr std::string_view kPad(" \0", 2);
-    const auto first = s.find_first_not_of(kPad);
-    if (first == std::string_view::npos) return {};
-    const auto last = s.find_last_not_of(kPad);
-    return std::string(s.substr(first, last - first + 1));
-}
+// A stored name or folder as the value area shows it: trimmed (a never-written field shows
+// nothing), then its first 50 characters, as many as the item's text holds.
 template <std::size_t N>
 std::string Shown(const FixedText<N>& field) {
-    return Shown(std::string_view(field.chars, N));
+    return ItemText(field);
 }
 
 ScreenItem& Row(int k, const std::string& caption, const std::string& value = {}, int button = -1) {
