@@ -15,6 +15,7 @@ int ActionCode = 0;
 int EventFlag = 0;
 int EscapePressed = 0;
 int OtherStudio = 0;
+int ScratchInt = 0;
 int ItemAction = 0;
 int SheetRole = 0;
 int SelectedRole = 0;
@@ -37,6 +38,7 @@ void ResetRegisters() {
     EventFlag = 0;
     EscapePressed = 0;
     OtherStudio = 0;
+    ScratchInt = 0;
     ItemAction = 0;
     SheetRole = 0;
     SelectedRole = 0;

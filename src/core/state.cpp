@@ -19,6 +19,7 @@
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
 #include "talent/contract_record.h"
+#include "turn/agenda.h"
 #include "turn/award_considerations.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
@@ -42,6 +43,7 @@ void ResetAllState() {
     ResetAwardConState();
     ResetCalendarTables();
     ResetContractRec();
+    ResetAgendaState();
     ResetMainWindowState();
     ResetPopUpState();
     InstallPopUpKinds();

@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstddef>
-#include <vector>
 
 #include "core/fields.h"
+#include "core/growable_array.h"
 #include "core/money.h"
 
 namespace velmora {
@@ -60,23 +60,7 @@ VELMORA_AT(SlotNumber, 868);
 
 // The consideration table: entries numbered from 1, never fewer than one. An empty table is a
 // single entry of zeros.
-class AwardConTable {
-  public:
-    AwardConTable() { Empty(); }
-    // The highest entry number (at least 1).
-    int Count() const { return static_cast<int>(entries_.size()); }
-    // Entry n (1 to Count); any other number raises "Subscript out of range".
-    AwardConRec& operator[](long long n);
-    const AwardConRec& operator[](long long n) const;
-    // Makes the table n entries long (n below 1 counts as 1): entries up to n are kept, new
-    // ones are zero.
-    void Resize(int n);
-    // Leaves a single entry of zeros.
-    void Empty();
-
-  private:
-    std::vector<AwardConRec> entries_;
-};
+using AwardConTable = GrowableArray1<AwardConRec>;
 
 // The consideration table of the running game.
 extern AwardConTable AwardCon;
