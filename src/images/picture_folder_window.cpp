@@ -31,6 +31,7 @@ void ShowPictureFolderModal(QWidget* owner) {
     dialog.setWindowTitle("Agent Pictures Folder");
     auto* layout = new QVBoxLayout(&dialog);
     auto* where = new QLabel(&dialog);
+    auto* hint = new QLabel("Double-click a folder to open it, \"..\" to go up.", &dialog);
     auto* lists = new QHBoxLayout;
     auto* folders = new QListWidget(&dialog);
     auto* pictures = new QListWidget(&dialog);
@@ -43,6 +44,7 @@ void ShowPictureFolderModal(QWidget* owner) {
     buttons->addWidget(use);
     buttons->addWidget(leave);
     layout->addWidget(where);
+    layout->addWidget(hint);
     layout->addLayout(lists);
     layout->addLayout(buttons);
     dialog.resize(560, 420);
