@@ -19,6 +19,8 @@
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
 #include "talent/contract_record.h"
+#include "talent/schedule_window.h"
+#include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
 #include "ui/popup_kinds.h"
@@ -43,6 +45,8 @@ void ResetAllState() {
     ResetAwardConState();
     ResetCalendarTables();
     ResetContractRec();
+    ResetWorkScheduleState();
+    ResetScheduleWindowState();
     ResetAgendaState();
     ResetMainWindowState();
     ResetPopUpState();

@@ -31,7 +31,7 @@
 #include "setup/game_files.h"
 #include "setup/game_options.h"
 #include "setup/main_menu_flags.h"
-#include "talent/work_bank_flag.h"
+#include "talent/work_schedule.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"

@@ -67,12 +67,33 @@ struct AuditionListRec {
 };
 static_assert(sizeof(AuditionListRec) == 10800);
 
-// One studio's audition results (state file tAud.dat, record n = studio n). The casting
-// rules give it its fields.
+constexpr int kAuditionEntries = 15;  // auditions filed per role and project slot
+constexpr int kAuditionCells = kAuditionEntries * 12 * 30;
+
+// One studio's audition results (state file tAud.dat, record n = studio n). Entry e (1-15)
+// of role r (1-12) of project slot s (1-30) lies at cell ((e - 1) x 12 + r - 1) x 30 + s, the
+// slot running fastest; an entry holds a result while its talent id is not 0.
 struct AuditionResultsRec {
-    Array1<Byte, 21624> Bytes;
+    Array1<Int16, kAuditionCells> TalentIds;
+    Array1<Byte, kAuditionCells> Ratings;  // the audition's result, 1-100
+    // Refusal reasons as bits (RefusalBit), highest first; 1 = the entry led to a hire.
+    Array1<Byte, kAuditionCells> Marks;
+    Array1<Byte, 12> CurrentResults;  // per role: the current talent's result for it
+    Array1<Byte, 12> RoleBytes;       // per role: cleared with the role's entries
+
+    // The cell of entry e of role r of slot s; an index out of range raises "Subscript out
+    // of range".
+    static int Cell(int e, int r, int s) {
+        if (e < 1 || e > kAuditionEntries || r < 1 || r > 12 || s < 1 || s > 30)
+            RaiseError(ErrSubscriptOutOfRange);
+        return ((e - 1) * 12 + r - 1) * 30 + s;
+    }
 };
 static_assert(sizeof(AuditionResultsRec) == 21624);
+static_assert(offsetof(AuditionResultsRec, Ratings) == 10800);
+static_assert(offsetof(AuditionResultsRec, Marks) == 16200);
+static_assert(offsetof(AuditionResultsRec, CurrentResults) == 21600);
+static_assert(offsetof(AuditionResultsRec, RoleBytes) == 21612);
 
 extern TalentMarksRec TalentMarks;
 extern TalentStatusRec TalentStatus;

@@ -11,9 +11,23 @@ namespace {
 constexpr std::int16_t kEmptyTag = 0;
 constexpr std::int16_t kMoneyTag = 6;  // the type tag of a money amount
 
+int CellIndex(int k, int c) {
+    if (k < 1 || k > kPerkKinds || c < 1 || c > 2) RaiseError(ErrSubscriptOutOfRange);
+    return (c - 1) * kPerkKinds + k;
+}
+
 }  // namespace
 
 ContractRec NegotiationRec;
+
+Money ContractRec::PerkCost(int k, int c) const {
+    const ContractMoneyTerm& cell = PerkCostCells[CellIndex(k, c)];
+    return cell.IsSet ? cell.Amount : Money();
+}
+
+void ContractRec::SetPerkCost(int k, int c, Money amount) {
+    PerkCostCells[CellIndex(k, c)] = {true, amount};
+}
 
 void ResetContractRec() {
     NegotiationRec = ContractRec();
@@ -26,7 +40,7 @@ std::array<unsigned char, kContractRecLength> StoredContractRec(const ContractRe
         std::memcpy(bytes.data() + at, data, n);
         at += n;
     };
-    for (const ContractMoneyTerm& term : rec.MoneyTerms) {
+    for (const ContractMoneyTerm& term : rec.PerkCostCells) {
         if (!term.IsSet) {
             put(&kEmptyTag, 2);
             continue;
@@ -35,7 +49,8 @@ std::array<unsigned char, kContractRecLength> StoredContractRec(const ContractRe
         const std::int64_t raw = term.Amount.raw();
         put(&raw, 8);
     }
-    put(RecordBytes(rec.FurtherTerms), sizeof rec.FurtherTerms);
+    const ContractTerms& terms = rec;
+    put(RecordBytes(terms), sizeof terms);
     return bytes;
 }
 

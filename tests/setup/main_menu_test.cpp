@@ -17,7 +17,7 @@
 #include "platform/program.h"
 #include "platform/system.h"
 #include "setup/main_menu.h"
-#include "talent/work_bank_flag.h"
+#include "talent/work_schedule.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_handlers.h"
@@ -402,7 +402,7 @@ TEST_F(MainMenuTest, FileSetQuitQuestion) {
 TEST_F(MainMenuTest, FileSaveWithoutAGameOnlyResetsTheWorkBankFlag) {
     CurGame.GameRunning = false;
     ShowFileSubMenu();
-    WorkBankLoaded = -1;
+    WorkBankLoaded = 3;
     UserChoice = 5;
     CurPage = 1;
     FileMenuClick();

@@ -40,8 +40,8 @@ TEST_F(NewGameFiles, ContractAndAwardFilesHaveTheirExactLengthsAndBytes) {
     WriteDataFile("SavedGames/SG000/contractIDX.dat", std::string(1500000, 'x'));
     WriteDataFile("SavedGames/SG000/contract.dat", std::string(2000, 'x'));
     WriteDataFile("SavedGames/SG000/award.dat", std::string(900000, 'x'));
-    NegotiationRec.MoneyTerms[3] = {true, Money(5000)};
-    NegotiationRec.FurtherTerms[1] = 7;
+    NegotiationRec.SetPerkCost(3, 1, Money(5000));
+    NegotiationRec.DemandsFilled = true;
     CurAward.AwardYear = 1999;
 
     CreateContractFiles();
@@ -54,10 +54,10 @@ TEST_F(NewGameFiles, ContractAndAwardFilesHaveTheirExactLengthsAndBytes) {
     EXPECT_EQ(ProgForm.BarWidth, 404);
 
     EXPECT_EQ(Read("contractIDX.dat"), std::string(1440000, '\0'));
-    // The cleared negotiation record: 26 empty tagged values, the further terms, all zeros.
+    // The cleared negotiation record: 26 empty tagged values, the terms, all zeros.
     EXPECT_EQ(Read("contract.dat"), std::string(898, '\0'));
-    EXPECT_FALSE(NegotiationRec.MoneyTerms[3].IsSet);
-    EXPECT_EQ(NegotiationRec.FurtherTerms[1], 0);
+    EXPECT_FALSE(NegotiationRec.PerkCostCells[3].IsSet);
+    EXPECT_EQ(NegotiationRec.DemandsFilled, 0);
     EXPECT_EQ(CurAward.AwardYear, 0);
 
     const std::string award = Read("award.dat");
