@@ -33,11 +33,12 @@
 #include "platform/paths.h"
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
+#include "production/project_rule_hooks.h"
 #include "setup/file_form_window.h"
 #include "setup/options_services.h"
 #include "ui/popup_kinds.h"
-#include "ui/project_list_input.h"
 #include "ui/popup_window_bridge.h"
+#include "ui/project_list_input.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
@@ -265,6 +266,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallRouters();
     InstallPopUpKinds();
     InstallFinanceHooks();
+    InstallProjectRuleHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

@@ -17,19 +17,21 @@ constexpr int kStoryAttributes = 124;
 
 struct ProjectRec {
     // Header, identity and life-cycle flags.
-    Int16 FileVersion;             // revision number of the program that set the record up
+    Int16 FileVersion;  // revision of the program that set the record up (also ProgramRevision)
     FixedText<50> BoxOfficeStamp;  // the computer's date in long form at the box-office result
     unsigned char Reserved52[2]{};
-    Money TurnaroundPrice;  // price while offered in turnaround
-    Flag OnLocation;        // shot on location: the location slots are in use
+    Money TurnaroundPrice;  // price while offered in turnaround (also TurnaroundAmount)
+    // -1: the budget lines are computed from the production choices (the shooting locations
+    // count), 0: the player types them in (also AutoBudget)
+    Flag OnLocation;
     Byte BuzzFactor;
-    Flag ListMark;  // clicked in the project list this month
+    Flag ListMark;  // clicked in the project list this month (also Viewed)
     Money CostToDate;
-    Byte RandomFactor;  // 1-100, drawn when the record is set up
-    Byte AssistCode;
-    Int16 AttachedFlag;
-    FixedText<50> AttachedName;
-    Flag Greenlight;
+    Byte RandomFactor;           // 1-100, drawn when the record is set up (also FortuneRoll)
+    Byte AssistCode;             // also SpareByteA
+    Int16 AttachedFlag;          // also SpareWordA
+    FixedText<50> AttachedName;  // also AltTitle
+    Flag Greenlight;             // also Greenlit
     Flag HasNudity;
     Int16 WriterHireMark;
     Flag PackageDeal;
@@ -37,9 +39,9 @@ struct ProjectRec {
     Flag PitchDeal;
     unsigned char Reserved141[2]{};
     Flag ProductionDeal;
-    Int16 DealValue;
-    Byte DealKind;
-    Byte DealStep;
+    Int16 DealValue;  // also DealWordB
+    Byte DealKind;    // also DealByteC
+    Byte DealStep;    // also ProductionCheckByte
 
     // Sequel and vault links.
     Int16 sqAnchor;  // -1 no sequel; 0 a sequel of sqOrigVDX
@@ -47,53 +49,53 @@ struct ProjectRec {
     Int16 sqOrigVDX;      // follow-up: vault number of its series' first film
     Int16 sqSequelsMade;  // first film: follow-ups premiered (also those past the slots)
     Array1<Int16, 200> SequelVaultNos;  // first film: follow-ups' vault numbers; 0 = free
-    Int16 Reserved605;
-    Int16 sqIsSequelNum;  // follow-up: its slot in the first film's SequelVaultNos
+    Int16 Reserved605;                  // also SequelWordA
+    Int16 sqIsSequelNum;                // follow-up: its slot in the first film's SequelVaultNos
     Flag sqIsSequel;
     unsigned char Reserved611[2]{};
-    Int16 Reserved613;
-    Byte SequelScheduleByte;
-    Flag ShootingTwoSequels;
-    Flag ShootingTrilogy;
-    Money SequelScheduleAmount;
-    Flag SequelScriptsFlag;
-    Array1<Int16, 3> SiblingSlots;
-    Array1<FixedText<50>, 3> SiblingTitles;
+    Int16 Reserved613;                       // also SetMark
+    Byte SequelScheduleByte;                 // also SetSize: films in the set, 0 none
+    Flag ShootingTwoSequels;                 // also TwoFilmSet
+    Flag ShootingTrilogy;                    // also TrilogySet
+    Money SequelScheduleAmount;              // also SetId: shared by the films of a set
+    Flag SequelScriptsFlag;                  // also WaitingForSet
+    Array1<Int16, 3> SiblingSlots;           // also SetSlots
+    Array1<FixedText<50>, 3> SiblingTitles;  // also SetTitles
     Int16 Reserved786;
     Array1<Int16, kRoles> Reserved788;
-    Flag TalentHiredFlag;
-    Byte HireStep;
+    Flag TalentHiredFlag;  // also StartNotice
+    Byte HireStep;         // also MonthCounter
     Array1<Byte, kRoles> Reserved815;
     Array1<Byte, kRoles> Reserved827;
     Array1<Byte, kRoles> Reserved839;
-    Int16 VaultNo;  // number in the film vault = its record number; 0 = not premiered
-    Flag AutoCastDone;
+    Int16 VaultNo;      // number in the film vault = its record number; 0 = not premiered
+    Flag AutoCastDone;  // also DealMark
     Array1<Int16, kRoles> RoleAutoCast;
 
     // Identity, status and source.
     Int16 OwnerStudio;  // studio 1-10 that started the project
-    Int16 ProjectIdx;   // the slot 1-30; 0 = empty record
+    Int16 ProjectIdx;   // the slot 1-30; 0 = empty record (also Slot)
     Int16 SlotsInUse;
     Flag ReadyForProduction;
     Flag ReadyForRelease;
-    Flag PreProductionStarted;
-    Flag ProductionStarted;
-    Flag PostProductionStarted;
-    Byte Status;      // project status code 1-255
-    Money ProjectId;  // random nine-digit id; 0 when empty
-    Money DealAmount;
-    Byte SourceKind;  // 1-13, 20, 30, 40
+    Flag PreProductionStarted;   // also PreProdStarted
+    Flag ProductionStarted;      // also ProdStarted
+    Flag PostProductionStarted;  // also PostProdStarted
+    Byte Status;                 // project status code 1-255
+    Money ProjectId;             // random nine-digit id; 0 when empty
+    Money DealAmount;            // also PurchaseAmount
+    Byte SourceKind;             // 1-13, 20, 30, 40 (also SourceType)
     Money SourceCost;
     Int16 SourceIdx;
     Int16 SourceRef;
-    Int16 SourceStoryCode;
+    Int16 SourceStoryCode;  // also FilmMode
     FixedText<50> SourceAuthor;
     FixedText<400> Storyline;
     FixedText<50> Title;
-    Byte ScriptRating;  // 1-5
-    Byte ScriptRatingCalc;
+    Byte ScriptRating;      // 1-5
+    Byte ScriptRatingCalc;  // also SourceRating
     Flag ScriptDone;
-    Int16 WriterValue;
+    Int16 WriterValue;  // also RewriteCount
 
     // Writing and story attributes (the seven tables share one element numbering).
     Array1<Int16, kStoryAttributes> AttrChangeA;
@@ -103,70 +105,73 @@ struct ProjectRec {
     Array1<Int16, kStoryAttributes> AttrDraft2;
     Array1<Int16, kStoryAttributes> AttrDraft3;
     Array1<Int16, kStoryAttributes> AttrTarget;
-    Money WriterMonthlyFee;
+    Money WriterMonthlyFee;  // also WritingFee
     Money WritingCost;
     FixedText<50> WritingCredit;
-    Int16 WritingFlag;
-    Int16 WritingToMonth;
-    Int16 WritingToYear;
+    Int16 WritingFlag;     // also WriterAttached
+    Int16 WritingToMonth;  // also WritingDueMonth
+    Int16 WritingToYear;   // also WritingDueYear
     Int16 WritingValue2;
-    Int16 WritingFromMonth;
-    Int16 WritingFromYear;
+    Int16 WritingFromMonth;  // also WritingStartMonth
+    Int16 WritingFromYear;   // also WritingStartYear
     Int16 WritingMonths;
     Int16 WritingMonthsDone;
-    Flag WritingDoneMark;
-    FixedText<50> PrevWriterName;
-    FixedText<50> WriterName;
-    Byte WritingToBeDone;
+    Flag WritingDoneMark;          // also WritingJustDone
+    FixedText<50> PrevWriterName;  // also WritingNameA
+    FixedText<50> WriterName;      // also WritingNameB
+    Byte WritingToBeDone;          // also WritingKind
     Byte StoryType;
     Byte Genre;
     Byte SubGenre;
     Byte Era;
     Byte Locale;
-    Byte Setting;  // 99 = CustomSetting
+    Byte Setting;  // 99 = CustomSetting (also StorySetting)
     FixedText<50> CustomSetting;
-    Byte StoryCode3;
-    Byte StoryCode4;
-    Array1<Byte, 7> StoryLevels;  // element 1 is also the number of location slots in use
+    Byte StoryCode3;  // also StoryCodeB
+    Byte StoryCode4;  // also StoryCodeA
+    // Story levels 0-5 (together StoryRatings 1-13); element 1 is the number of sets (location
+    // slots in use), StoryLevelsB the pyro, robotic and special effects levels.
+    Array1<Byte, 7> StoryLevels;
     Array1<Byte, 3> StoryLevelsB;
     Array1<Byte, 3> StoryLevelsC;
-    Array1<Int16, 2> StoryNumbers;  // player-dictionary text numbers, 501 and up
+    // Player-dictionary text numbers, 501 and up (also CustomSettingNo).
+    Array1<Int16, 2> StoryNumbers;
     Byte TargetAudience;
     Byte TargetAudience2;
     unsigned char Reserved3431[2]{};
 
     // Role slots (element r belongs to role r).
     Array1<Byte, kRoles> RoleKind;
-    Array1<Byte, kRoles> RoleDesc2;
-    Array1<Byte, kRoles> RoleTalentKind;  // 1 actor, 2 actress
+    Array1<Byte, kRoles> RoleDesc2;       // also RoleNature
+    Array1<Byte, kRoles> RoleTalentKind;  // 1 actor, 2 actress (also RoleGender)
     Array1<Byte, kRoles> RoleAge;
-    Array1<Byte, kRoles> RoleDesc5;
-    Array1<Byte, kRoles> RoleDesc6;
-    Array1<Byte, kRoles> RoleDesc7;
-    Array1<Byte, kRoles> RoleDesc8;
-    Array1<Byte, kRoles> RoleDesc9;
-    Array1<Byte, kRoles> RoleDesc10;
-    Array1<Byte, kRoles> RoleDesc11;
-    Array1<Byte, kRoles> RoleDesc12;
-    Array1<Byte, kRoles> RoleDesc13;
-    Array1<FixedText<50>, kRoles> CharacterName;
+    Array1<Byte, kRoles> RoleDesc5;               // also RoleGenre: 10 and up a voice-over
+    Array1<Byte, kRoles> RoleDesc6;               // also RoleNumber
+    Array1<Byte, kRoles> RoleDesc7;               // also RoleTrait
+    Array1<Byte, kRoles> RoleDesc8;               // also RoleType
+    Array1<Byte, kRoles> RoleDesc9;               // also RoleNudity
+    Array1<Byte, kRoles> RoleDesc10;              // also RoleContentC
+    Array1<Byte, kRoles> RoleDesc11;              // also RoleContentB
+    Array1<Byte, kRoles> RoleDesc12;              // also RoleOptionA
+    Array1<Byte, kRoles> RoleDesc13;              // also RoleOptionB
+    Array1<FixedText<50>, kRoles> CharacterName;  // also RoleName
     Array1<Flag, kRoles> RoleActive;
-    Byte RightsCount1;
-    Byte RightsCount2;
-    Byte StoryCode7;
-    Array1<FixedText<25>, 4> ReservedTexts;
+    Byte RightsCount1;                       // also MinorRoleCountA
+    Byte RightsCount2;                       // also MinorRoleCountB
+    Byte StoryCode7;                         // also StoryDetail
+    Array1<FixedText<25>, 4> ReservedTexts;  // also ShortTexts
     Int16 StoryCode8;
-    Byte StoryCode9;
-    Byte StoryCode10;
-    Byte StoryCode11;
-    Byte StudioShare1;
-    Byte StudioShare2;
+    Byte StoryCode9;    // also MinorRoleContent 1
+    Byte StoryCode10;   // also MinorRoleContent 2
+    Byte StoryCode11;   // also MinorRoleContent 3
+    Byte StudioShare1;  // also MinorRoleTierB
+    Byte StudioShare2;  // also MinorRoleTierA
 
     // Bids, partners and release costs.
-    Array1<Money, 10> BidAmount;
-    Array1<Money, 10> BidAmount2;
-    Money MarketBid1;
-    Money MarketBid2;
+    Array1<Money, 10> BidAmount;   // also BidAmounts
+    Array1<Money, 10> BidAmount2;  // also BidAmountsB
+    Money MarketBid1;              // also BidTotalA
+    Money MarketBid2;              // also BidTotalB
     Flag BidFlag1;
     Flag BidFlag2;
     Flag BidFlag3;
@@ -175,68 +180,72 @@ struct ProjectRec {
     Money DomesticPartnerAmount;
     Int16 ForeignPartner;
     Money ForeignPartnerAmount;
-    Array1<Byte, 21> RegionalPartners;
-    Array1<Money, 5> ReleaseCostItems;
-    Money ReleaseCostA;
-    Money ReleaseCostB;
-    Money ReleaseCostC;
-    Array1<Money, 8> AdCostsByGenre;
-    Array1<Money, 21> MarketBudget;
-    Money MarketBudgetTotal;         // foreign partner price + accepted territories' offers
-    Array1<Single, 21> MarketShare;  // percent of the foreign market, territories 1-20
+    Array1<Byte, 21> RegionalPartners;  // also RegionalPartner
+    Array1<Money, 5> ReleaseCostItems;  // also MarketingAmount
+    Money ReleaseCostA;                 // also MarketingTotal
+    Money ReleaseCostB;                 // also MarketingTotalB
+    Money ReleaseCostC;                 // also AdvertisingBudget
+    Array1<Money, 8> AdCostsByGenre;    // also AdCostLine
+    Array1<Money, 21> MarketBudget;     // also RegionalPartnerAmount
+    Money MarketBudgetTotal;            // foreign partner price + accepted territories' offers
+    // Percent of the foreign market, territories 1-20 (also RegionalPartnerPercent).
+    Array1<Single, 21> MarketShare;
     Array1<Single, 21> MarketPerformance;
     Int16 RevenueStep;
     Money RevenueAmountA;
-    Money ReleaseCostD;  // prints cost
+    Money ReleaseCostD;  // prints cost (also PrintsCost)
     Int16 MarketingFocus;
     Int16 SecondaryFocus;
-    Int16 Screens;  // release screen code 0-50
-    Int16 ScreensValue2;
-    Int16 ScreenCeiling;
+    Int16 Screens;        // release screen code 0-50 (also ScreenCount)
+    Int16 ScreensValue2;  // also ScreenCountB
+    Int16 ScreenCeiling;  // also MaxScreenCount
     unsigned char Reserved5048[1]{};
-    Flag SoundtrackOn;
-    Array1<Int16, 10> SoundtrackItems;
-    Byte SoundtrackFactorA;
-    Money SoundtrackCost;
-    Byte SoundtrackFactorB;
-    Byte SoundtrackFactorC;
+    Flag SoundtrackOn;                  // also MarketingItemsOn
+    Array1<Int16, 10> SoundtrackItems;  // also RandomSlots
+    Byte SoundtrackFactorA;             // also MarketingLevel
+    Money SoundtrackCost;               // also SoundTrackCost
+    Byte SoundtrackFactorB;             // also MarketingFlags 1
+    Byte SoundtrackFactorC;             // also MarketingFlags 2
     Money Reserved5082;
-    Money AdvancedRevenue;
-    Money AdCostValue;
-    Money DomesticPA;
-    Money ForeignPA;
-    Byte ReleaseByte1;  // add-on tier code 0-4
-    Byte ReleaseByte2;
-    Money ReleaseCostE;
+    Money AdvancedRevenue;  // also AdvanceRevenue
+    Money AdCostValue;      // also AdCostTotal
+    Money DomesticPA;       // also DomesticReleaseCost
+    Money ForeignPA;        // also ForeignReleaseCost
+    Byte ReleaseByte1;      // add-on tier code 0-4 (also ReleaseAddOnB)
+    Byte ReleaseByte2;      // also ReleaseAddOnA
+    Money ReleaseCostE;     // price of the two add-ons (also ReleaseAddOnCost)
 
     // Role contracts.
-    Array1<Money, kRoles> RoleContractCost;
+    Array1<Money, kRoles> RoleContractCost;  // also RoleContractTotal
+    // The talent signed for the role, 0 none; the status and cast-cost rules test it (also
+    // RoleTalentId there: hiring and firing write both ids together).
     Array1<Int16, kRoles> RoleHiredId;
-    Array1<Flag, kRoles> RoleFromDealSource;
-    Array1<Byte, kRoles> RoleHireByte;
+    Array1<Flag, kRoles> RoleFromDealSource;  // also RoleWordA
+    Array1<Byte, kRoles> RoleHireByte;        // also RoleByteA
     Array1<Flag, kRoles> RoleNoFire;
     Array1<Int16, kRoles> Reserved5312;
     Array1<Int16, kRoles> Reserved5336;
     Array1<Int16, kRoles> Reserved5360;
     Int16 LastHireValueA;
     Int16 LastHireValueB;
-    Array1<Int16, kRoles> RoleTalentId;  // talent id 1-2400; 0 = nobody hired
+    // Talent id 1-2400; 0 = nobody hired (also RoleHiredId in the pre-production start).
+    Array1<Int16, kRoles> RoleTalentId;
     Array1<FixedText<12>, kRoles> RoleTalentCode;
     Array1<Flag, kRoles> RoleNameAboveTitle;
     Array1<FixedText<45>, kRoles> RoleTalentName;  // blank = not hired yet
     Array1<Money, kRoles> RoleSalary;
-    Array1<Byte, kRoles> RolePoints;  // percent
+    Array1<Byte, kRoles> RolePoints;  // percent (also RoleProfitPoints)
     Array1<Flag, kRoles> RolePayOrPlay;
     Array1<Money, kRoles> RolePerDiem;  // per month
     Array1<Byte, kRoles> Reserved6348;
     Array1<Int16, kRoles> Reserved6360;
-    Array1<Byte, kRoles> RoleHireByte2;
-    Array1<Flag, kRoles> RoleIntroducing;
+    Array1<Byte, kRoles> RoleHireByte2;    // also RoleByteB
+    Array1<Flag, kRoles> RoleIntroducing;  // also RoleWordB
     // Nine attribute bytes per role: RoleTalentSnapshot[j][r], the role index running fastest.
-    ArrayRange<Array1<Byte, kRoles>, 1, 9> RoleTalentSnapshot;
-    Array1<Int16, kRoles> RoleStarFlag;
-    Array1<Int16, kRoles> RoleDiscovered;
-    Array1<Int16, kRoles> RoleAutoCastMark;
+    ArrayRange<Array1<Byte, kRoles>, 1, 9> RoleTalentSnapshot;  // also RoleTermBytes
+    Array1<Int16, kRoles> RoleStarFlag;                         // also RoleWordC
+    Array1<Int16, kRoles> RoleDiscovered;                       // also RoleWordD
+    Array1<Int16, kRoles> RoleAutoCastMark;                     // also RoleContractWord
     Array1<Byte, kRoles> RoleNudeScenes;
     Array1<Byte, kRoles> RoleStunts;
     Array1<Byte, kRoles> RoleTrailer;
@@ -245,131 +254,132 @@ struct ProjectRec {
     Array1<Byte, kRoles> RoleMakeUp;
     Array1<Money, kRoles> RoleWardrobeBudget;
     Array1<Byte, kRoles> RoleFood;
-    Array1<Byte, kRoles> RolePerk9;
+    Array1<Byte, kRoles> RolePerk9;  // also RolePerkExtraA
     Array1<Byte, kRoles> RoleFitness;
-    Array1<Byte, kRoles> RolePerk11;
-    Array1<Byte, kRoles> RolePerk12;
+    Array1<Byte, kRoles> RolePerk11;  // also RolePerkExtraB
+    Array1<Byte, kRoles> RolePerk12;  // also RolePerkExtraC
     Array1<Byte, kRoles> RoleTransportation;
     Array1<Flag, kRoles> RoleFinalCut;
     Array1<Flag, kRoles> RoleCastingApproval;
     Array1<Flag, kRoles> RoleDirectorApproval;
     Array1<Flag, kRoles> RoleWillProduce;
     Array1<Flag, kRoles> RoleWillDirect;
-    Array1<Flag, kRoles> RoleDvdParticipation;
+    Array1<Flag, kRoles> RoleDvdParticipation;  // also RoleTermWordF
     Array1<Flag, kRoles> RoleSequelContract;
-    Array1<Money, kRoles> RoleSequelAmount1;
-    Array1<Money, kRoles> RoleSequelAmount2;
-    Array1<Byte, kRoles> RoleSequelByte;
+    Array1<Money, kRoles> RoleSequelAmount1;  // also RoleSequelMinimum
+    Array1<Money, kRoles> RoleSequelAmount2;  // also RoleSequelSalary
+    Array1<Byte, kRoles> RoleSequelByte;      // also RoleSequelPoints
     // The 13 agreed money items per role: RoleMoneyItems[i][r], the role index running fastest.
-    ArrayRange<Array1<Money, kRoles>, 1, 13> RoleMoneyItems;
-    Array1<Money, kRoles> RolePerksCost;
-    Money ContractTotal1;
-    Money PartnerTotal1;
-    Money PartnerTotal2;
-    Money PartnerTotal3;
-    Money TalentCostTotal;
+    ArrayRange<Array1<Money, kRoles>, 1, 13> RoleMoneyItems;  // also RolePerkCosts
+    Array1<Money, kRoles> RolePerksCost;                      // also RolePerksTotal
+    Money ContractTotal1;                                     // also TalentDealAmount
+    Money PartnerTotal1;                                      // also MinorRoleCostB
+    Money PartnerTotal2;                                      // also MinorRoleCostA
+    Money PartnerTotal3;    // the hired cast roles' salaries (also RoleFeeTotal)
+    Money TalentCostTotal;  // also CastCostTotal
 
     // Production sheet, hire table and schedule.
-    Byte BudgetByte1;
-    Byte BudgetByte2;
-    Money ProductionBudget;
-    Single BudgetFactor;
-    Array1<FixedText<50>, 2> CustomLocations;  // element 1 names location code 41
-    Array1<Byte, 10> BudgetLevels;
-    Money BudgetItem1;
-    Money BudgetItem1Calc;
-    Byte SheetByte1;
-    Byte SheetByte2;
-    Byte SheetByte3;
-    Byte SheetByte4;
-    Money HireTableTotal;
-    Array1<Money, 60> HireAmounts;
-    Array1<Int16, 60> HireCodes;  // 0 = free entry
+    Byte BudgetByte1;        // also AvgContentC
+    Byte BudgetByte2;        // also AvgContentB
+    Money ProductionBudget;  // BudgetSubtotal + HireTableTotal (also TotalBudget)
+    Single BudgetFactor;     // also BudgetClassFactor
+    // Element 1 names location code 41 (also CustomLocationName).
+    Array1<FixedText<50>, 2> CustomLocations;
+    Array1<Byte, 10> BudgetLevels;  // also CrewLevel
+    Money BudgetItem1;              // also CrewCost
+    Money BudgetItem1Calc;          // also AddOnCost
+    Byte SheetByte1;                // also AddOnMode
+    Byte SheetByte2;                // also AddOnCodeA
+    Byte SheetByte3;                // also AddOnCodeB
+    Byte SheetByte4;                // also ProductionOption
+    Money HireTableTotal;           // also TalentPaid
+    Array1<Money, 60> HireAmounts;  // also PaymentAmount
+    Array1<Int16, 60> HireCodes;    // 0 = free entry (also PaymentKind)
     unsigned char Reserved9432[3]{};
     Array1<Byte, 3> PhaseStartMonth;  // pre-production, production, post-production
     Array1<Byte, 3> PhaseEndMonth;
     Array1<Int16, 3> PhaseStartYear;
     Array1<Int16, 3> PhaseEndYear;
-    Array1<Byte, 5> SheetLevelsA;  // shooting-location codes
-    Array1<Byte, 5> SheetLevelsB;  // sound stage of each location slot
+    Array1<Byte, 5> SheetLevelsA;  // shooting-location codes (also SetLocationCode)
+    Array1<Byte, 5> SheetLevelsB;  // sound stage of each location slot (also StageNo: 31 none)
     Array1<Byte, 3> PhaseMonths;
     unsigned char Reserved9466[3]{};
-    Byte SheetByte5;
-    Money BudgetItem2;
-    Int16 ScheduleValue1;
-    Int16 ScheduleValue2;
-    Flag Scheduled;
-    Array1<Byte, 4> SheetLevelsC;
-    Array1<Money, 4> BudgetCalc4;
-    Money BudgetItem3;
-    Money BudgetSubtotal;
-    Single BudgetFactor2;
-    Money BudgetItem4;
-    Array1<Byte, 4> SheetLevelsD;
-    Money BudgetItem5;
-    Byte SheetByte6;
-    Byte SheetByte7;
-    Money BudgetItem6;
-    Byte SheetByte8;
-    Byte SheetByte9;
-    Money BudgetItem7;
-    Array1<Byte, 5> SheetLevelsE;
+    Byte SheetByte5;               // also PreProdLevel
+    Money BudgetItem2;             // also PreProdLevelCost
+    Int16 ScheduleValue1;          // also ChosenStartMonth
+    Int16 ScheduleValue2;          // also ChosenStartYear
+    Flag Scheduled;                // also StartDateChosen: 1 the chosen start applies
+    Array1<Byte, 4> SheetLevelsC;  // also LevelLineFactor
+    Array1<Money, 4> BudgetCalc4;  // also LevelLineCost
+    Money BudgetItem3;             // also LevelLinesCost
+    Money BudgetSubtotal;          // the five budget lines (also ProductionBudget)
+    Single BudgetFactor2;          // also LocationFactor
+    Money BudgetItem4;             // also PreProductionCost
+    Array1<Byte, 4> SheetLevelsD;  // also DepartmentCount
+    Money BudgetItem5;             // also DepartmentCost
+    Byte SheetByte6;               // also BudgetClass
+    Byte SheetByte7;               // also PreProdStaff
+    Money BudgetItem6;             // also LocationCost
+    Byte SheetByte8;               // also PostTier
+    Byte SheetByte9;               // also PostActive
+    Money BudgetItem7;             // also PostProductionCost
+    Array1<Byte, 5> SheetLevelsE;  // also PostItem
 
     // Release date, edits and test screenings (versions 0-8: 0 the original cut).
     Int16 ReleaseYear;
     Byte ReleaseMonth;  // 0 = no release date
     Byte ReleaseWeek;
-    Byte ReleaseByte;
-    Grid<Byte, 0, 8, 0, 8> EditTable1;
-    ArrayRange<Int16, 0, 8> EditRunningTime;
-    ArrayRange<Int16, 0, 8> EditPace;
-    ArrayRange<Int16, 0, 8> EditAction;
-    ArrayRange<Int16, 0, 8> EditComedy;
-    ArrayRange<Int16, 0, 8> EditDrama;
-    ArrayRange<Int16, 0, 8> EditLoveScenes;
-    ArrayRange<Int16, 0, 8> EditLanguage;
-    ArrayRange<Int16, 0, 8> EditViolence;
-    ArrayRange<Byte, 0, 8> EditFilmRating;
-    ArrayRange<Byte, 0, 8> EditStoryEnding;
-    Int16 ReleaseDelay;  // months
-    Int16 EditValueA;
-    Int16 EditValueB;
-    Byte EditByte1;
-    Byte EditVersion;
-    Byte EditByte3;
-    Int16 EditMark;
-    Grid<Byte, 1, 7, 0, 8> TestTable1;
-    Grid<Byte, 1, 3, 0, 8> TestTable2;
-    Grid<Byte, 1, 3, 0, 8> TestTable3;
-    Grid<Byte, 1, 10, 0, 8> TestTable4;
-    ArrayRange<Byte, 0, 8> TestResultByte;
-    ArrayRange<Int16, 0, 8> TestResultValue;
-    Byte ReleaseStep;
+    Byte ReleaseByte;                         // also ReleaseRow
+    Grid<Byte, 0, 8, 0, 8> EditTable1;        // also ResultGrid
+    ArrayRange<Int16, 0, 8> EditRunningTime;  // also RunningTime, then ResultWordsA
+    ArrayRange<Int16, 0, 8> EditPace;         // also ResultWordsB
+    ArrayRange<Int16, 0, 8> EditAction;       // also ResultWordsC
+    ArrayRange<Int16, 0, 8> EditComedy;       // also ResultWordsD
+    ArrayRange<Int16, 0, 8> EditDrama;        // also ResultWordsE
+    ArrayRange<Int16, 0, 8> EditLoveScenes;   // also ResultWordsF
+    ArrayRange<Int16, 0, 8> EditLanguage;     // also ResultWordsG
+    ArrayRange<Int16, 0, 8> EditViolence;     // also ResultWordsH
+    ArrayRange<Byte, 0, 8> EditFilmRating;    // also ResultBytesA
+    ArrayRange<Byte, 0, 8> EditStoryEnding;   // also FilmClass, then ResultBytesB
+    Int16 ReleaseDelay;                       // months (also ReEditMonths)
+    Int16 EditValueA;                         // also ReEditEndMonth
+    Int16 EditValueB;                         // also ReEditEndYear
+    Byte EditByte1;                           // also ResultMarks 1
+    Byte EditVersion;                         // also ResultMarks 2
+    Byte EditByte3;                           // also ResultMarks 3
+    Int16 EditMark;                           // also NewCutFlag
+    Grid<Byte, 1, 7, 0, 8> TestTable1;        // also ResultGridB
+    Grid<Byte, 1, 3, 0, 8> TestTable2;        // also ResultGridC
+    Grid<Byte, 1, 3, 0, 8> TestTable3;        // also ResultGridD
+    Grid<Byte, 1, 10, 0, 8> TestTable4;       // also ResultGridE
+    ArrayRange<Byte, 0, 8> TestResultByte;    // also ResultBytesC
+    ArrayRange<Int16, 0, 8> TestResultValue;  // also ResultWordsI
+    Byte ReleaseStep;                         // also ReleaseNoticeKind
 
     // DVD release.
-    Array1<Int16, 10> DvdFlagsA;
-    Array1<Money, 10> DvdCostsA;
-    Array1<Int16, 10> DvdFlagsB;
-    Array1<Money, 10> DvdCostsB;
-    Array1<Int16, 4> DvdFormats;
-    Array1<Money, 4> DvdFormatCosts;
+    Array1<Int16, 10> DvdFlagsA;      // also ReleaseTableWords
+    Array1<Money, 10> DvdCostsA;      // also ReleaseTableAmounts
+    Array1<Int16, 10> DvdFlagsB;      // also ResultWordsJ
+    Array1<Money, 10> DvdCostsB;      // also ResultAmounts
+    Array1<Int16, 4> DvdFormats;      // also OptionFlagsA
+    Array1<Money, 4> DvdFormatCosts;  // also ReleaseTableAmountsB
     Money DvdCost;
-    Int16 DvdChoice;
-    Array1<Int16, 2> DvdFlagsC;
-    Array1<Money, 2> DvdCostsC;
+    Int16 DvdChoice;             // also OptionWordA
+    Array1<Int16, 2> DvdFlagsC;  // also OptionFlagsB
+    Array1<Money, 2> DvdCostsC;  // also ReleaseTableAmountsC
 
     // Music and credits.
-    FixedText<50> MusicFile;
-    FixedText<350> MusicFolder;
-    FixedText<50> SecondSoundFile;
-    FixedText<350> SecondSoundFolder;
+    FixedText<50> MusicFile;           // also NoteTitleA
+    FixedText<350> MusicFolder;        // also NoteBodyA
+    FixedText<50> SecondSoundFile;     // also NoteTitleB
+    FixedText<350> SecondSoundFolder;  // also NoteBodyB
     Flag CreditsOn;
     Array1<Byte, 2> CreditsStyleA;
     Array1<Byte, 2> CreditsStyleB;
     Array1<Byte, 2> CreditsStyleC;
-    Array1<FixedText<50>, 2> CreditsTexts;
-    Array1<Int32, 2> CreditsColour;  // title colour, other colour
-    Array1<Single, 2> CreditsSize;
+    Array1<FixedText<50>, 2> CreditsTexts;  // also TextStyleFont
+    Array1<Int32, 2> CreditsColour;         // title colour, other colour (also TextStyleColor)
+    Array1<Single, 2> CreditsSize;          // also TextStyleSize
     Array1<Flag, 2> CreditsSwitchA;
     Array1<Flag, 2> CreditsSwitchB;
     Array1<Flag, 2> CreditsSwitchC;
@@ -379,23 +389,23 @@ struct ProjectRec {
     Array1<Int32, 2> CreditsEffectColourB;
     Array1<Int32, 2> CreditsPixelsA;
     Array1<Int32, 2> CreditsPixelsB;
-    Byte CreditsByte;
-    FixedText<100> CreditsBgImage;
-    FixedText<100> CreditsBgDesign;
-    Int32 CreditsDimColour;
-    Flag CreditsDim;
-    Byte CreditsDimValue;
+    Byte CreditsByte;                // also TextStyleMode
+    FixedText<100> CreditsBgImage;   // also ExtraTextA
+    FixedText<100> CreditsBgDesign;  // also ExtraTextB
+    Int32 CreditsDimColour;          // also StyleBackColor
+    Flag CreditsDim;                 // also StyleWord
+    Byte CreditsDimValue;            // also CreditsSetting: 155 new, 1 once pre-production starts
 
     // Results and awards.
-    Array1<Int16, 13> Ratings;
-    Array1<Int16, 10> Performance;
-    Array1<Flag, 8> AwardFlagsA;               // nominated in award category 1-8
-    Array1<Flag, 8> AwardFlagsB;               // won in award category 1-8
-    Array1<Flag, kCastRoles> RoleAwardFlagsA;  // cast role's talent nominated
-    Array1<Flag, kCastRoles> RoleAwardFlagsB;  // cast role's talent won
+    Array1<Int16, 13> Ratings;                 // also RoleWordE
+    Array1<Int16, 10> Performance;             // also BoxOfficeWords
+    Array1<Flag, 8> AwardFlagsA;               // nominated in award category 1-8 (also ListWordsA)
+    Array1<Flag, 8> AwardFlagsB;               // won in award category 1-8 (also ListWordsB)
+    Array1<Flag, kCastRoles> RoleAwardFlagsA;  // cast role's talent nominated (also AwardWordsC)
+    Array1<Flag, kCastRoles> RoleAwardFlagsB;  // cast role's talent won (also AwardWordsD)
     Money TotalCost;                           // cost total the studio carries
     Money NegativeCost;                        // talent cost + production budget
-    Money OtherCost;                           // the other release costs
+    Money OtherCost;  // the other release costs (also SoundTrackDvdCost: sound track + DVD)
     // The revenue blocks, domestic (A) and foreign (B): [1] the gross, [2] the studio's
     // rentals, [3] the partner price, [4]-[9] the six ancillary markets; foreign [10] the
     // gross passed to partners and [11] their rentals.

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "production/box_office.h"
+#include "production/project_rule_hooks.h"
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/talent_tables.h"
@@ -57,6 +58,7 @@ void ResetAllState() {
     ResetMainMenuState();
     ResetFinanceState();
     ResetBoxOfficeState();
+    InstallProjectRuleHooks();
 }
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "production/project_list_state.h"
 #include "setup/dice.h"
 
 namespace velmora {
@@ -24,6 +25,42 @@ constexpr DefaultRole kDefaultCast[kCastRoles] = {
     {8, 1, 1, 30, 1, 2, 3, 3, 0, 1, 1}, {8, 1, 1, 30, 1, 2, 3, 3, 0, 1, 1},
 };
 
+// Clears the edits, the re-edit, the test screenings and the release notice: every version's
+// edit values and ratings and the story endings of the edits (the original cut's running
+// time and story ending stay); the test results from version `firstTest` on. The new cut
+// is due (EditMark -1).
+void ClearEditAndTestFields(ProjectRec& p, int firstTest) {
+    p.EditTable1 = {};
+    for (int v = 0; v <= 8; ++v) {
+        if (v > 0) p.EditRunningTime[v] = 0;
+        p.EditPace[v] = 0;
+        p.EditAction[v] = 0;
+        p.EditComedy[v] = 0;
+        p.EditDrama[v] = 0;
+        p.EditLoveScenes[v] = 0;
+        p.EditLanguage[v] = 0;
+        p.EditViolence[v] = 0;
+        p.EditFilmRating[v] = 0;
+        if (v > 0) p.EditStoryEnding[v] = 0;
+    }
+    p.ReleaseDelay = 0;
+    p.EditValueA = 0;
+    p.EditValueB = 0;
+    p.EditByte1 = 0;
+    p.EditVersion = 0;
+    p.EditByte3 = 0;
+    p.EditMark = Flag::True;
+    p.TestTable1 = {};
+    p.TestTable2 = {};
+    p.TestTable3 = {};
+    for (int v = firstTest; v <= 8; ++v) {
+        for (int c = 1; c <= 10; ++c) p.TestTable4(c, v) = 0;
+        p.TestResultByte[v] = 0;
+        p.TestResultValue[v] = 0;
+    }
+    p.ReleaseStep = 0;
+}
+
 }  // namespace
 
 void InitNewProjectRecord() {
@@ -36,11 +73,22 @@ void InitNewProjectRecord() {
     p.RandomFactor = roll;
     p.AssistCode = 0;
     p.AttachedFlag = 0;
-    p.ProjectId = Money();
+    p.AttachedName = "";
+    // Not one of a set of films made together.
+    p.Reserved613 = 0;
+    p.ShootingTwoSequels = false;
+    p.ShootingTrilogy = false;
+    p.SequelScriptsFlag = false;
+    p.SequelScheduleByte = 0;
+    p.SequelScheduleAmount = Money();
+    p.TalentHiredFlag = false;
+    p.HireStep = 0;
     p.AutoCastDone = false;
+    p.ProjectId = Money();
     p.SourceStoryCode = 1;
     p.Storyline = GetDictText(306);  // default storyline
     p.Title = GetDictText(305);      // default title
+    p.WritingToBeDone = 0;
     p.StoryType = 1;
     p.Genre = 1;
     p.SubGenre = 9;
@@ -77,8 +125,13 @@ void InitNewProjectRecord() {
     for (int r = 1; r <= kRoles; ++r) {
         p.RoleDesc5[r] = 1;
         p.RoleActive[r] = r <= 5 || r > kCastRoles;
+        p.RoleFromDealSource[r] = false;
         p.RoleNoFire[r] = false;
+        p.RoleIntroducing[r] = false;
+        p.RoleDiscovered[r] = 0;
     }
+    p.RightsCount1 = 8;  // minor roles of the first kind
+    p.RightsCount2 = 5;  // and of the second
     p.StoryCode7 = 0;
     p.StoryCode9 = 0;
     p.StoryCode10 = 0;
@@ -116,20 +169,26 @@ void InitNewProjectRecord() {
     p.SheetByte8 = 1;
     for (auto& v : p.SheetLevelsE) v = 3;
 
-    // Edits: the original cut runs 100 minutes at film rating 1; no edits or tests yet.
-    p.EditTable1 = {};
-    for (int v = 0; v <= 8; ++v) {
-        p.EditRunningTime[v] = v == 0 ? 100 : 0;
-        p.EditPace[v] = 0;
-        p.EditAction[v] = 0;
-        p.EditComedy[v] = 0;
-        p.EditDrama[v] = 0;
-        p.EditLoveScenes[v] = 0;
-        p.EditLanguage[v] = 0;
-        p.EditViolence[v] = 0;
-        p.EditFilmRating[v] = v == 0 ? 1 : 0;
+    // Edits: the original cut runs 100 minutes with story ending 1; no edits, re-edit or test
+    // screening yet. The original cut's row of the last test table and its test result are
+    // left as they stand.
+    ClearEditAndTestFields(p, 1);
+    p.EditRunningTime[0] = 100;
+    p.EditStoryEnding[0] = 1;
+
+    // Release display and DVD release.
+    for (int k = 1; k <= 10; ++k) {
+        p.DvdFlagsB[k] = 0;
+        p.DvdCostsB[k] = Money();
     }
-    p.EditMark = -1;
+    p.DvdFormats[1] = Flag::True;
+    p.DvdFormats[2] = Flag::True;
+    p.DvdFormats[3] = Flag::False;
+    p.DvdChoice = 1;
+    p.DvdFlagsC[1] = Flag::True;
+    p.DvdFlagsC[2] = Flag::True;
+    p.MusicFile = "";
+    p.MusicFolder = "";
 
     // End-credits design.
     const int styles[6] = {1, 1, 2, 2, 2, 2};
@@ -194,6 +253,29 @@ void ClearProjectRecord() {
         p.AwardFlagsA[c] = false;
         p.AwardFlagsB[c] = false;
     }
+}
+
+void ClearSavedProjectCopy() {
+    CurProjectCopy = ProjectRec();
+    CurProjectCopy.Title = "";
+    CurProjectCopy.Storyline = "";
+    CurProjectCopy.SourceAuthor = "";
+    for (int r = 1; r <= kCastRoles; ++r) CurProjectCopy.CharacterName[r] = "";
+    for (auto& t : CurProjectCopy.ReservedTexts) t = "";
+}
+
+void FindFreeProjectHireSlot(int& n) {
+    n = 0;
+    for (int k = 1; k <= 60; ++k) {
+        if (CurProject.HireCodes[k] == 0) {
+            n = k;
+            return;
+        }
+    }
+}
+
+void ClearProjectReleaseFields() {
+    ClearEditAndTestFields(CurProject, 0);
 }
 
 }  // namespace velmora

@@ -11,9 +11,7 @@
 
 namespace velmora {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 void CopyProjectToSource() {
     const ProjectRec& p = CurProject;
@@ -65,8 +63,8 @@ void CopyProjectToSource() {
     s.Kind = p.SourceKind;
     s.SourceStoryCode = static_cast<std::uint8_t>(p.SourceStoryCode.get() & 0xFF);
     const PlayerRec& owner = Players[CurPlayer >= 1 && CurPlayer <= 10 ? CurPlayer : 1];
-    s.Author = TrimBlanks(TrimBlanks(owner.FirstName.trimmed() + " " + owner.MiddleName.trimmed()) + " " +
-                    owner.LastName.trimmed());
+    s.Author = TrimBlanks(TrimBlanks(owner.FirstName.trimmed() + " " + owner.MiddleName.trimmed()) +
+                          " " + owner.LastName.trimmed());
     s.StoryEnding = p.EditStoryEnding[0];
 }
 

@@ -1,0 +1,18 @@
+// A project's release costs and cast costs: the money totals outside its production budget.
+#pragma once
+
+namespace velmora {
+
+// Totals CurProject's release in memory: prints for the screens of its release size
+// (Screens: code n of 2-50 gives 250n screens; 0 and 1, a negative code and a code above 50
+// give none), the two release add-ons, the advertising budget (the sum of the five marketing
+// amounts, kept in ReleaseCostA-C), the domestic and foreign release costs and sound track +
+// DVD. Release size 0 first clears the release block, the marketing amounts included.
+void RecalcProjectReleaseCosts();
+
+// Totals CurProject's cast in memory: the salaries of the hired cast roles 1-10 (PartnerTotal3),
+// each kind of minor role (PartnerTotal2 the first, PartnerTotal1 the second) and their sum
+// (TalentCostTotal). A kind with roles and tier 0 gets tier 1; a tier above 5 is priced as 5.
+void CalcProjectCastCosts();
+
+}  // namespace velmora

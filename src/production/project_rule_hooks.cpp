@@ -1,0 +1,22 @@
+// The project rules' entries of the pop-up owners.
+#include "production/project_rule_hooks.h"
+
+#include "production/project_budget.h"
+#include "production/project_status.h"
+#include "ui/popup_owner_redraws.h"
+
+namespace velmora {
+
+void InstallProjectRuleHooks() {
+    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+        if (step == OwnerStep::ComputeProjectStatus) {
+            ComputeProjectStatus();
+        } else if (step == OwnerStep::RecalcProjectBudget) {
+            RecalcProjectBudget();
+        } else if (previous) {
+            previous(step, a, b, amount);
+        }
+    };
+}
+
+}  // namespace velmora

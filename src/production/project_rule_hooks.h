@@ -1,0 +1,10 @@
+// Connects the project rules to the pop-up choices that ask for them.
+#pragma once
+
+namespace velmora {
+
+// Installs the project rules' steps into the pop-up owners (after InstallPopUpKinds, which
+// empties them): the status recomputation and the budget recalculation.
+void InstallProjectRuleHooks();
+
+}  // namespace velmora
