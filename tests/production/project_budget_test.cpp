@@ -5,7 +5,6 @@
 
 #include <cstring>
 #include <functional>
-#include <ostream>
 
 #include "app/startup_files.h"
 #include "core/converter_fixture.h"
@@ -14,13 +13,10 @@
 #include "production/project_budget.h"
 #include "production/project_defaults.h"
 #include "setup/default_records.h"
+#include "support/money_print.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
-
-inline void PrintTo(const Money& m, std::ostream* os) {
-    *os << m.raw() / Money::kScale << "." << m.raw() % Money::kScale;
-}
 
 namespace {
 

@@ -2,19 +2,14 @@
 // block, hired roles and minor-role tiers.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include "core/converter_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "production/project_costs.h"
 #include "setup/default_records.h"
+#include "support/money_print.h"
 
 namespace velmora {
-
-inline void PrintTo(const Money& m, std::ostream* os) {
-    *os << m.raw() / Money::kScale << "." << m.raw() % Money::kScale;
-}
 
 namespace {
 
