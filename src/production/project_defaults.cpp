@@ -6,6 +6,7 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "production/project_list_state.h"
+#include "setup/calendar_tables.h"
 #include "setup/dice.h"
 
 namespace velmora {
@@ -276,6 +277,15 @@ void FindFreeProjectHireSlot(int& n) {
 
 void ClearProjectReleaseFields() {
     ClearEditAndTestFields(CurProject, 0);
+}
+
+void ClearStageEntry(int n) {
+    if (n < 1 || n > kStages) return;
+    StageTable.StageTitle[n] = "";
+    StageTable.StageByteA[n] = 0;
+    StageTable.StageByteB[n] = 0;
+    StageTable.StageWordA[n] = 0;
+    StageTable.StageProjectSlot[n] = 0;
 }
 
 }  // namespace velmora

@@ -22,5 +22,8 @@ void FindFreeProjectHireSlot(int& n);
 // post-production ends; the new cut is due (EditMark -1). The original cut's running time
 // and story ending and the booked release are kept.
 void ClearProjectReleaseFields();
+// Frees stage n (1-30) of the stage table: a blank name, its bytes and words 0 (so no project
+// slot). Any other n changes nothing.
+void ClearStageEntry(int n);
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "production/project_rule_hooks.h"
 
 #include "production/project_budget.h"
+#include "production/project_defaults.h"
 #include "production/project_status.h"
 #include "ui/popup_owner_redraws.h"
 
@@ -13,6 +14,8 @@ void InstallProjectRuleHooks() {
             ComputeProjectStatus();
         } else if (step == OwnerStep::RecalcProjectBudget) {
             RecalcProjectBudget();
+        } else if (step == OwnerStep::ClearStageEntry) {
+            ClearStageEntry(a);
         } else if (previous) {
             previous(step, a, b, amount);
         }

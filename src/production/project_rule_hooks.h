@@ -4,7 +4,7 @@
 namespace velmora {
 
 // Installs the project rules' steps into the pop-up owners (after InstallPopUpKinds, which
-// empties them): the status recomputation and the budget recalculation.
+// empties them): the status recomputation, the budget recalculation and freeing a stage.
 void InstallProjectRuleHooks();
 
 }  // namespace velmora

@@ -13,6 +13,8 @@
 #include "core/project_file.h"
 #include "production/project_defaults.h"
 #include "production/project_list_state.h"
+#include "setup/calendar_tables.h"
+#include "ui/popup_owner_redraws.h"
 
 namespace velmora {
 namespace {
@@ -315,6 +317,32 @@ TEST_F(ProjectDefaults, ReleaseFieldsAreClearedButNotTheCutNorTheBookedRelease) 
                     {10078, 1, 0},      // release notice kind
                 });
     EXPECT_TRUE(BytesOf(CurProject) == want);  // running time, film class, release date kept
+}
+
+TEST_F(ProjectDefaults, FreeingAStageClearsOnlyThatStage) {
+    for (int n = 1; n <= kStages; ++n) {
+        StageTable.StageTitle[n] = "Stage " + std::to_string(n);
+        StageTable.StageByteA[n] = 1;
+        StageTable.StageByteB[n] = 2;
+        StageTable.StageWordA[n] = 3;
+        StageTable.StageProjectSlot[n] = 4;
+    }
+    const StageTableRec before = StageTable;
+    ClearStageEntry(0);  // no such stage
+    ClearStageEntry(31);
+    EXPECT_EQ(std::memcmp(&before, &StageTable, sizeof before), 0);
+    ClearStageEntry(30);
+    RunOwnerStep(OwnerStep::ClearStageEntry, 7);  // the pop-up choice of a stage
+    for (int n = 1; n <= kStages; ++n) {
+        SCOPED_TRACE(n);
+        const bool freed = n == 7 || n == 30;
+        EXPECT_EQ(StageTable.StageTitle[n].str(),
+                  freed ? std::string(30, ' ') : before.StageTitle[n].str());
+        EXPECT_EQ(int(StageTable.StageByteA[n]), freed ? 0 : 1);
+        EXPECT_EQ(int(StageTable.StageByteB[n]), freed ? 0 : 2);
+        EXPECT_EQ(int(StageTable.StageWordA[n]), freed ? 0 : 3);
+        EXPECT_EQ(int(StageTable.StageProjectSlot[n]), freed ? 0 : 4);
+    }
 }
 
 }  // namespace
