@@ -14,6 +14,7 @@
 
 #include <map>
 
+#include "app/inspector_keys.h"
 #include "app/key_commands.h"
 #include "app/main_window_boxes.h"
 #include "app/main_window_values.h"
@@ -344,6 +345,7 @@ void Form1::InstallWindowInput() {
     InstallStyleDialogs(this);
     InstallFileFormWindow(this);
     InstallPictureFolderWindow(this);
+    InstallInspectorKeys(this);
     InstallPanelPressHandler();
     WindowHost.StartWindowMove = [this] {
         if (QWindow* w = windowHandle()) w->startSystemMove();

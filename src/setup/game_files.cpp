@@ -6,6 +6,7 @@
 #include "core/project_file.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
+#include "devtools/inspector_openers.h"
 #include "gfx/graphics_host.h"
 #include "platform/files.h"
 #include "platform/picture_box.h"
@@ -60,6 +61,8 @@ void ResetToNoGame() {
     CurGame.SlotName = "SG000";
     CurGame.GameRunning = false;
     CurGame.AutoSave = false;
+    // The project record inspector reads the game's project file: it closes with the game.
+    CloseProjectInspector();
     for (int i = 1; i <= 10; ++i)
         CloseByFlag(CurGame.PlayerSourceFileNo[i], CurGame.PlayerSourceOpen[i]);
     CloseByFlag(CurGame.ProjectFileNo, CurGame.ProjectFileOpen);

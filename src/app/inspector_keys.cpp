@@ -1,0 +1,25 @@
+// The developer keys F6 and F7.
+#include "app/inspector_keys.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/key_commands.h"
+#include "devtools/inspector_openers.h"
+
+namespace velmora {
+
+void InstallInspectorKeys(QWidget* owner) {
+    QPointer<QWidget> parent(owner);
+    KeyHost.DeveloperKey = [parent, other = KeyHost.DeveloperKey](int key) {
+        if (key == KeyF6) {
+            OpenTalentInspector(parent.data());
+        } else if (key == KeyF7) {
+            OpenProjectInspector();
+        } else if (other) {
+            other(key);
+        }
+    };
+}
+
+}  // namespace velmora
