@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 
 #include "platform/text_codec.h"
 
@@ -74,6 +75,24 @@ void SetLabelColour(QLabel* label, Colour colour) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Q(colour));
     label->setPalette(pal);
+}
+
+void OnListClick(QListWidget* list, const bool& filling, std::function<void(int row)> click) {
+    // The row a press has just handled, so that its release does not count twice.
+    auto changed = std::make_shared<int>(-1);
+    QObject::connect(list, &QListWidget::currentRowChanged, [&filling, changed, click](int row) {
+        if (filling || row < 0) return;
+        *changed = row;
+        click(row);
+    });
+    QObject::connect(list, &QListWidget::itemClicked, [list, changed, click](QListWidgetItem* it) {
+        const int row = list->row(it);
+        if (row == *changed) {
+            *changed = -1;
+            return;
+        }
+        click(row);
+    });
 }
 
 void FillInspectorList(QListWidget* list, const std::vector<std::string>& rows) {

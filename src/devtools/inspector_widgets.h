@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ QListWidget* MakeInspectorList(QWidget* parent, const QRect& place, Colour back,
 // A transparent label in Verdana 9.75 bold.
 QLabel* MakeInspectorLabel(QWidget* parent, const QRect& place);
 void SetLabelColour(QLabel* label, Colour colour);
+// Calls click(row) once for each row the player picks, by mouse or keys: a press on a new row
+// and its release count once, a release on the current row counts. Nothing while filling.
+void OnListClick(QListWidget* list, const bool& filling, std::function<void(int row)> click);
 // Replaces the rows of a list box.
 void FillInspectorList(QListWidget* list, const std::vector<std::string>& rows);
 

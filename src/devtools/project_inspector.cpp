@@ -25,13 +25,6 @@ std::string Plain(long long n) {
     return std::to_string(n);
 }
 
-// A number in at least `digits` digits, zero-filled ("00", "000").
-std::string ZeroFilled(long long n, int digits) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*lld", digits, n);
-    return buf;
-}
-
 std::string RuleRow(const std::string& label) {
     return ListingRow(label, kHyphens);
 }
@@ -77,6 +70,15 @@ std::string ReleaseDate(const ProjectRec& p) {
 }
 
 }  // namespace
+
+std::string ZeroFilled(long long n, int digits) {
+    char buf[32];
+    if (n < 0)
+        std::snprintf(buf, sizeof buf, "-%0*lld", digits, -n);
+    else
+        std::snprintf(buf, sizeof buf, "%0*lld", digits, n);
+    return buf;
+}
 
 std::string ListingRow(const std::string& label, const std::string& value) {
     std::string row = label.substr(0, kListingLabelWidth);

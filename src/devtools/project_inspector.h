@@ -15,6 +15,9 @@ namespace velmora {
 // Width of the label column of every listing row.
 constexpr int kListingLabelWidth = 30;
 
+// A number in at least `digits` digits, zero-filled after a minus sign (formats "00", "0000").
+std::string ZeroFilled(long long n, int digits);
+
 // The label cut or padded with blanks to the label column, followed by the value.
 std::string ListingRow(const std::string& label, const std::string& value);
 

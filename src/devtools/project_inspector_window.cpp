@@ -107,19 +107,7 @@ DebugForm::DebugForm()
     command2_->setGeometry(kCommand2);
     command2_->hide();
 
-    connect(list1_, &QListWidget::currentRowChanged, [this](int row) {
-        if (filling_ || row < 0) return;
-        changedRow_ = row;
-        List1Click(row);
-    });
-    connect(list1_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-        const int row = list1_->row(item);
-        if (row == changedRow_) {
-            changedRow_ = -1;
-            return;
-        }
-        List1Click(row);
-    });
+    OnListClick(list1_, filling_, [this](int row) { List1Click(row); });
     connect(command1_, &QPushButton::clicked, [this] { Command1Click(); });
     connect(command2_, &QPushButton::clicked, [this] { Command2Click(); });
     connect(dHide_, &QAction::triggered, [this] { DHideClick(); });

@@ -61,7 +61,6 @@ class DebugForm : public QWidget {
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;
     bool filling_ = false;  // the slot list is being refilled: its row changes are no clicks
-    int changedRow_ = -1;   // the row a press has just handled, so its release is not twice
 };
 
 // The open project record inspector, or null.

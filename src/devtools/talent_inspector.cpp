@@ -1,9 +1,6 @@
 // The talent inspector's list, star panel, listing and duplicate role check.
 #include "devtools/talent_inspector.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/project_file.h"
@@ -80,8 +77,7 @@ StarBox StarCell(int row, int star) {
 }
 
 std::string TalentListRow(const TalentRec& t, int age, int sortBy) {
-    char ageText[16];
-    std::snprintf(ageText, sizeof ageText, "%02d ", age);
+    const std::string ageText = ZeroFilled(age, 2) + " ";
     const std::string first = t.FirstName.str();
     const std::string middle = t.MiddleName.str();
     const std::string last = t.LastName.str();

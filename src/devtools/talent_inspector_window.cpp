@@ -208,32 +208,8 @@ talDebug::talDebug(QWidget* owner)
     command3->setGeometry(kCommand3);
     for (QPushButton* b : {command1, command2_, command5, command3}) b->setAutoDefault(false);
 
-    connect(list1_, &QListWidget::currentRowChanged, [this](int row) {
-        if (filling_ || row < 0) return;
-        changedRow1_ = row;
-        List1Click(row);
-    });
-    connect(list1_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-        const int row = list1_->row(item);
-        if (row == changedRow1_) {
-            changedRow1_ = -1;
-            return;
-        }
-        List1Click(row);
-    });
-    connect(list2_, &QListWidget::currentRowChanged, [this](int row) {
-        if (filling_ || row < 0) return;
-        changedRow2_ = row;
-        List2Click(row);
-    });
-    connect(list2_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-        const int row = list2_->row(item);
-        if (row == changedRow2_) {
-            changedRow2_ = -1;
-            return;
-        }
-        List2Click(row);
-    });
+    OnListClick(list1_, filling_, [this](int row) { List1Click(row); });
+    OnListClick(list2_, filling_, [this](int row) { List2Click(row); });
     connect(command1, &QPushButton::clicked, [this] { Command1Click(); });
     connect(command2_, &QPushButton::clicked, [this] { Command2Click(); });
     connect(command3, &QPushButton::clicked, [this] { Command3Click(); });
@@ -298,7 +274,6 @@ void talDebug::ShowList() {
         list1_->addItem(item);
     }
     filling_ = false;
-    changedRow1_ = -1;
     header_ = QString::fromStdString(TalentListHeader(state_.DebugSortBy));
     setWindowTitle(InspectorQText(state_.Caption()));
     face_->update();
@@ -317,7 +292,6 @@ void talDebug::ShowListing() {
     if (list2_->count() > 0)
         list2_->scrollToItem(list2_->item(at.top), QAbstractItemView::PositionAtTop);
     filling_ = false;
-    changedRow2_ = -1;
     command2_->setVisible(state_.BiographyVisible);
 }
 

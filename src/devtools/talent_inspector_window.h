@@ -79,8 +79,6 @@ class talDebug : public QDialog {
     QPushButton* command2_ = nullptr;
     QString header_;
     bool filling_ = false;  // a list is being refilled: its row changes are no clicks
-    int changedRow1_ = -1;  // the row a press has just handled, so its release is not twice
-    int changedRow2_ = -1;
 };
 
 // The open talent inspector, or null.

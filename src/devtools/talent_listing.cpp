@@ -1,8 +1,6 @@
 // The talent inspector's record listing.
 #include "devtools/talent_listing.h"
 
-#include <cstdio>
-
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -21,12 +19,6 @@ const std::string kSpacer = "  ";  // the listing's blank line
 
 std::string Plain(long long n) {
     return std::to_string(n);
-}
-
-std::string ZeroFilled(long long n, int digits) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%0*lld", digits, n);
-    return buf;
 }
 
 std::string YesNo(int flag) {
@@ -169,8 +161,7 @@ std::vector<std::string> TalentListingLines(const TalentRec& t, ProjectRec& jobP
     auto spacer = [&lines] { lines.push_back(kSpacer); };
 
     add("Name: " + FullName(t));
-    add("Game DB Index: " +
-        (t.GameDbIndex < 0 ? "-" + ZeroFilled(-t.GameDbIndex, 4) : ZeroFilled(t.GameDbIndex, 4)));
+    add("Game DB Index: " + ZeroFilled(t.GameDbIndex, 4));
     spacer();
     add("Active: " + YesNo(t.Active));
     add("New Talent: " + YesNo(t.NewTalent));

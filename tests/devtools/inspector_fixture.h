@@ -33,6 +33,52 @@ inline ProjectRec BlankProject() {
     return p;
 }
 
+// A project in development: a source, a director, two cast roles, the writing under way.
+inline ProjectRec FullProject() {
+    ProjectRec p = BlankProject();
+    p.Title = "Night Harbor";
+    p.FileVersion = 1234;
+    p.ProjectIdx = 7;
+    p.Genre = 1;
+    p.SubGenre = 0;
+    p.StoryType = 2;
+    p.SourceIdx = 44;
+    p.SourceKind = 1;
+    p.SourceCost = Money(250000);
+    p.SourceAuthor = "Ann Lee";
+    p.ProductionDeal = Flag::True;
+    p.ScriptDone = Flag::True;
+    p.Status = 1;
+    p.CostToDate = Money(1234567);
+    p.BuzzFactor = 42;
+    p.PhaseMonths[1] = 3;
+    p.PhaseStartMonth[1] = 3;
+    p.PhaseStartYear[1] = 2003;
+    p.PhaseEndMonth[1] = 6;
+    p.PhaseEndYear[1] = 2003;
+    p.RoleTalentName[11] = "Dana Cole";
+    p.RoleSalary[11] = Money(2000000);
+    p.RoleActive[1] = Flag::True;
+    p.RoleKind[1] = 1;
+    p.RoleTalentName[1] = "Rob Sax";
+    p.RoleSalary[1] = Money(500000);
+    p.RoleActive[2] = Flag::True;
+    p.RoleKind[2] = 99;  // a kind the converter does not know
+    p.WritingToBeDone = 1;
+    p.WritingMonthsDone = 2;
+    p.WritingMonths = 6;
+    p.WritingFromMonth = 1;
+    p.WritingFromYear = 2003;
+    p.WritingToMonth = 7;
+    p.WritingToYear = 2003;
+    p.WritingCredit = "Pat Quill";
+    p.sqAnchor = -1;
+    p.sqOrigVDX = 5;
+    p.sqSequelsMade = 2;
+    p.Storyline = "A harbour town keeps a secret.";
+    return p;
+}
+
 // A talent with blank-padded names and texts.
 inline TalentRec NamedTalent(const std::string& first, const std::string& middle,
                              const std::string& last) {

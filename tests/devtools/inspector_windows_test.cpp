@@ -38,25 +38,9 @@ std::string RenderPath(const std::string& name) {
 }
 
 ProjectRec Listed(const std::string& title, int slot) {
-    ProjectRec p = test::BlankProject();
+    ProjectRec p = test::FullProject();
     p.Title = title;
     p.ProjectIdx = slot;
-    p.Genre = 1;
-    p.Status = 1;
-    p.SourceKind = 1;
-    p.SourceCost = Money(250000);
-    p.PhaseMonths[1] = 3;
-    p.PhaseStartMonth[1] = 3;
-    p.PhaseStartYear[1] = 2003;
-    p.PhaseEndMonth[1] = 6;
-    p.PhaseEndYear[1] = 2003;
-    p.RoleTalentName[11] = "Dana Cole";
-    p.RoleSalary[11] = Money(2000000);
-    p.RoleActive[1] = Flag::True;
-    p.RoleKind[1] = 1;
-    p.RoleTalentName[1] = "Rob Sax";
-    p.RoleSalary[1] = Money(500000);
-    p.Storyline = "A harbour town keeps a secret.";
     return p;
 }
 

@@ -20,55 +20,10 @@ std::string Col(const std::string& label) {
 const std::string kRule(57, '-');
 const std::string kLead(22, ' ');
 
-ProjectRec FullProject() {
-    ProjectRec p = test::BlankProject();
-    p.Title = "Night Harbor";
-    p.FileVersion = 1234;
-    p.ProjectIdx = 7;
-    p.Genre = 1;
-    p.SubGenre = 0;
-    p.StoryType = 2;
-    p.SourceIdx = 44;
-    p.SourceKind = 1;
-    p.SourceCost = Money(250000);
-    p.SourceAuthor = "Ann Lee";
-    p.ProductionDeal = Flag::True;
-    p.ScriptDone = Flag::True;
-    p.Status = 1;
-    p.CostToDate = Money(1234567);
-    p.BuzzFactor = 42;
-    p.PhaseMonths[1] = 3;
-    p.PhaseStartMonth[1] = 3;
-    p.PhaseStartYear[1] = 2003;
-    p.PhaseEndMonth[1] = 6;
-    p.PhaseEndYear[1] = 2003;
-    p.RoleTalentName[11] = "Dana Cole";
-    p.RoleSalary[11] = Money(2000000);
-    p.RoleActive[1] = Flag::True;
-    p.RoleKind[1] = 1;
-    p.RoleTalentName[1] = "Rob Sax";
-    p.RoleSalary[1] = Money(500000);
-    p.RoleActive[2] = Flag::True;
-    p.RoleKind[2] = 99;  // a kind the converter does not know
-    p.WritingToBeDone = 1;
-    p.WritingMonthsDone = 2;
-    p.WritingMonths = 6;
-    p.WritingFromMonth = 1;
-    p.WritingFromYear = 2003;
-    p.WritingToMonth = 7;
-    p.WritingToYear = 2003;
-    p.WritingCredit = "Pat Quill";
-    p.sqAnchor = -1;
-    p.sqOrigVDX = 5;
-    p.sqSequelsMade = 2;
-    p.Storyline = "A harbour town keeps a secret.";
-    return p;
-}
-
 using ProjectInspectorTest = test::InspectorGame;
 
 TEST_F(ProjectInspectorTest, FullListingRows) {
-    const std::vector<std::string> rows = ProjectListingRows(FullProject(), 67);
+    const std::vector<std::string> rows = ProjectListingRows(test::FullProject(), 67);
     ASSERT_EQ(rows.size(), 88u);
     // row index, text
     const std::pair<int, std::string> cases[] = {
@@ -131,7 +86,7 @@ TEST_F(ProjectInspectorTest, ConditionalRowsAndCutLabels) {
         {false, false, 0, 88}, {true, false, 0, 90}, {false, true, 5, 85}, {true, true, 5, 87}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rows);
-        ProjectRec p = FullProject();
+        ProjectRec p = test::FullProject();
         p.ShootingTwoSequels = c.sequels;
         p.SiblingTitles[1] = "The Very Long Return Of The Harbor Keepers";
         p.SiblingTitles[2] = "Harbor III";
@@ -168,7 +123,7 @@ TEST_F(ProjectInspectorTest, StudioSlotListAndLabels) {
     ProjectRec titled = test::BlankProject();
     titled.Title = "Listed But Empty";  // a title without a project
     PutProject(31, titled);
-    ProjectRec untitled = FullProject();
+    ProjectRec untitled = test::FullProject();
     untitled.Title = "";  // a project without a title
     untitled.ProjectIdx = 2;
     PutProject(32, untitled);
@@ -198,7 +153,7 @@ TEST_F(ProjectInspectorTest, StudioSlotListAndLabels) {
 }
 
 TEST_F(ProjectInspectorTest, StorylineButtonFollowsTheLastFullListing) {
-    PutProject(3, FullProject());
+    PutProject(3, test::FullProject());
     ProjectInspector ins;
     ins.ChooseStudio(1);
     EXPECT_FALSE(ins.StorylineVisible);
@@ -218,13 +173,13 @@ TEST_F(ProjectInspectorTest, StorylineButtonFollowsTheLastFullListing) {
 
 TEST_F(ProjectInspectorTest, ReadingLeavesTheGameAsItWas) {
     for (int rec = 1; rec <= 300; rec += 7) {
-        ProjectRec p = FullProject();
+        ProjectRec p = test::FullProject();
         p.Status = static_cast<std::uint8_t>(rec % 2 ? 20 : 132);  // status lines with dates
         PutProject(rec, p);
     }
-    CurProject = FullProject();
+    CurProject = test::FullProject();
     CurProject.Title = "Current";
-    ProjectCopy = FullProject();
+    ProjectCopy = test::FullProject();
     ProjectCopy.Title = "Copy";
     const ProjectRec cur = CurProject, copy = ProjectCopy;
     UserChoice = -100;
@@ -243,7 +198,7 @@ TEST_F(ProjectInspectorTest, ReadingLeavesTheGameAsItWas) {
 
 // The window outlived the game and read a closed file: with the file closed nothing is read.
 TEST_F(ProjectInspectorTest, ClosedProjectFileListsNothing) {
-    PutProject(3, FullProject());
+    PutProject(3, test::FullProject());
     ProjectInspector ins;
     ins.ChooseStudio(1);
     CloseFilesToCopy();

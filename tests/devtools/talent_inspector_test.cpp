@@ -2,6 +2,7 @@
 // cells, the record listing's place, and the check for talent in two role slots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/registers.h"
@@ -73,6 +74,18 @@ TEST_F(TalentInspectorTest, OpensOnEveryActorInTheMiddleNameLayout) {
     EXPECT_EQ(ins.List1.List(0), std::string(13, ' ') + "Cy" + std::string(11, ' ') + "Baker" +
                                      std::string(10, ' ') + "|09 ");
     EXPECT_EQ(TalentListHeader(2), "Middle Name  First Name   Last Name      Age");
+
+    // Each kind lists its own 600 ids.
+    for (int kind = 1; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        const int first = (kind - 1) * 600 + 1;
+        Put(first + 599, "Last", "Of", "Kind", 40, 40);
+        ins.ChooseKind(kind);
+        EXPECT_EQ(ins.Count, 600);
+        const std::vector<int> ids = Ids(ins);
+        EXPECT_EQ(*std::min_element(ids.begin(), ids.end()), first);
+        EXPECT_EQ(*std::max_element(ids.begin(), ids.end()), first + 599);
+    }
 }
 
 TEST_F(TalentInspectorTest, LayoutsSortByTheirFirstColumn) {
