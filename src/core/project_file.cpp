@@ -22,6 +22,7 @@ ProjectRec CurProject;
 ProjectRec ProjectCopy;
 ProjectRec OtherProject;
 int CurSlot = 0;
+int CurRole = 0;
 
 namespace {
 
@@ -170,6 +171,7 @@ void ResetProjectFileState() {
     ProjectCopy = ProjectRec();
     OtherProject = ProjectRec();
     CurSlot = 0;
+    CurRole = 0;
     gCurProjectReadFailed = false;
 }
 

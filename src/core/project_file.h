@@ -20,6 +20,8 @@ extern ProjectRec ProjectCopy;
 extern ProjectRec OtherProject;
 // The current project slot (1-30) of CurPlayer; WriteProjectRec sets it.
 extern int CurSlot;
+// The role of CurProject being cast, negotiated or hired: 1-10 cast, 11 director, 12 producer.
+extern int CurRole;
 
 // Opens qvr_proj.dat once (kept open; ProjectFileNo and ProjectFileOpen of CurGame) and
 // re-creates CurProject.

@@ -86,7 +86,7 @@ std::span<const NewsTypeInfo> NewsTypes() {
 
 const NewsTypeInfo* FindNewsType(int type) {
     const auto* it = std::lower_bound(std::begin(kNewsTypes), std::end(kNewsTypes), type,
-                                     [](const NewsTypeInfo& e, int t) { return e.Type < t; });
+                                      [](const NewsTypeInfo& e, int t) { return e.Type < t; });
     return it != std::end(kNewsTypes) && it->Type == type ? it : nullptr;
 }
 
