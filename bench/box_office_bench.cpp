@@ -6,10 +6,10 @@
 
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/talent_tables.h"
 #include "platform/random.h"
 #include "production/box_office.h"
 #include "setup/random_whole.h"
-#include "setup/talent_tables.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup_files.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"

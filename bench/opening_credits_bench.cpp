@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/startup_files.h"
+#include "app/state.h"
 #include "bench_app.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
-#include "core/state.h"
+#include "core/startup_files.h"
 #include "credits/credit_design.h"
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "app/main_window_values.h"
+#include "app/state.h"
 #include "bench_app.h"
 #include "core/game_records.h"
-#include "core/state.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"

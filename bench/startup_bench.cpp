@@ -8,9 +8,9 @@
 
 #include "app/master_checks.h"
 #include "app/startup_sequence.h"
+#include "app/state.h"
 #include "bench_app.h"
 #include "core/game_records.h"
-#include "core/state.h"
 #include "credits/opening_credits.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

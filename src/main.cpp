@@ -6,11 +6,12 @@
 #include <memory>
 
 #include "app/form1.h"
+#include "app/hook_wiring.h"
 #include "app/master_checks.h"
 #include "app/start_splash.h"
 #include "app/startup_hooks.h"
 #include "app/startup_sequence.h"
-#include "core/state.h"
+#include "app/state.h"
 #include "setup/main_menu.h"
 #include "ui/progress_form.h"
 #include "ui/screen_handlers.h"

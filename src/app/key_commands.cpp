@@ -5,16 +5,15 @@
 #include <cctype>
 #include <string>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/startup_files.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/startup_files.h"
 #include "finance/ledger.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -28,6 +27,7 @@
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -6,13 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/assistant_window_layout.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/menu_bar.h"
 #include "app/title_logo.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "assistant/assistant_help.h"
 #include "assistant/placeholder_codes.h"
 #include "core/dictionary.h"
@@ -22,20 +16,26 @@
 #include "gfx/alpha_panels.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "gfx/window_labels.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "production/project_list_state.h"
 #include "setup/game_start.h"
+#include "ui/assistant_window_layout.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 #include "ui/tab_router.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -316,25 +316,6 @@ void LoadSavedGamePictures(int mode) {
     DrawDimmedLogo();
     if (mode == 100) SelectSubMenuItem(2);
     BusyPointer = false;
-}
-
-void HideScreenLists() {
-    HideProjectList();
-    HideSourceList();
-    ClearSubMenu();
-    SrcAmtLabel.Visible = false;
-    SrcGenreLabel.Visible = false;
-    SrcSortByLabel.Visible = false;
-    SrcTypeLabel.Visible = false;
-    if (CurScreen == 22) {
-        int humans = 0;
-        for (int j = 1; j <= 10; ++j) humans += CurGame.HumanFlags[j] == -1 ? 1 : 0;
-        if (humans == 1) DrawOfficePicture();
-    }
-    if (PictureBox* mb1 = Panel(1); mb1 && mb1->Visible()) HidePopUpPanel1();
-    ListTabByStatus = -1;
-    SelectedProjectSlot = 0;
-    CurGame.FreewayUp = 0;
 }
 
 }  // namespace velmora

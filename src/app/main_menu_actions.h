@@ -14,8 +14,5 @@ void StartOrResumeGame();
 // default picture (with a message, and stored) when one is missing. Mode 100 selects the game
 // options afterwards.
 void LoadSavedGamePictures(int mode);
-// Hides the project list, the source list, the tab strip and the source labels before another
-// screen is built.
-void HideScreenLists();
 
 }  // namespace velmora

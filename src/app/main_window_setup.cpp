@@ -1,13 +1,13 @@
 // The main window's furniture, step by step.
 #include "app/main_window_setup.h"
 
-#include "app/assistant_window_layout.h"
-#include "app/main_window_layout.h"
-#include "app/menu_bar.h"
-#include "app/startup_files.h"
-#include "app/tab_sets.h"
 #include "app/title_logo.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
+#include "gfx/menu_bar.h"
+#include "ui/assistant_window_layout.h"
+#include "ui/main_window_layout.h"
+#include "ui/tab_sets.h"
 
 namespace velmora {
 

@@ -1,14 +1,14 @@
 // The one reset of the main window's state.
 #include "app/main_window_state.h"
 
-#include "app/assistant_window_layout.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_layout.h"
-#include "app/menu_bar.h"
-#include "app/text_entry_style.h"
 #include "app/title_logo.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/menu_bar.h"
+#include "gfx/window_labels.h"
+#include "ui/assistant_window_layout.h"
+#include "ui/main_window_layout.h"
+#include "ui/text_entry_style.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

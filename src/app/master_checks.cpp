@@ -10,14 +10,14 @@
 
 #include "app/startup_hooks.h"
 #include "assistant/help_text.h"
+#include "base/money.h"
+#include "base/runtime_error.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
-#include "core/money.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "platform/files.h"
@@ -29,8 +29,9 @@
 #include "production/source_copy.h"
 #include "setup/database_offers.h"
 #include "setup/dice.h"
-#include "setup/main_menu_flags.h"
+#include "ui/main_menu_flags.h"
 #include "ui/progress_form.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -217,7 +218,7 @@ void CheckMasterFiles() {
                        "replacing missing files." +
                        kNl + kNl + "Exiting Velmora.",
                    MbOkOnly + MbCritical, AppTitle);
-            EndStartUp();
+            CloseAllAndExit();
         }
     }
 }

@@ -2,13 +2,13 @@
 #include "app/player_input_state.h"
 
 #include "app/key_commands.h"
-#include "app/screen_size_entry.h"
 #include "app/window_input.h"
 #include "images/background_designer_services.h"
-#include "images/image_manager_labels.h"
 #include "images/picture_folder_chooser.h"
-#include "setup/options_services.h"
+#include "setup/screen_size_entry.h"
 #include "ui/custom_file_picker.h"
+#include "ui/file_chooser.h"
+#include "ui/image_manager_labels.h"
 #include "ui/player_style_choosers.h"
 #include "ui/style_dialogs.h"
 

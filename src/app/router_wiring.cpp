@@ -2,9 +2,9 @@
 #include "app/router_wiring.h"
 
 #include "app/form1.h"
-#include "app/window_chrome.h"
 #include "ui/menu_router.h"
 #include "ui/tab_router.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

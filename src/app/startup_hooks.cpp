@@ -1,8 +1,6 @@
 // The start-up hooks and their defaults.
 #include "app/startup_hooks.h"
 
-#include "app/window_chrome.h"
-
 namespace velmora {
 
 namespace {
@@ -15,10 +13,6 @@ StartUpHooks& StartUp() {
 
 void ResetStartUpHooks() {
     gHooks = StartUpHooks();
-}
-
-void EndStartUp() {
-    CloseAllAndExit();
 }
 
 }  // namespace velmora

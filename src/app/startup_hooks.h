@@ -26,7 +26,4 @@ inline void RunHook(const std::function<void()>& hook) {
     if (hook) hook();
 }
 
-// Ends the program: every file closed, the windows unloaded (never returns).
-[[noreturn]] void EndStartUp();
-
 }  // namespace velmora

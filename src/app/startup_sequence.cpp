@@ -5,25 +5,22 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/assistant_window_layout.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_layout.h"
-#include "app/main_window_values.h"
 #include "app/master_checks.h"
-#include "app/menu_bar.h"
-#include "app/startup_files.h"
 #include "app/startup_hooks.h"
 #include "app/title_logo.h"
-#include "app/window_chrome.h"
+#include "base/money.h"
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
-#include "core/money.h"
-#include "core/runtime_error.h"
 #include "core/source_files.h"
+#include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/menu_bar.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -32,11 +29,14 @@
 #include "platform/random.h"
 #include "platform/system.h"
 #include "setup/game_files.h"
-#include "setup/main_menu_flags.h"
 #include "setup/master_files.h"
+#include "ui/assistant_window_layout.h"
+#include "ui/main_menu_flags.h"
+#include "ui/main_window_layout.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -120,7 +120,7 @@ void MakeFolderOrEnd(const std::string& gamePath) {
                    ResolvePath(gamePath).string() + kNl + kNl + e.text() + kNl + kNl +
                    "Exiting Velmora.",
                MbOkOnly + MbCritical, AppTitle);
-        EndStartUp();
+        CloseAllAndExit();
     }
 }
 

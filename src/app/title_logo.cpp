@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "app/main_window_layout.h"
-#include "app/main_window_values.h"
-#include "app/startup_files.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sound.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/main_window_layout.h"
 #include "ui/screen_items.h"
 
 namespace velmora {

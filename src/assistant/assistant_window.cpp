@@ -1,7 +1,7 @@
 // Hiding the assistant window.
 #include "assistant/assistant_window.h"
 
-#include "app/assistant_window_layout.h"
+#include "ui/assistant_window_layout.h"
 
 namespace velmora {
 

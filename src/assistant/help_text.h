@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-#include "core/fields.h"
+#include "base/fields.h"
 
 namespace velmora {
 

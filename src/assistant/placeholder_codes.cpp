@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "assistant/help_text.h"
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -13,7 +14,6 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
-#include "core/text_utils.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
 #include "ui/screen_handlers.h"

@@ -1,19 +1,45 @@
-// Reading and writing the award file and the top-ten file.
+// The award record in memory, and reading and writing the award file and the top-ten file.
 #include "core/award_files.h"
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/record_file.h"
-#include "events/awards.h"
 #include "platform/files.h"
 
 namespace velmora {
 
+AwardRec CurAward;
 Array1<TopTenRec, kTopTenLists> TopTen;
 
 namespace {
 constexpr const char* kTopTenFile = "\\MstFiles\\TopTen.dat";
 }  // namespace
+
+void ClearAwardRec() try {
+    ErrorGuard guard("Clear Award DB");
+    CurAward.AwardYear = 0;
+    for (int c = 1; c <= kAwardCategories; ++c) {
+        CurAward.Winner[c] = 0;
+        CurAward.WinnerStudio[c] = 0;
+        for (int p = 1; p <= kAwardPlaces; ++p) {
+            CurAward.NomPerformance(c, p) = 0;
+            CurAward.NomTitle(c, p) = "";
+            CurAward.NomCredit(c, p) = "";
+            CurAward.NomStudioName(c, p) = "0";
+            CurAward.NomTalentId(c, p) = 0;
+            CurAward.NomSlot(c, p) = 0;
+            CurAward.NomStudio(c, p) = 0;
+            CurAward.NomGenre(c, p) = 0;
+            CurAward.NomFilmNo(c, p) = 0;
+            CurAward.NomDomestic(c, p) = Money();
+            CurAward.NomForeign(c, p) = Money();
+            CurAward.NomAncillary(c, p) = Money();
+        }
+    }
+    CurAward.AcceptanceSpeech = "";
+} catch (...) {
+    GuardedProcedureFailed();
+}
 
 void ReadAwardDB(std::int16_t& n) try {
     ErrorGuard guard("Read Award DB");
@@ -46,6 +72,7 @@ void ReadTopTenFile() {
 }
 
 void ResetAwardFilesState() {
+    CurAward = AwardRec();
     TopTen = {};
 }
 

@@ -5,9 +5,9 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/fields.h"
-#include "core/grid.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/grid.h"
+#include "base/money.h"
 
 namespace velmora {
 
@@ -95,6 +95,13 @@ VELMORA_AT(ReleaseNo, 13020);
 VELMORA_AT(WriterName, 13040);
 #undef VELMORA_AT
 
+// The one award record in memory.
+extern AwardRec CurAward;
+
+// Clears CurAward: year 0, every nominee place empty (studio name "0"), no winners, no
+// acceptance speech.
+void ClearAwardRec();
+
 // The 23 lists while they are loaded (elements 1-23).
 extern Array1<TopTenRec, kTopTenLists> TopTen;
 
@@ -108,7 +115,7 @@ void WriteTopTenFile();
 // Re-creates TopTen and reads records 1-23 of TopTen.dat into it.
 void ReadTopTenFile();
 
-// Returns the top-ten lists to their start state.
+// Returns CurAward and the top-ten lists to their start state.
 void ResetAwardFilesState();
 
 }  // namespace velmora

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/text_utils.h"
 #include "core/dictionary.h"
-#include "core/text_utils.h"
 
 namespace velmora {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "base/text_utils.h"
 #include "core/code_table.h"
-#include "core/text_utils.h"
 #include "core/dictionary.h"
 #include "core/project_file.h"
 #include "core/source_files.h"

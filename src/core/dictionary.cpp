@@ -1,9 +1,9 @@
 // The dictionaries of numbered texts, the writer-name table and the agent-system table.
 #include "core/dictionary.h"
 
+#include "base/text_utils.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
-#include "core/text_utils.h"
 #include "core/record_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "core/field_arrays.h"
-#include "core/fields.h"
+#include "base/field_arrays.h"
+#include "base/fields.h"
 #include "core/source_record.h"
 
 namespace velmora {

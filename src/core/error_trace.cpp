@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <exception>
 
-#include "app/window_chrome.h"
+#include "base/runtime_error.h"
+#include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
-#include "core/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/program.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

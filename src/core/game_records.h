@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/field_arrays.h"
-#include "core/fields.h"
-#include "core/money.h"
+#include "base/field_arrays.h"
+#include "base/fields.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 
 namespace velmora {
 

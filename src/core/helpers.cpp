@@ -1,10 +1,10 @@
 // Small helpers.
 #include "core/helpers.h"
 
-#include "app/startup_files.h"
+#include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/registers.h"
-#include "core/text_utils.h"
+#include "core/startup_files.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"

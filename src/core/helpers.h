@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/fields.h"
+#include "base/fields.h"
 
 namespace velmora {
 

@@ -1,12 +1,12 @@
 // The movie and game histories and the hall-of-fame reader.
 #include "core/history_files.h"
 
+#include "core/fame_hall.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/record_file.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "records/fame_hall.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/fields.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/money.h"
 
 namespace velmora {
 

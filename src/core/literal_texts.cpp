@@ -2,14 +2,14 @@
 // territories, refusal reasons, locations, factors, perks, screen counts and money choices.
 #include "core/literal_texts.h"
 
+#include "base/text_utils.h"
+#include "core/casting_refusal.h"
 #include "core/code_table.h"
-#include "core/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
-#include "talent/casting_refusal.h"
 
 namespace velmora {
 namespace {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
 #include "credits/opening_credits.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "core/fields.h"
-#include "core/grid.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/grid.h"
+#include "base/money.h"
 
 namespace velmora {
 

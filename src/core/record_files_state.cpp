@@ -2,13 +2,10 @@
 #include "core/record_files_state.h"
 
 #include "core/award_files.h"
+#include "core/fame_hall.h"
 #include "core/project_file.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
-#include "credits/opening_credits.h"
-#include "events/awards.h"
-#include "records/fame_hall.h"
-#include "ui/progress_form.h"
 
 namespace velmora {
 
@@ -17,10 +14,7 @@ void ResetRecordFilesState() {
     ResetTalentFileState();
     ResetSourceFilesState();
     ResetAwardFilesState();
-    ResetAwardsState();
     ResetFameHallState();
-    ResetOpeningCreditsState();
-    ResetProgressFormState();
 }
 
 }  // namespace velmora

@@ -1,12 +1,12 @@
 // The game talent file, talent database headers and agent names.
 #include "core/talent_file.h"
 
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
+#include "core/popup_lists.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "ui/popup_lists.h"
 #include "platform/paths.h"
 
 namespace velmora {

@@ -3,9 +3,9 @@
 
 #include "core/dictionary.h"
 #include "core/helpers.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
-#include "setup/talent_tables.h"
-#include "ui/screen_items.h"
+#include "core/talent_tables.h"
 
 namespace velmora {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/runtime_error.h"
-#include "core/text_utils.h"
+#include "base/runtime_error.h"
+#include "base/text_utils.h"
 #include "credits/opening_credits.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -1,9 +1,9 @@
 // The default look of each credit type's text elements.
 #include "credits/credit_defaults.h"
 
-#include "app/startup_files.h"
-#include "core/money.h"
-#include "core/text_utils.h"
+#include "base/money.h"
+#include "base/text_utils.h"
+#include "core/startup_files.h"
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"
 #include "platform/picture_box.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_files.h"
-#include "core/money.h"
-#include "core/runtime_error.h"
-#include "core/text_utils.h"
+#include "base/money.h"
+#include "base/runtime_error.h"
+#include "base/text_utils.h"
+#include "core/startup_files.h"
 #include "credits/opening_credits.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -11,7 +12,6 @@
 #include "core/literal_texts.h"
 #include "core/project_file.h"
 #include "core/talent_file.h"
-#include "core/text_utils.h"
 #include "credits/crew_names.h"
 #include "credits/opening_credits.h"
 

@@ -1,8 +1,8 @@
 // Made-up crew names for a film's credits.
 #include "credits/crew_names.h"
 
+#include "base/text_utils.h"
 #include "core/dictionary.h"
-#include "core/text_utils.h"
 #include "setup/random_whole.h"
 
 namespace velmora {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <string>
 
+#include "base/runtime_error.h"
 #include "core/project_file.h"
 #include "core/record_file.h"
-#include "core/runtime_error.h"
 #include "credits/credit_layout.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

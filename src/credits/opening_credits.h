@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/fields.h"
-#include "core/grid.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/grid.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -10,7 +11,6 @@
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
-#include "core/text_utils.h"
 #include "platform/files.h"
 
 namespace velmora {

@@ -4,11 +4,11 @@
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/project_file.h"
+#include "core/talent_tables.h"
 #include "devtools/project_inspector.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 

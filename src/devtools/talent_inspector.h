@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/popup_lists.h"
 #include "core/project_record.h"
 #include "core/talent_record.h"
 #include "devtools/talent_listing.h"
-#include "ui/popup_lists.h"
 
 namespace velmora {
 

@@ -15,11 +15,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/startup_files.h"
 #include "assistant/assistant_window.h"
+#include "base/text_utils.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
-#include "core/text_utils.h"
+#include "core/startup_files.h"
 #include "devtools/inspector_openers.h"
 #include "devtools/inspector_widgets.h"
 #include "devtools/project_inspector.h"

@@ -1,15 +1,15 @@
 // The talent inspector's record listing.
 #include "devtools/talent_listing.h"
 
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/money_text.h"
+#include "core/source_texts.h"
 #include "core/talent_file.h"
-#include "core/text_utils.h"
 #include "devtools/project_inspector.h"
-#include "production/source_texts.h"
 
 namespace velmora {
 

@@ -8,12 +8,11 @@
 #include "core/award_files.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/popup_lists.h"
 #include "core/project_file.h"
 #include "events/award_categories.h"
-#include "events/awards.h"
 #include "records/film_vault_file.h"
 #include "turn/award_considerations.h"
-#include "ui/popup_lists.h"
 
 namespace velmora {
 

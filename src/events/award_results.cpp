@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
+#include "core/award_files.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/talent_file.h"
+#include "core/talent_tables.h"
 #include "events/award_categories.h"
-#include "events/awards.h"
 #include "records/film_vault_file.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "core/fields.h"
+#include "base/fields.h"
 
 namespace velmora {
 

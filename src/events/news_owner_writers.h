@@ -3,7 +3,7 @@
 // (the game start one per human studio) and appends it.
 #pragma once
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 // News writers for the events of a film.
 #include "events/news_project_writers.h"
 
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -11,7 +12,6 @@
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
-#include "core/text_utils.h"
 #include "events/news_file.h"
 #include "events/news_lines.h"
 #include "events/news_types.h"

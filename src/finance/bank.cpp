@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/main_window_values.h"
+#include "base/text_utils.h"
 #include "core/code_table.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -12,13 +12,13 @@
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/registers.h"
-#include "core/text_utils.h"
 #include "events/news_file.h"
 #include "events/news_owner_writers.h"
 #include "events/news_types.h"
 #include "finance/ledger.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "platform/paths.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/window_labels.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "gfx/sound.h"
+#include "gfx/window_labels.h"
 #include "platform/paths.h"
 #include "turn/game_over.h"
 

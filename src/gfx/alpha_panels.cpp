@@ -1,8 +1,8 @@
 // The alpha-blended panels: the fill is BlendBack's own back colour, blended in one call.
 #include "gfx/alpha_panels.h"
 
-#include "core/fields.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/money.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
 #include "platform/message_box.h"

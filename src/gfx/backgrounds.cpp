@@ -3,7 +3,7 @@
 // missing or cannot be read draws nothing.
 #include "gfx/backgrounds.h"
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "gfx/graphics_host.h"
 
 namespace velmora {

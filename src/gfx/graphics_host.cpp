@@ -1,15 +1,15 @@
 // The hidden work buffers and the default accessors of the graphics host.
 #include "gfx/graphics_host.h"
 
-#include "app/main_window_values.h"
-#include "app/menu_bar.h"
-#include "app/startup_files.h"
-#include "app/window_labels.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
+#include "gfx/main_window_values.h"
+#include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
-#include "ui/screen_items.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/picture_box.h"
 
 namespace velmora {

@@ -13,9 +13,9 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/money.h"
+#include "base/money.h"
+#include "base/runtime_error.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/message_box.h"

@@ -2,8 +2,8 @@
 // not drawn, and the game goes on.
 #include "gfx/picture_blits.h"
 
+#include "base/text_utils.h"
 #include "core/registers.h"
-#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sprites.h"
 #include "platform/files.h"

@@ -9,8 +9,8 @@
 #include <cctype>
 #include <set>
 
-#include "core/runtime_error.h"
-#include "core/text_utils.h"
+#include "base/runtime_error.h"
+#include "base/text_utils.h"
 #include "platform/audio.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

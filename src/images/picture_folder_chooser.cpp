@@ -1,8 +1,8 @@
 // The picture-folder chooser's folder list, its checks and its two labels.
 #include "images/picture_folder_chooser.h"
 
+#include "base/text_utils.h"
 #include "core/registers.h"
-#include "core/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

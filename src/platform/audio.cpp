@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

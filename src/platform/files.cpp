@@ -13,7 +13,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 

@@ -4,7 +4,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/text_codec.h"
 
 namespace velmora {

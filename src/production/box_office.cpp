@@ -10,6 +10,7 @@
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/talent_tables.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "production/box_office_ancillary.h"
@@ -18,7 +19,6 @@
 #include "production/box_office_story.h"
 #include "setup/dice.h"
 #include "setup/random_whole.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 

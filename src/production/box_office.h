@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -3,13 +3,13 @@
 
 #include <array>
 
+#include "base/money.h"
 #include "core/game_records.h"
-#include "core/money.h"
 #include "core/project_file.h"
+#include "core/talent_tables.h"
 #include "production/box_office.h"
 #include "setup/dice.h"
 #include "setup/random_whole.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 

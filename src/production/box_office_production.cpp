@@ -2,12 +2,12 @@
 // time and screens.
 #include "production/box_office_production.h"
 
-#include "core/money.h"
+#include "base/money.h"
 #include "core/project_file.h"
+#include "core/talent_tables.h"
 #include "production/box_office.h"
 #include "setup/dice.h"
 #include "setup/random_whole.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 

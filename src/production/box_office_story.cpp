@@ -8,9 +8,9 @@
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/project_file.h"
+#include "core/talent_tables.h"
 #include "production/box_office.h"
 #include "setup/random_whole.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "base/money.h"
 #include "core/game_records.h"
-#include "core/money.h"
 #include "core/project_file.h"
 #include "ui/screen_items.h"
 

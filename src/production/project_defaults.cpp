@@ -1,13 +1,13 @@
 // The empty slot and the new project, set in CurProject.
 #include "production/project_defaults.h"
 
-#include "app/startup_files.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
-#include "production/project_list_state.h"
+#include "core/startup_files.h"
 #include "setup/calendar_tables.h"
 #include "setup/dice.h"
+#include "ui/project_list_state.h"
 
 namespace velmora {
 

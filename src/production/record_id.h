@@ -1,7 +1,7 @@
 // Random record identifiers: the twelve-digit numbers a game and each project carry.
 #pragma once
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -7,14 +7,14 @@
 #include <system_error>
 #include <vector>
 
-#include "app/startup_hooks.h"
 #include "assistant/help_text.h"
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
-#include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -116,7 +116,7 @@ void ConvertSourceDatabases() {
             if (!asked) {
                 asked = true;
                 if (MsgBox(GetHelpText(f.question), MbYesNo + MbCritical, AppTitle) != AnsYes)
-                    EndStartUp();
+                    CloseAllAndExit();
             }
             ConvertFile(dir, name, records);
         }

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
+#include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/source_files.h"
-#include "core/text_utils.h"
 
 namespace velmora {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "base/fields.h"
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
-#include "core/fields.h"
 #include "core/project_file.h"
-#include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "core/field_arrays.h"
-#include "core/fields.h"
-#include "core/money.h"
+#include "base/field_arrays.h"
+#include "base/fields.h"
+#include "base/money.h"
 
 namespace velmora {
 

@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/startup_files.h"
+#include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
-#include "core/text_utils.h"
+#include "core/startup_files.h"
 #include "finance/art_gallery.h"
 
 namespace velmora {

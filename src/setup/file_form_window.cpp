@@ -11,7 +11,7 @@
 #include "core/registers.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
-#include "setup/options_services.h"
+#include "ui/file_chooser.h"
 
 namespace velmora {
 

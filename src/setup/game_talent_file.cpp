@@ -4,16 +4,16 @@
 #include <array>
 #include <string>
 
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
 #include "core/talent_file.h"
 #include "core/talent_record.h"
+#include "core/talent_tables.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/dice.h"
 #include "setup/talent_generator.h"
-#include "setup/talent_tables.h"
 #include "ui/progress_form.h"
 
 namespace velmora {

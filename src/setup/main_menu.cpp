@@ -5,24 +5,19 @@
 #include <cctype>
 #include <string>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/panel_styles.h"
-#include "app/screen_size_entry.h"
-#include "app/startup_hooks.h"
-#include "app/tab_sets.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "assistant/assistant_window.h"
 #include "assistant/manual_window.h"
+#include "base/money.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
-#include "core/money.h"
 #include "core/registers.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
+#include "gfx/window_labels.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -30,16 +25,19 @@
 #include "setup/default_background.h"
 #include "setup/game_files.h"
 #include "setup/game_options.h"
-#include "setup/main_menu_flags.h"
+#include "setup/screen_size_entry.h"
 #include "talent/work_schedule.h"
+#include "ui/main_menu_flags.h"
+#include "ui/panel_styles.h"
 #include "ui/popup_host.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 #include "ui/tab_router.h"
+#include "ui/tab_sets.h"
 #include "ui/text_entry_form.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -364,19 +362,6 @@ void FillMainMenuSlots(ScreenHandlerSet& h) {
     h.HideAssistantWindow = HideAssistantWindow;
     h.ShowManual = ShowManual;
     h.UnloadManual = UnloadManual;
-}
-
-void InstallMainMenuHandlers() {
-    // The tutorial topic chosen on the pop-up opens its page in the manual window.
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
-        if (step == OwnerStep::ShowTutorialPage) {
-            ShowTutorialPage();
-        } else if (previous) {
-            previous(step, a, b, amount);
-        }
-    };
-    StartUp().ShowMainMenuItems = ShowMainMenuItems;
-    StartUp().ShowMainMenuPanel = ShowMainMenuPanel;
 }
 
 void ResetMainMenuState() {

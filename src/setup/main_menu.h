@@ -24,9 +24,6 @@ struct ScreenHandlerSet;
 // Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size
 // boxes, the manual and hiding the assistant.
 void FillMainMenuSlots(ScreenHandlerSet& h);
-// Installs the tutorial page of the tutorial chooser and the start-up's main-menu calls (the
-// routers' defaults fill the slots).
-void InstallMainMenuHandlers();
 
 // Returns the main menu's own state (the work-bank flag, the screen-size boxes) to its start.
 void ResetMainMenuState();

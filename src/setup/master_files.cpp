@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/award_files.h"
+#include "core/fame_hall.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
 #include "core/record_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "records/fame_hall.h"
 #include "setup/default_records.h"
 
 namespace velmora {

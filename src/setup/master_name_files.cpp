@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
-#include "core/runtime_error.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 

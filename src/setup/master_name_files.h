@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "core/fields.h"
+#include "base/fields.h"
 
 namespace velmora {
 

@@ -8,7 +8,6 @@
 #include "core/dictionary.h"
 #include "core/record_file.h"
 #include "core/source_files.h"
-#include "events/awards.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"

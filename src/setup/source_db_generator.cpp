@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "assistant/help_text.h"
+#include "base/runtime_error.h"
+#include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
 #include "core/source_files.h"
-#include "core/text_utils.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/fields.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/money.h"
 
 namespace velmora {
 

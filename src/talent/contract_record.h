@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "core/fields.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/money.h"
 
 namespace velmora {
 

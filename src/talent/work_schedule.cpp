@@ -3,11 +3,11 @@
 
 #include <cstring>
 
+#include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/talent_file.h"
-#include "core/text_utils.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 

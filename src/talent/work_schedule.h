@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/field_arrays.h"
+#include "base/field_arrays.h"
 
 namespace velmora {
 

@@ -6,10 +6,10 @@
 
 #include "assistant/help_text.h"
 #include "assistant/placeholder_codes.h"
+#include "base/runtime_error.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/record_file.h"
-#include "core/runtime_error.h"
 #include "platform/files.h"
 #include "turn/agenda_kinds.h"
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/fields.h"
+#include "base/fields.h"
 #include "core/growable_array.h"
 
 namespace velmora {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -14,7 +15,6 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
-#include "core/text_utils.h"
 #include "finance/art_gallery.h"
 #include "gfx/sound.h"
 

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "core/fields.h"
+#include "base/fields.h"
+#include "base/money.h"
 #include "core/growable_array.h"
-#include "core/money.h"
 
 namespace velmora {
 

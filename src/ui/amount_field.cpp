@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "app/main_window_values.h"
-#include "app/panel_styles.h"
 #include "core/error_trace.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+#include "ui/panel_styles.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"
 

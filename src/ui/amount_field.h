@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

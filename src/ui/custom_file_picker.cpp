@@ -3,23 +3,23 @@
 
 #include <string_view>
 
-#include "app/assistant_window_layout.h"
 #include "app/main_menu_actions.h"
-#include "app/main_window_boxes.h"
-#include "app/menu_bar.h"
-#include "app/window_chrome.h"
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "setup/options_services.h"
+#include "ui/assistant_window_layout.h"
+#include "ui/file_chooser.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/style_dialogs.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

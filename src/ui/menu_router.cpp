@@ -3,23 +3,22 @@
 
 #include <iterator>
 
-#include "app/main_menu_actions.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/menu_bar.h"
-#include "app/panel_styles.h"
-#include "app/tab_sets.h"
-#include "app/window_chrome.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "gfx/sprites.h"
-#include "production/project_list_state.h"
 #include "records/film_vault_file.h"
 #include "turn/turn_engine.h"
+#include "ui/panel_styles.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/tab_sets.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

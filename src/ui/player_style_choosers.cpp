@@ -5,26 +5,26 @@
 #include <cstddef>
 #include <string_view>
 
-#include "app/text_entry_style.h"
-#include "app/window_labels.h"
+#include "base/runtime_error.h"
+#include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/project_file.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
-#include "core/text_utils.h"
-#include "images/image_manager_labels.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "setup/options_services.h"
 #include "ui/custom_file_picker.h"
+#include "ui/file_chooser.h"
+#include "ui/image_manager_labels.h"
 #include "ui/screen_items.h"
 #include "ui/style_dialogs.h"
 #include "ui/text_entry_form.h"
+#include "ui/text_entry_style.h"
 
 namespace velmora {
 

@@ -5,8 +5,7 @@
 
 #include <string>
 
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
+#include "base/text_utils.h"
 #include "core/code_table.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
@@ -16,20 +15,21 @@
 #include "core/registers.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
-#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
+#include "gfx/window_labels.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
-#include "production/project_list_state.h"
-#include "setup/main_menu_flags.h"
+#include "ui/main_menu_flags.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

@@ -1,7 +1,7 @@
 // The default entries of the pop-up panels' host.
 #include "ui/popup_host.h"
 
-#include "app/main_window_boxes.h"
+#include "gfx/main_window_boxes.h"
 #include "ui/screen_handlers.h"
 
 namespace velmora {

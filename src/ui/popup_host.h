@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/money.h"
+#include "base/money.h"
 #include "platform/picture_box.h"
 
 namespace velmora {

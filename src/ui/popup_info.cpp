@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/main_window_values.h"
+#include "base/money.h"
 #include "core/dictionary.h"
-#include "core/money.h"
 #include "core/registers.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "ui/player_style.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"

@@ -6,12 +6,12 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/popup_lists.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sprites.h"
 #include "ui/popup_host.h"
-#include "ui/popup_lists.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_drawing.h"

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/text_utils.h"
 #include "core/code_table.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
@@ -19,11 +20,10 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/source_files.h"
+#include "core/source_texts.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
-#include "core/text_utils.h"
 #include "platform/clock.h"
-#include "production/source_texts.h"
 #include "ui/popup_choice.h"
 #include "ui/popup_host.h"
 #include "ui/popup_owner_redraws.h"

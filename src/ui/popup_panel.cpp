@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <array>
 
-#include "app/main_window_values.h"
-#include "app/startup_files.h"
+#include "base/money.h"
+#include "base/runtime_error.h"
+#include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/money.h"
-#include "core/runtime_error.h"
-#include "core/text_utils.h"
+#include "core/popup_lists.h"
+#include "core/startup_files.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "ui/player_style.h"
 #include "ui/popup_host.h"
 #include "ui/popup_info.h"
-#include "ui/popup_lists.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_items.h"
 

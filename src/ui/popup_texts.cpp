@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_files.h"
+#include "base/money.h"
+#include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/literal_texts.h"
-#include "core/money.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
-#include "core/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "ui/player_style.h"

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "app/main_window_values.h"
+#include "gfx/main_window_values.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 

@@ -5,20 +5,20 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/main_window_values.h"
-#include "app/tab_sets.h"
-#include "app/window_chrome.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "platform/paths.h"
-#include "production/project_list_state.h"
 #include "turn/turn_engine.h"
 #include "ui/menu_router.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/tab_sets.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

@@ -1,15 +1,13 @@
 // The routers' reset.
 #include "ui/router_state.h"
 
-#include "app/window_chrome.h"
-#include "assistant/assistant_help.h"
-#include "production/project_list_state.h"
-#include "records/film_vault_file.h"
 #include "ui/click_router.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/tab_router.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -19,8 +17,6 @@ void ResetRouterState() {
     ResetMenuRouter();
     ResetProjectListInput();
     ResetProjectListState();
-    ResetFilmVaultFileState();
-    ResetAssistantHelp();
     RouteSubMenuChoice = RouteSubMenuChoiceTable;
 }
 

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "app/main_window_values.h"
-#include "app/panel_styles.h"
-#include "app/startup_files.h"
 #include "core/registers.h"
+#include "core/startup_files.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/fields.h"
+#include "base/fields.h"
 
 namespace velmora {
 

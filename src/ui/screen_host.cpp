@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "app/main_window_boxes.h"
 #include "assistant/assistant_help.h"
+#include "gfx/main_window_boxes.h"
 
 namespace velmora {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

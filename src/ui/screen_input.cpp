@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "app/main_window_values.h"
 #include "core/game_records.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/picture_blits.h"
 #include "gfx/sound.h"
 #include "platform/message_box.h"

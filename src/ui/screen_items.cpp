@@ -1,7 +1,7 @@
 // The screen item list, its resets, and the shared screen state.
 #include "ui/screen_items.h"
 
-#include "app/main_window_values.h"
+#include "gfx/main_window_values.h"
 #include "ui/amount_field.h"
 #include "ui/click_router.h"
 #include "ui/screen_host.h"
@@ -16,11 +16,6 @@ int SavedScreenCount = 0;
 Array1<ScreenItem, kSecondaryItemCount> SecondaryItems;
 ScreenLayoutRec SecondaryLayout;
 
-std::int16_t CurScreen = -1;
-std::int16_t PrevScreen = -1;
-std::int16_t CurPage = -1;
-std::int16_t CurItem = 0;
-std::int16_t ActivePanel = 0;
 std::int16_t MouseX = 0;
 std::int16_t MouseY = 0;
 std::int16_t AmtStep = -1;

@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/fields.h"
-#include "core/money.h"
+#include "base/fields.h"
+#include "base/money.h"
+#include "core/screen_state.h"
 
 namespace velmora {
 
@@ -143,12 +144,7 @@ extern int SavedScreenCount;
 extern Array1<ScreenItem, kSecondaryItemCount> SecondaryItems;
 extern ScreenLayoutRec SecondaryLayout;
 
-// Screen state.
-extern std::int16_t CurScreen;    // code of the screen shown; -1 none
-extern std::int16_t PrevScreen;   // the screen before the last menu-bar choice
-extern std::int16_t CurPage;      // tab of the current screen; -1 none
-extern std::int16_t CurItem;      // item 1-181 of the last press; 0 none
-extern std::int16_t ActivePanel;  // the panel mb(n) the screen is drawn in
+// Screen state (CurScreen, CurPage, CurItem and ActivePanel are in core/screen_state.h).
 extern std::int16_t MouseX;       // pixels of the last press or release on that panel
 extern std::int16_t MouseY;
 extern std::int16_t AmtStep;          // sprite box of the last press; amount: 0 up, 1 down; -1

@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "app/main_window_values.h"
+#include "gfx/main_window_values.h"
 #include "ui/amount_field.h"
 
 namespace velmora {

@@ -3,22 +3,22 @@
 
 #include <iterator>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "assistant/assistant_help.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "production/project_list_state.h"
 #include "turn/turn_engine.h"
 #include "ui/menu_router.h"
 #include "ui/popup_host.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

@@ -3,18 +3,18 @@
 
 #include <string>
 
-#include "app/text_entry_style.h"
-#include "app/window_labels.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "ui/custom_file_picker.h"
 #include "ui/style_dialogs.h"
 #include "ui/text_entry_form.h"
+#include "ui/text_entry_style.h"
 
 namespace velmora {
 

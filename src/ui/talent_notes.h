@@ -1,7 +1,7 @@
 // The players' own notes on talent, kept in "\SavedGames\SG000\pnotes.dat".
 #pragma once
 
-#include "core/fields.h"
+#include "base/fields.h"
 
 namespace velmora {
 

@@ -9,14 +9,14 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-#include "app/main_window_values.h"
-#include "app/startup_files.h"
-#include "app/text_entry_style.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "core/startup_files.h"
+#include "gfx/main_window_values.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui/text_entry_style.h"
 
 namespace velmora {
 

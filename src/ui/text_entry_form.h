@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/window_labels.h"
+#include "gfx/window_labels.h"
 
 class QDialog;
 

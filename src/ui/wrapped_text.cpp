@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/text_utils.h"
+#include "base/text_utils.h"
 #include "gfx/graphics_host.h"
 #include "ui/player_style.h"
 #include "ui/screen_drawing.h"

@@ -8,10 +8,10 @@
 
 #include "app/form1.h"
 #include "app/key_commands.h"
-#include "app/screen_size_entry.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "main_window_fixture.h"
+#include "setup/screen_size_entry.h"
 
 namespace velmora {
 namespace {

@@ -9,14 +9,14 @@
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
-#include "app/menu_bar.h"
-#include "app/tab_sets.h"
 #include "app/title_logo.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "core/project_file.h"
+#include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "gfx/window_labels.h"
 #include "main_window_fixture.h"
+#include "ui/tab_sets.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

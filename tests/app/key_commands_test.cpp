@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "app/key_commands.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "main_window_fixture.h"
 #include "ui/popup_host.h"

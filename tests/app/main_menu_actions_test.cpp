@@ -7,18 +7,19 @@
 
 #include "../ui/router_fixture.h"
 #include "app/main_menu_actions.h"
-#include "app/main_window_boxes.h"
-#include "app/window_labels.h"
 #include "assistant/assistant_help.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "production/project_list_state.h"
 #include "support/test_support.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

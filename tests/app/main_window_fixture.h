@@ -9,10 +9,10 @@
 
 #include "../core/dictionary_fixture.h"
 #include "../gfx/gfx_fixtures.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/startup_files.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "ui/screen_items.h"
 
 namespace velmora::test {

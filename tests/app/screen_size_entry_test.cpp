@@ -1,13 +1,13 @@
 // The forced window size typed on the main menu, and its reset.
 #include <gtest/gtest.h>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/screen_size_entry.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "platform/program.h"
 #include "platform/system.h"
+#include "setup/screen_size_entry.h"
 
 namespace velmora {
 namespace {

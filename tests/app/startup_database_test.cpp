@@ -6,15 +6,15 @@
 
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
 #include "core/source_files.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "setup/default_records.h"
-#include "setup/main_menu_flags.h"
+#include "ui/main_menu_flags.h"
 #include "ui/progress_form.h"
 
 namespace velmora::test {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "app/master_checks.h"
-#include "app/startup_files.h"
 #include "app/startup_hooks.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "setup/default_records.h"
 #include "support/test_support.h"
 

@@ -7,17 +7,17 @@
 
 #include <sys/stat.h>
 
-#include "app/main_window_values.h"
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
 #include "credits/credit_layout.h"
+#include "gfx/main_window_values.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/system.h"
-#include "setup/main_menu_flags.h"
 #include "setup/working_folder.h"
+#include "ui/main_menu_flags.h"
 #include "ui/screen_items.h"
 
 namespace velmora::test {

@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "app/main_window_layout.h"
-#include "app/menu_bar.h"
-#include "app/tab_sets.h"
-#include "app/text_entry_style.h"
-#include "app/window_labels.h"
 #include "core/project_file.h"
+#include "gfx/menu_bar.h"
+#include "gfx/window_labels.h"
 #include "main_window_fixture.h"
+#include "ui/main_window_layout.h"
+#include "ui/tab_sets.h"
+#include "ui/text_entry_style.h"
 
 namespace velmora {
 namespace {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "app/main_window_layout.h"
 #include "app/title_logo.h"
 #include "gfx/sound.h"
 #include "main_window_fixture.h"
 #include "platform/audio.h"
+#include "ui/main_window_layout.h"
 
 namespace velmora {
 namespace {

@@ -4,17 +4,17 @@
 
 #include <vector>
 
-#include "app/assistant_window_layout.h"
-#include "app/main_window_layout.h"
-#include "app/menu_bar.h"
-#include "app/tab_sets.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "core/error_trace.h"
+#include "gfx/menu_bar.h"
+#include "gfx/window_labels.h"
 #include "main_window_fixture.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/program.h"
+#include "ui/assistant_window_layout.h"
+#include "ui/main_window_layout.h"
+#include "ui/tab_sets.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

@@ -1,16 +1,16 @@
 // The main window's drags, label buttons, list clicks and its share of a panel press.
 #include <gtest/gtest.h>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
 #include "app/window_input.h"
-#include "app/window_labels.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sound.h"
+#include "gfx/window_labels.h"
 #include "images/background_designer_services.h"
 #include "main_window_fixture.h"
 #include "platform/system.h"

@@ -3,10 +3,10 @@
 
 #include <filesystem>
 
-#include "app/startup_files.h"
 #include "assistant/help_text.h"
 #include "core/dictionary.h"
 #include "core/dictionary_fixture.h"
+#include "core/startup_files.h"
 #include "platform/files.h"
 #include "support/test_support.h"
 

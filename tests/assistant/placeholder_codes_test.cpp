@@ -4,7 +4,6 @@
 #include <functional>
 #include <map>
 
-#include "app/startup_files.h"
 #include "assistant/help_text.h"
 #include "assistant/placeholder_codes.h"
 #include "core/dictionary.h"
@@ -12,6 +11,7 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"

@@ -4,13 +4,12 @@
 
 #include "core/award_files.h"
 #include "core/data_files_fixture.h"
+#include "core/fame_hall.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
 #include "core/project_file.h"
-#include "events/awards.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "records/fame_hall.h"
 #include "support/test_support.h"
 
 namespace velmora {

@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
-#include "app/startup_files.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "platform/files.h"
 #include "support/test_support.h"
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
 #include "dictionary_fixture.h"
 #include "platform/files.h"
 #include "platform/paths.h"

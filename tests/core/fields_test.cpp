@@ -1,7 +1,7 @@
 // Record field types: storage, checked conversions, fixed texts and bounds.
 #include <gtest/gtest.h>
 
-#include "core/fields.h"
+#include "base/fields.h"
 
 namespace velmora {
 namespace {

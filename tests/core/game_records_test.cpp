@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "base/runtime_error.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
 #include "dictionary_fixture.h"
 #include "platform/files.h"
 #include "support/test_support.h"

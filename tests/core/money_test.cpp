@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 namespace {

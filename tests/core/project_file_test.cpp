@@ -3,12 +3,12 @@
 // mended (slots outside the numbering, a failed read written back).
 #include <gtest/gtest.h>
 
+#include "base/runtime_error.h"
 #include "core/data_files_fixture.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
-#include "core/runtime_error.h"
 #include "credits/opening_credits.h"
 #include "platform/files.h"
 #include "platform/paths.h"

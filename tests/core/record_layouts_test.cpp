@@ -7,13 +7,13 @@
 #include <string>
 
 #include "core/award_files.h"
+#include "core/fame_hall.h"
 #include "core/history_files.h"
 #include "core/project_record.h"
 #include "core/source_record.h"
 #include "core/talent_record.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "records/fame_hall.h"
 #include "support/test_support.h"
 
 namespace velmora {

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "base/runtime_error.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary_fixture.h"
-#include "core/project_file.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
+#include "core/project_file.h"
 #include "core/source_files.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -2,9 +2,9 @@
 // (a failing write reported, a failed read never written back).
 #include <gtest/gtest.h>
 
+#include "base/runtime_error.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
 #include "core/talent_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"

@@ -4,7 +4,7 @@
 #include "core/dictionary_fixture.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
-#include "setup/talent_tables.h"
+#include "core/talent_tables.h"
 #include "ui/screen_items.h"
 
 namespace velmora {

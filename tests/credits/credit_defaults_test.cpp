@@ -2,7 +2,7 @@
 // type 1 shadows, the bold title, and what the defaults leave alone.
 #include <gtest/gtest.h>
 
-#include "app/startup_files.h"
+#include "core/startup_files.h"
 #include "credits/credit_defaults.h"
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"

@@ -5,8 +5,8 @@
 #include <map>
 #include <string>
 
-#include "app/startup_files.h"
-#include "core/money.h"
+#include "base/money.h"
+#include "core/startup_files.h"
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"
 #include "platform/message_box.h"

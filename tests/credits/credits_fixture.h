@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "app/startup_files.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"

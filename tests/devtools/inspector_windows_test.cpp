@@ -16,17 +16,17 @@
 #include "../data/data_image.h"
 #include "app/inspector_keys.h"
 #include "app/key_commands.h"
-#include "app/startup_files.h"
+#include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/registers.h"
-#include "core/text_utils.h"
+#include "core/startup_files.h"
+#include "core/talent_tables.h"
 #include "devtools/inspector_openers.h"
 #include "devtools/project_inspector_window.h"
 #include "devtools/talent_inspector_window.h"
 #include "inspector_fixture.h"
 #include "platform/paths.h"
 #include "setup/game_files.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 namespace {

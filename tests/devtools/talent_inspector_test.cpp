@@ -6,10 +6,10 @@
 #include <cstring>
 
 #include "core/registers.h"
+#include "core/talent_tables.h"
 #include "devtools/talent_inspector.h"
 #include "inspector_fixture.h"
 #include "platform/paths.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 namespace {

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "core/award_files.h"
 #include "events/award_categories.h"
-#include "events/awards.h"
 
 namespace velmora {
 namespace {

@@ -11,7 +11,6 @@
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_record.h"
-#include "events/awards.h"
 #include "platform/paths.h"
 #include "records/film_vault_file.h"
 #include "support/test_support.h"

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/talent_file.h"
+#include "core/talent_tables.h"
 #include "events/award_fixture.h"
 #include "events/award_results.h"
 #include "platform/files.h"
-#include "setup/talent_tables.h"
 
 namespace velmora {
 namespace {

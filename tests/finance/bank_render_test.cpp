@@ -8,11 +8,11 @@
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
-#include "app/main_window_values.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "finance/bank.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
 #include "ui/screen_items.h"

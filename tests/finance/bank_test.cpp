@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_values.h"
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/registers.h"
@@ -16,6 +15,7 @@
 #include "finance/bank.h"
 #include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "support/test_support.h"
 #include "ui/amount_field.h"
 #include "ui/menu_router.h"

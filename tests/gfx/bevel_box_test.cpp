@@ -1,8 +1,8 @@
 // DrawBevelBox on the main panel: light top and left edges, dark bottom and right edges.
 #include <gtest/gtest.h>
 
-#include "app/startup_files.h"
 #include "core/helpers.h"
+#include "core/startup_files.h"
 #include "gfx/bevel_box.h"
 #include "gfx/graphics_host.h"
 

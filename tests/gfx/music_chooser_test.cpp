@@ -9,7 +9,7 @@
 
 #include <filesystem>
 
-#include "core/money.h"
+#include "base/money.h"
 #include "core/registers.h"
 #include "gfx/music_chooser.h"
 #include "gfx/sound.h"

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "gfx/sound.h"
 #include "platform/audio.h"
 #include "platform/message_box.h"

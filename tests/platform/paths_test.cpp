@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "platform/paths.h"
 #include "support/test_support.h"
 

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <functional>
 
-#include "app/startup_files.h"
 #include "core/converter_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/startup_files.h"
 #include "production/project_budget.h"
 #include "production/project_defaults.h"
 #include "setup/default_records.h"

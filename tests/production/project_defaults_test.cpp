@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_files.h"
 #include "core/converter_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/startup_files.h"
 #include "production/project_defaults.h"
-#include "production/project_list_state.h"
 #include "setup/calendar_tables.h"
 #include "ui/popup_owner_redraws.h"
+#include "ui/project_list_state.h"
 
 namespace velmora {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/converter_fixture.h"
-#include "production/source_texts.h"
+#include "core/source_texts.h"
 
 namespace velmora {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <filesystem>
 
-#include "app/startup_files.h"
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "record_bytes.h"
 #include "setup/default_records.h"
 #include "support/test_support.h"

@@ -7,14 +7,15 @@
 #include <filesystem>
 
 #include "app/form1.h"
+#include "app/hook_wiring.h"
 #include "app/main_window_setup.h"
-#include "app/main_window_values.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "setup/main_menu.h"
-#include "setup/main_menu_flags.h"
 #include "support/shipped_data.h"
+#include "ui/main_menu_flags.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 

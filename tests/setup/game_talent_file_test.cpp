@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "base/runtime_error.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
 #include "core/talent_record.h"
+#include "core/talent_tables.h"
 #include "generator_fixture.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "setup/game_talent_file.h"
 #include "setup/talent_db_generator.h"
-#include "setup/talent_tables.h"
 #include "ui/progress_form.h"
 
 namespace velmora {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/startup_files.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "core/talent_record.h"
 #include "data/data_image.h"
 #include "platform/files.h"

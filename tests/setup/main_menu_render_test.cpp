@@ -9,23 +9,24 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "app/main_window_boxes.h"
+#include "app/hook_wiring.h"
 #include "app/main_window_setup.h"
-#include "app/main_window_values.h"
 #include "app/master_checks.h"
-#include "app/startup_files.h"
 #include "app/startup_sequence.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "platform/paths.h"
 #include "setup/default_records.h"
 #include "setup/main_menu.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

@@ -5,26 +5,27 @@
 #include <vector>
 
 #include "../app/main_window_fixture.h"
+#include "app/hook_wiring.h"
 #include "app/main_window_setup.h"
-#include "app/screen_size_entry.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "assistant/manual_window.h"
 #include "core/history_files.h"
 #include "core/registers.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/system.h"
 #include "setup/main_menu.h"
+#include "setup/screen_size_entry.h"
 #include "talent/work_schedule.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_host.h"
 #include "ui/screen_input.h"
-#include "ui/text_entry_form.h"
 #include "ui/screen_items.h"
+#include "ui/text_entry_form.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

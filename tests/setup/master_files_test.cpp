@@ -6,12 +6,12 @@
 
 #include "core/award_files.h"
 #include "core/dictionary_fixture.h"
+#include "core/fame_hall.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
 #include "core/record_file.h"
 #include "platform/files.h"
 #include "record_bytes.h"
-#include "records/fame_hall.h"
 #include "setup/default_records.h"
 #include "setup/master_files.h"
 #include "support/test_support.h"

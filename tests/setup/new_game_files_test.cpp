@@ -10,7 +10,6 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/source_files.h"
-#include "events/awards.h"
 #include "generator_fixture.h"
 #include "platform/files.h"
 #include "record_bytes.h"

@@ -5,12 +5,12 @@
 #include <set>
 #include <string>
 
-#include "app/startup_files.h"
 #include "assistant/help_text.h"
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
 #include "core/source_files.h"
+#include "core/startup_files.h"
 #include "generator_fixture.h"
 #include "platform/random.h"
 #include "setup/master_name_files.h"

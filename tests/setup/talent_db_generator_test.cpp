@@ -7,9 +7,9 @@
 #include <string>
 
 #include "assistant/help_text.h"
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/runtime_error.h"
 #include "core/talent_file.h"
 #include "generator_fixture.h"
 #include "platform/random.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "core/money.h"
+#include "base/money.h"
 
 namespace velmora {
 

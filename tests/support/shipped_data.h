@@ -6,9 +6,9 @@
 
 #include <filesystem>
 
-#include "app/startup_files.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "platform/paths.h"
 #include "setup/default_records.h"
 #include "support/test_support.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <random>
 
-#include "core/state.h"
+#include "app/state.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"

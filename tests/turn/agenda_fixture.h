@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/startup_files.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "data/data_image.h"
 #include "support/test_support.h"
 #include "turn/agenda.h"

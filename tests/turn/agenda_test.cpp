@@ -12,10 +12,10 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
+#include "core/talent_tables.h"
 #include "finance/art_gallery.h"
 #include "gfx/sound.h"
 #include "platform/program.h"
-#include "setup/talent_tables.h"
 #include "turn/agenda.h"
 #include "turn/agenda_kinds.h"
 

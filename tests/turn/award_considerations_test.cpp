@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "core/runtime_error.h"
+#include "base/runtime_error.h"
 #include "turn/award_considerations.h"
 
 namespace velmora {

@@ -4,13 +4,13 @@
 
 #include <filesystem>
 
-#include "app/main_window_boxes.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "gfx/gfx_fixtures.h"
-#include "setup/options_services.h"
+#include "gfx/main_window_boxes.h"
 #include "ui/custom_file_picker.h"
+#include "ui/file_chooser.h"
 #include "ui/screen_host.h"
 #include "ui/style_dialogs.h"
 

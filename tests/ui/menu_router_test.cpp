@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/window_labels.h"
 #include "assistant/assistant_help.h"
 #include "core/project_file.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
-#include "production/project_list_state.h"
 #include "records/film_vault_file.h"
 #include "router_fixture.h"
 #include "ui/click_router.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 

@@ -4,21 +4,21 @@
 
 #include <filesystem>
 
-#include "app/text_entry_style.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
-#include "images/image_manager_labels.h"
 #include "platform/files.h"
-#include "setup/options_services.h"
 #include "ui/custom_file_picker.h"
+#include "ui/file_chooser.h"
+#include "ui/image_manager_labels.h"
 #include "ui/player_style_choosers.h"
 #include "ui/screen_items.h"
 #include "ui/style_dialogs.h"
 #include "ui/text_entry_form.h"
+#include "ui/text_entry_style.h"
 
 namespace velmora {
 namespace {

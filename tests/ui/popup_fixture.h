@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/startup_files.h"
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "gfx/graphics_host.h"
 #include "screen_fixture.h"
 #include "ui/popup_host.h"

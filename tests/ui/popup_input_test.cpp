@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/popup_lists.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "popup_fixture.h"
 #include "ui/popup_input.h"
-#include "ui/popup_lists.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"

@@ -5,14 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "app/state.h"
 #include "core/game_records.h"
+#include "core/popup_lists.h"
 #include "core/project_file.h"
 #include "core/registers.h"
-#include "core/state.h"
 #include "core/talent_file.h"
 #include "platform/paths.h"
 #include "popup_kinds_fixture.h"
-#include "ui/popup_lists.h"
 #include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"

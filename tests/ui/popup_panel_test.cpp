@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/popup_lists.h"
 #include "popup_fixture.h"
-#include "ui/popup_lists.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 

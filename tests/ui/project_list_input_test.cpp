@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "../core/data_files_fixture.h"
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/window_chrome.h"
 #include "assistant/assistant_help.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
-#include "production/project_list_state.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "router_fixture.h"
 #include "ui/project_list_input.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../app/main_window_fixture.h"
-#include "app/main_window_layout.h"
-#include "app/menu_bar.h"
+#include "gfx/menu_bar.h"
+#include "ui/main_window_layout.h"
 #include "ui/screen_handlers.h"
 
 namespace velmora::test {

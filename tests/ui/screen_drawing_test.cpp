@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "app/startup_files.h"
 #include "core/registers.h"
+#include "core/startup_files.h"
 #include "gfx/sprites.h"
 #include "screen_fixture.h"
 #include "support/test_support.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_values.h"
 #include "core/game_records.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "ui/screen_items.h"
 

@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window_boxes.h"
-#include "app/main_window_values.h"
-#include "app/window_chrome.h"
-#include "app/window_labels.h"
 #include "assistant/assistant_help.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/program.h"
-#include "production/project_list_state.h"
 #include "router_fixture.h"
 #include "support/test_support.h"
 #include "ui/popup_host.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
 #include "ui/tab_router.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {

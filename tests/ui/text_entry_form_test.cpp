@@ -8,12 +8,12 @@
 #include <QPlainTextEdit>
 #include <QWidget>
 
-#include "app/main_window_values.h"
 #include "app/startup_fixture.h"
-#include "app/text_entry_style.h"
 #include "core/registers.h"
+#include "gfx/main_window_values.h"
 #include "ui/progress_form.h"
 #include "ui/text_entry_form.h"
+#include "ui/text_entry_style.h"
 
 namespace velmora::test {
 namespace {

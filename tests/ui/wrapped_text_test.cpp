@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "app/main_window_values.h"
-#include "app/panel_styles.h"
 #include "core/registers.h"
+#include "gfx/main_window_values.h"
 #include "screen_fixture.h"
+#include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_host.h"
 #include "ui/screen_items.h"

@@ -1,0 +1,72 @@
+// ResetAllState calls the reset of every layer's shared state, in one list.
+#include "app/state.h"
+
+#include "app/main_window_state.h"
+#include "app/player_input_state.h"
+#include "app/startup_sequence.h"
+#include "assistant/assistant_help.h"
+#include "core/data_files_state.h"
+#include "core/record_files_state.h"
+#include "core/registers.h"
+#include "core/talent_tables.h"
+#include "credits/opening_credits.h"
+#include "events/news_file.h"
+#include "finance/art_gallery.h"
+#include "finance/finance_hooks.h"
+#include "gfx/graphics_host.h"
+#include "gfx/sound.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "production/box_office.h"
+#include "production/project_rule_hooks.h"
+#include "records/film_vault_file.h"
+#include "setup/calendar_tables.h"
+#include "setup/main_menu.h"
+#include "talent/contract_record.h"
+#include "talent/schedule_window.h"
+#include "talent/work_schedule.h"
+#include "turn/agenda.h"
+#include "turn/award_considerations.h"
+#include "ui/popup_kinds.h"
+#include "ui/popup_panel.h"
+#include "ui/progress_form.h"
+#include "ui/router_state.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+void ResetAllState() {
+    CloseAllFiles();
+    ResetPathsState();
+    ResetRegisters();
+    ResetDataFilesState();
+    ResetRecordFilesState();
+    ResetOpeningCreditsState();
+    ResetProgressFormState();
+    ResetGraphicsState();
+    ResetSoundState();
+    ResetScreenEngineState();
+    ResetArtGalleryState();
+    ResetNewsState();
+    ResetTalentTables();
+    ResetAwardConState();
+    ResetCalendarTables();
+    ResetContractRec();
+    ResetWorkScheduleState();
+    ResetScheduleWindowState();
+    ResetAgendaState();
+    ResetMainWindowState();
+    ResetPopUpState();
+    InstallPopUpKinds();
+    ResetStartUpState();
+    ResetRouterState();
+    ResetFilmVaultFileState();
+    ResetAssistantHelp();
+    ResetPlayerInputState();
+    ResetMainMenuState();
+    ResetFinanceState();
+    ResetBoxOfficeState();
+    InstallProjectRuleHooks();
+}
+
+}  // namespace velmora

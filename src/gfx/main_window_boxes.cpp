@@ -1,0 +1,67 @@
+// The main window's picture boxes and list controls, and handing them to the graphics host.
+#include "gfx/main_window_boxes.h"
+
+#include "gfx/graphics_host.h"
+
+namespace velmora {
+
+WindowList SrcList;
+WindowList TalList;
+WindowList qvChangeList;
+WindowList Combo1;
+std::array<std::string, 2> aSpeechCaption;
+std::array<bool, 2> aSpeechVisible{};
+std::string aTextText;
+bool aTextVisible = false;
+ControlsEnabled MainControlsEnabled;
+
+MainWindowBoxes& WindowBoxes() {
+    static MainWindowBoxes boxes;
+    return boxes;
+}
+
+void HandBoxesToGraphicsHost() {
+    MainWindowBoxes& b = WindowBoxes();
+    for (int n = 0; n < 6; ++n)
+        GfxHost.mb[static_cast<std::size_t>(n)] = &b.mb[static_cast<std::size_t>(n)];
+    GfxHost.ProjList = &b.ProjList;
+    GfxHost.SubMenu = &b.SubMenu;
+    GfxHost.MenuBar = &b.MenuBar;
+    GfxHost.PopBack = &b.PopBack;
+    GfxHost.GameBack = &b.GameBack;
+    GfxHost.Form1 = &b.Form1Face;
+}
+
+namespace {
+
+void ResetBox(PictureBox& box) {
+    box.SetAutoRedraw(false);
+    box.SetAutoSize(false);
+    box.ClearPicture();
+    box.Move(0, 0, 1, 1);
+    box.SetBackColor(RGB(0, 0, 0));
+    box.SetForeColor(RGB(0, 0, 0));
+    box.SetFillColor(RGB(0, 0, 0));
+    box.SetFillStyle(FillTransparent);
+    box.SetDrawWidth(1);
+    box.SetFont(FontSpec{});
+    box.SetVisible(false);
+}
+
+}  // namespace
+
+void ResetMainWindowBoxes() {
+    MainWindowBoxes& b = WindowBoxes();
+    for (PictureBox* box : {&b.Form1Face, &b.GameBack, &b.MenuBar, &b.ProjList, &b.SubMenu,
+                            &b.StudioBack, &b.PopBack})
+        ResetBox(*box);
+    for (PictureBox& box : b.mb) ResetBox(box);
+    SrcList = TalList = qvChangeList = Combo1 = WindowList{};
+    aSpeechCaption = {};
+    aSpeechVisible = {};
+    aTextText.clear();
+    aTextVisible = false;
+    MainControlsEnabled = ControlsEnabled{};
+}
+
+}  // namespace velmora

@@ -1,0 +1,107 @@
+// Laying out the assistant window at start-up.
+#include "ui/assistant_window_layout.h"
+
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/startup_files.h"
+#include "ui/player_style.h"
+#include "ui/tab_sets.h"
+
+namespace velmora {
+
+AssistantWindowState AsstForm;
+std::function<void()> DrawAssistantBackground;
+
+namespace {
+
+constexpr const char* kLineBreak = "\r\n";
+// The hire label's place in the picture-choice panel, above the file list (ours to choose).
+constexpr PixelRect kHireLabelPlace{5, 5, 340, 105};
+
+void Place(WindowLabel& l, const PixelRect& r) {
+    l.Left = r.left;
+    l.Top = r.top;
+    l.Width = r.width;
+    l.Height = r.height;
+}
+
+}  // namespace
+
+void StyleAssistantHireLabel() {
+    WindowLabel& hire = AsstForm.AsstHireLabel;
+    ApplyInterfaceStyle(hire);
+    hire.BackColor = StyleBackColor();
+    hire.Opaque = false;
+    AssistantFileList& list = AsstForm.File1;
+    list.Font = FontSpec{};
+    list.Font.name = MainFontName;
+    list.Font.size = 10;
+    list.Font.bold = true;
+    list.ForeColor = MainTextColor();
+    list.BackColor = StyleBackColor();
+}
+
+void LoadAssistantWindow() {
+    AssistantWindowState& w = AsstForm;
+    w.Loaded = true;
+    w.Visible = false;
+    if (DrawAssistantBackground) DrawAssistantBackground();
+
+    w.Form = {w.Form.left, w.Form.top, 724, 484};
+    w.AsstFrm = {2, 32, 350, 450};
+    w.AsstFrmBackColor = RGB(0, 128, 0);
+    w.AsstPic = {372, 32, 350, 450};
+    w.LovePic = {372, 32, 350, 450};
+    w.Picture1 = {2, 2, 350, 450};
+    w.AsstVS = {w.AsstFrm.right(), 32, 20, 450};
+
+    const bool showsPicture =
+        CurPlayer < 1 || CurPlayer > 10 || Players[CurPlayer].AssistantSettings[1].get() == -1;
+    const int captions[3] = {showsPicture ? 319 : 323, 320, 321};
+    int left = 5;
+    for (int n = 0; n < 3; ++n) {
+        WindowLabel& b = w.AsstExit[static_cast<std::size_t>(n)];
+        b.Font = FontSpec{};
+        b.Font.name = MainFontName;
+        b.Font.size = 10;
+        b.Font.bold = true;
+        b.ForeColor = CurGame.TextColor;
+        b.Opaque = false;
+        b.Caption = GetDictText(captions[n]);
+        SetLabelAutoSize(b, true);
+        b.Left = left;
+        b.Top = 7;
+        b.Visible = true;
+        left += b.Width + 20;
+    }
+
+    const int listBottom = w.File1.Place.top + w.File1.Place.height;
+    for (int n = 0; n < 2; ++n) {
+        WindowLabel& l = w.Label1[static_cast<std::size_t>(n)];
+        l.Font = FontSpec{};
+        l.Font.name = MainFontName;
+        l.Font.size = 10;
+        l.Font.bold = true;
+        l.ForeColor = CurGame.TextColor;
+        l.BackColor = StyleBackColor();
+        l.Opaque = false;
+        Place(l, {5, listBottom + 5 + 50 * n, 340, 20});
+        l.Caption = GetDictText(324 + n);
+        l.Visible = n == 1;
+    }
+
+    StyleAssistantHireLabel();
+    WindowLabel& hire = w.AsstHireLabel;
+    Place(hire, kHireLabelPlace);
+    hire.Caption = GetDictText(326) + kLineBreak + "The Velmora Game Folder" + DictMark315 +
+                   kLineBreak + GetDictText(498) + kLineBreak + kLineBreak + GetDictText(387) +
+                   " " + GetDictText(388) + " " + GetDictText(389);
+    hire.Visible = true;
+}
+
+void ResetAssistantWindowLayout() {
+    AsstForm = AssistantWindowState{};
+    DrawAssistantBackground = nullptr;
+}
+
+}  // namespace velmora

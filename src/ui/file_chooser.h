@@ -1,0 +1,49 @@
+// What the style choosers and the file picker need of the main menu and game options: the
+// database and picture chooser window FileForm, and the options panels' redraw. The options screens install the real entries when they are built.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "ui/main_menu_flags.h"  // OptPlayer
+
+namespace velmora {
+
+// The caption FileForm takes when it loads (emptied by the picker before every mode but 20).
+extern std::string ChooserCaption;
+// The picker mode while FileForm is open, 0 otherwise.
+extern int ChooserIndex;
+
+// The chooser window: a file list of one folder with a pattern, a label above it, "Use This
+// File" and "Close".
+struct FileFormState {
+    bool Loaded = false;
+    std::string Caption;
+    std::string Label;         // FileFormLabel
+    std::string Path;          // File1's folder (a game path)
+    std::string Pattern;       // File1's pattern ("*.bmp;*.jpg")
+    bool CloseVisible = true;  // FileFormClose
+};
+extern FileFormState FileForm;
+
+// The form's load handler: caption from ChooserCaption; the close label hidden in mode 20.
+void LoadFileForm();
+// Sets File1's folder; a folder that cannot be listed raises "Path not found".
+void SetFileFormPath(const std::string& path);
+
+struct OptionsServices {
+    // Shows FileForm modally; leaves the chosen file name (no folder) in WorkText, or an
+    // empty text when the player closed the form or it refused the file.
+    std::function<void()> ShowFileForm;
+    // Rebuilds and redraws the game-options panel.
+    std::function<void()> DrawGameOptionsPanel;
+    // Tests an own-idea database named in OwnIdeaDBFiles(player); true when it is sound (an
+    // unsound file is reported by the test itself).
+    std::function<bool(int player)> CheckOwnIdeaDatabase;
+};
+extern OptionsServices OptionsHost;
+
+// Returns the chooser window and the entries to their start state.
+void ResetOptionsServices();
+
+}  // namespace velmora

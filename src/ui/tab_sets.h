@@ -1,0 +1,34 @@
+// The tab strip SubMenu: the source filter labels, the six sets of tabs the screens use, the
+// interface style of labels, the label widths measured at start-up and the box-office panel.
+#pragma once
+
+#include "gfx/window_labels.h"
+
+namespace velmora {
+
+// Gives a label the fixed interface style: MainFontName 10 bold, TextColor, transparent.
+void ApplyInterfaceStyle(WindowLabel& label);
+
+// The four source filter labels, placed and styled on SubMenu. The genre and sort-label
+// procedures first hide tabs 1 to SubMenuMax.
+void StyleSourceTypeLabel();
+void StyleSourceAmountLabel();
+void StyleSourceGenreLabel();
+void StyleSourceSortLabel();
+
+// Measures SrcLabelWidth and LabelWidthMax (the game record's) on the active panel: the
+// widest source-kind or genre label + 100, the larger of the two for both.
+void MeasureSourceTypeLabels();
+
+// The six sets of tabs.
+void SetFinanceSubMenu();    // the project sheet and the screens opened from the project list
+void SetVaultSubMenu();      // the film vault
+void SetReportsSubMenu();    // the reports
+void SetMainMenuSubMenu();   // the main menu
+void SetOptionsSubMenu();    // the options screen (screen code 0)
+void SetBreakdownSubMenu();  // the revenue breakdown: one tab and a title drawn on the strip
+
+// Prepares mb(5) for the box-office screen: hidden, black, 560 x 315 centred at top 27.
+void SetBoxOfficePanelSize();
+
+}  // namespace velmora
