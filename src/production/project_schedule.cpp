@@ -1,11 +1,18 @@
 // The phase calendar of a project and the start of its pre-production.
 #include "production/project_schedule.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/project_file.h"
+#include "credits/credit_design.h"
+#include "finance/ledger.h"
+#include "production/project_status.h"
+#include "ui/screen_handlers.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 
@@ -38,6 +45,93 @@ void ScheduleProjectPhases() {
         NormaliseMonthYear(lastMonth, lastYear);
         p.PhaseEndMonth[phase] = lastMonth;
         p.PhaseEndYear[phase] = lastYear;
+    }
+}
+
+namespace {
+
+constexpr int kProjectScreen = 3;
+constexpr int kVoiceOverGenre = 10;  // role genres from here on are voice-overs
+
+bool PlayedByPerson() {
+    return CurGame.HumanFlags[CurPlayer].get() == Flag::True;
+}
+
+void RefreshProjectList() {
+    Run(ScreenHandlers.RefreshProjectList);
+}
+
+// A chosen start later in the current year books the start instead of making it.
+bool StartIsLaterThisYear(const ProjectRec& p) {
+    return p.Scheduled == 1 && p.PhaseStartMonth[1] > CurGame.GameMonth[1] &&
+           p.PhaseStartYear[1] == CurGame.GameYear;
+}
+
+// The start of pre-production of the film in CurProject, made now.
+void StartPreProductionNow(bool person) {
+    ProjectRec& p = CurProject;
+    p.PreProductionStarted = true;
+    MakeProjectOpeningCredits();
+    p.CreditsDimValue = 1;
+    // The ledger takes the amounts as charged (to whole units, also in the record).
+    PostLedgerEntry(Ledger::PreProductionCost, p.BudgetItem4);
+    for (int r = 1; r <= kCastRoles; ++r) {
+        if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceOverGenre)
+            PostLedgerEntry(Ledger::TalentCost, p.RoleSalary[r]);
+    }
+    if (person) Run(ScreenHandlers.HighlightProjectCostToDate);
+    ComputeProjectStatus();
+    WriteProjectRec(p.ProjectIdx);
+}
+
+}  // namespace
+
+void AdvanceProjectToPreProduction() {
+    const int first = CurProject.ProjectIdx;
+    const int others = CurProject.ShootingTwoSequels.get() == Flag::True ? 1 : 0;
+    const bool person = PlayedByPerson();
+    int booked = 0;            // films of the pair only booked so far
+    std::vector<int> handled;  // the other films already read
+    for (;;) {
+        ProjectRec& p = CurProject;
+        const bool pair = p.ShootingTwoSequels.get() == Flag::True;
+        if (StartIsLaterThisYear(p)) {
+            p.PreProductionStarted = true;
+            p.Status = ProjectStatus::DelayedStart;
+            WriteProjectRec(p.ProjectIdx);
+            if (person && booked == others) {
+                ReadProjectRec(first);
+                RefreshProjectList();
+                RefreshProjectList();
+                return;
+            }
+            if (!pair) return;
+            ++booked;
+        } else {
+            StartPreProductionNow(person);
+        }
+
+        // The other film of a pair follows only when the player started this one from the
+        // project screen.
+        if (CurScreen != kProjectScreen) return;
+        if (!pair) {
+            if (person) RefreshProjectList();
+            return;
+        }
+        int next = 0;
+        for (int k = 1; k <= 2 && next == 0; ++k) {
+            const int slot = CurProject.SiblingSlots[k];
+            // A slot outside 1-30 names no film.
+            if (slot < 1 || slot > kProjectSlots || slot == first) continue;
+            if (std::find(handled.begin(), handled.end(), slot) == handled.end()) next = slot;
+        }
+        if (next == 0) {
+            ReadProjectRec(first);
+            if (person) RefreshProjectList();
+            return;
+        }
+        handled.push_back(next);
+        ReadProjectRec(next);
     }
 }
 

@@ -131,6 +131,7 @@ struct ScreenHandlerSet {
     // The project list (its rows are drawn by the projects' own code).
     ScreenAction DrawProjectListRows;
     ScreenAction SelectProjectInList;
+    ScreenAction HighlightProjectCostToDate;  // the current project's cost on the sub-menu label
 
     // Windows and tools opened from the main-menu panel, each modal.
     ScreenAction ShowSaveForm;      // the saved-game window
