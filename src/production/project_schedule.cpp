@@ -9,6 +9,7 @@
 #include "core/helpers.h"
 #include "core/project_file.h"
 #include "credits/credit_design.h"
+#include "events/news_project_writers.h"
 #include "finance/ledger.h"
 #include "production/project_status.h"
 #include "ui/screen_handlers.h"
@@ -79,7 +80,10 @@ void StartPreProductionNow(bool person) {
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceOverGenre)
             PostLedgerEntry(Ledger::TalentCost, p.RoleSalary[r]);
     }
-    if (person) Run(ScreenHandlers.HighlightProjectCostToDate);
+    if (person) {
+        Run(ScreenHandlers.HighlightProjectCostToDate);
+        WriteNewsCastInPlace();
+    }
     ComputeProjectStatus();
     WriteProjectRec(p.ProjectIdx);
 }

@@ -10,6 +10,7 @@
 #include "core/project_file.h"
 #include "credits/credit_design.h"
 #include "credits/credits_fixture.h"
+#include "events/news_file.h"
 #include "finance/ledger.h"
 #include "production/project_schedule.h"
 #include "production/project_status.h"
@@ -33,6 +34,7 @@ struct StartOfPreProduction : test::CreditsGame {
         CreditsGame::SetUp();
         OpenProjectFile();
         CurGame.GameMonth[1] = 5;
+        CurGame.GameMonth[2] = 5;  // months played
         CurGame.GameYear = 1990;
         CurGame.YearsPlayed = 0;
         ScreenHandlers.RefreshProjectList = [this] { ++refreshes; };
@@ -135,6 +137,7 @@ TEST_F(StartOfPreProduction, BookedOrMadeForOneFilmOrAPair) {
         Store(first);
         const Money cost = Posted(ExpenseAccount::PreProduction);
         const Money talent = Posted(ExpenseAccount::Talent);
+        const long long news = NewsRecordCount(NewsFile::Headlines);
 
         AdvanceProjectToPreProduction();
 
@@ -159,6 +162,12 @@ TEST_F(StartOfPreProduction, BookedOrMadeForOneFilmOrAPair) {
         EXPECT_EQ(std::max(0LL, test::FileSize("SavedGames/SG000/oc1.dat")), c.designs * 32714LL);
         EXPECT_EQ(refreshes, c.refreshes);
         EXPECT_EQ(costLabels, c.person ? c.charged : 0);
+        // A person's studio reports each film made: its cast, then its budget.
+        ASSERT_EQ(NewsRecordCount(NewsFile::Headlines) - news, c.person ? 2 * c.charged : 0);
+        for (long long n = news + 1; n <= news + (c.person ? 2 * c.charged : 0); ++n) {
+            ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, n));
+            EXPECT_EQ(int(CurNews.NewsType), (n - news) % 2 == 1 ? 86 : 54);
+        }
     }
 }
 
