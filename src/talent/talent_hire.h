@@ -1,0 +1,42 @@
+// Hiring a talent onto a role of the current project: the role slot, the booked months, the
+// agreed terms, the hired marks, the buzz, the trade-paper item and the talent's job.
+#pragma once
+
+#include <cstdint>
+
+namespace velmora {
+
+// Markers a caller leaves in ScratchCyE before TalentHired.
+constexpr int kHireFromDiscovery = 87100;  // ScratchCyA the audition entry, UserChoice the rating
+constexpr int kHireRivalTermsReady = 4321234;  // a computer studio's terms already in column 2
+
+// Screen codes TalentHired reads as modes.
+constexpr int kDealCheckScreen = 115;  // production deals being processed
+constexpr int kAgentPackageScreen = 123;
+
+// 0, or the project's new BuzzFactor when the last hire raised it.
+extern std::int16_t BuzzRaised;
+
+// Hires CurTalent (id CurTalentId, read) onto role CurRole of CurProject (slot CurSlot of
+// CurPlayer) with the terms of column (1 or 2) of NegotiationRec; the column may become 2 and
+// the caller sees it. Books the role's months, marks the talent hired, fills the role slot
+// and its terms, may raise the buzz, writes the trade-paper item and the talent record.
+// CurProject is left for the caller to write; CurRole keeps its value.
+void TalentHired(int& column);
+// Copies the terms of column (1 or 2) of NegotiationRec into role CurRole of CurProject,
+// with the talent's movie-star flag and secret director rating.
+void CopyNegotiatedTerms(int column);
+// Freezes nine ratings of CurTalent into the role slot (1-10 acting, 11 directing, 12
+// producing); any other role does nothing.
+void StoreSlotRatingSnapshot(int role);
+// Empties the perks, points, per diem and flags of role CurRole of CurProject and makes its
+// contract pay-or-play. Salary, totals, perk costs and sequel terms stay.
+void ClearRoleSlotTerms();
+// Frees every month of the current talent (WorkBankIndex in the working copy) booked for
+// (studio, project slot), then stores the bank.
+void RemoveTalentBookings(int slot, int studio);
+
+// Returns BuzzRaised to 0 (test support).
+void ResetTalentHireState();
+
+}  // namespace velmora
