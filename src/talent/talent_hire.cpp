@@ -9,16 +9,16 @@
 #include "core/helpers.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "core/talent_tables.h"
 #include "events/news_project_writers.h"
 #include "setup/dice.h"
-#include "setup/talent_tables.h"
 #include "talent/agent_demands.h"
 #include "talent/contract_record.h"
 #include "talent/perk_costs.h"
 #include "talent/work_schedule.h"
-#include "ui/screen_items.h"
 
 namespace velmora {
 

@@ -9,16 +9,16 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
+#include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "events/news_fixture.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "setup/talent_tables.h"
 #include "talent/contract_record.h"
 #include "talent/talent_hire.h"
 #include "talent/work_schedule.h"
-#include "ui/screen_items.h"
 
 namespace velmora {
 namespace {
