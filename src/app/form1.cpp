@@ -22,11 +22,11 @@
 #include "app/window_input.h"
 #include "core/registers.h"
 #include "finance/finance_hooks.h"
-#include "images/picture_folder_window.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
+#include "images/picture_folder_window.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -238,9 +238,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     subMenu_ = new PictureBoxWidget(b.SubMenu, gameBack_);
     menuBar_ = new PictureBoxWidget(b.MenuBar, gameBack_);
     studioBack_ = new PictureBoxWidget(b.StudioBack, gameBack_);
+    // mb(1) lies inside mb(0): its place is in mb(0)'s pixels (the year-end cheque, panels).
     for (int n : {0, 1, 2, 3})
         mb_[static_cast<std::size_t>(n)] =
-            new PanelWidget(b.mb[static_cast<std::size_t>(n)], n, gameBack_);
+            new PanelWidget(b.mb[static_cast<std::size_t>(n)], n, n == 1 ? mb_[0] : gameBack_);
     popBack_ = MakePopUpWidgets(b.PopBack, gameBack_);
 
     for (int n = 0; n < 26; ++n)

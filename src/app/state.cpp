@@ -5,6 +5,7 @@
 #include "app/player_input_state.h"
 #include "app/startup_sequence.h"
 #include "assistant/assistant_help.h"
+#include "assistant/assistant_window.h"
 #include "core/data_files_state.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
@@ -26,6 +27,7 @@
 #include "talent/schedule_window.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
+#include "turn/agenda_screen.h"
 #include "turn/award_considerations.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
@@ -55,6 +57,8 @@ void ResetAllState() {
     ResetWorkScheduleState();
     ResetScheduleWindowState();
     ResetAgendaState();
+    ResetAgendaScreenState();
+    ResetAssistantWindow();
     ResetMainWindowState();
     ResetPopUpState();
     InstallPopUpKinds();

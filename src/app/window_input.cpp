@@ -21,6 +21,7 @@
 #include "platform/system.h"
 #include "records/film_vault_file.h"
 #include "ui/file_chooser.h"
+#include "turn/agenda_screen.h"
 #include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_host.h"
@@ -54,8 +55,9 @@ WindowInputServices Defaults() {
                     &s.StartProjectFromSource, &s.LoadSourceIntoProject, &s.OpenVaultFilmBreakdown,
                     &s.ReloadSourceDBRecord, &s.SetProjectPanelUp, &s.ComputeScheduleWindow,
                     &s.DrawCastingScreen, &s.BuildCreditsDesigner, &s.LoadCreditsDesignPicture,
-                    &s.BuildTalentPoolList, &s.DrawAwardConsideration, &s.ShowAgendaItem})
+                    &s.BuildTalentPoolList, &s.DrawAwardConsideration})
         *f = [] {};
+    s.ShowAgendaItem = ShowAgendaItem;
     s.StartPanelDrag = [](int) { return false; };
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};

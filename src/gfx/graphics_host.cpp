@@ -1,6 +1,7 @@
 // The hidden work buffers and the default accessors of the graphics host.
 #include "gfx/graphics_host.h"
 
+#include "core/game_records.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
@@ -66,7 +67,13 @@ GraphicsHost DefaultGraphicsHost() {
     h.ProjectRowTop = [](int row) { return (row - 1) * 21; };
     h.ImageCategory = [] { return 0; };
     h.AwardPicFile = [] { return std::string("award.bmp"); };
-    h.AssistantPicName = [] { return std::string(); };
+    // The current player's assistant picture; a name never stored (zero bytes) is none.
+    h.AssistantPicName = [] {
+        if (CurPlayer < 1 || CurPlayer > 10) return std::string();
+        std::string name = Players[CurPlayer].AssistantPicture.str();
+        name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
+        return name;
+    };
     h.AssistantFileChoice = [] { return std::string(); };
     h.PicFile = [] { return std::string(); };
     h.OfficeLayers = [] { return std::array<std::string, 5>{}; };

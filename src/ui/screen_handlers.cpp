@@ -3,6 +3,7 @@
 
 #include "app/main_menu_actions.h"
 #include "setup/main_menu.h"
+#include "turn/agenda_screen.h"
 #include "ui/popup_panel.h"
 
 namespace velmora {
@@ -25,6 +26,7 @@ ScreenHandlerSet DefaultScreenHandlers() {
     h.StartOrResumeGame = StartOrResumeGame;
     h.BuildPopUpPanel = BuildPopUpPanel;
     FillMainMenuSlots(h);
+    FillAgendaSlots(h);
     return h;
 }
 

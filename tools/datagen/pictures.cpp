@@ -993,22 +993,44 @@ QImage Freeway() {
     return image;
 }
 
+// The year-end bonus cheque, 710 x 490: a statement stub on top (the game prints its lines at
+// y 10 to 80, with "Close" in white at the top right) and the cheque below, with the date line,
+// the payee line, the amount box, the words line and the memo where the game prints them.
 QImage Cheque() {
-    QImage image = NewImage(710, 480);
+    QImage image = NewImage(710, 490);
     QPainter p(&image);
     Smooth(p);
-    Gradient(p, image.rect(), QColor(225, 240, 225), QColor(190, 215, 195));
+    // The stub.
+    Gradient(p, QRectF(0, 0, 710, 118), QColor(246, 244, 232), QColor(232, 229, 212));
+    p.fillRect(QRectF(652, 2, 56, 24), QColor(40, 90, 60));  // behind "Close"
+    // The perforation between stub and cheque.
+    p.setPen(QPen(QColor(120, 120, 110), 1, Qt::DashLine));
+    p.drawLine(0, 118, 710, 118);
+    // The cheque.
+    Gradient(p, QRectF(0, 119, 710, 371), QColor(225, 240, 225), QColor(190, 215, 195));
     p.setPen(QPen(QColor(120, 160, 130, 60), 1));
-    for (int y = 0; y < 480; y += 6) p.drawLine(0, y, 710, y + 20);
+    for (int y = 122; y < 490; y += 6) p.drawLine(0, y, 710, y + 20);
     p.setPen(QPen(QColor(40, 90, 60), 4));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(6, 6, 698, 468));
+    p.drawRect(QRectF(6, 125, 698, 359));
     p.setPen(QPen(QColor(40, 90, 60), 1));
-    p.drawRect(QRectF(14, 14, 682, 452));
-    Caption(p, QRectF(20, 420, 400, 40), "VELMORA BANK & TRUST", "Liberation Serif", 20,
+    p.drawRect(QRectF(13, 132, 684, 345));
+    Caption(p, QRectF(30, 145, 360, 36), "VELMORA BANK & TRUST", "Liberation Serif", 24,
             QColor(40, 90, 60), true, false);
+    Caption(p, QRectF(30, 180, 360, 18), "Studio Row Branch", "Liberation Serif", 13,
+            QColor(60, 100, 75), false, false);
+    Caption(p, QRectF(560, 150, 120, 20), "No. 1001", "Liberation Mono", 14, QColor(60, 90, 70),
+            true, false);
     p.setPen(QPen(QColor(60, 90, 70), 1));
-    for (int y : {140, 220, 300, 380}) p.drawLine(40, y, 670, y);
+    p.drawLine(555, 302, 680, 302);  // under the date
+    p.drawLine(150, 352, 555, 352);  // under the payee
+    p.drawLine(30, 380, 610, 380);   // under the amount in words
+    p.drawLine(55, 475, 380, 475);   // under the memo
+    p.drawLine(430, 450, 680, 450);  // the signature line
+    Caption(p, QRectF(430, 452, 250, 16), "AUTHORIZED SIGNATURE", "Liberation Sans", 10,
+            QColor(60, 90, 70), false, false);
+    p.setBrush(QColor(248, 252, 246));
+    p.drawRect(QRectF(560, 318, 112, 30));  // the amount box
     return image;
 }
 
