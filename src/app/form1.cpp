@@ -33,6 +33,7 @@
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
 #include "production/project_rule_hooks.h"
+#include "production/release_calendar.h"
 #include "setup/file_form_window.h"
 #include "setup/screen_size_entry.h"
 #include "ui/file_chooser.h"
@@ -269,6 +270,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallPopUpKinds();
     InstallFinanceHooks();
     InstallProjectRuleHooks();
+    InstallReleaseCalendarHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

@@ -20,6 +20,7 @@
 #include "platform/paths.h"
 #include "production/box_office.h"
 #include "production/project_rule_hooks.h"
+#include "production/release_calendar.h"
 #include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
@@ -70,6 +71,7 @@ void ResetAllState() {
     ResetMainMenuState();
     ResetFinanceState();
     ResetBoxOfficeState();
+    ResetReleaseCalendarState();
     InstallProjectRuleHooks();
 }
 

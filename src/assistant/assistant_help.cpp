@@ -7,6 +7,7 @@ namespace velmora {
 
 std::vector<int> AsstHelpShown;
 std::string AsstMessageShown;
+std::string AsstPromptShown;
 
 void ShowAsstHelp(int n) {
     // The assistant window grows here: reading the record from the help file, filling in its
@@ -19,9 +20,16 @@ void ShowAsstMessage(const std::string& text) {
     AsstMessageShown = text;
 }
 
+void ShowAsstPrompt(const std::string& text, [[maybe_unused]] int mode) {
+    // The assistant window grows here: the text beside the assistant's picture, shown modally
+    // with the close label for mode 0.
+    AsstPromptShown = text;
+}
+
 void ResetAssistantHelp() {
     AsstHelpShown.clear();
     AsstMessageShown.clear();
+    AsstPromptShown.clear();
     ResetHelpText();
 }
 

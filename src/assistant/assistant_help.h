@@ -12,8 +12,14 @@ void ShowAsstHelp(int n);
 // Shows a text of the caller's in the assistant window with the assistant's picture.
 void ShowAsstMessage(const std::string& text);
 
+// Shows a text of the caller's in the assistant window and waits until the player closes it;
+// mode 0 offers the close label.
+void ShowAsstPrompt(const std::string& text, int mode);
+
 // The last text given to ShowAsstMessage.
 extern std::string AsstMessageShown;
+// The last text given to ShowAsstPrompt.
+extern std::string AsstPromptShown;
 // The help records asked for since the last reset, in order (the window shows the last).
 extern std::vector<int> AsstHelpShown;
 

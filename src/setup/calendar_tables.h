@@ -44,7 +44,7 @@ struct CalendarMonthRec {
     CalendarSlots<Int16> BookedReserved2;  // cleared with the slot
     CalendarSlots<FixedText<50>> BookedTitle;
     CalendarSlots<Int16> BookedGenre;        // genre code
-    CalendarSlots<Money> BookedMarketing;    // marketing amount
+    CalendarSlots<Money> BookedMarketing;    // the film's production budget when booked
     CalendarSlots<Int16> BookedColumnValue;  // value of the chosen calendar column
     CalendarSlots<Byte> BookedPartner;       // partner studio; 0 = none
 };
