@@ -3,8 +3,6 @@
 
 #include <cstdio>
 
-#include "app/main_window_values.h"
-#include "app/window_chrome.h"
 #include "assistant/assistant_help.h"
 #include "assistant/help_text.h"
 #include "core/code_texts.h"
@@ -15,6 +13,7 @@
 #include "core/project_file.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "production/project_budget.h"
@@ -25,6 +24,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 

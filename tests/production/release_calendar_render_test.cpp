@@ -9,7 +9,6 @@
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
-#include "app/window_chrome.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "gfx/alpha_panels.h"
@@ -20,6 +19,7 @@
 #include "setup/calendar_tables.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
