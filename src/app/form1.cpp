@@ -37,6 +37,7 @@
 #include "setup/file_form_window.h"
 #include "setup/screen_size_entry.h"
 #include "ui/file_chooser.h"
+#include "setup/welcome_screen.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/project_list_input.h"
@@ -271,6 +272,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallFinanceHooks();
     InstallProjectRuleHooks();
     InstallReleaseCalendarHooks();
+    InstallWelcomeScreenHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

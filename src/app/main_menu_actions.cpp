@@ -26,7 +26,6 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
-#include "setup/game_start.h"
 #include "ui/assistant_window_layout.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
@@ -139,7 +138,7 @@ void MainMenuPanelClick() {
             if (UserChoice == 2004) {
                 ClearSubMenu();
                 DoEvents();
-                StartGame();
+                Run(ScreenHandlers.StartGame);
             }
             BusyPointer = false;
             UserChoice = 0;
@@ -281,7 +280,7 @@ void StartOrResumeGame() {
         Run(ScreenHandlers.SetMenuBarEntry3Flag);
         BlitMenuBar();
     } else {
-        StartGame();
+        Run(ScreenHandlers.StartGame);
     }
 }
 

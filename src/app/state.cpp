@@ -24,6 +24,7 @@
 #include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
+#include "setup/welcome_screen.h"
 #include "talent/contract_record.h"
 #include "talent/schedule_window.h"
 #include "talent/work_schedule.h"
@@ -69,6 +70,7 @@ void ResetAllState() {
     ResetAssistantHelp();
     ResetPlayerInputState();
     ResetMainMenuState();
+    ResetWelcomeScreenState();
     ResetFinanceState();
     ResetBoxOfficeState();
     ResetReleaseCalendarState();

@@ -1,11 +1,382 @@
-// Starting a new or saved game.
+// Starting a new or saved game: the database check, the new game's files and tables, the
+// files held open during play and the first turn.
 #include "setup/game_start.h"
+
+#include <cstdio>
+#include <string>
+
+#include "assistant/assistant_help.h"
+#include "base/runtime_error.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/helpers.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/source_files.h"
+#include "core/startup_files.h"
+#include "core/talent_file.h"
+#include "events/news_owner_writers.h"
+#include "finance/ledger.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+#include "gfx/menu_bar.h"
+#include "gfx/sprites.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/picture_box.h"
+#include "production/date_label.h"
+#include "production/source_pool.h"
+#include "setup/database_check.h"
+#include "setup/default_background.h"
+#include "setup/default_records.h"
+#include "setup/game_files.h"
+#include "setup/game_list.h"
+#include "setup/game_talent_file.h"
+#include "setup/main_menu.h"
+#include "setup/new_game_files.h"
+#include "setup/welcome_screen.h"
+#include "talent/work_schedule.h"
+#include "turn/agenda.h"
+#include "turn/award_considerations.h"
+#include "turn/game_over.h"
+#include "turn/turn_engine.h"
+#include "turn/turn_helpers.h"
+#include "ui/progress_form.h"
+#include "ui/screen_handlers.h"
+#include "ui/screen_items.h"
+#include "ui/text_entry_form.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kStudios = 10;
+constexpr int kAgendaScreen = 101;
+constexpr int kAnnouncementChoice = 1322;  // the assistant heads the text with text 1253
+
+// What the start is doing, for the message when a file step fails.
+const char* gStep = "";
+
+// A file step of the start that failed: what it was doing and the run-time error.
+struct StartFailed {
+    std::string step;
+    RuntimeError error;
+};
+
+// Runs one step of the start; a run-time error becomes StartFailed naming the step. Guarded
+// procedures inside a step report their own failures and end the program.
+template <typename F>
+void Step(const char* what, F&& step) {
+    gStep = what;
+    try {
+        step();
+    } catch (const RuntimeError& e) {
+        throw StartFailed{what, e};
+    }
+}
+
+bool IsHuman(int studio) {
+    return CurGame.HumanFlags[studio] == Flag::True;
+}
+
+void SetInputFlags(bool on) {
+    CurGame.MenuBarReady = on;
+    CurGame.ScreenReady = on;
+    CurGame.ListReady = on;
+}
+
+// Back to the main menu with no game, as after a failed check.
+void ReturnToMainMenu() {
+    ResetToNoGame();
+    ShowDefaultBackground();
+    CurScreen = 1;
+    ShowMainMenuItems();
+    CurGame.MenuBarReady = false;
+    UserChoice = 0;
+    ShowMainMenuPanel();
+}
+
+// A file step failed: the player is told what failed, every file the start opened is closed
+// (the dictionaries open again) and nothing of the half-built game is kept.
+void AbandonStart(const StartFailed& failure) {
+    UnloadProgressWindow();
+    BusyPointer = false;
+    // The dictionaries may be among the files that failed, so the message is not taken from
+    // them.
+    MsgBox("The new game could not be built." + std::string(kCrLf) + kCrLf + failure.step +
+               " failed:" + kCrLf + failure.error.text() + " (error " +
+               std::to_string(failure.error.number()) + ")" + kCrLf + kCrLf +
+               "Nothing of it was kept. You are back at the main menu.",
+           MbCritical | MbOkOnly, AppTitle);
+    CloseAllFiles();
+    try {
+        OpenGameDict();
+        OpenPlayerDict();
+    } catch (const RuntimeError&) {
+        // The main menu still stands; a missing text shows as empty.
+    }
+    ReturnToMainMenu();
+}
+
+// The common opening: no items, no input, the menu-bar entries that a new game has no use for
+// switched off.
+void Opening() {
+    ResetScreenItems();
+    if (PictureBox* mb0 = Panel(0)) {
+        mb0->SetAutoRedraw(true);
+        mb0->Cls();
+        mb0->Refresh();
+    }
+    ScreenLayout.ClicksBlocked = -1;  // no screen until the closing opens one
+    SetInputFlags(false);
+    for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;
+    for (int n : {4, 6, 13, 2}) MenuItems(n).Enabled = 0;
+    if (CurGame.LoadingGame == 0) {
+        BusyPointer = true;
+        MenuItems(3).Enabled = 0;
+    }
+    CurGame.GameOver = false;
+}
+
+void ShowProgressWindow() {
+    ProgForm.FrameWidth = ScrWidth;
+    ProgForm.BarWidth = 0;
+    ProgForm.LabelCaption = DataPath;
+    ProgForm.Show(true);
+    ProgForm.Refresh();
+    Sleep(2000);
+    ProgForm.LabelCaption = GetDictText(591);
+    ProgForm.Refresh();
+    DoEvents();
+}
+
+// The agenda of a new game: one blank item of kind 0 for no studio, in ag.dat and agw.dat.
+void StartAgenda() {
+    ResetAgenda();
+    SetAgendaItem(0);
+    Agenda[1].Studio = 0;
+    AgendaCount = 1;
+}
+
+void SetClock() {
+    GameRec& g = CurGame;
+    g.GameYear = g.StartYear != 0 ? int(g.StartYear) : Now().year;
+    g.GameMonth[1] = 1;
+    g.FirstYears[0] = g.GameYear;
+    g.YearsPlayed = 0;
+    g.YearsSinceAgeing = 0;
+    g.TurnIndex = 1;
+    g.AwardStepsDone = false;
+    ShowDateLabel();
+    ShowPlayerCash();
+}
+
+void SetStartingCash() {
+    const Money computer = ComputerStartCash();
+    for (int s = 1; s <= kStudios; ++s) {
+        PlayerRec& p = Players[s];
+        if (IsHuman(s)) {
+            p.StartingPersonalCash = p.PersonalCash;
+            p.StartingStudioCash = p.StudioCash;
+        } else {
+            p.StudioCash = computer;
+            p.StartingStudioCash = computer;
+        }
+    }
+}
+
+// The new-game path: the game's files in the working folder and its start values.
+void BuildNewGame() {
+    Step("Preparing the game record", [] {
+        // The per-game values of an earlier game of this run do not carry over.
+        ResetGameVariables();
+        RegisterGameOrProjectId(1);
+    });
+    CurGame.SlotName = "SG000";
+    AwardCon.Empty();
+    ShowProgressWindow();
+    Step("Building the game's talent", [] {
+        BuildGameTalentFile();
+        OpenTalentFile();
+    });
+    Step("Writing the contract and award files", [] {
+        CreateContractFiles();
+        CreateAwardFile();
+    });
+    Step("Writing the agenda", StartAgenda);
+    InitAgentSystem();
+    Step("Building the story-source pool", [] {
+        OpenGameSourceFile();
+        RenewSourcePool();
+        ClearGameSourceRecords();
+    });
+    SetAgentSystemParameters();
+    Step("Copying the own-idea databases", OpenPlayerSourceFiles);
+    Step("Writing the source market", WriteAgentSystemFile);
+    Step("Writing the project file", [] {
+        OpenProjectFile();
+        CreateProjectFile();
+    });
+    SetDefaultArtGallery();
+    Step("Writing the player and studio records", [] {
+        ResetPlayersForNewGame();
+        WritePlayerStudioSaved();
+    });
+    for (int w = 1; w <= 300; ++w) WriterNames.Available[w] = true;
+    UnloadProgressWindow();
+    SetClock();
+    ClearStageTable();
+    ClearWorkBanks();
+    for (int s = 1; s <= kStudios; ++s)
+        for (int slot = 1; slot <= 30; ++slot) Players[s].SlotFlags[slot] = true;
+    ClearReleaseCalendar();
+    ResetGameGlobals();
+    for (int k = 1; k <= 4; ++k) CurGame.NextTalentCounters[k] = kActiveTalentPerKind;
+    for (int s = 1; s <= kStudios; ++s) Players[s].DiscoveryAllowance = CurGame.OptValue60;
+    RankTheTalent();
+    // Auto-save never writes into the working folder, so nothing is saved here.
+    Step("Writing the first trade-paper items", WriteNewsGameStart);
+    for (int s = 1; s <= kStudios; ++s)
+        for (int b = 1; b <= 14; ++b) Players[s].TurnCounters[b] = 0;
+    SetStartingCash();
+    SetAISourceBuy();
+    CurPlayer = 1;
+}
+
+// Loading a saved slot into the working folder is not built yet: the start goes back to the
+// main menu as after a failed check.
+bool LoadSavedGame() {
+    return false;
+}
+
+// The assistant's picture of CurPlayer; a name that is not one of the \PicAsst pictures falls
+// back to Asst0000.jpg, which start-up makes sure of.
+void LoadAssistantPicture() {
+    PlayerRec& p = Players[CurPlayer];
+    std::string name = p.AssistantPicture.trimmed();
+    std::string folder = DataPath + "\\PicAsst\\";
+    FileExistsInFolder(name, folder);
+    if (folder.empty()) p.AssistantPicture = "Asst0000.jpg";
+}
+
+// The files held open during play, opened afresh so that their numbers in the game record are
+// those of the open files.
+void ReopenGameFiles() {
+    CloseFilesToCopy();
+    CloseAllFiles();
+    OpenGameDict();
+    OpenPlayerDict();
+    OpenWriterNamesFile();
+    OpenGameSourceFile();
+    OpenTalentFile();
+    OpenProjectFile();
+    OpenPlayerSourceFiles();
+    ReadAgentNames();
+}
+
+// The common closing: the menu bar, the files, the first turn and the first screen.
+void Closing(bool newGame) {
+    DoEvents();
+    BlitMenuBar();
+    if (GfxHost.MenuBar) {
+        GfxHost.MenuBar->SetVisible(true);
+        GfxHost.MenuBar->Refresh();
+    }
+    if (PictureBox* mb0 = Panel(0)) mb0->Refresh();
+    if (EnableMainWindow) EnableMainWindow(true);
+    DoEvents();
+
+    int humans = 0;
+    for (int s = 1; s <= kStudios; ++s) humans += IsHuman(s) ? 1 : 0;
+    CurGame.SingleHuman = humans == 1;
+    CurGame.GameRunning = true;
+    Step("Opening the game's files", ReopenGameFiles);
+    ShowDateLabel();
+
+    if (CurGame.GameOver == Flag::True) {
+        BusyPointer = false;
+        CurPlayer = 1;
+        DeclareGameOver();
+        return;
+    }
+    if (IsHuman(CurPlayer)) {
+        LoadAssistantPicture();
+        DrawOfficePicture();
+        DrawStudioNameBar();
+        ShowDateLabel();
+        ShowPlayerCash();
+        const int studio = CurGame.TurnIndex;
+        MenuItems(3).Enabled =
+            studio >= 1 && studio <= kStudios && Players[studio].SlotsInUse != 0 ? -1 : 0;
+        BlitMenuBar();
+        if (CurGame.SingleHuman == Flag::False) {
+            LoadAssistantPicture();
+            UserChoice = kAnnouncementChoice;
+            std::string text;
+            BuildStartGameText(text);
+            ShowAsstMessage(text);
+            UserChoice = 0;
+        }
+    } else {
+        EndGameTurn();
+    }
+
+    CurScreen = -1;
+    if (CurGame.ShowWelcomeScreen == Flag::True && newGame) {
+        CurScreen = kWelcomeScreen;
+        DrawScreenMenuBar();
+        OpenWelcomeScreen();
+    }
+    SetMonthsOut();
+    RankTheTalent();
+    BusyPointer = false;
+    SetInputFlags(true);
+    if (CurPlayer != 1 && AgendaCount > 0) CurScreen = kAgendaScreen;
+}
+
+}  // namespace
+
+Money ComputerStartCash() {
+    // Negative cash never wins; a human studio must have strictly more to set the amount.
+    Money richest(0);
+    for (int s = 1; s <= kStudios; ++s)
+        if (IsHuman(s) && Players[s].StudioCash > richest) richest = Players[s].StudioCash;
+    const Money base = Money(1000000000) * static_cast<long long>(CurGame.Difficulty.get());
+    return richest > base ? richest : base;
+}
+
+void FillGameStartSlots(ScreenHandlerSet& h) {
+    h.StartGame = StartGame;
+    h.OpenWelcomeScreen = OpenWelcomeScreen;
+    h.WelcomeScreenClick = WelcomeScreenClick;
+    h.ShowDateLabel = ShowDateLabel;
+    h.SetMenuBarEntry3Flag = SetMenuBarEntry3Flag;
+}
+
 void StartGame() {
-    // The new-game and saved-game code grows here: checking the chosen databases, building
-    // or loading the game and opening the agenda.
+    Opening();
+    if (!CheckChosenDatabases()) {
+        BusyPointer = false;
+        ReturnToMainMenu();
+        return;
+    }
+    const bool newGame = CurGame.LoadingGame == 0;
+    try {
+        if (newGame) {
+            BuildNewGame();
+        } else if (!LoadSavedGame()) {
+            BusyPointer = false;
+            ReturnToMainMenu();
+            return;
+        }
+        Closing(newGame);
+    } catch (const StartFailed& failure) {
+        AbandonStart(failure);
+    }
 }
 
 }  // namespace velmora

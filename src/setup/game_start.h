@@ -2,10 +2,29 @@
 // game the player opened.
 #pragma once
 
+#include "base/money.h"
+
 namespace velmora {
 
-// Builds the new game from the options (or loads the opened saved game) and shows its first
-// screen.
+struct ScreenHandlerSet;
+
+// Makes a game run. After the chosen databases are checked, a new game (LoadingGame 0) is
+// built in the working folder \SavedGames\SG000: its talent file, contract, award, agenda,
+// source and project files, the player and studio records, the clock, the tables and the
+// computer studios' starting cash. Then the game's files are opened afresh, the menu bar is
+// shown and the first turn goes to the right studio (the computer studios before the first
+// human one play at once); a new game opens on the welcome screen when ShowWelcomeScreen is
+// on. A failed check, or a file step of the start that fails (a database that cannot be
+// read, a full disk), leaves the state with no game at the main menu; a file step's failure
+// is told in a message first.
 void StartGame();
+
+// The starting cash of the computer-run studios: the larger of Difficulty x 1,000,000,000
+// and the highest StudioCash of the human studios (a tie keeps the Difficulty amount).
+Money ComputerStartCash();
+
+// The routers' slots of the game start and its first screens: StartGame, the welcome screen
+// (screen 24), the date label and the projects entry of the menu bar.
+void FillGameStartSlots(ScreenHandlerSet& h);
 
 }  // namespace velmora

@@ -26,6 +26,7 @@
 #include "setup/game_files.h"
 #include "setup/game_options.h"
 #include "setup/screen_size_entry.h"
+#include "setup/game_start.h"
 #include "talent/work_schedule.h"
 #include "ui/main_menu_flags.h"
 #include "ui/panel_styles.h"
@@ -353,6 +354,7 @@ void FillMainMenuSlots(ScreenHandlerSet& h) {
     h.ShowFileSubMenu = ShowFileSubMenu;
     h.FileMenuClick = FileMenuClick;
     FillGameOptionsSlots(h);
+    FillGameStartSlots(h);
     h.ShowScreenSizeBoxes = [](bool visible) {
         if (visible)
             ShowScreenSizeControls();

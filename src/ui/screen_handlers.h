@@ -100,6 +100,7 @@ struct ScreenHandlerSet {
     ScreenAction DrawAdvancedOptionsPanel;
     ScreenAction DrawAdvancedGameOptions;
     ScreenAction StartOrResumeGame;
+    ScreenAction StartGame;  // builds the new game or loads the opened one
     ScreenAction DrawCostToDatePage;
     ScreenAction RefreshProjectSummary;
     ScreenAction OpenDevelopmentSheet;

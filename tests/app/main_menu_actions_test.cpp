@@ -68,7 +68,9 @@ struct MainMenuActions : test::RouterFixture {
 };
 
 TEST_F(MainMenuActions, ANewGameStartsWhenEveryCheckPasses) {
-    Start();
+    const std::vector<std::string> ran = Start();
+    ASSERT_FALSE(ran.empty());
+    EXPECT_EQ(ran.back(), "StartGame");
     EXPECT_TRUE(AsstHelpShown.empty());
     EXPECT_EQ(CurScreen, -1);
     EXPECT_EQ(CurPage, -1);
@@ -193,7 +195,7 @@ TEST_F(MainMenuActions, LoadingAGameStartsItOnlyWhenASlotWasOpened) {
     CurItem = 5;
     MainMenuPanelClick();
     EXPECT_EQ(calls, (std::vector<std::string>{"HideScreenSizeBoxes", "HideAssistantWindow",
-                                               "SaveForm:Open"}));
+                                               "SaveForm:Open", "StartGame"}));
     EXPECT_EQ(UserChoice, 0);
     EXPECT_EQ(WorkText, "");
     EXPECT_FALSE(BusyPointer);

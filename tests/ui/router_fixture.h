@@ -98,6 +98,7 @@ inline const std::vector<std::pair<const char*, ScreenAction ScreenHandlerSet::*
         {"DrawAdvancedOptionsPanel", &ScreenHandlerSet::DrawAdvancedOptionsPanel},
         {"DrawAdvancedGameOptions", &ScreenHandlerSet::DrawAdvancedGameOptions},
         {"StartOrResumeGame", &ScreenHandlerSet::StartOrResumeGame},
+        {"StartGame", &ScreenHandlerSet::StartGame},
         {"DrawCostToDatePage", &ScreenHandlerSet::DrawCostToDatePage},
         {"RefreshProjectSummary", &ScreenHandlerSet::RefreshProjectSummary},
         {"OpenDevelopmentSheet", &ScreenHandlerSet::OpenDevelopmentSheet},
