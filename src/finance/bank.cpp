@@ -19,6 +19,7 @@
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "gfx/picture_blits.h"
 #include "platform/paths.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
@@ -302,17 +303,9 @@ void ApplySalary(Money old) {
 }  // namespace
 
 void OpenBankScreen() {
-    std::string name = TrimBlanks(CurGame.BankPicFile.str());
-    std::string path = DataPath + "\\PicOther\\";
     // A name that is not one plain file name is not looked for: the panel stays without one.
-    FileExistsInFolder(name, path);
-    if (PictureBox* mb0 = Panel(0)) {
-        if (path.empty())
-            mb0->ClearPicture();
-        else
-            mb0->LoadPicture(path);
-        mb0->SetAutoRedraw(true);
-    }
+    const std::string path =
+        SetMainPanelPicture(TrimBlanks(CurGame.BankPicFile.str()), DataPath + "\\PicOther\\");
     StretchPictureToPanel(path, 0);
     UserChoice = 0;
     ScratchCyA = Money(0);

@@ -3,6 +3,7 @@
 #include "gfx/picture_blits.h"
 
 #include "base/text_utils.h"
+#include "core/helpers.h"
 #include "core/registers.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sprites.h"
@@ -172,6 +173,18 @@ void ComposeOfficePicture() {
         target->SetAutoRedraw(false);
         target->Refresh();
     }
+}
+
+std::string SetMainPanelPicture(std::string name, std::string folder) {
+    FileExistsInFolder(name, folder);
+    if (PictureBox* mb0 = Panel(0)) {
+        if (folder.empty())
+            mb0->ClearPicture();
+        else
+            mb0->LoadPicture(folder);
+        mb0->SetAutoRedraw(true);
+    }
+    return folder;
 }
 
 }  // namespace velmora

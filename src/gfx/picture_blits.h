@@ -2,7 +2,14 @@
 // pictures, the assistant, and the office picture composed from its layers.
 #pragma once
 
+#include <string>
+
 namespace velmora {
+
+// mb(0)'s picture: the file name in folder (a game path ending in "\") when it is one plain
+// file name found there, and the whole path is returned; otherwise mb(0) has no picture and ""
+// is returned. Either way mb(0) then keeps what is drawn on it.
+std::string SetMainPanelPicture(std::string name, std::string folder);
 
 // The picture named by WorkText, cut to SpriteW x SpriteH and framed, onto mb(ActivePanel) at
 // (SpriteX, SpriteY).

@@ -29,7 +29,6 @@
 #include "production/date_label.h"
 #include "production/source_pool.h"
 #include "setup/database_check.h"
-#include "setup/default_background.h"
 #include "setup/default_records.h"
 #include "setup/game_files.h"
 #include "setup/game_list.h"
@@ -89,17 +88,6 @@ void SetInputFlags(bool on) {
     CurGame.ListReady = on;
 }
 
-// Back to the main menu with no game, as after a failed check.
-void ReturnToMainMenu() {
-    ResetToNoGame();
-    ShowDefaultBackground();
-    CurScreen = 1;
-    ShowMainMenuItems();
-    CurGame.MenuBarReady = false;
-    UserChoice = 0;
-    ShowMainMenuPanel();
-}
-
 // A file step failed: the player is told what failed, every file the start opened is closed
 // (the dictionaries open again) and nothing of the half-built game is kept.
 void AbandonStart(const StartFailed& failure) {
@@ -119,7 +107,7 @@ void AbandonStart(const StartFailed& failure) {
     } catch (const RuntimeError&) {
         // The main menu still stands; a missing text shows as empty.
     }
-    ReturnToMainMenu();
+    ReturnToMainMenu(false);
 }
 
 // The common opening: no items, no input, the menu-bar entries that a new game has no use for
@@ -361,7 +349,7 @@ void StartGame() {
     Opening();
     if (!CheckChosenDatabases()) {
         BusyPointer = false;
-        ReturnToMainMenu();
+        ReturnToMainMenu(false);
         return;
     }
     const bool newGame = CurGame.LoadingGame == 0;
@@ -370,7 +358,7 @@ void StartGame() {
             BuildNewGame();
         } else if (!LoadSavedGame()) {
             BusyPointer = false;
-            ReturnToMainMenu();
+            ReturnToMainMenu(false);
             return;
         }
         Closing(newGame);

@@ -331,14 +331,7 @@ void FileMenuClick() {
             break;
         case 4:
             // Back to the state with no game, without a question and without saving.
-            ResetToNoGame();
-            ShowDefaultBackground();
-            CurScreen = 1;
-            ShowMainMenuItems();
-            CurGame.MenuBarReady = false;
-            UserChoice = 0;
-            ReadPlayerMaster();
-            ShowMainMenuPanel();
+            ReturnToMainMenu(true);
             break;
         case 6:
             if (AskQuitVelmora()) CloseAllAndExit();
@@ -346,6 +339,17 @@ void FileMenuClick() {
         default:
             break;
     }
+}
+
+void ReturnToMainMenu(bool readPlayerMaster) {
+    ResetToNoGame();
+    ShowDefaultBackground();
+    CurScreen = 1;
+    ShowMainMenuItems();
+    CurGame.MenuBarReady = false;
+    UserChoice = 0;
+    if (readPlayerMaster) ReadPlayerMaster();
+    ShowMainMenuPanel();
 }
 
 void FillMainMenuSlots(ScreenHandlerSet& h) {

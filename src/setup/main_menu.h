@@ -18,7 +18,10 @@ void ShowMainMenuItems();
 void ShowFileSubMenu();
 // The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
 void FileMenuClick();
-
+// Leaves the game, if any, for the main menu: the state with no game, the default background,
+// the main-menu tabs and panel, the menu bar's input off and UserChoice 0. With
+// readPlayerMaster the player records are read again from player.mst.
+void ReturnToMainMenu(bool readPlayerMaster);
 
 struct ScreenHandlerSet;
 // Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size

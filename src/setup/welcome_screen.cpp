@@ -327,18 +327,10 @@ void OpenWelcomeScreen() {
     UserChoice = 0;
     SetOpeningValues();
 
+    // The dimmed office of the current player; none when it is missing.
     char name[16];
     std::snprintf(name, sizeof name, "offcD%02d.bmp", CurPlayer);
-    std::string file = name;
-    std::string folder = DataPath + "\\PicDim\\";
-    FileExistsInFolder(file, folder);
-    if (PictureBox* mb0 = Panel(0)) {
-        if (folder.empty())
-            mb0->ClearPicture();
-        else
-            mb0->LoadPicture(folder);
-        mb0->SetAutoRedraw(true);
-    }
+    SetMainPanelPicture(name, DataPath + "\\PicDim\\");
 
     ResetScreenItems();
     for (int k = 1; k <= kScreenItemCount; ++k) {
