@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
+#include "production/marketing_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "setup/file_form_window.h"
@@ -273,6 +274,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallProjectRuleHooks();
     InstallReleaseCalendarHooks();
     InstallWelcomeScreenHooks();
+    InstallMarketingHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

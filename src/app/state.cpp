@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "production/box_office.h"
+#include "production/marketing_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "records/film_vault_file.h"
@@ -75,6 +76,7 @@ void ResetAllState() {
     ResetBoxOfficeState();
     ResetReleaseCalendarState();
     InstallProjectRuleHooks();
+    InstallMarketingHooks();
 }
 
 }  // namespace velmora
