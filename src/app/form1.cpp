@@ -35,6 +35,9 @@
 #include "production/marketing_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
+#include "records/filmography.h"
+#include "records/filmography_window.h"
+#include "records/history_window.h"
 #include "setup/file_form_window.h"
 #include "setup/screen_size_entry.h"
 #include "ui/file_chooser.h"
@@ -304,6 +307,8 @@ Form1::~Form1() {
     ResetStyleDialogs();
     OptionsHost.ShowFileForm = [] { WorkText.clear(); };
     RemovePictureFolderWindow();
+    ShowFilmForm = nullptr;
+    ScreenHandlers.ShowHistoryForm = nullptr;
     ResetScreenSizeEntry();
     UiHost.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
@@ -353,6 +358,8 @@ void Form1::InstallWindowInput() {
     InstallFileFormWindow(this);
     InstallPictureFolderWindow(this);
     InstallInspectorKeys(this);
+    InstallFilmographyWindow(this);
+    InstallHistoryWindow(this);
     InstallPanelPressHandler();
     WindowHost.StartWindowMove = [this] {
         if (QWindow* w = windowHandle()) w->startSystemMove();

@@ -23,11 +23,13 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "records/film_vault_file.h"
+#include "records/filmography.h"
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/welcome_screen.h"
 #include "talent/contract_record.h"
 #include "talent/schedule_window.h"
+#include "talent/talent_picture.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/agenda_screen.h"
@@ -75,6 +77,8 @@ void ResetAllState() {
     ResetFinanceState();
     ResetBoxOfficeState();
     ResetReleaseCalendarState();
+    ResetFilmographyState();
+    ResetTalentPictureState();
     InstallProjectRuleHooks();
     InstallMarketingHooks();
 }

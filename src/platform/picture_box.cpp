@@ -1,8 +1,6 @@
 // The picture box on QImage surfaces: persistent image and screen, lines, text and blits.
 #include "platform/picture_box.h"
 
-#include "platform/picture_box_widget.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -15,6 +13,7 @@
 #include <vector>
 
 #include "platform/paths.h"
+#include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -48,6 +47,8 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+}  // namespace
+
 QFont MakeFont(const FontSpec& spec) {
     QFont f(QString::fromStdString(Cp1252ToUtf8(MappedFontFamily(spec.name))));
     f.setPixelSize(std::max(1, FontPixelSize(spec.size)));
@@ -57,6 +58,12 @@ QFont MakeFont(const FontSpec& spec) {
     f.setStrikeOut(spec.strikethru);
     return f;
 }
+
+QColor QtColour(Colour colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+namespace {
 
 // A font and its metrics, built once per font spec: building them is what text drawing
 // spends most of its time on, and the game uses only a handful of fonts. Entries are never

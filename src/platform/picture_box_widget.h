@@ -1,6 +1,8 @@
 // The window that shows a picture box (Qt; for window code only).
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include "platform/picture_box.h"
@@ -23,6 +25,12 @@ class PictureBoxWidget : public QWidget {
     PictureBox& box_;
     unsigned raisedAt_ = 0;
 };
+
+// The Qt font of a font as the game asks for it: the installed family standing in for the
+// design name, its size in pixels at 96 dots per inch.
+QFont MakeFont(const FontSpec& spec);
+// The Qt colour of a colour as the game writes it.
+QColor QtColour(Colour colour);
 
 // The screen image of a picture box (for painting and screenshots).
 const QImage& ShownImage(const PictureBox& box);

@@ -1,0 +1,271 @@
+// The all-time history window gForm (Qt): a borderless window of the screen's size laid out in
+// pixels over its background picture, showing the plain history's state and handing every
+// click to it as a guarded procedure.
+#include "records/history_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+
+#include "base/text_utils.h"
+#include "core/error_trace.h"
+#include "core/startup_files.h"
+#include "gfx/main_window_values.h"
+#include "platform/picture_box_widget.h"
+#include "platform/text_codec.h"
+#include "records/game_history.h"
+#include "ui/screen_handlers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Colour kDarkGreen = RGB(0, 64, 0);
+constexpr Colour kOlive = RGB(192, 192, 0);
+constexpr Colour kDarkRed = RGB(128, 0, 0);
+constexpr int kGenreBoxHeight = 22;
+
+// A length in twips as pixels (15 twips to the pixel).
+int Px(int twips) {
+    return (twips + 7) / 15;
+}
+
+QString ToQt(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+QFont DesignFont(const std::string& name, double size, bool bold) {
+    FontSpec spec;
+    spec.name = name;
+    spec.size = size;
+    spec.bold = bold;
+    return MakeFont(spec);
+}
+
+void Paint(QWidget* w, Colour back, Colour fore) {
+    QPalette pal = w->palette();
+    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        pal.setColor(role, QtColour(back));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(role, QtColour(fore));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QFont& font, Colour fore, Qt::Alignment align) {
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setWordWrap(true);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QtColour(fore));
+    label->setPalette(pal);
+    return label;
+}
+
+void ShowRows(QListWidget* widget, const PopUpListBox& list) {
+    widget->clear();
+    for (int i = 0; i < list.ListCount(); ++i) widget->addItem(ToQt(list.List(i)));
+    widget->setCurrentRow(list.ListIndex());
+}
+
+}  // namespace
+
+template <typename F>
+void HistoryForm::Handle(const char* title, F handler) {
+    if (syncing_) return;
+    try {
+        ErrorGuard guard(title);
+        handler();
+    } catch (...) {
+        GuardedProcedureFailed();
+    }
+    Sync();
+}
+
+HistoryForm::HistoryForm(QWidget* owner)
+    : QDialog(owner), model_(std::make_unique<GameHistory>(ScrWidth, ScrHeight)) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setFixedSize(ScrWidth, ScrHeight);
+    GameHistory& m = *model_;
+    face_ = new PictureBoxWidget(m.face, this);
+    const int width = ScrWidth;
+    const QFont labelFont = DesignFont(TrimBlanks(MainFontName), 10, true);
+    const QFont courier = DesignFont("Courier New", 9.75, true);
+    const QFont verdana = DesignFont("Verdana", 9.75, true);
+
+    // The title over its yellow shadow.
+    const QFont titleFont = DesignFont("Times New Roman", 24, true);
+    const QRect title(Px(30), Px(380), Px(15300), Px(1200));
+    topLabelShadow_ = MakeLabel(this, titleFont, RGB(255, 255, 0), Qt::AlignHCenter | Qt::AlignTop);
+    topLabelShadow_->setGeometry(title.translated(-Px(20), -Px(10)));
+    topLabel_ = MakeLabel(this, titleFont, RGB(0, 0, 0), Qt::AlignHCenter | Qt::AlignTop);
+    topLabel_->setGeometry(title);
+
+    // The game panel: the game list, with the player panel at its left.
+    pBack_ = new QWidget(this);
+    pBack_->setGeometry(0, 195, width, 178);
+    Paint(pBack_, kDarkGreen, kOlive);
+    pCodeList_ = new QListWidget(pBack_);
+    pCodeList_->setGeometry(230, 0, width - 230, 178);
+    pCodeList_->setFont(courier);
+    Paint(pCodeList_, kDarkGreen, kOlive);
+    pBox_ = new QWidget(pBack_);
+    pBox_->setGeometry(0, 0, 219, 178);
+    Paint(pBox_, kDarkGreen, kOlive);
+    humanLabel_ = MakeLabel(pBox_, labelFont, kOlive, Qt::AlignCenter);
+    humanLabel_->setText("Human Players");
+    humanLabel_->setGeometry(10, 0, 220, 16);
+    const int boxHeight = 17;
+    for (int p = 1; p <= 10; ++p) {
+        auto* box = new QCheckBox(pBox_);
+        box->setFont(courier);
+        box->setLayoutDirection(Qt::RightToLeft);  // the tick square right of the caption
+        Paint(box, kDarkGreen, kOlive);
+        box->setGeometry(10, p * (boxHeight - 1), 210, boxHeight);
+        gPCheck_[static_cast<std::size_t>(p - 1)] = box;
+        connect(box, &QCheckBox::clicked, this, [this, p](bool ticked) {
+            Handle("History Player Box", [this, p, ticked] { model_->PlayerBoxClick(p, ticked); });
+        });
+    }
+
+    gameInfoLabel_ = MakeLabel(this, labelFont, RGB(0, 0, 0), Qt::AlignHCenter | Qt::AlignTop);
+    gameInfoLabel_->setGeometry(230, 195 + 178, width - 230, Px(1000));
+    sqLabel_ = MakeLabel(this, labelFont, RGB(0, 0, 0), Qt::AlignHCenter | Qt::AlignTop);
+    sqLabel_->setGeometry(0, 195 + 178, 230, Px(1000));
+
+    // The genre box and the strip of sort buttons beside it.
+    genreCombo_ = new QComboBox(this);
+    genreCombo_->setGeometry(Px(20), 470, Px(3200), kGenreBoxHeight);
+    genreCombo_->setFont(verdana);
+    Paint(genreCombo_, kDarkRed, kOlive);
+    picture1_ = new QWidget(this);
+    const int stripLeft = genreCombo_->geometry().right() + 1 + Px(25);
+    const int stripWidth = width - (genreCombo_->width() + Px(50));
+    picture1_->setGeometry(stripLeft, 470, stripWidth, kGenreBoxHeight);
+    Paint(picture1_, kDarkGreen, kOlive);
+    sortButtons_ = new QButtonGroup(this);
+    const int buttonWidth = stripWidth / 6;
+    for (int i = 0; i < 6; ++i) {
+        auto* button = new QPushButton(ToQt(SortButtonCaption(i)), picture1_);
+        button->setCheckable(true);
+        button->setFont(verdana);
+        Paint(button, kDarkRed, kOlive);
+        button->setGeometry(i * buttonWidth, 0, buttonWidth, kGenreBoxHeight);
+        sortButtons_->addButton(button, i);
+    }
+    xClose_ = new QPushButton("Close", this);
+    xClose_->setFont(verdana);
+    Paint(xClose_, kOlive, RGB(0, 0, 0));
+    xClose_->setGeometry(width - Px(100) - buttonWidth, 35, buttonWidth, kGenreBoxHeight);
+
+    hdLabel_ = MakeLabel(this, courier, RGB(0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
+    hdLabel_->setWordWrap(false);
+    hdLabel_->setGeometry(Px(50), 494, width, 16);
+    list1_ = new QListWidget(this);
+    list1_->setGeometry(0, 510, width, 270);
+    list1_->setFont(DesignFont("Courier New", 10, false));
+    Paint(list1_, kDarkGreen, kOlive);
+
+    connect(genreCombo_, &QComboBox::activated, this, [this](int row) {
+        Handle("History Genre", [this, row] { model_->GenreComboClick(row); });
+    });
+    connect(sortButtons_, &QButtonGroup::idClicked, this,
+            [this](int i) { Handle("History Sort", [this, i] { model_->SortClick(i); }); });
+    connect(xClose_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    // A list answers every click, and a row reached with the keys.
+    auto listInput = [this](QListWidget* list, const char* title, void (GameHistory::*click)(int)) {
+        connect(list, &QListWidget::itemClicked, this, [this, list, title, click](QListWidgetItem* item) {
+            const int row = list->row(item);
+            Handle(title, [this, row, click] { ((*model_).*click)(row); });
+        });
+        connect(list, &QListWidget::currentRowChanged, this, [this, title, click](int row) {
+            if (row < 0 || QApplication::mouseButtons() != Qt::NoButton) return;
+            Handle(title, [this, row, click] { ((*model_).*click)(row); });
+        });
+    };
+    listInput(pCodeList_, "History Game", &GameHistory::GameRowClick);
+    listInput(list1_, "History Movie", &GameHistory::MovieRowClick);
+}
+
+HistoryForm::~HistoryForm() {
+    UnloadForm();
+}
+
+void HistoryForm::LoadForm() {
+    Handle("History Load", [this] { model_->Load(); });
+    loaded_ = true;
+}
+
+void HistoryForm::UnloadForm() {
+    if (!loaded_) return;
+    loaded_ = false;
+    try {
+        ErrorGuard guard("History Unload");
+        model_->Unload();
+    } catch (...) {
+        GuardedProcedureFailed();
+    }
+}
+
+void HistoryForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    model_->Visible = true;
+}
+
+void HistoryForm::done(int result) {
+    UnloadForm();
+    QDialog::done(result);
+}
+
+void HistoryForm::Sync() {
+    syncing_ = true;
+    const GameHistory& m = *model_;
+    topLabel_->setText(ToQt(m.topLabel));
+    topLabelShadow_->setText(ToQt(m.topLabel));
+    ShowRows(pCodeList_, m.pCodeList);
+    pBox_->setVisible(m.pBoxVisible);
+    pBox_->raise();
+    for (int p = 1; p <= 10; ++p) {
+        QCheckBox* box = gPCheck_[static_cast<std::size_t>(p - 1)];
+        box->setText(ToQt(m.gPCheck[p].Caption));
+        box->setChecked(m.gPCheck[p].Ticked);
+        box->setVisible(m.gPCheck[p].Visible);
+    }
+    gameInfoLabel_->setText(ToQt(m.gameInfoLabel));
+    sqLabel_->setText(ToQt(m.sqLabel));
+    sqLabel_->setVisible(m.sqLabelVisible);
+    genreCombo_->clear();
+    for (int i = 0; i < m.genreCombo.ListCount(); ++i) genreCombo_->addItem(ToQt(m.genreCombo.List(i)));
+    genreCombo_->setCurrentIndex(m.genreCombo.ListIndex());
+    if (QAbstractButton* b = sortButtons_->button(m.SortChoice)) b->setChecked(true);
+    hdLabel_->setText(ToQt(m.hdLabel));
+    ShowRows(list1_, m.List1);
+    syncing_ = false;
+}
+
+QImage HistoryForm::Render() {
+    Sync();
+    return grab().toImage();
+}
+
+void InstallHistoryWindow(QWidget* owner) {
+    QPointer<QWidget> parent(owner);
+    ScreenHandlers.ShowHistoryForm = [parent] {
+        HistoryForm form(parent.data());
+        if (parent) form.move(parent->pos());
+        form.LoadForm();
+        form.exec();
+        form.UnloadForm();
+    };
+}
+
+}  // namespace velmora
