@@ -223,18 +223,27 @@ void Filmography::Load() {
 
 namespace {
 
+// A text field with the zero bytes of a never-written field shown as blanks.
+template <std::size_t N>
+FixedText<N> Shown(const FixedText<N>& text) {
+    FixedText<N> shown = text;
+    for (std::size_t i = 0; i < N; ++i)
+        if (shown[i] == '\0') shown[i] = ' ';
+    return shown;
+}
+
 // The fields the browser keeps of a project or vault record.
 void CopyFilmFields(const ProjectRec& p, FilmEntry& f) {
     f.OwnerStudio = p.OwnerStudio;
-    f.Storyline = p.Storyline;
-    f.Title = p.Title;
-    f.WriterName = p.WritingCredit;
+    f.Storyline = Shown(p.Storyline);
+    f.Title = Shown(p.Title);
+    f.WriterName = Shown(p.WritingCredit);
     f.Genre = p.Genre;
     for (int r = 1; r <= kRoles; ++r) {
-        f.CharacterName[r] = p.CharacterName[r].str();
+        f.CharacterName[r] = Shown(p.CharacterName[r]).str();
         f.RoleTalentId[r] = p.RoleTalentId[r];
         f.RoleSex[r] = p.RoleTalentKind[r];
-        f.RoleTalentName[r] = p.RoleTalentName[r];
+        f.RoleTalentName[r] = Shown(p.RoleTalentName[r]);
     }
     f.ReleaseYear = p.ReleaseYear;
     f.ReleaseMonth = p.ReleaseMonth;
