@@ -1,0 +1,108 @@
+// Finding the current talent's portrait: its own picture name, its name in its kind's folder,
+// the no-talent picture, names that are not plain, and the screens that only ask for the path.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/data_files_fixture.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "platform/paths.h"
+#include "support/test_support.h"
+#include "talent/talent_picture.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+class TalentPicture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::OpenStandardGameDict();
+        for (int k = 1; k <= 4; ++k) CurGame.TalentPicFolder[k] = "\\PicTalent";
+        CurGame.TalentPicFolder[2] = "\\Women";
+        for (const char* file : {"PicTalent/ann_m_lee_jr.bmp", "PicTalent/Women/eve_fox.jpg",
+                                 "PicTalent/Actors/own.jpg", "PicTalent/own2.jpg",
+                                 "PicTalent/notes.txt", "MstPics/NoTalentImage.jpg", "MstPics/Other.jpg"})
+            test::WriteDataFile(file, "picture");
+        ProjectPanelUp = -1;
+        CurScreen = 124;
+    }
+    static void Talent(int id, int kind, const std::string& first, const std::string& middle,
+                       const std::string& last, const std::string& picFile = "") {
+        CurTalentId = id;
+        CurTalent = TalentRec();
+        CurTalent.Category = kind;
+        CurTalent.FirstName = first;
+        CurTalent.MiddleName = middle;
+        CurTalent.LastName = last;
+        CurTalent.PicFile = picFile;
+    }
+    static std::string Data(const std::string& rest) { return DataPath + rest; }
+};
+
+TEST_F(TalentPicture, ThePathComesFromThePictureNameOrTheNameInTheKindsFolder) {
+    // kind, first, middle, last, stored picture name, resolved path under the data folder
+    struct Case {
+        int kind;
+        std::string first, middle, last, picFile, path;
+    } cases[] = {
+        {1, "Ann", "M.", "Lee, Jr.", "", "\\PicTalent\\ann_m_lee_jr.bmp"},  // no .jpg: the .bmp
+        {2, "Eve", "", "Fox", "", "\\PicTalent\\Women\\eve_fox.jpg"},
+        {1, "Eve", "", "Fox", "", "\\MstPics\\NoTalentImage.jpg"},  // not in the actors' folder
+        {9, "Ann", "M.", "Lee, Jr.", "", "\\PicTalent\\ann_m_lee_jr.bmp"},  // default folder
+        {1, "Zed", "", "Q", "\\Actors\\own.jpg", "\\PicTalent\\Actors\\own.jpg"},
+        {1, "Zed", "", "Q", "\\PicTalent\\own2.jpg", "\\PicTalent\\own2.jpg"},
+        {1, "Zed", "", "Q", "\\notes.txt", "\\MstPics\\NoTalentImage.jpg"},
+        {1, "Zed", "", "Q", "\\..\\MstPics\\Other.jpg", "\\MstPics\\NoTalentImage.jpg"},
+        {1, "Zed", "", "Q", "\\missing.jpg", "\\MstPics\\NoTalentImage.jpg"},
+        {1, "A/B", "", "C", "", "\\MstPics\\NoTalentImage.jpg"},  // not a plain name
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first + " " + c.picFile);
+        Talent(5, c.kind, c.first, c.middle, c.last, c.picFile);
+        WorkText = "before";
+        LoadTalentPicture();
+        EXPECT_EQ(WorkText, Data(c.path));
+    }
+}
+
+TEST_F(TalentPicture, FolderSettingsAndTheOnFlag) {
+    // setting, folder part
+    struct Case {
+        std::string setting;
+        std::string folder;
+    } cases[] = {{"\\PicTalent", ""},  {"\\PicTalent\\", ""},     {"\\Women", "Women\\"},
+                 {"\\Men\\Old\\", "Men\\Old\\"}, {"\\..\\Secrets", ""}, {"", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        CurGame.TalentPicFolder[3] = c.setting;
+        EXPECT_EQ(TalentPictureFolder(3), c.folder);
+    }
+    EXPECT_EQ(TalentPictureFolder(0), "");
+
+    // Off, or with no talent loaded, nothing changes.
+    Talent(5, 2, "Eve", "", "Fox");
+    ProjectPanelUp = 0;
+    WorkText = "kept";
+    LoadTalentPicture();
+    EXPECT_EQ(WorkText, "kept");
+    ProjectPanelUp = -1;
+    Talent(5, 0, "Eve", "", "Fox");
+    LoadTalentPicture();
+    EXPECT_EQ(WorkText, "kept");
+    // With no talent id the caller's path is tested.
+    Talent(0, 2, "", "", "");
+    WorkText = Data("\\PicTalent\\Women\\eve_fox.jpg");
+    LoadTalentPicture();
+    EXPECT_EQ(WorkText, Data("\\PicTalent\\Women\\eve_fox.jpg"));
+    // Away from the filmography the picture is drawn and the path let go.
+    CurScreen = 11;
+    Talent(5, 2, "Eve", "", "Fox");
+    LoadTalentPicture();
+    EXPECT_EQ(WorkText, "");
+}
+
+}  // namespace
+}  // namespace velmora
