@@ -8,8 +8,8 @@
 #include <QString>
 
 #include <algorithm>
-#include <memory>
 #include <cctype>
+#include <memory>
 #include <vector>
 
 #include "platform/paths.h"

@@ -112,7 +112,8 @@ std::string FilmTitleBlock(const FilmEntry& f) {
     std::string genre;
     GenreText(f.Genre, genre);
     std::string studio;
-    if (f.OwnerStudio >= 1 && f.OwnerStudio <= 10) studio = Players[f.OwnerStudio].StudioName.trimmed();
+    if (f.OwnerStudio >= 1 && f.OwnerStudio <= 10)
+        studio = Players[f.OwnerStudio].StudioName.trimmed();
     std::string released;
     if (f.ReleaseYear <= 0) {
         released = "No Release Date";
@@ -196,7 +197,8 @@ void DrawBlock(PictureBox& face, const std::string& text, TextRect rect, int fla
 
 void Filmography::PrintFilmChoice() {
     const FilmEntry& film = Film(ChosenFilm);
-    const bool talentView = ChosenCategory >= CatAllTalent && ChosenCategory <= CatActedDirectedProduced;
+    const bool talentView =
+        ChosenCategory >= CatAllTalent && ChosenCategory <= CatActedDirectedProduced;
 
     // The chosen person's record, picture and name.
     std::string person;
@@ -209,10 +211,11 @@ void Filmography::PrintFilmChoice() {
         std::string fileName = person;
         MakePortraitFileName(fileName);
         fileName += ".jpg";
-        WorkText = IsSafeName(fileName)
-                       ? SafeJoin(DataPath + "\\PicTalent\\" + TalentPictureFolder(CurTalent.Category),
-                                  fileName)
-                       : noPicture;
+        WorkText =
+            IsSafeName(fileName)
+                ? SafeJoin(DataPath + "\\PicTalent\\" + TalentPictureFolder(CurTalent.Category),
+                           fileName)
+                : noPicture;
         LoadTalentPicture();
         // A picture that cannot be shown gives the no-talent picture.
         filmPic.ClearPicture();

@@ -27,9 +27,9 @@ using CreditRows = Array1<CreditRow, kCreditRows>;
 
 // Who the page highlights and when it is seen.
 struct FilmPageView {
-    int chosenEntry = 0;    // the person (talent categories) or award category
-    int chosenPartner = 0;  // the partner; 0 anyone
-    int category = 0;       // the browser's category 0-10
+    int chosenEntry = 0;     // the person (talent categories) or award category
+    int chosenPartner = 0;   // the partner; 0 anyone
+    int category = 0;        // the browser's category 0-10
     std::string personName;  // the chosen person's display name; empty when none
     int gameYear = 0;
     int gameMonth = 0;

@@ -38,9 +38,14 @@ const std::array<std::string, 11> kCategoryTexts = {
 };
 
 const std::array<std::string, 8> kAwardTexts = {
-    "Best Picture",          "Best Director",           "Best Actor",
-    "Best Actress",          "Best Supporting Actor",   "Best Supporting Actress",
-    "Best Original Screenplay", "Best Screenplay Adaptation",
+    "Best Picture",
+    "Best Director",
+    "Best Actor",
+    "Best Actress",
+    "Best Supporting Actor",
+    "Best Supporting Actress",
+    "Best Original Screenplay",
+    "Best Screenplay Adaptation",
 };
 
 constexpr int kDirectorRole = 11;
@@ -378,7 +383,7 @@ void Filmography::LoadWorkList() {
             for (int r = 1; r <= kRoles; ++r) {
                 const int t = f.RoleTalentId[r];
                 if (!IsTalentId(t) || t == x) continue;
-                const Job job = r <= kCastRoles          ? JobActor
+                const Job job = r <= kCastRoles      ? JobActor
                                 : r == kDirectorRole ? JobDirector
                                                      : JobProducer;
                 bool& listed = JobListed[static_cast<std::size_t>(t - 1)][job];

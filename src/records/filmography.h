@@ -137,7 +137,7 @@ class Filmography {
     int StudiosChoice = 0;  // 0 all, 1 the current player's only, 2 the others only
     int MoviesChoice = 0;   // 0 all, 1 vault films only, 2 project-slot films only
     int ChosenCategory = 0;
-    std::vector<bool> TalentListed;  // by talent id - 1
+    std::vector<bool> TalentListed;              // by talent id - 1
     std::vector<std::array<bool, 3>> JobListed;  // by talent id - 1: actor, director, producer
     std::array<std::string, 4> RolePrefix;       // actor, actress, director, producer
 

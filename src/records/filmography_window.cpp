@@ -83,7 +83,8 @@ void ShowList(QListWidget* widget, const FilmListControl& list) {
 
 void ShowCombo(QComboBox* widget, const FilmListControl& list) {
     widget->clear();
-    for (int i = 0; i < list.ListCount(); ++i) widget->addItem(ToQt(list.List(i)), list.ItemData(i));
+    for (int i = 0; i < list.ListCount(); ++i)
+        widget->addItem(ToQt(list.List(i)), list.ItemData(i));
     widget->setCurrentIndex(list.ListIndex());
     widget->setEnabled(list.Enabled);
     widget->setVisible(list.Visible);
@@ -118,19 +119,19 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     face_ = new PictureBoxWidget(m.face, this);
     filmPic_ = new PictureBoxWidget(m.filmPic, this);
 
-    includeFrame_ = MakeFrame(this, " Movies", {3, 3, 184, 85},
-                              {"All", "Film Vault Only", "In Production Only"},
-                              {QRect(10, 23, 167, 15), QRect(10, 42, 141, 16), QRect(10, 61, 167, 16)},
-                              includeButtons_);
-    studioFrame_ = MakeFrame(this, "Studios", {197, 3, 184, 85}, {"All", "Mine Only", "Other Only"},
-                             {QRect(10, 23, 154, 18), QRect(10, 42, 154, 18), QRect(10, 61, 154, 18)},
-                             studioButtons_);
+    includeFrame_ = MakeFrame(
+        this, " Movies", {3, 3, 184, 85}, {"All", "Film Vault Only", "In Production Only"},
+        {QRect(10, 23, 167, 15), QRect(10, 42, 141, 16), QRect(10, 61, 167, 16)}, includeButtons_);
+    studioFrame_ = MakeFrame(
+        this, "Studios", {197, 3, 184, 85}, {"All", "Mine Only", "Other Only"},
+        {QRect(10, 23, 154, 18), QRect(10, 42, 154, 18), QRect(10, 61, 154, 18)}, studioButtons_);
 
     const int player = CurPlayer >= 1 && CurPlayer <= 10 ? CurPlayer : 1;
     catCombo_ = new QComboBox(this);
     catCombo_->setGeometry(3, 103, 296, 24);
     catCombo_->setFont(DesignFont(MainFontName, 10, true));
-    Paint(catCombo_, QPalette::Base, Players[player].StyleColors[7], Players[player].StyleColors[8]);
+    Paint(catCombo_, QPalette::Base, Players[player].StyleColors[7],
+          Players[player].StyleColors[8]);
 
     topList_ = new QListWidget(this);
     topList_->setGeometry(3, 130, 296, 244);
@@ -156,10 +157,12 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     botList_->setFont(DesignFont("Verdana", 9.75, false));
     Paint(botList_, QPalette::Base, RGB(0, 0, 0), kDarkYellow);
 
-    connect(includeButtons_, &QButtonGroup::idClicked, this,
-            [this](int id) { Handle("Filmography Movies", [this, id] { model_->OptIncludeClick(id); }); });
-    connect(studioButtons_, &QButtonGroup::idClicked, this,
-            [this](int id) { Handle("Filmography Studios", [this, id] { model_->OptStudiosClick(id); }); });
+    connect(includeButtons_, &QButtonGroup::idClicked, this, [this](int id) {
+        Handle("Filmography Movies", [this, id] { model_->OptIncludeClick(id); });
+    });
+    connect(studioButtons_, &QButtonGroup::idClicked, this, [this](int id) {
+        Handle("Filmography Studios", [this, id] { model_->OptStudiosClick(id); });
+    });
     connect(catCombo_, &QComboBox::activated, this, [this](int row) {
         Handle("Filmography Category", [this, row] { model_->CatComboClick(row); });
     });
@@ -168,10 +171,11 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     });
     // A list answers every click, and a row reached with the keys.
     auto listInput = [this](QListWidget* list, const char* title, void (Filmography::*click)(int)) {
-        connect(list, &QListWidget::itemClicked, this, [this, list, title, click](QListWidgetItem* item) {
-            const int row = list->row(item);
-            Handle(title, [this, row, click] { ((*model_).*click)(row); });
-        });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list, title, click](QListWidgetItem* item) {
+                    const int row = list->row(item);
+                    Handle(title, [this, row, click] { ((*model_).*click)(row); });
+                });
         connect(list, &QListWidget::currentRowChanged, this, [this, title, click](int row) {
             if (row < 0 || QApplication::mouseButtons() != Qt::NoButton) return;
             Handle(title, [this, row, click] { ((*model_).*click)(row); });

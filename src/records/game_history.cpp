@@ -176,8 +176,8 @@ void GameHistory::LoadGameList() {
         for (int p = 1; p <= 10; ++p) {
             if (GameListBuf.FirstName[p].trimmed().empty()) continue;
             const ListDate& start = GameListBuf.StartDate;
-            const std::string date = Month(start.Month) + " " + TwoDigits(start.Day) +
-                                     SignedNumberText(start.Year);
+            const std::string date =
+                Month(start.Month) + " " + TwoDigits(start.Day) + SignedNumberText(start.Year);
             pCodeList.AddItem(number + kSeparator + Cell(gReadPlayerName(p), 40) + kSeparator +
                                   Cell(date, 11) + kSeparator + GameListBuf.StudioName[p].str(),
                               n);
@@ -212,8 +212,8 @@ void GameHistory::DisplayGameInfo() {
     auto date = [](const ListDate& d) {
         return Month(d.Month) + SignedNumberText(d.Day) + SignedNumberText(d.Year);
     };
-    std::string text = "Game" + SignedNumberText(n) + kCrLf + "Game Start Date: " +
-                       date(g.StartDate) + " ";
+    std::string text =
+        "Game" + SignedNumberText(n) + kCrLf + "Game Start Date: " + date(g.StartDate) + " ";
     if (g.EndDate.Day != 0)
         text += "Game End Date: " + date(g.EndDate);
     else
@@ -225,7 +225,8 @@ void GameHistory::DisplayGameInfo() {
 
 void GameHistory::LoadQVGarrays() {
     RecordFileScope file("\\MstFiles\\QVRg.dat", kMovieListRecLen);
-    MovieCount = static_cast<int>(std::min<long long>(RecordCount(file.number()), kMaxHistoryCount));
+    MovieCount =
+        static_cast<int>(std::min<long long>(RecordCount(file.number()), kMaxHistoryCount));
     Movies.assign(static_cast<std::size_t>(MovieCount), MovieListRec());
     for (int i = 1; i <= MovieCount; ++i)
         GetRecord(file.number(), i, Movies[static_cast<std::size_t>(i - 1)]);

@@ -158,7 +158,12 @@ HistoryForm::HistoryForm(QWidget* owner)
         auto* button = new QPushButton(ToQt(SortButtonCaption(i)), picture1_);
         button->setCheckable(true);
         button->setFont(verdana);
-        Paint(button, kDarkRed, kOlive);
+        // The chosen order's button stays pressed in.
+        button->setStyleSheet(
+            "QPushButton { background-color: rgb(128, 0, 0); color: rgb(192, 192, 0);"
+            " border: 2px outset rgb(160, 48, 48); }"
+            "QPushButton:checked { background-color: rgb(72, 0, 0); color: rgb(255, 255, 160);"
+            " border: 2px inset rgb(48, 0, 0); }");
         button->setGeometry(i * buttonWidth, 0, buttonWidth, kGenreBoxHeight);
         sortButtons_->addButton(button, i);
     }
@@ -183,10 +188,11 @@ HistoryForm::HistoryForm(QWidget* owner)
     connect(xClose_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     // A list answers every click, and a row reached with the keys.
     auto listInput = [this](QListWidget* list, const char* title, void (GameHistory::*click)(int)) {
-        connect(list, &QListWidget::itemClicked, this, [this, list, title, click](QListWidgetItem* item) {
-            const int row = list->row(item);
-            Handle(title, [this, row, click] { ((*model_).*click)(row); });
-        });
+        connect(list, &QListWidget::itemClicked, this,
+                [this, list, title, click](QListWidgetItem* item) {
+                    const int row = list->row(item);
+                    Handle(title, [this, row, click] { ((*model_).*click)(row); });
+                });
         connect(list, &QListWidget::currentRowChanged, this, [this, title, click](int row) {
             if (row < 0 || QApplication::mouseButtons() != Qt::NoButton) return;
             Handle(title, [this, row, click] { ((*model_).*click)(row); });
@@ -244,7 +250,8 @@ void HistoryForm::Sync() {
     sqLabel_->setText(ToQt(m.sqLabel));
     sqLabel_->setVisible(m.sqLabelVisible);
     genreCombo_->clear();
-    for (int i = 0; i < m.genreCombo.ListCount(); ++i) genreCombo_->addItem(ToQt(m.genreCombo.List(i)));
+    for (int i = 0; i < m.genreCombo.ListCount(); ++i)
+        genreCombo_->addItem(ToQt(m.genreCombo.List(i)));
     genreCombo_->setCurrentIndex(m.genreCombo.ListIndex());
     if (QAbstractButton* b = sortButtons_->button(m.SortChoice)) b->setChecked(true);
     hdLabel_->setText(ToQt(m.hdLabel));

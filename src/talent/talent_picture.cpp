@@ -98,7 +98,9 @@ void LoadTalentPicture() {
     if (kind == 0) return;
     std::string path;
     if (CurTalentId > 0) {
-        const std::string picFile = CurTalent.PicFile.trimmed();
+        // A never-written picture name (zero bytes) is no name.
+        const std::string stored = CurTalent.PicFile.str();
+        const std::string picFile = TrimBlanks(stored.substr(0, stored.find('\0')));
         path = picFile.empty() ? NamedPicturePath(kind) : OwnPicturePath(picFile);
     } else {
         path = WorkText;

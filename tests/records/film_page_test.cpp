@@ -196,8 +196,7 @@ TEST_F(FilmPage, RatingStripsShowEachFilledRoleAboveZeroAndAVaultFilmsProducer) 
     film.RoleRatings[3] = 0;   // filled, rated 0: no strip
     film.RoleRatings[4] = 70;  // not filled: no strip
     film.RoleRatings[12] = 0;  // the producer's shows even at 0
-    EXPECT_EQ(CreditRatingStrips(film),
-              (std::vector<RatingStrip>{{602, 285, 3}, {602, 365, 5}}));
+    EXPECT_EQ(CreditRatingStrips(film), (std::vector<RatingStrip>{{602, 285, 3}, {602, 365, 5}}));
     EXPECT_EQ(ProducerRatingStrip(film), (std::vector<RatingStrip>{{380, 132, 1}}));
     film.InVault = 0;
     EXPECT_TRUE(ProducerRatingStrip(film).empty());

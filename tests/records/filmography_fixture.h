@@ -77,9 +77,7 @@ class FilmographyTest : public ::testing::Test {
         AddFilmToVault();
     }
     // Puts the film into record n of the project file.
-    static void PutProject(int n, ProjectRec film) {
-        PutRecord(CurGame.ProjectFileNo, n, film);
-    }
+    static void PutProject(int n, ProjectRec film) { PutRecord(CurGame.ProjectFileNo, n, film); }
     // Stores a talent record: its kind, names and film count.
     static void PutTalent(int id, const std::string& first, const std::string& last,
                           int totalFilms = 1) {
@@ -92,6 +90,7 @@ class FilmographyTest : public ::testing::Test {
         PutRecord(CurGame.TalentFileNo, id, t);
     }
 
+  public:
     // The rows of a list, in order.
     static std::vector<std::string> Rows(const PopUpListBox& list) {
         std::vector<std::string> rows;

@@ -44,8 +44,8 @@ TEST_F(Filmography_, TheTableHoldsTheVaultFilmsThenTheOccupiedSlotsInRecordOrder
         EXPECT_EQ(f.Film(i).Title.trimmed(), "Vault " + std::to_string(i));
         EXPECT_EQ(f.Film(i).DomesticGross, Money(1000 * i));
     }
-    const char* slots[] = {"Slot 1", "Slot 2", "Slot 31", "Slot 60", "Named",
-                           "Slot 150", "Slot 299", "Slot 300"};
+    const char* slots[] = {"Slot 1", "Slot 2",   "Slot 31",  "Slot 60",
+                           "Named",  "Slot 150", "Slot 299", "Slot 300"};
     for (int k = 0; k < 8; ++k) {
         SCOPED_TRACE(slots[k]);
         EXPECT_EQ(f.Film(6 + k).InVault, 0);
@@ -121,15 +121,20 @@ TEST_F(FilmographyWorld, EachCategoryListsItsPeopleAndTheirFilms) {
         Texts people;
         Texts films;
     } cases[] = {
-        {CatAllTalent, 10,
-         {"Al Actor", "Bea Actress", "Cy Star", "Dan Director", "Ed Triple", "Flo Dual",
-          "Gia Prod", "Hal Newbie", "Pat Producer"},
+        {CatAllTalent,
+         10,
+         {"Al Actor", "Bea Actress", "Cy Star", "Dan Director", "Ed Triple", "Flo Dual", "Gia Prod",
+          "Hal Newbie", "Pat Producer"},
          {"Alpha", "Delta", "Foxtrot"}},
         {CatActors, 20, {"Al Actor", "Cy Star", "Ed Triple", "Hal Newbie"}, {"Bravo"}},
         {CatActresses, 700, {"Bea Actress", "Gia Prod"}, {"Alpha", "charlie"}},
-        {CatDirectors, 1900, {"Cy Star", "Dan Director", "Ed Triple", "Flo Dual"},
+        {CatDirectors,
+         1900,
+         {"Cy Star", "Dan Director", "Ed Triple", "Flo Dual"},
          {"Alpha", "Foxtrot"}},
-        {CatProducers, 1300, {"Ed Triple", "Flo Dual", "Gia Prod", "Pat Producer"},
+        {CatProducers,
+         1300,
+         {"Ed Triple", "Flo Dual", "Gia Prod", "Pat Producer"},
          {"Alpha", "Bravo"}},
         {CatActedDirected, 20, {"Cy Star", "Ed Triple"}, {"Bravo"}},
         {CatActedProduced, 710, {"Ed Triple", "Gia Prod"}, {"Echo"}},
@@ -189,8 +194,8 @@ TEST_F(FilmographyWorld, AwardCategoriesListTheAwardsOverEveryFilmAndResetTheFra
     f.CatComboClick(CatAwardNominees);
     EXPECT_EQ(Rows(f.fTopList),
               (Texts{"Best Actor", "Best Actress", "Best Director", "Best Original Screenplay",
-                    "Best Picture", "Best Screenplay Adaptation", "Best Supporting Actor",
-                    "Best Supporting Actress"}));
+                     "Best Picture", "Best Screenplay Adaptation", "Best Supporting Actor",
+                     "Best Supporting Actress"}));
     EXPECT_EQ(f.MoviesChoice, 0);
     EXPECT_EQ(f.StudiosChoice, 0);
     EXPECT_EQ(f.IncludeFrame.Value, 0);
@@ -231,9 +236,9 @@ TEST_F(FilmographyWorld, ThePartnerListNamesEachCoWorkerOncePerJob) {
     Filmography f;
     Open(f, CatAllTalent, 10);
     // Flo Dual directed and produced Delta: listed twice.
-    EXPECT_EQ(Rows(f.workCombo), (Texts{" Anyone", "Actress# Bea Actress", "Director# Dan Director",
-                                       "Director# Flo Dual", "Producer# Flo Dual",
-                                       "Producer# Pat Producer"}));
+    EXPECT_EQ(Rows(f.workCombo),
+              (Texts{" Anyone", "Actress# Bea Actress", "Director# Dan Director",
+                     "Director# Flo Dual", "Producer# Flo Dual", "Producer# Pat Producer"}));
     EXPECT_TRUE(f.workCombo.Enabled);
     EXPECT_EQ(f.workCombo.ListIndex(), 0);
     // Choosing a partner keeps the films they made together.
@@ -245,9 +250,9 @@ TEST_F(FilmographyWorld, ThePartnerListNamesEachCoWorkerOncePerJob) {
 
     // Pat Producer worked with Cy Star as actor and as director.
     f.TopListClick(RowOf(f.fTopList, "Pat Producer"));
-    EXPECT_EQ(Rows(f.workCombo), (Texts{" Anyone", "Actor# Al Actor", "Actor# Cy Star",
-                                       "Actress# Bea Actress", "Director# Cy Star",
-                                       "Director# Dan Director"}));
+    EXPECT_EQ(Rows(f.workCombo),
+              (Texts{" Anyone", "Actor# Al Actor", "Actor# Cy Star", "Actress# Bea Actress",
+                     "Director# Cy Star", "Director# Dan Director"}));
 
     // Someone with no co-worker gets an empty, disabled partner box, which ignores clicks.
     f.TopListClick(RowOf(f.fTopList, "Hal Newbie"));

@@ -71,15 +71,12 @@ class GameHistoryTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::MakeWorkingFolder();
-        test::OpenTestGameDict({{165, "Action"},
-                                {166, "Adventure"},
-                                {336, "May"},
-                                {337, "June"},
-                                {400, "Any Genre"}});
+        test::OpenTestGameDict(
+            {{165, "Action"}, {166, "Adventure"}, {336, "May"}, {337, "June"}, {400, "Any Genre"}});
     }
     // Writes the two history files; `tail` is appended to the movie file as it is.
-    static void Write(const std::vector<GameListRec>& games, const std::vector<MovieListRec>& movies,
-                      const std::string& tail = {}) {
+    static void Write(const std::vector<GameListRec>& games,
+                      const std::vector<MovieListRec>& movies, const std::string& tail = {}) {
         test::WriteDataFile("MstFiles/QVRpg.dat", Bytes(games));
         test::WriteDataFile("MstFiles/QVRg.dat", Bytes(movies) + tail);
     }
@@ -117,16 +114,16 @@ TEST_F(GameHistoryTest, TheTitleCountsReleasesAndGamesAndEachHumanPlayerHasAGame
     } cases[] = {{1, "1 Game Started."}, {2, "2 Games Started."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.games);
-        std::vector<GameListRec> games(
-            static_cast<std::size_t>(c.games),
-            Game({{1, "Ann", "", "Lee", "Lee Films"},
-                  {3, "Bo", "T.", "Ray", "Ray Studio"},
-                  {4, "", "", "Nameless", "Ghost Studio"}}));
+        std::vector<GameListRec> games(static_cast<std::size_t>(c.games),
+                                       Game({{1, "Ann", "", "Lee", "Lee Films"},
+                                             {3, "Bo", "T.", "Ray", "Ray Studio"},
+                                             {4, "", "", "Nameless", "Ghost Studio"}}));
         Write(games, {Movie("One", 1, 1, 1, 10, 5), Movie("Two", 3, 1, 1, 10, 5)});
         GameHistory h(1024, 768);
         h.Load();
-        EXPECT_EQ(h.topLabel, std::string("Every Movie Ever Released On This Computer.\r\n2 Releases In ") +
-                                  c.ending);
+        EXPECT_EQ(h.topLabel,
+                  std::string("Every Movie Ever Released On This Computer.\r\n2 Releases In ") +
+                      c.ending);
         const Texts rows = Rows(h.pCodeList);
         ASSERT_EQ(rows.size(), 1u + 2u * c.games);
         EXPECT_EQ(rows[0], "Game # | Include All Games In List Below - Or Select A Specific Game");
@@ -138,11 +135,10 @@ TEST_F(GameHistoryTest, TheTitleCountsReleasesAndGamesAndEachHumanPlayerHasAGame
 }
 
 TEST_F(GameHistoryTest, AGameWithSeveralHumansShowsTheirTickedBoxes) {
-    std::vector<GameListRec> games = {
-        Game({{1, "Ann", "", "Lee", "Lee Films"}}),
-        Game({{2, "Cy", "", "Moe", "Moe Pictures"},
-              {5, "Di", "", "Fay", "Fay Studio"},
-              {9, "Ed", "J", "Orr", "Orr Films"}})};
+    std::vector<GameListRec> games = {Game({{1, "Ann", "", "Lee", "Lee Films"}}),
+                                      Game({{2, "Cy", "", "Moe", "Moe Pictures"},
+                                            {5, "Di", "", "Fay", "Fay Studio"},
+                                            {9, "Ed", "J", "Orr", "Orr Films"}})};
     Write(games, {Movie("Solo", 1, 1, 1, 10, 1), Movie("Cy's", 2, 1, 2, 30, 1),
                   Movie("Di's", 5, 1, 2, 20, 1), Movie("Ed's", 9, 1, 2, 10, 1)});
     GameHistory h(1024, 768);
@@ -195,10 +191,12 @@ TEST_F(GameHistoryTest, TheGameInformationTellsTheDatesOrThatTheGameIsIncomplete
         int row;
         std::string info;
     } cases[] = {
-        {1, "Game 1\r\nGame Start Date: May 5 2024      *** Game Incomplete ***      Last Played: "
-            "June 7 2024"},
-        {2, "Game 2\r\nGame Start Date: May 5 2024 Game End Date: June 30 2025 Last Played: June 7 "
-            "2024"},
+        {1,
+         "Game 1\r\nGame Start Date: May 5 2024      *** Game Incomplete ***      Last Played: "
+         "June 7 2024"},
+        {2,
+         "Game 2\r\nGame Start Date: May 5 2024 Game End Date: June 30 2025 Last Played: June 7 "
+         "2024"},
     };
     for (const Case& c : cases) {
         h.GameRowClick(c.row);
@@ -233,12 +231,9 @@ TEST_F(GameHistoryTest, EachSortOrdersTheRowsAndTheColumns) {
         std::size_t length;
         std::string first;
     } cases[] = {
-        {0, {4, 2, 1, 3}, 125, Padded("Alpha", 40)},
-        {1, {4, 1, 3, 2}, 125, Padded("Action", 19)},
-        {2, {3, 2, 1, 4}, 125, "           $300"},
-        {3, {4, 1, 3, 2}, 125, "           $300"},
-        {4, {4, 3, 2, 1}, 125, "           $350"},
-        {5, {4, 2, 1, 3}, 128, "     9"},
+        {0, {4, 2, 1, 3}, 125, Padded("Alpha", 40)}, {1, {4, 1, 3, 2}, 125, Padded("Action", 19)},
+        {2, {3, 2, 1, 4}, 125, "           $300"},   {3, {4, 1, 3, 2}, 125, "           $300"},
+        {4, {4, 3, 2, 1}, 125, "           $350"},   {5, {4, 2, 1, 3}, 128, "     9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sort);
@@ -249,9 +244,9 @@ TEST_F(GameHistoryTest, EachSortOrdersTheRowsAndTheColumns) {
         EXPECT_EQ(h.hdLabel.substr(h.hdLabel.size() - 1), " ");
     }
     EXPECT_EQ(h.List1.List(3).substr(125), " | ");  // sort 5 ends every row with a separator
-    EXPECT_EQ(MovieListHeader(0),
-              Padded("Title", 40) + " | " + Padded("Genre", 19) + " |  Domestic Gross |   Foreign "
-                                                                 "Gross | Worldwide Gross | Game # ");
+    EXPECT_EQ(MovieListHeader(0), Padded("Title", 40) + " | " + Padded("Genre", 19) +
+                                      " |  Domestic Gross |   Foreign "
+                                      "Gross | Worldwide Gross | Game # ");
     EXPECT_EQ(MovieListHeader(0).size(), 126u);
     EXPECT_EQ(MovieListRow(Movie("beta", 1, 1, 10, 100, 50), 0),
               Padded("beta", 40) + " | " + Padded("Action", 19) +
@@ -289,9 +284,9 @@ TEST_F(GameHistoryTest, TheGenreBoxOffersTheGenresListedAndGivesWayWhenTheyGo) {
 
 TEST_F(GameHistoryTest, DamagedMovieRecordsAreLeftOut) {
     std::vector<MovieListRec> movies = {
-        Movie("Sound", 1, 1, 1, 10, 1),  Movie("No player", 0, 1, 1, 10, 1),
+        Movie("Sound", 1, 1, 1, 10, 1),      Movie("No player", 0, 1, 1, 10, 1),
         Movie("Player 11", 11, 1, 1, 10, 1), Movie("Genre 83", 1, 83, 1, 10, 1),
-        Movie("No game", 1, 1, 0, 10, 1), Movie("Game 11", 1, 1, 11, 10, 1),
+        Movie("No game", 1, 1, 0, 10, 1),    Movie("Game 11", 1, 1, 11, 10, 1),
         Movie("Also sound", 1, 2, 10, 10, 1)};
     MovieListRec huge = Movie("Overflowing", 1, 1, 1, 0, 0);
     huge.RevenueA[0] = Money::FromRaw(INT64_MAX);

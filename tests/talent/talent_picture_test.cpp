@@ -22,9 +22,10 @@ class TalentPicture : public ::testing::Test {
         test::OpenStandardGameDict();
         for (int k = 1; k <= 4; ++k) CurGame.TalentPicFolder[k] = "\\PicTalent";
         CurGame.TalentPicFolder[2] = "\\Women";
-        for (const char* file : {"PicTalent/ann_m_lee_jr.bmp", "PicTalent/Women/eve_fox.jpg",
-                                 "PicTalent/Actors/own.jpg", "PicTalent/own2.jpg",
-                                 "PicTalent/notes.txt", "MstPics/NoTalentImage.jpg", "MstPics/Other.jpg"})
+        for (const char* file :
+             {"PicTalent/ann_m_lee_jr.bmp", "PicTalent/Women/eve_fox.jpg",
+              "PicTalent/Actors/own.jpg", "PicTalent/own2.jpg", "PicTalent/notes.txt",
+              "MstPics/NoTalentImage.jpg", "MstPics/Other.jpg"})
             test::WriteDataFile(file, "picture");
         ProjectPanelUp = -1;
         CurScreen = 124;
@@ -73,8 +74,9 @@ TEST_F(TalentPicture, FolderSettingsAndTheOnFlag) {
     struct Case {
         std::string setting;
         std::string folder;
-    } cases[] = {{"\\PicTalent", ""},  {"\\PicTalent\\", ""},     {"\\Women", "Women\\"},
-                 {"\\Men\\Old\\", "Men\\Old\\"}, {"\\..\\Secrets", ""}, {"", ""}};
+    } cases[] = {{"\\PicTalent", ""},    {"\\PicTalent\\", ""},
+                 {"\\Women", "Women\\"}, {"\\Men\\Old\\", "Men\\Old\\"},
+                 {"\\..\\Secrets", ""},  {"", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setting);
         CurGame.TalentPicFolder[3] = c.setting;
