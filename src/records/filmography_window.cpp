@@ -2,8 +2,6 @@
 // showing the plain browser's state and handing every click to it as a guarded procedure.
 #include "records/filmography_window.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,41 +11,17 @@
 #include <QPointer>
 #include <QRadioButton>
 
-#include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/startup_files.h"
 #include "platform/picture_box_widget.h"
-#include "platform/text_codec.h"
 #include "records/filmography.h"
+#include "records/records_window_tools.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr Colour kDarkYellow = RGB(128, 128, 0);
-
-QString ToQt(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
-QFont DesignFont(const std::string& name, double size, bool bold) {
-    FontSpec spec;
-    spec.name = name;
-    spec.size = size;
-    spec.bold = bold;
-    return MakeFont(spec);
-}
-
-void Paint(QWidget* w, QPalette::ColorRole backRole, Colour back, Colour fore) {
-    QPalette pal = w->palette();
-    pal.setColor(backRole, QtColour(back));
-    pal.setColor(QPalette::Window, QtColour(back));
-    pal.setColor(QPalette::Text, QtColour(fore));
-    pal.setColor(QPalette::WindowText, QtColour(fore));
-    pal.setColor(QPalette::ButtonText, QtColour(fore));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
 
 // A frame of three option buttons at their places.
 QGroupBox* MakeFrame(QWidget* parent, const char* caption, QRect place,
@@ -56,7 +30,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* caption, QRect place,
     auto* frame = new QGroupBox(caption, parent);
     frame->setGeometry(place);
     frame->setFont(DesignFont("Verdana", 9.75, true));
-    Paint(frame, QPalette::Window, kDarkYellow, RGB(0, 0, 0));
+    PaintWidget(frame, kDarkYellow, RGB(0, 0, 0));
     group = new QButtonGroup(frame);
     for (int i = 0; i < 3; ++i) {
         auto* button = new QRadioButton(texts[static_cast<std::size_t>(i)], frame);
@@ -68,15 +42,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* caption, QRect place,
 }
 
 void ShowList(QListWidget* widget, const FilmListControl& list) {
-    widget->clear();
-    for (int i = 0; i < list.ListCount(); ++i) {
-        auto* item = new QListWidgetItem(ToQt(list.List(i)), widget);
-        item->setData(Qt::UserRole, list.ItemData(i));
-    }
-    if (list.ListIndex() >= 0)
-        widget->setCurrentRow(list.ListIndex());
-    else
-        widget->setCurrentRow(-1);
+    ShowRows(widget, list);
     widget->setEnabled(list.Enabled);
     widget->setVisible(list.Visible);
 }
@@ -101,12 +67,7 @@ void ShowFrame(QGroupBox* frame, QButtonGroup* group, const OptionFrame& state) 
 template <typename F>
 void FilmForm::Handle(const char* title, F handler) {
     if (syncing_) return;
-    try {
-        ErrorGuard guard(title);
-        handler();
-    } catch (...) {
-        GuardedProcedureFailed();
-    }
+    RunGuarded(title, handler);
     Sync();
 }
 
@@ -130,13 +91,12 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     catCombo_ = new QComboBox(this);
     catCombo_->setGeometry(3, 103, 296, 24);
     catCombo_->setFont(DesignFont(MainFontName, 10, true));
-    Paint(catCombo_, QPalette::Base, Players[player].StyleColors[7],
-          Players[player].StyleColors[8]);
+    PaintWidget(catCombo_, Players[player].StyleColors[7], Players[player].StyleColors[8]);
 
     topList_ = new QListWidget(this);
     topList_->setGeometry(3, 130, 296, 244);
     topList_->setFont(DesignFont("Verdana", 9.75, false));
-    Paint(topList_, QPalette::Base, RGB(0, 0, 0), kDarkYellow);
+    PaintWidget(topList_, RGB(0, 0, 0), kDarkYellow);
 
     workLabel_ = new QLabel("Working With", this);
     workLabel_->setGeometry(2, 382, 296, 21);
@@ -150,12 +110,12 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     workCombo_ = new QComboBox(this);
     workCombo_->setGeometry(3, 400, 296, 24);
     workCombo_->setFont(DesignFont("Verdana", 9.75, true));
-    Paint(workCombo_, QPalette::Base, RGB(255, 255, 0), RGB(255, 0, 0));
+    PaintWidget(workCombo_, RGB(255, 255, 0), RGB(255, 0, 0));
 
     botList_ = new QListWidget(this);
     botList_->setGeometry(3, 428, 296, 244);
     botList_->setFont(DesignFont("Verdana", 9.75, false));
-    Paint(botList_, QPalette::Base, RGB(0, 0, 0), kDarkYellow);
+    PaintWidget(botList_, RGB(0, 0, 0), kDarkYellow);
 
     connect(includeButtons_, &QButtonGroup::idClicked, this, [this](int id) {
         Handle("Filmography Movies", [this, id] { model_->OptIncludeClick(id); });
@@ -169,20 +129,12 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     connect(workCombo_, &QComboBox::activated, this, [this](int row) {
         Handle("Filmography Working With", [this, row] { model_->WorkComboClick(row); });
     });
-    // A list answers every click, and a row reached with the keys.
-    auto listInput = [this](QListWidget* list, const char* title, void (Filmography::*click)(int)) {
-        connect(list, &QListWidget::itemClicked, this,
-                [this, list, title, click](QListWidgetItem* item) {
-                    const int row = list->row(item);
-                    Handle(title, [this, row, click] { ((*model_).*click)(row); });
-                });
-        connect(list, &QListWidget::currentRowChanged, this, [this, title, click](int row) {
-            if (row < 0 || QApplication::mouseButtons() != Qt::NoButton) return;
-            Handle(title, [this, row, click] { ((*model_).*click)(row); });
-        });
-    };
-    listInput(topList_, "Filmography People", &Filmography::TopListClick);
-    listInput(botList_, "Filmography Films", &Filmography::BotListClick);
+    ConnectListClicks(topList_, this, [this](int row) {
+        Handle("Filmography People", [this, row] { model_->TopListClick(row); });
+    });
+    ConnectListClicks(botList_, this, [this](int row) {
+        Handle("Filmography Films", [this, row] { model_->BotListClick(row); });
+    });
     Sync();
 }
 
@@ -198,12 +150,7 @@ void FilmForm::LoadForm() {
 void FilmForm::UnloadForm() {
     if (!loaded_) return;
     loaded_ = false;
-    try {
-        ErrorGuard guard("Filmography Unload");
-        model_->Unload();
-    } catch (...) {
-        GuardedProcedureFailed();
-    }
+    RunGuarded("Filmography Unload", [this] { model_->Unload(); });
 }
 
 void FilmForm::done(int result) {

@@ -4,7 +4,6 @@
 #include "records/history_window.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,12 +14,11 @@
 #include <QPushButton>
 
 #include "base/text_utils.h"
-#include "core/error_trace.h"
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
 #include "platform/picture_box_widget.h"
-#include "platform/text_codec.h"
 #include "records/game_history.h"
+#include "records/records_window_tools.h"
 #include "ui/screen_handlers.h"
 
 namespace velmora {
@@ -37,28 +35,6 @@ int Px(int twips) {
     return (twips + 7) / 15;
 }
 
-QString ToQt(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
-QFont DesignFont(const std::string& name, double size, bool bold) {
-    FontSpec spec;
-    spec.name = name;
-    spec.size = size;
-    spec.bold = bold;
-    return MakeFont(spec);
-}
-
-void Paint(QWidget* w, Colour back, Colour fore) {
-    QPalette pal = w->palette();
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        pal.setColor(role, QtColour(back));
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        pal.setColor(role, QtColour(fore));
-    w->setPalette(pal);
-    w->setAutoFillBackground(true);
-}
-
 QLabel* MakeLabel(QWidget* parent, const QFont& font, Colour fore, Qt::Alignment align) {
     auto* label = new QLabel(parent);
     label->setFont(font);
@@ -71,23 +47,12 @@ QLabel* MakeLabel(QWidget* parent, const QFont& font, Colour fore, Qt::Alignment
     return label;
 }
 
-void ShowRows(QListWidget* widget, const PopUpListBox& list) {
-    widget->clear();
-    for (int i = 0; i < list.ListCount(); ++i) widget->addItem(ToQt(list.List(i)));
-    widget->setCurrentRow(list.ListIndex());
-}
-
 }  // namespace
 
 template <typename F>
 void HistoryForm::Handle(const char* title, F handler) {
     if (syncing_) return;
-    try {
-        ErrorGuard guard(title);
-        handler();
-    } catch (...) {
-        GuardedProcedureFailed();
-    }
+    RunGuarded(title, handler);
     Sync();
 }
 
@@ -113,14 +78,14 @@ HistoryForm::HistoryForm(QWidget* owner)
     // The game panel: the game list, with the player panel at its left.
     pBack_ = new QWidget(this);
     pBack_->setGeometry(0, 195, width, 178);
-    Paint(pBack_, kDarkGreen, kOlive);
+    PaintWidget(pBack_, kDarkGreen, kOlive);
     pCodeList_ = new QListWidget(pBack_);
     pCodeList_->setGeometry(230, 0, width - 230, 178);
     pCodeList_->setFont(courier);
-    Paint(pCodeList_, kDarkGreen, kOlive);
+    PaintWidget(pCodeList_, kDarkGreen, kOlive);
     pBox_ = new QWidget(pBack_);
     pBox_->setGeometry(0, 0, 219, 178);
-    Paint(pBox_, kDarkGreen, kOlive);
+    PaintWidget(pBox_, kDarkGreen, kOlive);
     humanLabel_ = MakeLabel(pBox_, labelFont, kOlive, Qt::AlignCenter);
     humanLabel_->setText("Human Players");
     humanLabel_->setGeometry(10, 0, 220, 16);
@@ -129,7 +94,7 @@ HistoryForm::HistoryForm(QWidget* owner)
         auto* box = new QCheckBox(pBox_);
         box->setFont(courier);
         box->setLayoutDirection(Qt::RightToLeft);  // the tick square right of the caption
-        Paint(box, kDarkGreen, kOlive);
+        PaintWidget(box, kDarkGreen, kOlive);
         box->setGeometry(10, p * (boxHeight - 1), 210, boxHeight);
         gPCheck_[static_cast<std::size_t>(p - 1)] = box;
         connect(box, &QCheckBox::clicked, this, [this, p](bool ticked) {
@@ -146,12 +111,12 @@ HistoryForm::HistoryForm(QWidget* owner)
     genreCombo_ = new QComboBox(this);
     genreCombo_->setGeometry(Px(20), 470, Px(3200), kGenreBoxHeight);
     genreCombo_->setFont(verdana);
-    Paint(genreCombo_, kDarkRed, kOlive);
+    PaintWidget(genreCombo_, kDarkRed, kOlive);
     picture1_ = new QWidget(this);
     const int stripLeft = genreCombo_->geometry().right() + 1 + Px(25);
     const int stripWidth = width - (genreCombo_->width() + Px(50));
     picture1_->setGeometry(stripLeft, 470, stripWidth, kGenreBoxHeight);
-    Paint(picture1_, kDarkGreen, kOlive);
+    PaintWidget(picture1_, kDarkGreen, kOlive);
     sortButtons_ = new QButtonGroup(this);
     const int buttonWidth = stripWidth / 6;
     for (int i = 0; i < 6; ++i) {
@@ -169,7 +134,7 @@ HistoryForm::HistoryForm(QWidget* owner)
     }
     xClose_ = new QPushButton("Close", this);
     xClose_->setFont(verdana);
-    Paint(xClose_, kOlive, RGB(0, 0, 0));
+    PaintWidget(xClose_, kOlive, RGB(0, 0, 0));
     xClose_->setGeometry(width - Px(100) - buttonWidth, 35, buttonWidth, kGenreBoxHeight);
 
     hdLabel_ = MakeLabel(this, courier, RGB(0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
@@ -178,7 +143,7 @@ HistoryForm::HistoryForm(QWidget* owner)
     list1_ = new QListWidget(this);
     list1_->setGeometry(0, 510, width, 270);
     list1_->setFont(DesignFont("Courier New", 10, false));
-    Paint(list1_, kDarkGreen, kOlive);
+    PaintWidget(list1_, kDarkGreen, kOlive);
 
     connect(genreCombo_, &QComboBox::activated, this, [this](int row) {
         Handle("History Genre", [this, row] { model_->GenreComboClick(row); });
@@ -186,20 +151,12 @@ HistoryForm::HistoryForm(QWidget* owner)
     connect(sortButtons_, &QButtonGroup::idClicked, this,
             [this](int i) { Handle("History Sort", [this, i] { model_->SortClick(i); }); });
     connect(xClose_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    // A list answers every click, and a row reached with the keys.
-    auto listInput = [this](QListWidget* list, const char* title, void (GameHistory::*click)(int)) {
-        connect(list, &QListWidget::itemClicked, this,
-                [this, list, title, click](QListWidgetItem* item) {
-                    const int row = list->row(item);
-                    Handle(title, [this, row, click] { ((*model_).*click)(row); });
-                });
-        connect(list, &QListWidget::currentRowChanged, this, [this, title, click](int row) {
-            if (row < 0 || QApplication::mouseButtons() != Qt::NoButton) return;
-            Handle(title, [this, row, click] { ((*model_).*click)(row); });
-        });
-    };
-    listInput(pCodeList_, "History Game", &GameHistory::GameRowClick);
-    listInput(list1_, "History Movie", &GameHistory::MovieRowClick);
+    ConnectListClicks(pCodeList_, this, [this](int row) {
+        Handle("History Game", [this, row] { model_->GameRowClick(row); });
+    });
+    ConnectListClicks(list1_, this, [this](int row) {
+        Handle("History Movie", [this, row] { model_->MovieRowClick(row); });
+    });
 }
 
 HistoryForm::~HistoryForm() {
@@ -214,12 +171,7 @@ void HistoryForm::LoadForm() {
 void HistoryForm::UnloadForm() {
     if (!loaded_) return;
     loaded_ = false;
-    try {
-        ErrorGuard guard("History Unload");
-        model_->Unload();
-    } catch (...) {
-        GuardedProcedureFailed();
-    }
+    RunGuarded("History Unload", [this] { model_->Unload(); });
 }
 
 void HistoryForm::showEvent(QShowEvent* event) {

@@ -9,63 +9,16 @@
 
 #include "core/data_files_fixture.h"
 #include "records/game_history.h"
+#include "records/history_fixture.h"
 #include "support/test_support.h"
 
 namespace velmora {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-struct Player {
-    int slot;
-    std::string first, middle, last, studio;
-};
-
-GameListRec Game(const std::vector<Player>& players, int startDay = 5) {
-    GameListRec g;
-    for (int p = 1; p <= 10; ++p) {
-        g.FirstName[p] = "";
-        g.MiddleName[p] = "";
-        g.LastName[p] = "";
-        g.StudioName[p] = "";
-    }
-    for (const Player& p : players) {
-        g.FirstName[p.slot] = p.first;
-        g.MiddleName[p.slot] = p.middle;
-        g.LastName[p.slot] = p.last;
-        g.StudioName[p.slot] = p.studio;
-    }
-    g.StartDate = {Byte(), Int16(), Byte()};
-    g.StartDate.Month = 5;
-    g.StartDate.Year = 2024;
-    g.StartDate.Day = startDay;
-    g.LastPlayedDate.Month = 6;
-    g.LastPlayedDate.Year = 2024;
-    g.LastPlayedDate.Day = 7;
-    return g;
-}
-
-MovieListRec Movie(const std::string& title, int player, int genre, int game, long long dom,
-                   long long foreign, int sequelLink = 0) {
-    MovieListRec m;
-    m.Title = title;
-    m.Studio = player;
-    m.Genre = genre;
-    m.GameListIndex = game;
-    m.RevenueA[0] = Money(dom);
-    m.RevenueB[0] = Money(foreign);
-    m.ProjectId = Money(123456789);
-    m.sqOrigVDX = sequelLink;
-    return m;
-}
-
-template <typename R>
-std::string Bytes(const std::vector<R>& records) {
-    std::string bytes;
-    for (const R& r : records)
-        bytes.append(reinterpret_cast<const char*>(RecordBytes(r)), sizeof(R));
-    return bytes;
-}
+using test::Bytes;
+using test::Game;
+using test::Movie;
 
 class GameHistoryTest : public ::testing::Test {
   protected:

@@ -16,6 +16,7 @@
 #include "records/filmography_fixture.h"
 #include "records/filmography_window.h"
 #include "records/game_history.h"
+#include "records/history_fixture.h"
 #include "records/history_window.h"
 #include "support/shipped_data.h"
 #include "talent/talent_picture.h"
@@ -117,60 +118,22 @@ TEST(RecordsWindowsRender, TheFilmographyShowsAFilmPageWithThePersonsPicture) {
 
 TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMovies) {
     ASSERT_TRUE(test::UseShippedData());
-    std::string games;
+    std::vector<GameListRec> games;
     for (int n = 1; n <= 3; ++n) {
-        GameListRec g;
-        for (int p = 1; p <= 10; ++p) {
-            g.FirstName[p] = "";
-            g.MiddleName[p] = "";
-            g.LastName[p] = "";
-            g.StudioName[p] = "";
-        }
-        g.FirstName[1] = "Ann";
-        g.LastName[1] = "Lee";
-        g.StudioName[1] = "Lee Films";
-        if (n == 2) {
-            g.FirstName[4] = "Bo";
-            g.MiddleName[4] = "T.";
-            g.LastName[4] = "Ray";
-            g.StudioName[4] = "Ray Studio";
-        }
-        g.StartDate.Month = static_cast<std::uint8_t>(n + 2);
-        g.StartDate.Day = 9;
-        g.StartDate.Year = 2024;
-        g.LastPlayedDate.Month = 8;
-        g.LastPlayedDate.Day = 1;
-        g.LastPlayedDate.Year = 2024;
-        games.append(reinterpret_cast<const char*>(RecordBytes(g)), sizeof(g));
+        std::vector<test::Player> players = {{1, "Ann", "", "Lee", "Lee Films"}};
+        if (n == 2) players.push_back({4, "Bo", "T.", "Ray", "Ray Studio"});
+        games.push_back(test::Game(players, 9, n + 2));
     }
-    test::WriteDataFile("MstFiles/QVRpg.dat", games);
-    const struct {
-        const char* title;
-        int player, genre, game;
-        long long dom, foreign;
-        int sequel;
-    } movies[] = {
-        {"The Long Harbour", 1, 2, 1, 48250000, 31900000, 0},
-        {"Northern Lights", 1, 7, 1, 12000000, 9100000, 0},
-        {"Salt And Iron", 4, 1, 2, 150300000, 88000000, 0},
-        {"Salt And Iron II", 4, 1, 2, 98000000, 61000000, 3},
-        {"Paper Moons", 1, 12, 2, 3400000, 800000, 0},
-        {"Glass Garden", 1, 5, 3, 27000000, 30500000, 0},
+    test::WriteDataFile("MstFiles/QVRpg.dat", test::Bytes(games));
+    const std::vector<MovieListRec> movies = {
+        test::Movie("The Long Harbour", 1, 2, 1, 48250000, 31900000),
+        test::Movie("Northern Lights", 1, 7, 1, 12000000, 9100000),
+        test::Movie("Salt And Iron", 4, 1, 2, 150300000, 88000000),
+        test::Movie("Salt And Iron II", 4, 1, 2, 98000000, 61000000, 3),
+        test::Movie("Paper Moons", 1, 12, 2, 3400000, 800000),
+        test::Movie("Glass Garden", 1, 5, 3, 27000000, 30500000),
     };
-    std::string bytes;
-    for (const auto& m : movies) {
-        MovieListRec r;
-        r.Title = m.title;
-        r.Studio = m.player;
-        r.Genre = m.genre;
-        r.GameListIndex = m.game;
-        r.RevenueA[0] = Money(m.dom);
-        r.RevenueB[0] = Money(m.foreign);
-        r.ProjectId = Money(100000001);
-        r.sqOrigVDX = m.sequel;
-        bytes.append(reinterpret_cast<const char*>(RecordBytes(r)), sizeof(r));
-    }
-    test::WriteDataFile("MstFiles/QVRg.dat", bytes);
+    test::WriteDataFile("MstFiles/QVRg.dat", test::Bytes(movies));
 
     HistoryForm form;
     form.LoadForm();
