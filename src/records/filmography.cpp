@@ -7,6 +7,7 @@
 #include "core/project_file.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
+#include "events/award_categories.h"
 #include "gfx/graphics_host.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -35,17 +36,6 @@ const std::array<std::string, 11> kCategoryTexts = {
     "Acted, Directed, And Produced",
     "Award Nominees",
     "Award Winners",
-};
-
-const std::array<std::string, 8> kAwardTexts = {
-    "Best Picture",
-    "Best Director",
-    "Best Actor",
-    "Best Actress",
-    "Best Supporting Actor",
-    "Best Supporting Actress",
-    "Best Original Screenplay",
-    "Best Screenplay Adaptation",
 };
 
 constexpr int kDirectorRole = 11;
@@ -111,8 +101,10 @@ const std::string& FilmCategoryText(int code) {
     return kCategoryTexts.at(static_cast<std::size_t>(code));
 }
 
-const std::string& AwardCategoryText(int category) {
-    return kAwardTexts.at(static_cast<std::size_t>(category - 1));
+std::string AwardCategoryText(int category) {
+    // The browser calls the first category by its own name.
+    if (category == 1) return "Best Picture";
+    return std::string(AwardCategoryName(category));
 }
 
 int StartingFilmCategory(int talentId) {

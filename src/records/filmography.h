@@ -62,7 +62,7 @@ constexpr int kMaxFilmEntries = 32767;
 
 // The category and award texts, by code (categories 0-10, awards 1-8).
 const std::string& FilmCategoryText(int code);
-const std::string& AwardCategoryText(int category);
+std::string AwardCategoryText(int category);
 // The category a talent id starts the browser in: actors, actresses, producers, directors by
 // id range; " All Talent" for any other id.
 int StartingFilmCategory(int talentId);
