@@ -34,6 +34,8 @@
 #include "turn/agenda.h"
 #include "turn/agenda_screen.h"
 #include "turn/award_considerations.h"
+#include "turn/turn_phases.h"
+#include "ui/player_wait.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_panel.h"
 #include "ui/progress_form.h"
@@ -64,6 +66,8 @@ void ResetAllState() {
     ResetAgendaState();
     ResetAgendaScreenState();
     ResetAssistantWindow();
+    ResetTurnPhases();
+    ResetPlayerWaits();
     ResetMainWindowState();
     ResetPopUpState();
     InstallPopUpKinds();

@@ -2,17 +2,46 @@
 #include "assistant/assistant_help.h"
 
 #include "assistant/help_text.h"
+#include "base/runtime_error.h"
+#include "core/registers.h"
+#include "ui/player_wait.h"
 
 namespace velmora {
 
 std::vector<int> AsstHelpShown;
 std::string AsstMessageShown;
 std::string AsstPromptShown;
+bool AsstActionsUp = false;
+
+namespace {
+
+// True when help record n offers two actions. A record that cannot be read offers none.
+bool IsQuestionRecord(int n) {
+    try {
+        ReadHelpRecord(n);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    return !CurHelp.Questions[1].trimmed().empty() && !CurHelp.Questions[2].trimmed().empty();
+}
+
+// Waits for the player to pick one of the two actions.
+void AwaitAsstAnswer() {
+    const int before = UserChoice;
+    UserChoice = -1;
+    const bool answered =
+        WaitForPlayer({"assistant question", [] { return UserChoice == 0 || UserChoice == 1; },
+                       [] { return AsstActionsUp; }});
+    if (!answered) UserChoice = before;
+}
+
+}  // namespace
 
 void ShowAsstHelp(int n) {
-    // The assistant window grows here: reading the record from the help file, filling in its
-    // placeholders and showing it.
-    AsstHelpShown.push_back(n == 0 ? 100 : n);
+    // The assistant window grows here: filling in the record's placeholders and showing it.
+    if (n == 0) n = 100;
+    AsstHelpShown.push_back(n);
+    if (IsQuestionRecord(n)) AwaitAsstAnswer();
 }
 
 void ShowAsstMessage(const std::string& text) {
@@ -30,6 +59,7 @@ void ResetAssistantHelp() {
     AsstHelpShown.clear();
     AsstMessageShown.clear();
     AsstPromptShown.clear();
+    AsstActionsUp = false;
     ResetHelpText();
 }
 

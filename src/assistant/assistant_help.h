@@ -6,8 +6,14 @@
 
 namespace velmora {
 
-// Shows help record n (100 when n is 0) in the assistant window.
+// Shows help record n (100 when n is 0) in the assistant window. A question record (two
+// action captions) waits for the player's choice and leaves it in UserChoice: 0 for the first
+// action, 1 for the second; when no answer can come UserChoice keeps its value.
 void ShowAsstHelp(int n);
+
+// True while the assistant window shows a question's two action labels, whose clicks answer
+// it by setting UserChoice to 0 or 1.
+extern bool AsstActionsUp;
 
 // Shows a text of the caller's in the assistant window with the assistant's picture.
 void ShowAsstMessage(const std::string& text);

@@ -53,6 +53,15 @@ void DoEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
 }
 
+void WaitForEvents(int ms) {
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, ms > 0 ? ms : 0);
+}
+
+bool EventLoopAvailable() {
+    return QCoreApplication::instance() != nullptr && !QCoreApplication::closingDown();
+}
+
 void Sleep(int ms) {
     if (gWaitsDisabled || ms <= 0) return;
     // Paint what is pending first, so the pause shows the latest picture.

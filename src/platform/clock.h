@@ -26,6 +26,11 @@ float SecondsSinceMidnight();
 void Sleep(int ms);
 // Lets the window system handle pending events.
 void DoEvents();
+// Lets the window system handle events, sleeping up to ms milliseconds until one arrives.
+void WaitForEvents(int ms);
+// True while a window system runs that can still deliver the player's input (an application
+// exists and is not closing down).
+bool EventLoopAvailable();
 
 // Fixes the clock at a moment (tests); nullopt brings the real clock back.
 void SetFixedClock(std::optional<ClockDateTime> moment);

@@ -6,11 +6,13 @@
 
 namespace velmora {
 
-// Ends CurPlayer's turn and passes the turn along the studio order (TurnIndex) to the next
-// studio a person plays, whose turn it then starts: its agenda pruned, its cash, menu bar and
-// office shown. Passing the last studio moves the game clock on by a month (a year after
-// December) and starts again at studio 1. The computer-run studios pass their turns without
-// moves for now. A game without a human studio stops after one round of the order.
+// Ends the turn of the studio in CurPlayer and plays the game forward: the studio order walks
+// on (TurnIndex), every computer-run studio plays its turn at once, passing the last studio
+// runs the month step, and the procedure returns once a studio run by a person has begun its
+// turn, or when the game is over, or when a premiere of the ending studio could not be drawn
+// (the next End Turn then closes that turn again without charging the month twice). A game
+// without a studio run by a person plays on until the game is over. The phases are the rows
+// of turn_phases.h. Guarded ("End Game Turn").
 void EndGameTurn();
 
 // On the project screen while the current project must be rewritten (status 10): shows help

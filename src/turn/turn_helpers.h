@@ -1,18 +1,27 @@
-// Small services of the turn engine that the start of a game uses: the turn announcement, the
-// computer studios' source buying, the project-sheet entry of the menu bar and the talent
-// ranking.
+// Small services of the turn engine: the source kinds' month counters, the turn announcement,
+// the computer studios' source buying, clearing a project's hired roles, the empty month hook,
+// the project-sheet entry of the menu bar and the talent ranking.
 #pragma once
 
 #include <string>
 
 namespace velmora {
 
+// Every source kind's month counter (AgentSystem.MonthsSinceAdd 1-13) below 255 goes up by
+// one. Guarded ("Update MstSrcAddCur").
+void UpdateMstSrcAddCur();
 // Replaces text with the announcement of CurPlayer's turn: text 1597, the dictionary mark and
 // the studio number; the owner's full name; the studio name; an empty line; text 1765.
 void BuildStartGameText(std::string& text);
 // Every studio's monthly source-buy allowance (SourceBuysLeft) becomes Difficulty x the
 // computer studios' mode (a mode of 0 counts as 1).
 void SetAISourceBuy();
+// Clears every role 1-12 of CurProject to no hired talent: ids, names (blank), codes ("0"),
+// contract costs, salaries, the per-role byte, the 13 money terms, and the contract total. The
+// caller writes the record.
+void ClearProjectMonthTables();
+// Does nothing: the place the design keeps for a monthly step of its callers.
+void EmptyMonthHook();
 // When a studio's turn is under way (TurnIndex not 0), menu-bar entry 3 (the projects) takes
 // presses only while that studio has a project.
 void SetMenuBarEntry3Flag();

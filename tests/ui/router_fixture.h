@@ -11,6 +11,7 @@
 #include "../app/main_window_fixture.h"
 #include "gfx/menu_bar.h"
 #include "ui/main_window_layout.h"
+#include "turn/turn_phases.h"
 #include "ui/screen_handlers.h"
 
 namespace velmora::test {
@@ -163,6 +164,12 @@ struct RouterFixture : MainWindowFixture {
         CurGame.MenuBarReady = -1;
         CurGame.ListReady = -1;
         for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;
+        // End Turn in a one-studio game whose month does nothing: the turn comes straight back.
+        TurnPhases = TurnPhaseSet{};
+        CurGame.NumStudios = 1;
+        CurGame.HumanFlags[1] = Flag::True;
+        CurGame.TurnIndex = 1;
+        CurPlayer = 1;
     }
 };
 

@@ -1,0 +1,192 @@
+// The release countdown (re-edits counting down, premieres by calendar column then slot) and
+// the calendar shift.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/game_records.h"
+#include "setup/calendar_tables.h"
+#include "turn/calendar_shift.h"
+#include "turn/release_countdown.h"
+#include "turn/turn_fixture.h"
+#include "ui/screen_handlers.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+using test::GetProject;
+using test::PutProject;
+
+struct ReleaseCountdown : test::TurnFixture {
+    std::vector<int> premieres;  // slots, in premiere order
+
+    void SetUp() override {
+        TurnFixture::SetUp();
+        CurPlayer = 3;
+        const auto premiere = TurnPhases.StartPremiere;
+        TurnPhases.StartPremiere = [this, premiere] {
+            EXPECT_EQ(CurPlayer, 3);
+            premieres.push_back(CurProject.ProjectIdx);
+            premiere();
+        };
+    }
+    // A film of studio 3 booked for `monthsAhead` months from now (negative: in the past).
+    void Book(int slot, int column, int monthsAhead) {
+        int month = CurGame.GameMonth[1] + monthsAhead;
+        int year = CurGame.GameYear;
+        while (month < 1) month += 12, --year;
+        while (month > 12) month -= 12, ++year;
+        ProjectRec p;
+        p.ReleaseYear = year;
+        p.ReleaseMonth = month;
+        p.ReleaseWeek = column;
+        PutProject(3, slot, p);
+    }
+};
+
+TEST_F(ReleaseCountdown, PremieresByColumnThenSlot) {
+    struct Booking {
+        int slot, column, monthsAhead;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Booking> bookings;
+        std::vector<int> order;
+    } cases[] = {
+        {"column 1 before column 3", {{2, 3, 0}, {9, 1, 0}}, {9, 2}},
+        {"one column in slot order", {{20, 2, 0}, {4, 2, 0}, {11, 2, 0}}, {4, 11, 20}},
+        {"next month waits", {{5, 1, 1}, {6, 1, 0}}, {6}},
+        {"the same month of another year waits", {{5, 1, 12}}, {}},
+        // Regression: a film whose booked month passed without its premiere never premiered.
+        {"a month that passed premieres now", {{7, 4, -1}, {8, 1, 0}, {3, 5, -14}}, {8, 7, 3}},
+        {"column 0 never premieres", {{5, 0, 0}}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        premieres.clear();
+        CurGame.YearReleaseCounts[1] = 0;
+        CurPlayer = 3;
+        for (int s = 1; s <= 30; ++s) {  // every slot empty
+            CurProject = ProjectRec{};
+            WriteProjectRec(s);
+        }
+        for (const Booking& b : c.bookings) Book(b.slot, b.column, b.monthsAhead);
+        CurPlayer = 3;
+        CheckForRelease();
+        EXPECT_EQ(premieres, c.order);
+        EXPECT_EQ(CurGame.YearReleaseCounts[1], static_cast<int>(c.order.size()));
+        for (int slot : c.order) EXPECT_EQ(GetProject(3, slot).ProjectIdx, 0) << slot;
+    }
+}
+
+TEST_F(ReleaseCountdown, ADrawingFailureEndsTheCheckAtOnce) {
+    Book(4, 1, 0);
+    Book(6, 2, 0);
+    TurnPhases.StartPremiere = [this] {
+        premieres.push_back(CurProject.ProjectIdx);
+        DrawFailed = -1;
+    };
+    CheckForRelease();
+    EXPECT_EQ(premieres, std::vector<int>{4});
+    EXPECT_EQ(DrawFailed, -1);
+    // A failure left by another screen does not count against the next check.
+    premieres.clear();
+    TurnPhases.StartPremiere = [this] { premieres.push_back(CurProject.ProjectIdx); };
+    CheckForRelease();
+    EXPECT_EQ(premieres, (std::vector<int>{4, 6}));
+    EXPECT_EQ(DrawFailed, 0);
+}
+
+TEST_F(ReleaseCountdown, ReEditCountdown) {
+    struct Case {
+        int months, monthsAfter;
+        bool ready;
+    } cases[] = {
+        // months of re-editing -> after one turn, ready for release
+        {2, 1, false},
+        {1, 0, true},
+        {0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.months);
+        ProjectRec p;
+        p.ReleaseDelay = c.months;
+        p.EditValueA = 9;
+        p.EditValueB = 2003;
+        p.Status = 245;
+        PutProject(3, 12, p);
+        CurPlayer = 3;
+        InNegotiation[1] = -1;
+        CheckForRelease();
+        EXPECT_EQ(InNegotiation[1], 0);
+        const ProjectRec after = GetProject(3, 12);
+        EXPECT_EQ(after.ReleaseDelay, c.monthsAfter);
+        EXPECT_EQ(after.ReadyForRelease, c.ready ? -1 : 0);
+        EXPECT_EQ(after.ReleaseStep, c.ready ? 1 : 0);
+        EXPECT_EQ(after.EditValueA, c.ready ? 0 : 9);
+        EXPECT_EQ(after.EditValueB, c.ready ? 0 : 2003);
+    }
+    // Two months of re-editing: ready after the studio's second turn.
+    ProjectRec p;
+    p.ReleaseDelay = 2;
+    PutProject(3, 13, p);
+    CheckForRelease();
+    EXPECT_EQ(GetProject(3, 13).ReadyForRelease, 0);
+    CheckForRelease();
+    EXPECT_EQ(GetProject(3, 13).ReadyForRelease, -1);
+}
+
+TEST_F(ReleaseCountdown, AReEditEndingThisMonthPremieresInTheSameCheck) {
+    Book(8, 3, 0);
+    ProjectRec p = GetProject(3, 8);
+    p.ReleaseDelay = 1;
+    PutProject(3, 8, p);
+    CheckForRelease();
+    EXPECT_EQ(premieres, std::vector<int>{8});
+}
+
+TEST(CalendarShift, MonthsMoveOnAndTheLastIsEmptiedButItsPartnerBytes) {
+    for (int m = 1; m <= kCalendarMonths; ++m) {
+        CalendarMonthRec& month = Calendar[m];
+        for (int c = 1; c <= kCalendarColumns; ++c) {
+            for (int r = 1; r <= kCalendarRows; ++r) {
+                month.BookedSlot(c, r) = m;
+                month.BookedStudio(c, r) = c;
+                month.BookedReserved1(c, r) = r;
+                month.BookedYear(c, r) = 2000 + m;
+                month.BookedReserved2(c, r) = 7;
+                month.BookedTitle(c, r) = "Film " + std::to_string(m);
+                month.BookedGenre(c, r) = 40 + m;
+                month.BookedMarketing(c, r) = Money(1000 * m);
+                month.BookedColumnValue(c, r) = m + c;
+                month.BookedPartner(c, r) = 3;
+            }
+        }
+    }
+    const CalendarMonthRec former31 = Calendar[31];
+    UpdateCalendar();
+    for (int m = 1; m <= 30; ++m) {
+        EXPECT_EQ(Calendar[m].BookedSlot(2, 3), m + 1) << m;
+        EXPECT_EQ(Calendar[m].BookedTitle(5, 5).trimmed(), "Film " + std::to_string(m + 1));
+    }
+    EXPECT_EQ(std::memcmp(&Calendar[30], &former31, sizeof former31), 0);
+    const CalendarMonthRec& last = Calendar[31];
+    for (int c = 1; c <= kCalendarColumns; ++c) {
+        for (int r = 1; r <= kCalendarRows; ++r) {
+            SCOPED_TRACE(testing::Message() << c << "," << r);
+            EXPECT_EQ(last.BookedSlot(c, r) + last.BookedStudio(c, r) + last.BookedReserved1(c, r) +
+                          last.BookedYear(c, r) + last.BookedReserved2(c, r) +
+                          last.BookedGenre(c, r) + last.BookedColumnValue(c, r),
+                      0);
+            EXPECT_EQ(last.BookedTitle(c, r).str(), std::string(50, ' '));
+            EXPECT_EQ(last.BookedMarketing(c, r), Money());
+            EXPECT_EQ(last.BookedPartner(c, r), 3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
