@@ -7,13 +7,20 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/main_menu_actions.h"
 #include "app/master_checks.h"
 #include "app/startup_sequence.h"
 #include "app/state.h"
+#include "core/game_records.h"
+#include "gfx/main_window_boxes.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/system.h"
+#include "setup/main_menu.h"
+#include "ui/screen_items.h"
 
 namespace velmora::bench {
 
@@ -53,5 +60,34 @@ inline void StartRunOn(const std::filesystem::path& root) {
         throw std::runtime_error("unexpected message: " + m.text);
     });
 }
+
+// The program on its main menu after a start with full-size databases in a folder of its own
+// (named by the benchmark), removed again at the end.
+struct MainMenuReady {
+    std::filesystem::path root;
+    explicit MainMenuReady(const std::string& folder)
+        : root(std::filesystem::temp_directory_path() / folder) {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root);
+        WriteFullSizeDatabases(root);
+        StartRunOn(root);
+        SetWaitsDisabled(true);
+        HandBoxesToGraphicsHost();
+        PrepareDataFolders();
+    }
+    ~MainMenuReady() {
+        CloseAllFiles();
+        std::filesystem::remove_all(root);
+    }
+    // Back to the main menu, then a new game with studio 1 alone human; its first turn has
+    // begun.
+    static void NewGame() {
+        ReturnToMainMenu(true);
+        for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
+        StartOrResumeGame();
+        if (CurScreen != 24 || CurPlayer != 1)
+            throw std::runtime_error("the new game did not open");
+    }
+};
 
 }  // namespace velmora::bench

@@ -1,0 +1,96 @@
+// Months played by the headless driver from a new game: the same start played twice leaves
+// the same game, byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "../../bench/month_driver.h"
+#include "app/main_menu_actions.h"
+#include "app/startup_fixture.h"
+#include "app/startup_sequence.h"
+#include "app/state.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "gfx/main_window_boxes.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "setup/calendar_tables.h"
+#include "support/test_support.h"
+#include "turn/agenda.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+namespace fs = std::filesystem;
+
+template <typename T>
+std::string Bytes(const T& value) {
+    std::string out(sizeof(T), '\0');
+    std::memcpy(out.data(), &value, sizeof(T));
+    return out;
+}
+
+// A new game of studio 1 alone from the start tab, played `months` months by the driver, then
+// the records in memory written to the working folder as a save writes them. Returns every
+// file of the working folder by name, and the release calendar and stage table.
+std::map<std::string, std::string> PlayNewGame(int months) {
+    DataImageFolder = ImageFolder();
+    HandBoxesToGraphicsHost();
+    WriteFullSizeDatabases();
+    PrepareDataFolders();
+    for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
+    CurGame.Difficulty = 2;
+    CurGame.StudioAIMode = 2;
+    StartOrResumeGame();
+    EXPECT_EQ(CurPlayer, 1);
+    const int start = CurGame.GameMonth[2];
+    EXPECT_EQ(bench::PlayComputerMonths(months), months);
+    EXPECT_EQ(CurGame.GameMonth[2], start + months);
+    EXPECT_EQ(CurGame.GameOver, Flag::False) << "the driver's stop is taken back";
+
+    WriteGameRecFile("\\SavedGames\\SG000\\game.dat", CurGame);
+    WritePlayerStudioSaved();
+    WriteAgentSystemFile();
+    SaveAgendaFiles();
+    CloseAllFiles();
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(DataDir() / "SavedGames" / "SG000"))
+        if (fs::is_regular_file(e.symlink_status()))
+            files[e.path().filename().string()] = ReadNativeFile(e.path());
+    files["(release calendar)"] = Bytes(Calendar);
+    files["(stage table)"] = Bytes(StageTable);
+    return files;
+}
+
+// The program started afresh on an empty data folder with the same seed and clock.
+void FreshRun() {
+    CloseAllFiles();
+    fs::remove_all(DataDir());
+    fs::create_directories(DataDir());
+    ResetAllState();
+    DataPath = DataDir().string();
+    SeedRandom(12345);
+    SetFixedClock(ClockDateTime{2026, 1, 15, 12, 0, 0, 0});
+}
+
+TEST(MonthDriver, TwoYearsOfTheSameNewGamePlayedTwiceLeaveTheSameGame) {
+    const auto first = PlayNewGame(24);
+    FreshRun();
+    const auto second = PlayNewGame(24);
+    ASSERT_GT(first.size(), 10u);
+    ASSERT_EQ(first.size(), second.size());
+    for (const auto& [name, bytes] : first) {
+        ASSERT_TRUE(second.count(name)) << name;
+        EXPECT_TRUE(bytes == second.at(name)) << name << " differs";
+    }
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+}  // namespace
+}  // namespace velmora
