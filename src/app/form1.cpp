@@ -33,6 +33,7 @@
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
 #include "production/marketing_hooks.h"
+#include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "records/filmography.h"
@@ -278,6 +279,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallReleaseCalendarHooks();
     InstallWelcomeScreenHooks();
     InstallMarketingHooks();
+    InstallProjectPageHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

@@ -316,7 +316,7 @@ void ApplyKind(int kind, int v) {
         case 24:
             if (!InRange(ItemAction, 1, 5)) break;
             CurProject.SheetLevelsA[ItemAction] = v;
-            if (v == 41) Run(OwnerStep::EditSequelTitle, 1);
+            if (v == 41) Run(OwnerStep::EditCustomLocationName, ItemAction);
             Run(OwnerStep::DrawProductionSheet);
             break;
         case 35:

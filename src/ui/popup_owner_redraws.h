@@ -49,8 +49,8 @@ enum class OwnerStep {
     CheckSourceGenreAllowed,
     RecalcProjectBudget,
     ComputeProjectStatus,
-    EditSequelTitle,    // a = the sequel 1
-    BlendCreditsPanel,  // reads ScratchCyB
+    EditCustomLocationName,  // a = the set entry 1-5 that chose the custom location
+    BlendCreditsPanel,       // reads ScratchCyB
     LoadCreditsBackground,
     SetDefaultSkin,            // a = the colour scheme
     LoadSavedGamePictures,     // a = 100

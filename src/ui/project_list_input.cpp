@@ -93,6 +93,7 @@ void ClickProjectList(int, int y) {
     CurSlot = slot;
     CurProjectRecNo = GetProjectRecNum();
     ReadProjectRec(slot);
+    CurProject.ListMark = true;  // the row shows it was looked at this turn
     WriteProjectRec(slot);
     CurProjectCopy = CurProject;
 

@@ -8,7 +8,16 @@ namespace velmora {
 // The list's vertical scroll bar plVS.
 struct ListScrollBar {
     bool Visible = false;
+    bool Enabled = false;
     int Value = 1;
+    int Min = 1;  // the range of Value
+    int Max = 1;
+    int SmallChange = 1;  // one step of the arrows
+    int LargeChange = 1;  // one step of a press beside the thumb
+    int Left = 0;         // ProjList pixels
+    int Top = 0;
+    int Width = 17;
+    int Height = 0;
 };
 extern ListScrollBar plVS;
 

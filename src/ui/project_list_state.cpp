@@ -1,6 +1,8 @@
 // The project list's state.
 #include "ui/project_list_state.h"
 
+#include "platform/picture_box.h"
+
 namespace velmora {
 
 ListScrollRec ListScroll;
@@ -11,10 +13,21 @@ int CurProjectRecNo = 0;
 ProjectRec CurProjectCopy;
 
 void ResetProjectListLayout() {
-    constexpr int kRows = 8, kRowHeight = 21;
-    for (int r = 1; r <= 10; ++r) {
-        ListScroll.RowTop[r] = static_cast<std::int16_t>(r <= kRows ? (r - 1) * kRowHeight : 0);
-        ListScroll.RowBottom[r] = static_cast<std::int16_t>(r <= kRows ? r * kRowHeight : 0);
+    constexpr int kRows = 8, kRowHeight = 21, kRowRight = 1002;
+    constexpr std::int16_t kWidths[kListColumns] = {210, 160, 70, 290, 90, 135};
+    // Single line, vertically centred, "&" printed as it is; the last position right-aligned.
+    constexpr int kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+    ListScroll.RowCount = kRows;
+    for (int r = 1; r <= kListViewRows; ++r) {
+        const bool used = r <= kRows;
+        ListScroll.RowLeft[r] = 0;
+        ListScroll.RowTop[r] = static_cast<std::int16_t>(used ? (r - 1) * kRowHeight : 0);
+        ListScroll.RowRight[r] = static_cast<std::int16_t>(used ? kRowRight : 0);
+        ListScroll.RowBottom[r] = static_cast<std::int16_t>(used ? r * kRowHeight : 0);
+    }
+    for (int c = 1; c <= kListColumns; ++c) {
+        ListScroll.ColWidth[c] = kWidths[c - 1];
+        ListScroll.ColFormat[c] = c < kListColumns ? kTextFormat : kTextFormat | DT_RIGHT;
     }
 }
 

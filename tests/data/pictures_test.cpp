@@ -90,6 +90,10 @@ TEST(Pictures, ButtonSheetHasSpritesOnItsGridAndKeyElsewhere) {
     for (int r = 0; r < 20; ++r)
         EXPECT_TRUE(IsKey(sheet, 50, 17 * r + 16)) << "gap after row " << r;
 
+    // The project list's buzz strip: five bursts 14 pixels wide at y 442.
+    ASSERT_GE(sheet.height(), 458);
+    for (int k = 0; k < 5; ++k) EXPECT_FALSE(IsKey(sheet, 7 + 14 * k, 442 + 8)) << "burst " << k;
+
     // Star strips: 0 to 5 stars, three blocks. The fifth star is lit only on the 5-star strip,
     // the first on every strip but the 0-star one.
     for (int block : {0, 102, 204}) {

@@ -329,6 +329,18 @@ TEST_F(PopUpChoice, OwnerStepsCarryTheirValues) {
     EXPECT_EQ(SelectedProjectSlot, 0);
     EXPECT_EQ(ListScroll.PickedSlot, 0);
 
+    // The custom location chosen for set entry 3 names entry 3 (it used to name entry 1).
+    steps.clear();
+    CurScreen = 3;
+    ItemAction = 3;
+    PopUpKind = 24;
+    PopUpValue = 41;
+    ApplyPopUpChoice();
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0],
+              std::make_pair(Step::EditCustomLocationName, std::vector<long long>{3, 0, 0}));
+    EXPECT_EQ(CurProject.SheetLevelsA[3], 41);
+
     // "Match Agent Offer" in the negotiation copies the agent's sequel salary.
     PopUpKind = 59;
     steps.clear();

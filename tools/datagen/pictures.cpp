@@ -40,7 +40,7 @@ QImage Dimmed(const QImage& image, int alpha) {
 // ---- Button sprite sheet --------------------------------------------------------------
 
 constexpr int kSheetWidth = 120;
-constexpr int kSheetHeight = 360;
+constexpr int kSheetHeight = 460;
 
 // A star with five points.
 QPainterPath StarPath(const QPointF& c, double outer, double inner) {
@@ -226,6 +226,26 @@ QImage ButtonSheet() {
         QRectF r(cell.x, cell.y, cell.w, 16);
         Face(p, r, cell.colour);
         Glyph(p, r, cell.type);
+    }
+    // The buzz strip of the project list: five bursts 14 pixels apart at y 442 (the list cuts
+    // as many as the project's buzz).
+    for (int k = 0; k < 5; ++k) {
+        const QPointF c(7 + 14 * k, 442 + 8);
+        QPainterPath burst;
+        for (int i = 0; i < 16; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 8;
+            const double rad = i % 2 == 0 ? 6.8 : 3.6;
+            const QPointF pt(c.x() + std::cos(a) * rad, c.y() + std::sin(a) * rad);
+            if (i == 0)
+                burst.moveTo(pt);
+            else
+                burst.lineTo(pt);
+        }
+        burst.closeSubpath();
+        p.fillPath(burst, QColor(235, 110, 40));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 215, 90));
+        p.drawEllipse(c, 2.6, 2.6);
     }
     p.end();
     return KeyOut(sheet);

@@ -1,0 +1,31 @@
+// The project list's and the read-only pages' entries of the routers and the pop-up owners.
+#include "production/project_page_hooks.h"
+
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "production/project_list.h"
+#include "production/project_sheet_checks.h"
+#include "ui/popup_owner_redraws.h"
+#include "ui/screen_handlers.h"
+
+namespace velmora {
+
+void InstallProjectPageHooks() {
+    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+        if (step == OwnerStep::SetProjectListView) {
+            if (CurPlayer >= 1 && CurPlayer <= Players.high())
+                Players[CurPlayer].ListPositions[1] = b;
+        } else if (step == OwnerStep::EditCustomLocationName) {
+            EditCustomLocationName(a);
+        } else if (previous) {
+            previous(step, a, b, amount);
+        }
+    };
+    ScreenHandlers.RefreshProjectList = RefreshProjectList;
+    ScreenHandlers.DrawProjectListRows = DrawProjectListRows;
+    ScreenHandlers.SelectProjectInList = SelectProjectInList;
+    ScreenHandlers.HighlightProjectCostToDate = HighlightProjectCostToDate;
+    ScreenHandlers.ResetMainScreenSelection = ResetMainScreenSelection;
+}
+
+}  // namespace velmora
