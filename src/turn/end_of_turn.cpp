@@ -1,7 +1,9 @@
 // The turn engine's own phases of closing a studio's turn and of starting the next one: the
 // monthly marks of the projects, the waiting periods and the owner's March payments.
 #include <cmath>
+#include <string>
 
+#include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/talent_tables.h"
@@ -20,6 +22,7 @@ namespace {
 constexpr int kWaitingPeriods = 9;
 constexpr int kElapsedCap = 100;
 constexpr int kBreachCap = 100;
+constexpr const char* kWorkingSlot = "SG000";
 
 PlayerRec& Studio() {
     return Players[CurPlayer];
@@ -37,7 +40,10 @@ void CapBreachCount() {
 }
 
 void AutoSave() {
-    if (CurGame.AutoSave != Flag::True || CurGame.SlotName.trimmed().empty()) return;
+    // The working folder holds the game in play: a save into it would copy its files onto
+    // themselves, so a game whose slot is still the working folder is not auto-saved.
+    const std::string slot = UpperCaseText(CurGame.SlotName.trimmed());
+    if (CurGame.AutoSave != Flag::True || slot.empty() || slot == kWorkingSlot) return;
     BusyPointer = true;
     CurGame.CopyLiveFiles = Flag::True;
     if (TurnPhases.SaveTheGame) TurnPhases.SaveTheGame();

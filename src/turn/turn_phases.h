@@ -4,9 +4,9 @@
 // Each row names a phase, when it runs (every studio, a person's studio, March, ...), the slot
 // of TurnPhases it runs and whether the turn stops after it. A phase that another part of the
 // game owns is a slot that does nothing until its owner fills it in DefaultTurnPhases() with
-// one line, such as `p.StartStudioAI = StartStudioAI;` (docs/design.md: "How a month phase is
-// added"). Tests replace any slot to stub a phase and set TurnPhaseRecorder to see the phases
-// as they run.
+// one line, such as `p.StartStudioAI = StartStudioAI;`. Tests replace any slot to stub a
+// phase and set TurnPhaseRecorder to see the phases as they run; the headless driver in bench/
+// and the month benchmark keep working as slots are filled.
 #pragma once
 
 #include <cstdint>

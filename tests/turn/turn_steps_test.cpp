@@ -198,7 +198,13 @@ TEST_F(TurnSteps, AutoSaveOnlyWithTheOptionAndASlot) {
         bool autoSave;
         const char* slot;
         int saves;
-    } cases[] = {{false, "SG004", 0}, {true, "     ", 0}, {true, "SG004", 1}};
+    } cases[] = {{false, "SG004", 0},
+                 {true, "     ", 0},
+                 {true, "SG004", 1},
+                 // A new game's slot is the working folder: saving into it copied files onto
+                 // themselves.
+                 {true, "SG000", 0},
+                 {true, "sg000", 0}};
     for (const Case& c : cases) {
         saves = 0;
         CurGame.AutoSave = c.autoSave;
