@@ -34,6 +34,7 @@
 #include "platform/text_codec.h"
 #include "production/marketing_hooks.h"
 #include "production/project_page_hooks.h"
+#include "production/minimum_bid_window.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "records/filmography.h"
@@ -280,6 +281,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallWelcomeScreenHooks();
     InstallMarketingHooks();
     InstallProjectPageHooks();
+    InstallMinimumBidWindow(this);
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });
@@ -311,6 +313,7 @@ Form1::~Form1() {
     RemovePictureFolderWindow();
     ShowFilmForm = nullptr;
     ScreenHandlers.ShowHistoryForm = nullptr;
+    RemoveMinimumBidWindow();
     ResetScreenSizeEntry();
     UiHost.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;

@@ -21,6 +21,7 @@
 #include "production/box_office.h"
 #include "production/marketing_hooks.h"
 #include "production/project_page_hooks.h"
+#include "production/minimum_bid.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "records/film_vault_file.h"
@@ -85,6 +86,7 @@ void ResetAllState() {
     ResetFilmographyState();
     ResetTalentPictureState();
     InstallProjectRuleHooks();
+    ResetMinimumBidWindow();
     InstallMarketingHooks();
     InstallProjectPageHooks();
 }

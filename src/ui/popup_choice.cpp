@@ -385,8 +385,9 @@ void ApplyKind(int kind, int v) {
             Run(OwnerStep::DrawMarketingScreen);
             break;
         case 64:
-            if (ClickedItemIndex() == 1) CurProject.ReleaseByte1 = v;
-            if (ClickedItemIndex() == 2) CurProject.ReleaseByte2 = v;
+            // The first release extra is kept in the second add-on byte, the second in the first.
+            if (ClickedItemIndex() == 1) CurProject.ReleaseByte2 = v;
+            if (ClickedItemIndex() == 2) CurProject.ReleaseByte1 = v;
             Run(OwnerStep::DrawMarketingScreen);
             break;
         case 29:

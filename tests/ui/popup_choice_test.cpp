@@ -172,8 +172,9 @@ std::vector<ChoiceCase> Cases() {
         {"all music styles", 28, 15, Nothing, 5,
          [&] { return p.SoundtrackItems[1] * 10LL + p.SoundtrackItems[10]; }, 55,
          Step::DrawMarketingScreen},
+        // The second release extra is kept in the first add-on byte.
         {"marketing code 2", 64, 15, [] { Clicked(2); }, 4,
-         [&] { return p.ReleaseByte1 * 10LL + p.ReleaseByte2; }, 4, Step::DrawMarketingScreen},
+         [&] { return p.ReleaseByte1 * 10LL + p.ReleaseByte2; }, 40, Step::DrawMarketingScreen},
         {"domestic partner", 29, 15, [&] { p.BidAmount[6] = 900; }, 6,
          [&] { return Whole(p.DomesticPartnerAmount) + p.DomesticPartner + Whole(p.RevenueA[3]); },
          1806, Step::DrawMarketingScreen},
