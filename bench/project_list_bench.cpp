@@ -9,6 +9,7 @@
 #include "bench_app.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
@@ -60,10 +61,10 @@ void BM_RefreshProjectList30(benchmark::State& state) {
     Players[1].SlotsInUse = kProjectSlots;
     Players[1].ListPositions[1] = 6;  // by title
     PictureBox list{"ProjList", 1024, 170};
-    GfxHost.ProjList = &list;
+    Hooks.ProjList = &list;
     ResetProjectListLayout();
     for (auto _ : state) RefreshProjectList();
-    GfxHost.ProjList = nullptr;
+    Hooks.ProjList = nullptr;
     CloseAllFiles();
     fs::remove_all(dir);
 }

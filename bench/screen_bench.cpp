@@ -6,6 +6,8 @@
 #include "app/state.h"
 #include "bench_app.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
@@ -24,8 +26,8 @@ struct Stage {
     Stage() {
         EnsureBenchApp();
         ResetAllState();
-        GfxHost.mb[0] = &mb0;
-        GfxHost.GameBack = &gameBack;
+        Hooks.mb[0] = &mb0;
+        Hooks.GameBack = &gameBack;
         CurPlayer = 1;
         PlayerRec& p = Players[1];
         p.StyleFontName = "Arial";
@@ -48,8 +50,8 @@ struct Stage {
         BuildFullScreen();
     }
     ~Stage() {
-        GfxHost.mb[0] = nullptr;
-        GfxHost.GameBack = nullptr;
+        Hooks.mb[0] = nullptr;
+        Hooks.GameBack = nullptr;
     }
 
     // Six columns of 31 and 30 rows: 181 items, each with a caption and a value, every

@@ -12,9 +12,10 @@
 #include "app/startup_hooks.h"
 #include "app/startup_sequence.h"
 #include "app/state.h"
+#include "core/hooks.h"
 #include "setup/main_menu.h"
 #include "ui/progress_form.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 #include "ui/text_entry_form.h"
 
 int main(int argc, char** argv) {
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
         if (window) window->update();
     };
     // The small windows stand over the main window and switch its input off while open.
-    MainWindowPlace = [](int& left, int& top, int& width, int& height) {
+    Hooks.MainWindowPlace = [](int& left, int& top, int& width, int& height) {
         if (Form1* f = MainForm()) {
             left = f->x();
             top = f->y();
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
             height = f->height();
         }
     };
-    TextEntryMainWindowPlace = [](int& left, int& top, int& width, int& panelTop) {
+    Hooks.TextEntryMainWindowPlace = [](int& left, int& top, int& width, int& panelTop) {
         if (Form1* f = MainForm()) {
             left = f->x();
             top = f->y();
@@ -56,12 +57,12 @@ int main(int argc, char** argv) {
         }
         panelTop = 267;
     };
-    EnableMainWindow = [](bool enabled) {
+    Hooks.EnableMainWindow = [](bool enabled) {
         if (Form1* f = MainForm()) f->setEnabled(enabled);
     };
     // Start-up ends on the main menu; its data-folder item opens the data-path window.
     InstallMainMenuHandlers();
-    ScreenHandlers.ShowPathForm = [] { ShowPathForm(MainForm()); };
+    Hooks.ShowPathForm = [] { ShowPathForm(MainForm()); };
     splashQVR splash([&window] {
         window = std::make_unique<Form1>();
         Form1Load();

@@ -20,6 +20,7 @@
 #include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
 #include "app/window_input.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
@@ -33,8 +34,8 @@
 #include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
 #include "production/marketing_hooks.h"
-#include "production/project_page_hooks.h"
 #include "production/minimum_bid_window.h"
+#include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "records/filmography.h"
@@ -42,16 +43,14 @@
 #include "records/history_window.h"
 #include "setup/file_form_window.h"
 #include "setup/screen_size_entry.h"
-#include "ui/file_chooser.h"
 #include "setup/welcome_screen.h"
+#include "ui/file_chooser.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/project_list_input.h"
-#include "ui/screen_handlers.h"
-#include "ui/screen_host.h"
 #include "ui/screen_input.h"
+#include "ui/screen_modes.h"
 #include "ui/screen_window_bridge.h"
-#include "ui/style_dialogs.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -290,8 +289,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
         if (AnyTimer.Enabled && !anyTimer_->isActive()) anyTimer_->start();
         if (!AnyTimer.Enabled) anyTimer_->stop();
     };
-    UnloadMainWindow = [this] { close(); };
-    UiHost.FocusMainPanel = [this] { mb_[0]->setFocus(); };
+    Hooks.UnloadMainWindow = [this] { close(); };
+    Hooks.FocusMainPanel = [this] { mb_[0]->setFocus(); };
     labelTimer_ = new QTimer(this);
     connect(labelTimer_, &QTimer::timeout, [this] {
         SyncLabels();
@@ -309,15 +308,15 @@ Form1::~Form1() {
     qApp->removeEventFilter(this);
     ResetWindowInput();
     ResetStyleDialogs();
-    OptionsHost.ShowFileForm = [] { WorkText.clear(); };
+    Hooks.ShowFileForm = [] { WorkText.clear(); };
     RemovePictureFolderWindow();
     ShowFilmForm = nullptr;
-    ScreenHandlers.ShowHistoryForm = nullptr;
+    Hooks.ShowHistoryForm = nullptr;
     RemoveMinimumBidWindow();
     ResetScreenSizeEntry();
-    UiHost.FocusMainPanel = [] {};
+    Hooks.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
-    UnloadMainWindow = nullptr;
+    Hooks.UnloadMainWindow = nullptr;
     if (gMainForm == this) gMainForm = nullptr;
 }
 
@@ -381,9 +380,9 @@ void Form1::InstallWindowInput() {
         setWindowTitle(ToQt(AppTitle));
     };
     WindowHost.RepaintSubMenu = [this] { subMenu_->update(); };
-    ScreenHandlers.ShowScreenSizeBoxes = [](bool visible) { ShowScreenSizeBoxes(visible); };
-    ScreenSizeHost.MainWindowVisible = [this] { return isVisible(); };
-    ScreenSizeHost.FocusHeightBox = [this] { forceBoxes_[1]->setFocus(); };
+    Hooks.ShowScreenSizeBoxes = [](bool visible) { ShowScreenSizeBoxes(visible); };
+    Hooks.MainWindowVisible = [this] { return isVisible(); };
+    Hooks.FocusHeightBox = [this] { forceBoxes_[1]->setFocus(); };
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
     gameBack_->installEventFilter(this);

@@ -7,6 +7,8 @@
 #include <array>
 #include <functional>
 
+#include "gfx/main_window_values.h"
+
 class QLabel;
 class QLineEdit;
 class QTimer;

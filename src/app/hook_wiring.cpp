@@ -1,17 +1,59 @@
-// The main menu's wiring into start-up and the pop-up owners.
+// The default entries of the hook table that reach up, and the main menu's wiring.
 #include "app/hook_wiring.h"
 
+#include "app/main_menu_actions.h"
 #include "app/startup_hooks.h"
+#include "assistant/assistant_help.h"
 #include "assistant/manual_window.h"
 #include "base/money.h"
+#include "core/hooks.h"
+#include "credits/opening_credits.h"
+#include "production/project_defaults.h"
+#include "records/film_vault_file.h"
 #include "setup/main_menu.h"
-#include "ui/popup_owner_redraws.h"
+#include "turn/agenda_screen.h"
+#include "turn/turn_engine.h"
+#include "ui/popup_panel.h"
+#include "ui/progress_form.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
+void InstallDefaultHooks() {
+    // Ending the program and the progress window.
+    Hooks.CloseAllAndExit = [] { CloseAllAndExit(); };
+    Hooks.ShowProgressWindow = ShowProgressWindow;
+    Hooks.HideProgressWindow = HideProgressWindow;
+    Hooks.RepaintProgressWindow = RepaintProgressWindow;
+    // The rules the file code and the routers start.
+    Hooks.LoadOpeningCredits = [] {
+        AllocOpeningCreditsRecs();
+        ReadOpeningCredits();
+    };
+    Hooks.InitNewProjectRecord = InitNewProjectRecord;
+    Hooks.ClearProjectRecord = ClearProjectRecord;
+    Hooks.EndGameTurn = EndGameTurn;
+    Hooks.GuardMenuAction = GuardMenuAction;
+    Hooks.CloseFilmVault = [] {
+        if (VaultFileNo > 0) {
+            CloseFilmVaultFile();
+            VaultCount = 0;
+        }
+    };
+    Hooks.ShowAsstHelp = [](int n) { ShowAsstHelp(n); };
+    Hooks.LoadSavedGamePictures = [](int n) { LoadSavedGamePictures(n); };
+    // The router slots of the screens built so far.
+    Hooks.MainMenuPanelClick = MainMenuPanelClick;
+    Hooks.StartOrResumeGame = StartOrResumeGame;
+    Hooks.BuildPopUpPanel = BuildPopUpPanel;
+    FillMainMenuSlots(Hooks);
+    FillAgendaSlots(Hooks);
+}
+
 void InstallMainMenuHandlers() {
     // The tutorial topic chosen on the pop-up opens its page in the manual window.
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
         if (step == OwnerStep::ShowTutorialPage) {
             ShowTutorialPage();
         } else if (previous) {

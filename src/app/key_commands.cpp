@@ -6,8 +6,10 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
@@ -19,14 +21,12 @@
 #include "platform/paths.h"
 #include "ui/menu_router.h"
 #include "ui/player_style.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_handlers.h"
-#include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -46,7 +46,7 @@ KeyCommandServices DefaultServices() {
     for (auto* f : {&s.DrawProductionSchedule, &s.ReEnableMainPanels, &s.DrawDevelopmentSheet,
                     &s.DrawProductionSheet})
         *f = [] {};
-    s.OpenCastingScreen = [] { Run(ScreenHandlers.OpenCastingScreen); };
+    s.OpenCastingScreen = [] { Run(Hooks.OpenCastingScreen); };
     s.DeveloperKey = [](int) {};
     return s;
 }
@@ -98,25 +98,25 @@ void EscapeFromPopUp() {
     PressPopUpCloseMark();
     ClosePopUpChoice();
     DrawScreenItems();
-    if (CurScreen == 24) UiHost.DrawWelcomeButtons();
-    if (CurScreen == 104 || CurScreen == 107) PopUpHost.ShowSourceDBRecord();
-    if (UiHost.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
-        UiHost.LoadTalentPicture();
-        if (!PopUpHost.InCasting() && !(InNegotiation[1] == -1)) PopUpHost.ShowTalList();
+    if (CurScreen == 24) Hooks.DrawWelcomeButtons();
+    if (CurScreen == 104 || CurScreen == 107) Hooks.ShowSourceDBRecord();
+    if (Hooks.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
+        Hooks.LoadTalentPicture();
+        if (!Hooks.InCasting() && !(InNegotiation[1] == -1)) Hooks.ShowTalList();
     }
     if (CurScreen == 18) {
         DrawScreenItems();
-        if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
+        if (Hooks.ProjectPanelUp()) Hooks.LoadTalentPicture();
         if ((InNegotiation[1] == -1)) {
             SpriteX = 5;
             SpriteY = 115;
             SpriteW = SpriteH = ToInt16(WindowBoxes().mb[0].Height());
-            PopUpHost.LoadAgentPicture();
+            Hooks.LoadAgentPicture();
         }
-        PopUpHost.ShowTalList();
-        PopUpHost.SetTalListEnabled(true);
+        Hooks.ShowTalList();
+        Hooks.SetTalListEnabled(true);
     }
-    if (CurScreen == 16) PopUpHost.DrawAwardIconGrid();
+    if (CurScreen == 16) Hooks.DrawAwardIconGrid();
 }
 
 void EscapeFromPanel1() {
@@ -133,7 +133,7 @@ void EscapeFromPanel1() {
     // New Talent and negotiation panels hold a sequel lock of that role to let go; another
     // panel (the source sheet, the wealth map) leaves the project's casting as it stands.
     const bool castingPanel = InDiscover == -1 || (InNegotiation[1] == -1);
-    const int role = PopUpHost.CurRole();
+    const int role = Hooks.CurRole();
     EnableSourceControls();
     RestoreScreenItems();
     ActivePanel = 0;
@@ -171,9 +171,9 @@ void EscapeLadder() {
         ClosePopUpChoice();
         CurGame.MenuBarReady = Flag::True;
         if (CurScreen == 105)
-            PopUpHost.DrawProductionDealScreen();
+            Hooks.DrawProductionDealScreen();
         else
-            UiHost.DrawStudioBungalows();
+            Hooks.DrawStudioBungalows();
     } else if (PopBackVisible()) {
         EscapeFromPopUp();
     } else if (Mb(1)) {

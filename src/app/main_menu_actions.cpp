@@ -12,7 +12,9 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
@@ -31,8 +33,8 @@
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/tab_router.h"
 #include "ui/window_chrome.h"
 
@@ -117,7 +119,7 @@ std::string SkinPicture(const std::string& folder, FixedText<N>& field, const ch
 }  // namespace
 
 void MainMenuPanelClick() {
-    if (ScreenHandlers.ShowScreenSizeBoxes) ScreenHandlers.ShowScreenSizeBoxes(false);
+    if (Hooks.ShowScreenSizeBoxes) Hooks.ShowScreenSizeBoxes(false);
     switch (CurItem) {
         case 3:  // a new game: studio 1 alone is human until the options say otherwise
             CurGame.EmailGame = 0;
@@ -127,70 +129,70 @@ void MainMenuPanelClick() {
             for (int j = 2; j <= 10; ++j) CurGame.HumanFlags[j] = 0;
             SubMenuText(2).Visible = true;
             SelectSubMenuItem(2);
-            Run(ScreenHandlers.DrawGameOptionsPanel);
+            Run(Hooks.DrawGameOptionsPanel);
             break;
         case 5:  // load a saved game
             CurGame.EmailGame = 0;
             WorkText = "Open";
-            Run(ScreenHandlers.HideAssistantWindow);
-            Run(ScreenHandlers.ShowSaveForm);
+            Run(Hooks.HideAssistantWindow);
+            Run(Hooks.ShowSaveForm);
             BusyPointer = true;
             if (UserChoice == 2004) {
                 ClearSubMenu();
                 DoEvents();
-                Run(ScreenHandlers.StartGame);
+                Run(Hooks.StartGame);
             }
             BusyPointer = false;
             UserChoice = 0;
             WorkText.clear();
             break;
         case 8:
-            Run(ScreenHandlers.ShowManual);
-            Run(ScreenHandlers.ShowMainMenuPanel);
+            Run(Hooks.ShowManual);
+            Run(Hooks.ShowMainMenuPanel);
             break;
         case 10:
-            Run(ScreenHandlers.HideAssistantWindow);
-            Run(ScreenHandlers.ShowLoveForm);
-            Run(ScreenHandlers.ShowMainMenuPanel);
+            Run(Hooks.HideAssistantWindow);
+            Run(Hooks.ShowLoveForm);
+            Run(Hooks.ShowMainMenuPanel);
             break;
         case 12:
-            Run(ScreenHandlers.ShowHistoryForm);
+            Run(Hooks.ShowHistoryForm);
             break;
         case 14:
             ImagePickMode = 0;
-            Run(ScreenHandlers.OpenImageManager);
+            Run(Hooks.OpenImageManager);
             DrawScreenItems();
             break;
         case 19:
-            Run(ScreenHandlers.OpenChangeScreen);
+            Run(Hooks.OpenChangeScreen);
             break;
         case 21:
-            Run(ScreenHandlers.OpenTalentDBEditor);
+            Run(Hooks.OpenTalentDBEditor);
             break;
         case 23:
             CurScreen = 104;  // the story-source databases
-            Run(ScreenHandlers.OpenSourceDBEditor);
+            Run(Hooks.OpenSourceDBEditor);
             break;
         case 25:
             CurScreen = 107;  // the own-idea databases
-            Run(ScreenHandlers.OpenSourceDBEditor);
+            Run(Hooks.OpenSourceDBEditor);
             break;
         case 27:
-            Run(ScreenHandlers.ShowSourceBGForm);
-            Run(ScreenHandlers.ShowMainMenuPanel);
+            Run(Hooks.ShowSourceBGForm);
+            Run(Hooks.ShowMainMenuPanel);
             break;
         case 30:
-            Run(ScreenHandlers.ShowPathForm);
-            if (ScreenHandlers.ShowScreenSizeBoxes) ScreenHandlers.ShowScreenSizeBoxes(true);
+            Run(Hooks.ShowPathForm);
+            if (Hooks.ShowScreenSizeBoxes) Hooks.ShowScreenSizeBoxes(true);
             break;
         case 31:  // the tutorial chooser
             PopUpKind = 89;
-            Run(ScreenHandlers.BuildPopUpPanel);
+            Run(Hooks.BuildPopUpPanel);
             break;
         case 33:  // leave the tutorial
-            Run(ScreenHandlers.UnloadManual);
+            Run(Hooks.UnloadManual);
             ManualUp = 0;
-            Run(ScreenHandlers.ShowMainMenuPanel);
+            Run(Hooks.ShowMainMenuPanel);
             break;
         case 52: {  // take over the whole monitor at the next start
             const ScreenSize monitor = MonitorSize();
@@ -276,11 +278,11 @@ void StartOrResumeGame() {
     if (CurGame.GameRunning == -1) {
         // Back from the options to the running game.
         CurGame.MenuBarReady = -1;
-        if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(true);
-        Run(ScreenHandlers.SetMenuBarEntry3Flag);
+        if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(true);
+        Run(Hooks.SetMenuBarEntry3Flag);
         BlitMenuBar();
     } else {
-        Run(ScreenHandlers.StartGame);
+        Run(Hooks.StartGame);
     }
 }
 
@@ -304,14 +306,14 @@ void LoadSavedGamePictures(int mode) {
     // The assistant window's background; its painter keeps the pictures just loaded.
     SkinPicture(DataPath + "\\PicAsstBG\\", CurGame.AsstBGFile, "AsstBG_DefaultGold.jpg");
     ActionCode = 33393;
-    if (DrawAssistantBackground) DrawAssistantBackground();
+    if (Hooks.DrawAssistantBackground) Hooks.DrawAssistantBackground();
     const Colour text = CurGame.TextColor;
     for (WindowLabel& l : AsstForm.AsstExit) l.ForeColor = text;
     for (WindowLabel& l : AsstForm.Label1) l.ForeColor = text;
     AsstForm.AsstHireLabel.ForeColor = text;
     BuildMenuBarPicture();
     BlitMenuBar();
-    if (GfxHost.MenuBar) GfxHost.MenuBar->Refresh();
+    if (Hooks.MenuBar) Hooks.MenuBar->Refresh();
     DrawDimmedLogo();
     if (mode == 100) SelectSubMenuItem(2);
     BusyPointer = false;

@@ -1,6 +1,8 @@
 // Building the main window's furniture in the order the start-up sequence does it.
 #pragma once
 
+#include "gfx/main_window_values.h"
+
 namespace velmora {
 
 // Lays out the window for ScrWidth x ScrHeight and builds its furniture: interface fonts,

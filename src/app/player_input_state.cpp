@@ -3,6 +3,7 @@
 
 #include "app/key_commands.h"
 #include "app/window_input.h"
+#include "core/hooks.h"
 #include "images/background_designer_services.h"
 #include "images/picture_folder_chooser.h"
 #include "setup/screen_size_entry.h"
@@ -10,7 +11,6 @@
 #include "ui/file_chooser.h"
 #include "ui/image_manager_labels.h"
 #include "ui/player_style_choosers.h"
-#include "ui/style_dialogs.h"
 
 namespace velmora {
 

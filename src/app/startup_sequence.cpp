@@ -13,6 +13,7 @@
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/source_files.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
@@ -33,8 +34,8 @@
 #include "ui/assistant_window_layout.h"
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/text_entry_form.h"
 #include "ui/window_chrome.h"
 
@@ -310,7 +311,7 @@ void SetLineHeight() {
 void ShowWindow() {
     BusyPointer = true;
     RunHook(StartUp().ShowMainWindow);
-    if (EnableMainWindow) EnableMainWindow(false);
+    if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
 }
 
 void ClearViewFlags() {

@@ -1,12 +1,14 @@
 // ResetAllState calls the reset of every layer's shared state, in one list.
 #include "app/state.h"
 
+#include "app/hook_wiring.h"
 #include "app/main_window_state.h"
 #include "app/player_input_state.h"
 #include "app/startup_sequence.h"
 #include "assistant/assistant_help.h"
 #include "assistant/assistant_window.h"
 #include "core/data_files_state.h"
+#include "core/hooks.h"
 #include "core/record_files_state.h"
 #include "core/registers.h"
 #include "core/talent_tables.h"
@@ -48,6 +50,7 @@ namespace velmora {
 
 void ResetAllState() {
     CloseAllFiles();
+    ResetHooks();
     ResetPathsState();
     ResetRegisters();
     ResetDataFilesState();
@@ -75,6 +78,7 @@ void ResetAllState() {
     InstallPopUpKinds();
     ResetStartUpState();
     ResetRouterState();
+    InstallDefaultHooks();
     ResetFilmVaultFileState();
     ResetAssistantHelp();
     ResetPlayerInputState();

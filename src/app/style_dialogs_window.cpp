@@ -6,9 +6,9 @@
 #include <QFontDialog>
 #include <QPointer>
 
+#include "core/hooks.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
-#include "ui/style_dialogs.h"
 #include "ui/text_entry_form.h"
 
 namespace velmora {
@@ -35,7 +35,7 @@ std::string DesignName(const QString& family) {
 
 void InstallStyleDialogs(QWidget* owner) {
     QPointer<QWidget> parent(owner);
-    Dialogs.ShowFont = [parent](const FontChoice& initial) -> std::optional<FontChoice> {
+    Hooks.ShowFont = [parent](const FontChoice& initial) -> std::optional<FontChoice> {
         QFont f(QString::fromStdString(MappedFontFamily(initial.Name)));
         f.setPointSizeF(initial.Size > 0 ? initial.Size : 10.0);
         f.setBold(initial.Bold);
@@ -52,14 +52,14 @@ void InstallStyleDialogs(QWidget* owner) {
         c.Strikethru = chosen.strikeOut();
         return c;
     };
-    Dialogs.ShowColor = [parent](Colour initial) {
+    Hooks.ShowColor = [parent](Colour initial) {
         const QColor chosen = QColorDialog::getColor(
             QColor(RedOf(initial), GreenOf(initial), BlueOf(initial)), parent.data());
         // Cancel gives an invalid colour: the preset stays.
         return chosen.isValid() ? RGB(chosen.red(), chosen.green(), chosen.blue()) : initial;
     };
-    Dialogs.ShowTextEntry = [] { ShowTextEntryModal(); };
-    Dialogs.ShowOpen = [parent](const OpenFileRequest& r) -> std::optional<std::string> {
+    Hooks.ShowTextEntry = [] { ShowTextEntryModal(); };
+    Hooks.ShowOpen = [parent](const OpenFileRequest& r) -> std::optional<std::string> {
         QFileDialog dialog(parent.data(), ToQt(r.Title), ToQt(ResolvePath(r.InitDir).string()));
         const auto bar = r.Filter.find('|');
         const std::string desc = r.Filter.substr(0, bar);

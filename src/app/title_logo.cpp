@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
@@ -75,7 +76,7 @@ void EnableAnyTimer(bool on, int intervalMs) {
 }
 
 void DrawGameTitle() {
-    PictureBox* back = GfxHost.GameBack;
+    PictureBox* back = Hooks.GameBack;
     if (!back) return;
     back->SetAutoRedraw(true);
     FontSpec font;

@@ -4,8 +4,10 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
@@ -20,11 +22,9 @@
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "records/film_vault_file.h"
-#include "ui/file_chooser.h"
 #include "turn/agenda_screen.h"
-#include "ui/popup_host.h"
+#include "ui/file_chooser.h"
 #include "ui/popup_panel.h"
-#include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -326,10 +326,10 @@ void ClickSourceList(int row, long long itemData) {
         WindowHost.OpenVaultFilmBreakdown();
     }
     if (CurScreen == 103 || CurScreen == 104 || CurScreen == 107) {
-        PopUpHost.SetListCode(static_cast<int>(itemData));
+        Hooks.SetListCode(static_cast<int>(itemData));
         ActionCode = row;
         if (CurScreen == 103)
-            PopUpHost.ReloadTalentDBRecord();
+            Hooks.ReloadTalentDBRecord();
         else
             WindowHost.ReloadSourceDBRecord();
     }
@@ -346,7 +346,7 @@ void ClickTalentList(int row, long long itemData) {
             if (CurScreen == 3) WindowHost.ComputeScheduleWindow();
             WindowHost.DrawCastingScreen();
         } else {
-            PopUpHost.ClearProjectPanelUp();
+            Hooks.ClearProjectPanelUp();
         }
     }
     if (CurPage == 7 && CurScreen != 100) {
@@ -358,7 +358,7 @@ void ClickTalentList(int row, long long itemData) {
     if (CurScreen == 105) {
         TalentPoolRow(row, itemData);
         ScratchCyC = Money(6543219);
-        PopUpHost.DrawProductionDealScreen();
+        Hooks.DrawProductionDealScreen();
     }
 }
 
@@ -393,7 +393,7 @@ void PanelDragEnded(int panel) {
 }
 
 void InstallPanelPressHandler() {
-    UiHost.PanelPressTaken = [](int index, int button, int x, int y) {
+    Hooks.PanelPressTaken = [](int index, int button, int x, int y) {
         return HandlePanelPress(index, button, x, y);
     };
 }

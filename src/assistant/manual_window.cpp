@@ -1,7 +1,7 @@
 // The manual window's openers; the window is opened here once it is built.
 #include "assistant/manual_window.h"
 
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 

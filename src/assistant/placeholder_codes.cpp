@@ -16,7 +16,7 @@
 #include "core/talent_names.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 

@@ -8,8 +8,8 @@
 #include "core/code_table.h"
 #include "core/dictionary.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
-#include "gfx/graphics_host.h"
 
 namespace velmora {
 namespace {
@@ -185,7 +185,7 @@ void CodeText30(int code, std::string& text) {
 
 void StorySettingText(int code, std::string& text) {
     if (code == kCustomSetting) {
-        const int screen = GfxHost.CurScreen ? GfxHost.CurScreen() : 0;
+        const int screen = CurScreen;
         const bool sourceEditor =
             std::ranges::find(kSourceEditorScreens, screen) != std::end(kSourceEditorScreens);
         text =

@@ -8,12 +8,12 @@
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/program.h"
-#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -245,7 +245,7 @@ int CheckDataFileSize(std::string_view fileName, std::string_view folder) {
                              kCrLf + kCrLf + GetDictText(1484);
     const int answer = MsgBox(text, MbYesNoCancel + MbCritical + MbDefaultButton2, AppTitle);
     if (answer == AnsCancel) {
-        CloseAllAndExit();
+        Hooks.CloseAllAndExit();
     } else if (answer == AnsYes) {
         std::string dir = f;
         if (dir.empty() || dir.back() != '\\') dir += '\\';

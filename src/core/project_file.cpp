@@ -7,14 +7,13 @@
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/progress_state.h"
 #include "core/registers.h"
-#include "credits/opening_credits.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "production/project_defaults.h"
-#include "ui/progress_form.h"
 
 namespace velmora {
 
@@ -89,8 +88,8 @@ void CreateProjectFile() {
     for (int k = 1; k <= kProjectFileRecords; ++k) {
         CurProject = ProjectRec();
         gCurProjectReadFailed = false;
-        InitNewProjectRecord();
-        ClearProjectRecord();
+        Hooks.InitNewProjectRecord();
+        Hooks.ClearProjectRecord();
         for (auto& number : CurProject.StoryNumbers)
             if (number <= 500) number = 501;
         PutRecord(CurGame.ProjectFileNo, k, CurProject);
@@ -142,8 +141,7 @@ void ReadProjectRec(int n) {
     const int rec = SlotRecord(n, "Read Project");
     ReadInto(rec, CurProject, true);
     if (CurProject.Status >= kStatusPreProduction) {
-        AllocOpeningCreditsRecs();
-        ReadOpeningCredits();
+        Hooks.LoadOpeningCredits();
     }
 }
 

@@ -6,12 +6,12 @@
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/progress_state.h"
 #include "core/registers.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "ui/progress_form.h"
 
 namespace velmora {
 
@@ -140,7 +140,9 @@ void ReadPlayerSourceRec(int n) {
     GetRecord(CurGame.PlayerSourceFileNo[CurPlayer], n, CurSource);
 }
 
-DatabaseHeader ReadSourceDbHeader(std::string_view path) { return ReadDbHeader<SourceRec>(path); }
+DatabaseHeader ReadSourceDbHeader(std::string_view path) {
+    return ReadDbHeader<SourceRec>(path);
+}
 
 void WriteSourceDbHeader(std::string_view path, const DatabaseHeader& header) {
     WriteDbHeader<SourceRec>(path, header);

@@ -12,6 +12,7 @@
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "events/news_file.h"
 #include "events/news_owner_writers.h"
 #include "events/news_types.h"

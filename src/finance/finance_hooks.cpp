@@ -1,15 +1,16 @@
 // The finance entries of the pop-up owners and the routers.
 #include "finance/finance_hooks.h"
 
+#include "core/hooks.h"
 #include "finance/bank.h"
 #include "finance/ledger.h"
-#include "ui/popup_owner_redraws.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
 void InstallFinanceHooks() {
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
         if (step == OwnerStep::PostLedgerEntry) {
             PostLedgerEntry(a, amount);
         } else if (step == OwnerStep::DrawBankScreen) {
@@ -18,9 +19,9 @@ void InstallFinanceHooks() {
             previous(step, a, b, amount);
         }
     };
-    PopUpOwners.WriteBonusNews = WriteNewsOwnerBonus;
-    ScreenHandlers.OpenBankScreen = OpenBankScreen;
-    ScreenHandlers.BankScreenClick = BankScreenClick;
+    Hooks.WriteBonusNews = WriteNewsOwnerBonus;
+    Hooks.OpenBankScreen = OpenBankScreen;
+    Hooks.BankScreenClick = BankScreenClick;
 }
 
 void ResetFinanceState() {

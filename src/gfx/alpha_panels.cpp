@@ -3,8 +3,12 @@
 
 #include "base/fields.h"
 #include "base/money.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 
@@ -43,21 +47,21 @@ int HeightOf(const PictureBox* box) {
 
 void BlendPanelOverBack() {
     PictureBox* target = Panel(0);
-    const int w = GfxHost.ScrWidth();
-    const int h = GfxHost.ScrHeight() - (target ? target->Top() : 0);
-    TurnAutoRedrawOn(Panel(GfxHost.ActivePanel()));
-    BlendOnto(target, 0, 0, w, h, GfxHost.PanelBackColor(), GfxHost.DimmedImageValue());
+    const int w = ScrWidth;
+    const int h = ScrHeight - (target ? target->Top() : 0);
+    TurnAutoRedrawOn(Panel(ActivePanel));
+    BlendOnto(target, 0, 0, w, h, PanelBackColor, Hooks.DimmedImageValue());
     BlendBack.SetAutoRedraw(false);
     if (target) target->Refresh();
 }
 
 void BlendListPanel() {
-    PictureBox* target = Panel(GfxHost.ActivePanel());
-    const bool releaseScreen = GfxHost.CurScreen() == 118;
+    PictureBox* target = Panel(ActivePanel);
+    const bool releaseScreen = CurScreen == 118;
     TurnAutoRedrawOn(target);
     BlendOnto(target, 20, 20, WidthOf(target) - 21, HeightOf(target) - 21,
               releaseScreen ? RGB(0, 0, 0) : RGB(56, 56, 56),
-              releaseScreen ? 200 : GfxHost.DimmedImageValue());
+              releaseScreen ? 200 : Hooks.DimmedImageValue());
     BlendBack.SetAutoRedraw(false);
 }
 
@@ -65,12 +69,12 @@ void BlendWealthMap() {
     PictureBox* target = Panel(1);
     const int w = WidthOf(target) - 21;
     const int h = HeightOf(target) - 21;
-    TurnAutoRedrawOn(Panel(GfxHost.ActivePanel()));
-    BlendOnto(target, 0, 0, w, h, RGB(64, 64, 64), GfxHost.DimmedImageValue());
+    TurnAutoRedrawOn(Panel(ActivePanel));
+    BlendOnto(target, 0, 0, w, h, RGB(64, 64, 64), Hooks.DimmedImageValue());
     BlendBack.SetAutoRedraw(false);
     if (!target) return;
-    const Colour light = GfxHost.FrameLightColor();
-    const Colour dark = GfxHost.FrameDarkColor();
+    const Colour light = FrameLightColor;
+    const Colour dark = FrameDarkColor;
     const Colour shade = RGB(106, 108, 8);
     target->Line(0, 0, w, 0, light);
     target->Line(0, 0, 0, h - 1, light);
@@ -83,22 +87,22 @@ void BlendWealthMap() {
 }
 
 void BlendPopUpPanel() {
-    PictureBox* target = GfxHost.PopBack;
+    PictureBox* target = Hooks.PopBack;
     BlendOnto(target, 20, 20, WidthOf(target) - 20, HeightOf(target) - 20, RGB(0, 0, 0), 180);
     BlendBack.SetAutoRedraw(false);
 }
 
 void BlendDimmedLogo() {
-    PictureBox* target = GfxHost.ProjList;
-    TurnAutoRedrawOn(Panel(GfxHost.ActivePanel()));
+    PictureBox* target = Hooks.ProjList;
+    TurnAutoRedrawOn(Panel(ActivePanel));
     BlendOnto(target, 0, 0, WidthOf(target), HeightOf(target), RGB(32, 32, 32), 160);
     BlendBack.SetAutoRedraw(false);
 }
 
 void BlendProjectPanel(int row) {
     if (row < 1 || row > 10) RaiseError(ErrSubscriptOutOfRange);
-    PictureBox* target = GfxHost.ProjList;
-    const int top = GfxHost.ProjectRowTop(row);
+    PictureBox* target = Hooks.ProjList;
+    const int top = Hooks.ProjectRowTop(row);
     const int w = WidthOf(target) - 18;
     BlendOnto(target, 0, top, w, 21, RGB(0, 0, 128), 90);
     // The outline's bottom edge lies one pixel below the 21-pixel band; BlendBack keeps its
@@ -107,18 +111,18 @@ void BlendProjectPanel(int row) {
 }
 
 void BlendImagePreview() {
-    PictureBox* target = GfxHost.ImgPic;
-    const int category = GfxHost.ImageCategory();
-    const int alpha = (category == 1 || category == 2) ? GfxHost.DimmedImageValue() : 0;
+    PictureBox* target = Hooks.ImgPic;
+    const int category = Hooks.ImageCategory();
+    const int alpha = (category == 1 || category == 2) ? Hooks.DimmedImageValue() : 0;
     TurnAutoRedrawOn(target);
-    BlendOnto(target, 0, 0, WidthOf(target), HeightOf(target), GfxHost.PanelBackColor(), alpha);
+    BlendOnto(target, 0, 0, WidthOf(target), HeightOf(target), PanelBackColor, alpha);
     BlendBack.SetAutoRedraw(false);
     if (target) target->Refresh();
 }
 
 void BlendAssistantPicture() {
-    PictureBox* target = GfxHost.AsstPic;
-    const std::string name = GfxHost.AssistantFileChoice();
+    PictureBox* target = Hooks.AsstPic;
+    const std::string name = Hooks.AssistantFileChoice();
     if (!target || name.empty()) return;
     try {
         const std::string path = SafeJoin(DataPath + "\\PicAsst", name);
@@ -130,14 +134,14 @@ void BlendAssistantPicture() {
     }
     TurnAutoRedrawOn(target);
     BlendOnto(target, 0, 0, target->Width(), target->Height(), RGB(64, 64, 64),
-              GfxHost.DimmedImageValue());
+              Hooks.DimmedImageValue());
     BlendBack.SetAutoRedraw(false);
     target->Refresh();
 }
 
 void BlendCreditsPanel() {
     PictureBox* target = Panel(5);
-    const Colour fill = GfxHost.CreditsFillColour();
+    const Colour fill = Hooks.CreditsFillColour();
     const int alpha = static_cast<int>(ToByte(RoundHalfEven(ScratchCyB.toDouble())));
     TurnAutoRedrawOn(target);
     BlendOnto(target, 0, 0, WidthOf(target), HeightOf(target), fill, alpha);

@@ -4,7 +4,9 @@
 #include "gfx/backgrounds.h"
 
 #include "base/runtime_error.h"
+#include "core/hooks.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 
 namespace velmora {
 
@@ -21,17 +23,17 @@ void StretchOnto(PictureBox* target, const std::string& path, Height rule, After
     BlendBack.SetAutoSize(true);
     BlendBack.SetAutoRedraw(true);
 
-    const int w = GfxHost.ScrWidth();
+    const int w = ScrWidth;
     int h = 0;
     switch (rule) {
         case Height::BelowTop:
-            h = GfxHost.ScrHeight() - target->Top();
+            h = ScrHeight - target->Top();
             break;
         case Height::OwnHeight:
             h = BlendBack.Height();
             break;
         case Height::Screen:
-            h = GfxHost.ScrHeight();
+            h = ScrHeight;
             break;
         case Height::PanelZero:
             h = Panel(0) ? Panel(0)->Height() : 0;
@@ -59,7 +61,7 @@ void StretchPictureToPanel(const std::string& path, int n) {
 }
 
 void StretchPictureToGameBack(const std::string& path) {
-    StretchOnto(GfxHost.GameBack, path, Height::OwnHeight, After::RefreshAround);
+    StretchOnto(Hooks.GameBack, path, Height::OwnHeight, After::RefreshAround);
 }
 
 void StretchPictureToSourcePanel() {
@@ -70,8 +72,8 @@ void StretchPictureToSourcePanel() {
     BlendBack.SetWidth(1024);
     BlendBack.SetHeight(500);
     BlendBack.SetAutoRedraw(true);
-    StretchBlt(target, 0, 0, GfxHost.ScrWidth(), GfxHost.ScrHeight() - target->Top(), &BlendBack, 0,
-               0, 1024, 500, SRCCOPY);
+    StretchBlt(target, 0, 0, ScrWidth, ScrHeight - target->Top(), &BlendBack, 0, 0, 1024, 500,
+               SRCCOPY);
     target->Refresh();
     target->PictureFromImage();
     target->Refresh();
@@ -80,11 +82,11 @@ void StretchPictureToSourcePanel() {
 }
 
 void StretchPictureToHistory(const std::string& path) {
-    StretchOnto(GfxHost.gForm, path, Height::OwnHeight, After::RefreshAround);
+    StretchOnto(Hooks.gForm, path, Height::OwnHeight, After::RefreshAround);
 }
 
 void StretchPictureToForm(const std::string& path) {
-    StretchOnto(GfxHost.Form1, path, Height::Screen, After::RefreshAround);
+    StretchOnto(Hooks.Form1, path, Height::Screen, After::RefreshAround);
 }
 
 void StretchPictureToBuzzBack(const std::string& path) {

@@ -1,6 +1,7 @@
 // The main window's picture boxes and list controls, and handing them to the graphics host.
 #include "gfx/main_window_boxes.h"
 
+#include "core/hooks.h"
 #include "gfx/graphics_host.h"
 
 namespace velmora {
@@ -23,13 +24,13 @@ MainWindowBoxes& WindowBoxes() {
 void HandBoxesToGraphicsHost() {
     MainWindowBoxes& b = WindowBoxes();
     for (int n = 0; n < 6; ++n)
-        GfxHost.mb[static_cast<std::size_t>(n)] = &b.mb[static_cast<std::size_t>(n)];
-    GfxHost.ProjList = &b.ProjList;
-    GfxHost.SubMenu = &b.SubMenu;
-    GfxHost.MenuBar = &b.MenuBar;
-    GfxHost.PopBack = &b.PopBack;
-    GfxHost.GameBack = &b.GameBack;
-    GfxHost.Form1 = &b.Form1Face;
+        Hooks.mb[static_cast<std::size_t>(n)] = &b.mb[static_cast<std::size_t>(n)];
+    Hooks.ProjList = &b.ProjList;
+    Hooks.SubMenu = &b.SubMenu;
+    Hooks.MenuBar = &b.MenuBar;
+    Hooks.PopBack = &b.PopBack;
+    Hooks.GameBack = &b.GameBack;
+    Hooks.Form1 = &b.Form1Face;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/runtime_error.h"
+#include "core/hooks.h"
 
 namespace velmora {
 
@@ -13,7 +14,6 @@ std::int16_t LineHeight = 16;
 std::string MoneyFontName = "Arial";
 Colour PanelBackColor = RGB(0, 0, 0);
 int BeepCount = 0;
-std::function<void()> BeepSound;
 
 namespace {
 
@@ -28,7 +28,7 @@ AmountLabel& AmtLabel(int index) {
 
 void Beep() {
     ++BeepCount;
-    if (BeepSound) BeepSound();
+    if (Hooks.BeepSound) Hooks.BeepSound();
 }
 
 void ResetMainWindowValues() {

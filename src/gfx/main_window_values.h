@@ -3,9 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "core/hooks.h"
 #include "platform/picture_box.h"
 
 namespace velmora {
@@ -34,10 +34,10 @@ struct AmountLabel {
 // The amount labels 0-5 (the item screens use those of mb(0), mb(1) and mb(4)).
 AmountLabel& AmtLabel(int index);
 
-// The warning sound of a refused press; counted, and played by the window when installed.
+// The warning sound of a refused press; counted, and played by the window when installed
+// (Hooks.BeepSound).
 void Beep();
 extern int BeepCount;
-extern std::function<void()> BeepSound;
 
 // Returns these values to their start values.
 void ResetMainWindowValues();

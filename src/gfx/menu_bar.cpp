@@ -4,6 +4,7 @@
 #include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
@@ -56,8 +57,8 @@ int MenuEntryToolTipText(int n) {
 }
 
 void BuildMenuBarPicture() {
-    PictureBox* bar = GfxHost.MenuBar;
-    PictureBox* back = GfxHost.GameBack;
+    PictureBox* bar = Hooks.MenuBar;
+    PictureBox* back = Hooks.GameBack;
     const std::string name = CurGame.MenuBarPicFile.trimmed();
     BarBlit.SetBackColor(KeyMagenta);
     BarBlit.SetAutoSize(true);
@@ -134,7 +135,7 @@ void SetMenuBarToolTips() {
 
 void DrawMenuBar() {
     if (CurScreen < 1 || CurScreen > 25) return;
-    PictureBox* bar = GfxHost.MenuBar;
+    PictureBox* bar = Hooks.MenuBar;
     const MenuItemRec& e = MenuItems(CurScreen);
     MaskedBlit(bar, e.Left, e.Top, kIconCell, kIconCell, &BarBlit, e.IconX, e.IconY, kIconCell,
                kIconCell, KeyMagenta);
@@ -144,7 +145,7 @@ void DrawMenuBar() {
 
 void DrawScreenMenuBar() {
     BlitMenuBar();
-    PictureBox* bar = GfxHost.MenuBar;
+    PictureBox* bar = Hooks.MenuBar;
     if (CurScreen >= 0 && CurScreen <= 25 && MenuItems(CurScreen).Enabled != 0) {
         const MenuItemRec& e = MenuItems(CurScreen);
         MaskedBlit(bar, e.Left, e.Top, kIconCell, kIconCell, &BarBlit, e.IconX, kMarkedIconY,

@@ -4,8 +4,12 @@
 
 #include "base/text_utils.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -51,8 +55,8 @@ void CropBlitBack() {
 void FrameBlitBack() {
     const int c = BlitBack.Width() - 1;
     const int e = BlitBack.Height() - 1;
-    const Colour light = GfxHost.FrameLightColor();
-    const Colour dark = GfxHost.FrameDarkColor();
+    const Colour light = FrameLightColor;
+    const Colour dark = FrameDarkColor;
     BlitBack.Line(0, 0, c + 1, 0, light);
     BlitBack.Line(0, 0, 0, e, light);
     BlitBack.Line(0, e, c, e, dark);
@@ -76,7 +80,7 @@ void BlitFramedPicture() {
         if (!LoadIntoBlitBack(path)) return;
         CropBlitBack();
         FrameBlitBack();
-        CopyBlitBackTo(Panel(GfxHost.ActivePanel()), SpriteX, SpriteY);
+        CopyBlitBackTo(Panel(ActivePanel), SpriteX, SpriteY);
         BlitBack.ClearPicture();
     } catch (const RuntimeError&) {
         // Ends quietly, leaving what is drawn so far.
@@ -84,16 +88,16 @@ void BlitFramedPicture() {
 }
 
 void BlitAgentPortrait() {
-    const std::string path = TrimBlanks(GfxHost.PicFile());
+    const std::string path = TrimBlanks(Hooks.PicFile());
     if (path.empty()) return;
     if (!LoadIntoBlitBack(path)) return;
-    const int screen = GfxHost.CurScreen();
+    const int screen = CurScreen;
     CropBlitBack();
     if (screen != 120) FrameBlitBack();  // the premiere screen shows the portrait unframed
     if (screen == 18 || screen == 105)
         CopyBlitBackTo(Panel(0), SpriteX, SpriteY);
     else if (screen == 123)
-        CopyBlitBackTo(GfxHost.ProjList, 8, 8);
+        CopyBlitBackTo(Hooks.ProjList, 8, 8);
     else
         CopyBlitBackTo(Panel(4), SpriteX, SpriteY);
     BlitBack.ClearPicture();
@@ -101,7 +105,7 @@ void BlitAgentPortrait() {
 
 void BlitOtherPicture() {
     std::string path;
-    if (!JoinRecordName(DataPath + "\\PicOther", TrimBlanks(GfxHost.AwardPicFile()), path)) return;
+    if (!JoinRecordName(DataPath + "\\PicOther", TrimBlanks(Hooks.AwardPicFile()), path)) return;
     // The award picture stays in BlitBack until the next load.
     const Picture picture = Picture::Load(path);
     if (picture.Empty()) return;
@@ -127,7 +131,7 @@ void BlitAssistantPicture() {
     SpriteY = 25;
     PictureBox* target = Panel(0);
     if (target && !target->AutoRedraw()) target->SetAutoRedraw(true);
-    const std::string name = TrimBlanks(GfxHost.AssistantPicName());
+    const std::string name = TrimBlanks(Hooks.AssistantPicName());
     if (name.empty()) return;
     std::string path;
     if (!JoinRecordName(DataPath + "\\PicAsst", name, path)) return;
@@ -144,12 +148,12 @@ void BlitAssistantPicture() {
 }
 
 void ComposeOfficePicture() {
-    const int width = GfxHost.ScrWidth();
+    const int width = ScrWidth;
     BlitBack.SetAutoRedraw(true);
     BlitBack.SetAutoSize(false);
     BlitBack.SetWidth(width);
     BlitBack.SetHeight(500);
-    PictureBox* target = GfxHost.ImgPic;
+    PictureBox* target = Hooks.ImgPic;
     if (target) {
         target->SetAutoRedraw(true);
         target->SetLeft(0);
@@ -157,7 +161,7 @@ void ComposeOfficePicture() {
     }
     static const char* const kFolders[] = {"Office_BG", "Office_Floor", "Office_Walls",
                                            "Office_Other", "Office_Furniture"};
-    const std::array<std::string, 5> layers = GfxHost.OfficeLayers();
+    const std::array<std::string, 5> layers = Hooks.OfficeLayers();
     for (std::size_t i = 0; i < layers.size(); ++i) {
         const std::string name = TrimBlanks(layers[i]);
         if (name.empty()) continue;

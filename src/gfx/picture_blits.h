@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/screen_state.h"
+
 namespace velmora {
 
 // mb(0)'s picture: the file name in folder (a game path ending in "\") when it is one plain

@@ -3,6 +3,8 @@
 
 #include "core/error_trace.h"
 
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 
 namespace velmora {
@@ -54,14 +56,14 @@ constexpr SingleButton kSingleButtons[] = {
 PictureBox* SpriteTarget(int mode) {
     switch (mode) {
         case 1:
-            return Panel(GfxHost.ActivePanel());
+            return Panel(ActivePanel);
         case 3:
         case 5:
-            return GfxHost.ProjList;
+            return Hooks.ProjList;
         case 4:
-            return GfxHost.SubMenu;
+            return Hooks.SubMenu;
         case 6:
-            return GfxHost.filmForm;
+            return Hooks.filmForm;
         default:
             return nullptr;  // mode 2 and others have no surface
     }
@@ -114,21 +116,21 @@ void DrawButtonSprites() {
 void BlitMenuBar() try {
     ErrorGuard guard("Blit Menu Bar");
     ErrCallLine = 1;
-    PictureBox* bar = GfxHost.MenuBar;
+    PictureBox* bar = Hooks.MenuBar;
     BarBlit.SetAutoRedraw(true);
     if (bar) bar->SetAutoRedraw(true);
-    if (GfxHost.ManualUp() && GfxHost.MenuEntry(19).enabled) GfxHost.SetMenuEntryEnabled(19, false);
+    if (Hooks.ManualUp() && Hooks.MenuEntry(19).enabled) Hooks.SetMenuEntryEnabled(19, false);
     if (bar)
         BitBlt(bar, 0, 0, bar->Width(), bar->Height(), &BarBlit, 0, BarBlit.Height() - 34, SRCCOPY);
     BarBlit.SetVisible(false);
-    const int high = GfxHost.MenuBarTextHighIndex();
+    const int high = Hooks.MenuBarTextHighIndex();
     ErrValue1 = high;
     ErrCallLine = 2;
     for (int n = 0; n <= high; ++n) {
         ErrLoop1 = n;
         if (n > 25) RaiseError(ErrSubscriptOutOfRange);
-        const MenuEntrySprite e = GfxHost.MenuEntry(n);
-        GfxHost.SetMenuBarTextEnabled(n, e.enabled);
+        const MenuEntrySprite e = Hooks.MenuEntry(n);
+        Hooks.SetMenuBarTextEnabled(n, e.enabled);
         if (e.enabled)
             MaskedBlit(bar, e.barX, e.barY, 34, 34, &BarBlit, e.iconX, e.iconY, 34, 34, KeyMagenta);
     }

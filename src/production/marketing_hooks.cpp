@@ -1,15 +1,14 @@
 // The marketing entries of the routers and the pop-up owners.
 #include "production/marketing_hooks.h"
 
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
 #include "events/news_project_writers.h"
 #include "production/marketing_costs.h"
 #include "production/marketing_screen.h"
-#include "ui/popup_owner_redraws.h"
-#include "ui/screen_handlers.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -21,10 +20,11 @@ constexpr int kAdBudgetSource = 4;
 }  // namespace
 
 void InstallMarketingHooks() {
-    ScreenHandlers.RedrawMarketingScreen = RedrawMarketingScreen;
-    ScreenHandlers.MarketingScreenClick = MarketingScreenClick;
-    PopUpOwners.CalcMaxScreenCount = CalcMaxScreenCount;
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+    Hooks.RedrawMarketingScreen = RedrawMarketingScreen;
+    Hooks.MarketingScreenClick = MarketingScreenClick;
+    Hooks.CalcMaxScreenCount = CalcMaxScreenCount;
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
         if (step == OwnerStep::DrawMarketingScreen) {
             DrawMarketingScreen();
         } else if (step == OwnerStep::WriteNewsMarketBid) {

@@ -9,11 +9,13 @@
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/popup_lists.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
@@ -24,8 +26,8 @@
 #include "production/project_page_colours.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -280,7 +282,7 @@ int ProjectPageForStatus(int status) {
 void RefreshProjectList() {
     ListScrollRec& L = ListScroll;
     if (L.RowCount == 0 || !HasStudio() || !ProjectFileReady()) return;
-    PictureBox* list = GfxHost.ProjList;
+    PictureBox* list = Hooks.ProjList;
     if (list) SetUpListBox(*list);
     SetUpScrollBar();
 
@@ -325,7 +327,7 @@ void RefreshProjectList() {
 void DrawProjectListRows() {
     ListScrollRec& L = ListScroll;
     if (!HasStudio() || !ProjectFileReady()) return;
-    PictureBox* list = GfxHost.ProjList;
+    PictureBox* list = Hooks.ProjList;
     if (list) {
         list->SetAutoRedraw(true);
         list->Cls();
@@ -376,7 +378,7 @@ void SelectProjectInList() {
     if (slot < 1 || slot > kProjectSlots) return;
     ReadProjectRec(slot);
     HighlightProjectCostToDate();
-    if (PictureBox* list = GfxHost.ProjList) list->SetAutoRedraw(false);
+    if (PictureBox* list = Hooks.ProjList) list->SetAutoRedraw(false);
     const int page = CalendarUp == -1 ? CurPage : ProjectPageForStatus(CurProject.Status);
     SelectSubMenuItem(page);
 }

@@ -2,16 +2,17 @@
 #include "production/project_page_hooks.h"
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "production/project_list.h"
 #include "production/project_sheet_checks.h"
-#include "ui/popup_owner_redraws.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
 void InstallProjectPageHooks() {
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
         if (step == OwnerStep::SetProjectListView) {
             if (CurPlayer >= 1 && CurPlayer <= Players.high())
                 Players[CurPlayer].ListPositions[1] = b;
@@ -21,11 +22,11 @@ void InstallProjectPageHooks() {
             previous(step, a, b, amount);
         }
     };
-    ScreenHandlers.RefreshProjectList = RefreshProjectList;
-    ScreenHandlers.DrawProjectListRows = DrawProjectListRows;
-    ScreenHandlers.SelectProjectInList = SelectProjectInList;
-    ScreenHandlers.HighlightProjectCostToDate = HighlightProjectCostToDate;
-    ScreenHandlers.ResetMainScreenSelection = ResetMainScreenSelection;
+    Hooks.RefreshProjectList = RefreshProjectList;
+    Hooks.DrawProjectListRows = DrawProjectListRows;
+    Hooks.SelectProjectInList = SelectProjectInList;
+    Hooks.HighlightProjectCostToDate = HighlightProjectCostToDate;
+    Hooks.ResetMainScreenSelection = ResetMainScreenSelection;
 }
 
 }  // namespace velmora

@@ -1,15 +1,16 @@
 // The project rules' entries of the pop-up owners.
 #include "production/project_rule_hooks.h"
 
+#include "core/hooks.h"
 #include "production/project_budget.h"
 #include "production/project_defaults.h"
 #include "production/project_status.h"
-#include "ui/popup_owner_redraws.h"
 
 namespace velmora {
 
 void InstallProjectRuleHooks() {
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
         if (step == OwnerStep::ComputeProjectStatus) {
             ComputeProjectStatus();
         } else if (step == OwnerStep::RecalcProjectBudget) {

@@ -7,13 +7,14 @@
 
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "credits/credit_design.h"
 #include "events/news_project_writers.h"
 #include "finance/ledger.h"
 #include "production/project_status.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -59,7 +60,7 @@ bool PlayedByPerson() {
 }
 
 void RefreshProjectList() {
-    Run(ScreenHandlers.RefreshProjectList);
+    Run(Hooks.RefreshProjectList);
 }
 
 // A chosen start later in the current year books the start instead of making it.
@@ -81,7 +82,7 @@ void StartPreProductionNow(bool person) {
             PostLedgerEntry(Ledger::TalentCost, p.RoleSalary[r]);
     }
     if (person) {
-        Run(ScreenHandlers.HighlightProjectCostToDate);
+        Run(Hooks.HighlightProjectCostToDate);
         WriteNewsCastInPlace();
     }
     ComputeProjectStatus();

@@ -5,11 +5,11 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
-#include "ui/screen_handlers.h"
-#include "ui/style_dialogs.h"
+#include "ui/screen_modes.h"
 #include "ui/text_entry_form.h"
 #include "ui/text_entry_style.h"
 
@@ -80,15 +80,15 @@ void EditCustomLocationName(int set) {
     TxtForm.TxtLabel[2].ForeColor = CurGame.TextColor;
     TxtForm.MaxLength = kNameLength;
     TxtEntry.TextHeight = 20;
-    Run(ScreenHandlers.HideAssistantWindow);
-    Dialogs.ShowTextEntry();
+    Run(Hooks.HideAssistantWindow);
+    Hooks.ShowTextEntry();
 
     WorkText = StripLineBreaks();
     if (!WorkText.empty()) {
         CurProject.CustomLocations[1] = WorkText;
         if (CurScreen == kProjectScreen) {
             WriteProjectRec(CurProject.ProjectIdx);
-            Run(ScreenHandlers.RefreshProjectList);
+            Run(Hooks.RefreshProjectList);
         }
     } else if (set >= 1 && set <= CurProject.SheetLevelsA.high()) {
         CurProject.SheetLevelsA[set] = 0;

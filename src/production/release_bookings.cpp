@@ -2,12 +2,13 @@
 #include "production/release_bookings.h"
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "events/news_project_writers.h"
 #include "production/project_status.h"
 #include "setup/calendar_tables.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -49,7 +50,7 @@ void StoreReleaseChange(void (*writeNews)()) {
     ComputeProjectStatus();
     WriteProjectRec(CurProject.ProjectIdx);
     writeNews();
-    Run(ScreenHandlers.RefreshProjectList);
+    Run(Hooks.RefreshProjectList);
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
@@ -20,10 +22,9 @@
 #include "production/release_bookings.h"
 #include "setup/calendar_tables.h"
 #include "ui/player_style.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -393,7 +394,7 @@ void ReleaseCalendarClick() {
         ShowClickedBooking(it);
     } else if (k == kCalendarBackItem && OnProjectSheet()) {
         CalendarUp = 0;
-        Run(ScreenHandlers.DrawReleaseDisplay);
+        Run(Hooks.DrawReleaseDisplay);
         return;
     }
     if (CalRow > 0)
@@ -460,9 +461,10 @@ void ShowBookingDetails() {
 }
 
 void InstallReleaseCalendarHooks() {
-    ScreenHandlers.OpenReleaseCalendar = OpenReleaseCalendar;
-    ScreenHandlers.ReleaseCalendarClick = ReleaseCalendarClick;
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+    Hooks.OpenReleaseCalendar = OpenReleaseCalendar;
+    Hooks.ReleaseCalendarClick = ReleaseCalendarClick;
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
         if (step == OwnerStep::SetCalendarBookingStatus)
             SetCalendarBookingStatus(a, b);
         else if (previous)

@@ -4,7 +4,9 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "events/award_categories.h"
@@ -118,7 +120,7 @@ int StartingFilmCategory(int talentId) {
 Filmography::Filmography() = default;
 
 Filmography::~Filmography() {
-    if (GfxHost.filmForm == &face) GfxHost.filmForm = nullptr;
+    if (Hooks.filmForm == &face) Hooks.filmForm = nullptr;
 }
 
 const FilmEntry& Filmography::Film(int i) const {
@@ -196,7 +198,7 @@ void Filmography::Load() {
     filmPic.SetBackColor(RGB(128, 0, 0));
     filmPic.Move(323, 126, 125, 150);
     filmPic.SetVisible(false);
-    GfxHost.filmForm = &face;
+    Hooks.filmForm = &face;
 
     catCombo.Clear();
     for (int code = CatAllTalent; code <= CatAwardWinners; ++code)
@@ -418,7 +420,7 @@ void Filmography::Unload() {
     workCombo.Clear();
     fTopList.Clear();
     fBotList.Clear();
-    if (GfxHost.filmForm == &face) GfxHost.filmForm = nullptr;
+    if (Hooks.filmForm == &face) Hooks.filmForm = nullptr;
 }
 
 void Filmography::CatComboClick(int row) {

@@ -8,6 +8,7 @@
 #include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
+#include "core/hooks.h"
 #include "core/money_text.h"
 #include "core/record_file.h"
 #include "gfx/backgrounds.h"
@@ -129,7 +130,7 @@ std::string SignedNumberText(long long n) {
 GameHistory::GameHistory(int width, int height) : face("gForm", width, height) {}
 
 GameHistory::~GameHistory() {
-    if (GfxHost.gForm == &face) GfxHost.gForm = nullptr;
+    if (Hooks.gForm == &face) Hooks.gForm = nullptr;
     if (GameListFile > 0 && IsFileOpen(GameListFile)) CloseFile(GameListFile);
 }
 
@@ -145,7 +146,7 @@ void GameHistory::Load() {
     LoadMovieList();
 
     const std::string picture = DataPath + "\\PicGameBG\\GameBG_DefaultGold.jpg";
-    GfxHost.gForm = &face;
+    Hooks.gForm = &face;
     face.SetAutoRedraw(true);
     face.LoadPicture(picture);
     StretchPictureToHistory(picture);
@@ -288,7 +289,7 @@ void GameHistory::Unload() {
     }
     Movies.assign(1, MovieListRec());
     MovieCount = 0;
-    if (GfxHost.gForm == &face) GfxHost.gForm = nullptr;
+    if (Hooks.gForm == &face) Hooks.gForm = nullptr;
 }
 
 void GameHistory::GameRowClick(int row) {

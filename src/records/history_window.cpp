@@ -14,12 +14,13 @@
 #include <QPushButton>
 
 #include "base/text_utils.h"
+#include "core/hooks.h"
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
 #include "platform/picture_box_widget.h"
 #include "records/game_history.h"
 #include "records/records_window_tools.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -218,7 +219,7 @@ QImage HistoryForm::Render() {
 
 void InstallHistoryWindow(QWidget* owner) {
     QPointer<QWidget> parent(owner);
-    ScreenHandlers.ShowHistoryForm = [parent] {
+    Hooks.ShowHistoryForm = [parent] {
         HistoryForm form(parent.data());
         if (parent) form.move(parent->pos());
         form.LoadForm();

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "platform/files.h"
 #include "platform/text_codec.h"
@@ -57,7 +58,7 @@ void ShowFileFormModal(QWidget* owner) {
 
 void InstallFileFormWindow(QWidget* owner) {
     QPointer<QWidget> parent(owner);
-    OptionsHost.ShowFileForm = [parent] { ShowFileFormModal(parent.data()); };
+    Hooks.ShowFileForm = [parent] { ShowFileFormModal(parent.data()); };
 }
 
 }  // namespace velmora

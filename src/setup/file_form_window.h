@@ -2,11 +2,13 @@
 // "Use This File" and "Close" (Qt).
 #pragma once
 
+#include "core/hooks.h"
+
 class QWidget;
 
 namespace velmora {
 
-// Installs the window as OptionsHost.ShowFileForm, owned by `owner`.
+// Installs the window as Hooks.ShowFileForm, owned by `owner`.
 void InstallFileFormWindow(QWidget* owner);
 
 }  // namespace velmora

@@ -3,7 +3,9 @@
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "devtools/inspector_openers.h"
@@ -69,7 +71,7 @@ void ResetToNoGame() {
     CloseByFlag(CurGame.GameSourceFileNo, CurGame.GameSourceOpen);
     CloseByFlag(CurGame.TalentFileNo, CurGame.TalentFileOpen);
     EmptyWorkingFolder();
-    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
+    if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
 }
 
 }  // namespace velmora

@@ -7,8 +7,10 @@
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
@@ -28,8 +30,8 @@
 #include "ui/player_style_choosers.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -291,11 +293,11 @@ void HideAdvancedItems() {
 // The menu bar shows the entries a player may look at from the options; presses on it only
 // beep until a game screen takes input again.
 void PrepareMenuBar() {
-    if (GfxHost.MenuBar && !GfxHost.MenuBar->Visible()) {
+    if (Hooks.MenuBar && !Hooks.MenuBar->Visible()) {
         for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;
         for (int n : kInactiveMenuEntries) MenuItems(n).Enabled = 0;
         BlitMenuBar();
-        GfxHost.MenuBar->SetVisible(true);
+        Hooks.MenuBar->SetVisible(true);
     }
     CurGame.MenuBarReady = false;
 }
@@ -349,7 +351,7 @@ void ShowExtraDatabaseNotice() {
 
 // The panel again, through the routers' slot as every other redraw of it.
 void Redraw() {
-    Run(ScreenHandlers.DrawGameOptionsPanel);
+    Run(Hooks.DrawGameOptionsPanel);
 }
 
 // A file picker of mode `mode` (for the own-idea and source databases with ActionCode the
@@ -363,7 +365,7 @@ void PickFile(int mode, int actionCode = 0) {
 
 void OpenPopUp(int kind) {
     PopUpKind = static_cast<std::int16_t>(kind);
-    Run(ScreenHandlers.BuildPopUpPanel);
+    Run(Hooks.BuildPopUpPanel);
 }
 
 // -1 becomes 0; any other value -1.
@@ -443,7 +445,7 @@ void GameOptionsClick() {
             break;
         case 9:
             SetDefaultSkin(0);
-            PickerHost.LoadSavedGamePictures(100);
+            Hooks.LoadSavedGamePictures(100);
             break;
         case 11:
             PickFile(15);
@@ -465,7 +467,7 @@ void GameOptionsClick() {
             UserChoice = 13;
             ItemAction = action;
             ChoosePlayerFontColour();
-            PickerHost.LoadSavedGamePictures(100);
+            Hooks.LoadSavedGamePictures(100);
             Redraw();
             break;
         case 24:
@@ -497,7 +499,7 @@ void GameOptionsClick() {
             PickFile(item - 56);
             break;
         case 90:
-            Run(ScreenHandlers.HideAssistantWindow);
+            Run(Hooks.HideAssistantWindow);
             ShowDirForm();
             CurGame.AgentPicFolder = WorkText;
             Redraw();
@@ -519,7 +521,7 @@ void GameOptionsClick() {
     }
 }
 
-void FillGameOptionsSlots(ScreenHandlerSet& h) {
+void FillGameOptionsSlots(HookTable& h) {
     h.DrawGameOptionsPanel = DrawGameOptionsPanel;
     h.GameOptionsClick = GameOptionsClick;
 }

@@ -17,8 +17,8 @@ void DrawGameOptionsPanel();
 // drawn again (a pop-up chooser draws it when a line is picked).
 void GameOptionsClick();
 
-struct ScreenHandlerSet;
+struct HookTable;
 // Fills the routers' slots of the panel and its clicks.
-void FillGameOptionsSlots(ScreenHandlerSet& h);
+void FillGameOptionsSlots(HookTable& h);
 
 }  // namespace velmora

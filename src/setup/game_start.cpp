@@ -10,8 +10,10 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
@@ -43,8 +45,8 @@
 #include "turn/turn_engine.h"
 #include "turn/turn_helpers.h"
 #include "ui/progress_form.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/text_entry_form.h"
 #include "ui/window_chrome.h"
 
@@ -270,12 +272,12 @@ void ReopenGameFiles() {
 void Closing(bool newGame) {
     DoEvents();
     BlitMenuBar();
-    if (GfxHost.MenuBar) {
-        GfxHost.MenuBar->SetVisible(true);
-        GfxHost.MenuBar->Refresh();
+    if (Hooks.MenuBar) {
+        Hooks.MenuBar->SetVisible(true);
+        Hooks.MenuBar->Refresh();
     }
     if (PictureBox* mb0 = Panel(0)) mb0->Refresh();
-    if (EnableMainWindow) EnableMainWindow(true);
+    if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
     DoEvents();
 
     int humans = 0;
@@ -337,7 +339,7 @@ Money ComputerStartCash() {
     return richest > base ? richest : base;
 }
 
-void FillGameStartSlots(ScreenHandlerSet& h) {
+void FillGameStartSlots(HookTable& h) {
     h.StartGame = StartGame;
     h.OpenWelcomeScreen = OpenWelcomeScreen;
     h.WelcomeScreenClick = WelcomeScreenClick;

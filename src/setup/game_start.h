@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-struct ScreenHandlerSet;
+struct HookTable;
 
 // Makes a game run. After the chosen databases are checked, a new game (LoadingGame 0) is
 // built in the working folder \SavedGames\SG000: its talent file, contract, award, agenda,
@@ -25,6 +25,6 @@ Money ComputerStartCash();
 
 // The routers' slots of the game start and its first screens: StartGame, the welcome screen
 // (screen 24), the date label and the projects entry of the menu bar.
-void FillGameStartSlots(ScreenHandlerSet& h);
+void FillGameStartSlots(HookTable& h);
 
 }  // namespace velmora

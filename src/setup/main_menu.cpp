@@ -11,7 +11,9 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -25,16 +27,15 @@
 #include "setup/default_background.h"
 #include "setup/game_files.h"
 #include "setup/game_options.h"
-#include "setup/screen_size_entry.h"
 #include "setup/game_start.h"
+#include "setup/screen_size_entry.h"
 #include "talent/work_schedule.h"
 #include "ui/main_menu_flags.h"
 #include "ui/panel_styles.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/tab_router.h"
 #include "ui/tab_sets.h"
 #include "ui/text_entry_form.h"
@@ -198,7 +199,7 @@ void ShowScreenSizeControls() {
 }  // namespace
 
 void ShowMainMenuPanel() {
-    if (PopUpHost.ClearProjectPanelUp) PopUpHost.ClearProjectPanelUp();
+    if (Hooks.ClearProjectPanelUp) Hooks.ClearProjectPanelUp();
     ResetScreenItems();
     for (int k = 1; k <= kScreenItemCount; ++k) {
         ScreenItem& it = ScreenItems[k];
@@ -234,13 +235,13 @@ void ShowMainMenuPanel() {
     PictureBox* panel = Panel(ActivePanel);
     if (panel) panel->SetAutoRedraw(true);
     CurScreen = 1;
-    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
+    if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
     if (PictureBox* mb0 = Panel(0)) mb0->Refresh();
     DoEvents();
     DrawScreenItems();
     ShowScreenSizeControls();
     // The main menu stands: the window takes input again and the arrow comes back.
-    if (EnableMainWindow) EnableMainWindow(true);
+    if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
     BusyPointer = false;
 }
 
@@ -258,9 +259,9 @@ void ShowMainMenuItems() {
         SubMenuText(tab).ForeColor = CurGame.TextColor;
     }
     if (LoadedTabs(kMainMenuTabs) >= 5) SubMenuText(5).ForeColor = CurGame.HiliteColor;
-    if (GfxHost.SubMenu) {
-        GfxHost.SubMenu->ZOrder();
-        GfxHost.SubMenu->SetVisible(true);
+    if (Hooks.SubMenu) {
+        Hooks.SubMenu->ZOrder();
+        Hooks.SubMenu->SetVisible(true);
     }
     if (PictureBox* mb0 = Panel(0)) {
         mb0->ZOrder();
@@ -293,9 +294,9 @@ void ShowFileSubMenu() {
     }
     if (LoadedTabs(kFileTabs) >= kFileExitTab)
         SubMenuText(kFileExitTab).ForeColor = CurGame.HiliteColor;
-    if (GfxHost.SubMenu) {
-        GfxHost.SubMenu->ZOrder();
-        GfxHost.SubMenu->SetVisible(true);
+    if (Hooks.SubMenu) {
+        Hooks.SubMenu->ZOrder();
+        Hooks.SubMenu->SetVisible(true);
     }
     if (PictureBox* mb0 = Panel(0)) {
         mb0->ZOrder();
@@ -313,7 +314,7 @@ void FileMenuClick() {
         case 1:
             if (CurGame.GameRunning.get() != -1) break;
             HideAssistantWindow();
-            Run(ScreenHandlers.ShowSaveForm);
+            Run(Hooks.ShowSaveForm);
             DrawOfficePicture();
             ClearSubMenu();
             HideProjectList();
@@ -352,7 +353,7 @@ void ReturnToMainMenu(bool readPlayerMaster) {
     ShowMainMenuPanel();
 }
 
-void FillMainMenuSlots(ScreenHandlerSet& h) {
+void FillMainMenuSlots(HookTable& h) {
     h.ShowMainMenuPanel = ShowMainMenuPanel;
     h.ShowMainMenuItems = ShowMainMenuItems;
     h.ShowFileSubMenu = ShowFileSubMenu;

@@ -23,10 +23,10 @@ void FileMenuClick();
 // readPlayerMaster the player records are read again from player.mst.
 void ReturnToMainMenu(bool readPlayerMaster);
 
-struct ScreenHandlerSet;
+struct HookTable;
 // Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size
 // boxes, the manual and hiding the assistant.
-void FillMainMenuSlots(ScreenHandlerSet& h);
+void FillMainMenuSlots(HookTable& h);
 
 // Returns the main menu's own state (the work-bank flag, the screen-size boxes) to its start.
 void ResetMainMenuState();

@@ -7,6 +7,7 @@
 
 #include "base/money.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "platform/message_box.h"
@@ -17,23 +18,10 @@
 namespace velmora {
 
 std::array<ForceTextBox, 2> forceText;
-ScreenSizeServices ScreenSizeHost;
 
 namespace {
 
 constexpr const char* kResetCaption = "Reset Screen Resolution";
-
-ScreenSizeServices Defaults() {
-    ScreenSizeServices s;
-    s.MainWindowVisible = [] { return true; };
-    s.FocusHeightBox = [] {};
-    return s;
-}
-
-const bool gInstalled = [] {
-    ScreenSizeHost = Defaults();
-    return true;
-}();
 
 // The number a text begins with (blanks skipped), 0 when it begins with none.
 double LeadingNumber(const std::string& text) {
@@ -80,7 +68,7 @@ bool ForceTextKeyPress(int /*index*/, int keyAscii) {
 void ForceTextKeyDown(int index, int keyCode) {
     if (keyCode != 13) return;
     if (index == 0)
-        ScreenSizeHost.FocusHeightBox();
+        Hooks.FocusHeightBox();
     else
         ConfirmForcedScreenSize();
 }
@@ -91,7 +79,7 @@ void SetForceText(int index, const std::string& text) {
 }
 
 void CheckForcedScreenSize() {
-    if (!ScreenSizeHost.MainWindowVisible()) return;
+    if (!Hooks.MainWindowVisible()) return;
     const long long w = BoxValue(0), h = BoxValue(1);
     const ScreenSize monitor = MonitorSize();
     if (monitor.width < w) {
@@ -142,7 +130,8 @@ void ATextChange() {
 
 void ResetScreenSizeEntry() {
     forceText = {};
-    ScreenSizeHost = Defaults();
+    Hooks.MainWindowVisible = StartHooks().MainWindowVisible;
+    Hooks.FocusHeightBox = StartHooks().FocusHeightBox;
 }
 
 }  // namespace velmora

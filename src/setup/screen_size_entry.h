@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 namespace velmora {
@@ -21,13 +20,6 @@ extern std::array<ForceTextBox, 2> forceText;
 
 // The title of the one message that does not carry AppTitle (the illegal-key message).
 inline constexpr const char* kDefaultMessageTitle = "Velmora";
-
-// Entries the window installs.
-struct ScreenSizeServices {
-    std::function<bool()> MainWindowVisible;
-    std::function<void()> FocusHeightBox;
-};
-extern ScreenSizeServices ScreenSizeHost;
 
 // Shows the two size boxes on the main menu's screen-size row, filled with the window's size,
 // and the reset link at (10, 10) of the main panel; or hides all three.

@@ -8,19 +8,19 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "gfx/picture_blits.h"
 #include "gfx/sprites.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
@@ -416,8 +416,9 @@ void DrawWelcomeButtons() {
 }
 
 void InstallWelcomeScreenHooks() {
-    UiHost.DrawWelcomeButtons = DrawWelcomeButtons;
-    PopUpOwners.Run = [previous = PopUpOwners.Run](OwnerStep step, int a, int b, Money amount) {
+    Hooks.DrawWelcomeButtons = DrawWelcomeButtons;
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
         if (step == OwnerStep::DrawWelcomeScreen) {
             DrawWelcomeScreen();
         } else if (previous) {

@@ -10,6 +10,7 @@
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/screen_state.h"
 #include "events/award_screens.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
@@ -20,8 +21,8 @@
 #include "turn/agenda.h"
 #include "turn/bonus_cheque.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -269,7 +270,7 @@ void AgendaScreenClick() {
     ShowAgendaItem();
 }
 
-void FillAgendaSlots(ScreenHandlerSet& h) {
+void FillAgendaSlots(HookTable& h) {
     h.OpenAgendaScreen = OpenAgendaScreen;
     h.AgendaScreenClick = AgendaScreenClick;
 }

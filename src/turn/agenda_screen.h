@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-struct ScreenHandlerSet;
+struct HookTable;
 
 constexpr int kAgendaScreen = 101;
 
@@ -25,7 +25,7 @@ void ShowAgendaItem();
 void AgendaScreenClick();
 
 // Puts the screen's opener and click handler into the routers' slots.
-void FillAgendaSlots(ScreenHandlerSet& h);
+void FillAgendaSlots(HookTable& h);
 
 // Returns the page and the pick to their start values.
 void ResetAgendaScreenState();

@@ -13,7 +13,7 @@
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 

@@ -2,12 +2,13 @@
 #include "turn/human_turn_start.h"
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "finance/ledger.h"
 #include "gfx/sprites.h"
 #include "platform/clock.h"
 #include "turn/agenda.h"
 #include "turn/turn_helpers.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -18,8 +19,8 @@ void StartHumanTurn() {
     ShowPlayerCash();
     SetMenuBarEntry3Flag();
     BlitMenuBar();
-    if (AgendaCount > 0 && ScreenHandlers.OpenAgendaScreen)
-        ScreenHandlers.OpenAgendaScreen();
+    if (AgendaCount > 0 && Hooks.OpenAgendaScreen)
+        Hooks.OpenAgendaScreen();
     else
         DrawOfficePicture();
 }

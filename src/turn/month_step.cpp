@@ -7,8 +7,8 @@
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/player_wait.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {

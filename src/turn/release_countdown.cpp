@@ -6,8 +6,8 @@
 #include "core/project_file.h"
 #include "production/project_status.h"
 #include "turn/turn_phases.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 

@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include "core/error_trace.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "ui/panel_styles.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -98,7 +99,7 @@ void OpenAmountField() {
     ++label.ZOrderCount;
 
     const int code = item.AmountSource;
-    if (!LoadRegisterSource(code, EditAmount)) UiHost.LoadAmountSource(code, EditAmount);
+    if (!LoadRegisterSource(code, EditAmount)) Hooks.LoadAmountSource(code, EditAmount);
     if (code >= 12 && code <= 15)
         label.Width = ScreenLayout.Cap2Right[PressedColumn] - ScreenLayout.Cap2Left[PressedColumn];
 

@@ -3,6 +3,7 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/startup_files.h"
 #include "ui/player_style.h"
 #include "ui/tab_sets.h"
@@ -10,7 +11,6 @@
 namespace velmora {
 
 AssistantWindowState AsstForm;
-std::function<void()> DrawAssistantBackground;
 
 namespace {
 
@@ -45,7 +45,7 @@ void LoadAssistantWindow() {
     AssistantWindowState& w = AsstForm;
     w.Loaded = true;
     w.Visible = false;
-    if (DrawAssistantBackground) DrawAssistantBackground();
+    if (Hooks.DrawAssistantBackground) Hooks.DrawAssistantBackground();
 
     w.Form = {w.Form.left, w.Form.top, 724, 484};
     w.AsstFrm = {2, 32, 350, 450};
@@ -101,7 +101,7 @@ void LoadAssistantWindow() {
 
 void ResetAssistantWindowLayout() {
     AsstForm = AssistantWindowState{};
-    DrawAssistantBackground = nullptr;
+    Hooks.DrawAssistantBackground = nullptr;
 }
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 
 #include "gfx/window_labels.h"
 #include "ui/main_window_layout.h"
@@ -34,9 +33,6 @@ struct AssistantWindowState {
     AssistantFileList File1;
 };
 extern AssistantWindowState AsstForm;
-
-// Paints the assistant window's background pictures (the start-up sequence installs it).
-extern std::function<void()> DrawAssistantBackground;
 
 // Loads the assistant window hidden and lays out its panels, buttons and labels.
 void LoadAssistantWindow();

@@ -4,10 +4,12 @@
 #include <iterator>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "ui/menu_router.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -26,68 +28,68 @@ ScreenClickHandler FindInstalled(int screen, int page) {
     return nullptr;
 }
 
-using H = ScreenHandlerSet;
+using H = HookTable;
 // Runs one slot of the handler set.
 template <ScreenAction H::*Slot>
 void Call() {
-    Run(ScreenHandlers.*Slot);
+    Run(Hooks.*Slot);
 }
 
 // Tab 5 of the project-sheet screens: the department heads on screen 8; elsewhere casting,
 // the Discover New Talent screen or the agent negotiation, whichever is shown.
 void CastingTabClick() {
     if (CurScreen == 8)
-        Run(ScreenHandlers.DeptHeadOptionsClick);
+        Run(Hooks.DeptHeadOptionsClick);
     else if (InNegotiation[1] == 0 && InDiscover == 0)
-        Run(ScreenHandlers.CastingScreenClick);
+        Run(Hooks.CastingScreenClick);
     else if (InDiscover == -1)
-        Run(ScreenHandlers.DiscoverTalentClick);
+        Run(Hooks.DiscoverTalentClick);
     else
-        Run(ScreenHandlers.AgentNegotiationClick);
+        Run(Hooks.AgentNegotiationClick);
 }
 
 // Tab 7: the release calendar while it is up, else the release display or the end-credits
 // designer (page code 199); any other page code is the calendar's.
 void ReleaseTabClick() {
     if (CalendarUp != 0)
-        Run(ScreenHandlers.ReleaseCalendarClick);
+        Run(Hooks.ReleaseCalendarClick);
     else if (CreditsPageCode == 0)
-        Run(ScreenHandlers.ReleaseDisplayClick);
+        Run(Hooks.ReleaseDisplayClick);
     else if (CreditsPageCode == 199)
-        Run(ScreenHandlers.CreditsDesignerClick);
+        Run(Hooks.CreditsDesignerClick);
     else
-        Run(ScreenHandlers.ReleaseCalendarClick);
+        Run(Hooks.ReleaseCalendarClick);
 }
 
 // Tab 8: the page each of these screens keeps there.
 void OfferTabClick() {
     switch (CurScreen) {
         case -700:
-            Run(ScreenHandlers.BidScreenClick);
+            Run(Hooks.BidScreenClick);
             break;
         case 121:
-            Run(ScreenHandlers.ReadPitchAnswer);
+            Run(Hooks.ReadPitchAnswer);
             break;
         case 123:
-            Run(ScreenHandlers.ReadPackageAnswer);
+            Run(Hooks.ReadPackageAnswer);
             break;
         default:
-            Run(ScreenHandlers.TurnaroundScreenClick);
+            Run(Hooks.TurnaroundScreenClick);
             break;
     }
 }
 
 // Tab 1 takes clicks only on the project sheets themselves.
 void CostToDateTabClick() {
-    if (CurScreen == 3) Run(ScreenHandlers.CostToDateClick);
+    if (CurScreen == 3) Run(Hooks.CostToDateClick);
 }
 
 // The story sources: the development sheet on mb(0), the own-idea sheet on mb(1).
 void SourceScreenClick() {
     if (ActivePanel == 0)
-        Run(ScreenHandlers.DevelopmentSheetClick);
+        Run(Hooks.DevelopmentSheetClick);
     else if (ActivePanel == 1)
-        Run(ScreenHandlers.OwnIdeaSheetClick);
+        Run(Hooks.OwnIdeaSheetClick);
 }
 
 #define ONE(s) {s}, 1

@@ -3,10 +3,10 @@
 
 #include <string_view>
 
-#include "app/main_menu_actions.h"
 #include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
@@ -16,32 +16,17 @@
 #include "platform/paths.h"
 #include "ui/assistant_window_layout.h"
 #include "ui/file_chooser.h"
-#include "ui/screen_handlers.h"
-#include "ui/screen_host.h"
-#include "ui/style_dialogs.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
 
 std::string CommonDialogFileTitle;
-PickerServices PickerHost;
 
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 constexpr const char* kSbgFilter = ".sbg Files|*.sbg";
-
-PickerServices DefaultServices() {
-    PickerServices s;
-    s.LoadSavedGamePictures = [](int n) { LoadSavedGamePictures(n); };
-    s.HideAssistantWindow = [] { Run(ScreenHandlers.HideAssistantWindow); };
-    return s;
-}
-
-const bool gInstalled = [] {
-    PickerHost = DefaultServices();
-    return true;
-}();
 
 // Blanks and the zero bytes of a never-written field trimmed away.
 std::string Trim(std::string_view s) {
@@ -163,7 +148,7 @@ void OpenWithDialog(int mode) {
     req.Filter = kSbgFilter;
     req.Title = "Open";
     req.MustExist = mode == 18;
-    const auto chosen = Dialogs.ShowOpen(req);
+    const auto chosen = Hooks.ShowOpen(req);
     if (!chosen) RaiseError(32755, "Cancel was selected.");
     WorkText = *chosen;
     const auto slash = chosen->find_last_of("\\/");
@@ -212,9 +197,9 @@ void PickCustomFile() {
             FileForm.Caption =
                 caption + Trim(ScreenPictureField(ScreenPictureKind(), &caption)->str()) + ")";
 
-        PickerHost.HideAssistantWindow();
+        Run(Hooks.HideAssistantWindow);
         ChooserIndex = mode;
-        OptionsHost.ShowFileForm();
+        Hooks.ShowFileForm();
         ChooserIndex = 0;
 
         const std::string chosen = Trim(WorkText);
@@ -226,7 +211,7 @@ void PickCustomFile() {
                 }
                 storing5 = true;  // from here a failure goes to the caller
                 CurGame.OwnIdeaDBFiles[ActionCode] = chosen;
-                if (OptionsHost.CheckOwnIdeaDatabase(ActionCode))
+                if (Hooks.CheckOwnIdeaDatabase(ActionCode))
                     ClearDatabaseAttributes(cm.folder, chosen);
                 WorkText.clear();
                 break;
@@ -256,12 +241,12 @@ void PickCustomFile() {
                 if (mode == 15) CurGame.SkinBGFile = chosen;
                 if (mode == 17) CurGame.AsstBGFile = chosen;
                 if (mode == 12) {
-                    PickerHost.LoadSavedGamePictures(0);
+                    Hooks.LoadSavedGamePictures(0);
                     BuildMenuBarPicture();
                     BlitMenuBar();
                     DrawDimmedLogo();
                 } else if (mode == 13) {
-                    PickerHost.LoadSavedGamePictures(0);
+                    Hooks.LoadSavedGamePictures(0);
                 } else if (mode == 14) {
                     BuildMenuBarPicture();
                     BlitMenuBar();
@@ -271,8 +256,8 @@ void PickCustomFile() {
                         RaiseError(ErrFileNotFound);
                     BuildMenuBarPicture();
                     BlitMenuBar();
-                } else if (DrawAssistantBackground) {
-                    DrawAssistantBackground();
+                } else if (Hooks.DrawAssistantBackground) {
+                    Hooks.DrawAssistantBackground();
                 }
                 break;
             case 20:
@@ -288,7 +273,7 @@ void PickCustomFile() {
         if (storing5) throw;
         if (mode >= 6 && mode <= 8 && Trim(CommonDialogFileTitle).empty()) {
             *TalentDbField(mode) = "";
-            UiHost.ShowAsstHelp(19);
+            Hooks.ShowAsstHelp(19);
         }
         // Mode 9 keeps the director database it had: the text left in WorkText may belong to
         // an earlier operation and is no database name.
@@ -298,7 +283,6 @@ void PickCustomFile() {
 
 void ResetCustomFilePicker() {
     CommonDialogFileTitle.clear();
-    PickerHost = DefaultServices();
 }
 
 }  // namespace velmora

@@ -2,7 +2,6 @@
 // or own-idea database, a colour scheme, or the source-background editor's files.
 #pragma once
 
-#include <functional>
 #include <string>
 
 namespace velmora {
@@ -14,15 +13,6 @@ void PickCustomFile();
 
 // The file title the file-open dialog kept from its last use (empty until a file was chosen).
 extern std::string CommonDialogFileTitle;
-
-// Services of other subsystems the picker calls (replaceable, so tests can watch them).
-struct PickerServices {
-    // Reloads the skin pictures (with their default-picture fallbacks) and redraws the window.
-    std::function<void(int n)> LoadSavedGamePictures;
-    // Hides the assistant window.
-    std::function<void()> HideAssistantWindow;
-};
-extern PickerServices PickerHost;
 
 void ResetCustomFilePicker();
 

@@ -4,31 +4,13 @@
 #include "base/runtime_error.h"
 #include "core/registers.h"
 #include "platform/files.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
 std::string ChooserCaption;
 int ChooserIndex = 0;
 FileFormState FileForm;
-OptionsServices OptionsHost;
-
-namespace {
-
-OptionsServices DefaultServices() {
-    OptionsServices s;
-    s.ShowFileForm = [] { WorkText.clear(); };  // as if the player closed the form
-    s.DrawGameOptionsPanel = [] { Run(ScreenHandlers.DrawGameOptionsPanel); };
-    s.CheckOwnIdeaDatabase = [](int) { return true; };
-    return s;
-}
-
-const bool gInstalled = [] {
-    OptionsHost = DefaultServices();
-    return true;
-}();
-
-}  // namespace
 
 void LoadFileForm() {
     FileForm = FileFormState{};
@@ -49,7 +31,6 @@ void ResetOptionsServices() {
     ChooserCaption.clear();
     ChooserIndex = 0;
     FileForm = FileFormState{};
-    OptionsHost = DefaultServices();
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
 // What the style choosers and the file picker need of the main menu and game options: the
-// database and picture chooser window FileForm, and the options panels' redraw. The options screens install the real entries when they are built.
+// database and picture chooser window FileForm, and the options panels' redraw. The options screens
+// install the real entries when they are built.
 #pragma once
 
 #include <functional>
@@ -31,19 +32,7 @@ void LoadFileForm();
 // Sets File1's folder; a folder that cannot be listed raises "Path not found".
 void SetFileFormPath(const std::string& path);
 
-struct OptionsServices {
-    // Shows FileForm modally; leaves the chosen file name (no folder) in WorkText, or an
-    // empty text when the player closed the form or it refused the file.
-    std::function<void()> ShowFileForm;
-    // Rebuilds and redraws the game-options panel.
-    std::function<void()> DrawGameOptionsPanel;
-    // Tests an own-idea database named in OwnIdeaDBFiles(player); true when it is sound (an
-    // unsound file is reported by the test itself).
-    std::function<bool(int player)> CheckOwnIdeaDatabase;
-};
-extern OptionsServices OptionsHost;
-
-// Returns the chooser window and the entries to their start state.
+// Returns the chooser window to its start state.
 void ResetOptionsServices();
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/game_records.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string>
 
+#include "gfx/main_window_values.h"
+
 namespace velmora {
 
 // A place and size in pixels.

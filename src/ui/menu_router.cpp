@@ -4,19 +4,19 @@
 #include <iterator>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "gfx/sprites.h"
-#include "records/film_vault_file.h"
-#include "turn/turn_engine.h"
 #include "ui/panel_styles.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"
 
@@ -34,12 +34,12 @@ void OpenProjectScreen() {
     ListScroll.PickedSlot = 0;
     ClearSubMenu();
     ResetScreenItems();
-    Run(ScreenHandlers.ResetMainScreenSelection);
+    Run(Hooks.ResetMainScreenSelection);
     DrawOfficePicture();
     ResetProjectListLayout();
     SetFinanceSubMenu();
     ListScroll.ScrollPos = 1;
-    Run(ScreenHandlers.RefreshProjectList);
+    Run(Hooks.RefreshProjectList);
 }
 
 void OpenSources() {
@@ -47,13 +47,13 @@ void OpenSources() {
     HideProjectList();
     ClearSubMenu();
     ResetScreenItems();
-    Run(ScreenHandlers.ShowSourceBackground);
+    Run(Hooks.ShowSourceBackground);
     BusyPointer = false;
 }
 
 void OpenTradePaper() {
     DrawOfficePicture();
-    Run(ScreenHandlers.OpenDailyFlixPaper);
+    Run(Hooks.OpenDailyFlixPaper);
     // The paper is a window of its own: afterwards no screen is open, so any entry is taken.
     CurScreen = -1;
     DrawMenuBar();
@@ -62,38 +62,38 @@ void OpenTradePaper() {
 
 void OpenBungalows() {
     UserChoice = 0;
-    Run(ScreenHandlers.DrawStudioBungalows);
+    Run(Hooks.DrawStudioBungalows);
 }
 
 void OpenPersonalWealth() {
     ClearSubMenu();
     ResetScreenItems();
-    Run(ScreenHandlers.OpenFreewayMap);
+    Run(Hooks.OpenFreewayMap);
 }
 
 void OpenVault() {
     DrawOfficePicture();
-    Run(ScreenHandlers.OpenVaultScreen);
+    Run(Hooks.OpenVaultScreen);
 }
 
 void OpenTalentPool() {
     ClearSubMenu();
-    Run(ScreenHandlers.StartTalentPool);
+    Run(Hooks.StartTalentPool);
 }
 
 void OpenCalendar() {
     CalendarUp = -1;
-    Run(ScreenHandlers.OpenReleaseCalendar);
+    Run(Hooks.OpenReleaseCalendar);
 }
 
 void OpenMainMenu() {
-    if (GfxHost.MenuBar) GfxHost.MenuBar->SetVisible(false);
-    Run(ScreenHandlers.ShowMainMenuItems);
+    if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
+    Run(Hooks.ShowMainMenuItems);
 }
 
 void GameOver() {
     ClearSubMenu();
-    Run(ScreenHandlers.DeclareGameOver);
+    Run(Hooks.DeclareGameOver);
 }
 
 // Entry 22: the end of the human studio's turn. The menu bar and the project list stay
@@ -106,7 +106,7 @@ void EndTurn() {
     HideScreenLists();
     CurScreen = -1;
     try {
-        EndGameTurn();
+        Hooks.EndGameTurn();
     } catch (...) {
         // The turn engine reports its own failures; the window must not stay locked.
         TurnInProgress = false;
@@ -117,7 +117,7 @@ void EndTurn() {
     }
     DrawMenuBar();
     BlitMenuBar();
-    Run(ScreenHandlers.ShowDateLabel);
+    Run(Hooks.ShowDateLabel);
     BusyPointer = false;
     CurGame.MenuBarReady = -1;
     CurGame.ListReady = -1;
@@ -132,11 +132,11 @@ struct MenuEntryRow {
     void (*action)();
 };
 
-template <ScreenAction ScreenHandlerSet::*Slot>
+template <ScreenAction HookTable::*Slot>
 void Call() {
-    Run(ScreenHandlers.*Slot);
+    Run(Hooks.*Slot);
 }
-using H = ScreenHandlerSet;
+using H = HookTable;
 
 const MenuEntryRow kEntryTable[] = {
     // entry lists hidden  action
@@ -198,7 +198,7 @@ void MenuBarPress(int n) {
     if (qvChangeList.Visible) HideChangeList();
     if (n != 19) {
         std::int16_t cancel = 0;
-        GuardMenuAction(cancel);
+        Hooks.GuardMenuAction(cancel);
         if (cancel != 0) return;
     }
     if (n < 0 || n >= kMenuEntries || MenuItems(n).Enabled == 0) {
@@ -214,14 +214,11 @@ void RouteMenuBarEntry(int n) {
         Beep();
         return;
     }
-    if (VaultFileNo > 0) {
-        CloseFilmVaultFile();
-        VaultCount = 0;
-    }
+    Hooks.CloseFilmVault();
     StopTimedWait();
     if (CurScreen == 5) ApplyPlayerStyleToPanel();
     DrawMenuBar();
-    Run(ScreenHandlers.ResetMainScreenSelection);
+    Run(Hooks.ResetMainScreenSelection);
     PrevScreen = CurScreen;
     CurScreen = static_cast<std::int16_t>(n);
     DrawScreenMenuBar();

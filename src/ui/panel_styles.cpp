@@ -1,6 +1,7 @@
 // The player's style on the active panel and on the amount label.
 #include "ui/panel_styles.h"
 
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "ui/player_style.h"

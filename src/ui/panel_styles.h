@@ -1,6 +1,8 @@
 // Giving the active panel and the amount label the current player's style.
 #pragma once
 
+#include "core/screen_state.h"
+
 namespace velmora {
 
 // mb(ActivePanel) takes the player's font, size, bold, italic and main text colour (underline

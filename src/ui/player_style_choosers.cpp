@@ -10,6 +10,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/source_files.h"
@@ -22,7 +23,6 @@
 #include "ui/file_chooser.h"
 #include "ui/image_manager_labels.h"
 #include "ui/screen_items.h"
-#include "ui/style_dialogs.h"
 #include "ui/text_entry_form.h"
 #include "ui/text_entry_style.h"
 
@@ -228,7 +228,7 @@ void ChooseStyleViaDialog() {
         keptBold = p->StyleBold;
         keptItalic = p->StyleItalic;
         FontChoice initial{keptName, keptSize, keptBold == -1, keptItalic == -1, false, false};
-        const auto chosen = Dialogs.ShowFont(initial);
+        const auto chosen = Hooks.ShowFont(initial);
         if (!chosen) RaiseError(32755, "Cancel was selected.");
         // Underline and strikethrough are never kept.
         p->StyleFontName = chosen->Name;
@@ -253,10 +253,10 @@ void ChoosePlayerFontColour() {
     try {
         if (mode == 7) {
             kept = LogoLabelForeColor;
-            LogoLabelForeColor = Dialogs.ShowColor(kept);
+            LogoLabelForeColor = Hooks.ShowColor(kept);
         } else if ((target = ColourTarget(mode)) != nullptr) {
             kept = *target;
-            const Colour chosen = Dialogs.ShowColor(kept);
+            const Colour chosen = Hooks.ShowColor(kept);
             *target = chosen;
         }
     } catch (...) {
@@ -285,7 +285,7 @@ void EditRecordText() {
     SetLabelCaption(TxtForm.TxtLabel[2], "");
     TxtForm.TxtLabel[2].ForeColor = CurGame.TextColor;
 
-    Dialogs.ShowTextEntry();
+    Hooks.ShowTextEntry();
 
     if (mode == 15 || mode == 16) {
         CheckNameCharacters();
@@ -347,7 +347,7 @@ void SaveColourScheme() {
     OpenRandomFile(f, path, kSchemeRecLength);
     PutRecord(f, 1, rec);
     CloseFile(f);
-    OptionsHost.DrawGameOptionsPanel();
+    Hooks.DrawGameOptionsPanel();
 }
 
 void LoadColourScheme() {
@@ -391,8 +391,8 @@ void LoadColourScheme() {
     CurGame.SubMenuHiColor = rec.SubMenuHiColor;
     CurGame.HiliteColor = rec.HiliteColor;
     CurGame.TextColor = rec.TextColor;
-    PickerHost.LoadSavedGamePictures(100);
-    OptionsHost.DrawGameOptionsPanel();
+    Hooks.LoadSavedGamePictures(100);
+    Hooks.DrawGameOptionsPanel();
 }
 
 std::int16_t GameLengthTarget() {

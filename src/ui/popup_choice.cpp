@@ -10,25 +10,26 @@
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "ui/main_menu_flags.h"
-#include "ui/popup_host.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -53,7 +54,7 @@ bool InRange(int v, int lo, int hi) {
     return v >= lo && v <= hi;
 }
 void HidePopBack() {
-    if (GfxHost.PopBack) GfxHost.PopBack->SetVisible(false);
+    if (Hooks.PopBack) Hooks.PopBack->SetVisible(false);
 }
 
 // Table 1: a story field of the source (source editor) or of the project (elsewhere).
@@ -205,7 +206,7 @@ void ApplyAgeRange(int v, bool plus) {
         Run(OwnerStep::SetCastingListAgeRange, plus ? 1 : 2, v);
         Run(OwnerStep::FillSortedTalentList);
         Run(OwnerStep::DrawCastingScreen);
-        if (PopUpHost.ShowTalList) PopUpHost.ShowTalList();
+        if (Hooks.ShowTalList) Hooks.ShowTalList();
     }
 }
 void AfterTalentInfo() {
@@ -228,9 +229,9 @@ void ApplyBonus(int v) {
         ActionCode = 20201;
         const std::string line4 = GetDictText(963) + " " + std::to_string(old) + "%" + " " +
                                   GetDictText(562) + " " + std::to_string(v) + "%";
-        if (PopUpOwners.WriteBonusNews)
-            PopUpOwners.WriteBonusNews(rise ? 66 : 67, GetPlayerFullName(),
-                                       GetDictText(rise ? 961 : 962), line4);
+        if (Hooks.WriteBonusNews)
+            Hooks.WriteBonusNews(rise ? 66 : 67, GetPlayerFullName(), GetDictText(rise ? 961 : 962),
+                                 line4);
     }
     Run(OwnerStep::DrawBankScreen);
 }
@@ -455,9 +456,9 @@ void ApplyKind(int kind, int v) {
             break;
         case 34:
             HidePopBack();
-            if (CurScreen == 3 && PopUpHost.CurRole() < 100)
-                Run(PopUpHost.InNegotiation() ? OwnerStep::BuildAgentNegotiationText
-                                              : OwnerStep::DrawCastingScreen);
+            if (CurScreen == 3 && Hooks.CurRole() < 100)
+                Run((InNegotiation[1] != 0) ? OwnerStep::BuildAgentNegotiationText
+                                            : OwnerStep::DrawCastingScreen);
             else if (CurScreen == 18)
                 Run(OwnerStep::BuildTalentPoolList);
             break;
@@ -473,7 +474,7 @@ void ApplyKind(int kind, int v) {
             Run(OwnerStep::DrawCastingScreen);
             break;
         case 49:
-            if (CurScreen == 105) PopUpHost.SetTalListEnabled(true);
+            if (CurScreen == 105) Hooks.SetTalListEnabled(true);
             break;
 
         // Table 5.
@@ -648,9 +649,8 @@ void ApplyPopUpChoice() {
         SidePanelHiddenByPopUp = 0;
     }
     ApplyKind(PopUpKind, PopUpValue);
-    const bool inCasting = PopUpHost.InCasting && PopUpHost.InCasting();
-    if (!inCasting && UiHost.TalListVisible && UiHost.TalListVisible())
-        PopUpHost.SetTalListEnabled(true);
+    const bool inCasting = Hooks.InCasting && Hooks.InCasting();
+    if (!inCasting && TalList.Visible) Hooks.SetTalListEnabled(true);
 }
 
 }  // namespace velmora

@@ -6,12 +6,13 @@
 
 #include "base/money.h"
 #include "core/dictionary.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "ui/player_style.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 
@@ -37,9 +38,9 @@ void DrawPopUpInfo() {
 }
 
 void DrawPopUpInfoPanel(bool perksCostWidths) {
-    PictureBox* back = GfxHost.PopBack;
+    PictureBox* back = Hooks.PopBack;
     if (!back) return;
-    PictureBox* box = PopUpHost.PopBox;
+    PictureBox* box = Hooks.PopBox;
 
     if (perksCostWidths) {
         // The two text columns of the perks-cost pop-up and their margins.
@@ -64,7 +65,7 @@ void DrawPopUpInfoPanel(bool perksCostWidths) {
     const int x2 = w - 1 - kPopShadowMargin;
     const int y2 = h - 1 - kPopShadowMargin;
     back->FilledBox(0, 0, x2, y2, StyleBackColor());
-    if (PictureBox* form = GfxHost.Form1) {
+    if (PictureBox* form = Hooks.Form1) {
         // With its persistent drawing on, the window's surface is its background picture.
         form->SetAutoRedraw(true);
         BitBlt(back, 0, 0, x2, y2, form, back->Left(), back->Top(), SRCCOPY);

@@ -6,17 +6,20 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/popup_lists.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/sprites.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -28,47 +31,46 @@ bool StrictlyInside(const PopUpItem& it, double x, double y) {
 
 // The top of the list area: presses at or above it are in the title strip.
 double ListAreaTop() {
-    return PopUpHost.PopBox ? PopUpHost.PopBox->Top() : 0;
+    return Hooks.PopBox ? Hooks.PopBox->Top() : 0;
 }
 
 void ApplyChoice() {
-    PopUpHost.ApplyPopUpChoice();
+    Hooks.ApplyPopUpChoice();
 }
 
 // Redraws what the screen shows beside its items once the panel has closed.
 void RedrawAfterClose() {
     DrawScreenItems();
-    if (CurScreen == 24) UiHost.DrawWelcomeButtons();
-    if (UiHost.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
-        UiHost.LoadTalentPicture();
-        if (CurScreen == 3 && !PopUpHost.InNegotiation() && !PopUpHost.InCasting())
-            PopUpHost.ShowTalList();
+    if (CurScreen == 24) Hooks.DrawWelcomeButtons();
+    if (Hooks.ProjectPanelUp() || (CurScreen == 3 && CurPage == 5)) {
+        Hooks.LoadTalentPicture();
+        if (CurScreen == 3 && !(InNegotiation[1] != 0) && !Hooks.InCasting()) Hooks.ShowTalList();
     }
     if (CurScreen == 18) {
         DrawScreenItems();
-        PopUpHost.ShowTalList();
-        UiHost.DrawTalentListHeaders();
-        if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
-        if (PopUpHost.InNegotiation()) {
+        Hooks.ShowTalList();
+        Hooks.DrawTalentListHeaders();
+        if (Hooks.ProjectPanelUp()) Hooks.LoadTalentPicture();
+        if ((InNegotiation[1] != 0)) {
             const PictureBox* mb0 = Panel(0);
             const int side = mb0 ? mb0->Height() : 0;
             SpriteX = 5;
             SpriteY = 115;
             SpriteW = ToInt16(side);
             SpriteH = ToInt16(side);
-            PopUpHost.LoadAgentPicture();
+            Hooks.LoadAgentPicture();
         }
     }
-    if (CurScreen == 104 || CurScreen == 107) PopUpHost.ShowSourceDBRecord();
-    if (CurScreen == 105) PopUpHost.DrawProductionDealScreen();
-    if (CurScreen == 16) PopUpHost.DrawAwardIconGrid();
-    if (CurScreen == 3 && CurPage == 5 && UiHost.TalListVisible()) UiHost.DrawTalentListHeaders();
-    if (CurScreen == 12) UiHost.DrawStudioBungalows();
+    if (CurScreen == 104 || CurScreen == 107) Hooks.ShowSourceDBRecord();
+    if (CurScreen == 105) Hooks.DrawProductionDealScreen();
+    if (CurScreen == 16) Hooks.DrawAwardIconGrid();
+    if (CurScreen == 3 && CurPage == 5 && TalList.Visible) Hooks.DrawTalentListHeaders();
+    if (CurScreen == 12) Hooks.DrawStudioBungalows();
 }
 
 // The name-change text of a chosen row: an agent's name or a player-dictionary text.
 std::string ChangeChoiceText(int number) {
-    if (PopUpHost.CurRole() == 26) {
+    if (Hooks.CurRole() == 26) {
         if (number < 1 || number > kAgentCount) return {};
         return ItemText(AgentNames[number]);
     }
@@ -80,11 +82,11 @@ std::string ChangeChoiceText(int number) {
 void PopBackMouseDown(int /*button*/, double /*x*/, double y) {
     if (CurScreen != 117) CurGame.MenuBarReady = true;
     if (y > ListAreaTop()) return;
-    PictureBox* back = GfxHost.PopBack;
+    PictureBox* back = Hooks.PopBack;
     if (!back) return;
     const int a = back->Width() - 37;
-    const Colour dark = GfxHost.FrameDarkColor();
-    const Colour light = GfxHost.FrameLightColor();
+    const Colour dark = FrameDarkColor;
+    const Colour light = FrameLightColor;
     back->Line(a, 16, a, 3, dark);
     back->Line(a, 3, a + 13, 3, dark);
     back->Line(a + 13, 3, a + 13, 16, light);
@@ -100,9 +102,9 @@ void PopBackMouseUp(int /*button*/, double /*x*/, double y) {
     }
     if (PopUpState.PopInfoOnly == -1) ApplyChoice();
     const PictureBox* mb3 = Panel(3);
-    if (GfxHost.ProjList && GfxHost.ProjList->Visible() && !(mb3 && mb3->Visible()))
+    if (Hooks.ProjList && Hooks.ProjList->Visible() && !(mb3 && mb3->Visible()))
         CurGame.ListReady = true;
-    if (CurScreen == 12) PopUpHost.ClearProjectPanelUp();
+    if (CurScreen == 12) Hooks.ClearProjectPanelUp();
     PopUpValue = 0;
     PopUpKind = 0;
     RedrawAfterClose();
@@ -113,10 +115,10 @@ void PopBoxMouseDown(int /*button*/, double x, double y) {
     for (int i = 1; i <= PopUpState.PopCount; ++i) {
         const PopUpItem& it = PopUpItems[i];
         if (it.EntryUnavailable != 0 || !StrictlyInside(it, x, y)) continue;
-        if (PictureBox* box = PopUpHost.PopBox) {
+        if (PictureBox* box = Hooks.PopBox) {
             const int l = it.EntryLeft, t = it.EntryTop, r = it.EntryRight, b = it.EntryBottom;
-            const Colour dark = GfxHost.FrameDarkColor();
-            const Colour light = GfxHost.FrameLightColor();
+            const Colour dark = FrameDarkColor;
+            const Colour light = FrameLightColor;
             box->Line(l, t, r - 1, t, dark);
             box->Line(l, t, l, b, dark);
             box->Line(l, b, r - 1, b, light);
@@ -136,7 +138,7 @@ void PopBoxMouseUp(int /*button*/, double x, double y) {
         PopUpValue = it.EntryValue;
         HidePopUpBox();
         ApplyChoice();
-    } else if (PictureBox* box = PopUpHost.PopBox) {
+    } else if (PictureBox* box = Hooks.PopBox) {
         box->Refresh();
     }
 }
@@ -148,11 +150,11 @@ void PopListClick() {
         UserChoice = PopList.ItemData(row);
         PopUpValue = ToInt16(row);
         WorkText = ChangeChoiceText(UserChoice);
-        PopUpHost.ApplyChangeChoice();
+        Hooks.ApplyChangeChoice();
     } else if (CurScreen == 103) {
-        PopUpHost.SetListCode(PopList.ItemData(row));
+        Hooks.SetListCode(PopList.ItemData(row));
         ActionCode = row;
-        PopUpHost.ReloadTalentDBRecord();
+        Hooks.ReloadTalentDBRecord();
     } else {
         PopUpValue = ToInt16(PopList.ItemData(row));
         HidePopUpBox();
@@ -167,7 +169,7 @@ void PopSortClick() {
         UserChoice = PopSort.ItemData(row);
         PopUpValue = ToInt16(row);
         WorkText = CurItem == 29 ? PopSort.List(row) : GetPlayerDictText(UserChoice);
-        PopUpHost.ApplyChangeChoice();
+        Hooks.ApplyChangeChoice();
     } else {
         PopUpValue = ToInt16(PopSort.ItemData(row));
         HidePopUpBox();

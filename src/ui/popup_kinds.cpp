@@ -15,6 +15,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
@@ -25,8 +26,6 @@
 #include "core/talent_names.h"
 #include "platform/clock.h"
 #include "ui/popup_choice.h"
-#include "ui/popup_host.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_items.h"
@@ -246,7 +245,7 @@ void Kind42() {
     if (CurScreen != 8) {
         for (int stage = 1; stage <= 30; ++stage) {
             std::string occupant;
-            if (PopUpOwners.StageOccupant(stage, occupant)) {
+            if (Hooks.StageOccupant(stage, occupant)) {
                 Added(TrimBlanks(occupant), stage);
                 PopWork.EntryUnavailable[stage] = -1;
             } else {
@@ -300,7 +299,7 @@ void Kind43() {
     if (CurProject.DomesticPartnerAmount > Money() || CurProject.ForeignPartnerAmount > Money() ||
         regional)
         first = 4;
-    const int last = PopUpOwners.CalcMaxScreenCount();
+    const int last = Hooks.CalcMaxScreenCount();
     for (int code = first; code <= last; ++code) {
         std::string text;
         int screens = 0;
@@ -399,7 +398,7 @@ void Kind54() {
     }
 }
 void Kind56() {
-    const int role = PopUpHost.CurRole ? PopUpHost.CurRole() : 0;
+    const int role = Hooks.CurRole ? Hooks.CurRole() : 0;
     if (role >= 1 && role <= kRoles) {
         Added(
             GetDictText(1964) + DictMark315 + " " + FormatMoney(CurProject.RoleSequelAmount1[role]),
@@ -427,7 +426,7 @@ void Kind77() {
     for (int role = 1; role <= kCastRoles; ++role) {
         if (CurProject.RoleActive[role] != -1) continue;
         std::string line = GetDictText(378) + BlankLedNumber(role);
-        const int result = PopUpOwners.AuditionResult(role);
+        const int result = Hooks.AuditionResult(role);
         if (result != 0) line += "   " + Rating(result);
         Added(line, role);
     }
@@ -657,7 +656,7 @@ void Kind83() {
 void Kind84() {
     if (ScratchCyE > Money(400)) ScratchCyE = Money(400);
     const int last = WholeScratchCyE();
-    for (int n = 60; n <= last; ++n) Added(PopUpOwners.FormatRunningTime(n), n);
+    for (int n = 60; n <= last; ++n) Added(Hooks.FormatRunningTime(n), n);
 }
 void Kind85() {
     Added("Original", 0);
@@ -767,7 +766,7 @@ void InstallPopUpKinds() {
         {91, Kind91},
     };
     for (const Step& s : kSteps) SetPopUpKindStep(s.kind, s.step);
-    PopUpHost.ApplyPopUpChoice = ApplyPopUpChoice;
+    Hooks.ApplyPopUpChoice = ApplyPopUpChoice;
 }
 
 }  // namespace velmora

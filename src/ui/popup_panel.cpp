@@ -10,12 +10,14 @@
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/popup_lists.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "ui/player_style.h"
-#include "ui/popup_host.h"
 #include "ui/popup_info.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_items.h"
@@ -193,8 +195,8 @@ void AddSortedEntry() {
 }
 
 void BuildPopUpPanel() {
-    PictureBox* back = GfxHost.PopBack;
-    PictureBox* box = PopUpHost.PopBox;
+    PictureBox* back = Hooks.PopBack;
+    PictureBox* box = Hooks.PopBox;
     PopUpStateRec& s = PopUpState;
 
     // Set-up.
@@ -301,7 +303,7 @@ void BuildPopUpPanel() {
     CurGame.MenuBarReady = false;
     CurGame.ScreenReady = false;
     CurGame.ListReady = false;
-    PopUpHost.SetTalListEnabled(false);
+    Hooks.SetTalListEnabled(false);
     if (PictureBox* side = Panel(2); side && side->Visible()) {
         side->SetVisible(false);
         SidePanelHiddenByPopUp = -1;
@@ -324,7 +326,7 @@ void ResetPopUpState() {
     PopList.Visible = false;
     PopSort.Clear();
     PopSort.Visible = false;
-    ResetPopUpHost();
+    Hooks.ShowTalList = [] { TalList.Visible = true; };
 }
 
 }  // namespace velmora

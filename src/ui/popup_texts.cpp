@@ -8,17 +8,18 @@
 #include "base/money.h"
 #include "base/text_utils.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
 #include "ui/player_style.h"
-#include "ui/popup_host.h"
 #include "ui/popup_info.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
@@ -50,8 +51,8 @@ void AppendPerksLine(const PictureBox* box, const std::string& left, const std::
 }  // namespace
 
 void HidePopUpBox() {
-    PictureBox* back = GfxHost.PopBack;
-    PictureBox* box = PopUpHost.PopBox;
+    PictureBox* back = Hooks.PopBack;
+    PictureBox* box = Hooks.PopBox;
     if (back) {
         back->SetVisible(false);
         back->SetAutoRedraw(false);
@@ -84,7 +85,7 @@ void DrawPopUpText() {
         captions[static_cast<std::size_t>(n)] = ItemText(PopUpItems[n].EntryText);
         values[static_cast<std::size_t>(n)] = PopUpItems[n].EntryValue;
     }
-    PictureBox* box = PopUpHost.PopBox;
+    PictureBox* box = Hooks.PopBox;
     if (box) box->SetAutoRedraw(true);
 
     if (s.PopPlace >= 15) {
@@ -122,11 +123,11 @@ void DrawPopUpText() {
         }
     }
     if (box) box->SetAutoRedraw(false);
-    if (GfxHost.PopBack) GfxHost.PopBack->SetAutoRedraw(false);
+    if (Hooks.PopBack) Hooks.PopBack->SetAutoRedraw(false);
 }
 
 void ShowPerksCostPopUp() {
-    const int r = PopUpHost.CurRole();
+    const int r = Hooks.CurRole();
     const ProjectRec& p = CurProject;
     const bool fromProject = CurScreen == 3 || CurScreen == 17;
 
@@ -146,7 +147,7 @@ void ShowPerksCostPopUp() {
         transport = p.RoleTransportation[r];
         multiplier = p.PhaseMonths[2];
     } else {
-        const NegotiatedPerkTerms t = PopUpHost.NegotiatedTerms();
+        const NegotiatedPerkTerms t = Hooks.NegotiatedTerms();
         salary = t.Salary;
         perDiem = t.PerDiem;
         decorating = t.DecoratingBudget;
@@ -157,7 +158,7 @@ void ShowPerksCostPopUp() {
         food = t.Food;
         fitness = t.Fitness;
         transport = t.Transportation;
-        PopUpHost.SetTalListEnabled(false);
+        Hooks.SetTalListEnabled(false);
     }
 
     PopUpState.PopPlace = 15;
@@ -168,7 +169,7 @@ void ShowPerksCostPopUp() {
     SoundFile.clear();
     PopUpState.PopInfoOnly = 0;
 
-    const PictureBox* box = PopUpHost.PopBox;
+    const PictureBox* box = Hooks.PopBox;
     auto perkCost = [&](int kind) { return FormatMoney(p.RoleMoneyItems[kind][r]); };
     AppendPerksLine(box, "", "");
     AppendPerksLine(box, "Per Diem", FormatMoney(perDiem * static_cast<double>(multiplier)));
@@ -193,8 +194,8 @@ void ShowTalentBiography() {
     std::string text = TrimBlanks(ItemText(CurTalent.Biography));
     if (text.empty()) text = "None";
 
-    PictureBox* back = GfxHost.PopBack;
-    PictureBox* box = PopUpHost.PopBox;
+    PictureBox* back = Hooks.PopBack;
+    PictureBox* box = Hooks.PopBox;
     FontSpec font;
     font.name = TrimBlanks(MainFontName);
     font.size = 10;
@@ -223,7 +224,7 @@ void ShowTalentBiography() {
 
     CurGame.MenuBarReady = false;
     CurGame.ListReady = false;
-    PopUpHost.SetTalListEnabled(false);
+    Hooks.SetTalListEnabled(false);
     if (box) box->SetVisible(true);
     if (back) back->ZOrder();
     if (box) box->ZOrder();

@@ -3,8 +3,8 @@
 
 #include <QMouseEvent>
 
+#include "core/hooks.h"
 #include "platform/picture_box_widget.h"
-#include "ui/popup_host.h"
 #include "ui/popup_input.h"
 
 namespace velmora {
@@ -47,7 +47,7 @@ PictureBox& PopBoxPicture() {
 QWidget* MakePopUpWidgets(PictureBox& popBack, QWidget* parent) {
     auto* back = new PopUpWidget(popBack, parent, PopBackMouseDown, PopBackMouseUp);
     new PopUpWidget(PopBoxPicture(), back, PopBoxMouseDown, PopBoxMouseUp);
-    PopUpHost.PopBox = &PopBoxPicture();
+    Hooks.PopBox = &PopBoxPicture();
     return back;
 }
 

@@ -6,15 +6,12 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "core/hooks.h"
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
-
-ProgressForm ProgForm;
-void (*ProgFormRepaint)() = nullptr;
-void (*MainWindowPlace)(int& left, int& top, int& width, int& height) = nullptr;
 
 namespace {
 
@@ -67,12 +64,6 @@ class ProgressStrip : public QWidget {
 // destroy after the application object has gone at exit.
 ProgressStrip* gStrip = nullptr;
 
-void RepaintStrip() {
-    if (!gStrip) return;
-    gStrip->Sync();
-    gStrip->repaint();
-}
-
 bool HaveScreen() {
     return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
 }
@@ -82,7 +73,7 @@ bool HaveScreen() {
 void LoadProgressWindow() {
     if (ProgForm.Loaded) return;
     int left = 0, top = 0, width = ScrWidth, height = ScrHeight;
-    if (MainWindowPlace) MainWindowPlace(left, top, width, height);
+    if (Hooks.MainWindowPlace) Hooks.MainWindowPlace(left, top, width, height);
     ProgForm.Width = ScrWidth;
     ProgForm.Height = 28;
     ProgForm.Left = left + 1;
@@ -96,36 +87,30 @@ void UnloadProgressWindow() {
     ProgForm.Loaded = false;
     if (gStrip && QCoreApplication::instance()) delete gStrip;
     gStrip = nullptr;
-    ProgFormRepaint = nullptr;
 }
 
-void ProgressForm::Show(bool topmost) {
+void ShowProgressWindow() {
     LoadProgressWindow();
-    Topmost = topmost;
-    Visible = true;
-    if (!gStrip && HaveScreen()) {
-        gStrip = new ProgressStrip();
-        ProgFormRepaint = &RepaintStrip;
-    }
+    if (!gStrip && HaveScreen()) gStrip = new ProgressStrip();
     if (gStrip) {
         gStrip->Sync();
         gStrip->show();
     }
 }
 
-void ProgressForm::Hide() {
-    Visible = false;
+void HideProgressWindow() {
     if (gStrip) gStrip->hide();
 }
 
-void ProgressForm::Refresh() {
-    if (ProgFormRepaint) ProgFormRepaint();
+void RepaintProgressWindow() {
+    if (!gStrip) return;
+    gStrip->Sync();
+    gStrip->repaint();
 }
 
 void ResetProgressFormState() {
     UnloadProgressWindow();
     ProgForm = ProgressForm();
-    MainWindowPlace = nullptr;
 }
 
 }  // namespace velmora

@@ -6,17 +6,17 @@
 #include <cstdio>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
-#include "turn/turn_engine.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"
 
@@ -31,7 +31,7 @@ constexpr int kPopUpEdge = 1000;  // a release right of this opens the view choo
 constexpr int kProjectListPopUp = 22;
 
 bool ProjListVisible() {
-    return GfxHost.ProjList && GfxHost.ProjList->Visible();
+    return Hooks.ProjList && Hooks.ProjList->Visible();
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ void ProjListScrollChanged(bool scrolled) {
     }
     ListScroll.ScrollPos = ToInt16(plVS.Value);
     if (scrolled) UserChoice = plVS.Value;
-    Run(ScreenHandlers.DrawProjectListRows);
+    Run(Hooks.DrawProjectListRows);
 }
 
 void ProjListMouseDown() {
@@ -53,7 +53,7 @@ void ProjListMouseDown() {
 
 void ProjListMouseUp(double x, double y) {
     std::int16_t cancel = 0;
-    GuardMenuAction(cancel);
+    Hooks.GuardMenuAction(cancel);
     if (cancel != 0) return;
     if (!ProjListVisible()) return;
     if (CurGame.ListReady == 0) {
@@ -64,7 +64,7 @@ void ProjListMouseUp(double x, double y) {
     const int py = static_cast<int>(std::floor(y));
     if (px > kPopUpEdge) {
         PopUpKind = kProjectListPopUp;
-        Run(ScreenHandlers.BuildPopUpPanel);
+        Run(Hooks.BuildPopUpPanel);
     } else {
         ClickProjectList(px, py);
     }
@@ -103,10 +103,10 @@ void ClickProjectList(int, int y) {
         StretchPictureToPanel(DataPath + "\\PicDim\\" + name, 0);
         DimOfficeLoaded = true;
     }
-    if (GfxHost.SubMenu && !GfxHost.SubMenu->Visible()) GfxHost.SubMenu->SetVisible(true);
+    if (Hooks.SubMenu && !Hooks.SubMenu->Visible()) Hooks.SubMenu->SetVisible(true);
     SetFinanceSubMenu();
-    Run(ScreenHandlers.DrawProjectListRows);
-    Run(ScreenHandlers.SelectProjectInList);
+    Run(Hooks.DrawProjectListRows);
+    Run(Hooks.SelectProjectInList);
 }
 
 void ResetProjectListInput() {

@@ -5,14 +5,14 @@
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 #include "ui/tab_router.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
 
 void ResetRouterState() {
-    ResetScreenHandlers();
+    ResetScreenModes();
     ResetClickRouter();
     ResetMenuRouter();
     ResetProjectListInput();

@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
@@ -15,7 +17,6 @@
 #include "platform/paths.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -207,7 +208,7 @@ int CeremonyStep(int c, int nextItem, int pause) {
     const bool guard =
         nextItem <= kScreenItemCount && !ItemText(ScreenItems[nextItem].Caption1).empty();
     if (ScreenLayout.ColAnnounce[c] == -1 && guard) {
-        UiHost.ShowCeremonyNominee(c);
+        Hooks.ShowCeremonyNominee(c);
         if (PictureBox* box = Panel(ActivePanel)) box->Refresh();
         return c == 5 ? 200 : 1500;
     }
@@ -215,7 +216,7 @@ int CeremonyStep(int c, int nextItem, int pause) {
 }
 
 int FontCheckHeight() {
-    return GfxHost.GameBack ? GfxHost.GameBack->Height() : ScrHeight;
+    return Hooks.GameBack ? Hooks.GameBack->Height() : ScrHeight;
 }
 
 }  // namespace
@@ -316,7 +317,8 @@ void DrawScreenItems() {
             box->SetFont(f);
         }
         DrawTextWithEffects(*box, block, {L.BlockLeft, L.BlockTop, L.BlockRight, L.BlockBottom},
-                            L.BlockFormat, StyleColourOfCode(L.BlockColour, CurGame.ItemColorGreen));
+                            L.BlockFormat,
+                            StyleColourOfCode(L.BlockColour, CurGame.ItemColorGreen));
         if (CurScreen != 118) ApplyPlayerStyleToPanel();
     }
 

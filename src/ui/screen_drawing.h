@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "core/screen_state.h"
 #include "platform/picture_box.h"
 
 namespace velmora {

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/picture_blits.h"
 #include "gfx/sound.h"
@@ -13,7 +16,6 @@
 #include "ui/amount_field.h"
 #include "ui/click_router.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -41,7 +43,6 @@ bool InSpriteBox(const ScreenItem& it, int j, int x, int y) {
 int LastBox(const ScreenItem& it) {
     return it.LastSpriteBox > 5 ? 5 : it.LastSpriteBox;
 }
-
 
 std::int16_t Rounded(double v) {
     return ToInt16(RoundHalfEven(v));
@@ -71,23 +72,23 @@ bool ShowItemTexts() {
 // Redraws the screen under a pressed help box.
 void RedrawForHelpPress() {
     if ((CurScreen == 3 || CurScreen == 121 || CurScreen == 123) && CurPage == 2) {
-        UiHost.DrawProjectSummary();
+        Hooks.DrawProjectSummary();
     } else if (CurScreen == 12) {
-        UiHost.DrawStudioBungalows();
+        Hooks.DrawStudioBungalows();
     } else {
         DrawScreenItems();
-        if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
+        if (Hooks.ProjectPanelUp()) Hooks.LoadTalentPicture();
     }
-    if (CurScreen == 24) UiHost.DrawWelcomeButtons();
+    if (CurScreen == 24) Hooks.DrawWelcomeButtons();
 }
 
 // Removes the pressed look when a release clicked nothing.
 void RedrawAfterRelease() {
     if (CurScreen == 113) {
-        UiHost.DrawReleaseSummary();
+        Hooks.DrawReleaseSummary();
     } else if (CurScreen == 120) {
     } else if (CurScreen == 14) {
-        UiHost.DrawHallOfFame();
+        Hooks.DrawHallOfFame();
     } else {
         DrawScreenItems();
         if (CurScreen == 101) {
@@ -95,8 +96,8 @@ void RedrawAfterRelease() {
             if (PictureBox* mb0 = Panel(0)) mb0->Refresh();
         }
         PictureBox* mb5 = Panel(5);
-        if (UiHost.TalListVisible() && !(mb5 && mb5->Visible())) UiHost.DrawTalentListHeaders();
-        if (UiHost.ProjectPanelUp()) UiHost.LoadTalentPicture();
+        if (TalList.Visible && !(mb5 && mb5->Visible())) Hooks.DrawTalentListHeaders();
+        if (Hooks.ProjectPanelUp()) Hooks.LoadTalentPicture();
     }
 }
 
@@ -133,7 +134,7 @@ void PressScreenItem(int button) {
             CurGame.ItemTextNo = it.TextNo;
             CurItem = HelpItem = ToInt16(k);
             AsstHelpRequest = -1;
-            UiHost.ShowAsstHelp(CurGame.ItemHelpNo);
+            Hooks.ShowAsstHelp(CurGame.ItemHelpNo);
             return;
         }
         if (it.Inactive != 0) continue;
@@ -187,8 +188,8 @@ void ClickScreenItem() {
         const ScreenItem& pressed = ScreenItems[CurItem];
         if (pressed.HasHelp == -1 && HelpItem > 0 && InHelpBox(pressed, x, y)) {
             HelpItem = 0;
-            if (UiHost.TalListVisible() && (CurScreen == 3 || CurScreen == 105))
-                UiHost.DrawTalentListHeaders();
+            if (TalList.Visible && (CurScreen == 3 || CurScreen == 105))
+                Hooks.DrawTalentListHeaders();
             if (CurScreen == 113) BlitAssistantPicture();
             if (PictureBox* box = Panel(ActivePanel)) box->Refresh();
             return;
@@ -212,18 +213,18 @@ void ClickScreenItem() {
 
     if (click) {
         RouteScreenClick();
-        if (PictureBox* mb0 = Panel(0); mb0 && mb0->Visible()) UiHost.FocusMainPanel();
+        if (PictureBox* mb0 = Panel(0); mb0 && mb0->Visible()) Hooks.FocusMainPanel();
     } else {
         RedrawAfterRelease();
     }
 }
 
 bool PopBackVisible() {
-    return GfxHost.PopBack && GfxHost.PopBack->Visible();
+    return Hooks.PopBack && Hooks.PopBack->Visible();
 }
 
 void PanelMouseDown(int index, int button, double x, double y) {
-    if (UiHost.PanelPressTaken(index, button, static_cast<int>(x), static_cast<int>(y))) return;
+    if (Hooks.PanelPressTaken(index, button, static_cast<int>(x), static_cast<int>(y))) return;
     if (index == 0 && CurGame.SchedulePageFlag == 0) {
         Beep();
         return;

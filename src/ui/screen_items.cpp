@@ -1,10 +1,10 @@
 // The screen item list, its resets, and the shared screen state.
 #include "ui/screen_items.h"
 
+#include "core/screen_state.h"
 #include "gfx/main_window_values.h"
 #include "ui/amount_field.h"
 #include "ui/click_router.h"
-#include "ui/screen_host.h"
 
 namespace velmora {
 
@@ -105,7 +105,6 @@ void ResetScreenEngineState() {
     PopUpKind = 0;
     ResetAmountTimer();
     ResetClickRouter();
-    ResetScreenHost();
     ResetMainWindowValues();
 }
 

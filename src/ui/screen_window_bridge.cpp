@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "core/hooks.h"
 #include "gfx/main_window_values.h"
 #include "ui/amount_field.h"
 
@@ -27,7 +28,7 @@ void InstallScreenWindowBridge() {
         if (AmtTimer.Enabled && !timer->isActive()) timer->start();
         if (!AmtTimer.Enabled) timer->stop();
     };
-    BeepSound = [] { QApplication::beep(); };
+    Hooks.BeepSound = [] { QApplication::beep(); };
 }
 
 }  // namespace velmora

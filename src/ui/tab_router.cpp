@@ -3,21 +3,20 @@
 
 #include <iterator>
 
-#include "assistant/assistant_help.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "turn/turn_engine.h"
 #include "ui/menu_router.h"
-#include "ui/popup_host.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -35,18 +34,18 @@ struct LabelPress {
 };
 LabelPress gPress;
 
-using H = ScreenHandlerSet;
+using H = HookTable;
 template <ScreenAction H::*Slot>
 void Call() {
-    Run(ScreenHandlers.*Slot);
+    Run(Hooks.*Slot);
 }
 
 // Every tab of the project-sheet screens first closes what the last tab left open.
 void LeaveSheetTab() {
     if (PictureBox* mb4 = Panel(4); mb4 && mb4->Visible()) HidePanel4();
-    if (PopUpHost.ClearProjectPanelUp) PopUpHost.ClearProjectPanelUp();
+    if (Hooks.ClearProjectPanelUp) Hooks.ClearProjectPanelUp();
     DevSheetChanged = 0;
-    Run(ScreenHandlers.CutEndCreditLines);
+    Run(Hooks.CutEndCreditLines);
 }
 
 // A project-sheet tab that closes the calendar and opens its page.
@@ -54,7 +53,7 @@ template <ScreenAction H::*Slot>
 void SheetPage() {
     LeaveSheetTab();
     CalendarUp = 0;
-    Run(ScreenHandlers.*Slot);
+    Run(Hooks.*Slot);
 }
 
 void CastingPage() {
@@ -63,21 +62,21 @@ void CastingPage() {
     if (CurPlayer >= 1 && CurPlayer <= 10) {
         const PlayerRec& p = Players[CurPlayer];
         if (p.TalentsDiscovered == p.DiscoveryAllowance && CurGame.OptValue60 > 0)
-            ShowAsstHelp(501);
+            Hooks.ShowAsstHelp(501);
     }
     ActionCode = 1;  // the options' return code
     if (CurScreen == 8)
-        Run(ScreenHandlers.DrawDeptHeadOptions);
+        Run(Hooks.DrawDeptHeadOptions);
     else
-        Run(ScreenHandlers.OpenCastingScreen);
+        Run(Hooks.OpenCastingScreen);
 }
 
 void ReleasePage() {
     LeaveSheetTab();
     if (CalendarUp == -1)
-        Run(ScreenHandlers.OpenReleaseCalendar);
+        Run(Hooks.OpenReleaseCalendar);
     else
-        Run(ScreenHandlers.DrawReleaseDisplay);
+        Run(Hooks.DrawReleaseDisplay);
 }
 
 void OfferPage() {
@@ -85,16 +84,16 @@ void OfferPage() {
     CalendarUp = 0;
     switch (CurScreen) {
         case 3:
-            Run(ScreenHandlers.OpenTurnaroundScreen);
+            Run(Hooks.OpenTurnaroundScreen);
             break;
         case -700:
-            Run(ScreenHandlers.BuildBidScreen);
+            Run(Hooks.BuildBidScreen);
             break;
         case 121:
-            Run(ScreenHandlers.AskPitchPurchase);
+            Run(Hooks.AskPitchPurchase);
             break;
         case 123:
-            Run(ScreenHandlers.AskPackagePurchase);
+            Run(Hooks.AskPackagePurchase);
             break;
         default:
             break;  // the department heads have no page 8
@@ -103,30 +102,30 @@ void OfferPage() {
 
 void FinancialStatementPage() {
     ActionCode = CurGame.YearsPlayed + 1;
-    Run(ScreenHandlers.DrawFinancialStatement);
+    Run(Hooks.DrawFinancialStatement);
 }
 
 void HousePage() {
-    Run(ScreenHandlers.SetNewHouseDefaults);
-    Run(ScreenHandlers.DrawHouseScreen);
+    Run(Hooks.SetNewHouseDefaults);
+    Run(Hooks.DrawHouseScreen);
 }
 
 void ArtGalleryPage() {
     UserChoice = 1;
-    Run(ScreenHandlers.DrawArtGallery);
+    Run(Hooks.DrawArtGallery);
 }
 
 // A vault tab shows the sort label first.
 template <ScreenAction H::*Slot>
 void VaultPage() {
     SrcSortByLabel.Visible = true;
-    Run(ScreenHandlers.*Slot);
+    Run(Hooks.*Slot);
 }
 
 void VaultReleaseSummaryPage() {
     SrcSortByLabel.Visible = true;
     SummaryFromVault = -1;
-    Run(ScreenHandlers.ShowReleaseSummary);
+    Run(Hooks.ShowReleaseSummary);
 }
 
 #define ONE(s) {s}, 1
@@ -216,7 +215,7 @@ void TabLabelRelease(int i, int screenX, int screenY) {
     if (!inside) return;
     if (CurScreen == 3) {
         std::int16_t cancel = 0;
-        GuardMenuAction(cancel);
+        Hooks.GuardMenuAction(cancel);
         if (cancel != 0) return;
         if (CurPage == 7 && qvChangeList.Visible) HideChangeList();
     }
@@ -232,7 +231,7 @@ void TabLabelRelease(int i, int screenX, int screenY) {
 }
 
 void RouteSubMenuChoiceTable() {
-    Run(ScreenHandlers.ResetMainScreenSelection);
+    Run(Hooks.ResetMainScreenSelection);
     CreditsPageCode = 0;
     if (WorkText == "Breakdown") {
         UserChoice = 1;  // the revenue breakdown was waiting for a tab

@@ -9,7 +9,9 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
@@ -26,7 +28,7 @@ const char* const kExitText = "Exit Velmora...";
 const char* const kTenBlanks = "          ";
 
 int SubMenuHeight() {
-    return GfxHost.SubMenu ? GfxHost.SubMenu->Height() : kSubMenuDesignHeight;
+    return Hooks.SubMenu ? Hooks.SubMenu->Height() : kSubMenuDesignHeight;
 }
 
 // Tabs 1 to SubMenuMax (as far as the tabs are loaded).
@@ -300,7 +302,7 @@ void SetBreakdownSubMenu() {
     tab.BackColor = StyleBackColor();
     SetLabelAutoSize(tab, true);
 
-    PictureBox* strip = GfxHost.SubMenu;
+    PictureBox* strip = Hooks.SubMenu;
     FontSpec f;
     f.name = MainFontName;
     f.size = 10;

@@ -6,13 +6,13 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "ui/custom_file_picker.h"
-#include "ui/style_dialogs.h"
 #include "ui/text_entry_form.h"
 #include "ui/text_entry_style.h"
 
@@ -64,8 +64,8 @@ void EditTalentNotes() {
     TxtForm.TxtLabel[2].ForeColor = CurGame.TextColor;
     ActionCode = kTalentNotesAction;
 
-    PickerHost.HideAssistantWindow();
-    Dialogs.ShowTextEntry();
+    Hooks.HideAssistantWindow();
+    Hooks.ShowTextEntry();
 
     WorkText = StripLineBreaks();
     std::int16_t flag = 0;

@@ -11,6 +11,7 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
@@ -21,8 +22,6 @@
 namespace velmora {
 
 TextEntryForm TxtEntry;
-void (*TextEntryMainWindowPlace)(int& left, int& top, int& width, int& panelTop) = nullptr;
-void (*EnableMainWindow)(bool enabled) = nullptr;
 
 namespace {
 
@@ -221,10 +220,10 @@ void LoadTextEntryWindow() {
     clear.Caption = GetDictText(1130);
     for (WindowLabel& l : TxtForm.TxtLabel) l.Visible = true;
     int left = 0, top = 0, width = ScrWidth, panelTop = 267;
-    if (TextEntryMainWindowPlace) TextEntryMainWindowPlace(left, top, width, panelTop);
+    if (Hooks.TextEntryMainWindowPlace) Hooks.TextEntryMainWindowPlace(left, top, width, panelTop);
     TxtEntry.Top = top + panelTop;
     TxtEntry.Left = left + width / 2 - TextEntryForm::Width / 2;
-    if (EnableMainWindow) EnableMainWindow(false);
+    if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
 }
 
 void TextEntryChanged(const std::string& text) {
@@ -275,7 +274,7 @@ void UnloadTextEntryWindow() {
     TxtEntry.Visible = false;
     TxtForm.Loaded = false;
     if (gDialog) gDialog->hide();
-    if (wasLoaded && EnableMainWindow) EnableMainWindow(true);
+    if (wasLoaded && Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
 }
 
 void ShowTextEntryModeless() {
@@ -307,8 +306,8 @@ QDialog* TextEntryDialog() {
 void ResetTextEntryState() {
     DeleteDialog();
     TxtEntry = TextEntryForm();
-    TextEntryMainWindowPlace = nullptr;
-    EnableMainWindow = nullptr;
+    Hooks.TextEntryMainWindowPlace = nullptr;
+    Hooks.EnableMainWindow = nullptr;
 }
 
 }  // namespace velmora

@@ -35,12 +35,6 @@ struct TextEntryForm {
 
 extern TextEntryForm TxtEntry;
 
-// Where the main window and its main panel stand, installed by the main window (until then
-// the window is taken as a ScrWidth x ScrHeight window at 0, 0 with the panel at 267).
-extern void (*TextEntryMainWindowPlace)(int& left, int& top, int& width, int& panelTop);
-// Switches input to the main window on or off, installed by the main window.
-extern void (*EnableMainWindow)(bool enabled);
-
 // The Load event: the Clear label in MainFontName 10 bold TextColor with game text 1130, the
 // three labels made visible, the place under the main panel's top centred on the main
 // window, and the main window's input switched off.

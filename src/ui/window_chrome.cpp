@@ -9,6 +9,8 @@
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/backgrounds.h"
@@ -29,8 +31,6 @@ namespace velmora {
 
 bool DimOfficeLoaded = false;
 std::function<void()> RouteSubMenuChoice;
-std::function<void()> UnloadAssistantWindow;
-std::function<void()> UnloadMainWindow;
 
 namespace {
 
@@ -83,8 +83,8 @@ void SelectSubMenuItem(int tab) {
         SubMenuText(k).Opaque = false;
         SubMenuText(k).ForeColor = CurGame.TextColor;
     }
-    PictureBox* strip = GfxHost.SubMenu;
-    PictureBox* back = GfxHost.GameBack;
+    PictureBox* strip = Hooks.SubMenu;
+    PictureBox* back = Hooks.GameBack;
     if (back) back->SetAutoRedraw(true);
     if (strip) {
         strip->SetAutoRedraw(true);
@@ -160,7 +160,7 @@ void DrawOfficePicture() try {
     ErrorGuard guard("Home Office");
     ErrCallLine = 1;
     if (PrevScreen == 5) {
-        if (GfxHost.SubMenu) GfxHost.SubMenu->SetVisible(false);
+        if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);
         HideSourceList();
         HideSourceAmount();
     }
@@ -191,8 +191,8 @@ void DrawOfficePicture() try {
 }
 
 void DrawDimmedLogo() {
-    PictureBox* list = GfxHost.ProjList;
-    PictureBox* back = GfxHost.GameBack;
+    PictureBox* list = Hooks.ProjList;
+    PictureBox* back = Hooks.GameBack;
     if (!list) return;
     const std::string skin = CurGame.SkinBGFile.trimmed();
     if (!IsSafeName(skin) || !list->LoadPicture(SafeJoin(DataPath + "\\PicBG", skin)))
@@ -232,7 +232,7 @@ void EnableSourceControls() {
 }
 
 void HideProjectList() {
-    if (GfxHost.ProjList) GfxHost.ProjList->SetVisible(false);
+    if (Hooks.ProjList) Hooks.ProjList->SetVisible(false);
 }
 
 void HidePopUpPanel1() {
@@ -278,7 +278,7 @@ void HideSourceAmount() {
 }
 
 void ClearSubMenu() {
-    PictureBox* strip = GfxHost.SubMenu;
+    PictureBox* strip = Hooks.SubMenu;
     if (!strip) return;
     strip->SetVisible(false);
     strip->SetAutoRedraw(true);
@@ -323,8 +323,8 @@ void CloseAllAndExit() {
     }
     AsstForm.Visible = false;
     AsstForm.Loaded = false;
-    if (UnloadAssistantWindow) UnloadAssistantWindow();
-    if (UnloadMainWindow) UnloadMainWindow();
+    if (Hooks.UnloadAssistantWindow) Hooks.UnloadAssistantWindow();
+    if (Hooks.UnloadMainWindow) Hooks.UnloadMainWindow();
     EndProgram();
 }
 
@@ -339,8 +339,8 @@ void ExitScreenTooSmall() {
 void ResetWindowChromeState() {
     DimOfficeLoaded = false;
     RouteSubMenuChoice = nullptr;
-    UnloadAssistantWindow = nullptr;
-    UnloadMainWindow = nullptr;
+    Hooks.UnloadAssistantWindow = nullptr;
+    Hooks.UnloadMainWindow = nullptr;
 }
 
 }  // namespace velmora

@@ -13,10 +13,6 @@ extern bool DimOfficeLoaded;
 
 // The tab router that takes a chosen tab (installed by the routers; does nothing until then).
 extern std::function<void()> RouteSubMenuChoice;
-// Hides and unloads the assistant window (installed by the assistant window).
-extern std::function<void()> UnloadAssistantWindow;
-// Closes the main window (installed by the window).
-extern std::function<void()> UnloadMainWindow;
 
 // Marks tab `tab` of the strip, sets CurPage to it and routes it.
 void SelectSubMenuItem(int tab);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/text_utils.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "ui/player_style.h"
 #include "ui/screen_drawing.h"

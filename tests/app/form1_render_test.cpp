@@ -11,6 +11,7 @@
 #include "app/main_window_setup.h"
 #include "app/title_logo.h"
 #include "core/project_file.h"
+#include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"

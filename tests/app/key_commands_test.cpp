@@ -3,16 +3,16 @@
 
 #include "app/key_commands.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "main_window_fixture.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -133,8 +133,8 @@ TEST_F(KeyCommands, EscapeOnTheTestScreeningAndScheduleScreens) {
 
 TEST_F(KeyCommands, EscapeClosesAPopUpWithoutApplyingIt) {
     int applied = 0, dealRedraws = 0;
-    PopUpHost.ApplyPopUpChoice = [&] { ++applied; };
-    PopUpHost.DrawProductionDealScreen = [&] { ++dealRedraws; };
+    Hooks.ApplyPopUpChoice = [&] { ++applied; };
+    Hooks.DrawProductionDealScreen = [&] { ++dealRedraws; };
     CurGame.MenuBarReady = Flag::False;
     CurGame.ListReady = Flag::False;
     CurScreen = 105;
@@ -148,8 +148,8 @@ TEST_F(KeyCommands, EscapeClosesAPopUpWithoutApplyingIt) {
 
     int agentPictures = 0, talList = 0;
     InNegotiation[1] = -1;
-    PopUpHost.LoadAgentPicture = [&] { ++agentPictures; };
-    PopUpHost.ShowTalList = [&] { ++talList; };
+    Hooks.LoadAgentPicture = [&] { ++agentPictures; };
+    Hooks.ShowTalList = [&] { ++talList; };
     WindowBoxes().ProjList.SetVisible(true);
     CurScreen = 18;
     ShowPopUp();
@@ -167,7 +167,7 @@ TEST_F(KeyCommands, EscapeClosesAPopUpWithoutApplyingIt) {
 TEST_F(KeyCommands, EscapeFromTheCastingPanelsReturnsToCastingOnTheSameRole) {
     int opened = 0;
     KeyHost.OpenCastingScreen = [&] { ++opened; };
-    PopUpHost.CurRole = [] { return 4; };
+    Hooks.CurRole = [] { return 4; };
     // panel shown, in discovery, in negotiation, sequel lock cleared
     struct Case {
         bool discover, negotiation, lockCleared;

@@ -9,6 +9,7 @@
 #include "app/main_menu_actions.h"
 #include "assistant/assistant_help.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
@@ -17,8 +18,8 @@
 #include "platform/system.h"
 #include "support/test_support.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -188,7 +189,7 @@ TEST_F(MainMenuActions, TheNewGameItemMakesStudioOneTheOnlyHuman) {
 }
 
 TEST_F(MainMenuActions, LoadingAGameStartsItOnlyWhenASlotWasOpened) {
-    ScreenHandlers.ShowSaveForm = [this] {
+    Hooks.ShowSaveForm = [this] {
         calls.push_back("SaveForm:" + WorkText);
         UserChoice = 2004;
     };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window_setup.h"
+#include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"

@@ -3,6 +3,7 @@
 
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "platform/program.h"
@@ -62,14 +63,14 @@ TEST_F(ScreenSizeEntry, TypedValuesAreCheckedAgainstTheMonitor) {
     SetForceText(0, "1050px");  // a pasted text counts by the number it begins with
     EXPECT_EQ(CurGame.ForcedWidth.get(), 1050);
 
-    ScreenSizeHost.MainWindowVisible = [] { return false; };
+    Hooks.MainWindowVisible = [] { return false; };
     SetForceText(0, "9999");  // the window is still loading: no check, nothing kept
     EXPECT_EQ(CurGame.ForcedWidth.get(), 1050);
 }
 
 TEST_F(ScreenSizeEntry, EnterInTheHeightBoxStoresAChangedSize) {
     int focus = 0;
-    ScreenSizeHost.FocusHeightBox = [&] { ++focus; };
+    Hooks.FocusHeightBox = [&] { ++focus; };
     ForceTextKeyDown(0, 13);
     EXPECT_EQ(focus, 1);
 

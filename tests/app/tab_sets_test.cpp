@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/project_file.h"
+#include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
 #include "main_window_fixture.h"

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/title_logo.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sound.h"
 #include "main_window_fixture.h"
 #include "platform/audio.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/error_trace.h"
+#include "core/hooks.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
 #include "main_window_fixture.h"
@@ -199,8 +200,8 @@ TEST_F(ChromeTest, CloseAllAndExitClosesEverythingAndEnds) {
     const int no = FreeFile();
     OpenRandomFile(no, DataPath + "\\MstFiles\\scratch.dat", 10);
     bool assistant = false, window = false;
-    UnloadAssistantWindow = [&] { assistant = true; };
-    UnloadMainWindow = [&] { window = true; };
+    Hooks.UnloadAssistantWindow = [&] { assistant = true; };
+    Hooks.UnloadMainWindow = [&] { window = true; };
     EXPECT_THROW(CloseAllAndExit(), ProgramEnded);
     EXPECT_EQ(FreeFile(), 1);  // every file closed, the dictionary's too
     EXPECT_TRUE(assistant);

@@ -4,6 +4,7 @@
 #include "app/window_input.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
@@ -15,9 +16,7 @@
 #include "main_window_fixture.h"
 #include "platform/system.h"
 #include "records/film_vault_file.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
-#include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
@@ -163,9 +162,9 @@ TEST_F(WindowInput, ListClicksHandTheRowToTheirScreens) {
     WindowHost.DrawCastingScreen = [&] { ++casting; };
     WindowHost.BuildTalentPoolList = [&] { ++pool; };
     WindowHost.SetProjectPanelUp = [&] { ++panelUp; };
-    PopUpHost.ClearProjectPanelUp = [&] { ++panelDown; };
-    PopUpHost.DrawProductionDealScreen = [&] { ++deal; };
-    PopUpHost.SetListCode = [&](int code) { listCode = code; };
+    Hooks.ClearProjectPanelUp = [&] { ++panelDown; };
+    Hooks.DrawProductionDealScreen = [&] { ++deal; };
+    Hooks.SetListCode = [&](int code) { listCode = code; };
 
     ScreenLayout.ClicksBlocked = -1;
     CurScreen = 5;

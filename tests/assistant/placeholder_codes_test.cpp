@@ -16,7 +16,7 @@
 #include "gfx/sound.h"
 #include "platform/paths.h"
 #include "support/test_support.h"
-#include "ui/screen_handlers.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {

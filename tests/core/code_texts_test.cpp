@@ -7,7 +7,9 @@
 
 #include "converter_fixture.h"
 #include "core/code_texts.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "gfx/graphics_host.h"
 
@@ -257,7 +259,7 @@ TEST_F(CodeTexts, StorySettingText) {
 
     // On the two source-editor screens the custom setting is the source record's.
     for (int screen : {104, 107}) {
-        GfxHost.CurScreen = [screen] { return screen; };
+        CurScreen = static_cast<std::int16_t>(screen);
         std::string text = kCallerText;
         StorySettingText(99, text);
         EXPECT_EQ(text, "Source Lighthouse") << screen;
@@ -272,7 +274,7 @@ TEST_F(CodeTexts, StorySettingText) {
         EXPECT_EQ(CodeText75(code), GetPlayerDictText(code + 75)) << code;
     }
 
-    GfxHost.CurScreen = [] { return 105; };
+    CurScreen = 105;
     CurProject.CustomSetting = "";
     std::string text = kCallerText;
     StorySettingText(99, text);

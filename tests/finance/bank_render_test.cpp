@@ -10,6 +10,7 @@
 #include "app/main_window_setup.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "finance/bank.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"

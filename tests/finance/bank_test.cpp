@@ -11,6 +11,7 @@
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "events/news_fixture.h"
 #include "finance/bank.h"
 #include "finance/finance_hooks.h"

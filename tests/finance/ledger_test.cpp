@@ -12,13 +12,13 @@
 #include "app/key_commands.h"
 #include "core/converter_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "finance/finance_hooks.h"
 #include "finance/ledger.h"
 #include "gfx/sound.h"
 #include "gfx/window_labels.h"
 #include "platform/paths.h"
-#include "ui/popup_owner_redraws.h"
 
 namespace velmora {
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx_fixtures.h"
 
 namespace velmora {
@@ -33,8 +36,8 @@ TEST_F(AlphaPanelsTest, MainPanelDarkensByTheDimmedImageValue) {
     for (const auto& c : cases) {
         PictureBox& mb0 = Make("mb0", 1024, 501);
         mb0.SetTop(267);
-        GfxHost.mb[0] = &mb0;
-        GfxHost.DimmedImageValue = [a = c.alpha] { return a; };
+        Hooks.mb[0] = &mb0;
+        Hooks.DimmedImageValue = [a = c.alpha] { return a; };
         BlendPanelOverBack();
         EXPECT_EQ(mb0.ShownPixel(0, 0), c.want) << c.alpha;
         EXPECT_EQ(mb0.ShownPixel(1023, 500), c.want) << "ScrHeight - top is 501 rows";
@@ -46,10 +49,10 @@ TEST_F(AlphaPanelsTest, MainPanelDarkensByTheDimmedImageValue) {
 
 TEST_F(AlphaPanelsTest, ListPanelOnTheReleaseScreenIsBlackAt200) {
     PictureBox& mb2 = Make("mb2", 100, 60);
-    GfxHost.mb[2] = &mb2;
-    GfxHost.ActivePanel = [] { return 2; };
-    GfxHost.DimmedImageValue = [] { return 0; };
-    GfxHost.CurScreen = [] { return 118; };
+    Hooks.mb[2] = &mb2;
+    ActivePanel = 2;
+    Hooks.DimmedImageValue = [] { return 0; };
+    CurScreen = 118;
     BlendListPanel();
     EXPECT_TRUE(mb2.AutoRedraw());
     EXPECT_EQ(mb2.Point(19, 19), kGrey);
@@ -58,15 +61,15 @@ TEST_F(AlphaPanelsTest, ListPanelOnTheReleaseScreenIsBlackAt200) {
     EXPECT_EQ(mb2.Point(99, 59), kGrey);
 
     // Elsewhere: (56, 56, 56) at the player's value; alpha 0 leaves it.
-    GfxHost.CurScreen = [] { return 5; };
+    CurScreen = 5;
     mb2.Cls();
     BlendListPanel();
     EXPECT_EQ(mb2.Point(50, 30), kGrey);
 
     // A panel narrower than the margins blends nothing.
     PictureBox& tiny = Make("tiny", 21, 60);
-    GfxHost.mb[2] = &tiny;
-    GfxHost.DimmedImageValue = [] { return 255; };
+    Hooks.mb[2] = &tiny;
+    Hooks.DimmedImageValue = [] { return 255; };
     BlendListPanel();
     EXPECT_EQ(tiny.Point(20, 30), kGrey);
 }
@@ -74,7 +77,7 @@ TEST_F(AlphaPanelsTest, ListPanelOnTheReleaseScreenIsBlackAt200) {
 TEST_F(AlphaPanelsTest, ProjectRowBandAndItsOutline) {
     PictureBox& list = Make("ProjList", 200, 230);
     list.SetAutoRedraw(true);
-    GfxHost.ProjList = &list;
+    Hooks.ProjList = &list;
     BlendProjectPanel(3);                  // rows 21 pixels apart: row 3 at y 42
     const Colour band = RGB(129, 65, 78);  // (200, 100, 50) under navy at 90
     const Colour yellow = RGB(255, 255, 0);
@@ -95,8 +98,8 @@ TEST_F(AlphaPanelsTest, ImagePreviewDimsOnlyCategoriesOneAndTwo) {
     } cases[] = {{0, kGrey}, {1, RGB(67, 33, 17)}, {2, RGB(67, 33, 17)}, {3, kGrey}};
     for (const auto& c : cases) {
         PictureBox& img = Make("ImgPic", 40, 30);
-        GfxHost.ImgPic = &img;
-        GfxHost.ImageCategory = [k = c.category] { return k; };
+        Hooks.ImgPic = &img;
+        Hooks.ImageCategory = [k = c.category] { return k; };
         BlendImagePreview();
         EXPECT_EQ(img.ShownPixel(20, 15), c.want) << c.category;
     }
@@ -105,8 +108,8 @@ TEST_F(AlphaPanelsTest, ImagePreviewDimsOnlyCategoriesOneAndTwo) {
 TEST_F(AlphaPanelsTest, WealthMapFrameAndCreditsPanel) {
     PictureBox& mb1 = Make("mb1", 60, 50);
     mb1.SetAutoRedraw(true);
-    GfxHost.mb[1] = &mb1;
-    GfxHost.DimmedImageValue = [] { return 255; };
+    Hooks.mb[1] = &mb1;
+    Hooks.DimmedImageValue = [] { return 255; };
     BlendWealthMap();  // w 39, h 29
     EXPECT_EQ(mb1.Point(10, 10), RGB(64, 64, 64));
     EXPECT_EQ(mb1.Point(10, 0), RGB(203, 207, 66));
@@ -116,8 +119,8 @@ TEST_F(AlphaPanelsTest, WealthMapFrameAndCreditsPanel) {
     EXPECT_EQ(mb1.Point(39, 10), kGrey);
 
     PictureBox& mb5 = Make("mb5", 30, 30);
-    GfxHost.mb[5] = &mb5;
-    GfxHost.CreditsFillColour = [] { return RGB(0, 0, 255); };
+    Hooks.mb[5] = &mb5;
+    Hooks.CreditsFillColour = [] { return RGB(0, 0, 255); };
     ScratchCyB = Money::FromDouble(255);
     BlendCreditsPanel();
     EXPECT_EQ(mb5.Point(29, 29), RGB(0, 0, 255));
@@ -126,7 +129,7 @@ TEST_F(AlphaPanelsTest, WealthMapFrameAndCreditsPanel) {
 TEST_F(AlphaPanelsTest, PopUpPanelAt180) {
     PictureBox& pop = Make("PopBack", 100, 80);
     pop.SetAutoRedraw(true);
-    GfxHost.PopBack = &pop;
+    Hooks.PopBack = &pop;
     BlendPopUpPanel();
     EXPECT_EQ(pop.Point(19, 19), kGrey);
     EXPECT_EQ(pop.Point(20, 20), RGB(59, 29, 15));
@@ -135,15 +138,15 @@ TEST_F(AlphaPanelsTest, PopUpPanelAt180) {
 
 TEST_F(AlphaPanelsTest, AssistantPictureIsLoadedThenTinted) {
     PictureBox& asst = Make("AsstPic", 30, 20);
-    GfxHost.AsstPic = &asst;
+    Hooks.AsstPic = &asst;
     test::WriteSolidPicture("PicAsst/guide.bmp", 30, 20, RGB(255, 255, 255));
-    GfxHost.AssistantFileChoice = [] { return std::string("guide.bmp"); };
+    Hooks.AssistantFileChoice = [] { return std::string("guide.bmp"); };
     BlendAssistantPicture();
     EXPECT_EQ(asst.ShownPixel(10, 10), RGB(128, 128, 128));  // (64, 64, 64) at 170 over white
 
     // Nothing chosen, or a file that is not there: the picture stays as it was.
     for (const char* name : {"", "gone.bmp"}) {
-        GfxHost.AssistantFileChoice = [name] { return std::string(name); };
+        Hooks.AssistantFileChoice = [name] { return std::string(name); };
         BlendAssistantPicture();
         EXPECT_EQ(asst.ShownPixel(10, 10), RGB(128, 128, 128)) << name;
     }

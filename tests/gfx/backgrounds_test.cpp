@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hooks.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx_fixtures.h"
 
 namespace velmora {
@@ -25,13 +27,13 @@ std::string Quarters(const std::string& relative, int w, int h) {
 class BackgroundsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        GfxHost.ScrWidth = [] { return 64; };
-        GfxHost.ScrHeight = [] { return 48; };
+        ScrWidth = 64;
+        ScrHeight = 48;
         PictureBox& mb0 = panels.Add("mb0", 64, 32, kWhite);
         mb0.SetTop(16);
-        GfxHost.mb[0] = &mb0;
+        Hooks.mb[0] = &mb0;
     }
-    PictureBox& mb0() { return *GfxHost.mb[0]; }
+    PictureBox& mb0() { return *Hooks.mb[0]; }
     test::Panels panels;
 };
 
@@ -65,7 +67,7 @@ TEST_F(BackgroundsTest, AScreenSizedPictureDoesNotStopTheNextBackground) {
     StretchPictureToPanel(test::WriteSolidPicture("PicOther/two.bmp", 64, 48, kBlue), 0);
     EXPECT_EQ(mb0().ShownPixel(10, 10), kBlue);
     PictureBox form("Form1", 64, 48);
-    GfxHost.Form1 = &form;
+    Hooks.Form1 = &form;
     StretchPictureToForm(test::WriteSolidPicture("PicBG/bg.bmp", 70, 50, kRed));
     EXPECT_EQ(form.ShownPixel(63, 47), kRed);
 }
@@ -82,8 +84,8 @@ TEST_F(BackgroundsTest, GameBackAndHistoryKeepThePicturesOwnHeight) {
     game.SetAutoRedraw(true);
     PictureBox history("gForm", 64, 48);
     history.SetBackColor(kWhite);
-    GfxHost.GameBack = &game;
-    GfxHost.gForm = &history;
+    Hooks.GameBack = &game;
+    Hooks.gForm = &history;
     const std::string path = test::WriteSolidPicture("PicGameBG/g.bmp", 16, 10, kBlue);
     StretchPictureToGameBack(path);
     StretchPictureToHistory(path);
@@ -107,15 +109,15 @@ TEST_F(BackgroundsTest, BuzzBackHeightsAndSourcePanelEnlargement) {
     EXPECT_EQ(BuzzBack.Point(0, 47), kRed);
 
     // A panel wider than 1,024: its top-left 1,024 x 500 is spread over the whole panel.
-    GfxHost.ScrWidth = [] { return 2048; };
-    GfxHost.ScrHeight = [] { return 1016; };
+    ScrWidth = 2048;
+    ScrHeight = 1016;
     PictureBox wide("mb0", 2048, 1000);
     wide.SetTop(16);
     wide.SetAutoRedraw(true);
     wide.SetBackColor(kWhite);
     wide.FilledBox(1000, 480, 1023, 499, kBlue);
     wide.FilledBox(1024, 0, 2047, 999, kRed);  // beyond the part that is enlarged
-    GfxHost.mb[0] = &wide;
+    Hooks.mb[0] = &wide;
     StretchPictureToSourcePanel();
     EXPECT_EQ(wide.ShownPixel(2047, 999), kBlue);
     EXPECT_EQ(wide.ShownPixel(1500, 10), kWhite);
@@ -126,7 +128,7 @@ TEST_F(BackgroundsTest, BuzzBackHeightsAndSourcePanelEnlargement) {
 TEST_F(BackgroundsTest, AlphaPanelOverAStretchedBackground) {
     StretchPictureToPanel(test::WriteSolidPicture("PicDim/offcD01.bmp", 8, 8, RGB(255, 150, 90)),
                           0);
-    GfxHost.DimmedImageValue = [] { return 170; };
+    Hooks.DimmedImageValue = [] { return 170; };
     BlendPanelOverBack();
     EXPECT_EQ(mb0().ShownPixel(5, 5), RGB(85, 50, 30));
     // The panel blend sized the buffer to the panel; the next background still draws in full.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/helpers.h"
+#include "core/hooks.h"
 #include "core/startup_files.h"
 #include "gfx/bevel_box.h"
 #include "gfx/graphics_host.h"
@@ -14,7 +15,7 @@ TEST(BevelBox, DrawsTheStyleTwoFrameOnTheMainPanel) {
     panel.Move(0, 0, 40, 30);
     panel.SetAutoRedraw(true);
     panel.SetBackColor(RGB(0, 0, 0));
-    GfxHost.mb[0] = &panel;
+    Hooks.mb[0] = &panel;
     BevelBox.Left = 5;
     BevelBox.Top = 5;
     BevelBox.Right = 20;

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "gfx_fixtures.h"
 
@@ -23,16 +26,16 @@ class PictureBlitsTest : public ::testing::Test {
         for (int n = 0; n < 6; ++n) {
             PictureBox& b = panels.Add("mb" + std::to_string(n), 120, 100, kWhite);
             b.SetAutoRedraw(true);
-            GfxHost.mb[n] = &b;
+            Hooks.mb[n] = &b;
         }
     }
-    PictureBox& mb(int n) { return *GfxHost.mb[n]; }
+    PictureBox& mb(int n) { return *Hooks.mb[n]; }
     test::Panels panels;
 };
 
 TEST_F(PictureBlitsTest, FramedPictureIsCutToTheSpriteSizeAndFramed) {
     WorkText = test::WriteSolidPicture("PicTalent/face.bmp", 50, 40, kBlue);
-    GfxHost.ActivePanel = [] { return 2; };
+    ActivePanel = 2;
     SpriteX = 10;
     SpriteY = 5;
     SpriteW = 30;
@@ -70,21 +73,21 @@ TEST_F(PictureBlitsTest, MissingOrBlankPicturesDrawNothing) {
         WorkText = path;
         BlitFramedPicture();
         BlitInfoScreenPicture();
-        GfxHost.PicFile = [path] { return path; };
+        Hooks.PicFile = [path] { return path; };
         BlitAgentPortrait();
     }
     for (int n = 0; n < 6; ++n) EXPECT_EQ(mb(n).Point(0, 0), kWhite);
-    GfxHost.AwardPicFile = [] { return std::string("gone.bmp"); };
+    Hooks.AwardPicFile = [] { return std::string("gone.bmp"); };
     BlitOtherPicture();
     EXPECT_EQ(mb(0).Point(0, 0), kWhite);
 }
 
 TEST_F(PictureBlitsTest, AgentPortraitTargetByScreen) {
     const std::string path = test::WriteSolidPicture("PicAgent/a1.bmp", 20, 20, kBlue);
-    GfxHost.PicFile = [path] { return path; };
+    Hooks.PicFile = [path] { return path; };
     PictureBox& list = panels.Add("ProjList", 60, 60, kWhite);
     list.SetAutoRedraw(true);
-    GfxHost.ProjList = &list;
+    Hooks.ProjList = &list;
     SpriteX = 30;
     SpriteY = 30;
     SpriteW = 100;
@@ -103,7 +106,7 @@ TEST_F(PictureBlitsTest, AgentPortraitTargetByScreen) {
     for (const auto& c : cases) {
         for (int n = 0; n < 6; ++n) mb(n).Cls();
         list.Cls();
-        GfxHost.CurScreen = [s = c.screen] { return s; };
+        CurScreen = static_cast<std::int16_t>(c.screen);
         BlitAgentPortrait();
         EXPECT_EQ(c.target->Point(c.x + 10, c.y + 10), kBlue) << c.screen;
         EXPECT_EQ(c.target->Point(c.x, c.y) == kLight, c.framed) << c.screen;
@@ -122,7 +125,7 @@ TEST_F(PictureBlitsTest, AwardPictureKeepsTheScreenWhereItIsMagenta) {
     EXPECT_EQ(BlitBack.Width(), 10);
 
     // A record name that is not a plain file name is refused with a message.
-    GfxHost.AwardPicFile = [] { return std::string("..\\..\\secret.bmp"); };
+    Hooks.AwardPicFile = [] { return std::string("..\\..\\secret.bmp"); };
     test::ExpectMessage();
     BlitOtherPicture();
     EXPECT_EQ(test::ShownMessages().size(), 1u);
@@ -131,8 +134,8 @@ TEST_F(PictureBlitsTest, AwardPictureKeepsTheScreenWhereItIsMagenta) {
 TEST_F(PictureBlitsTest, AssistantPictureSetsTheRegistersAndIsFramedAt10By25) {
     test::WriteSolidPicture("PicAsst/helper.jpg", 400, 500, kBlue);
     PictureBox& p = panels.Add("mb0big", 400, 500, kWhite);
-    GfxHost.mb[0] = &p;
-    GfxHost.AssistantPicName = [] { return std::string("helper.jpg     "); };
+    Hooks.mb[0] = &p;
+    Hooks.AssistantPicName = [] { return std::string("helper.jpg     "); };
     BlitAssistantPicture();
     EXPECT_TRUE(p.AutoRedraw());
     EXPECT_EQ(SpriteW, 350);
@@ -145,15 +148,15 @@ TEST_F(PictureBlitsTest, AssistantPictureSetsTheRegistersAndIsFramedAt10By25) {
 
     // A name missing from the folder is skipped.
     p.Cls();
-    GfxHost.AssistantPicName = [] { return std::string("absent.jpg"); };
+    Hooks.AssistantPicName = [] { return std::string("absent.jpg"); };
     BlitAssistantPicture();
     EXPECT_EQ(p.Point(10, 25), kWhite);
 }
 
 TEST_F(PictureBlitsTest, OfficeLayersStackWithTheKeyTransparent) {
-    GfxHost.ScrWidth = [] { return 40; };
+    ScrWidth = 40;
     PictureBox& img = panels.Add("ImgPic", 40, 500, kWhite);
-    GfxHost.ImgPic = &img;
+    Hooks.ImgPic = &img;
     BlitBack.SetBackColor(RGB(9, 9, 9));
     test::WriteSolidPicture("PicOffice/Office_BG/room.bmp", 40, 500, RGB(100, 0, 0));
     test::WritePicture("PicOffice/Office_Floor/floor.bmp", 40, 500,
@@ -161,7 +164,7 @@ TEST_F(PictureBlitsTest, OfficeLayersStackWithTheKeyTransparent) {
     // Furniture narrower than the screen: the buffer's back colour shows beside it.
     test::WritePicture("PicOffice/Office_Furniture/desk.bmp", 20, 500,
                        [](int x, int) { return x >= 10 ? RGB(0, 0, 100) : KeyMagenta; });
-    GfxHost.OfficeLayers = [] {
+    Hooks.OfficeLayers = [] {
         return std::array<std::string, 5>{"room.bmp", "floor.bmp", "", "missing.bmp",
                                           "desk.bmp   "};
     };
@@ -177,7 +180,7 @@ TEST_F(PictureBlitsTest, OfficeLayersStackWithTheKeyTransparent) {
     // With no layer named the preview is left as it was.
     img.SetAutoRedraw(true);
     img.Cls();
-    GfxHost.OfficeLayers = [] { return std::array<std::string, 5>{}; };
+    Hooks.OfficeLayers = [] { return std::array<std::string, 5>{}; };
     ComposeOfficePicture();
     EXPECT_EQ(img.ShownPixel(5, 100), kWhite);
 }

@@ -9,9 +9,12 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "gfx_fixtures.h"
 
@@ -77,12 +80,12 @@ TEST(RenderTest, AlphaPanelWithTextOverABackground) {
     });
     PictureBox mb0("mb0", 640, 320);
     mb0.SetTop(80);
-    GfxHost.mb[0] = &mb0;
-    GfxHost.ScrWidth = [] { return 640; };
-    GfxHost.ScrHeight = [] { return 400; };
+    Hooks.mb[0] = &mb0;
+    ScrWidth = 640;
+    ScrHeight = 400;
     StretchPictureToPanel(bg, 0);
     // The list panel inside the main panel, tinted at the default 170.
-    GfxHost.ActivePanel = [] { return 0; };
+    ActivePanel = 0;
     BlendListPanel();
     mb0.SetForeColor(RGB(255, 255, 0));
     mb0.SetFont(FontSpec{"Arial", 12, true});
@@ -107,7 +110,7 @@ TEST(RenderTest, RowsOfButtonSprites) {
     PictureBox mb0("mb0", 360, 150);
     mb0.SetBackColor(RGB(30, 40, 60));
     mb0.SetAutoRedraw(true);
-    GfxHost.mb[0] = &mb0;
+    Hooks.mb[0] = &mb0;
     SpriteMode = 1;
     // One row per sprite-box count (5, 4, 3, 2, 1), each a strip of type 3 at size code 0.
     for (int row = 0; row < 5; ++row) {

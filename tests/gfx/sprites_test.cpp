@@ -5,6 +5,8 @@
 
 #include "core/error_trace.h"
 
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx_fixtures.h"
 #include "platform/program.h"
@@ -103,11 +105,11 @@ class DrawButtonSpritesTest : public ::testing::Test {
             b->SetAutoRedraw(true);
             b->SetBackColor(kWhite);
         }
-        GfxHost.mb[2] = &panel;
-        GfxHost.ActivePanel = [] { return 2; };
-        GfxHost.ProjList = &projList;
-        GfxHost.SubMenu = &subMenu;
-        GfxHost.filmForm = &film;
+        Hooks.mb[2] = &panel;
+        ActivePanel = 2;
+        Hooks.ProjList = &projList;
+        Hooks.SubMenu = &subMenu;
+        Hooks.filmForm = &film;
     }
     PictureBox panel{"mb2", 200, 40};
     PictureBox projList{"ProjList", 200, 40};
@@ -175,12 +177,12 @@ class MenuBarTest : public ::testing::Test {
         for (int n = 0; n < 26; ++n) BarBlit.FilledBox(34 * n, 0, 34 * n + 33, 33, RGB(n, 100, 0));
         BarBlit.FilledBox(0, 0, 3, 3, KeyMagenta);
         bar.SetBackColor(kWhite);
-        GfxHost.MenuBar = &bar;
+        Hooks.MenuBar = &bar;
         for (int n = 0; n < 26; ++n) entries[n] = {34 * n, 0, 36 * n, 0, true};
-        GfxHost.MenuBarTextHighIndex = [this] { return high; };
-        GfxHost.MenuEntry = [this](int n) { return entries.at(n); };
-        GfxHost.SetMenuEntryEnabled = [this](int n, bool on) { entries.at(n).enabled = on; };
-        GfxHost.SetMenuBarTextEnabled = [this](int n, bool on) { labels.at(n) = on; };
+        Hooks.MenuBarTextHighIndex = [this] { return high; };
+        Hooks.MenuEntry = [this](int n) { return entries.at(n); };
+        Hooks.SetMenuEntryEnabled = [this](int n, bool on) { entries.at(n).enabled = on; };
+        Hooks.SetMenuBarTextEnabled = [this](int n, bool on) { labels.at(n) = on; };
     }
     PictureBox bar{"MenuBar", 26 * 36, 34};
     std::array<MenuEntrySprite, 26> entries{};
@@ -190,7 +192,7 @@ class MenuBarTest : public ::testing::Test {
 
 TEST_F(MenuBarTest, DrawsEnabledIconsOverTheBackgroundAndDisablesTheManualEntry) {
     entries[3].enabled = false;
-    GfxHost.ManualUp = [] { return true; };
+    Hooks.ManualUp = [] { return true; };
     BlitMenuBar();
     EXPECT_TRUE(bar.AutoRedraw());
     EXPECT_EQ(bar.Point(36 * 5 + 10, 10), RGB(5, 100, 0));

@@ -12,6 +12,7 @@
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "production/marketing_screen.h"
 #include "support/shipped_data.h"

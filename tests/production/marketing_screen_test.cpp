@@ -9,6 +9,7 @@
 
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "events/news_file.h"
@@ -25,8 +26,8 @@
 #include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_fixture.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -104,7 +105,7 @@ struct MarketingScreenTest : test::ScreenFixture {
         OpenProjectFile();
         InstallFinanceHooks();
         InstallReleaseCalendarHooks();
-        ScreenHandlers.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
+        Hooks.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
         Show(Film());
     }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "credits/credit_design.h"
 #include "credits/credits_fixture.h"
@@ -15,8 +16,8 @@
 #include "production/project_schedule.h"
 #include "production/project_status.h"
 #include "support/money_print.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -37,8 +38,8 @@ struct StartOfPreProduction : test::CreditsGame {
         CurGame.GameMonth[2] = 5;  // months played
         CurGame.GameYear = 1990;
         CurGame.YearsPlayed = 0;
-        ScreenHandlers.RefreshProjectList = [this] { ++refreshes; };
-        ScreenHandlers.HighlightProjectCostToDate = [this] { ++costLabels; };
+        Hooks.RefreshProjectList = [this] { ++refreshes; };
+        Hooks.HighlightProjectCostToDate = [this] { ++costLabels; };
     }
     // Between the cases of a table: no designs stored, nothing counted.
     void Fresh() {

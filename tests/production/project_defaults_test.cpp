@@ -9,11 +9,11 @@
 
 #include "core/converter_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/startup_files.h"
 #include "production/project_defaults.h"
 #include "setup/calendar_tables.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/project_list_state.h"
 
 namespace velmora {

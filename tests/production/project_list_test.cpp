@@ -18,8 +18,8 @@
 #include "support/shipped_data.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {

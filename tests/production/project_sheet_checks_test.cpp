@@ -6,12 +6,12 @@
 
 #include "assistant/assistant_help.h"
 #include "core/data_files_fixture.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "production/project_sheet_checks.h"
-#include "ui/screen_handlers.h"
-#include "ui/style_dialogs.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -64,9 +64,9 @@ TEST(CustomLocationName, ANameIsKeptAndAnEmptyOneTakesTheCodeAway) {
     OpenProjectFile();
     CurPlayer = 1;
     int refreshes = 0;
-    ScreenHandlers.RefreshProjectList = [&] { ++refreshes; };
+    Hooks.RefreshProjectList = [&] { ++refreshes; };
     std::string typed;
-    Dialogs.ShowTextEntry = [&] { WorkText = typed; };
+    Hooks.ShowTextEntry = [&] { WorkText = typed; };
 
     // screen, typed, the name after, the stored name after, set 1 and 3 codes after, lists
     const struct {

@@ -11,6 +11,7 @@
 #include "app/main_window_setup.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"

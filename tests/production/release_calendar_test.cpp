@@ -12,6 +12,7 @@
 #include "core/data_files_fixture.h"
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/project_file.h"
 #include "core/registers.h"
@@ -21,11 +22,10 @@
 #include "production/release_calendar.h"
 #include "setup/calendar_tables.h"
 #include "support/test_support.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/screen_fixture.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -163,8 +163,8 @@ struct ReleaseCalendarTest : test::ScreenFixture {
         test::MakeSpriteSheet();
         OpenCalendarWorld();
         InstallReleaseCalendarHooks();
-        ScreenHandlers.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
-        ScreenHandlers.DrawReleaseDisplay = [this] { calls.push_back("DrawReleaseDisplay"); };
+        Hooks.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
+        Hooks.DrawReleaseDisplay = [this] { calls.push_back("DrawReleaseDisplay"); };
         StoreProject(Film(), kStudio, kSlot);
     }
 

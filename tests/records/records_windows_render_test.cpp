@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
 #include "platform/files.h"

@@ -11,7 +11,9 @@
 #include "../app/main_window_fixture.h"
 #include "app/main_window_setup.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
 #include "images/picture_folder_chooser.h"
 #include "platform/files.h"
@@ -23,10 +25,9 @@
 #include "ui/main_menu_flags.h"
 #include "ui/popup_input.h"
 #include "ui/popup_panel.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
-#include "ui/style_dialogs.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -187,29 +188,29 @@ struct GameOptions : test::MainWindowFixture {
 
     // Every routed call is written down; the panel's redraw also draws it.
     void Record() {
-        ScreenHandlers.DrawGameOptionsPanel = [this] {
+        Hooks.DrawGameOptionsPanel = [this] {
             calls.push_back("draw");
             DrawGameOptionsPanel();
         };
-        ScreenHandlers.BuildPopUpPanel = [this] {
+        Hooks.BuildPopUpPanel = [this] {
             calls.push_back("popup " + std::to_string(PopUpKind) + "/" +
                             std::to_string(ItemAction) + " place" +
                             std::to_string(PopUpState.PopPlace));
         };
-        ScreenHandlers.HideAssistantWindow = [this] { calls.push_back("hide"); };
-        OptionsHost.ShowFileForm = [this] {
+        Hooks.HideAssistantWindow = [this] { calls.push_back("hide"); };
+        Hooks.ShowFileForm = [this] {
             calls.push_back("file " + std::to_string(ChooserIndex) + "/" +
                             std::to_string(ActionCode));
             WorkText.clear();
         };
-        PickerHost.LoadSavedGamePictures = [this](int n) {
+        Hooks.LoadSavedGamePictures = [this](int n) {
             calls.push_back("pictures " + std::to_string(n));
         };
-        Dialogs.ShowColor = [this](Colour initial) {
+        Hooks.ShowColor = [this](Colour initial) {
             calls.push_back("colour " + ColourName(initial));
             return RGB(99, 0, 0);
         };
-        Dialogs.ShowTextEntry = [this] {
+        Hooks.ShowTextEntry = [this] {
             calls.push_back("name");
             WorkText = "Dusk";
         };

@@ -13,8 +13,10 @@
 #include "assistant/assistant_help.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/graphics_host.h"
@@ -30,8 +32,8 @@
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
 #include "ui/progress_form.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -181,8 +183,8 @@ TEST_F(NewGameRoad, ANewGamesRecordsTablesAndOpenFiles) {
     // announcement of a shared game, then the welcome screen.
     EXPECT_EQ(DateLabel.Caption, "JANUARY 2026");
     EXPECT_EQ(MoneyLabel.Caption, CashLabelText(Money(50000000)));
-    ASSERT_NE(GfxHost.MenuBar, nullptr);
-    EXPECT_TRUE(GfxHost.MenuBar->Visible());
+    ASSERT_NE(Hooks.MenuBar, nullptr);
+    EXPECT_TRUE(Hooks.MenuBar->Visible());
     for (int n : {2, 3, 4, 6, 13}) EXPECT_EQ(MenuItems(n).Enabled, 0) << "entry " << n;
     for (int n : {1, 5, 22, 24}) EXPECT_EQ(MenuItems(n).Enabled, -1) << "entry " << n;
     EXPECT_EQ(AsstMessageShown, GetDictText(1597) + DictMark315 + " 1\r\n" + GetPlayerFullName() +
@@ -337,7 +339,7 @@ TEST_F(NewGameRoad, AFailedCheckAndAFailingStepEachLeaveTheStateWithNoGame) {
         EXPECT_EQ(GetDictText(321), "Close") << "the dictionary is open";
         EXPECT_TRUE(CurGame.PlayerDictOpen.isSet());
         EXPECT_FALSE(ProgForm.Visible);
-        EXPECT_FALSE(GfxHost.MenuBar->Visible());
+        EXPECT_FALSE(Hooks.MenuBar->Visible());
         EXPECT_FALSE(BusyPointer);
     }
 

@@ -15,6 +15,7 @@
 #include "app/startup_sequence.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"

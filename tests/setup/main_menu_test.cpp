@@ -9,7 +9,9 @@
 #include "app/main_window_setup.h"
 #include "assistant/manual_window.h"
 #include "core/history_files.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -18,12 +20,10 @@
 #include "setup/main_menu.h"
 #include "setup/screen_size_entry.h"
 #include "talent/work_schedule.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
-#include "ui/screen_handlers.h"
-#include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/text_entry_form.h"
 #include "ui/window_chrome.h"
 
@@ -67,7 +67,7 @@ struct MainMenuTest : test::MainWindowFixture {
         CurGame.SchedulePageFlag = true;  // the main panel takes presses
         CurPage = 1;                      // tab 1 of the main-menu set
         InstallMainMenuHandlers();
-        ScreenHandlers.DrawGameOptionsPanel = [this] { ++gameOptionsDrawn; };
+        Hooks.DrawGameOptionsPanel = [this] { ++gameOptionsDrawn; };
     }
 
     // A press and release in the middle of item k's row.
@@ -81,10 +81,10 @@ struct MainMenuTest : test::MainWindowFixture {
 };
 
 TEST_F(MainMenuTest, TheStandingMenuGivesTheWindowItsInputAndTheArrowBack) {
-    EnableMainWindow = [](bool on) { MainMenuEnableCalls().push_back(on); };
+    Hooks.EnableMainWindow = [](bool on) { MainMenuEnableCalls().push_back(on); };
     BusyPointer = true;
     ShowMainMenuPanel();
-    EnableMainWindow = nullptr;
+    Hooks.EnableMainWindow = nullptr;
     ASSERT_FALSE(MainMenuEnableCalls().empty());
     EXPECT_TRUE(MainMenuEnableCalls().back());
     EXPECT_FALSE(BusyPointer);
@@ -227,7 +227,7 @@ TEST_F(MainMenuTest, ItemsBeyondTheColumnsAreNeverHit) {
 
 TEST_F(MainMenuTest, HelpButtonOfTheLastHintShowsHelpAndActivatesNothing) {
     std::vector<int> shown;
-    UiHost.ShowAsstHelp = [&](int n) { shown.push_back(n); };
+    Hooks.ShowAsstHelp = [&](int n) { shown.push_back(n); };
     ShowMainMenuPanel();
     const ScreenItem& hint = ScreenItems[47];
     const int x = hint.HelpBox.Left + 2, y = hint.HelpBox.Top + 2;
@@ -322,7 +322,7 @@ TEST_F(MainMenuTest, TutorialChooserListsTheFourTopicsAndOpensTheChosenPage) {
     EXPECT_EQ(ItemText(PopUpItems[4].EntryText), "Writing A Screenplay");
     EXPECT_EQ(PopUpItems[3].EntryValue, 3);
     PopUpValue = 3;
-    PopUpHost.ApplyPopUpChoice();
+    Hooks.ApplyPopUpChoice();
     EXPECT_EQ(ManualUp, -1);
     EXPECT_EQ(ScratchCyA, Money());
     EXPECT_EQ(CurScreen, 1);

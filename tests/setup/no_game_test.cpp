@@ -7,7 +7,9 @@
 
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
@@ -65,7 +67,7 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     ActivePanel = 4;
     PictureBox menuBar("MenuBar");
     menuBar.SetVisible(true);
-    GfxHost.MenuBar = &menuBar;
+    Hooks.MenuBar = &menuBar;
 
     ResetToNoGame();
 
@@ -102,7 +104,7 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     EXPECT_TRUE(IsFileOpen(other));
     EXPECT_EQ(CurGame.SlotName.str(), "SG000");
     EXPECT_TRUE(FilesIn("SavedGames/SG000").empty());
-    GfxHost.MenuBar = nullptr;
+    Hooks.MenuBar = nullptr;
 }
 
 TEST(NoGame, AtStartUpNothingIsOpenAndTheFoldersMayBeMissing) {

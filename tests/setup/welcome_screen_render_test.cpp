@@ -13,6 +13,7 @@
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
 #include "core/game_records.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/window_labels.h"
 #include "setup/main_menu.h"

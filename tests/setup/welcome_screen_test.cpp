@@ -11,6 +11,7 @@
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/gfx_fixtures.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"

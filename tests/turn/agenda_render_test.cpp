@@ -12,6 +12,7 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "gfx/graphics_host.h"

@@ -40,7 +40,7 @@ struct AgendaScreen : test::ScreenFixture {
     void SetUp() override {
         test::ScreenFixture::SetUp();
         test::SetUpAgendaFolder();
-        GfxHost.mb[1] = mb1.get();
+        Hooks.mb[1] = mb1.get();
         ScrWidth = 1024;
         LineHeight = 16;
         ColumnMargin = 20;
@@ -49,7 +49,7 @@ struct AgendaScreen : test::ScreenFixture {
         CurPlayer = 2;
     }
     void TearDown() override {
-        GfxHost.mb[1] = nullptr;
+        Hooks.mb[1] = nullptr;
         test::ScreenFixture::TearDown();
     }
 

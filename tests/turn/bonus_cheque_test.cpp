@@ -33,7 +33,7 @@ struct BonusCheque : test::ScreenFixture {
         test::ScreenFixture::SetUp();
         test::SetUpAgendaFolder();
         test::CopyImageFile("MstPics/QVRcheck.jpg");
-        GfxHost.mb[1] = mb1.get();
+        Hooks.mb[1] = mb1.get();
         ScrWidth = 1024;
         MainFontName = "Verdana";
         Players[2].StyleColors = Players[1].StyleColors;
@@ -46,7 +46,7 @@ struct BonusCheque : test::ScreenFixture {
     }
     void TearDown() override {
         SetTextRecorder({});
-        GfxHost.mb[1] = nullptr;
+        Hooks.mb[1] = nullptr;
         test::ScreenFixture::TearDown();
     }
     // The year's booked bonus and total revenue of studio 2 for game year y.

@@ -11,8 +11,8 @@
 #include "turn/calendar_shift.h"
 #include "turn/release_countdown.h"
 #include "turn/turn_fixture.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {

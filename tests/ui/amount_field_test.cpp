@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "screen_fixture.h"
 #include "ui/amount_field.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "router_fixture.h"
 #include "ui/click_router.h"
 #include "ui/menu_router.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -141,7 +142,7 @@ TEST_F(ClickRouter, ScreensWithoutHandlersAndEmptySlotsDoNothing) {
     for (int screen : {0, 2, 11, 13, 21, 25, 108, 110, 115, 116, 120, 124, 400, 500, -1})
         EXPECT_TRUE(Click(screen, 1).empty()) << screen;
     // A screen whose subsystem is not built yet: its slot is empty and the click is silent.
-    ScreenHandlers.BankScreenClick = nullptr;
+    Hooks.BankScreenClick = nullptr;
     EXPECT_TRUE(Click(10, 1).empty());
 }
 

@@ -6,13 +6,12 @@
 
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/gfx_fixtures.h"
 #include "gfx/main_window_boxes.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
-#include "ui/screen_host.h"
-#include "ui/style_dialogs.h"
 
 namespace velmora {
 namespace {
@@ -38,12 +37,12 @@ class Picker : public ::testing::Test {
         test::WriteDataFile("TalentDB/OldDirectors.tdb", "db");
         CurGame.ActorDBFile = "Old.tdb";
         CurGame.DirectorDBFile = "OldDirectors.tdb";
-        OptionsHost.ShowFileForm = [this] {
+        Hooks.ShowFileForm = [this] {
             shownIndex = ChooserIndex;
             shown = FileForm;
             WorkText = answer;
         };
-        UiHost.ShowAsstHelp = [this](int n) { help = n; };
+        Hooks.ShowAsstHelp = [this](int n) { help = n; };
     }
     // Writes a database file that cannot be written to.
     void ReadOnlyFile(const std::string& relative) {
@@ -151,7 +150,7 @@ TEST_F(Picker, AFolderThatCannotBeListedEndsThePickWithoutStoring) {
 
 TEST_F(Picker, SkinPictureModesStoreAndRedrawOnlyWhenAFileWasChosen) {
     std::vector<int> reloads;
-    PickerHost.LoadSavedGamePictures = [&](int n) { reloads.push_back(n); };
+    Hooks.LoadSavedGamePictures = [&](int n) { reloads.push_back(n); };
     UserChoice = 12;
     PickCustomFile();  // closed: nothing changes, nothing redrawn
     EXPECT_TRUE(reloads.empty());
@@ -215,7 +214,7 @@ TEST_F(Picker, OwnIdeaDatabaseIsMadeWritableOnlyWhenItsTestPasses) {
     ReadOnlyFile("SourceMyOwnIdeaDB/Mine.sdb");
     bool sound = false;
     int tested = 0;
-    OptionsHost.CheckOwnIdeaDatabase = [&](int player) {
+    Hooks.CheckOwnIdeaDatabase = [&](int player) {
         tested = player;
         return sound;
     };
@@ -235,7 +234,7 @@ TEST_F(Picker, OwnIdeaDatabaseIsMadeWritableOnlyWhenItsTestPasses) {
 
 TEST_F(Picker, FileOpenModesReturnThePathOrKeepWorkTextOnCancel) {
     OpenFileRequest seen;
-    Dialogs.ShowOpen = [&](const OpenFileRequest& r) -> std::optional<std::string> {
+    Hooks.ShowOpen = [&](const OpenFileRequest& r) -> std::optional<std::string> {
         seen = r;
         return DataPath + "/MstFiles/Backs.sbg";
     };
@@ -253,7 +252,7 @@ TEST_F(Picker, FileOpenModesReturnThePathOrKeepWorkTextOnCancel) {
     EXPECT_EQ(seen.InitDir, DataPath);
     EXPECT_FALSE(seen.MustExist);  // a new export file may be named
 
-    Dialogs.ShowOpen = [](const OpenFileRequest&) -> std::optional<std::string> { return {}; };
+    Hooks.ShowOpen = [](const OpenFileRequest&) -> std::optional<std::string> { return {}; };
     WorkText = "before";
     UserChoice = 19;
     PickCustomFile();

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "assistant/assistant_help.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
@@ -18,8 +20,8 @@
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -177,7 +179,7 @@ TEST_F(MenuRouter, EndOfTurnBlocksInputUntilTheNextHumanTurn) {
     int beepsDuring = 0;
     bool allowedDuring = true;
     std::vector<std::string> clicksDuring;
-    ScreenHandlers.ShowDateLabel = [&] {
+    Hooks.ShowDateLabel = [&] {
         EXPECT_EQ(CurGame.MenuBarReady, 0);
         EXPECT_EQ(CurGame.ListReady, 0);
         const int before = BeepCount;

@@ -6,6 +6,7 @@
 
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/source_files.h"
@@ -16,7 +17,6 @@
 #include "ui/image_manager_labels.h"
 #include "ui/player_style_choosers.h"
 #include "ui/screen_items.h"
-#include "ui/style_dialogs.h"
 #include "ui/text_entry_form.h"
 #include "ui/text_entry_style.h"
 
@@ -43,7 +43,7 @@ class StyleChoosers : public ::testing::Test {
     }
     // The player types `text` (or, with nullopt, presses Escape) in the text-entry window.
     void PlayerTypes(std::optional<std::string> text) {
-        Dialogs.ShowTextEntry = [this, text] {
+        Hooks.ShowTextEntry = [this, text] {
             shownText = TxtEntry.Text;
             WorkText = text ? *text : std::string();
         };
@@ -84,7 +84,7 @@ TEST_F(StyleChoosers, ColourModesChangeTheirTargets) {
         const Colour chosen = RGB(shade, 2 * shade, 3);
         shade += 5;
         Colour offered = -1;
-        Dialogs.ShowColor = [&](Colour initial) {
+        Hooks.ShowColor = [&](Colour initial) {
             offered = initial;
             return chosen;
         };
@@ -105,7 +105,7 @@ TEST_F(StyleChoosers, ColourCancelOrAFailingDialogKeepsThePreset) {
     ChoosePlayerFontColour();  // the stand-in dialog is cancelled: it gives the preset back
     EXPECT_EQ(Players[2].StyleColors[3].get(), RGB(1, 2, 3));
 
-    Dialogs.ShowColor = [](Colour) -> Colour { throw RuntimeError(5, "dialog failed"); };
+    Hooks.ShowColor = [](Colour) -> Colour { throw RuntimeError(5, "dialog failed"); };
     UserChoice = 1;
     ChoosePlayerFontColour();
     EXPECT_EQ(Players[2].StyleColors[3].get(), RGB(1, 2, 3));
@@ -120,7 +120,7 @@ TEST_F(StyleChoosers, FontChooserKeepsNameSizeBoldItalicAndCancelRestoresExactly
     p.StyleItalic = Flag::False;
 
     FontChoice offered;
-    Dialogs.ShowFont = [&](const FontChoice& initial) -> std::optional<FontChoice> {
+    Hooks.ShowFont = [&](const FontChoice& initial) -> std::optional<FontChoice> {
         offered = initial;
         return FontChoice{"Arial", 12.0f, false, true, true, true};
     };
@@ -136,7 +136,7 @@ TEST_F(StyleChoosers, FontChooserKeepsNameSizeBoldItalicAndCancelRestoresExactly
     EXPECT_EQ(UserChoice, 0);
 
     // Cancel after changing everything in the dialog: the font comes back exactly.
-    Dialogs.ShowFont = [](const FontChoice&) -> std::optional<FontChoice> { return std::nullopt; };
+    Hooks.ShowFont = [](const FontChoice&) -> std::optional<FontChoice> { return std::nullopt; };
     const PlayerRec before = p;
     UserChoice = 1;
     ChooseStyleViaDialog();
@@ -185,7 +185,7 @@ TEST_F(StyleChoosers, NameEntryEscapeKeepsTheFieldAndConfirmingAtOnceWritesItBac
     EditRecordText();
     EXPECT_EQ(Players[2].StudioName.trimmed(), "Silver Lantern");
 
-    Dialogs.ShowTextEntry = [] {};  // confirmed at once
+    Hooks.ShowTextEntry = [] {};  // confirmed at once
     UserChoice = 3;
     EditRecordText();
     EXPECT_EQ(Players[2].StudioName.trimmed(), "Silver Lantern");
@@ -262,7 +262,7 @@ TEST_F(StyleChoosers, SavedSchemeIsOne321ByteRecordWithTheSkin) {
     CurGame.TextColor = 0x0D0E0F;
     CurGame.SkinName = "Untouched";
     int redraws = 0;
-    OptionsHost.DrawGameOptionsPanel = [&] { ++redraws; };
+    Hooks.DrawGameOptionsPanel = [&] { ++redraws; };
     test::WriteDataFile("PicColors/Dusk.scm", std::string(400, 'x'));  // replaced, no question
     PlayerTypes("Dusk");
     SaveColourScheme();
@@ -306,8 +306,8 @@ TEST_F(StyleChoosers, LoadedSchemeBecomesTheSkinAndNamesItFromInside) {
     CurGame.SkinBGFile = "";
     CurGame.TextColor = 0;
     int reloads = -1;
-    PickerHost.LoadSavedGamePictures = [&](int n) { reloads = n; };
-    OptionsHost.ShowFileForm = [] {
+    Hooks.LoadSavedGamePictures = [&](int n) { reloads = n; };
+    Hooks.ShowFileForm = [] {
         EXPECT_EQ(FileForm.Pattern, "*.scm");
         WorkText = "renamed.scm";
     };
@@ -327,7 +327,7 @@ TEST_F(StyleChoosers, LoadWithoutAChoiceOrFromAShortFileChangesNothing) {
     EXPECT_EQ(test::ShownMessages().back().text, "No colour scheme was chosen.");
 
     test::WriteDataFile("PicColors/short.scm", std::string(100, 'A'));
-    OptionsHost.ShowFileForm = [] { WorkText = "short.scm"; };
+    Hooks.ShowFileForm = [] { WorkText = "short.scm"; };
     test::ExpectMessage(AnsOk);
     LoadColourScheme();
     EXPECT_EQ(CurGame.SkinName.trimmed(), "Kept");

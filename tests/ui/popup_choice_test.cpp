@@ -10,11 +10,14 @@
 #include "app/state.h"
 #include "core/code_texts.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -23,13 +26,10 @@
 #include "support/test_support.h"
 #include "ui/main_menu_flags.h"
 #include "ui/popup_choice.h"
-#include "ui/popup_host.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -265,7 +265,7 @@ TEST_F(PopUpChoice, EachKindWritesItsField) {
         c.setUp();
         PopUpKind = static_cast<std::int16_t>(c.kind);
         PopUpValue = static_cast<std::int16_t>(c.value);
-        PopUpHost.ApplyPopUpChoice();
+        Hooks.ApplyPopUpChoice();
         EXPECT_EQ(c.field(), c.expected);
         if (!c.redraw) {
             EXPECT_TRUE(steps.empty());
@@ -392,15 +392,15 @@ TEST_F(PopUpChoice, ChoicesThatWriteNothing) {
 TEST_F(PopUpChoice, InputSidePanelAndTalentListComeBack) {
     PictureBox side("mb2", 100, 100);
     side.SetVisible(false);
-    GfxHost.mb[2] = &side;
+    Hooks.mb[2] = &side;
     SidePanelHiddenByPopUp = -1;
     CurGame.MenuBarReady = false;
     CurGame.ListReady = false;
     int enabled = 0;
     bool casting = false;
-    UiHost.TalListVisible = [] { return true; };
-    PopUpHost.SetTalListEnabled = [&](bool on) { enabled += on ? 1 : 0; };
-    PopUpHost.InCasting = [&] { return casting; };
+    TalList.Visible = true;
+    Hooks.SetTalListEnabled = [&](bool on) { enabled += on ? 1 : 0; };
+    Hooks.InCasting = [&] { return casting; };
     CurScreen = 1;
     PopUpKind = 46;  // information: nothing to write
     ApplyPopUpChoice();
@@ -413,13 +413,13 @@ TEST_F(PopUpChoice, InputSidePanelAndTalentListComeBack) {
     casting = true;
     ApplyPopUpChoice();
     EXPECT_EQ(enabled, 1);
-    GfxHost.mb[2] = nullptr;
+    Hooks.mb[2] = nullptr;
 }
 
 TEST_F(PopUpChoice, RedrawsGoToTheRoutersScreenHandlers) {
     ResetPopUpOwnerHooks();
     int drawn = 0;
-    ScreenHandlers.DrawGameOptionsPanel = [&] { ++drawn; };
+    Hooks.DrawGameOptionsPanel = [&] { ++drawn; };
     CurScreen = 1;
     PopUpKind = 47;
     PopUpValue = 2;
@@ -464,7 +464,7 @@ TEST_F(PopUpChoice, TestScreenComparesWithTheReleaseVersion) {
     PopUpValue = 3;
     int eventAtRedraw = 99;
     Money blendAtRedraw;
-    PopUpOwners.Run = [&](OwnerStep step, int, int, Money) {
+    Hooks.RunOwnerStep = [&](OwnerStep step, int, int, Money) {
         if (step == Step::DrawTestScreenPage) {
             eventAtRedraw = EventFlag;
             blendAtRedraw = ScratchCyB;
@@ -491,8 +491,8 @@ TEST_F(PopUpChoice, BonusNewsAndFilterLabels) {
         std::string line1, line3, line4;
     };
     std::vector<News> news;
-    PopUpOwners.WriteBonusNews = [&](int type, const std::string& l1, const std::string& l3,
-                                     const std::string& l4) {
+    Hooks.WriteBonusNews = [&](int type, const std::string& l1, const std::string& l3,
+                               const std::string& l4) {
         news.push_back({type, l1, l3, l4});
     };
     Players[1].FirstName = "Ada";

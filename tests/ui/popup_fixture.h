@@ -13,10 +13,10 @@
 
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
 #include "screen_fixture.h"
-#include "ui/popup_host.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 
@@ -88,10 +88,10 @@ struct PopUpFixture : ScreenFixture {
         LoadDictMarks();
 
         popBack->SetVisible(false);
-        GfxHost.mb[2] = mb2.get();
-        GfxHost.PopBack = popBack.get();
-        PopUpHost.PopBox = popBox.get();
-        PopUpHost.ApplyPopUpChoice = [this] {
+        Hooks.mb[2] = mb2.get();
+        Hooks.PopBack = popBack.get();
+        Hooks.PopBox = popBox.get();
+        Hooks.ApplyPopUpChoice = [this] {
             ++applied;
             appliedValue = PopUpValue;
         };
@@ -113,9 +113,9 @@ struct PopUpFixture : ScreenFixture {
     }
     void TearDown() override {
         MainFontName = savedFont;
-        GfxHost.mb[2] = nullptr;
-        GfxHost.PopBack = nullptr;
-        PopUpHost.PopBox = nullptr;
+        Hooks.mb[2] = nullptr;
+        Hooks.PopBack = nullptr;
+        Hooks.PopBox = nullptr;
         ScreenFixture::TearDown();
     }
 

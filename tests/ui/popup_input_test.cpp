@@ -5,13 +5,13 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/popup_lists.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "popup_fixture.h"
 #include "ui/popup_input.h"
 #include "ui/popup_panel.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -105,9 +105,9 @@ TEST_F(PopUpInput, CloseStripOfAChooserAppliesNothingAndGivesInputBack) {
     mb2->SetVisible(true);
     PictureBox projList("ProjList", 200, 200);
     projList.SetVisible(true);
-    GfxHost.ProjList = &projList;
+    Hooks.ProjList = &projList;
     int redraws = 0;
-    UiHost.DrawWelcomeButtons = [&] { ++redraws; };
+    Hooks.DrawWelcomeButtons = [&] { ++redraws; };
     CurScreen = 24;
     test::LayOutThreeColumns(5);
     ScreenItems[2].Caption1 = "Kept";
@@ -137,7 +137,7 @@ TEST_F(PopUpInput, CloseStripOfAChooserAppliesNothingAndGivesInputBack) {
     EXPECT_EQ(SidePanelHiddenByPopUp, 0);
     EXPECT_EQ(redraws, 1);
     EXPECT_EQ(ItemText(ScreenItems[2].Caption1), "Kept");
-    GfxHost.ProjList = nullptr;
+    Hooks.ProjList = nullptr;
 }
 
 TEST_F(PopUpInput, CloseStripOfAnInformationPanelApplies) {
@@ -171,9 +171,9 @@ TEST_F(PopUpInput, ListClicksByScreen) {
 
     // The name-change screen: agent names for list 26, player texts otherwise.
     int changes = 0;
-    PopUpHost.ApplyChangeChoice = [&] { ++changes; };
+    Hooks.ApplyChangeChoice = [&] { ++changes; };
     int role = 26;
-    PopUpHost.CurRole = [&] { return role; };
+    Hooks.CurRole = [&] { return role; };
     AgentNames[7] = "  Mira Stone ";
     CurScreen = 102;
     PopList.AddItem("x", 5);
@@ -194,8 +194,8 @@ TEST_F(PopUpInput, ListClicksByScreen) {
     // The talent database editor: the row's code and index.
     CurScreen = 103;
     int code = 0, reloads = 0;
-    PopUpHost.SetListCode = [&](int c) { code = c; };
-    PopUpHost.ReloadTalentDBRecord = [&] { ++reloads; };
+    Hooks.SetListCode = [&](int c) { code = c; };
+    Hooks.ReloadTalentDBRecord = [&] { ++reloads; };
     PopListClick();
     EXPECT_EQ(code, 250);
     EXPECT_EQ(ActionCode, 0);

@@ -12,11 +12,11 @@
 
 #include "core/converter_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 
@@ -37,7 +37,7 @@ struct PopUpKindsFixture : ::testing::Test {
         CurGame.FirstYears[1] = 1990;
         CurGame.GameMonth[1] = 6;
         CurScreen = 3;
-        PopUpOwners.Run = [this](OwnerStep step, int a, int b, Money amount) {
+        Hooks.RunOwnerStep = [this](OwnerStep step, int a, int b, Money amount) {
             steps.push_back({step, {a, b, amount.raw() / Money::kScale}});
         };
     }

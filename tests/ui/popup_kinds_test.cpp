@@ -7,13 +7,13 @@
 
 #include "app/state.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/popup_lists.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "platform/paths.h"
 #include "popup_kinds_fixture.h"
-#include "ui/popup_owner_redraws.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 
@@ -149,11 +149,11 @@ std::vector<KindCase> Cases() {
         {41, Nothing, 7, g(651), 1, g(657), 7, true},
         {42, Nothing, 32, g(564) + " 1", 1, g(974), 32, false},
         {42, [] { CurScreen = 8; }, 2, g(565), 31, g(974), 32, false},
-        {43, [] { PopUpOwners.CalcMaxScreenCount = [] { return 6; }; }, 7, g(668), 0,
-         "1,500 Screens", 6, false},
+        {43, [] { Hooks.CalcMaxScreenCount = [] { return 6; }; }, 7, g(668), 0, "1,500 Screens", 6,
+         false},
         {43,
          [] {
-             PopUpOwners.CalcMaxScreenCount = [] { return 6; };
+             Hooks.CalcMaxScreenCount = [] { return 6; };
              CurProject.RegionalPartners[21] = 1;
          },
          3, "1,000 Screens", 4, "1,500 Screens", 6, false},
@@ -218,7 +218,7 @@ std::vector<KindCase> Cases() {
          [] {
              CurProject.RoleActive[2] = true;
              CurProject.RoleActive[9] = true;
-             PopUpOwners.AuditionResult = [](int role) { return role == 9 ? 85 : 0; };
+             Hooks.AuditionResult = [](int role) { return role == 9 ? 85 : 0; };
          },
          2, g(378) + " 2", 2, g(378) + " 9   " + g(511), 9, false, -1, kNoPlace, g(1967)},
         {78,
@@ -310,7 +310,7 @@ TEST_F(PopUpKinds, AlignmentAndUnavailableStages) {
     EXPECT_EQ(PopUpState.PopAlign, 1);
 
     // Stage 5 is booked, stage 6 booked under a blank name: both unavailable.
-    PopUpOwners.StageOccupant = [](int stage, std::string& name) {
+    Hooks.StageOccupant = [](int stage, std::string& name) {
         name = stage == 5 ? "  Night Train  " : "";
         return stage == 5 || stage == 6;
     };

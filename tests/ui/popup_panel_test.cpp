@@ -6,7 +6,9 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/popup_lists.h"
+#include "gfx/main_window_values.h"
 #include "popup_fixture.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
@@ -167,7 +169,7 @@ TEST_F(PopUpPanel, PlacementCodesAndEdgeRules) {
     ScreenItems[6].SpriteBox.Top[0] = 40;
     std::unique_ptr<PictureBox> mb1 = std::make_unique<PictureBox>("mb1", 400, 300);
     mb1->Move(500, 100, 400, 300);
-    GfxHost.mb[1] = mb1.get();
+    Hooks.mb[1] = mb1.get();
     struct Case {
         int place;
         int item;
@@ -200,7 +202,7 @@ TEST_F(PopUpPanel, PlacementCodesAndEdgeRules) {
         EXPECT_EQ(PopUpState.PopPlace, c.place);  // the builder never resets it
     }
     ActivePanel = 0;
-    GfxHost.mb[1] = nullptr;
+    Hooks.mb[1] = nullptr;
 }
 
 TEST_F(PopUpPanel, PlacementOnANarrowerScreen) {

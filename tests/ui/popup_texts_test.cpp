@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
@@ -85,12 +86,12 @@ TEST_F(PopUpTexts, FaceShadowFrameAndCloseButton) {
 TEST_F(PopUpTexts, FaceTakesTheWindowPicture) {
     PictureBox form("Form1", 1024, 768);
     form.SetPicture(Picture::Solid(1024, 768, RGB(10, 80, 160)));
-    GfxHost.Form1 = &form;
+    Hooks.Form1 = &form;
     popBack->Move(100, 50, 200, 100);
     DrawPopUpInfo();
     EXPECT_EQ(popBack->Point(100, 60), RGB(10, 80, 160));
     EXPECT_FALSE(form.AutoRedraw());
-    GfxHost.Form1 = nullptr;
+    Hooks.Form1 = nullptr;
 }
 
 TEST_F(PopUpTexts, CellsFillColumnsTopDown) {
@@ -162,7 +163,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST_F(PopUpTexts, PerksCostFromTheProjectOnTheCastingScreen) {
     SetDirectorTerms();
-    PopUpHost.CurRole = [] { return 11; };
+    Hooks.CurRole = [] { return 11; };
     CurScreen = 3;
     popBox->SetFont(probe->Font());
     PopUpState.PopInfoOnly = -1;
@@ -198,14 +199,14 @@ TEST_F(PopUpTexts, PerksCostFromTheProjectOnTheCastingScreen) {
 
 TEST_F(PopUpTexts, PerksCostFromTheNegotiationElsewhere) {
     SetDirectorTerms();
-    PopUpHost.CurRole = [] { return 11; };
+    Hooks.CurRole = [] { return 11; };
     NegotiatedPerkTerms terms;
     terms.PerDiem = Money(1000);
     terms.Wardrobe = 6;
     terms.Salary = Money(900000);
-    PopUpHost.NegotiatedTerms = [terms] { return terms; };
+    Hooks.NegotiatedTerms = [terms] { return terms; };
     bool talListEnabled = true;
-    PopUpHost.SetTalListEnabled = [&](bool on) { talListEnabled = on; };
+    Hooks.SetTalListEnabled = [&](bool on) { talListEnabled = on; };
     CurScreen = 105;
     ShowPerksCostPopUp();
     const auto right = Lines(SoundFile);
@@ -224,7 +225,7 @@ void PerksCostKind() {
 
 TEST_F(PopUpTexts, PerksCostPanelTakesItsWidthFromTheColumns) {
     SetDirectorTerms();
-    PopUpHost.CurRole = [] { return 11; };
+    Hooks.CurRole = [] { return 11; };
     CurScreen = 3;
     SetPopUpKindStep(49, PerksCostKind);
     PopUpKind = 49;

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "core/hooks.h"
 #include "popup_fixture.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_window_bridge.h"
@@ -26,7 +27,7 @@ void Click(QWidget* w, QPointF at) {
 TEST_F(PopUpWindow, ClicksOnTheWidgetsChooseAndClose) {
     auto parent = std::make_unique<QWidget>();
     QWidget* back = MakePopUpWidgets(*popBack, parent.get());
-    ASSERT_EQ(PopUpHost.PopBox, &PopBoxPicture());
+    ASSERT_EQ(Hooks.PopBox, &PopBoxPicture());
     QWidget* box = back->findChild<QWidget*>();
     ASSERT_NE(box, nullptr);
 

@@ -9,14 +9,15 @@
 #include "assistant/assistant_help.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "router_fixture.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {

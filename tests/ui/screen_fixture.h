@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
@@ -71,8 +73,8 @@ struct ScreenFixture : ::testing::Test {
         mb0->SetTop(267);
         mb0->SetBackColor(RGB(0, 0, 0));
         mb0->SetAutoRedraw(true);
-        GfxHost.mb[0] = mb0.get();
-        GfxHost.GameBack = gameBack.get();
+        Hooks.mb[0] = mb0.get();
+        Hooks.GameBack = gameBack.get();
         SetNewPlayerStyle();
         CurGame.SchedulePageFlag = Flag::True;
         CurGame.ItemColorGreen = RGB(0, 255, 0);
@@ -85,8 +87,8 @@ struct ScreenFixture : ::testing::Test {
         mb0->SetFont(f);
     }
     void TearDown() override {
-        GfxHost.mb[0] = nullptr;
-        GfxHost.GameBack = nullptr;
+        Hooks.mb[0] = nullptr;
+        Hooks.GameBack = nullptr;
     }
 };
 

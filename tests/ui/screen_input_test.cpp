@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "screen_fixture.h"
 #include "support/test_support.h"
 #include "ui/amount_field.h"
 #include "ui/click_router.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_host.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
@@ -221,7 +221,7 @@ TEST_F(ScreenInput, RightButtonShowsTheItemTexts) {
 
 TEST_F(ScreenInput, HelpBoxPressAsksTheAssistantAndItsReleaseClicksNothing) {
     std::vector<int> shownHelp;
-    UiHost.ShowAsstHelp = [&](int n) { shownHelp.push_back(n); };
+    Hooks.ShowAsstHelp = [&](int n) { shownHelp.push_back(n); };
     // Item 6's help box: (5, 81) to (25, 96).
     Press(25, 96);
     EXPECT_EQ(shownHelp, std::vector<int>({42}));
@@ -259,8 +259,8 @@ TEST_F(ScreenInput, PressAndReleaseGates) {
     };
     PictureBox popBack("PopBack", 10, 10);
     PictureBox mb1("mb1", 1024, 400);
-    GfxHost.PopBack = &popBack;
-    GfxHost.mb[1] = &mb1;
+    Hooks.PopBack = &popBack;
+    Hooks.mb[1] = &mb1;
     const Case cases[] = {
         {"open", 0, -1, 0, 0, 10, false, 0, true},
         {"schedule page up", 0, 0, 0, 0, 10, false, 1, false},
@@ -292,8 +292,8 @@ TEST_F(ScreenInput, PressAndReleaseGates) {
             EXPECT_EQ(MouseY, 5);
         }
     }
-    GfxHost.PopBack = nullptr;
-    GfxHost.mb[1] = nullptr;
+    Hooks.PopBack = nullptr;
+    Hooks.mb[1] = nullptr;
 
     // A release is ignored while clicks are blocked even after a press went through.
     ActivePanel = 0;

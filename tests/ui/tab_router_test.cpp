@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "assistant/assistant_help.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "gfx/main_window_boxes.h"
@@ -15,10 +16,9 @@
 #include "platform/program.h"
 #include "router_fixture.h"
 #include "support/test_support.h"
-#include "ui/popup_host.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_handlers.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 #include "ui/tab_router.h"
 #include "ui/window_chrome.h"
 
@@ -113,7 +113,7 @@ TEST_F(TabRouter, SharedFirstStepsOfThePages) {
     CalendarUp = -1;
     DevSheetChanged = -1;
     int panelCleared = 0;
-    PopUpHost.ClearProjectPanelUp = [&] { ++panelCleared; };
+    Hooks.ClearProjectPanelUp = [&] { ++panelCleared; };
     WindowBoxes().mb[4].SetVisible(true);
     EXPECT_EQ(Select(3, 7).back(), "OpenReleaseCalendar");
     EXPECT_EQ(CalendarUp, -1);

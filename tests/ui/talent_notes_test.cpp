@@ -3,10 +3,10 @@
 
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "platform/files.h"
-#include "ui/style_dialogs.h"
 #include "ui/talent_notes.h"
 
 namespace velmora {
@@ -33,7 +33,7 @@ class TalentNotes : public ::testing::Test {
         CurTalent.GameDbIndex = static_cast<std::int16_t>(id);
         CurTalent.FirstName = "Mara";
         CurTalent.LastName = "Quill";
-        Dialogs.ShowTextEntry = [this, text] {
+        Hooks.ShowTextEntry = [this, text] {
             offered = WorkText;
             WorkText = text;
         };

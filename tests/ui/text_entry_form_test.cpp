@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "app/startup_fixture.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/main_window_values.h"
 #include "ui/progress_form.h"
@@ -139,7 +140,7 @@ TEST_F(TextEntry, ChangesBeforeTheWindowIsShownAreNotCopied) {
 }
 
 TEST(ProgressWindow, ItLoadsOverTheMainWindowAndGrowsStepByStep) {
-    MainWindowPlace = [](int& left, int& top, int& width, int& height) {
+    Hooks.MainWindowPlace = [](int& left, int& top, int& width, int& height) {
         left = 100;
         top = 20;
         width = 1024;

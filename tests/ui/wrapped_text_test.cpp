@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/main_window_values.h"
 #include "screen_fixture.h"
 #include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
-#include "ui/screen_host.h"
 #include "ui/screen_items.h"
 #include "ui/wrapped_text.h"
 
@@ -101,8 +101,8 @@ TEST_F(WrappedText, PlayerStyleOnThePanel) {
 
     // Panel 1 loses its picture; on panel 4 the amount label is hidden.
     PictureBox mb1("mb1", 50, 50), mb4("mb4", 50, 50);
-    GfxHost.mb[1] = &mb1;
-    GfxHost.mb[4] = &mb4;
+    Hooks.mb[1] = &mb1;
+    Hooks.mb[4] = &mb4;
     mb1.SetPicture(Picture::Solid(50, 50, RGB(9, 9, 9)));
     ActivePanel = 1;
     ApplyPlayerStyleToPanel();
@@ -112,7 +112,7 @@ TEST_F(WrappedText, PlayerStyleOnThePanel) {
     ApplyPlayerStyleToPanel();
     EXPECT_FALSE(AmtLabel(4).Visible);
     EXPECT_EQ(mb4.Font().name, "Verdana");
-    GfxHost.mb[1] = GfxHost.mb[4] = nullptr;
+    Hooks.mb[1] = Hooks.mb[4] = nullptr;
 }
 
 // Award ceremony pages: drawn over the background, a nominee shown after each of columns 1-5
@@ -120,7 +120,7 @@ TEST_F(WrappedText, PlayerStyleOnThePanel) {
 // drawn at once.
 TEST_F(WrappedText, CeremonyPageRevealsNominees) {
     std::vector<int> shown;
-    UiHost.ShowCeremonyNominee = [&](int place) { shown.push_back(place); };
+    Hooks.ShowCeremonyNominee = [&](int place) { shown.push_back(place); };
     ResetScreenItems();
     for (int c = 1; c <= 6; ++c) test::LayOutColumn(c, 5 + 150 * (c - 1), 140, 2);
     ScreenLayout.ColumnCount = 6;

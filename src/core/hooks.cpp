@@ -1,0 +1,176 @@
+// The hook table and the start value of each entry.
+#include "core/hooks.h"
+
+#include <utility>
+
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "platform/files.h"
+#include "platform/program.h"
+
+namespace velmora {
+
+namespace {
+
+std::array<std::function<Money()>, 61> gAmountSources;
+
+// The slot of the table that performs a redraw step, when there is one.
+const ScreenAction* EntryOf(OwnerStep step) {
+    HookTable& h = Hooks;
+    switch (step) {
+        case OwnerStep::RefreshProjectList:
+            return &h.RefreshProjectList;
+        case OwnerStep::ShowMainMenuPanel:
+            return &h.ShowMainMenuPanel;
+        case OwnerStep::DrawGameOptionsPanel:
+            return &h.DrawGameOptionsPanel;
+        case OwnerStep::DrawAdvancedOptionsPanel:
+            return &h.DrawAdvancedOptionsPanel;
+        case OwnerStep::DrawAdvancedGameOptions:
+            return &h.DrawAdvancedGameOptions;
+        case OwnerStep::DrawDeptHeadOptions:
+            return &h.DrawDeptHeadOptions;
+        case OwnerStep::DrawMarketingScreen:
+            return &h.RedrawMarketingScreen;
+        case OwnerStep::DrawFinancialStatement:
+            return &h.DrawFinancialStatement;
+        case OwnerStep::ShowPersonalAssetsReport:
+            return &h.ShowPersonalAssetsReport;
+        case OwnerStep::DrawHouseScreen:
+            return &h.DrawHouseScreen;
+        case OwnerStep::ShowSourceDBRecord:
+            return &h.ShowSourceDBRecord;
+        case OwnerStep::DrawProductionDealScreen:
+            return &h.DrawProductionDealScreen;
+        case OwnerStep::DrawHallOfFame:
+            return &h.DrawHallOfFame;
+        default:
+            return nullptr;
+    }
+}
+
+void SetPopUpOwnerDefaults(HookTable& h) {
+    h.RunOwnerStep = [](OwnerStep step, int, int, Money) {
+        if (const ScreenAction* entry = EntryOf(step)) Run(*entry);
+    };
+    h.CalcMaxScreenCount = [] { return 0; };
+    // Hours, a colon and two-digit minutes.
+    h.FormatRunningTime = [](int minutes) {
+        const int m = minutes % 60;
+        return std::to_string(minutes / 60) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
+    };
+    h.AuditionResult = [](int) { return 0; };
+    h.StageOccupant = [](int, std::string&) { return false; };
+    h.WriteBonusNews = nullptr;
+}
+
+void SetDialogStandIns(HookTable& h) {
+    h.ShowFont = [](const FontChoice&) -> std::optional<FontChoice> { return std::nullopt; };
+    h.ShowColor = [](Colour initial) { return initial; };
+    h.ShowOpen = [](const OpenFileRequest&) -> std::optional<std::string> { return std::nullopt; };
+    h.ShowTextEntry = [] {};
+}
+
+HookTable DefaultHooks() {
+    HookTable h;
+    // What the drawing routines read: the start values of a new game.
+    h.DimmedImageValue = [] { return 170; };
+    h.ProjectRowTop = [](int row) { return (row - 1) * 21; };
+    h.ImageCategory = [] { return 0; };
+    h.AwardPicFile = [] { return std::string("award.bmp"); };
+    // The current player's assistant picture; a name never stored (zero bytes) is none.
+    h.AssistantPicName = [] {
+        if (CurPlayer < 1 || CurPlayer > 10) return std::string();
+        std::string name = Players[CurPlayer].AssistantPicture.str();
+        name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
+        return name;
+    };
+    h.AssistantFileChoice = [] { return std::string(); };
+    h.PicFile = [] { return std::string(); };
+    h.OfficeLayers = [] { return std::array<std::string, 5>{}; };
+    h.CreditsFillColour = [] { return RGB(0, 0, 0); };
+    h.ManualUp = [] { return false; };
+    // Until the window's own ending is installed: the files closed and the program ended.
+    h.CloseAllAndExit = [] {
+        CloseAllFiles();
+        EndProgram();
+    };
+    // The rules of higher layers that are not installed yet do nothing.
+    for (ScreenAction* f : {&h.LoadOpeningCredits, &h.InitNewProjectRecord, &h.ClearProjectRecord,
+                            &h.EndGameTurn, &h.CloseFilmVault, &h.ShowProgressWindow,
+                            &h.HideProgressWindow, &h.RepaintProgressWindow})
+        *f = [] {};
+    h.GuardMenuAction = [](std::int16_t&) {};
+    h.LoadSavedGamePictures = [](int) {};
+    h.MenuBarTextHighIndex = [] { return -1; };
+    h.MenuEntry = [](int) { return MenuEntrySprite{}; };
+    h.SetMenuEntryEnabled = [](int, bool) {};
+    h.SetMenuBarTextEnabled = [](int, bool) {};
+    // The small windows and the main window: nothing shown yet.
+    h.MainWindowVisible = [] { return true; };
+    h.FocusHeightBox = [] {};
+    h.ShowFileForm = [] { WorkText.clear(); };  // as if the player closed the form
+    h.CheckOwnIdeaDatabase = [](int) { return true; };
+    SetDialogStandIns(h);
+    // The screen engine's calls of screens not built yet.
+    h.ShowAsstHelp = [](int) {};
+    for (ScreenAction* f : {&h.DrawProjectSummary, &h.DrawStudioBungalows, &h.DrawWelcomeButtons,
+                            &h.DrawReleaseSummary, &h.DrawHallOfFame, &h.DrawTalentListHeaders,
+                            &h.LoadTalentPicture, &h.FocusMainPanel})
+        *f = [] {};
+    h.ProjectPanelUp = [] { return false; };
+    h.ShowCeremonyNominee = [](int) {};
+    h.PanelPressTaken = [](int, int, int, int) { return false; };
+    h.LoadAmountSource = [](int code, Money& amount) {
+        if (code < 0 || code >= static_cast<int>(gAmountSources.size())) return false;
+        const auto& loader = gAmountSources[static_cast<std::size_t>(code)];
+        if (!loader) return false;
+        amount = loader();
+        return true;
+    };
+    // The pop-up panels' owners.
+    for (ScreenAction* f : {&h.ApplyPopUpChoice, &h.ShowTalList, &h.ClearProjectPanelUp,
+                            &h.LoadAgentPicture, &h.ShowSourceDBRecord, &h.DrawProductionDealScreen,
+                            &h.DrawAwardIconGrid, &h.ApplyChangeChoice, &h.ReloadTalentDBRecord})
+        *f = [] {};
+    h.SetTalListEnabled = [](bool) {};
+    h.CurRole = [] { return 1; };
+    h.NegotiatedTerms = [] { return NegotiatedPerkTerms{}; };
+    h.InCasting = [] { return false; };
+    h.SetListCode = [](int) {};
+    SetPopUpOwnerDefaults(h);
+    return h;
+}
+
+}  // namespace
+
+HookTable Hooks = DefaultHooks();
+
+void ResetHooks() {
+    for (auto& s : gAmountSources) s = nullptr;
+    Hooks = DefaultHooks();
+}
+
+const HookTable& StartHooks() {
+    static const HookTable start = DefaultHooks();
+    return start;
+}
+
+void ResetPopUpOwnerHooks() {
+    SetPopUpOwnerDefaults(Hooks);
+}
+
+void ResetStyleDialogs() {
+    SetDialogStandIns(Hooks);
+}
+
+void RunOwnerStep(OwnerStep step, int a, int b, Money amount) {
+    if (Hooks.RunOwnerStep) Hooks.RunOwnerStep(step, a, b, amount);
+}
+
+void SetAmountSource(int code, std::function<Money()> loader) {
+    if (code < 0 || code >= static_cast<int>(gAmountSources.size())) return;
+    gAmountSources[static_cast<std::size_t>(code)] = std::move(loader);
+}
+
+}  // namespace velmora
