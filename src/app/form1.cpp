@@ -38,6 +38,7 @@
 #include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
+#include "production/release_display.h"
 #include "records/filmography.h"
 #include "records/filmography_window.h"
 #include "records/history_window.h"
@@ -279,6 +280,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallReleaseCalendarHooks();
     InstallWelcomeScreenHooks();
     InstallMarketingHooks();
+    InstallReleaseDisplayHooks();
     InstallProjectPageHooks();
     InstallMinimumBidWindow(this);
     InstallWindowInput();

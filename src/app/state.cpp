@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "production/box_office.h"
 #include "production/marketing_hooks.h"
+#include "production/release_display.h"
 #include "production/project_page_hooks.h"
 #include "production/minimum_bid.h"
 #include "production/project_rule_hooks.h"
@@ -92,6 +93,7 @@ void ResetAllState() {
     InstallProjectRuleHooks();
     ResetMinimumBidWindow();
     InstallMarketingHooks();
+    InstallReleaseDisplayHooks();
     InstallProjectPageHooks();
 }
 

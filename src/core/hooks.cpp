@@ -54,11 +54,8 @@ void SetPopUpOwnerDefaults(HookTable& h) {
         if (const ScreenAction* entry = EntryOf(step)) Run(*entry);
     };
     h.CalcMaxScreenCount = [] { return 0; };
-    // Hours, a colon and two-digit minutes.
-    h.FormatRunningTime = [](int minutes) {
-        const int m = minutes % 60;
-        return std::to_string(minutes / 60) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
-    };
+    // The release rules install the running-time text; until then the plain minutes.
+    h.FormatRunningTime = [](int minutes) { return std::to_string(minutes); };
     h.AuditionResult = [](int) { return 0; };
     h.StageOccupant = [](int, std::string&) { return false; };
     h.WriteBonusNews = nullptr;

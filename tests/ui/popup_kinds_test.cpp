@@ -249,7 +249,7 @@ std::vector<KindCase> Cases() {
         {82, Nothing, 14, "2026", 0, "2020", 13, false},
         {83, [] { ScratchCyE = Money::FromDouble(4.4); }, 4, "Player text 76", 1, "Player text 79",
          4, false},
-        {84, [] { ScratchCyE = 61; }, 2, "1:00", 60, "1:01", 61, false},
+        {84, [] { ScratchCyE = 61; }, 2, "1#00", 60, "1#01", 61, false},  // separator 315 is "#"
         {85, [] { UserChoice = 2; }, 3, "Original", 0, "Edit Version 2", 2, false},
         {86, Nothing, 21, "60", 60, "80", 80, false},
         {87,
