@@ -28,6 +28,7 @@ std::int16_t Roll2To5() {
 }
 
 std::int16_t Roll0To19() { return static_cast<std::int16_t>(Roll(20, 0)); }
+std::int16_t Roll3To14() { return static_cast<std::int16_t>(Roll(12, 3)); }
 float Roll0To39() { return static_cast<float>(Roll(40, 0)); }
 float Roll0To9() { return static_cast<float>(Roll(10, 0)); }
 

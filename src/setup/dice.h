@@ -15,6 +15,8 @@ std::uint8_t Roll1To5();
 // 2, 3 and 4 each one time in five; 5 two times in five (draws from 0.6 up all give 5).
 std::int16_t Roll2To5();
 std::int16_t Roll0To19();
+// 3-14: the yearly rise of a home's value in per cent.
+std::int16_t Roll3To14();
 // A whole number 0-39 held in a single-precision real.
 float Roll0To39();
 // A whole number 0-9 held in a single-precision real.

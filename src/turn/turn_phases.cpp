@@ -16,6 +16,7 @@
 #include "turn/release_countdown.h"
 #include "turn/turn_helpers.h"
 #include "turn/turn_steps.h"
+#include "turn/yearly_upkeep.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -54,6 +55,7 @@ TurnPhaseSet DefaultTurnPhases() {
     // Owned phases, one line each as their owners build them. The least forms stand in until
     // then; a slot left out does nothing.
     p.SetAISourceBuy = SetAISourceBuy;
+    p.MaintenanceCheck = MaintenanceCheck;
     p.StartHumanTurn = StartHumanTurn;
     p.StartPremiere = StartPremiere;
     p.StartAwardCeremony = StartAwardCeremony;

@@ -26,6 +26,7 @@ TEST(Dice, EachDieTakesOneDrawAndSpansItsRangeExactly) {
         {"Roll1To5", [] { return Roll1To5(); }, 1, 5},
         {"Roll2To5", [] { return Roll2To5(); }, 2, 5},
         {"Roll0To19", [] { return Roll0To19(); }, 0, 19},
+        {"Roll3To14", [] { return Roll3To14(); }, 3, 14},
         {"Roll0To39", [] { return Roll0To39(); }, 0, 39},
         {"Roll0To9", [] { return Roll0To9(); }, 0, 9},
     };
