@@ -3,6 +3,10 @@
 
 #include "assistant/help_text.h"
 #include "base/runtime_error.h"
+#include "core/code_texts.h"
+#include "core/dictionary.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "ui/player_wait.h"
 
@@ -53,6 +57,19 @@ void ShowAsstPrompt(const std::string& text, [[maybe_unused]] int mode) {
     // The assistant window grows here: the text beside the assistant's picture, shown modally
     // with the close label for mode 0.
     AsstPromptShown = text;
+}
+
+void ShowAsstProjectItemCosts() {
+    std::string text = GetDictText(557) + "\r\n";
+    for (int k = 1; k <= CurProject.HireCodes.high(); ++k) {
+        const int kind = CurProject.HireCodes[k];
+        if (kind <= 0) continue;
+        text += "\r\n" + CodeText661(kind) + DictMark315 + " " +
+                FormatMoneyNoZero(CurProject.HireAmounts[k]);
+    }
+    text +=
+        "\r\n\r\n" + GetDictText(600) + DictMark315 + " " + FormatMoney(CurProject.HireTableTotal);
+    ShowAsstMessage(text);
 }
 
 void ResetAssistantHelp() {

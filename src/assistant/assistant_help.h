@@ -22,6 +22,10 @@ void ShowAsstMessage(const std::string& text);
 // mode 0 offers the close label.
 void ShowAsstPrompt(const std::string& text, int mode);
 
+// The talent payments of CurProject (text 557, a line for each payment entry in use with its
+// kind and amount, then text 600 and the total paid) in the assistant window.
+void ShowAsstProjectItemCosts();
+
 // The last text given to ShowAsstMessage.
 extern std::string AsstMessageShown;
 // The last text given to ShowAsstPrompt.

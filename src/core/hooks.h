@@ -104,6 +104,7 @@ enum class OwnerStep {
     CheckSourceGenreAllowed,
     RecalcProjectBudget,
     ComputeProjectStatus,
+    CalcDvdReleaseCost,  // the DVD release cost lines of CurProject and their total
     EditCustomLocationName,  // a = the set entry 1-5 that chose the custom location
     BlendCreditsPanel,       // reads ScratchCyB
     LoadCreditsBackground,

@@ -24,6 +24,7 @@
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"
 #include "production/project_page_colours.h"
+#include "talent/talent_picture.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -396,6 +397,7 @@ void ShowProjectCostToDate() {
 }
 
 void ResetMainScreenSelection() {
+    ProjectPanelUp = 0;
     InNegotiation[1] = 0;
     InDiscover = 0;
     ScratchCyA = Money();

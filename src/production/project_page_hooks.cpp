@@ -4,8 +4,10 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "production/cost_to_date_page.h"
 #include "production/project_list.h"
 #include "production/project_sheet_checks.h"
+#include "production/project_summary.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -27,6 +29,10 @@ void InstallProjectPageHooks() {
     Hooks.SelectProjectInList = SelectProjectInList;
     Hooks.HighlightProjectCostToDate = HighlightProjectCostToDate;
     Hooks.ResetMainScreenSelection = ResetMainScreenSelection;
+    Hooks.DrawCostToDatePage = DrawCostToDatePage;
+    Hooks.CostToDateClick = CostToDateClick;
+    Hooks.RefreshProjectSummary = RefreshProjectSummary;
+    Hooks.ProjectSummaryClick = ProjectSummaryClick;
 }
 
 }  // namespace velmora

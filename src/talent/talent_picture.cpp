@@ -5,11 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/money.h"
 #include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "gfx/picture_blits.h"
 #include "gfx/sprites.h"
@@ -79,6 +82,44 @@ bool IsPictureFile(const std::string& path) {
     return (ext == "jpg" || ext == "bmp") && FileExists(path);
 }
 
+// The summary pages: tab 2 of the project screens, tab 1 of the film vault.
+bool OnSummaryPage() {
+    const bool sheets = CurScreen == 3 || CurScreen == 8 || CurScreen == 121 || CurScreen == 123 ||
+                        CurScreen == -700;
+    return (sheets && CurPage == 2) || (CurScreen == 17 && CurPage == 1);
+}
+
+int Nearest(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
+
+// Where the current screen shows the portrait, at most 125 x 150: the summary pages at x
+// UserChoice, 160 pixels above the main panel's bottom; the other screens at places of their
+// own; otherwise at the right of the screen's top.
+void SetPortraitPlace() {
+    int x = ScrWidth - 129;
+    int y = 1;
+    if (CurScreen == 103) {
+        x = Nearest(ScrWidth * 600.0 / 1024);
+        y = LineHeight * 9;
+    } else if (CurScreen == 120) {
+        x = UserChoice;
+        y = Nearest(ScrHeight * 615.0 / 768);
+    } else if (OnSummaryPage()) {
+        // The department heads' Overview places its portraits like the other summary pages.
+        const PictureBox* main = Panel(0);
+        x = UserChoice;
+        y = (main ? main->Height() : ScrHeight) - 160;
+    } else if (CurScreen == 12) {
+        x = Nearest(ScratchCyC.toDouble());
+        y = UserChoice;
+    }
+    SpriteX = static_cast<std::int16_t>(x);
+    SpriteY = static_cast<std::int16_t>(y);
+    SpriteW = 125;
+    SpriteH = 150;
+}
+
 }  // namespace
 
 std::string TalentPictureFolder(int kind) {
@@ -108,10 +149,7 @@ void LoadTalentPicture() {
     if (!IsPictureFile(path)) path = DataPath + "\\MstPics\\NoTalentImage.jpg";
     WorkText = path;
     if (CurScreen == kFilmographyScreen) return;
-    SpriteX = static_cast<std::int16_t>(ScrWidth - 129);
-    SpriteY = 1;
-    SpriteW = 125;
-    SpriteH = 150;
+    SetPortraitPlace();
     BlitFramedPicture();
     WorkText.clear();
 }

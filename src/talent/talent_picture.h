@@ -20,8 +20,10 @@ std::string TalentPictureFolder(int kind);
 // into WorkText (its own picture name under \PicTalent, else its name made a file name in its
 // kind's folder, ".jpg" then ".bmp"; with CurTalentId 0 the path already in WorkText), the
 // no-talent picture when the file is missing, not a .jpg or .bmp, or its name is not plain.
-// On the filmography window (screen 124) it stops there; elsewhere it draws the picture framed
-// at the right of the screen and empties WorkText. Otherwise nothing changes.
+// On the filmography window (screen 124) it stops there; elsewhere it draws the picture framed,
+// at most 125 x 150, where the screen shows it (on the summary pages at x UserChoice, 160
+// pixels above the main panel's bottom; by default at the right of the screen's top) and
+// empties WorkText. Otherwise nothing changes.
 void LoadTalentPicture();
 
 // Returns ProjectPanelUp to its start value (test support).

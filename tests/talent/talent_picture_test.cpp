@@ -6,8 +6,13 @@
 
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+#include "gfx/sprites.h"
 #include "platform/paths.h"
 #include "support/test_support.h"
 #include "talent/talent_picture.h"
@@ -104,6 +109,35 @@ TEST_F(TalentPicture, FolderSettingsAndTheOnFlag) {
     Talent(5, 2, "Eve", "", "Fox");
     LoadTalentPicture();
     EXPECT_EQ(WorkText, "");
+}
+
+TEST_F(TalentPicture, ThePortraitStandsWhereTheScreenShowsIt) {
+    PictureBox main("mb0", 1024, 501);
+    Hooks.mb[0] = &main;
+    ScrWidth = 1024;
+    ScrHeight = 768;
+    LineHeight = 16;
+    // screen, page, UserChoice, x, y
+    const struct {
+        int screen, page, choice, x, y;
+    } cases[] = {
+        {3, 2, 386, 386, 341},  {121, 2, 256, 256, 341}, {-700, 2, 516, 516, 341},
+        {17, 1, 906, 906, 341}, {8, 2, 646, 646, 341},   {3, 3, 386, 895, 1},
+        {17, 2, 386, 895, 1},   {103, 1, 0, 600, 144},   {120, 1, 300, 300, 615},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + "/" + std::to_string(c.page));
+        CurScreen = c.screen;
+        CurPage = c.page;
+        UserChoice = c.choice;
+        Talent(5, 2, "Eve", "", "Fox");
+        LoadTalentPicture();
+        EXPECT_EQ(SpriteX, c.x);
+        EXPECT_EQ(SpriteY, c.y);
+        EXPECT_EQ(SpriteW, 125);
+        EXPECT_EQ(SpriteH, 150);
+    }
+    Hooks.mb[0] = nullptr;
 }
 
 }  // namespace
