@@ -42,6 +42,8 @@
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
 #include "turn/game_over.h"
+#include "turn/source_buy_allowance.h"
+#include "turn/talent_ranking.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_helpers.h"
 #include "ui/progress_form.h"

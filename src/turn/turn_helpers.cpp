@@ -33,17 +33,6 @@ void BuildStartGameText(std::string& text) {
     text += GetDictText(1765);
 }
 
-void SetAISourceBuy() try {
-    ErrorGuard guard("Set AI Source Buy");
-    const int mode = CurGame.StudioAIMode == 0 ? 1 : int(CurGame.StudioAIMode);
-    for (int s = 1; s <= 10; ++s) {
-        ErrLoop1 = s;
-        Players[s].SourceBuysLeft = ToByte(CurGame.Difficulty * mode);
-    }
-} catch (...) {
-    GuardedProcedureFailed();
-}
-
 void ClearProjectMonthTables() {
     ProjectRec& p = CurProject;
     p.ContractTotal1 = Money();
@@ -65,10 +54,6 @@ void SetMenuBarEntry3Flag() {
     const int studio = CurGame.TurnIndex;
     if (studio == 0) return;
     MenuItems(3).Enabled = Players[studio].SlotsInUse != 0 ? -1 : 0;
-}
-
-void RankTheTalent() {
-    // The ranking of each kind's talent into the rank column of TalentMarks grows here.
 }
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 // Small services of the turn engine: the source kinds' month counters, the turn announcement,
-// the computer studios' source buying, clearing a project's hired roles, the empty month hook,
-// the project-sheet entry of the menu bar and the talent ranking.
+// clearing a project's hired roles, the empty month hook and the project-sheet entry of the
+// menu bar.
 #pragma once
 
 #include <string>
@@ -13,9 +13,6 @@ void UpdateMstSrcAddCur();
 // Replaces text with the announcement of CurPlayer's turn: text 1597, the dictionary mark and
 // the studio number; the owner's full name; the studio name; an empty line; text 1765.
 void BuildStartGameText(std::string& text);
-// Every studio's monthly source-buy allowance (SourceBuysLeft) becomes Difficulty x the
-// computer studios' mode (a mode of 0 counts as 1).
-void SetAISourceBuy();
 // Clears every role 1-12 of CurProject to no hired talent: ids, names (blank), codes ("0"),
 // contract costs, salaries, the per-role byte, the 13 money terms, and the contract total. The
 // caller writes the record.
@@ -25,7 +22,5 @@ void EmptyMonthHook();
 // When a studio's turn is under way (TurnIndex not 0), menu-bar entry 3 (the projects) takes
 // presses only while that studio has a project.
 void SetMenuBarEntry3Flag();
-// Ranks the talent of each kind. For now the ranks stay as they are.
-void RankTheTalent();
 
 }  // namespace velmora

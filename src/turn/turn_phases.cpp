@@ -14,6 +14,7 @@
 #include "turn/calendar_shift.h"
 #include "turn/human_turn_start.h"
 #include "turn/release_countdown.h"
+#include "turn/source_buy_allowance.h"
 #include "turn/turn_helpers.h"
 #include "turn/turn_steps.h"
 #include "turn/yearly_upkeep.h"
