@@ -33,12 +33,14 @@
 #include "setup/main_menu.h"
 #include "setup/welcome_screen.h"
 #include "talent/contract_record.h"
+#include "talent/deal_source_buy.h"
 #include "talent/schedule_window.h"
 #include "talent/talent_picture.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/agenda_screen.h"
 #include "turn/award_considerations.h"
+#include "turn/rival_deals.h"
 #include "turn/turn_phases.h"
 #include "ui/player_wait.h"
 #include "ui/popup_kinds.h"
@@ -65,6 +67,8 @@ void ResetAllState() {
     ResetNewsState();
     ResetTalentTables();
     ResetAwardConState();
+    ResetDealSourceBuyState();
+    ResetRivalDealsState();
     ResetCalendarTables();
     ResetContractRec();
     ResetWorkScheduleState();

@@ -85,12 +85,12 @@ Value DealSlotDescription() {
     const int s = UserChoice;
     std::string t = std::string(kCrLf) + kCrLf;
     t += d.DealNames[s].trimmed() + kCrLf;
-    t += Labelled(1254, DealTermsText(d.DealByteE[s])) + kCrLf;  // the deal's terms code
+    t += Labelled(1254, DealTermsText(d.DealTerms[s])) + kCrLf;  // the deal's terms code
     // The deal's start month and year.
-    t += Labelled(1255, Month(d.DealByteB[s]) + Spaced(d.DealWordA[s])) + kCrLf;
+    t += Labelled(1255, Month(d.DealStartMonth[s]) + Spaced(d.DealStartYear[s])) + kCrLf;
     // Act, write, direct, produce, final cut.
-    const Flag* terms[] = {&d.DealFlagA[s], &d.DealFlagB[s], &d.DealFlagC[s], &d.DealFlagD[s],
-                           &d.DealFlagE[s]};
+    const Flag* terms[] = {&d.DealAct[s], &d.DealWrite[s], &d.DealDirect[s], &d.DealProduce[s],
+                           &d.DealFinalCut[s]};
     for (int i = 0; i < 5; ++i) t += Labelled(1256 + i, YesNoText(*terms[i])) + kCrLf;
     return t;
 }

@@ -293,23 +293,24 @@ struct HomeRec {
 };
 static_assert(sizeof(HomeRec) == 64);
 
-// The eighteen production-deal (bungalow) slots.
+// The eighteen production-deal slots (the first six are the studio's bungalows), one element
+// per slot.
 struct DealSlots {
-    Array1<Int16, 18> DealTalentId;       // 2150
-    Array1<Byte, 18> DealByteA;           // 2186
-    Array1<Byte, 18> DealByteB;           // 2204
-    Array1<Int16, 18> DealWordA;          // 2222
-    Array1<Byte, 18> DealByteC;           // 2258
-    Array1<Int16, 18> DealWordB;          // 2276
-    Array1<Byte, 18> DealByteD;           // 2312
-    Array1<Money, 18> DealAmount;         // 2330
-    Array1<Byte, 18> DealByteE;           // 2474
-    Array1<Flag, 18> DealFlagA;           // 2492
-    Array1<Flag, 18> DealFlagB;           // 2528
-    Array1<Flag, 18> DealFlagC;           // 2564
-    Array1<Flag, 18> DealFlagD;           // 2600
-    Array1<Flag, 18> DealFlagE;           // 2636
-    Array1<FixedText<50>, 18> DealNames;  // 2672
+    Array1<Int16, 18> DealTalentId;       // 2150: the holder's talent id; 0 = an empty slot
+    Array1<Byte, 18> DealKind;            // 2186
+    Array1<Byte, 18> DealStartMonth;      // 2204
+    Array1<Int16, 18> DealStartYear;      // 2222
+    Array1<Byte, 18> DealEndMonth;        // 2258: the month that pays each year and ends it
+    Array1<Int16, 18> DealEndYear;        // 2276: the game year the deal ends
+    Array1<Byte, 18> DealYears;           // 2312
+    Array1<Money, 18> DealSubsidy;        // 2330: the yearly subsidy
+    Array1<Byte, 18> DealTerms;           // 2474: terms code
+    Array1<Flag, 18> DealAct;             // 2492
+    Array1<Flag, 18> DealWrite;           // 2528
+    Array1<Flag, 18> DealDirect;          // 2564
+    Array1<Flag, 18> DealProduce;         // 2600
+    Array1<Flag, 18> DealFinalCut;        // 2636
+    Array1<FixedText<50>, 18> DealNames;  // 2672: the holder's name
 };
 static_assert(sizeof(DealSlots) == 1422);
 

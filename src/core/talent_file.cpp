@@ -101,6 +101,23 @@ void MarkCurTalentFresh() {
     gCurTalentReadFailed = false;
 }
 
+void ClearTalentDealEntries(TalentRec& t) {
+    for (int k = 1; k <= 3; ++k) {
+        t.DealFromMonth[k] = 0;
+        t.DealFromYear[k] = 0;
+        t.DealToMonth[k] = 0;
+        t.DealToYear[k] = 0;
+        t.DealYears[k] = 0;
+        t.DealAnnualSubsidy[k] = Money();
+        t.DealTerms[k] = 0;
+        t.DealAct[k] = false;
+        t.DealWrite[k] = false;
+        t.DealDirect[k] = false;
+        t.DealProduce[k] = false;
+        t.DealFinalCut[k] = false;
+    }
+}
+
 void ReadAgentNames() {
     PopList.Clear();
     const int no = FreeFile();

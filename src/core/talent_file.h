@@ -34,6 +34,9 @@ void WriteTalentRec();
 void ReadTalentRecInto(TalentRec& buffer);
 // Marks CurTalent as a record set up afresh in memory (new talent), not a failed read.
 void MarkCurTalentFresh();
+// Empties the three production-deal entries of a talent record (dates, years, subsidy, terms
+// and the five job flags); the deal studio, category, deal words and remaining subsidy stay.
+void ClearTalentDealEntries(TalentRec& t);
 // Loads the 100 agent names.
 void ReadAgentNames();
 // The trimmed name of CurTalent's agent; a placeholder for an agent number outside 1-100.

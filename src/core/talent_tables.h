@@ -60,15 +60,16 @@ struct TalentStatus2Rec {
 };
 static_assert(sizeof(TalentStatus2Rec) == 26400);
 
-// One studio's audition list (state file tInt.dat, record n = studio n): the talent who have
-// shown interest in the roles of its projects. The casting rules give it its fields.
-struct AuditionListRec {
-    Array1<Byte, 10800> Bytes;
-};
-static_assert(sizeof(AuditionListRec) == 10800);
-
 constexpr int kAuditionEntries = 15;  // auditions filed per role and project slot
 constexpr int kAuditionCells = kAuditionEntries * 12 * 30;
+
+// One studio's audition list (state file tInt.dat, record n = studio n): the talent who have
+// shown interest in the roles of its projects, entry e of role r of slot s in the cell
+// AuditionResultsRec::Cell(e, r, s); 0 = an empty entry.
+struct AuditionListRec {
+    Array1<Int16, kAuditionCells> TalentIds;
+};
+static_assert(sizeof(AuditionListRec) == 10800);
 
 // One studio's audition results (state file tAud.dat, record n = studio n). Entry e (1-15)
 // of role r (1-12) of project slot s (1-30) lies at cell ((e - 1) x 12 + r - 1) x 30 + s, the

@@ -190,19 +190,19 @@ void ClearPossessions(PlayerRec& p) {
 
 void ClearDealSlots(DealSlots& d) {
     FillAll(d.DealTalentId, Int16(0));
-    FillAll(d.DealByteA, Byte(0));
-    FillAll(d.DealByteB, Byte(0));
-    FillAll(d.DealWordA, Int16(0));
-    FillAll(d.DealByteC, Byte(0));
-    FillAll(d.DealWordB, Int16(0));
-    FillAll(d.DealByteD, Byte(0));
-    FillAll(d.DealAmount, Money());
-    FillAll(d.DealByteE, Byte(0));
-    FillAll(d.DealFlagA, Flag(false));
-    FillAll(d.DealFlagB, Flag(false));
-    FillAll(d.DealFlagC, Flag(false));
-    FillAll(d.DealFlagD, Flag(false));
-    FillAll(d.DealFlagE, Flag(false));
+    FillAll(d.DealKind, Byte(0));
+    FillAll(d.DealStartMonth, Byte(0));
+    FillAll(d.DealStartYear, Int16(0));
+    FillAll(d.DealEndMonth, Byte(0));
+    FillAll(d.DealEndYear, Int16(0));
+    FillAll(d.DealYears, Byte(0));
+    FillAll(d.DealSubsidy, Money());
+    FillAll(d.DealTerms, Byte(0));
+    FillAll(d.DealAct, Flag(false));
+    FillAll(d.DealWrite, Flag(false));
+    FillAll(d.DealDirect, Flag(false));
+    FillAll(d.DealProduce, Flag(false));
+    FillAll(d.DealFinalCut, Flag(false));
     for (auto& name : d.DealNames) name = "";
 }
 

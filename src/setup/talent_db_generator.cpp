@@ -89,20 +89,7 @@ void ClearWorkAndDeal(TalentRec& t) {
     t.WorkingAsWriter = false;
     t.HireMark = false;
     t.DealStudio = 0;
-    for (int k = 1; k <= 3; ++k) {
-        t.DealFromMonth[k] = 0;
-        t.DealFromYear[k] = 0;
-        t.DealToMonth[k] = 0;
-        t.DealToYear[k] = 0;
-        t.DealYears[k] = 0;
-        t.DealAnnualSubsidy[k] = Money();
-        t.DealTerms[k] = 0;
-        t.DealAct[k] = false;
-        t.DealWrite[k] = false;
-        t.DealDirect[k] = false;
-        t.DealProduce[k] = false;
-        t.DealFinalCut[k] = false;
-    }
+    ClearTalentDealEntries(t);
     for (auto& v : t.DealStudioMarks) v = 0;
     t.DealRemainingSubsidy = Money();
     for (auto& v : t.PlayerHasNote) v = 0;

@@ -13,6 +13,7 @@
 #include "turn/agenda.h"
 #include "turn/calendar_shift.h"
 #include "turn/human_turn_start.h"
+#include "turn/production_deals.h"
 #include "turn/release_countdown.h"
 #include "turn/source_buy_allowance.h"
 #include "turn/turn_helpers.h"
@@ -55,6 +56,7 @@ TurnPhaseSet DefaultTurnPhases() {
 
     // Owned phases, one line each as their owners build them. The least forms stand in until
     // then; a slot left out does nothing.
+    p.CheckProductionDeals = CheckProductionDeals;
     p.SetAISourceBuy = SetAISourceBuy;
     p.MaintenanceCheck = MaintenanceCheck;
     p.StartHumanTurn = StartHumanTurn;

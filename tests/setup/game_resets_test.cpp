@@ -105,7 +105,7 @@ void PlayAGame() {
         r.Home.HomeTraits[3] = 6;
         r.HousePurchase = 10000000;
         r.Deals.DealTalentId[2] = 44;
-        r.Deals.DealAmount[2] = 1000000;
+        r.Deals.DealSubsidy[2] = 1000000;
         r.Deals.DealNames[2] = "Bungalow deal";
         r.CastingCounts(2, 3) = 1;
         r.PremiereTableA[5] = 9;

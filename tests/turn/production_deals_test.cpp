@@ -1,0 +1,276 @@
+// The monthly production-deal check: deals that end, the yearly subsidy, the projects the
+// holders start; and ending one deal slot.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/screen_state.h"
+#include "platform/random.h"
+#include "talent/deal_source_buy.h"
+#include "turn/deal_world.h"
+#include "turn/production_deals.h"
+#include "turn/rival_deals.h"
+
+namespace velmora {
+namespace {
+
+using test::kDealStudio;
+using test::kNewsMonth;
+using test::kNewsYear;
+
+constexpr int kHolder = 650;  // an actress
+const Money kSubsidy = Money(2000000);
+const Money kRich = Money(800000000);
+
+class ProductionDeals : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::OpenDealWorld();
+        Defaults();
+    }
+    void Defaults() {
+        CurGame.HumanFlags[kDealStudio] = true;
+        Players[kDealStudio].StudioCash = kRich;
+        Players[kDealStudio].SlotsInUse = 10;
+        CurScreen = 3;
+    }
+    // The studio, the tables and the noted calls as a new case finds them.
+    void Fresh() {
+        Players[kDealStudio].Deals = DealSlots();
+        Players[kDealStudio].MonthStepByte = 0;
+        ResetTalentTables();
+        ResetAgenda();
+        ClearWorkBanks();
+        ResetDealSourceBuyState();
+        ResetRivalDealsState();
+        Defaults();
+    }
+};
+
+TEST_F(ProductionDeals, EachDealEndsPaysOrWaitsByItsEndDate) {
+    enum Outcome { Ends, Pays, Waits };
+    struct Case {
+        const char* name;
+        int endMonth, endYear;
+        int projects;
+        Outcome outcome;
+    } const cases[] = {
+        // name, end month, end year, projects -> outcome
+        {"the last year's end month ends the deal", kNewsMonth, kNewsYear, 10, Ends},
+        {"the end month of an earlier year pays", kNewsMonth, kNewsYear + 2, 10, Pays},
+        {"another month does nothing", kNewsMonth + 1, kNewsYear, 10, Waits},
+        {"another month of a later year does nothing", kNewsMonth - 1, kNewsYear + 1, 10, Waits},
+        // Regression: an end month passed over (30 projects) left the deal running for ever.
+        {"an end month passed over ends the deal", kNewsMonth - 1, kNewsYear, 10, Ends},
+        {"an end year passed over ends the deal", kNewsMonth + 3, kNewsYear - 1, 10, Ends},
+        {"30 projects: nothing ends that month", kNewsMonth, kNewsYear, 30, Waits},
+        {"30 projects: nothing is paid that month", kNewsMonth, kNewsYear + 1, 30, Waits},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        test::PutTalent(kHolder, "Mara", "Quint", Money(100));
+        test::PutDeal(kDealStudio, 4, kHolder, c.endMonth, c.endYear, kSubsidy);
+        PlayerRec& p = Players[kDealStudio];
+        p.StudioCash = Money(1000000);  // too little for a project start
+        p.SlotsInUse = static_cast<std::int16_t>(c.projects);
+        UserChoice = 99;
+        CheckProductionDeals();
+
+        const TalentRec holder = test::TalentOnDisk(kHolder);
+        switch (c.outcome) {
+            case Ends:
+                EXPECT_EQ(test::AgendaKinds(), std::vector<int>{17});
+                EXPECT_EQ(Agenda[1].DealSlot, 4);
+                EXPECT_NE(Agenda[1].Text.str().find("Bungalow 4"), std::string::npos);
+                EXPECT_NE(Agenda[1].Text.str().find("Mara Quint"), std::string::npos);
+                EXPECT_TRUE(test::DealSlotEmpty(kDealStudio, 4));
+                EXPECT_EQ(p.Deals.DealNames[4].trimmed(), "Holder 650");  // the names stay
+                EXPECT_EQ(TalentStatus.TalentDealStudio[kHolder], 0);
+                EXPECT_EQ(holder.DealStudio, 0);
+                EXPECT_EQ(holder.DealAnnualSubsidy[3], Money());
+                EXPECT_EQ(holder.DealRemainingSubsidy, Money());
+                EXPECT_EQ(p.StudioCash, Money(1000000));
+                break;
+            case Pays:
+                EXPECT_EQ(test::AgendaKinds(), std::vector<int>{148});
+                EXPECT_EQ(p.StudioCash, Money(1000000) - kSubsidy);
+                EXPECT_EQ(holder.DealRemainingSubsidy, kSubsidy + Money(100));
+                EXPECT_EQ(p.Deals.DealTalentId[4], kHolder);
+                EXPECT_EQ(ScratchCyA, Money());
+                EXPECT_EQ(UserChoice, 0);
+                break;
+            case Waits:
+                EXPECT_EQ(AgendaCount, 0);
+                EXPECT_EQ(p.StudioCash, Money(1000000));
+                EXPECT_EQ(holder.DealRemainingSubsidy, Money(100));
+                EXPECT_EQ(p.Deals.DealTalentId[4], kHolder);
+                break;
+        }
+        EXPECT_EQ(CurScreen, 3);
+    }
+}
+
+TEST_F(ProductionDeals, APassedOverEndMonthEndsTheDealNextMonth) {
+    test::PutTalent(kHolder, "Mara", "Quint");
+    test::PutDeal(kDealStudio, 2, kHolder, kNewsMonth, kNewsYear, kSubsidy);
+    Players[kDealStudio].StudioCash = Money(1000000);
+    Players[kDealStudio].SlotsInUse = 30;
+    CheckProductionDeals();
+    EXPECT_EQ(Players[kDealStudio].Deals.DealTalentId[2], kHolder);
+
+    test::SetMonthsPlayed(kNewsMonth + 1);
+    Players[kDealStudio].SlotsInUse = 29;
+    CheckProductionDeals();
+    EXPECT_TRUE(test::DealSlotEmpty(kDealStudio, 2));
+    EXPECT_EQ(test::AgendaKinds(), std::vector<int>{17});
+}
+
+// The draw that makes the 0-999 roll come up n.
+float Roll(int n) {
+    return (static_cast<float>(n) + 0.5f) / 1000.0f;
+}
+
+TEST_F(ProductionDeals, HoldersStartProjectsByCashProjectsAndChance) {
+    struct Case {
+        const char* name;
+        bool human;
+        Money cash;
+        int projects;
+        std::vector<int> holders;  // deal slots with a free holder who has subsidy left
+        std::vector<float> draws;
+        std::vector<int> started;  // deal slots whose holder started a project
+        long long drawsTaken;
+    } const cases[] = {
+        {"a person's studio starts at most two",
+         true,
+         kRich,
+         10,
+         {1, 2, 3},
+         {Roll(700), Roll(999), Roll(601)},
+         {1, 2},
+         2},
+        {"a computer-run studio has no cap",
+         false,
+         kRich,
+         10,
+         {1, 2, 3},
+         {Roll(700), Roll(999), Roll(601)},
+         {1, 2, 3},
+         3},
+        {"a roll of 600 or less starts nothing",
+         true,
+         kRich,
+         10,
+         {2, 5},
+         {Roll(600), Roll(0)},
+         {},
+         2},
+        {"exactly 500,000,000 in cash may start",
+         true,
+         Money(500000000),
+         10,
+         {4},
+         {Roll(601)},
+         {4},
+         1},
+        {"499,999,999 in cash starts nothing", true, Money(499999999), 10, {4}, {Roll(900)}, {}, 0},
+        {"28 projects may start", true, kRich, 28, {6}, {Roll(900)}, {6}, 1},
+        {"29 projects start nothing", false, kRich, 29, {6}, {Roll(900)}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        CurGame.HumanFlags[kDealStudio] = c.human;
+        Players[kDealStudio].StudioCash = c.cash;
+        Players[kDealStudio].SlotsInUse = static_cast<std::int16_t>(c.projects);
+        for (int k : c.holders) {
+            const int id = 1800 + k;  // producers
+            test::PutTalent(id, "Holder", std::to_string(k), Money(300000));
+            test::PutDeal(kDealStudio, k, id, kNewsMonth + 1, kNewsYear + 1, kSubsidy);
+        }
+        ScriptRandomDraws(c.draws);
+        const long long before = RandomDrawCount();
+        CheckProductionDeals();
+
+        EXPECT_EQ(RandomDrawCount() - before, c.drawsTaken);
+        std::vector<int> started;
+        if (c.human) {
+            for (const DealSourceBuyCall& call : DealSourceBuyCalls) {
+                EXPECT_EQ(call.studio, kDealStudio);
+                EXPECT_EQ(call.screen, 115);
+                started.push_back(call.slot);
+            }
+            EXPECT_TRUE(AIProductionDealCalls.empty());
+            EXPECT_EQ(Players[kDealStudio].MonthStepByte, c.started.size());
+        } else {
+            for (const AIProductionDealCall& call : AIProductionDealCalls) {
+                EXPECT_EQ(call.studio, kDealStudio);
+                EXPECT_EQ(call.marker, 939321);
+                EXPECT_EQ(call.talentId, 1800 + call.slot);
+                EXPECT_EQ(call.screen, 115);
+                started.push_back(call.slot);
+            }
+            EXPECT_TRUE(DealSourceBuyCalls.empty());
+            EXPECT_EQ(ScratchCyD, Money());
+            EXPECT_EQ(UserChoice, 0);
+        }
+        EXPECT_EQ(started, c.started);
+        EXPECT_EQ(CurScreen, 3);
+    }
+}
+
+TEST_F(ProductionDeals, AHolderAtWorkOrWithoutSubsidyStartsNothing) {
+    struct Case {
+        const char* name;
+        Money remaining;
+        bool working;
+        int talentId;
+    } const cases[] = {
+        {"booked for some month", Money(300000), true, 1805},
+        {"no subsidy left", Money(), false, 1805},
+        {"a holder id outside 1-2400 is skipped", Money(300000), false, 2401},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        if (c.talentId <= 2400) {
+            test::PutTalent(c.talentId, "Busy", "Holder", c.remaining);
+            test::PutDeal(kDealStudio, 5, c.talentId, 1, kNewsYear + 2, kSubsidy);
+        } else {
+            Players[kDealStudio].Deals.DealTalentId[5] = static_cast<std::int16_t>(c.talentId);
+        }
+        if (c.working) test::BookMonth(c.talentId, 17, 6, 2);
+        ScriptRandomDraws({Roll(999)});
+        const long long before = RandomDrawCount();
+        CheckProductionDeals();
+        EXPECT_EQ(RandomDrawCount() - before, 0);
+        EXPECT_TRUE(DealSourceBuyCalls.empty());
+        EXPECT_EQ(Players[kDealStudio].Deals.DealTalentId[5], c.talentId);
+    }
+}
+
+TEST_F(ProductionDeals, ClearingADealSlotClearsTheCurrentProjectsAuditionCounts) {
+    test::PutTalent(kHolder, "Mara", "Quint", Money(5000));
+    test::PutDeal(kDealStudio, 9, kHolder, 8, kNewsYear + 1, kSubsidy);
+    PlayerRec& p = Players[kDealStudio];
+    for (int r = 1; r <= 12; ++r) {
+        p.CastingCounts(7, r) = 4;
+        p.CastingCounts(8, r) = 5;
+    }
+    CurProject = ProjectRec();
+    CurProject.ProjectIdx = 7;
+    ClearDealSlot(9);
+    EXPECT_TRUE(test::DealSlotEmpty(kDealStudio, 9));
+    EXPECT_EQ(test::TalentOnDisk(kHolder).DealRemainingSubsidy, Money());
+    for (int r = 1; r <= 12; ++r) {
+        EXPECT_EQ(p.CastingCounts(7, r), 0);
+        EXPECT_EQ(p.CastingCounts(8, r), 5);
+    }
+    // A slot number outside 1-18 touches nothing.
+    ClearDealSlot(19);
+    ClearDealSlot(0);
+}
+
+}  // namespace
+}  // namespace velmora
