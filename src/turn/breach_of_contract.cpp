@@ -1,0 +1,222 @@
+// Paying off a project's talent and the breach of contract.
+#include "turn/breach_of_contract.h"
+
+#include <string>
+
+#include "base/text_utils.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/literal_texts.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "core/talent_tables.h"
+#include "events/news_file.h"
+#include "finance/ledger.h"
+#include "gfx/menu_bar.h"
+#include "production/project_defaults.h"
+#include "talent/talent_hire.h"
+#include "talent/work_schedule.h"
+#include "turn/agenda.h"
+#include "turn/production_deals.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kBreachNewsType = 77;  // also its prominence
+constexpr int kDirectorRole = 11;
+constexpr int kProducerRole = 12;
+
+bool TalentIdInRange(int id) {
+    return id >= 1 && id <= kTalentIdCount;
+}
+
+bool IsSet(const Flag& f) {
+    return f == Flag::True;
+}
+
+// The ledger category and hire-table kind of a role's pay.
+int PayCategory(int role) {
+    return role == kDirectorRole   ? Ledger::DirectorPay
+           : role == kProducerRole ? Ledger::ProducerPay
+                                   : Ledger::CastPay;
+}
+int HireKind(int role) {
+    return role == kDirectorRole ? 2 : role == kProducerRole ? 1 : 3;
+}
+
+// Line 5 of the trade-paper item: the first row that applies.
+std::string BreachStoryLine(bool human, int dealSlot) {
+    const ProjectRec& p = CurProject;
+    if (IsSet(p.ShootingTwoSequels)) return "Studio Loses Both Sequels!";
+    const bool pitch = IsSet(p.PitchDeal);
+    const bool package = IsSet(p.PackageDeal);
+    if (human && !pitch && !package) {
+        if (dealSlot < 1 || dealSlot > 18) return "";
+        return CurGame.DealSlotNames[dealSlot].trimmed() + " Empty Once Again";
+    }
+    if (!human && !pitch)
+        return "Studio Bungalow #" + std::to_string(dealSlot) + " Empty Once Again";
+    if (human && pitch) return "Pitch Deal Goes Sour!";
+    if (human && package) return "Package Deal Goes Sour!";
+    return "";
+}
+
+void WriteBreachNews(bool human, int dealSlot) {
+    ClearNewsRec();
+    CurNews.Headline = CurProject.Title.trimmed();
+    CurNews.Line2 = "Breach Of Contract - Talent Walks!";
+    CurNews.Line3 = GetPlayerFullName();
+    CurNews.Line4 = "Fails To Start Pre-Production";
+    CurNews.Story = BreachStoryLine(human, dealSlot);
+    CurNews.Line6 = "";
+    CurNews.NewsType = kBreachNewsType;
+    CurNews.SubType = 0;
+    CurNews.FinanceFlag = false;
+    CurNews.Prominence = kBreachNewsType;
+    WriteNewsRec();
+}
+
+// A person's sequel pair: the cast list in WorkText and its pay-or-play salaries charged as
+// one total, then agenda item 448.
+void ChargeLostSequels() {
+    WorkText.clear();
+    ScratchCyA = Money();  // the total
+    for (int r = 1; r <= 12; ++r) {
+        if (CurProject.RoleTalentId[r] <= 0) continue;
+        WorkText = TrimBlanks(WorkText) + CurProject.RoleTalentName[r].trimmed() + kCrLf;
+        if (IsSet(CurProject.RolePayOrPlay[r])) ScratchCyA += CurProject.RoleSalary[r];
+    }
+    if (ScratchCyA > Money(0)) PostLedgerEntry(Ledger::CastPay, ScratchCyA);
+    SetAgendaItem(448);
+}
+
+// The project slot's audition entries of every role, in the list and in the results.
+void ClearSlotAuditions(int studio, int slot) {
+    AuditionListRec& list = AuditionList[studio];
+    AuditionResultsRec& results = AuditionResults[studio];
+    for (int r = 1; r <= 12; ++r) {
+        results.CurrentResults[r] = 0;
+        results.RoleBytes[r] = 0;
+        if (slot < 1 || slot > 30) continue;
+        for (int e = 1; e <= kAuditionEntries; ++e) {
+            const int cell = AuditionResultsRec::Cell(e, r, slot);
+            list.TalentIds[cell] = 0;
+            results.TalentIds[cell] = 0;
+            results.Ratings[cell] = 0;
+            results.Marks[cell] = 0;
+        }
+    }
+}
+
+}  // namespace
+
+void PayProjectTalent() {
+    ScratchCyA = Money();
+    ProjectRec& p = CurProject;
+    for (int r = 1; r <= 12; ++r) {
+        const int id = p.RoleTalentId[r];
+        if (!TalentIdInRange(id)) continue;
+        CurTalentId = id;
+        ReadTalentRec();
+        if (IsSet(p.RolePayOrPlay[r])) {
+            Money salary = p.RoleSalary[r];
+            ScratchCyB += salary;
+            ScratchCyA += salary;
+            PostLedgerEntry(PayCategory(r), salary);
+            int entry = 0;
+            FindFreeProjectHireSlot(entry);
+            // With all 60 entries in use the payment stands but is not listed.
+            if (entry > 0) {
+                p.HireCodes[entry] = static_cast<std::int16_t>(HireKind(r));
+                p.HireAmounts[entry] = salary;
+                p.HireTableTotal += salary;
+            }
+        }
+        WorkText += kCrLf;
+        if (r == kDirectorRole) WorkText += "(D) ";
+        if (r == kProducerRole) WorkText += "(P) ";
+        WorkText += p.RoleTalentName[r].trimmed();
+        CurTalent.HireMark = false;
+        WriteTalentRec();
+    }
+}
+
+void CheckBreachOfContract() try {
+    ErrorGuard guard("Breach Of Contract");
+    ErrCallLine = 1;
+    PlayerRec& owner = Players[CurPlayer];
+    const bool human = CurGame.HumanFlags[CurPlayer] == Flag::True;
+    const bool sequels = IsSet(CurProject.ShootingTwoSequels);
+    const bool pitchOrPackage = IsSet(CurProject.PitchDeal) || IsSet(CurProject.PackageDeal);
+    const bool dealCase = !sequels && !pitchOrPackage;
+    const int slot = CurProject.ProjectIdx;
+
+    // The talent the breach concerns.
+    ErrCallLine = 2;
+    int dealSlot = 0;
+    int talentId = 0;
+    if (dealCase) {
+        dealSlot = CurProject.DealKind;  // the deal slot whose holder the project is for
+        if (dealSlot >= 1 && dealSlot <= 18) talentId = owner.Deals.DealTalentId[dealSlot];
+    } else if (!sequels) {
+        talentId = CurProject.RoleTalentId[1];
+    }
+    if (TalentIdInRange(talentId)) {
+        CurTalentId = talentId;
+        ReadTalentRec();
+    }
+    const bool dealSlotValid = dealSlot >= 1 && dealSlot <= 18;
+
+    ErrCallLine = 3;
+    WriteBreachNews(human, dealSlot);
+
+    ErrCallLine = 4;
+    if (dealCase && dealSlotValid) ClearDealSlot(dealSlot);
+    UserChoice = dealCase && dealSlotValid ? dealSlot : 0;
+
+    ErrCallLine = 6;
+    if (dealCase)
+        SetAgendaItem(391);
+    else if (!sequels)
+        SetAgendaItem(478);
+    else if (human)
+        ChargeLostSequels();  // the same salaries are paid once more below
+
+    ErrCallLine = 7;
+    owner.BreachCount = ToByte(owner.BreachCount + 3);
+
+    ErrCallLine = 8;
+    PayProjectTalent();
+
+    ErrCallLine = 9;
+    ClearSlotAuditions(CurPlayer, slot);
+
+    ErrCallLine = 10;
+    for (int r = 1; r <= 12; ++r) {
+        const int id = CurProject.RoleTalentId[r];
+        if (!TalentIdInRange(id)) continue;
+        ErrLoop1 = r;
+        CurTalentId = id;
+        LoadWorkBank();
+        RemoveTalentBookings(slot, CurPlayer);
+    }
+
+    ErrCallLine = 11;
+    owner.SlotFlags[slot] = true;
+    CurProject = ProjectRec();
+    MarkCurProjectFresh();
+    ClearProjectRecord();
+    WriteProjectRec(slot);
+
+    ErrCallLine = 12;
+    owner.SlotsInUse = ToInt16(owner.SlotsInUse - 1);
+    if (owner.SlotsInUse == 0) MenuItems(3).Enabled = 0;
+    UserChoice = 0;
+} catch (...) {
+    GuardedProcedureFailed();
+}
+
+}  // namespace velmora

@@ -1,0 +1,26 @@
+// Paying off and releasing the talent of a project that dies before it is shot, and the
+// breach of contract of a committed project that never reached pre-production.
+#pragma once
+
+namespace velmora {
+
+// For the project in CurProject (changed, not written): every role with a talent is released
+// (its hired mark 0, written back) and its name appended to WorkText on a new line, "(D) " or
+// "(P) " before the director and producer. A pay-or-play role's salary is posted (cast 14,
+// director 12, producer 11), added to ScratchCyA (set to 0 first) and ScratchCyB, and entered
+// in the first free entry of the project's hire table when there is one. Role ids outside
+// 1-2400 are skipped.
+void PayProjectTalent();
+
+// The breach of contract of CurPlayer's project in CurProject: a sequel pair that is greenlit,
+// or a production-deal, pitch-deal or package-deal project, that did not start pre-production
+// in time. Writes the trade-paper item, ends the deal of a production-deal project (its deal
+// slot 1-18; any other number reads and clears no deal slot), posts the agenda item (391 a
+// deal, 478 a pitch or package, 448 a person's sequel pair, charging its pay-or-play salaries
+// once here as one total), adds 3 to BreachCount, pays off the talent, clears the project
+// slot's audition entries and the talent's bookings, and deletes the project: the slot is
+// free, an empty record is written there, ProjectCount falls by 1 and at 0 the project sheet
+// entry of the menu bar is disabled.
+void CheckBreachOfContract();
+
+}  // namespace velmora
