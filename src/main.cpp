@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "app/form1.h"
-#include "app/hook_wiring.h"
 #include "app/master_checks.h"
 #include "app/start_splash.h"
 #include "app/startup_hooks.h"
@@ -60,8 +59,8 @@ int main(int argc, char** argv) {
     Hooks.EnableMainWindow = [](bool enabled) {
         if (Form1* f = MainForm()) f->setEnabled(enabled);
     };
-    // Start-up ends on the main menu; its data-folder item opens the data-path window.
-    InstallMainMenuHandlers();
+    // The main menu's data-folder item opens the data-path window (the main menu's own steps
+    // are installed by the main window when it is built).
     Hooks.ShowPathForm = [] { ShowPathForm(MainForm()); };
     splashQVR splash([&window] {
         window = std::make_unique<Form1>();

@@ -14,6 +14,7 @@
 
 #include <map>
 
+#include "app/hook_wiring.h"
 #include "app/inspector_keys.h"
 #include "app/key_commands.h"
 #include "app/router_wiring.h"
@@ -282,6 +283,9 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
     InstallProjectPageHooks();
+    // The main menu's steps go on top of the owner steps installed above (the pop-up kinds
+    // start those afresh).
+    InstallMainMenuHandlers();
     InstallMinimumBidWindow(this);
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
