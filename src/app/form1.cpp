@@ -23,6 +23,7 @@
 #include "app/window_input.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "events/flix_window.h"
 #include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -319,6 +320,7 @@ Form1::~Form1() {
     ShowFilmForm = nullptr;
     Hooks.ShowHistoryForm = nullptr;
     RemoveMinimumBidWindow();
+    RemoveFlixWindow();
     ResetScreenSizeEntry();
     Hooks.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
@@ -370,6 +372,7 @@ void Form1::InstallWindowInput() {
     InstallInspectorKeys(this);
     InstallFilmographyWindow(this);
     InstallHistoryWindow(this);
+    InstallFlixWindow(this);
     InstallPanelPressHandler();
     WindowHost.StartWindowMove = [this] {
         if (QWindow* w = windowHandle()) w->startSystemMove();

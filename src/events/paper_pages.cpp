@@ -1,6 +1,7 @@
 // The trade paper's ordinary page and special pages, their text rules and their fits.
 #include "events/paper_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -76,10 +77,13 @@ std::string ProminentCase(const NewsRec& item, std::string text) {
     return item.Prominence > 1 ? UpperCaseText(std::move(text)) : text;
 }
 
-// The date drawn at its point (P - 71, 36) in the main font, 8 points bold.
+// The date drawn at its point (P - 71, 36) in the main font, 8 points bold; a date too long
+// for the 71 pixels moves left so that it ends inside the paper.
 void DrawDateAtPoint(PictureBox& paper, const NewsRec& item) {
     SetFont(paper, MainFontName, 8, true, false);
-    DrawAt(paper, PaperDateText(item), paper.Width() - 71, 36);
+    const std::string date = PaperDateText(item);
+    const int p = paper.Width();
+    DrawAt(paper, date, std::min(p - 71, p - 2 - paper.TextWidth(date)), 36);
 }
 
 }  // namespace

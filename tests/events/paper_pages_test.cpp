@@ -30,7 +30,8 @@ class PaperPages : public ::testing::Test {
   protected:
     void SetUp() override {
         test::MakeWorkingFolder();
-        test::OpenTestGameDict({{336, "May"}, {1489, "Talent record"}, {1490, "unreadable"}});
+        test::OpenTestGameDict(
+            {{336, "May"}, {340, "September"}, {1489, "Talent record"}, {1490, "unreadable"}});
         test::WriteDataFile(
             "SavedGames/SG000/QVRGameTalent.tdb",
             std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
@@ -472,6 +473,7 @@ TEST_F(PaperPages, TheSensationAndDollarsPagesPrintThreeBigCentredLines) {
     CurNews.Line3 = "Sensation!";
     CurNews.Line4 = std::string(48, 'M');
     CurNews.Studio = 0;
+    CurNews.Month = 9;
     struct Line {
         std::string text;
         double size;
@@ -499,7 +501,9 @@ TEST_F(PaperPages, TheSensationAndDollarsPagesPrintThreeBigCentredLines) {
         Draw(c.page);
         ASSERT_EQ(calls_.size(), 5u);
         EXPECT_EQ(calls_[0].kind, TextDrawCall::Print);
-        EXPECT_EQ(calls_[0].text, "MAY 2004");
+        EXPECT_EQ(calls_[0].text, "SEPTEMBER 2004");
+        // Fault: a long date printed at P - 71 ran off the paper's right edge.
+        EXPECT_LE(calls_[0].rect.right, kP - 2);
         EXPECT_EQ(calls_[1].text, "");  // studio 0: no studio line
         EXPECT_EQ(calls_[1].rect, (TextRect{6, 67, kP - 8, 82}));
         for (std::size_t i = 0; i < 3; ++i) {

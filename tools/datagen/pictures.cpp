@@ -1054,25 +1054,32 @@ QImage Cheque() {
     return image;
 }
 
+// The trade paper's page, 400 x 264: the masthead left of the date (which the paper prints
+// right-aligned between y 22 and 63), the text area from y 67 to 213 kept plain, small print
+// at the foot.
 QImage Newspaper() {
-    QImage image = NewImage(600, 430);
+    QImage image = NewImage(400, 264);
     QPainter p(&image);
     Smooth(p);
-    Gradient(p, image.rect(), QColor(242, 236, 218), QColor(226, 218, 196));
-    Caption(p, QRectF(6, 2, 420, 20), "THE DAILY FLIX", "Liberation Serif", 18, QColor(40, 30, 20),
-            true, false);
-    p.setPen(QPen(QColor(40, 30, 20), 2));
-    p.drawLine(6, 64, 594, 64);
-    p.setPen(QPen(QColor(40, 30, 20), 1));
-    p.drawLine(6, 21, 594, 21);
-    // Columns of small print and a photo box below the story lines.
+    Gradient(p, image.rect(), QColor(242, 236, 218), QColor(228, 220, 198));
+    const QColor ink(40, 30, 20);
+    Caption(p, QRectF(6, 3, 388, 14), "ALL THE NEWS OF THE PICTURE BUSINESS", "Liberation Sans",
+            9, QColor(90, 75, 60), false, false);
+    p.setPen(QPen(ink, 1));
+    p.drawLine(6, 19, 394, 19);
+    Caption(p, QRectF(6, 20, 300, 44), "The Daily Flix", "Liberation Serif", 34, ink, true,
+            false);
+    p.setPen(QPen(ink, 2));
+    p.drawLine(6, 65, 394, 65);
+    p.setPen(QPen(ink, 1));
+    p.drawLine(6, 216, 394, 216);
+    // Columns of small print below the stories.
     Dice dice(3);
-    p.fillRect(QRectF(10, 222, 180, 120), QColor(170, 165, 150));
     for (int col = 0; col < 3; ++col) {
-        double x = 10 + col * 195;
-        for (double y = (col == 0 ? 350 : 222); y < 420; y += 7) {
-            double len = 175 - dice.Below(40) * (dice.Below(6) == 0 ? 1 : 0);
-            p.fillRect(QRectF(x, y, len, 2), QColor(120, 110, 95));
+        const double x = 8 + col * 130;
+        for (double y = 222; y < 258; y += 6) {
+            const double len = 120 - dice.Below(30) * (dice.Below(5) == 0 ? 1 : 0);
+            p.fillRect(QRectF(x, y, len, 2), QColor(150, 140, 125));
         }
     }
     return image;
