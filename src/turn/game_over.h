@@ -3,8 +3,9 @@
 
 namespace velmora {
 
-// Ends the game: marks it over and leaves the menu bar answering. (The game-over screen, the
-// winner, the closing trade-paper item and the hall of fame grow here.)
+// Ends the game: marks it over, leaves the menu bar answering and opens the trade paper on its
+// last headline. (The game-over screen, the winner, the closing trade-paper item and the hall
+// of fame grow here.)
 void DeclareGameOver();
 
 }  // namespace velmora
