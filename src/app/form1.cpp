@@ -28,6 +28,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
+#include "gfx/music_chooser_opener.h"
 #include "gfx/window_labels.h"
 #include "images/picture_folder_window.h"
 #include "platform/audio.h"
@@ -283,6 +284,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallWelcomeScreenHooks();
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
+    InstallMusicChooserOwner(this);
     InstallProjectPageHooks();
     // The main menu's steps go on top of the owner steps installed above (the pop-up kinds
     // start those afresh).

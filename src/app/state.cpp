@@ -17,16 +17,17 @@
 #include "finance/art_gallery.h"
 #include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
+#include "gfx/music_chooser_opener.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "production/box_office.h"
 #include "production/marketing_hooks.h"
-#include "production/release_display.h"
-#include "production/project_page_hooks.h"
 #include "production/minimum_bid.h"
+#include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
+#include "production/release_display.h"
 #include "records/film_vault_file.h"
 #include "records/filmography.h"
 #include "setup/calendar_tables.h"
@@ -98,6 +99,7 @@ void ResetAllState() {
     ResetMinimumBidWindow();
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
+    ResetMusicChooserOpener();
     InstallProjectPageHooks();
 }
 

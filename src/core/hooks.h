@@ -377,6 +377,8 @@ struct HookTable {
     ScreenAction OpenCastingScreen;
     ScreenAction RedrawMarketingScreen;
     ScreenAction DrawReleaseDisplay;
+    ScreenAction OpenTestScreenPage;  // the current film's test screenings and edits
+    ScreenAction PrepareEndCredits;   // the end-credits designer of the current project
     ScreenAction OpenTurnaroundScreen;
     ScreenAction BuildBidScreen;
     ScreenAction AskPitchPurchase;

@@ -20,6 +20,9 @@ float CreditsFontOffset = 0;
 std::int16_t CreditsPreviewWidth = 0;
 std::int16_t CreditsPreviewHeight = 0;
 std::int16_t ElementFileError = 0;
+std::int16_t CreditsPlaying = 0;
+std::int16_t CreditsSkipLayer1 = 0;
+std::int16_t CreditsSkipLayer2 = 0;
 CreditHeightMeasure CreditHeightStub;
 
 namespace {
@@ -151,6 +154,9 @@ void ResetCreditLayoutState() {
     CreditsPreviewWidth = 0;
     CreditsPreviewHeight = 0;
     ElementFileError = 0;
+    CreditsPlaying = 0;
+    CreditsSkipLayer1 = 0;
+    CreditsSkipLayer2 = 0;
     CreditHeightStub = nullptr;
 }
 

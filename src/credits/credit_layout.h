@@ -14,6 +14,12 @@ extern float CreditsFontOffset;
 // The credits picture in pixels: 560 x 315 in a 1024 x 768 window.
 extern std::int16_t CreditsPreviewWidth;
 extern std::int16_t CreditsPreviewHeight;
+// -1 while an opening-credits sequence plays.
+extern std::int16_t CreditsPlaying;
+// -1: the opening-credits preview skips the picture layer that element 5 (element 7) of a
+// credit type switches on.
+extern std::int16_t CreditsSkipLayer1;
+extern std::int16_t CreditsSkipLayer2;
 // -1 after a font (or an element file) failed to load.
 extern std::int16_t ElementFileError;
 

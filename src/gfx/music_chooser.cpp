@@ -179,11 +179,13 @@ bool MusicForm::FanfareMarkerSet() const {
 }
 
 void MusicForm::PrepareForRelease(int mode) {
-    const char* sub = mode == MusicForFanfare       ? "\\StudioFanfare"
+    // A mode outside the three leaves the folder list where it was.
+    const char* sub = mode == MusicForTheme         ? "\\Music"
+                      : mode == MusicForFanfare     ? "\\StudioFanfare"
                       : mode == MusicForSecondSound ? "\\SoundFiles"
-                                                    : "\\Music";
+                                                    : nullptr;
     SetPattern(kMusicPattern);
-    if (!SetFolder(DataPath + sub)) ShowFolderUnreadable(DataPath + sub);
+    if (sub && !SetFolder(DataPath + sub)) ShowFolderUnreadable(DataPath + sub);
     Drive1->setEnabled(true);
     Dir1->setEnabled(true);
     MusicLabel->hide();

@@ -44,7 +44,8 @@ class MusicForm : public QDialog {
     explicit MusicForm(QWidget* owner = nullptr);
 
     // What the release display's opener does to the window for mode 1, 2 or 3: the folder
-    // by mode, the pattern, all three lists, the three button captions, confirm hidden.
+    // by mode (any other mode keeps the folder), the pattern, all three lists, the three
+    // button captions, confirm hidden.
     void PrepareForRelease(int mode);
     // What the options' fanfare opener does: the fanfare folder, no drive or folder list,
     // only the confirm button (called after ScratchCyC holds the fanfare marker).

@@ -455,11 +455,7 @@ void ScreenPass() {
         for (int k = 1; k <= 43; ++k) Item(k).IsShown = 0;
         for (int k : {66, 67, 68, 87, 88, 89, 90}) Item(k).IsShown = 0;
     } else if (CurScreen == kBidSheet || CurScreen == kPitchSheet || CurScreen == kPackageSheet) {
-        for (int k = 1; k <= kScreenItemCount; ++k) {
-            ScreenItem& it = Item(k);
-            it.Sprite1Size = kLockedLook;
-            if (it.Sprite1Type > 5) it.Sprite1Type = -1;
-        }
+        LockOfferSheetItems();
     }
 }
 

@@ -6,6 +6,14 @@
 
 namespace velmora {
 
+// Recomputes CurProject's release and DVD costs, builds items 1-100, dims them by the DVD
+// formats and the project's progress, makes them read-only in the film vault (17) and on the
+// offer sheets (-700, 121, 123), draws them and, on screens 3 and 8, writes the project back
+// (screen 3 also renews CurProjectCopy).
+void DrawReleaseDisplay();
+// A press on item CurItem of the page.
+void ReleaseDisplayClick();
+
 // Installs the page's entries in the routers and the pop-up owners' running-time text.
 void InstallReleaseDisplayHooks();
 

@@ -49,4 +49,12 @@ void LockSubPageItems() {
         for (int k = 101; k <= 104; ++k) ScreenItems[k].IsShown = 0;
 }
 
+void LockOfferSheetItems() {
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        it.Sprite1Size = kLockedLook;
+        if (it.Sprite1Type > 5) it.Sprite1Type = -1;
+    }
+}
+
 }  // namespace velmora

@@ -8,5 +8,8 @@ namespace velmora {
 // none; any other page: every item) keeps its button picture in the locked look when it has a
 // button column above 0, and loses its button otherwise. On page 4 items 101-104 are hidden.
 void LockSubPageItems();
+// The offer sheets' read-only look (bidding offers, pitch meetings, agent packages): every
+// item in the locked look, every button above the star rows taken away.
+void LockOfferSheetItems();
 
 }  // namespace velmora

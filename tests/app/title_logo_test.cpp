@@ -8,6 +8,7 @@
 #include "gfx/sound.h"
 #include "main_window_fixture.h"
 #include "platform/audio.h"
+#include "support/silent_wav.h"
 #include "ui/main_window_layout.h"
 
 namespace velmora {
@@ -61,32 +62,6 @@ TEST_F(TitleTest, TitleThatNeverFitsStopsAtTheSmallestSize) {
     EXPECT_EQ(calls[1].font.size, kMinTitleFontSize);
 }
 
-// A silent PCM wave file of a few milliseconds.
-std::string SilentWav() {
-    const int dataBytes = 160;
-    std::string w = "RIFF";
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto u16 = [&](std::uint16_t v) {
-        w += static_cast<char>(v & 0xFF);
-        w += static_cast<char>(v >> 8);
-    };
-    u32(36 + dataBytes);
-    w += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(16000);
-    u16(2);
-    u16(16);
-    w += "data";
-    u32(dataBytes);
-    w.append(dataBytes, '\0');
-    return w;
-}
-
 struct LogoTest : test::MainWindowFixture {
     int ticks = 0;
     int clickAt = 0;  // the tick on which the player clicks (0 never)
@@ -104,7 +79,7 @@ struct LogoTest : test::MainWindowFixture {
         test::WriteSolidPicture("PicLogo/Studio01.bmp", 60, 40, RGB(255, 255, 255));
         Players[1].LogoPicture = "Studio01.bmp";
         Players[1].FanfareFile = "fanfare01.wav";
-        test::WriteDataFile("StudioFanfare/fanfare01.wav", SilentWav());
+        test::WriteDataFile("StudioFanfare/fanfare01.wav", test::SilentWav(10));
         AwaitTimerTick = [this] {
             ++ticks;
             if (ticks == clickAt) {

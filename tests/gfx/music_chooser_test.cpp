@@ -15,37 +15,11 @@
 #include "gfx/sound.h"
 #include "platform/audio.h"
 #include "platform/paths.h"
+#include "support/silent_wav.h"
 #include "support/test_support.h"
 
 namespace velmora {
 namespace {
-
-// A mono 16-bit PCM wav of silence lasting ms milliseconds.
-std::string TinyWav(int ms) {
-    const int rate = 8000;
-    const int dataBytes = rate * ms / 1000 * 2;
-    std::string w = "RIFF";
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto u16 = [&](std::uint16_t v) {
-        w += static_cast<char>(v & 0xFF);
-        w += static_cast<char>(v >> 8);
-    };
-    u32(36 + dataBytes);
-    w += "WAVEfmt ";
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    w += "data";
-    u32(dataBytes);
-    w.append(static_cast<std::size_t>(dataBytes), '\0');
-    return w;
-}
 
 std::string Native(const std::string& relative) {
     return (test::DataDir() / relative).string();
@@ -54,10 +28,10 @@ std::string Native(const std::string& relative) {
 class MusicChooser : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::WriteDataFile("Music/theme.wav", TinyWav(2000));
+        test::WriteDataFile("Music/theme.wav", test::SilentWav(2000));
         test::WriteDataFile("Music/notes.txt", "not music");
-        test::WriteDataFile("StudioFanfare/fanfare.wav", TinyWav(2000));
-        test::WriteDataFile("SoundFiles/second.wav", TinyWav(2000));
+        test::WriteDataFile("StudioFanfare/fanfare.wav", test::SilentWav(2000));
+        test::WriteDataFile("SoundFiles/second.wav", test::SilentWav(2000));
         StoreProjectThemeMusic("old.mp3", "/old/folder");
         StoreProjectSecondSound("old2.mp3", "/old/folder2");
     }
@@ -206,9 +180,9 @@ TEST_F(MusicChooser, FanfarePlayerFallsBackFromTargetToCurrentToOptionsToOne) {
 
 TEST_F(MusicChooser, APathTooLongToKeepShowsHelpAndIsNeitherPlayedNorStored) {
     const std::string deep = "Music/" + std::string(200, 'a') + "/" + std::string(150, 'b');
-    test::WriteDataFile(deep + "/far.wav", TinyWav(100));
+    test::WriteDataFile(deep + "/far.wav", test::SilentWav(100));
     const std::string longName(51, 'n');
-    test::WriteDataFile("Music/" + longName + ".wav", TinyWav(100));
+    test::WriteDataFile("Music/" + longName + ".wav", test::SilentWav(100));
 
     auto form = OpenForRelease(MusicForTheme);
     form->File1_Click("theme.wav");  // a good file first: a refused click must not confirm it

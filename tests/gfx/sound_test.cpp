@@ -13,39 +13,11 @@
 #include "platform/audio.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "support/silent_wav.h"
 #include "support/test_support.h"
 
 namespace velmora {
 namespace {
-
-// A mono 16-bit PCM wav of silence lasting ms milliseconds.
-std::string TinyWav(int ms) {
-    const int rate = 8000;
-    const int samples = rate * ms / 1000;
-    const int dataBytes = samples * 2;
-    std::string w;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 0xFF);
-    };
-    auto u16 = [&](std::uint16_t v) {
-        w += static_cast<char>(v & 0xFF);
-        w += static_cast<char>(v >> 8);
-    };
-    w += "RIFF";
-    u32(36 + dataBytes);
-    w += "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    w += "data";
-    u32(dataBytes);
-    w.append(static_cast<std::size_t>(dataBytes), '\0');
-    return w;
-}
 
 // An mp3 of silent frames (MPEG-1 layer III, 128 kbit/s, 44.1 kHz, mono): about 26 ms each.
 std::string SilentMp3(int frames) {
@@ -81,7 +53,7 @@ TEST(Sound, SoundOffSendsNothingAndLeavesBothFlagsSet) {
 }
 
 TEST(Sound, PlayStopsAndClosesFirstThenOpensAndPlaysKeepingTheLetterCase) {
-    test::WriteDataFile("SoundFiles/Beep.WAV", TinyWav(400));
+    test::WriteDataFile("SoundFiles/Beep.WAV", test::SilentWav(400));
     SoundFile = "  " + Game("SoundFiles\\Beep.WAV") + " ";
     PlaySoundFile();
     EXPECT_EQ(SoundFile, Game("SoundFiles\\Beep.WAV"));
@@ -105,8 +77,8 @@ TEST(Sound, PlayStopsAndClosesFirstThenOpensAndPlaysKeepingTheLetterCase) {
 }
 
 TEST(Sound, StartingANewFileCutsTheFirstOff) {
-    test::WriteDataFile("SoundFiles/a.wav", TinyWav(2000));
-    test::WriteDataFile("SoundFiles/b.wav", TinyWav(2000));
+    test::WriteDataFile("SoundFiles/a.wav", test::SilentWav(2000));
+    test::WriteDataFile("SoundFiles/b.wav", test::SilentWav(2000));
     SoundFile = Game("SoundFiles\\a.wav");
     PlaySoundFile();
     ASSERT_TRUE(Media.IsPlaying());
@@ -215,7 +187,7 @@ TEST(Sound, CompletionOfAnMp3ReachesTheWindowThreadAndSetsMusicFlag) {
 }
 
 TEST(Sound, NoCompletionForAWavOrForAStoppedMp3) {
-    test::WriteDataFile("SoundFiles/beep.wav", TinyWav(60));
+    test::WriteDataFile("SoundFiles/beep.wav", test::SilentWav(60));
     test::WriteDataFile("Music/theme.mp3", SilentMp3(40));
     SoundFile = Game("SoundFiles\\beep.wav");
     PlaySoundFile();
@@ -235,7 +207,7 @@ TEST(Sound, StopSoundAndWaitReturnsOnceNothingPlays) {
     StopSoundAndWait();  // nothing was ever opened
     EXPECT_EQ(SoundStopped, -1);
 
-    test::WriteDataFile("SoundFiles/beep.wav", TinyWav(150));
+    test::WriteDataFile("SoundFiles/beep.wav", test::SilentWav(150));
     SoundFile = Game("SoundFiles\\beep.wav");
     PlaySoundFile();
     ASSERT_TRUE(Media.IsPlaying());
@@ -255,7 +227,7 @@ TEST(Sound, WithoutASoundDeviceTheGamePlaysSilentlyAndSaysSoOnce) {
         }
     } guard;
     ResetMediaControl();
-    test::WriteDataFile("SoundFiles/beep.wav", TinyWav(100));
+    test::WriteDataFile("SoundFiles/beep.wav", test::SilentWav(100));
     test::ExpectMessage();
     for (int i = 0; i < 3; ++i) {
         SoundFile = Game("SoundFiles\\beep.wav");

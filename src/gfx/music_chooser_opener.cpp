@@ -1,0 +1,110 @@
+// Opening the music file chooser for the release display: the skin picture, the list colours,
+// the label buttons under the file list and the modal display over the main window.
+#include "gfx/music_chooser_opener.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QPalette>
+#include <QPixmap>
+#include <QPointer>
+
+#include <string>
+
+#include "base/text_utils.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/registers.h"
+#include "core/startup_files.h"
+#include "gfx/music_chooser.h"
+#include "platform/paths.h"
+#include "platform/picture_box_widget.h"
+#include "platform/text_codec.h"
+
+namespace velmora {
+
+std::function<void(MusicForm& form)> ShowMusicFormModal;
+
+namespace {
+
+QPointer<QWidget> gOwner;
+// The folder the chooser last showed, so a choice outside the three purposes finds the folder
+// list where the player left it.
+std::string gLastFolder;
+
+constexpr int kButtonGap = 10;
+constexpr int kButtonHeight = 25;
+
+// The skin's background picture; a name that is not one plain file name, or a picture that
+// does not load, leaves the window black.
+void LoadSkinPicture(MusicForm& form) {
+    const std::string name = CurGame.SkinBGFile.trimmed();
+    if (name.empty() || !IsSafeName(name)) return;
+    const std::string path = SafeJoin(DataPath + "\\PicBG", name);
+    QImage picture;
+    if (!picture.load(QString::fromStdString(ResolvePath(path).string()))) return;
+    QPalette pal = form.palette();
+    pal.setBrush(QPalette::Window, QPixmap::fromImage(picture).scaled(form.size()));
+    form.setPalette(pal);
+}
+
+// Black lists in the frame colour.
+void ColourList(QWidget* list) {
+    QPalette pal = list->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::Button, Qt::black);
+    pal.setColor(QPalette::Text, QtColour(FrameLightColor));
+    pal.setColor(QPalette::WindowText, QtColour(FrameLightColor));
+    pal.setColor(QPalette::ButtonText, QtColour(FrameLightColor));
+    list->setPalette(pal);
+    list->setAutoFillBackground(true);
+}
+
+// The three label buttons under the file list, 10 pixels apart, each as wide as the list.
+void StackLabelButtons(MusicForm& form) {
+    FontSpec spec;
+    spec.name = TrimBlanks(MainFontName);
+    spec.size = 10;
+    spec.bold = true;
+    const QFont font = MakeFont(spec);
+    const QRect list = form.File1->geometry();
+    int top = list.y() + list.height() + kButtonGap;
+    for (QLabel* label : form.MusicAction) {
+        label->setGeometry(list.x(), top, list.width(), kButtonHeight);
+        label->setFont(font);
+        top += kButtonHeight + kButtonGap;
+    }
+}
+
+}  // namespace
+
+void OpenMusicChooser() {
+    MusicForm form(gOwner.data());
+    LoadSkinPicture(form);
+    for (QWidget* list : {static_cast<QWidget*>(form.Drive1), static_cast<QWidget*>(form.Dir1),
+                          static_cast<QWidget*>(form.File1)})
+        ColourList(list);
+    form.PrepareForRelease(UserChoice);
+    const bool ownFolder = UserChoice >= MusicForTheme && UserChoice <= MusicForSecondSound;
+    if (!ownFolder && !gLastFolder.empty()) form.SetFolder(gLastFolder);
+    StackLabelButtons(form);
+    Run(Hooks.HideAssistantWindow);
+    if (ShowMusicFormModal)
+        ShowMusicFormModal(form);
+    else
+        form.exec();
+    gLastFolder = form.FolderPath();
+}
+
+void InstallMusicChooserOwner(QWidget* owner) {
+    gOwner = owner;
+}
+
+void ResetMusicChooserOpener() {
+    gLastFolder.clear();
+    ShowMusicFormModal = nullptr;
+}
+
+}  // namespace velmora
