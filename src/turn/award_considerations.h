@@ -65,6 +65,18 @@ using AwardConTable = GrowableArray1<AwardConRec>;
 // The consideration table of the running game.
 extern AwardConTable AwardCon;
 
+// January, from the second year, at the first person's turn start: last year's films become
+// the table. A studio that has released no film yet is told so (agenda 257); when no studio
+// has, nothing more happens. Otherwise every studio's AwardEntriesThisYear is rebuilt: an
+// empty vault shows help 58; without premieres last year the table stays as it was; else
+// every vault film of last year (GameYear - 1) with screens and an owning studio becomes an
+// entry, the film always (Best Movie, rated as the producer's entry), and for story type 1
+// its cast roles in use, director, producer (no category) and writer (original screenplay
+// for source kinds 1 and 40, else adaptation), and counts for its studio. The table holds
+// last year's premiere count of entries, more when the vault holds more such films. No film
+// found shows help 257. Guarded ("Get Awards For Considerations").
+void GetAwardsForConsiderations();
+
 // Returns the consideration table to one empty entry (test support).
 void ResetAwardConState();
 
