@@ -163,6 +163,8 @@ struct HookTable {
     std::function<std::array<std::string, 5>()> OfficeLayers;
     std::function<Colour()> CreditsFillColour;  // the credits design's fill colour
     std::function<bool()> ManualUp;             // the manual window is shown
+    // The manual window's studio caption, set at a person's turn start (when it is loaded).
+    std::function<void(const std::string& studio)> ShowManualStudioName;
     // The menu-bar entries and labels as the menu-bar blit uses them (the menu bar installs
     // them; tests script them).
     std::function<int()> MenuBarTextHighIndex;        // highest index of the bar's labels

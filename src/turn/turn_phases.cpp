@@ -7,10 +7,12 @@
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "events/award_ceremony.h"
+#include "events/award_nominations.h"
 #include "platform/clock.h"
 #include "production/premiere.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
+#include "turn/award_considerations.h"
 #include "turn/calendar_shift.h"
 #include "turn/human_turn_start.h"
 #include "turn/production_deals.h"
@@ -62,6 +64,8 @@ TurnPhaseSet DefaultTurnPhases() {
     p.StartHumanTurn = StartHumanTurn;
     p.StartPremiere = StartPremiere;
     p.StartAwardCeremony = StartAwardCeremony;
+    p.GetAwardsForConsiderations = GetAwardsForConsiderations;
+    p.TransferConToNom = TransferConToNom;
     return p;
 }
 

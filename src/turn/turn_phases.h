@@ -36,7 +36,7 @@ struct TurnPhaseSet {
     PhaseBody CheckProductionDeals;   // owned: production deals
     PhaseBody PayOwner;               // March: salary, its agenda item and last year's bonus
     PhaseBody MaintenanceCheck;       // owned: yearly upkeep
-    PhaseBody StartHumanTurn;         // owned: the start of a person's turn (least form here)
+    PhaseBody StartHumanTurn;         // the start of a person's turn
     PhaseBody StartStudioAI;          // owned: the rival studios' moves
     PhaseBody CheckProductionStatus;  // owned: the production status check
     // The month step, once every studio has had its turn.
@@ -63,6 +63,15 @@ struct TurnPhaseSet {
     PhaseBody SaveTheGame;         // owned: saved games; inside AutoSave
     PhaseBody StartPremiere;       // owned: the premiere of CurProject; inside CheckForRelease
     PhaseBody StartAwardCeremony;  // owned: awards; inside AwardCeremony
+    // Inside StartHumanTurn, in its order.
+    PhaseBody ClearMonthCounters;          // owned: the month's bid-request flags
+    PhaseBody CheckWritingStatus;          // owned: the writing status check
+    PhaseBody GetAwardsForConsiderations;  // January: last year's films
+    PhaseBody TransferConToNom;            // February: the nominations (awards)
+    PhaseBody CheckPersonalCash;           // owned: the debt stages
+    PhaseBody CheckForBids;                // owned: bids on the studio's projects
+    PhaseBody CheckForPitchMeeting;        // owned: a pitch meeting
+    PhaseBody OfferAgentPackage;           // owned: an agent's package
 };
 
 // The slots in use.

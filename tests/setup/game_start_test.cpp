@@ -272,11 +272,12 @@ TEST_F(NewGameRoad, ASecondGameOfTheRunStartsLikeTheFirstAndAChosenYearIsKept) {
 }
 
 TEST_F(NewGameRoad, AComputerStudioOneHandsTheTurnOnBeforeTheFirstScreen) {
-    // ShowWelcomeScreen, the screen the start ends on
+    // ShowWelcomeScreen, the screen the start ends on: two people play, so the first turn
+    // start tells studio 3 it is its turn and the agenda follows even the welcome screen.
     const struct {
         bool welcome;
         int screen;
-    } cases[] = {{true, 24}, {false, -1}};
+    } cases[] = {{true, 101}, {false, 101}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.welcome ? "welcome screen on" : "welcome screen off");
         if (CurGame.GameRunning.isSet()) QuitToMainMenu();
@@ -290,11 +291,12 @@ TEST_F(NewGameRoad, AComputerStudioOneHandsTheTurnOnBeforeTheFirstScreen) {
         EXPECT_EQ(CurGame.TurnIndex, 3);
         EXPECT_EQ(CurGame.GameMonth[1], 1);
         EXPECT_EQ(MoneyLabel.Caption, CashLabelText(Players[3].StudioCash));
-        // The agenda's blank item went at the first turn start, so no agenda screen follows.
-        EXPECT_EQ(AgendaCount, 0);
+        // The agenda's blank item went at the first turn start; only "it's your turn!" is left.
+        ASSERT_EQ(AgendaCount, 1);
+        EXPECT_EQ(Agenda[1].Kind, 11);
         EXPECT_EQ(CurScreen, c.screen);
-        EXPECT_EQ(ScreenItems[3].Caption1Colour, c.welcome ? RGB(1, 2, 3) : 0)
-            << "the welcome screen is studio 3's";
+        EXPECT_EQ(ScreenItems[3].Caption1Colour, RGB(1, 2, 3))
+            << "the welcome screen, or the agenda, is studio 3's";
         EXPECT_EQ(AsstMessageShown, "") << "a computer studio's turn is not announced";
         EXPECT_EQ(CurGame.MenuBarReady.get(), -1);
     }

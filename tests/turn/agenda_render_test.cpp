@@ -10,6 +10,7 @@
 #include "app/main_window_setup.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -22,7 +23,9 @@
 #include "support/test_support.h"
 #include "turn/agenda.h"
 #include "turn/agenda_screen.h"
+#include "turn/award_considerations.h"
 #include "turn/bonus_cheque.h"
+#include "turn/human_turn_start.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -119,6 +122,48 @@ TEST(AgendaRender, TheAgendaOfAMarchTurnAndItsBonusCheque) {
     form.SyncLabels();
     const QImage cheque = form.Render();
     EXPECT_TRUE(cheque.save(QString::fromStdString(RenderPath("agenda_cheque.png"))));
+}
+
+// A person's turn start over the main window: the office with the agenda open, and the office
+// alone when nothing is waiting (build/renders/turn_start_agenda.png, turn_start_office.png).
+TEST(AgendaRender, APersonsTurnStartsOnTheAgendaOrOnTheOffice) {
+    ASSERT_TRUE(test::UseShippedData());
+    std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+    Form1 form;
+    SetUpMainWindow();
+    MakeDimmedOffice();
+    OpenProjectFile();
+    CurGame.NumStudios = 2;
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.HumanFlags[2] = Flag::True;
+    CurGame.TurnIndex = 1;
+    CurGame.GameMonth[1] = 1;
+    CurGame.YearsPlayed = 2;
+    CurGame.GameYear = 2032;
+    CurGame.ArtChangeByYear[2] = -4;
+    CurPlayer = 1;
+    Players[1].StudioName = "Bright Lot Pictures";
+    Players[1].AssistantPicture = "Asst0002.jpg";
+    Players[1].OutstandingLoan = Money(25000000);
+    Players[1].StudioCash = Money(-120000);
+    AwardCon[1].Gathered = true;  // gathered at an earlier turn start this month
+    Hooks.OpenAgendaScreen = OpenAgendaScreen;
+
+    CurGame.SingleHuman = false;
+    StartHumanTurn();
+    EXPECT_EQ(CurScreen, 101);
+    form.SyncLabels();
+    EXPECT_TRUE(form.Render().save(QString::fromStdString(RenderPath("turn_start_agenda.png"))));
+
+    ResetAgenda();
+    CurGame.SingleHuman = true;
+    CurGame.GameMonth[1] = 5;
+    Players[1].OutstandingLoan = Money();
+    Players[1].StudioCash = Money(48250000);
+    StartHumanTurn();
+    EXPECT_EQ(AgendaCount, 0);
+    form.SyncLabels();
+    EXPECT_TRUE(form.Render().save(QString::fromStdString(RenderPath("turn_start_office.png"))));
 }
 
 }  // namespace
