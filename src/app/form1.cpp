@@ -47,6 +47,7 @@
 #include "records/history_window.h"
 #include "setup/file_form_window.h"
 #include "setup/screen_size_entry.h"
+#include "turn/genre_rules.h"
 #include "setup/welcome_screen.h"
 #include "ui/file_chooser.h"
 #include "ui/popup_kinds.h"
@@ -290,6 +291,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     // start those afresh).
     InstallMainMenuHandlers();
     InstallMinimumBidWindow(this);
+    InstallGenreRuleHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
     connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });

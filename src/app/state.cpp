@@ -41,6 +41,7 @@
 #include "turn/agenda.h"
 #include "turn/agenda_screen.h"
 #include "turn/award_considerations.h"
+#include "turn/genre_rules.h"
 #include "turn/rival_deals.h"
 #include "turn/turn_phases.h"
 #include "ui/player_wait.h"
@@ -101,6 +102,7 @@ void ResetAllState() {
     InstallReleaseDisplayHooks();
     ResetMusicChooserOpener();
     InstallProjectPageHooks();
+    InstallGenreRuleHooks();
 }
 
 }  // namespace velmora

@@ -35,15 +35,22 @@ static_assert(sizeof(WriterNamesRec) == kWriterNamesLength);
 // sources may still be drawn into the game, which pool slots hold a source, and the pace at
 // which each type's pool takes new sources.
 struct AgentSystemRec {
-    // -1 while master source r of the type-1 database may still be drawn, 0 once drawn.
+    // -1 while master source r of the type-1 database may still be drawn, 0 once drawn
+    // (also MasterFreeOS).
     Array1<Flag, 5000> Type1Available;
-    // The same for master source r of type t, element (t, r); the pool uses types 2-13.
+    // The same for master source r of type t, element (t, r); the pool uses types 2-13
+    // (also MasterFree).
     Array2<Flag, kSourceKinds, 500> TypeAvailable;
-    // -1 while slot s of the pool of type t holds a source, element (t, s); 0 = free.
+    // -1 while slot s of the pool of type t holds a source on offer, element (t, s); 0 = empty
+    // (also SourceOfferTable). Whoever buys the slot's source sets it to 0.
     Array2<Flag, kSourceKinds, 250> PoolSlotTaken;
-    Array1<Byte, kSourceKinds> AddInterval;     // months between two additions of a type
-    Array1<Byte, kSourceKinds> MonthsSinceAdd;  // months since the type's last addition
-    Array1<Byte, kSourceKinds> AddAllowance;    // new sources of a type in one renewal
+    // Months that must pass before a type takes new sources (also MstSrcAddEvery).
+    Array1<Byte, kSourceKinds> AddInterval;
+    // Months since the type last drew master sources (also MstSrcAddCur).
+    Array1<Byte, kSourceKinds> MonthsSinceAdd;
+    // Cap on a type's new sources in one renewal during play: the cap + 1 come in (also
+    // MstSrcAddMax).
+    Array1<Byte, kSourceKinds> AddAllowance;
 };
 static_assert(sizeof(AgentSystemRec) == kAgentSystemLength);
 static_assert(offsetof(AgentSystemRec, TypeAvailable) == 10000);

@@ -191,17 +191,17 @@ struct GameRec {
     Int16 SrcLabelWidth;                        // 10152
     Int16 Spare10154;                           // 10154
     Int16 GenreLabelWidth;                      // 10156
-    Money SourcePriceFactor;                    // 10158
+    Money SourcePriceFactor;                    // 10158: price of one story level point
     Array1<FixedText<54>, 13> SourceDBFiles;    // 10166
-    Array1<Flag, 13> SourceKindsRenewed;        // 10868
+    Array1<Flag, 13> SourceKindsRenewed;        // 10868: -1 once a kind generates its sources
     Array1<Flag, 15> SourceGenerationFlags;     // 10894
     Array1<Int16, 13> SourcePoolQuota;          // 10924: count per source kind
     Array1<Int16, 13> SourceDBFirstIdx;         // 10950
     Array1<Int16, 13> SourceDBLastIdx;          // 10976
     Array1<Int16, 13> SourcePoolFirst;          // 11002
     Array1<Int16, 13> SourcePoolLast;           // 11028
-    Array1<Int16, 13> SourceDBRecCount;         // 11054
-    Array1<Int16, 13> SourcesDrawnByKind;       // 11080
+    Array1<Int16, 13> SourceDBRecCount;         // 11054: master records per kind
+    Array1<Int16, 13> SourcesDrawnByKind;       // 11080: sources generated per kind
     Int32 ItemColorGreen;                       // 11106
     Array1<Int32, 2> ItemColorPink;             // 11110
     Int32 ItemColorYellow;                      // 11118

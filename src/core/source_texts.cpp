@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/dictionary.h"
+#include "core/game_records.h"
 
 namespace velmora {
 namespace {
@@ -84,6 +85,18 @@ void SourceDetailText(int code, std::string& text) {
 
 void SourceCodeText(int code, std::string& text) {
     if (code >= 1 && code <= 5) text = GetDictText(506 + code);
+}
+
+void YesNoCodeText(int code, std::string& text) {
+    if (code == 1)
+        text = GetDictText(268);
+    else if (code == 2)
+        text = GetDictText(267);
+}
+
+void GetSourceKindRange(int kind, int& first, int& last) {
+    first = CurGame.SourcePoolFirst[kind];
+    last = CurGame.SourcePoolLast[kind];
 }
 
 }  // namespace velmora

@@ -1,5 +1,6 @@
-// The story-source screens' code-to-text setters: target audiences, marketing focus, source
-// settings, role source types, story details and the five-step rating words. Each assigns the
+// The story-source screens' code-to-text setters (target audiences, marketing focus, source
+// settings, role source types, story details, the five-step rating words and a role's yes/no
+// code) and the record range of a source kind's pool. Each setter assigns the
 // text only for a code it knows (TargetAudienceText has a catch-all), like the setters of
 // core/code_texts.h; the caller's code is never changed.
 #pragma once
@@ -21,5 +22,11 @@ void SourceTypeText(int code, std::string& text);
 void SourceDetailText(int code, std::string& text);
 // 1-5 game texts 507-511 (a rating bracket).
 void SourceCodeText(int code, std::string& text);
+// Role table 13's code: 1 game text 268, 2 game text 267.
+void YesNoCodeText(int code, std::string& text);
+
+// The first and last GameSource.sdb record of market kind 1-13's pool block, from the game
+// record; any other kind raises "Subscript out of range".
+void GetSourceKindRange(int kind, int& first, int& last);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-// The sub-genre exclusion table and its check on the current source.
+// The sub-genre exclusion table and its check on the current source and the current project.
 #include "turn/genre_rules.h"
 
 #include <algorithm>
@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/error_trace.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/source_files.h"
 
@@ -68,16 +70,42 @@ bool IsSubGenreExcluded(int subGenre, int genre) {
            std::find(row->second.begin(), row->second.end(), genre) != row->second.end();
 }
 
-void IsSourceGenreAllowed() {
-    SourceRec& s = CurSource;
-    if (s.Genre == 0 && s.SubGenre == 0) return;
-    if (!IsSubGenreExcluded(s.SubGenre, s.Genre)) return;
-    s.SubGenre = 0;
+namespace {
+
+// Clears the sub-genre of an excluded pair; unless the genre was drawn at random (UserChoice
+// 2001) the assistant explains the pair.
+void CheckGenrePair(Byte genre, Byte& subGenre) {
+    if (genre == 0 && subGenre == 0) return;
+    if (!IsSubGenreExcluded(subGenre, genre)) return;
+    subGenre = 0;
     if (UserChoice != 2001) {
         int code = 1;  // the assistant explains the excluded pair
         std::string text;
         ShowGameError(code, text);
     }
+}
+
+}  // namespace
+
+void IsSourceGenreAllowed() {
+    CheckGenrePair(CurSource.Genre, CurSource.SubGenre);
+}
+
+void CheckSourceGenreAllowed() {
+    CheckGenrePair(CurProject.Genre, CurProject.SubGenre);
+}
+
+void InstallGenreRuleHooks() {
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
+        if (step == OwnerStep::IsSourceGenreAllowed) {
+            IsSourceGenreAllowed();
+        } else if (step == OwnerStep::CheckSourceGenreAllowed) {
+            CheckSourceGenreAllowed();
+        } else if (previous) {
+            previous(step, a, b, amount);
+        }
+    };
 }
 
 }  // namespace velmora

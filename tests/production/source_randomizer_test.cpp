@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 #include "core/dictionary.h"
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "platform/random.h"
 #include "production/source_randomizer.h"
@@ -119,6 +121,29 @@ TEST_F(SourceRandomizer, AnimatedStoryIsGenre19WithAgelessRolesAndNoNudity) {
         }
     }
     EXPECT_GT(animated, 5);  // about one in twenty
+}
+
+TEST_F(SourceRandomizer, PackageScreenMakesEveryStoryLiveAction) {
+    // All switches off: only the always-steps run. An animated story stays animated (and gets
+    // the animation step) except on the agent package screen, which makes it live action
+    // even for a hand-made record.
+    Options(false);
+    struct Case {
+        int screen, handMade, typeAfter, genreAfter;
+    } cases[] = {{5, 0, 2, 19}, {123, 0, 1, 44}, {123, -1, 1, 44}, {5, -1, 2, 44}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + " " + std::to_string(c.handMade));
+        CurSource = SourceRec();
+        CurSource.Kind = 4;
+        CurSource.SourceRef = c.handMade;
+        CurSource.StoryType = 2;
+        CurSource.Genre = 44;
+        CurScreen = static_cast<std::int16_t>(c.screen);
+        RandomizeSourceRecord();
+        EXPECT_EQ(int(CurSource.StoryType), c.typeAfter);
+        EXPECT_EQ(int(CurSource.Genre), c.genreAfter);
+    }
+    CurScreen = -1;
 }
 
 TEST_F(SourceRandomizer, RollWeighted0To2Bands) {

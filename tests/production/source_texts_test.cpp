@@ -1,10 +1,12 @@
 // The story-source converters: every code of each table, and unknown codes leave the caller's
-// text as it was (the target audience's catch-all "None" aside).
+// text as it was (the target audience's catch-all "None" aside); a kind's pool range.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/runtime_error.h"
 #include "core/converter_fixture.h"
+#include "core/game_records.h"
 #include "core/source_texts.h"
 
 namespace velmora {
@@ -61,6 +63,10 @@ TEST(SourceTexts, CodesGiveTheirTexts) {
         {"rating", SourceCodeText, 1, g(507)},
         {"rating", SourceCodeText, 5, g(511)},
         {"rating", SourceCodeText, 0, kCallerText},
+        {"yes/no", YesNoCodeText, 1, g(268)},
+        {"yes/no", YesNoCodeText, 2, g(267)},
+        {"yes/no", YesNoCodeText, 0, kCallerText},
+        {"yes/no", YesNoCodeText, 3, kCallerText},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.code));
@@ -68,6 +74,23 @@ TEST(SourceTexts, CodesGiveTheirTexts) {
         c.setter(c.code, text);
         EXPECT_EQ(text, c.expected);
     }
+}
+
+TEST(SourceTexts, KindRangeIsTheKindsPoolBlockOfTheGameRecord) {
+    for (int k = 1; k <= kSourceKinds; ++k) {
+        CurGame.SourcePoolFirst[k] = 100 * k + 1;
+        CurGame.SourcePoolLast[k] = 100 * k + 50;
+    }
+    CurGame.SourcePoolLast[13] = 1320;
+    int first = 0, last = 0;
+    GetSourceKindRange(13, first, last);
+    EXPECT_EQ(first, 1301);
+    EXPECT_EQ(last, 1320);
+    GetSourceKindRange(1, first, last);
+    EXPECT_EQ(first, 101);
+    EXPECT_EQ(last, 150);
+    // A kind outside 1-13 has no block.
+    EXPECT_THROW(GetSourceKindRange(20, first, last), RuntimeError);
 }
 
 }  // namespace
