@@ -24,16 +24,26 @@ void BlankWhenCodeZero(unsigned char* bytes, int offset, int width) {
     if (bytes[offset] == 0) std::memset(bytes + offset, ' ', static_cast<std::size_t>(width));
 }
 
-// The byte at offset 1,010 of a file (-1 when it is shorter).
-int ByteAt1010(const std::string& path) {
+// Whether a file's bytes read as records of the current layout: every record from the second
+// on (where the two layouts part) holds a known kind and 0 or -1 in its two flag words. In an
+// older file those places fall inside texts and role tables.
+bool ReadsAsCurrentRecords(const std::string& path) {
     std::string p = path;
     const int no = FreeFile();
-    OpenRandomFile(no, GetShortPath(p), 1);
-    unsigned char b = 0;
-    const bool has = FileLength(no) > 1010;
-    if (has) GetRecord(no, 1011, &b, 1);
+    OpenRandomFile(no, GetShortPath(p), kSourceRecLen);
+    const long long records = FileLength(no) / kSourceRecLen;
+    bool current = true;
+    SourceRec rec;
+    for (long long r = 2; r <= records && current; ++r) {
+        GetRecord(no, r, rec);
+        const int kind = rec.Kind;
+        const bool knownKind =
+            kind <= kSourceKinds || kind == 20 || kind == 30 || kind == kOwnIdeaKind;
+        auto isFlag = [](std::int16_t f) { return f == 0 || f == -1; };
+        current = knownKind && isFlag(rec.Available) && isFlag(rec.SourceRef);
+    }
     CloseFile(no);
-    return has ? b : -1;
+    return current;
 }
 
 // Converts one file of n older records through a work file in the data folder, which then
@@ -83,7 +93,7 @@ void ConvertSourceRecord(const unsigned char* oldRecord) {
     std::memset(s + 975, 0, kSourceRecLen - 975);
 }
 
-int OlderRecordCount(bool ownIdeaFolder, long long length, int kindAt1010) {
+int OlderRecordCount(bool ownIdeaFolder, long long length, bool readsAsCurrent) {
     if (!ownIdeaFolder) {
         if (length == 231250) return 250;
         if (length == 462500) return 500;
@@ -93,9 +103,9 @@ int OlderRecordCount(bool ownIdeaFolder, long long length, int kindAt1010) {
     if (length < kOldSourceRecLen || length % kOldSourceRecLen != 0) return 0;
     const long long n = length / kOldSourceRecLen;
     if (n > 2000) return 0;
-    // A multiple of 37,000 bytes is also a whole number of current records: it is a current
-    // file when its record 2 carries the own-idea kind where a current record 2 keeps it.
-    if (length % kSourceRecLen == 0 && kindAt1010 == kOwnIdeaKind) return 0;
+    // A multiple of 37,000 bytes is also a whole number of current records: it is left alone
+    // when its content reads as current records.
+    if (length % kSourceRecLen == 0 && readsAsCurrent) return 0;
     return static_cast<int>(n);
 }
 
@@ -110,8 +120,9 @@ void ConvertSourceDatabases() {
         const std::string dir = DataPath + f.folder;
         for (const std::string& name : ListFiles(dir, "*.sdb")) {
             const long long length = FileLen(dir + name);
-            const int kind = f.ownIdeas && length % 37000 == 0 ? ByteAt1010(dir + name) : -1;
-            const int records = OlderRecordCount(f.ownIdeas, length, kind);
+            const bool current =
+                f.ownIdeas && length % 37000 == 0 && ReadsAsCurrentRecords(dir + name);
+            const int records = OlderRecordCount(f.ownIdeas, length, current);
             if (records == 0) continue;
             if (!asked) {
                 asked = true;

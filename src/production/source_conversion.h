@@ -18,8 +18,8 @@ void ConvertSourceRecord(const unsigned char* oldRecord);
 // the older file as it was.
 void ConvertSourceDatabases();
 // The number of older records a file of this length in that folder holds (0 = not older).
-// firstKindOfRecord2 is the byte at offset 1,010 of the file (the kind code of a current
-// record 2), used to tell a current own-idea file whose length is also a multiple of 925.
-int OlderRecordCount(bool ownIdeaFolder, long long length, int kindAt1010);
+// readsAsCurrent tells an own-idea file whose length is a multiple of both record lengths
+// (37,000 bytes) apart: true when its records from the second on read as current records.
+int OlderRecordCount(bool ownIdeaFolder, long long length, bool readsAsCurrent);
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/startup_fixture.h"
+#include "core/source_files.h"
 #include "platform/program.h"
 #include "production/source_conversion.h"
 
@@ -25,6 +26,22 @@ std::string OlderFile(int n) {
     }
     bytes[874] = '\0';
     bytes[875] = 'X';
+    return bytes;
+}
+
+// A current own-idea database of n records as ideas are saved: the template first, then
+// ideas of kinds 1-13, each available and marked as made by hand.
+std::string CurrentOwnIdeas(int n) {
+    std::string bytes;
+    for (int r = 1; r <= n; ++r) {
+        SourceRec s;
+        s.Kind = r == 1 ? 0 : (r - 2) % 13 + 1;
+        s.Available = true;
+        s.SourceRef = -1;
+        s.Title = r == 1 ? "* * My New Idea * *" : "Idea " + std::to_string(r);
+        s.Storyline = "Somebody wants something.";
+        bytes.append(reinterpret_cast<const char*>(&s), sizeof s);
+    }
     return bytes;
 }
 
@@ -65,13 +82,24 @@ TEST_F(SourceConversion, OtherLengthsAndCurrentFilesAreLeftAlone) {
     WriteDataFile("SourceDB/Odd.sdb", std::string(231251, ' '));
     WriteDataFile("SourceDB/QVRsourceGM.sdb", std::string(250000, ' '));
     WriteDataFile("SourceMyOwnIdeaDB/Big.sdb", std::string(1850925, ' '));
-    std::string current(37000, ' ');
-    current[1010] = 40;  // a current record 2 of an own idea
-    WriteDataFile("SourceMyOwnIdeaDB/Current.sdb", current);
+    WriteDataFile("SourceMyOwnIdeaDB/Current.sdb", CurrentOwnIdeas(37));
     ConvertSourceDatabases();
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_EQ(fs::file_size(DataDir() / "SourceDB/Odd.sdb"), 231251u);
-    EXPECT_EQ(fs::file_size(DataDir() / "SourceMyOwnIdeaDB/Current.sdb"), 37000u);
+    EXPECT_EQ(ReadNativeFile(DataDir() / "SourceMyOwnIdeaDB/Current.sdb"), CurrentOwnIdeas(37));
+}
+
+TEST_F(SourceConversion, OwnIdeaFilesOfBothLayoutsAt37000BytesAreToldApart) {
+    // A current own-idea database of 37 saved ideas (kinds 1-13, as the own-idea sheet saves
+    // them) used to be taken for 40 older records and garbled; an older file of 40 ideas is
+    // converted.
+    WriteDataFile("SourceMyOwnIdeaDB/Saved.sdb", CurrentOwnIdeas(37));
+    WriteDataFile("SourceMyOwnIdeaDB/Older.sdb", OlderFile(40));
+    ExpectMessage(AnsYes);
+    ConvertSourceDatabases();
+    EXPECT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ReadNativeFile(DataDir() / "SourceMyOwnIdeaDB/Saved.sdb"), CurrentOwnIdeas(37));
+    EXPECT_EQ(fs::file_size(DataDir() / "SourceMyOwnIdeaDB/Older.sdb"), 40000u);
 }
 
 TEST_F(SourceConversion, DecliningEndsTheProgramBeforeAnyFileIsTouched) {
@@ -82,13 +110,13 @@ TEST_F(SourceConversion, DecliningEndsTheProgramBeforeAnyFileIsTouched) {
 }
 
 TEST(OlderRecordCounts, FollowTheRecognisedLengths) {
-    // own-idea folder, length, byte at 1010, records
-    const long long cases[][4] = {
-        {0, 231250, -1, 250}, {0, 462500, -1, 500},  {0, 4625000, -1, 5000}, {0, 250000, -1, 0},
-        {1, 925, -1, 1},      {1, 1850000, 0, 2000}, {1, 1850925, -1, 0},    {1, 37000, 40, 0},
-        {1, 37000, 7, 40},    {1, 0, -1, 0}};
+    // own-idea folder, length, reads as current records, records
+    const long long cases[][4] = {{0, 231250, 0, 250}, {0, 462500, 0, 500}, {0, 4625000, 0, 5000},
+                                  {0, 250000, 0, 0},   {1, 925, 0, 1},      {1, 1850000, 0, 2000},
+                                  {1, 1850925, 0, 0},  {1, 37000, 1, 0},    {1, 37000, 0, 40},
+                                  {1, 0, 0, 0},        {1, 2775, 1, 3}};
     for (const auto& c : cases)
-        EXPECT_EQ(OlderRecordCount(c[0] != 0, c[1], static_cast<int>(c[2])), c[3]) << c[1];
+        EXPECT_EQ(OlderRecordCount(c[0] != 0, c[1], c[2] != 0), c[3]) << c[1];
 }
 
 }  // namespace
