@@ -28,6 +28,7 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "production/release_display.h"
+#include "production/source_pool.h"
 #include "records/film_vault_file.h"
 #include "records/filmography.h"
 #include "setup/calendar_tables.h"
@@ -93,6 +94,7 @@ void ResetAllState() {
     ResetWelcomeScreenState();
     ResetFinanceState();
     ResetBoxOfficeState();
+    ResetSourcePoolState();
     ResetReleaseCalendarState();
     ResetFilmographyState();
     ResetTalentPictureState();

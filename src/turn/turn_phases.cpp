@@ -10,6 +10,7 @@
 #include "events/award_nominations.h"
 #include "platform/clock.h"
 #include "production/premiere.h"
+#include "production/source_pool.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
@@ -61,6 +62,7 @@ TurnPhaseSet DefaultTurnPhases() {
     p.CheckProductionDeals = CheckProductionDeals;
     p.SetAISourceBuy = SetAISourceBuy;
     p.MaintenanceCheck = MaintenanceCheck;
+    p.RenewSourcePool = RenewSourcePool;
     p.StartHumanTurn = StartHumanTurn;
     p.StartPremiere = StartPremiere;
     p.StartAwardCeremony = StartAwardCeremony;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/main_menu_actions.h"
 #include "app/startup_fixture.h"
@@ -258,7 +259,21 @@ TEST_F(NewGameRoad, ASecondGameOfTheRunStartsLikeTheFirstAndAChosenYearIsKept) {
     EXPECT_TRUE(SameBytes(Agenda[1], agenda));
     EXPECT_TRUE(SameBytes(StageTable, stages));
     EXPECT_TRUE(SameBytes(Calendar, calendar));
-    EXPECT_TRUE(SameBytes(AgentSystem, market));
+    // The pool draws its master records at random: the same slots on offer, the same number
+    // of master records drawn of each kind, the same intervals, counters and caps.
+    EXPECT_TRUE(SameBytes(AgentSystem.PoolSlotTaken, market.PoolSlotTaken));
+    EXPECT_TRUE(SameBytes(AgentSystem.AddInterval, market.AddInterval));
+    EXPECT_TRUE(SameBytes(AgentSystem.MonthsSinceAdd, market.MonthsSinceAdd));
+    EXPECT_TRUE(SameBytes(AgentSystem.AddAllowance, market.AddAllowance));
+    auto drawn = [](const AgentSystemRec& a) {
+        std::vector<int> counts(14, 0);
+        for (const Flag& f : a.Type1Available) counts[1] += f == 0;
+        for (int k = 2; k <= 13; ++k)
+            for (int r = 1; r <= 500; ++r)
+                counts[static_cast<std::size_t>(k)] += a.TypeAvailable(k, r) == 0;
+        return counts;
+    };
+    EXPECT_EQ(drawn(AgentSystem), drawn(market));
     EXPECT_EQ(WorkingFiles(), files);
 
     // A start year chosen in the options.

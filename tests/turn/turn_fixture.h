@@ -27,6 +27,8 @@ struct TurnFixture : ::testing::Test {
         OpenProjectFile();
         // The least turn start draws on the main window; the engine's tests look at its place.
         TurnPhases.StartHumanTurn = nullptr;
+        // The source pool's renewal reads the master databases; its own tests run it.
+        TurnPhases.RenewSourcePool = nullptr;
         TurnPhaseRecorder = [this](std::string_view name) {
             ran.push_back(std::to_string(CurPlayer) + ":" + std::string(name));
         };
