@@ -12,10 +12,18 @@ std::string TrimBlanks(std::string_view text) {
 
 std::string GroupThousands(long long n) {
     const bool negative = n < 0;
-    std::string digits = std::to_string(negative ? -n : n);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(static_cast<std::size_t>(at), ",");
-    return negative ? "-" + digits : digits;
+    // The magnitude as unsigned, so the most negative value has one too.
+    const unsigned long long magnitude =
+        negative ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
+    const std::string digits = std::to_string(magnitude);
+    std::string out;
+    out.reserve(digits.size() + digits.size() / 3 + 1);
+    if (negative) out.push_back('-');
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
+        out.push_back(digits[i]);
+    }
+    return out;
 }
 
 namespace {

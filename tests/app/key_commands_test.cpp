@@ -96,7 +96,9 @@ TEST_F(KeyCommands, FreeMoneyAtTheEasyLevelsUpToFiveBillion) {
         HandleMainKeys(KeyF3);
         EXPECT_EQ(Players[1].StudioCash, Money(c.after));
         EXPECT_EQ(Players[1].StartingStudioCash, c.granted ? billion : Money(0));
-        if (c.message) EXPECT_EQ(test::ShownMessages().back().text, c.message);
+        if (c.message) {
+            EXPECT_EQ(test::ShownMessages().back().text, c.message);
+        }
     }
     EXPECT_EQ(posted, 2);
 }

@@ -126,7 +126,9 @@ TEST_F(MainMenuActions, EachFailedCheckStopsOnThePageThatMendsIt) {
         EXPECT_EQ(AsstHelpShown, c.help) << c.what;
         EXPECT_EQ(CurPage, c.page) << c.what;
         EXPECT_EQ(CurScreen, 1) << c.what << ": the game did not start";
-        if (c.page == 3) EXPECT_EQ(StatusTalentId, 1) << c.what;
+        if (c.page == 3) {
+            EXPECT_EQ(StatusTalentId, 1) << c.what;
+        }
     }
 }
 
@@ -232,11 +234,21 @@ TEST_F(MainMenuActions, ItemsOpenTheirToolsAndPanels) {
         std::vector<std::string> expected{"HideScreenSizeBoxes"};
         expected.insert(expected.end(), c.ran.begin(), c.ran.end());
         EXPECT_EQ(calls, expected) << "item " << c.item;
-        if (c.item == 23) EXPECT_EQ(CurScreen, 104);
-        if (c.item == 25) EXPECT_EQ(CurScreen, 107);
-        if (c.item == 31) EXPECT_EQ(PopUpKind, 89);
-        if (c.item == 33) EXPECT_EQ(ManualUp, 0);
-        if (c.item == 14) EXPECT_EQ(ImagePickMode, 0);
+        if (c.item == 23) {
+            EXPECT_EQ(CurScreen, 104);
+        }
+        if (c.item == 25) {
+            EXPECT_EQ(CurScreen, 107);
+        }
+        if (c.item == 31) {
+            EXPECT_EQ(PopUpKind, 89);
+        }
+        if (c.item == 33) {
+            EXPECT_EQ(ManualUp, 0);
+        }
+        if (c.item == 14) {
+            EXPECT_EQ(ImagePickMode, 0);
+        }
     }
 }
 

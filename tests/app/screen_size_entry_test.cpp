@@ -94,7 +94,9 @@ TEST_F(ScreenSizeEntry, EnterInTheHeightBoxStoresAChangedSize) {
         if (c.message) test::ExpectMessage(AnsOk);
         ForceTextKeyDown(1, 13);
         EXPECT_EQ(test::ShownMessages().size() - before, c.message ? 1u : 0u);
-        if (c.message) EXPECT_EQ(test::ShownMessages().back().text, c.message);
+        if (c.message) {
+            EXPECT_EQ(test::ShownMessages().back().text, c.message);
+        }
         const GameRec rec = Stored();
         EXPECT_EQ(rec.ForcedWidth.get(), c.stored ? std::atoi(c.w) : 0);
         EXPECT_FLOAT_EQ(rec.ForcedHeight, c.stored ? std::atof(c.h) : 0.0f);

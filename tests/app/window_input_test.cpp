@@ -151,7 +151,9 @@ TEST_F(WindowInput, CreditsPicturesAreCheckedForSize) {
         const std::string stored = c.list == 20201 ? CurProject.CreditsBgImage.trimmed()
                                                    : CurProject.CreditsBgDesign.trimmed();
         EXPECT_EQ(stored, c.accepted ? c.file : "");
-        if (!c.accepted) EXPECT_EQ(test::ShownMessages().back().text, "Illegal Image Size.");
+        if (!c.accepted) {
+            EXPECT_EQ(test::ShownMessages().back().text, "Illegal Image Size.");
+        }
     }
     EXPECT_EQ(rebuilds, 4);
 }

@@ -148,8 +148,12 @@ TEST(GameList, TheLastPlayedDateIsStampedUntilTheGameHasEnded) {
         StampGameListStart();
         const GameListRec g = ReadAt<GameListRec>("\\MstFiles\\QVRpg.dat", c.index);
         EXPECT_EQ(g.LastPlayedDate.Day, c.day) << c.index;
-        if (c.day) EXPECT_EQ(g.LastPlayedDate.Year, 2026);
-        if (c.day) EXPECT_EQ(g.LastPlayedDate.Month, 1);
+        if (c.day) {
+            EXPECT_EQ(g.LastPlayedDate.Year, 2026);
+        }
+        if (c.day) {
+            EXPECT_EQ(g.LastPlayedDate.Month, 1);
+        }
     }
     CurGame.GameListIndex = 0;
     StampGameListStart();

@@ -2,6 +2,9 @@
 // month normalisation.
 #include <gtest/gtest.h>
 
+#include <climits>
+
+#include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/registers.h"
@@ -169,6 +172,20 @@ TEST(Helpers, BevelBoxLinesByStyleAndTarget) {
     EXPECT_EQ(BevelBoxLines()[0].colour, 0) << "an unknown style draws black";
     BevelBox.Target = 2;
     EXPECT_TRUE(BevelBoxLines().empty());
+}
+
+TEST(Helpers, GroupThousands) {
+    const struct {
+        long long n;
+        const char* want;
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {-1234567, "-1,234,567"},
+                 {100000, "100,000"},
+                 // Negating the most negative value overflowed before it was grouped.
+                 {LLONG_MIN, "-9,223,372,036,854,775,808"}};
+    for (const auto& c : cases) EXPECT_EQ(GroupThousands(c.n), c.want) << c.n;
 }
 
 }  // namespace

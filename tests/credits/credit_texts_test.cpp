@@ -99,7 +99,9 @@ TEST_F(CreditTexts, CastCardsAboveAndBelowTheTitle) {
             BuildCreditTypeTexts(t);
             EXPECT_EQ(CreditsDesign.TypeInUse[t].isSet(), t == c.type) << "type " << t;
         }
-        if (c.type != 0) EXPECT_EQ(Lines(c.type, 4), c.lines);
+        if (c.type != 0) {
+            EXPECT_EQ(Lines(c.type, 4), c.lines);
+        }
     }
 }
 

@@ -132,7 +132,9 @@ TEST_F(CostToDatePage, TalentPayButtonAndDealNote) {
             DrawCostToDatePage();
             EXPECT_EQ(ScreenItems[kCostTalentPaidRow].Sprite1Type, paid ? 23 : -1);
             EXPECT_EQ(ScreenItems[4].HasHelp, deal ? -1 : 0);
-            if (deal) EXPECT_EQ(ScreenItems[4].HelpNo, 359);
+            if (deal) {
+                EXPECT_EQ(ScreenItems[4].HelpNo, 359);
+            }
             EXPECT_EQ(ScreenLayout.BlockText.trimmed().empty(), !deal);
             EXPECT_EQ(ScreenItems[8].HelpNo, 330);
             EXPECT_EQ(ScreenItems[2].HelpNo, 9);

@@ -131,7 +131,9 @@ TEST_F(NewGameRoad, ANewGamesRecordsTablesAndOpenFiles) {
         EXPECT_EQ(p.StudioCash, human ? (s == 3 ? computer : Money(50000000)) : computer);
         EXPECT_EQ(p.StartingStudioCash, p.StudioCash);
         EXPECT_EQ(p.PersonalCash, Money(1000000LL * s)) << "personal cash is not touched";
-        if (human) EXPECT_EQ(p.StartingPersonalCash, p.PersonalCash);
+        if (human) {
+            EXPECT_EQ(p.StartingPersonalCash, p.PersonalCash);
+        }
         EXPECT_EQ(p.DiscoveryAllowance, 45);
         EXPECT_EQ(p.SourceBuysLeft, 4) << "difficulty 2 x mode 2";
         for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(p.SlotFlags[slot].get(), -1);

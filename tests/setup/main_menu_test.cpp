@@ -132,7 +132,9 @@ TEST_F(MainMenuTest, ItemTableButtonsHintsAndBlanks) {
         EXPECT_EQ(it.Sprite1Type, c.button);
         EXPECT_EQ(it.Inactive, c.button < 0 ? -1 : 0);
         EXPECT_EQ(it.HasHelp, c.help ? -1 : 0);
-        if (c.help) EXPECT_EQ(it.HelpNo, c.help);
+        if (c.help) {
+            EXPECT_EQ(it.HelpNo, c.help);
+        }
     }
     // Hint lines and the title are centred across the column in their colours.
     EXPECT_EQ(ScreenItems[29].Heading, -1);

@@ -70,17 +70,25 @@ void ExpectStoryInRange(const SourceRec& s) {
     bool previousActive = true;
     for (int j = 1; j <= 10; ++j) {
         const bool active = s.RoleActive[j] == Flag::True;
-        if (j == 1 || j == 3) EXPECT_TRUE(active) << "role " << j;
-        if (j >= 4 && active) EXPECT_TRUE(previousActive) << "role " << j;
+        if (j == 1 || j == 3) {
+            EXPECT_TRUE(active) << "role " << j;
+        }
+        if (j >= 4 && active) {
+            EXPECT_TRUE(previousActive) << "role " << j;
+        }
         if (j >= 3) previousActive = active;
         EXPECT_TRUE(within(s.RoleKind[j], 1, 8));
-        if (!active && j != 2) EXPECT_EQ(s.RoleKind[j], 8);
+        if (!active && j != 2) {
+            EXPECT_EQ(s.RoleKind[j], 8);
+        }
         EXPECT_TRUE(within(s.RoleTalentKind[j], 1, 2));
         EXPECT_TRUE(within(s.RoleAge[j], 0, 72));
         EXPECT_TRUE(within(s.RoleDesc6[j], 20, 100) || j == 1);
         EXPECT_TRUE(within(s.RoleDesc8[j], 2, 8));
         EXPECT_TRUE(within(s.RoleDesc9[j], 0, 3));
-        if (s.RoleAge[j] < 18) EXPECT_EQ(s.RoleDesc9[j], 0);
+        if (s.RoleAge[j] < 18) {
+            EXPECT_EQ(s.RoleDesc9[j], 0);
+        }
         EXPECT_TRUE(within(s.RoleDesc10[j], 0, 5));
         EXPECT_TRUE(within(s.RoleDesc11[j], 0, 5));
         EXPECT_TRUE(within(s.RoleDesc12[j], 1, 2));
@@ -158,7 +166,9 @@ TEST_F(SourceDbGenerator, ThirteenDatabasesHoldTheirCountsWithFieldsInRange) {
             EXPECT_LE(s.BuzzFactor, 5);
             EXPECT_GE(s.Genre, 1);
             EXPECT_LE(s.Genre, 82);
-            if (k == 2) EXPECT_TRUE(s.Genre == 35 || (s.Genre == 19 && s.StoryType == 2));
+            if (k == 2) {
+                EXPECT_TRUE(s.Genre == 35 || (s.Genre == 19 && s.StoryType == 2));
+            }
             EXPECT_TRUE(s.StoryType == 1 || s.StoryType == 2);
             for (int j = 1; j <= 7; ++j) {
                 EXPECT_GE(s.StoryLevels[j], 1);

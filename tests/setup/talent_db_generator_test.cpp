@@ -145,7 +145,9 @@ TEST_F(TalentDbGenerator, FourDatabasesHoldSixHundredTalentWithinTheirRanges) {
             EXPECT_EQ(t.HasActed.get(), performer ? -1 : 0);
             EXPECT_EQ(t.HasProduced.get(), kind == 3 ? -1 : 0);
             EXPECT_EQ(t.HasDirected.get(), kind == 4 ? -1 : 0);
-            if (!performer || t.Age <= 17) EXPECT_EQ(t.DoesNudity.get(), 0);
+            if (!performer || t.Age <= 17) {
+                EXPECT_EQ(t.DoesNudity.get(), 0);
+            }
             if (performer) {
                 const int b = t.PersonalByte1;
                 if (own >= Money(15000000))
@@ -167,7 +169,9 @@ TEST_F(TalentDbGenerator, FourDatabasesHoldSixHundredTalentWithinTheirRanges) {
         const auto& pay = performer ? performerPay : makerPay;
         int tier = 1;
         for (auto it = pay.rbegin(); it != pay.rend(); ++it, ++tier) {
-            if (tier < 18) EXPECT_LE(perTier[*it], CurGame.TierCounts(kind, tier)) << tier;
+            if (tier < 18) {
+                EXPECT_LE(perTier[*it], CurGame.TierCounts(kind, tier)) << tier;
+            }
         }
     }
     EXPECT_EQ(ProgForm.FrameWidth, 600);

@@ -104,7 +104,9 @@ TEST_F(TalentGenerator, ScoreChoosesTheStartTierAndAFullTierPassesTheTalentDown)
         const int points = c.tier == 1 ? 20 : c.tier <= 4 ? 10 : c.tier <= 8 ? 5 : 0;
         EXPECT_EQ(CurTalent.PointsAsTalent, points) << "score " << c.score;
         EXPECT_EQ(CurTalent.PayOrPlayTalent.get(), c.tier <= 4 ? -1 : 0) << "score " << c.score;
-        if (c.tier <= 4) EXPECT_EQ(CurTalent.MovieStar.get(), -1);
+        if (c.tier <= 4) {
+            EXPECT_EQ(CurTalent.MovieStar.get(), -1);
+        }
         EXPECT_EQ(CurTalent.LastSalaryTalent, CurTalent.SalaryAsTalent);
         EXPECT_EQ(CurTalent.SalaryAsDirector, Money(100000));
     }

@@ -304,7 +304,9 @@ TEST_F(Welcome, TheShowAtNewGameSwitchChangesOnlyThatFieldOfTheMasterSettings) {
     const std::string now = ReadNativeFile(DataDir() / "MstFiles" / "game.mst");
     ASSERT_EQ(now.size(), master.size());
     for (std::size_t i = 0; i < now.size(); ++i)
-        if (i != 4979 && i != 4980) ASSERT_EQ(now[i], master[i]) << "byte " << i;
+        if (i != 4979 && i != 4980) {
+            ASSERT_EQ(now[i], master[i]) << "byte " << i;
+        }
     EXPECT_EQ(now.substr(4979, 2), std::string(2, '\0'));
 
     Click(89, 0);

@@ -290,7 +290,9 @@ TEST_F(PopUpKinds, EachKindListsItsEntries) {
         bool inOrder = true;
         for (std::size_t i = 1; i < e.size(); ++i)
             inOrder = inOrder && !PopSortTextBefore(e[i].first, e[i - 1].first);
-        if (c.sorted) EXPECT_TRUE(inOrder);
+        if (c.sorted) {
+            EXPECT_TRUE(inOrder);
+        }
     }
 }
 
