@@ -24,6 +24,7 @@
 #include "production/box_office.h"
 #include "production/marketing_hooks.h"
 #include "production/minimum_bid.h"
+#include "production/premiere.h"
 #include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
@@ -95,6 +96,7 @@ void ResetAllState() {
     ResetFinanceState();
     ResetBoxOfficeState();
     ResetSourcePoolState();
+    ResetPremiereState();
     ResetReleaseCalendarState();
     ResetFilmographyState();
     ResetTalentPictureState();

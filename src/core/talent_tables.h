@@ -105,6 +105,10 @@ extern Array1<Flag, kTalentIdCount> TalentFlags2;
 extern Array1<AuditionListRec, 10> AuditionList;
 extern Array1<AuditionResultsRec, 10> AuditionResults;
 
+// Empties the 15 audition entries of every role of project slot `slot` (1-30) of a studio
+// (1-10): the talent id in the list, and the talent id and both result bytes in the results.
+void ClearSlotAuditionEntries(int studio, int slot);
+
 // Zeroes the per-talent tables and the audition blocks.
 void ResetTalentTables();
 

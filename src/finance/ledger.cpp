@@ -17,6 +17,7 @@
 namespace velmora {
 
 std::int16_t LedgerSavedPlayer = 0;
+std::function<void(int, int, Money)> LedgerPostingRecorder;
 
 namespace {
 
@@ -271,8 +272,10 @@ void PostLedgerEntry(int category, Money& amount) try {
     }
     ErrValue1 = n;
     ErrValue2 = category;
-    if (category >= 1 && category <= Ledger::Last)
+    if (category >= 1 && category <= Ledger::Last) {
+        if (LedgerPostingRecorder) LedgerPostingRecorder(category, CurPlayer, posted);
         PostRow(kLedgerRows[static_cast<std::size_t>(category)], posted, n);
+    }
     if (PlayedByPerson(CurPlayer)) ShowPlayerCash();
 } catch (...) {
     GuardedProcedureFailed();
@@ -309,6 +312,7 @@ void ShowPlayerCash() {
 
 void ResetLedgerState() {
     LedgerSavedPlayer = 0;
+    LedgerPostingRecorder = nullptr;
 }
 
 }  // namespace velmora

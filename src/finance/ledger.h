@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "base/money.h"
@@ -124,6 +125,10 @@ constexpr int Released = 3;
 
 // The studio whose number PostLedgerEntry keeps while it posts a partner's side.
 extern std::int16_t LedgerSavedPlayer;
+
+// Sees every posting that is made, with its category, studio and whole-unit amount, in order
+// (tests set it); empty by default.
+extern std::function<void(int category, int studio, Money amount)> LedgerPostingRecorder;
 
 // Posts `amount` under `category` for studio CurPlayer into year cell YearsPlayed + 1. The
 // amount is first cut to whole units, also in the caller's variable (every call, whatever is

@@ -95,20 +95,12 @@ void ChargeLostSequels() {
 
 // The project slot's audition entries of every role, in the list and in the results.
 void ClearSlotAuditions(int studio, int slot) {
-    AuditionListRec& list = AuditionList[studio];
     AuditionResultsRec& results = AuditionResults[studio];
     for (int r = 1; r <= 12; ++r) {
         results.CurrentResults[r] = 0;
         results.RoleBytes[r] = 0;
-        if (slot < 1 || slot > 30) continue;
-        for (int e = 1; e <= kAuditionEntries; ++e) {
-            const int cell = AuditionResultsRec::Cell(e, r, slot);
-            list.TalentIds[cell] = 0;
-            results.TalentIds[cell] = 0;
-            results.Ratings[cell] = 0;
-            results.Marks[cell] = 0;
-        }
     }
+    if (slot >= 1 && slot <= 30) ClearSlotAuditionEntries(studio, slot);
 }
 
 }  // namespace
