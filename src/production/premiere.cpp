@@ -240,27 +240,27 @@ void PlayPremiereCredits(int creditsChoice) {
     RunStep(PremiereServices.PlayEndCredits);
 }
 
-// Step 17f: the box-office display over the world map until the player leaves it.
+// Step 17f: the box-office display over the world map until the player leaves it. Until the
+// display is built there is nothing to show the map for.
 void ShowBoxOfficeDisplay() {
     HidePanel5();
-    ClearPanel(ActivePanel);
-    const std::string map =
-        PictureOrMessage(DataPath + "\\MstPics\\", "world.jpg", kMasterPictureKind);
-    if (!map.empty()) StretchPictureToPanel(map, ActivePanel);
-    ClearPanel(ActivePanel);
-    CurScreen = kBoxOfficeScreen;
-    DoEvents();
-    if (PictureBox* box = Panel(ActivePanel)) {
-        box->ZOrder();
-        box->SetVisible(true);
-    }
     if (PremiereServices.RunBoxOfficeDisplay) {
+        ClearPanel(ActivePanel);
+        const std::string map =
+            PictureOrMessage(DataPath + "\\MstPics\\", "world.jpg", kMasterPictureKind);
+        if (!map.empty()) StretchPictureToPanel(map, ActivePanel);
+        ClearPanel(ActivePanel);
+        CurScreen = kBoxOfficeScreen;
+        DoEvents();
+        if (PictureBox* box = Panel(ActivePanel)) {
+            box->ZOrder();
+            box->SetVisible(true);
+        }
         PremiereServices.RunBoxOfficeDisplay();
         WaitForPlayer({"box-office display", [] { return CurScreen != kBoxOfficeScreen; }, {}});
+        if (CurScreen == kBoxOfficeScreen) CurScreen = -1;
+        if (PictureBox* box = Panel(ActivePanel)) box->SetVisible(false);
     }
-    // Without the display there is nothing to leave.
-    if (CurScreen == kBoxOfficeScreen) CurScreen = -1;
-    if (PictureBox* box = Panel(ActivePanel)) box->SetVisible(false);
     HidePanel4();
     ActivePanel = 0;
 }
@@ -293,7 +293,8 @@ void ShowPremiereScreens() {
         WaitForPlayer({"premiere marquee", [] { return ActionCode == kMarqueePressed; }, {}});
     }
     ActionCode = 0;
-    if (creditsChoice == -1) PlayPremiereCredits(creditsChoice);
+    // The theatre and its pause belong to the end credits: none to play, none to show.
+    if (creditsChoice == -1 && PremiereServices.PlayEndCredits) PlayPremiereCredits(creditsChoice);
     ShowBoxOfficeDisplay();
     DoEvents();
 }

@@ -435,5 +435,20 @@ TEST_F(Premiere, APersonsStraightToDvdFilmAndASummaryThatCannotBeDrawn) {
     }
 }
 
+TEST_F(Premiere, APersonsPremiereBeforeItsScreensAreBuiltNeitherWaitsNorPauses) {
+    // No summary, marquee, credits or display yet, no pictures in the folder, credits chosen.
+    CurGame.HumanFlags[2] = Flag::True;
+    Book(2, Film(2, Money(), Money()));
+    EventFlag = -1;
+    StartPremiere();
+    EXPECT_TRUE(PlayerWaitsAsked.empty());
+    EXPECT_TRUE(test::ShownMessages().empty()) << "no picture was looked for";
+    EXPECT_EQ(CurScreen, -1);
+    EXPECT_EQ(ActionCode, 0);
+    EXPECT_EQ(ActivePanel, 0);
+    EXPECT_EQ(CurGame.MenuBarReady, -1);
+    EXPECT_EQ(test::GetProject(2, kSlot).ProjectIdx, 0);
+}
+
 }  // namespace
 }  // namespace velmora
