@@ -49,6 +49,7 @@
 #include "setup/screen_size_entry.h"
 #include "turn/genre_rules.h"
 #include "setup/welcome_screen.h"
+#include "talent/casting_hooks.h"
 #include "ui/file_chooser.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
@@ -287,6 +288,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallReleaseDisplayHooks();
     InstallMusicChooserOwner(this);
     InstallProjectPageHooks();
+    InstallCastingHooks();
     // The main menu's steps go on top of the owner steps installed above (the pop-up kinds
     // start those afresh).
     InstallMainMenuHandlers();

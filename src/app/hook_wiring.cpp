@@ -3,6 +3,7 @@
 
 #include "app/main_menu_actions.h"
 #include "app/startup_hooks.h"
+#include "app/window_input.h"
 #include "assistant/assistant_help.h"
 #include "assistant/manual_window.h"
 #include "base/money.h"
@@ -46,6 +47,7 @@ void InstallDefaultHooks() {
     Hooks.MainMenuPanelClick = MainMenuPanelClick;
     Hooks.StartOrResumeGame = StartOrResumeGame;
     Hooks.BuildPopUpPanel = BuildPopUpPanel;
+    Hooks.ClickTalentList = [](int row, long long itemData) { ClickTalentList(row, itemData); };
     FillMainMenuSlots(Hooks);
     FillAgendaSlots(Hooks);
 }

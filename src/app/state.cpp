@@ -35,6 +35,8 @@
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/welcome_screen.h"
+#include "talent/candidate_list.h"
+#include "talent/casting_hooks.h"
 #include "talent/contract_record.h"
 #include "talent/deal_source_buy.h"
 #include "talent/schedule_window.h"
@@ -107,6 +109,8 @@ void ResetAllState() {
     ResetMusicChooserOpener();
     InstallProjectPageHooks();
     InstallGenreRuleHooks();
+    InstallCastingHooks();
+    ResetCandidateListState();
 }
 
 }  // namespace velmora

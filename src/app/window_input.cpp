@@ -37,7 +37,6 @@ std::int16_t HoverLeft = 0;
 std::int16_t HoverTop = 0;
 std::int16_t HoverWidth = 0;
 std::int16_t CurSourceId = 0;
-std::int16_t SortLimit = 0;
 std::int16_t CreditsPreviewOn = 0;
 std::int16_t CreditsStopRequest = 0;
 WindowInputServices WindowHost;

@@ -26,7 +26,6 @@ extern std::int16_t HoverWidth;
 
 // Values the lists hand to the screens.
 extern std::int16_t CurSourceId;  // the current story source
-extern std::int16_t SortLimit;    // the row chosen in the talent list
 // The end-credits preview plays (-1); a press asks it to stop.
 extern std::int16_t CreditsPreviewOn;
 extern std::int16_t CreditsStopRequest;

@@ -131,6 +131,7 @@ HookTable DefaultHooks() {
                             &h.DrawAwardIconGrid, &h.ApplyChangeChoice, &h.ReloadTalentDBRecord})
         *f = [] {};
     h.SetTalListEnabled = [](bool) {};
+    h.ClickTalentList = [](int, long long) {};
     h.CurRole = [] { return 1; };
     h.NegotiatedTerms = [] { return NegotiatedPerkTerms{}; };
     h.InCasting = [] { return false; };

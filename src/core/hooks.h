@@ -104,7 +104,7 @@ enum class OwnerStep {
     CheckSourceGenreAllowed,
     RecalcProjectBudget,
     ComputeProjectStatus,
-    CalcDvdReleaseCost,  // the DVD release cost lines of CurProject and their total
+    CalcDvdReleaseCost,      // the DVD release cost lines of CurProject and their total
     EditCustomLocationName,  // a = the set entry 1-5 that chose the custom location
     BlendCreditsPanel,       // reads ScratchCyB
     LoadCreditsBackground,
@@ -255,6 +255,9 @@ struct HookTable {
     // The main window's talent list: its enabled state and showing it.
     std::function<void(bool enabled)> SetTalListEnabled;
     std::function<void()> ShowTalList;
+    // A row of the talent list picked (by the player or by code selecting it): row from 0 and
+    // the row's data value.
+    std::function<void(int row, long long itemData)> ClickTalentList;
     std::function<int()> CurRole;  // the role (1-12) being cast or negotiated
     // The studio's terms column of the negotiation record.
     std::function<NegotiatedPerkTerms()> NegotiatedTerms;

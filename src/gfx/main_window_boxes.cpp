@@ -10,6 +10,7 @@ WindowList SrcList;
 WindowList TalList;
 WindowList qvChangeList;
 WindowList Combo1;
+std::int16_t SortLimit = 0;
 std::array<std::string, 2> aSpeechCaption;
 std::array<bool, 2> aSpeechVisible{};
 std::string aTextText;

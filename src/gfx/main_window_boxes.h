@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,21 @@ MainWindowBoxes& WindowBoxes();
 // A list box or combo box of the main window, as the chrome uses it.
 struct WindowList {
     bool Visible = false;
+    bool Enabled = true;
     int Left = 0;
     int Top = 0;
     int Width = 10;
     int Height = 10;
     std::vector<std::string> Items;
+    std::vector<long long> ItemData;  // each row's data value (a talent id), beside Items
+    int ListIndex = -1;               // the selected row; -1 none
 };
 extern WindowList SrcList;       // the story-source list
 extern WindowList TalList;       // the talent list
 extern WindowList qvChangeList;  // the change list
 extern WindowList Combo1;        // the combo box on mb(2)
+// The talent-list row the player picked last (also PickedTalentRow); list fills reselect it.
+extern std::int16_t SortLimit;
 // The assistant's speech labels on mb(0) and its text box.
 extern std::array<std::string, 2> aSpeechCaption;
 extern std::array<bool, 2> aSpeechVisible;

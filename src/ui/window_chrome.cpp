@@ -50,6 +50,8 @@ void Release(PictureBox* box) {
 void EmptyList(WindowList& list) {
     list.Visible = false;
     list.Items.clear();
+    list.ItemData.clear();
+    list.ListIndex = -1;
     list.Width = 10;
     list.Height = 10;
 }
