@@ -140,7 +140,15 @@ Money SalaryForRole() {
     return CurTalent.SalaryAsTalent;
 }
 
-Candidate BuildCandidate(bool byName) {
+// The one-character marks of the last columns, read from the dictionary once a fill.
+struct ColumnMarks {
+    std::string entry = FirstChar(2065);
+    std::string fresh = FirstChar(2005);
+    std::string ownDeal = FirstChar(2003);
+    std::string otherDeal = FirstChar(2004);
+};
+
+Candidate BuildCandidate(bool byName, const ColumnMarks& marks) {
     const std::string name = Fit(GetTalentFullName(), 22);
     const long long whole = static_cast<long long>(RoundForDisplay(SalaryForRole().toDouble()));
     const std::string salary =
@@ -153,11 +161,11 @@ Candidate BuildCandidate(bool byName) {
             std::to_string(GetValueBracket(AuditionResults[CurPlayer].CurrentResults[CurRole])) +
             "*";
     const std::string schedule = IsTalentFreeForProject() == 0 ? "Y" : " ";
-    const std::string entry = InAnyAuditionEntry() ? FirstChar(2065) : " ";
-    const std::string fresh = CurTalent.NewTalent == Flag::True ? FirstChar(2005) : " ";
+    const std::string entry = InAnyAuditionEntry() ? marks.entry : " ";
+    const std::string fresh = CurTalent.NewTalent == Flag::True ? marks.fresh : " ";
     std::string deal = " ";
     if (CurTalent.DealAnnualSubsidy[3] > Money())
-        deal = FirstChar(CurTalent.DealStudio == CurPlayer ? 2003 : 2004);
+        deal = CurTalent.DealStudio == CurPlayer ? marks.ownDeal : marks.otherDeal;
     const std::string tail =
         "|" + audition + "|" + schedule + "|" + entry + "|" + fresh + "|" + deal + "|";
 
@@ -301,6 +309,7 @@ void FillSortedTalentList() {
         CastFilter()[17] = 1;
 
     const bool byName = Players[CurPlayer].ListPositions[3] == 1;
+    const ColumnMarks marks;
     std::vector<Candidate> candidates;
     candidates.reserve(600);
     for (int id = first; id <= last; ++id) {
@@ -322,7 +331,7 @@ void FillSortedTalentList() {
             keep = 0;
         if (keep != -1) continue;
         ++SortCount;
-        candidates.push_back(BuildCandidate(byName));
+        candidates.push_back(BuildCandidate(byName, marks));
     }
 
     // Ids were added in ascending order, so equal keys stay in ascending id either way.

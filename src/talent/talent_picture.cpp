@@ -54,12 +54,16 @@ bool JoinParts(std::string& folder, const std::vector<std::string>& parts) {
 }
 
 // The talent's own picture, named by the record: "\PicTalent\..." under the data folder, any
-// other name under \PicTalent. Empty when a part of the name is not plain.
+// other name under \PicTalent. Empty when a part of the name is not plain or the name leads
+// out of \PicTalent (such as "\PicTalentOld\...").
 std::string OwnPicturePath(const std::string& picFile) {
-    std::string path = DataPath;
+    std::string path = DataPath + "\\PicTalent";
     std::vector<std::string> parts = PathParts(picFile);
-    if (picFile.rfind("\\PicTalent", 0) != 0) path += "\\PicTalent";
-    if (!JoinParts(path, parts)) return {};
+    if (picFile.rfind("\\PicTalent", 0) == 0) {
+        if (parts.front() != "PicTalent") return {};
+        parts.erase(parts.begin());
+    }
+    if (parts.empty() || !JoinParts(path, parts)) return {};
     return path;
 }
 

@@ -34,7 +34,7 @@ struct Person {
     int age;
 };
 
-// Actors 1-13, directors 1801-1803 and producers 1201-1202 of a game talent file.
+// Actors 1-13, actresses 601-602, directors 1801-1803 and producers 1201-1202.
 const Person kPeople[] = {
     {1, "Ann", "Lee", 5000000, 30},     {2, "Bob", "Ray", 3000000, 28},
     {3, "Cid", "Fox", 5000000, 32},     {4, "Ann", "Lee", 5000000, 30},  // the same as 1
@@ -45,6 +45,7 @@ const Person kPeople[] = {
     {13, "Max", "Cole", 4000000, 30},   {1801, "Dia", "One", 2000000, 50},
     {1802, "Dov", "Two", 3000000, 50},  {1803, "Dun", "Three", 1000000, 50},
     {1201, "Pia", "Prod", 1500000, 45}, {1202, "Pem", "Lowe", 2500000, 45},
+    {601, "Ada", "Roe", 2000000, 30},   {602, "Bea", "Sim", 3000000, 45},  // too old
 };
 
 class CandidateList : public ::testing::Test {
@@ -107,7 +108,7 @@ class CandidateList : public ::testing::Test {
     static void Write(const Person& p) {
         TalentRec t;
         t.GameDbIndex = p.id;
-        t.Category = p.id <= 600 ? 1 : (p.id <= 1800 ? 3 : 4);
+        t.Category = p.id <= 600 ? 1 : (p.id <= 1200 ? 2 : (p.id <= 1800 ? 3 : 4));
         t.Active = p.id != 10;
         t.Retired = p.id == 8;
         t.Dead = p.id == 9;
@@ -241,6 +242,7 @@ TEST_F(CandidateList, FilterMatrix) {
              Auditioned(4, 1, 0, 128, 3);
          },
          all},
+        {"an actress's role lists actresses", [] { CurProject.RoleTalentKind[1] = 2; }, "601"},
         {"mark 1 in another slot",
          [] {
              AuditionResults[kStudio].TalentIds[AuditionResultsRec::Cell(1, 1, 9)] = 3;

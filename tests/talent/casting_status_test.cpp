@@ -200,6 +200,31 @@ TEST_F(CastingStatus, CastRoleLinesByState) {
              TalentMarks.Rank[kTalent] = 163;
          },
          none, none, "Auditions:", left15, "Audition Talent", "60 Available"},
+        {"animation, content 2 at level 3",
+         [] {
+             CurProject.StoryType = 3;
+             CurProject.StoryLevelsC[2] = 3;
+         },
+         "Not Interested", none, "Auditions:", left15, "Not Interested", none},
+        {"animation, content 2 at level 2",
+         [] {
+             CurProject.StoryType = 3;
+             CurProject.StoryLevelsC[2] = 2;
+         },
+         none, none, "Auditions:", left15, "Audition Talent", "60 Available"},
+        {"animation, a role with the first scale set",
+         [] {
+             CurProject.StoryType = 2;
+             CurProject.RoleDesc9[kRole] = 1;
+         },
+         "Not Interested", none, "Auditions:", left15, "Not Interested", none},
+        {"story type 0: no story rule",
+         [] {
+             CurProject.StoryType = 0;
+             TalentMarks.Rank[kTalent] = 10;
+             CurProject.RoleDesc6[kRole] = 10;
+         },
+         none, none, "Auditions:", left15, "Audition Talent", "60 Available"},
         {"rank 24, difficulty 49",
          [] {
              TalentMarks.Rank[kTalent] = 24;

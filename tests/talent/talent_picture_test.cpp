@@ -30,7 +30,8 @@ class TalentPicture : public ::testing::Test {
         for (const char* file :
              {"PicTalent/ann_m_lee_jr.bmp", "PicTalent/Women/eve_fox.jpg",
               "PicTalent/Actors/own.jpg", "PicTalent/own2.jpg", "PicTalent/notes.txt",
-              "MstPics/NoTalentImage.jpg", "MstPics/Other.jpg"})
+              "PicTalent/Women/Mia_Cruz.JPG", "PicTalentOld/own2.jpg", "MstPics/NoTalentImage.jpg",
+              "MstPics/Other.jpg"})
             test::WriteDataFile(file, "picture");
         ProjectPanelUp = -1;
         CurScreen = 124;
@@ -64,6 +65,13 @@ TEST_F(TalentPicture, ThePathComesFromThePictureNameOrTheNameInTheKindsFolder) {
         {1, "Zed", "", "Q", "\\..\\MstPics\\Other.jpg", "\\MstPics\\NoTalentImage.jpg"},
         {1, "Zed", "", "Q", "\\missing.jpg", "\\MstPics\\NoTalentImage.jpg"},
         {1, "A/B", "", "C", "", "\\MstPics\\NoTalentImage.jpg"},  // not a plain name
+        // regression: the path was lower-cased before the tests and missed mixed-case files
+        {1, "Zed", "", "Q", "\\ACTORS\\OWN.JPG", "\\PicTalent\\ACTORS\\OWN.JPG"},
+        {2, "Mia", "", "Cruz", "", "\\PicTalent\\Women\\mia_cruz.jpg"},
+        // a name leading out of \PicTalent is refused
+        {1, "Zed", "", "Q", "\\PicTalentOld\\own2.jpg", "\\MstPics\\NoTalentImage.jpg"},
+        {1, "Zed", "", "Q", "\\PicTalent", "\\MstPics\\NoTalentImage.jpg"},
+        {1, "Zed", "", "Q", "\\Actors\\..\\..\\MstPics\\Other.jpg", "\\MstPics\\NoTalentImage.jpg"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first + " " + c.picFile);
@@ -109,6 +117,41 @@ TEST_F(TalentPicture, FolderSettingsAndTheOnFlag) {
     Talent(5, 2, "Eve", "", "Fox");
     LoadTalentPicture();
     EXPECT_EQ(WorkText, "");
+}
+
+TEST_F(TalentPicture, ALargePictureIsCutAndASmallOneKeepsItsSize) {
+    PictureBox main("mb0", 1024, 501);
+    main.SetAutoRedraw(true);
+    Hooks.mb[0] = &main;
+    ActivePanel = 0;
+    ScrWidth = 1024;
+    CurScreen = 11;
+    const Colour red = RGB(200, 0, 0);
+    // picture, width, height; a point inside the drawn area, a point that stays black
+    struct Case {
+        const char* file;
+        int w, h;
+        int inX, inY, outX, outY;
+    } cases[] = {
+        {"big.bmp", 300, 400, 120, 145, 60, 155},  // cut to 125 x 150
+        {"small.bmp", 100, 120, 95, 115, 110, 60},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        PictureBox picture("picture", c.w, c.h);
+        picture.SetAutoRedraw(true);
+        picture.SetBackColor(red);
+        picture.Cls();
+        ASSERT_TRUE(picture.SaveImageBmp(DataPath + "\\PicTalent\\" + c.file));
+        main.SetBackColor(RGB(0, 0, 0));
+        main.Cls();
+        Talent(5, 1, "Zed", "", "Q", std::string("\\") + c.file);
+        LoadTalentPicture();
+        EXPECT_EQ(WorkText, "");
+        EXPECT_EQ(main.Point(895 + c.inX, 1 + c.inY), red);
+        EXPECT_EQ(main.Point(895 + c.outX, 1 + c.outY), RGB(0, 0, 0));
+    }
+    Hooks.mb[0] = nullptr;
 }
 
 TEST_F(TalentPicture, ThePortraitStandsWhereTheScreenShowsIt) {
