@@ -22,7 +22,7 @@ namespace velmora {
 
 void InstallDefaultHooks() {
     // Ending the program and the progress window.
-    Hooks.CloseAllAndExit = [] { CloseAllAndExit(); };
+    Hooks.CloseAllAndExit = [](int status) { CloseAllAndExit(status); };
     Hooks.ShowProgressWindow = ShowProgressWindow;
     Hooks.HideProgressWindow = HideProgressWindow;
     Hooks.RepaintProgressWindow = RepaintProgressWindow;

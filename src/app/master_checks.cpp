@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/program.h"
 #include "platform/text_codec.h"
 #include "production/project_defaults.h"
 #include "production/source_conversion.h"
@@ -218,7 +219,7 @@ void CheckMasterFiles() {
                        "replacing missing files." +
                        kNl + kNl + "Exiting Velmora.",
                    MbOkOnly + MbCritical, AppTitle);
-            CloseAllAndExit();
+            CloseAllAndExit(kExitMasterFile);
         }
     }
 }

@@ -150,7 +150,7 @@ PathForm::PathForm(QWidget* parent)
     QPalette yellow = Text1->palette();
     yellow.setColor(QPalette::Base, QColor(255, 255, 0));
     Text1->setPalette(yellow);
-    Text1->setText(Qt1252(DataPath));
+    Text1->setText(QString::fromStdString(DataPath));
     Text1->setReadOnly(true);
     if (parent) move(parent->geometry().center() - rect().center());
 }

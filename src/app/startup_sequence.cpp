@@ -29,6 +29,7 @@
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/system.h"
+#include "platform/text_codec.h"
 #include "setup/game_files.h"
 #include "setup/master_files.h"
 #include "ui/assistant_window_layout.h"
@@ -43,7 +44,6 @@ namespace velmora {
 
 std::string VersionText;
 std::string WealthScreenPicture;
-std::function<std::string()> DocumentsFolderSource;
 
 const std::vector<std::string> kDataFolders = {
     "",
@@ -118,10 +118,10 @@ void MakeFolderOrEnd(const std::string& gamePath) {
         MakeDir(gamePath);
     } catch (const RuntimeError& e) {
         MsgBox(std::string("Velmora could not make the folder") + kNl + kNl +
-                   ResolvePath(gamePath).string() + kNl + kNl + e.text() + kNl + kNl +
+                   Utf8ToCp1252(ResolvePath(gamePath).string()) + kNl + kNl + e.text() + kNl + kNl +
                    "Exiting Velmora.",
                MbOkOnly + MbCritical, AppTitle);
-        CloseAllAndExit();
+        CloseAllAndExit(kExitFolderUnusable);
     }
 }
 
@@ -134,7 +134,7 @@ void FindDataFolder() {
                            "game files.") +
                    kNl + kNl + "Exiting Velmora.",
                MbOkOnly + MbCritical, AppTitle);
-        EndProgram();
+        EndProgram(kExitFolderUnusable);
     }
     DataPath = docs + "Velmora";
 }
@@ -144,13 +144,27 @@ void BuildTitle() {
     AppTitle = "Velmora " + VersionText;
 }
 
-// Step 1 of the load: a second copy ends here, silently. The lock lives in the data folder,
-// so the folder (and the documents folder above it) is made first when missing.
+// Step 1 of the load: a second copy ends here, silently (status 0); a lock that cannot be
+// made at all means the folder cannot be written: that is said, and the end is non-zero. The lock
+// lives in the data folder, so the folder (and the documents folder above it) is made first when
+// missing.
 void EnsureSingleInstance() {
     const std::string docs = DataPath.substr(0, DataPath.size() - 8);
     if (!ExistsNoFollow(docs)) MakeFolderOrEnd(docs);
     if (!ExistsNoFollow(DataPath)) MakeFolderOrEnd(DataPath);
-    if (!AcquireSingleInstanceLock(DataPath + "\\.velmora.lock")) EndProgram();
+    switch (AcquireSingleInstanceLock(DataPath + "\\.velmora.lock")) {
+        case LockResult::Taken:
+            return;
+        case LockResult::HeldByAnotherCopy:
+            EndProgram();
+        case LockResult::CannotBeMade:
+            MsgBox(std::string("Velmora cannot write in its data folder") + kNl + kNl +
+                       DataPathText() + kNl + kNl +
+                       "Make the folder writable for your user and start Velmora again." + kNl +
+                       kNl + "Exiting Velmora.",
+                   MbOkOnly + MbCritical, AppTitle);
+            EndProgram(kExitFolderUnusable);
+    }
 }
 
 void RunPrepareDataFolders() {
@@ -414,7 +428,7 @@ std::string BuildVersionText(int major, int minor, int revision) {
 
 std::string GetSpecialFolder(int csidl) {
     if (csidl != 5) return {};
-    const std::string docs = DocumentsFolderSource ? DocumentsFolderSource() : DocumentsFolder();
+    const std::string docs = DocumentsFolder();
     if (docs.empty()) return {};
     return docs + "/";
 }
@@ -475,7 +489,6 @@ void ApplyStartStyles() {
 void ResetStartUpState() {
     VersionText.clear();
     WealthScreenPicture.clear();
-    DocumentsFolderSource = nullptr;
     SourceRecLen = 1000;
     TalentRecLen = 1471;
     DataImageFolder.clear();

@@ -50,8 +50,6 @@ std::string BuildVersionText(int major, int minor, int revision);
 // The user's documents folder (CSIDL 5) with a trailing separator; "" for any other folder
 // or when there is none.
 std::string GetSpecialFolder(int csidl);
-// Where the documents folder comes from (tests point it elsewhere).
-extern std::function<std::string()> DocumentsFolderSource;
 
 // Makes each folder of kDataFolders that does not exist yet, one level at a time. A folder
 // that cannot be made is reported and the program ends.

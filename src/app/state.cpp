@@ -35,6 +35,7 @@
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/welcome_screen.h"
+#include "setup/working_folder.h"
 #include "talent/candidate_list.h"
 #include "talent/casting_hooks.h"
 #include "talent/contract_record.h"
@@ -88,6 +89,7 @@ void ResetAllState() {
     ResetPopUpState();
     InstallPopUpKinds();
     ResetStartUpState();
+    ResetWorkingFolderState();
     ResetRouterState();
     InstallDefaultHooks();
     ResetFilmVaultFileState();

@@ -155,7 +155,14 @@ void GuardedProcedureFailed() {
     }
     ShowErrorReport();
     // A run-time error always ends the program, whatever index the trace last recorded.
-    EndProgram();
+    EndProgram(kExitFatal);
+}
+
+void RunGuardedEntry(std::string_view title, const std::function<void()>& entry) try {
+    ErrorGuard guard(title);
+    entry();
+} catch (...) {
+    GuardedProcedureFailed();
 }
 
 std::string BuildErrorReport() {
@@ -195,7 +202,7 @@ void ShowErrorReport() {
     MsgBox(ErrReportText, MbCritical, AppTitle);
     if (ErrddIDX == Money(kRecordZeroIndex)) return;
     CloseAllFiles();
-    EndProgram();
+    EndProgram(kExitFatal);
 }
 
 void ReportProjectRecordZero(std::string_view operationName, std::string_view message) {
@@ -245,7 +252,7 @@ int CheckDataFileSize(std::string_view fileName, std::string_view folder) {
                              kCrLf + kCrLf + GetDictText(1484);
     const int answer = MsgBox(text, MbYesNoCancel + MbCritical + MbDefaultButton2, AppTitle);
     if (answer == AnsCancel) {
-        Hooks.CloseAllAndExit();
+        Hooks.CloseAllAndExit(kExitMasterFile);
     } else if (answer == AnsYes) {
         std::string dir = f;
         if (dir.empty() || dir.back() != '\\') dir += '\\';
@@ -277,7 +284,7 @@ void ShowGameError(int& code, std::string& text) {
             code = 2;
             std::string result;
             ErrorOut(code, result);
-            EndProgram();
+            EndProgram(kExitFatal);
         }
         case 5:
             MsgBox(GetDictText(11) + kCrLf + text + kCrLf + kCrLf + "Exiting Velmora...",

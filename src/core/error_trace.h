@@ -14,6 +14,7 @@
 // normal exit; the handler turns a run-time error into the report and ends the program.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,12 @@ class ErrorGuard {
 // error, or any other failure, is shown in the fatal-error report and the program ends.
 // The end of the program passes through unchanged.
 [[noreturn]] void GuardedProcedureFailed();
+
+// Runs one entry from the window toolkit into game code (a press, release, click, key, timer
+// tick, drag or list pick) as a guarded procedure under its own title: a run-time error shows
+// the report and the program ends, so no error is dropped and no state is left half-changed
+// without a word.
+void RunGuardedEntry(std::string_view title, const std::function<void()>& entry);
 
 // The report's text from the registers, ErrNumber and ErrDescription.
 std::string BuildErrorReport();

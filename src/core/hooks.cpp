@@ -88,9 +88,9 @@ HookTable DefaultHooks() {
     h.CreditsFillColour = [] { return RGB(0, 0, 0); };
     h.ManualUp = [] { return false; };
     // Until the window's own ending is installed: the files closed and the program ended.
-    h.CloseAllAndExit = [] {
+    h.CloseAllAndExit = [](int status) {
         CloseAllFiles();
-        EndProgram();
+        EndProgram(status);
     };
     // The rules of higher layers that are not installed yet do nothing.
     for (ScreenAction* f : {&h.LoadOpeningCredits, &h.InitNewProjectRecord, &h.ClearProjectRecord,

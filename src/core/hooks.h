@@ -176,8 +176,8 @@ struct HookTable {
 
     // ---- Ending the program, the main window and the small windows over it ----
     // Closes every file, the sound device and the windows, and ends the program (the error
-    // report's end). Must not return.
-    std::function<void()> CloseAllAndExit;
+    // report's end) with the given exit status. Must not return.
+    std::function<void(int status)> CloseAllAndExit;
     std::function<void()> UnloadMainWindow;         // closes the main window
     std::function<void()> UnloadAssistantWindow;    // hides and unloads the assistant window
     std::function<void()> DrawAssistantBackground;  // paints the assistant window's pictures

@@ -56,11 +56,14 @@ OpenFile& FreeSlot(int fileNo) {
 [[noreturn]] void RaiseFromErrno(int err, const std::filesystem::path& p) {
     const std::string where = " (" + p.string() + ")";
     switch (err) {
-        case ENOENT: RaiseError(ErrPathNotFound, ErrorDescription(ErrPathNotFound) + where);
+        case ENOENT:
+            RaiseError(ErrPathNotFound, ErrorDescription(ErrPathNotFound) + where);
         case EACCES:
         case EPERM:
-        case EROFS: RaiseError(ErrPermissionDenied, ErrorDescription(ErrPermissionDenied) + where);
-        default: RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + where);
+        case EROFS:
+            RaiseError(ErrPermissionDenied, ErrorDescription(ErrPermissionDenied) + where);
+        default:
+            RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + where);
     }
 }
 
@@ -169,7 +172,8 @@ void OpenInputFile(int fileNo, std::string_view path) {
     const auto native = ResolvePath(path);
     std::string content;
     if (!ReadWholeFile(native, content))
-        RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + native.string() + ")");
+        RaiseError(ErrFileNotFound,
+                   ErrorDescription(ErrFileNotFound) + " (" + native.string() + ")");
     f = OpenFile{Mode::Input, -1, 0, native.string(), std::move(content), 0};
 }
 
@@ -212,13 +216,18 @@ void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len)
 long long FileLength(int fileNo) {
     OpenFile& f = Slot(fileNo);
     switch (f.mode) {
-        case Mode::Closed: RaiseError(ErrBadFileNameOrNumber);
-        case Mode::Input: return static_cast<long long>(f.content.size());
-        default: return FdLength(f.fd);
+        case Mode::Closed:
+            RaiseError(ErrBadFileNameOrNumber);
+        case Mode::Input:
+            return static_cast<long long>(f.content.size());
+        default:
+            return FdLength(f.fd);
     }
 }
 
-int RecordLength(int fileNo) { return OpenSlot(fileNo, Mode::Random).recordLength; }
+int RecordLength(int fileNo) {
+    return OpenSlot(fileNo, Mode::Random).recordLength;
+}
 
 long long RecordCount(int fileNo) {
     OpenFile& f = OpenSlot(fileNo, Mode::Random);
@@ -318,7 +327,9 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     return MatchFrom(name, pattern);
 }
 
-std::vector<std::string> ListFiles(std::string_view folder, std::string_view patterns) {
+namespace {
+
+std::vector<std::string> SplitPatterns(std::string_view patterns) {
     std::vector<std::string> pats;
     std::string cur;
     for (char c : patterns) {
@@ -330,34 +341,77 @@ std::vector<std::string> ListFiles(std::string_view folder, std::string_view pat
         }
     }
     if (!cur.empty()) pats.push_back(cur);
+    return pats;
+}
+
+// The native names of a folder's non-hidden entries of one kind (files or folders).
+std::vector<std::string> NativeEntries(std::string_view folder, bool folders) {
     std::vector<std::string> names;
     std::error_code ec;
     std::filesystem::directory_iterator it(ResolvePath(folder), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
-        const std::string name = Utf8ToCp1252(it->path().filename().string());
+        const std::string name = it->path().filename().string();
         if (name.empty() || name[0] == '.') continue;
         std::error_code sec;
-        if (!std::filesystem::is_regular_file(it->symlink_status(sec))) continue;
-        const bool match = std::any_of(pats.begin(), pats.end(),
-                                       [&](const std::string& p) { return MatchesPattern(name, p); });
-        if (match) names.push_back(name);
+        const auto st = it->symlink_status(sec);
+        if (folders ? std::filesystem::is_directory(st) : std::filesystem::is_regular_file(st))
+            names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
 }
 
-std::vector<std::string> ListFolders(std::string_view folder) {
+// The game's spelling of native names; a name with no Windows-1252 spelling is left out.
+std::vector<std::string> GameNames(const std::vector<std::string>& native,
+                                   const std::vector<std::string>& pats) {
     std::vector<std::string> names;
-    std::error_code ec;
-    std::filesystem::directory_iterator it(ResolvePath(folder), ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::string name = Utf8ToCp1252(it->path().filename().string());
-        if (name.empty() || name[0] == '.') continue;
-        std::error_code sec;
-        if (std::filesystem::is_directory(it->symlink_status(sec))) names.push_back(name);
+    for (const std::string& n : native) {
+        const std::string name = Utf8ToCp1252(n);
+        if (Cp1252ToUtf8(name) != n) continue;
+        if (std::any_of(pats.begin(), pats.end(),
+                        [&](const std::string& p) { return MatchesPattern(name, p); }))
+            names.push_back(name);
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> ListFiles(std::string_view folder, std::string_view patterns) {
+    return GameNames(NativeEntries(folder, false), SplitPatterns(patterns));
+}
+
+std::vector<std::string> ListFolders(std::string_view folder) {
+    return GameNames(NativeEntries(folder, true), {"*.*"});
+}
+
+std::vector<std::filesystem::path> ListNativeFiles(std::string_view folder,
+                                                   std::string_view patterns) {
+    const auto pats = SplitPatterns(patterns);
+    const auto dir = ResolvePath(folder);
+    std::vector<std::filesystem::path> paths;
+    for (const std::string& n : NativeEntries(folder, false)) {
+        if (std::any_of(pats.begin(), pats.end(),
+                        [&](const std::string& p) { return MatchesPattern(n, p); }))
+            paths.push_back(dir / n);
+    }
+    return paths;
+}
+
+bool ReachedThroughLink(std::string_view folder) {
+    const auto root = ResolvePath(DataPath).lexically_normal();
+    const auto target = ResolvePath(folder).lexically_normal();
+    const auto rel = target.lexically_relative(root);
+    if (rel.empty() || *rel.begin() == "..") return false;
+    auto p = root;
+    for (const auto& part : rel) {
+        if (part == ".") continue;
+        p /= part;
+        std::error_code ec;
+        if (std::filesystem::is_symlink(std::filesystem::symlink_status(p, ec))) return true;
+    }
+    return false;
 }
 
 std::vector<std::string> ReadTextLines(std::string_view path) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,10 +73,20 @@ void CopyFile(std::string_view from, std::string_view to);
 // Clears the read-only state of a file (adds the owner's write permission).
 void ClearReadOnly(std::string_view path);
 // Names of the regular, non-hidden files of a folder matching any of the patterns
-// ("*.jpg;*.bmp"), matched case-insensitively, sorted by name. Links are not followed.
+// ("*.jpg;*.bmp"), matched case-insensitively, sorted by name. Links are not followed. The
+// names are game text (Windows-1252): a name that has no Windows-1252 spelling is left out,
+// since the game could neither show it nor reach the file by it.
 std::vector<std::string> ListFiles(std::string_view folder, std::string_view patterns = "*");
-// Names of the non-hidden sub-folders of a folder, sorted.
+// Names of the non-hidden sub-folders of a folder, sorted (the same names as ListFiles).
 std::vector<std::string> ListFolders(std::string_view folder);
+// The native paths of the regular, non-hidden files of a folder matching the patterns, every
+// native name kept (for the program's own folders, whose files it deletes by these paths).
+std::vector<std::filesystem::path> ListNativeFiles(std::string_view folder,
+                                                   std::string_view patterns = "*");
+// True when a folder below the data folder is reached through a symbolic link (the folder
+// itself or one above it, up to the data folder, is a link). The data folder itself may be
+// a link the player made to another disk.
+bool ReachedThroughLink(std::string_view folder);
 // True when name matches the pattern (* and ?), ignoring case.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 

@@ -51,7 +51,8 @@ bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
 std::filesystem::path MatchComponent(const std::filesystem::path& dir, const std::string& name) {
     std::error_code ec;
     const auto exact = dir / name;
-    if (name == "." || name == ".." || std::filesystem::exists(std::filesystem::symlink_status(exact, ec)))
+    if (name == "." || name == ".." ||
+        std::filesystem::exists(std::filesystem::symlink_status(exact, ec)))
         return exact;
     std::filesystem::directory_iterator it(dir, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
@@ -61,7 +62,8 @@ std::filesystem::path MatchComponent(const std::filesystem::path& dir, const std
     return exact;
 }
 
-std::filesystem::path ResolveUnder(std::filesystem::path base, const std::vector<std::string>& parts) {
+std::filesystem::path ResolveUnder(std::filesystem::path base,
+                                   const std::vector<std::string>& parts) {
     for (const auto& part : parts) base = MatchComponent(base, part);
     return base;
 }
@@ -69,12 +71,14 @@ std::filesystem::path ResolveUnder(std::filesystem::path base, const std::vector
 }  // namespace
 
 std::filesystem::path ResolvePath(std::string_view path) {
-    const std::string p = Cp1252ToUtf8(ToSlashes(path));
-    const std::string data = Cp1252ToUtf8(ToSlashes(DataPath));
-    if (!data.empty() && p.compare(0, data.size(), data) == 0 &&
-        (p.size() == data.size() || p[data.size()] == '/')) {
-        return ResolveUnder(std::filesystem::path(data), SplitComponents(p.substr(data.size())));
+    const std::string raw = ToSlashes(path);
+    const std::string data = ToSlashes(DataPath);
+    if (!data.empty() && raw.compare(0, data.size(), data) == 0 &&
+        (raw.size() == data.size() || raw[data.size()] == '/')) {
+        return ResolveUnder(std::filesystem::path(data),
+                            SplitComponents(Cp1252ToUtf8(raw.substr(data.size()))));
     }
+    const std::string p = Cp1252ToUtf8(raw);
     const auto parts = SplitComponents(p);
     if (!p.empty() && p[0] == '/' && parts.empty()) return std::filesystem::path("/");
     if (!p.empty() && p[0] == '/' && !parts.empty()) {
@@ -83,6 +87,10 @@ std::filesystem::path ResolvePath(std::string_view path) {
             return ResolveUnder(std::filesystem::path("/"), parts);
     }
     return ResolveUnder(std::filesystem::path(data), parts);
+}
+
+std::string DataPathText() {
+    return Utf8ToCp1252(DataPath);
 }
 
 bool IsSafeName(std::string_view name) {
@@ -96,7 +104,8 @@ std::string SafeJoin(std::string_view folder, std::string_view name) {
     if (!IsSafeName(name)) {
         std::string shown;
         for (char c : name) shown += (c == '\0') ? '?' : c;
-        RaiseError(ErrUnsafeName, "\"" + shown + "\" is not a plain file name, so it was not used.");
+        RaiseError(ErrUnsafeName,
+                   "\"" + shown + "\" is not a plain file name, so it was not used.");
     }
     std::string joined(folder);
     if (joined.empty() || (joined.back() != '\\' && joined.back() != '/')) joined += '\\';

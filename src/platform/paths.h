@@ -7,7 +7,9 @@
 
 namespace velmora {
 
-// The data folder (Windows-1252 text, no trailing separator); set by start-up.
+// The data folder as a native (UTF-8) path, no trailing separator; set by start-up. Game
+// paths built on it (DataPath + "\\Folder\\" + a record's name) carry Windows-1252 text
+// after it, which ResolvePath converts at the join.
 extern std::string DataPath;
 // The window title and the title of message boxes; set by start-up.
 extern std::string AppTitle;
@@ -16,7 +18,9 @@ extern std::string AppTitle;
 // path that begins with DataPath, or a relative or "\Folder\file" path, lies under the data
 // folder; an absolute path whose first folder exists at the root is taken as it is. Each
 // component is matched case-insensitively (the exact spelling first); a component that does
-// not exist keeps the spelling given. The text is Windows-1252 and becomes UTF-8.
+// not exist keeps the spelling given. The text after a leading DataPath (or the whole path
+// when it does not begin with DataPath) is Windows-1252 and becomes UTF-8; DataPath itself
+// is native already.
 std::filesystem::path ResolvePath(std::string_view path);
 
 // True when name is one plain file-name component: not empty, no "/", "\", ":" or NUL,
@@ -27,6 +31,9 @@ bool IsSafeName(std::string_view name);
 // (a game path such as DataPath + "\PicAgent"). A name that is not one plain component
 // raises ErrUnsafeName with a clear message, and nothing is touched.
 std::string SafeJoin(std::string_view folder, std::string_view name);
+
+// DataPath as a text the game shows (Windows-1252; a letter outside it shows as "?").
+std::string DataPathText();
 
 // Resets the data folder and title to their start values (test support).
 void ResetPathsState();

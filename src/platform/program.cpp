@@ -11,12 +11,14 @@ namespace {
 bool gThrows = false;
 }
 
-void EndProgram() {
+void EndProgram(int status) {
     CloseAllFiles();
-    if (gThrows) throw ProgramEnded();
-    std::exit(0);
+    if (gThrows) throw ProgramEnded(status);
+    std::exit(status);
 }
 
-void SetEndProgramThrows(bool on) { gThrows = on; }
+void SetEndProgramThrows(bool on) {
+    gThrows = on;
+}
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -17,6 +18,7 @@ namespace velmora {
 
 namespace {
 std::optional<ScreenSize> gMonitorOverride;
+std::optional<std::string> gDocumentsOverride;
 std::unique_ptr<QLockFile> gLock;
 }  // namespace
 
@@ -28,24 +30,34 @@ ScreenSize MonitorSize() {
     return {0, 0};
 }
 
-void SetMonitorSizeOverride(std::optional<ScreenSize> size) { gMonitorOverride = size; }
-
-std::string DocumentsFolder() {
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    while (docs.endsWith('/') && docs.size() > 1) docs.chop(1);
-    return Utf8ToCp1252(docs.toStdString());
+void SetMonitorSizeOverride(std::optional<ScreenSize> size) {
+    gMonitorOverride = size;
 }
 
-bool AcquireSingleInstanceLock(const std::string& lockPath) {
+std::string DocumentsFolder() {
+    if (gDocumentsOverride) return *gDocumentsOverride;
+    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    while (docs.endsWith('/') && docs.size() > 1) docs.chop(1);
+    return docs.toStdString();
+}
+
+void SetDocumentsFolderOverride(std::optional<std::string> folder) {
+    gDocumentsOverride = std::move(folder);
+}
+
+LockResult AcquireSingleInstanceLock(const std::string& lockPath) {
     const auto native = ResolvePath(lockPath);
     gLock = std::make_unique<QLockFile>(QString::fromStdString(native.string()));
     gLock->setStaleLockTime(0);
-    if (gLock->tryLock(0)) return true;
+    if (gLock->tryLock(0)) return LockResult::Taken;
+    const bool held = gLock->error() == QLockFile::LockFailedError;
     gLock.reset();
-    return false;
+    return held ? LockResult::HeldByAnotherCopy : LockResult::CannotBeMade;
 }
 
-void ReleaseSingleInstanceLock() { gLock.reset(); }
+void ReleaseSingleInstanceLock() {
+    gLock.reset();
+}
 
 bool OpenWebAddress(const std::string& url) {
     return QDesktopServices::openUrl(QUrl(QString::fromStdString(Cp1252ToUtf8(url))));

@@ -27,7 +27,7 @@ bool Ask(const std::string& text) {
 [[noreturn]] void Decline() {
     MsgBox("Exiting Velmora.", MbOkOnly, AppTitle);
     CloseAllFiles();
-    EndProgram();
+    EndProgram(kExitMasterFile);
 }
 
 }  // namespace

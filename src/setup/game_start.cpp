@@ -137,7 +137,7 @@ void Opening() {
 void ShowProgressWindow() {
     ProgForm.FrameWidth = ScrWidth;
     ProgForm.BarWidth = 0;
-    ProgForm.LabelCaption = DataPath;
+    ProgForm.LabelCaption = DataPathText();
     ProgForm.Show(true);
     ProgForm.Refresh();
     Sleep(2000);

@@ -183,7 +183,7 @@ void PickCustomFile() {
         }
         SetFileFormPath(DataPath + cm.folder);
         FileForm.Pattern = cm.pattern;
-        const std::string where = std::string(kCrLf) + std::string(kCrLf) + Trim(DataPath) +
+        const std::string where = std::string(kCrLf) + std::string(kCrLf) + Trim(DataPathText()) +
                                   std::string(kCrLf) + cm.folder;
         if (mode == 10)
             FileForm.Label = GetDictText(1514) + " " + GetDictText(1500 + ActionCode) + " " +

@@ -314,20 +314,21 @@ void HideScreenLists() {
     CurGame.FreewayUp = 0;
 }
 
-void CloseAllAndExit() {
+void CloseAllAndExit(int status) {
     CloseAllFiles();
     // The sound device is closed before the windows go; a device that fails to close must
     // not keep the program from ending.
     try {
         Media.Command("Stop");
         Media.Command("Close");
-    } catch (...) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Velmora: the sound device did not close: %s\n", e.what());
     }
     AsstForm.Visible = false;
     AsstForm.Loaded = false;
     if (Hooks.UnloadAssistantWindow) Hooks.UnloadAssistantWindow();
     if (Hooks.UnloadMainWindow) Hooks.UnloadMainWindow();
-    EndProgram();
+    EndProgram(status);
 }
 
 void ExitScreenTooSmall() {

@@ -48,8 +48,9 @@ void ClearSpeechLabels();
 // screen is built.
 void HideScreenLists();
 
-// Closes every file, the sound device and the windows, and ends the program.
-[[noreturn]] void CloseAllAndExit();
+// Closes every file, the sound device and the windows, and ends the program with this exit
+// status (see ExitStatus).
+[[noreturn]] void CloseAllAndExit(int status = 0);
 // Reports error text 0001 (the screen is too small) and ends the program.
 [[noreturn]] void ExitScreenTooSmall();
 

@@ -5,11 +5,16 @@
 
 #include <QLockFile>
 
+#include <fstream>
+#include <functional>
+
 #include <sys/stat.h>
 
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
+#include "base/runtime_error.h"
+#include "core/error_trace.h"
 #include "credits/credit_layout.h"
 #include "gfx/main_window_values.h"
 #include "platform/files.h"
@@ -24,6 +29,16 @@ namespace velmora::test {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The exit status the program ended with, or -1 when it did not end.
+int EndStatus(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const ProgramEnded& e) {
+        return e.status;
+    }
+    return -1;
+}
 
 TEST(StartUpFolders, TheTwentySixFoldersAreMadeUnderAFreshDataFolder) {
     DataPath = (DataDir() / "Velmora").string();
@@ -160,7 +175,8 @@ TEST_F(StartUpGameTest, AFirstStartCreatesTheSettingsHistoriesAndDatabasesAndEnd
 TEST_F(StartUpGameTest, WithTheImageWithheldAMissingMasterFileEndsTheStart) {
     DataImageFolder.clear();
     ExpectMessage(AnsOk);
-    EXPECT_THROW(Start(), ProgramEnded);
+    // A missing master file ended the program with status 0, like a normal quit.
+    EXPECT_EQ(EndStatus([this] { Start(); }), kExitMasterFile);
     EXPECT_EQ(ShownMessages()[0].text.rfind("Cannot find file:\r\nbgManual.htm", 0), 0u);
 }
 
@@ -228,31 +244,70 @@ TEST(StartStyles, AChosenStyleIsKeptAndOnlyARecordWithoutOneGetsTheStartStyle) {
 }
 
 TEST(StartUpLoad, TheDataFolderIsTheDocumentsFolderPlusVelmora) {
-    DocumentsFolderSource = [] { return DataDir().string() + "/Documents"; };
-    ExpectMessage(AnsOk);  // the image is withheld: the master-file check ends the start
-    EXPECT_THROW(Form1Load(), ProgramEnded);
-    EXPECT_EQ(DataPath, DataDir().string() + "/Documents/Velmora");
-    EXPECT_TRUE(fs::is_directory(DataDir() / "Documents/Velmora/TextFiles"));
+    // A documents folder named outside Windows-1252 became a new folder named with "?".
+    const std::vector<std::string> names = {"Documents", "Документы", "書類 フォルダ"};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const fs::path docs = DocumentsDir().parent_path() / fs::path(name);
+        fs::create_directories(docs);
+        SetDocumentsFolderOverride(docs.string());
+        ReleaseSingleInstanceLock();
+        ExpectMessage(AnsOk);  // the image is withheld: the master-file check ends the start
+        EXPECT_THROW(Form1Load(), ProgramEnded);
+        EXPECT_EQ(DataPath, (docs / "Velmora").string());
+        EXPECT_TRUE(fs::is_directory(docs / "Velmora/TextFiles"));
+        EXPECT_TRUE(fs::exists(docs / "Velmora/.velmora.lock"));
+        // A file the game writes under its data folder lands inside it.
+        WriteTextLines(DataPath + "\\TextFiles\\Probe.txt", {"x"});
+        EXPECT_TRUE(fs::exists(docs / "Velmora/TextFiles/Probe.txt"));
+        for (const auto& entry : fs::directory_iterator(DocumentsDir().parent_path()))
+            EXPECT_EQ(entry.path().filename().string().find('?'), std::string::npos);
+    }
     EXPECT_EQ(AppTitle,
               "Velmora " + BuildVersionText(kVersionMajor, kVersionMinor, kVersionRevision));
 }
 
 TEST(StartUpLoad, NoDocumentsFolderIsReportedAndNothingIsMade) {
-    DocumentsFolderSource = [] { return std::string(); };
+    SetDocumentsFolderOverride(std::string());
     ExpectMessage(AnsOk);
-    EXPECT_THROW(Form1Load(), ProgramEnded);
+    EXPECT_EQ(EndStatus(&Form1Load), kExitFolderUnusable);
     EXPECT_NE(ShownMessages()[0].text.find("cannot find your documents folder"), std::string::npos);
     EXPECT_FALSE(fs::exists("Velmora"));
 }
 
 TEST(StartUpLoad, ASecondCopyEndsSilentlyBeforeTouchingAnything) {
-    DocumentsFolderSource = [] { return DataDir().string(); };
-    fs::create_directories(DataDir() / "Velmora");
-    QLockFile other(QString::fromStdString((DataDir() / "Velmora/.velmora.lock").string()));
+    fs::create_directories(DocumentsDir() / "Velmora");
+    QLockFile other(QString::fromStdString((DocumentsDir() / "Velmora/.velmora.lock").string()));
     ASSERT_TRUE(other.tryLock(0));
-    EXPECT_THROW(Form1Load(), ProgramEnded);
+    EXPECT_EQ(EndStatus(&Form1Load), kExitNormal);
     EXPECT_TRUE(ShownMessages().empty());
-    EXPECT_FALSE(fs::exists(DataDir() / "Velmora/MstFiles"));
+    EXPECT_FALSE(fs::exists(DocumentsDir() / "Velmora/MstFiles"));
+}
+
+TEST(StartUpLoad, ADataFolderThatCannotBeWrittenIsNamedAndEndsNonZero) {
+    // A lock that could not be made ended silently with status 0, as if another copy ran.
+    fs::create_directories(DocumentsDir());
+    WriteDataFile("Documents/Velmora", "not a folder");
+    ExpectMessage(AnsOk);
+    EXPECT_EQ(EndStatus(&Form1Load), kExitFolderUnusable);
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_NE(ShownMessages()[0].text.find("cannot write in its data folder"), std::string::npos);
+    EXPECT_NE(ShownMessages()[0].text.find(DataPath), std::string::npos);
+    EXPECT_EQ(ReadNativeFile(DocumentsDir() / "Velmora"), "not a folder");
+}
+
+TEST(StartUpLoad, ARunTimeErrorReportEndsNonZero) {
+    // A fatal report ended the program with status 0, like a normal quit.
+    ExpectMessage(AnsOk);
+    const int status = EndStatus([] {
+        try {
+            ErrorGuard guard("Test Step");
+            throw RuntimeError(5, "Invalid procedure call");
+        } catch (...) {
+            GuardedProcedureFailed();
+        }
+    });
+    EXPECT_EQ(status, kExitFatal);
 }
 
 }  // namespace
@@ -274,6 +329,65 @@ TEST(StartUpFolders, TheWorkingFolderIsEmptiedButLinksAndOtherPicturesStay) {
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "PicDim/office01.bmp"));
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "PicDim/keep.jpg"));
     EXPECT_TRUE(std::filesystem::exists(DataDir() / "mine.dat"));
+}
+
+TEST(StartUpFolders, LinkedWorkingFoldersAndNativeNamesNeverLoseOutsideFiles) {
+    // A linked SG000 or PicDim had the files of the folder it points to deleted at every start;
+    // a file name outside Windows-1252 was listed as "??" and its delete ended every start.
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        const char* linked;  // the working folder made a link to an outside folder, or ""
+        const char* file;    // a file put in the working folder (or the outside folder)
+    };
+    const Case cases[] = {
+        {"linked SG000", "SavedGames/SG000", "game.dat"},
+        {"linked PicDim", "PicDim", "office01.bmp"},
+        {"native name in SG000", "", "SavedGames/SG000/日本.dat"},
+        {"native name in PicDim", "", "PicDim/Офис.bmp"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorkingFolderState();
+        const std::size_t shownBefore = ShownMessages().size();
+        DataPath = (DataDir() / c.name / "Velmora").string();
+        const fs::path data = DataPath;
+        const fs::path outside = DataDir() / c.name / "Outside";
+        fs::create_directories(outside);
+        CreateDataFolders();
+        if (*c.linked) {
+            fs::remove(data / c.linked);
+            fs::create_directory_symlink(outside, data / c.linked);
+            std::ofstream(outside / c.file) << "precious";
+            ExpectMessage(AnsOk);  // said once, for the first linked folder
+        } else {
+            std::ofstream(data / fs::path(c.file)) << "x";
+        }
+        EXPECT_NO_THROW(EmptyWorkingFolder());
+        EXPECT_NO_THROW(EmptyWorkingFolder());  // a second emptying says nothing again
+        if (*c.linked) {
+            EXPECT_EQ(ReadNativeFile(outside / c.file), "precious");
+            ASSERT_EQ(ShownMessages().size(), shownBefore + 1);
+            EXPECT_NE(ShownMessages().back().text.find("is a link"), std::string::npos);
+        } else {
+            EXPECT_FALSE(fs::exists(data / fs::path(c.file)));
+            EXPECT_EQ(ShownMessages().size(), shownBefore);
+        }
+        // Listings the game shows leave out names it cannot spell.
+        for (const std::string& n : ListFiles(DataPath + "\\PicDim", "*"))
+            EXPECT_EQ(n.find('?'), std::string::npos);
+    }
+}
+
+TEST(StartUpFolders, ListingsLeaveOutNamesTheGameCannotSpell) {
+    // Names outside Windows-1252 came back as "??", which no file operation could reach.
+    WriteDataFile("Pics/日本.bmp", "x");
+    WriteDataFile("Pics/café.bmp", "x");
+    WriteDataFile("Pics/Фото/a.bmp", "x");
+    WriteDataFile("Pics/Plain/a.bmp", "x");
+    EXPECT_EQ(ListFiles("\\Pics", "*.bmp"), std::vector<std::string>{"caf\xe9.bmp"});
+    EXPECT_EQ(ListFolders("\\Pics"), std::vector<std::string>{"Plain"});
+    EXPECT_EQ(ListNativeFiles("\\Pics", "*.bmp").size(), 2u);
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ class PerTestState : public ::testing::EmptyTestEventListener {
                    ("velmora-test-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
         std::filesystem::create_directories(gDataDir);
         DataPath = gDataDir.string();
+        SetDocumentsFolderOverride((gDataDir / "Documents").string());
         SeedRandom(12345);
         SetFixedClock(ClockDateTime{2026, 1, 15, 12, 0, 0, 0});
         SetWaitsDisabled(true);
@@ -61,10 +62,21 @@ class PerTestState : public ::testing::EmptyTestEventListener {
 
 }  // namespace
 
-void ExpectMessage(int answer) { gAnswers.push_back(answer); }
-const std::vector<MessageRequest>& ShownMessages() { return gShown; }
-std::size_t PendingAnswers() { return gAnswers.size(); }
-std::filesystem::path DataDir() { return gDataDir; }
+void ExpectMessage(int answer) {
+    gAnswers.push_back(answer);
+}
+const std::vector<MessageRequest>& ShownMessages() {
+    return gShown;
+}
+std::size_t PendingAnswers() {
+    return gAnswers.size();
+}
+std::filesystem::path DataDir() {
+    return gDataDir;
+}
+std::filesystem::path DocumentsDir() {
+    return gDataDir / "Documents";
+}
 
 void WriteDataFile(const std::string& relative, const std::string& bytes) {
     const auto p = gDataDir / relative;

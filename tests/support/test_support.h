@@ -18,6 +18,9 @@ std::size_t PendingAnswers();
 
 // The native path of this test's fresh data folder (DataPath points at it).
 std::filesystem::path DataDir();
+// The native path of this test's documents folder (DocumentsFolder answers it; the folder
+// itself is not made). Start-up never sees the user's real documents folder under test.
+std::filesystem::path DocumentsDir();
 // Writes bytes to a file under the data folder, making its folders.
 void WriteDataFile(const std::string& relative, const std::string& bytes);
 // Reads a whole native file.
