@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <cstdio>
 #include <map>
 
 #include "app/hook_wiring.h"
@@ -21,6 +22,7 @@
 #include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
 #include "app/window_input.h"
+#include "core/error_trace.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "events/flix_window.h"
@@ -98,10 +100,7 @@ class PanelWidget : public PictureBoxWidget {
         if (gDrag.panel >= 0) {
             const int panel = gDrag.panel;
             gDrag.panel = -1;
-            try {
-                PanelDragEnded(panel);
-            } catch (...) {
-            }
+            RunGuardedEntry("Panel Drag", [panel] { PanelDragEnded(panel); });
             return;
         }
         Pass(e, false);
@@ -111,14 +110,13 @@ class PanelWidget : public PictureBoxWidget {
     void Pass(QMouseEvent* e, bool down) {
         const int button = e->button() == Qt::RightButton ? 2 : 1;
         const QPointF at = e->position();
-        // No failure may leave an event handler; the screen engine reports its own.
-        try {
+        // A failure is reported and ends the program; none leaves the event handler unseen.
+        RunGuardedEntry(down ? "Panel Mouse Down" : "Panel Mouse Up", [&] {
             if (down)
                 PanelMouseDown(index_, button, at.x(), at.y());
             else
                 PanelMouseUp(index_, button, at.x(), at.y());
-        } catch (...) {
-        }
+        });
     }
     int index_;
 };
@@ -130,17 +128,11 @@ class ProjectListWidget : public PictureBoxWidget {
 
   protected:
     void mousePressEvent(QMouseEvent*) override {
-        try {
-            ProjListMouseDown();
-        } catch (...) {
-        }
+        RunGuardedEntry("Project List Mouse Down", [] { ProjListMouseDown(); });
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         const QPointF at = e->position();
-        try {
-            ProjListMouseUp(at.x(), at.y());
-        } catch (...) {
-        }
+        RunGuardedEntry("Project List Mouse Up", [&] { ProjListMouseUp(at.x(), at.y()); });
     }
 };
 
@@ -155,16 +147,10 @@ class ClickLabel : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent*) override {
-        try {
-            if (pressed) pressed();
-        } catch (...) {
-        }
+        if (pressed) RunGuardedEntry("Label Mouse Down", pressed);
     }
     void mouseReleaseEvent(QMouseEvent*) override {
-        try {
-            if (released_) released_();
-        } catch (...) {
-        }
+        if (released_) RunGuardedEntry("Label Click", released_);
     }
 
   private:
@@ -180,7 +166,7 @@ class ForceLineEdit : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override {
-        try {
+        RunGuardedEntry("Screen Size Key Press", [&] {
             if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
                 ForceTextKeyDown(index_, 13);
                 return;  // the box takes no Enter
@@ -192,8 +178,7 @@ class ForceLineEdit : public QLineEdit {
             const std::string typed = Utf8ToCp1252(e->text().toStdString());
             const int ascii = typed.empty() ? 0 : static_cast<unsigned char>(typed[0]);
             if (ForceTextKeyPress(index_, ascii)) QLineEdit::keyPressEvent(e);
-        } catch (...) {
-        }
+        });
     }
 
   private:
@@ -269,11 +254,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     for (int n = 0; n < 2; ++n) {
         auto* box = new ForceLineEdit(gameBack_, n);
         box->hide();
-        connect(box, &QLineEdit::textChanged, [this, n] { ForceTextChanged(n); });
+        connect(box, &QLineEdit::textChanged, [this, n] {
+            RunGuardedEntry("Screen Size Change", [this, n] { ForceTextChanged(n); });
+        });
         forceBoxes_[static_cast<std::size_t>(n)] = box;
     }
     auto* speech = new ClickLabel(mb_[0], nullptr);
-    speech->pressed = [] { ASpeechMouseDown(); };
+    speech->pressed = [] { ASpeechMouseDown(); };  // run guarded by the label
     speech->hide();
     speechLabel_ = speech;
 
@@ -296,7 +283,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallGenreRuleHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);
-    connect(anyTimer_, &QTimer::timeout, [] { AnyTimerTick(); });
+    connect(anyTimer_, &QTimer::timeout,
+            [] { RunGuardedEntry("Any Timer", [] { AnyTimerTick(); }); });
     AnyTimerChanged = [this] {
         anyTimer_->setInterval(AnyTimer.Interval);
         if (AnyTimer.Enabled && !anyTimer_->isActive()) anyTimer_->start();
@@ -306,7 +294,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     Hooks.FocusMainPanel = [this] { mb_[0]->setFocus(); };
     labelTimer_ = new QTimer(this);
     connect(labelTimer_, &QTimer::timeout, [this] {
-        SyncLabels();
+        RunGuardedEntry("Label Timer", [this] { SyncLabels(); });
         // The hourglass while the game is busy, the arrow otherwise.
         const Qt::CursorShape shape = BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor;
         if (cursor().shape() != shape) setCursor(shape);
@@ -339,7 +327,9 @@ void Form1::closeEvent(QCloseEvent* event) {
     try {
         Media.Command("Stop");
         Media.Command("Close");
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // The window goes whatever the device says; the failure is noted on the console.
+        std::fprintf(stderr, "Velmora: the sound device did not close: %s\n", e.what());
     }
     CloseAllFiles();
     event->accept();
@@ -405,7 +395,7 @@ void Form1::InstallWindowInput() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    try {
+    RunGuardedEntry("Main Window Input", [&] {
         if (event->type() == QEvent::KeyRelease) {
             auto* w = qobject_cast<QWidget*>(watched);
             auto* k = static_cast<QKeyEvent*>(event);
@@ -422,8 +412,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             DragMainWindow(m->button() == Qt::LeftButton ? 1 : 2,
                            static_cast<int>(m->position().y()));
         }
-    } catch (...) {
-    }
+    });
     return QWidget::eventFilter(watched, event);
 }
 
@@ -431,10 +420,7 @@ void Form1::ForceTextChanged(int index) {
     if (syncingBoxes_) return;
     forceText[static_cast<std::size_t>(index)].Text =
         Utf8ToCp1252(forceBoxes_[static_cast<std::size_t>(index)]->text().toStdString());
-    try {
-        CheckForcedScreenSize();
-    } catch (...) {
-    }
+    CheckForcedScreenSize();
     SyncInputBoxes();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QMouseEvent>
 
+#include "core/error_trace.h"
 #include "core/hooks.h"
 #include "platform/picture_box_widget.h"
 #include "ui/popup_input.h"
@@ -26,11 +27,8 @@ class PopUpWidget : public PictureBoxWidget {
     void Pass(QMouseEvent* e, Handler handler) {
         const int button = e->button() == Qt::RightButton ? 2 : 1;
         const QPointF at = e->position();
-        // No failure may leave an event handler.
-        try {
-            handler(button, at.x(), at.y());
-        } catch (...) {
-        }
+        // A failure is reported and ends the program; none leaves the event handler unseen.
+        RunGuardedEntry("Pop-Up Mouse", [&] { handler(button, at.x(), at.y()); });
         e->accept();
     }
     Handler down_;

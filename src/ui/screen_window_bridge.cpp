@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "core/error_trace.h"
 #include "core/hooks.h"
 #include "gfx/main_window_values.h"
 #include "ui/amount_field.h"
@@ -15,13 +16,8 @@ void InstallScreenWindowBridge() {
     static QTimer* timer = nullptr;
     if (!timer) {
         timer = new QTimer(qApp);
-        QObject::connect(timer, &QTimer::timeout, [] {
-            // No failure may leave the timer's handler; a tick reports its own errors.
-            try {
-                AmtTimerTick();
-            } catch (...) {
-            }
-        });
+        QObject::connect(timer, &QTimer::timeout,
+                         [] { RunGuardedEntry("Amount Timer", [] { AmtTimerTick(); }); });
     }
     AmtTimerChanged = [] {
         timer->setInterval(AmtTimer.Interval);

@@ -8,9 +8,11 @@
 
 #include "app/form1.h"
 #include "app/key_commands.h"
+#include "base/runtime_error.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "main_window_fixture.h"
+#include "platform/program.h"
 #include "setup/screen_size_entry.h"
 
 namespace velmora {
@@ -53,6 +55,24 @@ TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {
     EXPECT_EQ(width->text(), "1");
     EXPECT_EQ(forceText[0].Text, "1");
     EXPECT_EQ(test::ShownMessages().size(), 1u);
+}
+
+TEST_F(Form1Keys, ARunTimeErrorFromAHandlerIsReportedAndEndsTheProgram) {
+    // The window's handlers dropped a run-time error in an empty catch: no report, no end.
+    Form1 form;
+    CurGame.GameRunning = Flag::True;
+    KeyHost.ShowWorkSchedules = [] { RaiseError(5, "Invalid procedure call"); };
+    test::ExpectMessage(AnsOk);
+    int status = -1;
+    try {
+        Send(&form, QEvent::KeyRelease, Qt::Key_F2, false);
+    } catch (const ProgramEnded& e) {
+        status = e.status;
+    }
+    EXPECT_EQ(status, kExitFatal);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_NE(test::ShownMessages()[0].text.find("Invalid procedure call"), std::string::npos);
+    EXPECT_NE(test::ShownMessages()[0].text.find("Error in Routine: "), std::string::npos);
 }
 
 }  // namespace
