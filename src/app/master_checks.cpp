@@ -8,6 +8,7 @@
 #include <set>
 #include <system_error>
 
+#include "app/master_file_lengths.h"
 #include "app/startup_hooks.h"
 #include "assistant/help_text.h"
 #include "base/money.h"
@@ -30,6 +31,7 @@
 #include "production/source_copy.h"
 #include "setup/database_offers.h"
 #include "setup/dice.h"
+#include "setup/talent_db_generator.h"
 #include "ui/main_menu_flags.h"
 #include "ui/progress_form.h"
 #include "ui/window_chrome.h"
@@ -101,12 +103,20 @@ void ReadFirstRecord(const std::string& path, int recordLength, void* buffer, st
 // A database whose first record could not be read: the size report is asked only with the
 // file's real length against the length its folder expects of it, so a file whose only
 // fault was the read is never offered for deletion. expected < 0: no length to test.
-void ReportUnreadable(const std::string& name, const char* folder, long long expected) {
+// Returns the report's answer (0 when none was asked).
+int ReportUnreadable(const std::string& name, const char* folder, long long expected) {
     const long long length = FileLen(DataPath + folder + "\\" + name);
-    if (length < 0 || expected < 0 || length == expected) return;
+    if (length < 0 || expected < 0 || length == expected) return 0;
     ScratchCyB = Money(expected);
     ScratchCyC = Money(length);
-    CheckDataFileSize(name, folder);
+    return CheckDataFileSize(name, folder);
+}
+
+// The talent kind whose generated database has this name, or 0.
+int TalentKindByName(const std::string& name) {
+    for (int k = 1; k <= 4; ++k)
+        if (SameName(name, TalentDatabaseName(k))) return k;
+    return 0;
 }
 
 // Gives the progress window its picture the first time a database is to be generated.
@@ -222,6 +232,8 @@ void CheckMasterFiles() {
             CloseAllAndExit(kExitMasterFile);
         }
     }
+    // Every file is present: those whose length the game knows are tested too.
+    CheckMasterFileLengths();
 }
 
 void IsWholeSourceFile(std::int16_t& result, std::int32_t length, std::int32_t count) {
@@ -291,19 +303,21 @@ void CheckDatabaseFiles() {
             length = FileLen(path);
         } catch (const RuntimeError&) {
             long long expected = -1;
+            int named = 0;
             for (int k = 1; k <= kSourceKinds; ++k)
-                if (SameName(name, MasterSourceName(k)))
+                if (SameName(name, MasterSourceName(k))) {
                     expected = static_cast<long long>(SourceRecLen) * CurGame.SourceDBRecCount[k];
-            ReportUnreadable(name, "\\SourceDB", expected);
+                    named = k;
+                }
+            // A database the player keeps is not offered for generation over it.
+            if (ReportUnreadable(name, "\\SourceDB", expected) == AnsNo && named != 0)
+                found[named] = true;
             continue;
         }
         if (kind < 1 || kind > kSourceKinds || !SameName(name, MasterSourceName(kind))) continue;
         std::int16_t whole = 0;
         IsWholeSourceFile(whole, static_cast<std::int32_t>(length), CurGame.SourceDBRecCount[kind]);
-        if (whole != 0)
-            found[kind] = true;
-        else
-            CheckDataFileSize(name, "\\SourceDB");
+        if (whole != 0 || CheckDataFileSize(name, "\\SourceDB") == AnsNo) found[kind] = true;
     }
     ExtraSourceDBsFound = counter > kSourceKinds ? -1 : 0;
 
@@ -330,15 +344,20 @@ void CheckDatabaseFiles() {
             kind = RecordBytes(CurTalent)[kTalentOffsetKind];
             length = FileLen(path);
         } catch (const RuntimeError&) {
-            ReportUnreadable(name, "\\TalentDB", talentLength);
+            // A kept database whose kind cannot be read is known by its generated name.
+            const int named = TalentKindByName(name);
+            if (ReportUnreadable(name, "\\TalentDB", talentLength) == AnsNo && named != 0)
+                talentFound[named] = true;
             continue;
         }
         std::int16_t whole = 0;
         IsWholeTalentFile(whole, static_cast<std::int32_t>(length), kTalentDbRecords);
         if (whole != 0) {
             if (kind >= 1 && kind <= 4) talentFound[kind] = true;
-        } else {
-            CheckDataFileSize(name, "\\TalentDB");
+        } else if (CheckDataFileSize(name, "\\TalentDB") == AnsNo) {
+            // A database the player keeps is not offered for generation over it in this start.
+            if (kind < 1 || kind > 4) kind = TalentKindByName(name);
+            if (kind >= 1 && kind <= 4) talentFound[kind] = true;
         }
     }
     ExtraTalentDBsFound = counter > 4 ? -1 : 0;

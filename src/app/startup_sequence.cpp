@@ -397,23 +397,35 @@ const std::vector<StartUpStep>& StartUpGameSteps() {
     return steps;
 }
 
-void Form1Load() try {
-    ErrorGuard guard("Start Up");
+namespace {
+
+// Runs start-up steps in order. A step may run guarded procedures of its own, which leave
+// their title in the trace when they end, so the title and the step's number are stored again
+// before each step: a failure is reported against the step it happened in.
+void RunSteps(const char* title, const std::vector<StartUpStep>& steps) {
     int line = 0;
-    for (const StartUpStep& step : Form1LoadSteps()) {
+    for (const StartUpStep& step : steps) {
+        ErrProcName = title;
         ErrCallLine = Money(++line);
         step.run();
     }
+}
+
+}  // namespace
+
+void Form1Load() try {
+    ErrorGuard guard("Start Up");
+    RunSteps("Start Up", Form1LoadSteps());
 } catch (...) {
     GuardedProcedureFailed();
 }
 
 void PrepareDataFolders() {
-    for (const StartUpStep& step : PrepareDataFolderSteps()) step.run();
+    RunSteps("Prepare Data Folders", PrepareDataFolderSteps());
 }
 
 void StartUpGame() {
-    for (const StartUpStep& step : StartUpGameSteps()) step.run();
+    RunSteps("Start Up Game", StartUpGameSteps());
 }
 
 std::string BuildVersionText(int major, int minor, int revision) {

@@ -250,7 +250,7 @@ int CheckDataFileSize(std::string_view fileName, std::string_view folder) {
                              " bytes." + kCrLf + kCrLf + "You cannot use it in Velmora." + kCrLf +
                              kCrLf + "Select Cancel to exit Velmora" + kCrLf + GetDictText(1483) +
                              kCrLf + kCrLf + GetDictText(1484);
-    const int answer = MsgBox(text, MbYesNoCancel + MbCritical + MbDefaultButton2, AppTitle);
+    const int answer = MsgBox(text, MbYesNoCancel + MbQuestion + MbDefaultButton2, AppTitle);
     if (answer == AnsCancel) {
         Hooks.CloseAllAndExit(kExitMasterFile);
     } else if (answer == AnsYes) {

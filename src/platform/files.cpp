@@ -313,6 +313,16 @@ void CopyFile(std::string_view from, std::string_view to) {
     if (ec) RaiseFromErrno(ec.value(), dst);
 }
 
+void RenameFile(std::string_view from, std::string_view to) {
+    const auto src = ResolvePath(from);
+    const auto dst = ResolvePath(to);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(src, ec)))
+        RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + src.string() + ")");
+    std::filesystem::rename(src, dst, ec);
+    if (ec) RaiseFromErrno(ec.value(), dst);
+}
+
 void ClearReadOnly(std::string_view path) {
     const auto p = ResolvePath(path);
     std::error_code ec;

@@ -70,6 +70,9 @@ void MakeDir(std::string_view path);
 void DeleteFile(std::string_view path);
 // Copies a file, replacing the target.
 void CopyFile(std::string_view from, std::string_view to);
+// Renames a file in one step, replacing the target (a link at the target is replaced, never
+// followed).
+void RenameFile(std::string_view from, std::string_view to);
 // Clears the read-only state of a file (adds the owner's write permission).
 void ClearReadOnly(std::string_view path);
 // Names of the regular, non-hidden files of a folder matching any of the patterns

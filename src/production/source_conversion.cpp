@@ -126,7 +126,7 @@ void ConvertSourceDatabases() {
             if (records == 0) continue;
             if (!asked) {
                 asked = true;
-                if (MsgBox(GetHelpText(f.question), MbYesNo + MbCritical, AppTitle) != AnsYes)
+                if (MsgBox(GetHelpText(f.question), MbYesNo + MbQuestion, AppTitle) != AnsYes)
                     CloseAllAndExit();
             }
             ConvertFile(dir, name, records);

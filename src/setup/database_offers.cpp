@@ -20,7 +20,7 @@ namespace {
 constexpr const char* kNewLine = "\r\n";
 
 bool Ask(const std::string& text) {
-    return MsgBox(text, MbYesNo + MbCritical, AppTitle) == AnsYes;
+    return MsgBox(text, MbYesNo + MbQuestion, AppTitle) == AnsYes;
 }
 
 // The player does not want the databases written: without them there is no game.

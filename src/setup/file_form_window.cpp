@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/error_trace.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "platform/files.h"
@@ -44,9 +45,11 @@ void ShowFileFormModal(QWidget* owner) {
     dialog.resize(420, 480);
 
     QObject::connect(list, &QListWidget::currentRowChanged, [&, use](int row) {
-        if (row < 0 || row >= static_cast<int>(names.size())) return;
-        WorkText = names[static_cast<std::size_t>(row)];
-        use->show();
+        RunGuardedEntry("File Form List", [&] {
+            if (row < 0 || row >= static_cast<int>(names.size())) return;
+            WorkText = names[static_cast<std::size_t>(row)];
+            use->show();
+        });
     });
     QObject::connect(use, &QPushButton::clicked, &dialog, &QDialog::accept);
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);

@@ -33,7 +33,8 @@ constexpr int kNameMasterRecords = 3400;
 
 // Opens the master file DataPath + relative for random access on a new file number and
 // returns the number. A missing file raises "File not found": opening it would make it
-// empty, and every name or title drawn from it would be blank.
-int OpenMasterFile(std::string_view relative, int recordLength);
+// empty, and every name or title drawn from it would be blank. A file of fewer than
+// minRecords records is refused the same way, naming the file and its count.
+int OpenMasterFile(std::string_view relative, int recordLength, int minRecords);
 
 }  // namespace velmora

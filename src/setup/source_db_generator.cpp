@@ -26,7 +26,9 @@ namespace velmora {
 
 namespace {
 
-constexpr int kTitleFlags = 8500;  // title records 1-8500 of the default tables
+constexpr int kTitleFlags = 8500;
+// A database being written carries this after its name until it is complete.
+constexpr const char* kPartialSuffix = ".part";  // title records 1-8500 of the default tables
 
 // Game dictionary texts of the kind names, kinds 1-13.
 constexpr int kKindNameTexts[kSourceKinds] = {45, 48, 54, 50, 53,  893, 46,
@@ -104,10 +106,10 @@ void CreateSourceDatabase(int kind) {
     // a flag for every record they can draw, so no draw falls outside the flags.
     std::vector<bool> usedTitles(std::max({kTitleFlags, last, first + count}) + 1, false);
 
-    const int nameFile = OpenMasterFile(kNameMasterFile, sizeof(NameMasterRec));
+    const int nameFile = OpenMasterFile(kNameMasterFile, sizeof(NameMasterRec), kNameMasterRecords);
     int titleFile = 0;
     try {
-        titleFile = OpenMasterFile(kTitleMasterFile, sizeof(TitleMasterRec));
+        titleFile = OpenMasterFile(kTitleMasterFile, sizeof(TitleMasterRec), 1);
     } catch (...) {
         CloseFile(nameFile);
         throw;
@@ -115,6 +117,7 @@ void CreateSourceDatabase(int kind) {
     AllSwitchesOnWhile switches(CurGame.SourceGenerationFlags);
     int listFile = 0;
     int dbFile = 0;
+    std::string dbPath, workPath;
     try {
         const std::string code = SourceKindCode(kind);
         const std::string kindName = GetDictText(SourceKindNameText(kind));
@@ -125,7 +128,7 @@ void CreateSourceDatabase(int kind) {
         const std::string folder = DataPath + "\\SourceDB";
         const std::string dbName = "QVRsource" + code + ".sdb";
         // The code comes from the dictionary file: it joins the path as one plain name only.
-        std::string dbPath = SafeJoin(folder, dbName);
+        dbPath = SafeJoin(folder, dbName);
         std::string listPath = SafeJoin(folder, "source" + code + ".txt");
         if (!FolderExists(folder)) MakeDir(folder);
 
@@ -135,11 +138,12 @@ void CreateSourceDatabase(int kind) {
         listFile = FreeFile();
         OpenOutputFile(listFile, GetShortPath(listPath));
         dbPath = GetShortPath(dbPath);
-        // A file left in place (one of the wrong length kept through the size report) is
-        // replaced, so the new database has exactly its records.
-        if (FileExists(dbPath)) DeleteFile(dbPath);
+        // The database is written beside the old file and replaces it only when complete, so
+        // a run that fails leaves the old file as it was.
+        workPath = dbPath + kPartialSuffix;
+        if (FileExists(workPath)) DeleteFile(workPath);
         dbFile = FreeFile();
-        OpenRandomFile(dbFile, dbPath, sizeof(SourceRec));
+        OpenRandomFile(dbFile, workPath, sizeof(SourceRec));
 
         // Writing <count> <kind> sources into <file>.
         ProgForm.LabelCaption = GetDictText(909) + " " + GroupThousands(count) + " " + kindName +
@@ -200,6 +204,7 @@ void CreateSourceDatabase(int kind) {
     CloseFile(titleFile);
     CloseFile(listFile);
     CloseFile(nameFile);
+    RenameFile(workPath, dbPath);
 }
 
 }  // namespace velmora

@@ -24,6 +24,9 @@ namespace velmora {
 
 namespace {
 
+// A database being written carries this after its name until it is complete.
+constexpr const char* kPartialSuffix = ".part";
+
 struct KindInfo {
     const char* fileName;
     int nameText;  // game dictionary text of the kind's name
@@ -112,8 +115,9 @@ void CreateTalentDatabases(int kind) {
     AllSwitchesOnWhile switches(CurGame.TalentGenerationFlags);
     std::vector<bool> usedNames(kNameMasterRecords + 1, false);
 
-    const int nameFile = OpenMasterFile(kNameMasterFile, sizeof(NameMasterRec));
+    const int nameFile = OpenMasterFile(kNameMasterFile, sizeof(NameMasterRec), kNameMasterRecords);
     int dbFile = 0;
+    std::string dbPath;
     try {
         const KindInfo& info = kKinds[kind - 1];
         const std::string fileName = info.fileName;
@@ -121,13 +125,14 @@ void CreateTalentDatabases(int kind) {
         CurTalent = TalentRec();
         const std::string folder = DataPath + "\\TalentDB";
         if (!FolderExists(folder)) MakeDir(folder);
-        std::string dbPath = folder + "\\" + fileName;
+        dbPath = folder + "\\" + fileName;
         dbPath = GetShortPath(dbPath);
-        // A file left in place (one of the wrong length kept through the size report) is
-        // replaced, so the new database has exactly its 600 records.
-        if (FileExists(dbPath)) DeleteFile(dbPath);
+        // The database is written beside the old file and replaces it only when complete, so
+        // a run that fails leaves the old file as it was.
+        const std::string workPath = dbPath + kPartialSuffix;
+        if (FileExists(workPath)) DeleteFile(workPath);
         dbFile = FreeFile();
-        OpenRandomFile(dbFile, dbPath, sizeof(TalentRec));
+        OpenRandomFile(dbFile, workPath, sizeof(TalentRec));
 
         const std::string authorText = kindName + " " + DictMark380 + " " + GetHelpText(95);
         const std::string descriptionText = GetHelpText(96);
@@ -195,6 +200,12 @@ void CreateTalentDatabases(int kind) {
     }
     CloseFile(dbFile);
     CloseFile(nameFile);
+    RenameFile(dbPath + kPartialSuffix, dbPath);
+}
+
+std::string TalentDatabaseName(int kind) {
+    if (kind < CatActor || kind > CatDirector) return {};
+    return kKinds[kind - 1].fileName;
 }
 
 }  // namespace velmora

@@ -2,6 +2,8 @@
 // siblings): 600 invented talent of one kind.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 // Writes the database of talent kind 1-4 (actors, actresses, producers, directors) from the
@@ -9,6 +11,9 @@ namespace velmora {
 // kind gets a message and nothing is written. The game's talent switches are all on during
 // the run and the player's switches are back afterwards. Errors pass to the caller.
 void CreateTalentDatabases(int kind);
+// The file name of the generated database of talent kind 1-4 ("QVR_Actor.tdb" ...), "" for
+// another kind.
+std::string TalentDatabaseName(int kind);
 // The gender of a generated producer or director: 1 (male) seven times in ten, else 2.
 int RollGenderCode();
 

@@ -57,7 +57,7 @@ TEST_F(DatabaseCheck, AnEmptySourceFolderAsksOnceAndGeneratesAllThirteenInKindOr
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_NE(ShownMessages()[0].text.find("none of its story source databases"),
               std::string::npos);
-    EXPECT_EQ(ShownMessages()[0].style, MbYesNo + MbCritical);
+    EXPECT_EQ(ShownMessages()[0].style, MbYesNo + MbQuestion);
     for (int k = 1; k <= 13; ++k) {
         EXPECT_TRUE(Generated(k)) << k;
         EXPECT_EQ(std::filesystem::file_size(DataDir() / "SourceDB" / MasterSourceName(k)), 3000u);
@@ -79,15 +79,45 @@ TEST_F(DatabaseCheck, OneMissingKindIsAskedByItsName) {
 TEST_F(DatabaseCheck, WrongLengthFirstGetsTheSizeReportThenTheKindQuestion) {
     AllPresent();
     WriteMasterSource(2, kSmallSourceCount - 1);
-    ExpectMessage(AnsNo);   // the size report: leave the file
+    ExpectMessage(AnsYes);  // the size report: delete the file
+    ExpectMessage(AnsOk);   // it was deleted
     ExpectMessage(AnsYes);  // then: generate kind 2
     CheckDatabaseFiles();
-    ASSERT_EQ(ShownMessages().size(), 2u);
+    ASSERT_EQ(ShownMessages().size(), 3u);
     EXPECT_NE(ShownMessages()[0].text.find("This file should be 3,000 bytes"), std::string::npos);
     EXPECT_NE(ShownMessages()[0].text.find("Illegal File Size of 2,000 bytes"), std::string::npos);
-    EXPECT_EQ(ShownMessages()[0].style, MbYesNoCancel + MbCritical + MbDefaultButton2);
+    EXPECT_EQ(ShownMessages()[0].style, MbYesNoCancel + MbQuestion + MbDefaultButton2);
     EXPECT_TRUE(Generated(2));
     EXPECT_EQ(std::filesystem::file_size(DataDir() / "SourceDB/QVRsourceCB.sdb"), 3000u);
+}
+
+TEST_F(DatabaseCheck, AWrongLengthDatabaseKeptWithNoIsNotOfferedAgainNorOverwritten) {
+    // A database kept through the size report was called missing by the next question and
+    // overwritten by the generator.
+    struct Case {
+        const char* name;
+        const char* file;  // below the data folder
+        int records, recLen, offset, kind, extra;
+    };
+    const Case cases[] = {
+        {"short source database", "SourceDB/QVRsourceCB.sdb", kSmallSourceCount - 1, 1000, 10, 2,
+         0},
+        {"short talent database", "TalentDB/QVR_Actor.tdb", 600, 1471, 442, 1, -1},
+        {"talent database shorter than a record", "TalentDB/QVR_Actress.tdb", 0, 1471, 442, 2,
+         1000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AllPresent();
+        WriteDatabase(c.file, c.records, c.recLen, c.offset, c.kind, c.extra);
+        const std::string before = ReadNativeFile(DataDir() / c.file);
+        const std::size_t shown = ShownMessages().size();
+        ExpectMessage(AnsNo);  // the size report: keep the file
+        CheckDatabaseFiles();
+        ASSERT_EQ(ShownMessages().size(), shown + 1) << "asked nothing more";
+        EXPECT_NE(ShownMessages().back().text.find("Illegal File Size"), std::string::npos);
+        EXPECT_EQ(ReadNativeFile(DataDir() / c.file), before);
+    }
 }
 
 TEST_F(DatabaseCheck, NameKindAndCaseDecideWhichFileIsAMaster) {
@@ -114,13 +144,14 @@ TEST_F(DatabaseCheck, TalentCountsByKindWhateverTheNameAndIsAskedPerKind) {
     WriteTalent("QVR_Actress.tdb", 2);
     WriteTalent("QVR_Producer.tdb", 3, 600, -1);  // 882,599 bytes
     WriteTalent("QVR_Director.tdb", 4);
-    ExpectMessage(AnsNo);   // size report of the producers
+    ExpectMessage(AnsYes);  // size report of the producers: delete the file
+    ExpectMessage(AnsOk);   // it was deleted
     ExpectMessage(AnsYes);  // "Producer" ... generate
     CheckDatabaseFiles();
-    ASSERT_EQ(ShownMessages().size(), 2u);
+    ASSERT_EQ(ShownMessages().size(), 3u);
     EXPECT_NE(ShownMessages()[0].text.find("882,600"), std::string::npos);
     EXPECT_NE(ShownMessages()[0].text.find("882,599"), std::string::npos);
-    EXPECT_EQ(ShownMessages()[1].text.rfind("Producer\r\n\r\nThis talent database is missing.", 0),
+    EXPECT_EQ(ShownMessages()[2].text.rfind("Producer\r\n\r\nThis talent database is missing.", 0),
               0u);
     EXPECT_EQ(std::filesystem::file_size(DataDir() / "TalentDB/QVR_Producer.tdb"), 882600u);
 }

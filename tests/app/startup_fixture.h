@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "app/master_checks.h"
@@ -11,6 +12,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/startup_files.h"
+#include "platform/program.h"
 #include "setup/default_records.h"
 #include "support/test_support.h"
 
@@ -18,6 +20,16 @@ namespace velmora::test {
 
 inline std::filesystem::path ImageFolder() {
     return std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
+}
+
+// The exit status the program ended with, or -1 when it did not end.
+inline int EndStatus(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const ProgramEnded& e) {
+        return e.status;
+    }
+    return -1;
 }
 
 // Copies one file of the data folder image into the test's data folder.

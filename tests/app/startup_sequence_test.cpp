@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "app/master_checks.h"
+#include "app/master_file_lengths.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
 #include "base/runtime_error.h"
@@ -29,16 +30,6 @@ namespace velmora::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The exit status the program ended with, or -1 when it did not end.
-int EndStatus(const std::function<void()>& run) {
-    try {
-        run();
-    } catch (const ProgramEnded& e) {
-        return e.status;
-    }
-    return -1;
-}
 
 TEST(StartUpFolders, TheTwentySixFoldersAreMadeUnderAFreshDataFolder) {
     DataPath = (DataDir() / "Velmora").string();
@@ -89,10 +80,17 @@ TEST(StartUpVersion, TheVersionTextIsElevenCharacters) {
 }
 
 // Writes the 88 master files (one byte each), leaving out `skip`.
+// One-byte stand-ins of the master files; those whose length the game knows get one of it.
 void WriteMasterFiles(const std::string& skip = {}) {
     for (const MasterFolder& group : MasterFileTable())
         for (const std::string& f : group.files)
             if (f != skip) WriteDataFile(group.folder + "/" + f, "x");
+    for (const MasterFileLength& f : MasterFileLengths())
+        if (!f.madeWhenMissing && f.name != skip)
+            WriteDataFile(std::string(f.folder) + "/" + f.name,
+                          std::string(static_cast<std::size_t>(f.exactLength > 0 ? f.exactLength
+                                                                                 : f.recordLength),
+                                      ' '));
 }
 
 TEST(MasterFiles, TheTableHoldsEightyEightFiles) {
@@ -124,10 +122,10 @@ TEST(MasterFiles, TheFirstMissingFileIsNamedAndTheProgramEnds) {
 TEST(MasterFiles, MissingFilesAreCopiedFromTheShippedImageBeforeTheCheck) {
     DataImageFolder = ImageFolder();
     CreateDataFolders();
-    WriteDataFile("MstFiles/gamedict.dat", "mine");  // an existing file is never replaced
+    WriteDataFile("MstFiles/qvr_error.txt", "mine");  // an existing file is never replaced
     const int copied = CopyMissingFromDataImage();
     EXPECT_GT(copied, 88);
-    EXPECT_EQ(ReadNativeFile(DataDir() / "MstFiles/gamedict.dat"), "mine");
+    EXPECT_EQ(ReadNativeFile(DataDir() / "MstFiles/qvr_error.txt"), "mine");
     CheckMasterFiles();
     EXPECT_TRUE(ShownMessages().empty());
     EXPECT_EQ(CopyMissingFromDataImage(), 0) << "a second start copies nothing";
@@ -170,6 +168,27 @@ TEST_F(StartUpGameTest, AFirstStartCreatesTheSettingsHistoriesAndDatabasesAndEnd
     PrepareDataFolders();
     EXPECT_EQ(ShownMessages().size(), 2u);
     EXPECT_EQ(fs::last_write_time(DataDir() / "MstFiles/game.mst"), stamp);
+}
+
+TEST_F(StartUpGameTest, AFailureIsReportedAgainstTheStartUpStepItHappenedIn) {
+    // The report named the last guarded procedure that had ended ("Close Files To Copy") and
+    // step 0, not the start-up step that failed.
+    WriteFullSizeDatabases();
+    StartUp().ShowMainMenuItems = [] { RunGuardedEntry("An Earlier Procedure", [] {}); };
+    StartUp().ShowMainWindow = [] { RaiseError(5, "Invalid procedure call"); };
+    ExpectMessage(AnsOk);
+    const int status = EndStatus([this] {
+        try {
+            ErrorGuard guard("Start Up");
+            Start();
+        } catch (...) {
+            GuardedProcedureFailed();
+        }
+    });
+    EXPECT_EQ(status, kExitFatal);
+    const std::string& report = ShownMessages().back().text;
+    EXPECT_NE(report.find("Error in Routine: Start Up Game\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Call Line: 25\r\n"), std::string::npos) << report;
 }
 
 TEST_F(StartUpGameTest, WithTheImageWithheldAMissingMasterFileEndsTheStart) {

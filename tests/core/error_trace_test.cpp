@@ -226,7 +226,7 @@ TEST_F(DataFileSize, TheQuestionNamesBothSizes) {
         "You cannot use it in Velmora.\r\n\r\nSelect Cancel to exit Velmora\r\nSelect Yes to "
         "delete it.\r\n\r\nSelect No to go on without it.");
     EXPECT_EQ(shown.buttons(), MbYesNoCancel);
-    EXPECT_EQ(shown.icon(), MbCritical);
+    EXPECT_EQ(shown.icon(), MbQuestion);
     EXPECT_EQ(shown.defaultButton(), MbDefaultButton2);
     EXPECT_TRUE(fs::exists(Stars())) << "No keeps the file";
 }

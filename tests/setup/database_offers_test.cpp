@@ -31,7 +31,7 @@ TEST_F(DatabaseOffers, NoSourceDatabaseAsksOnceAndWritesAllThirteen) {
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0].text, GetHelpText(93));
     EXPECT_EQ(ShownMessages()[0].buttons(), MbYesNo);
-    EXPECT_EQ(ShownMessages()[0].icon(), MbCritical);
+    EXPECT_EQ(ShownMessages()[0].icon(), MbQuestion);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir() / "SourceDB"),
                             std::filesystem::directory_iterator()),
               26);  // thirteen databases and their listings

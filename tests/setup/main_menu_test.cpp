@@ -106,15 +106,15 @@ TEST_F(MainMenuTest, ItemTableButtonsHintsAndBlanks) {
         {5, "Load A Saved Game", 23, 0},
         {8, "Read The Manual", 23, 509},
         {10, "Edit Your Love Interest's Lines", 23, 510},
-        {12, "QVR All-Time", 23, 511},
+        {12, "Velmora All-Time", 23, 511},
         {14, "Image Manager", 23, 512},
         {19, "Customize Names", 23, 514},
         {21, "Talent Database Editor", 23, 515},
         {23, "Story Source Database Editor", 23, 516},
         {25, "My Own Idea Databases", 23, 517},
-        {27, "QVR SBG", 23, 518},
+        {27, "Velmora SBG", 23, 518},
         {29, "Velmora", -1, 0},
-        {30, "QVR Data Folder", 23, 0},
+        {30, "Velmora Data Folder", 23, 0},
         {31, "Load A Tutorial", 18, 0},
         {33, "", -1, 0},
         {37, "Velmora", -1, 0},
@@ -203,7 +203,7 @@ TEST_F(MainMenuTest, HistoryItemHiddenWhileTheMovieListHoldsOnlyTheStartRecord) 
     // Once a movie is recorded the item is back.
     test::WriteDataFile("MstFiles/QVRg.dat", std::string(470, '\x01'));
     ShowMainMenuPanel();
-    EXPECT_EQ(ItemText(ScreenItems[12].Caption1), "QVR All-Time");
+    EXPECT_EQ(ItemText(ScreenItems[12].Caption1), "Velmora All-Time");
 }
 
 TEST_F(MainMenuTest, ExitTutorialRowFollowsManualUp) {

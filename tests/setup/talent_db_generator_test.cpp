@@ -229,17 +229,31 @@ TEST_F(TalentDbGenerator, UnknownKindSaysSoAndWritesNothing) {
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "TalentDB"));
 }
 
-TEST_F(TalentDbGenerator, MissingNameFileFailsAndLeavesSwitchesAndFilesAlone) {
-    std::filesystem::remove(DataDir() / "MstFiles/mfName.dat");
-    CurGame.TalentGenerationFlags[1] = false;
-    try {
-        CreateTalentDatabases(1);
-        FAIL() << "no error";
-    } catch (const RuntimeError& e) {
-        EXPECT_EQ(e.number(), ErrFileNotFound);
+TEST_F(TalentDbGenerator, AMissingOrShortNameFileFailsAndLeavesSwitchesAndFilesAlone) {
+    // An empty name file generated 600 talent whose names were NUL bytes.
+    const char* const kOld = "the database before";
+    struct Case {
+        const char* name;
+        long long bytes;  // the name file's length; -1: missing
+    };
+    const Case cases[] = {{"missing", -1}, {"empty", 0}, {"one record short", 3399 * 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto names = DataDir() / "MstFiles/mfName.dat";
+        std::filesystem::remove(names);
+        if (c.bytes >= 0) WriteDataFile("MstFiles/mfName.dat", std::string(c.bytes, 'n'));
+        WriteDataFile("TalentDB/QVR_Actor.tdb", kOld);
+        CurGame.TalentGenerationFlags[1] = false;
+        try {
+            CreateTalentDatabases(1);
+            ADD_FAILURE() << "no error";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrFileNotFound);
+        }
+        EXPECT_EQ(std::filesystem::exists(names), c.bytes >= 0);
+        EXPECT_EQ(ReadNativeFile(DataDir() / "TalentDB/QVR_Actor.tdb"), kOld);
+        EXPECT_EQ(CurGame.TalentGenerationFlags[1].get(), 0);
     }
-    EXPECT_FALSE(std::filesystem::exists(DataDir() / "MstFiles/mfName.dat"));
-    EXPECT_EQ(CurGame.TalentGenerationFlags[1].get(), 0);
 }
 
 }  // namespace
