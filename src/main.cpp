@@ -11,6 +11,7 @@
 #include "app/startup_hooks.h"
 #include "app/startup_sequence.h"
 #include "app/state.h"
+#include "core/error_trace.h"
 #include "core/hooks.h"
 #include "setup/main_menu.h"
 #include "ui/progress_form.h"
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
     // are installed by the main window when it is built).
     Hooks.ShowPathForm = [] { ShowPathForm(MainForm()); };
     splashQVR splash([&window] {
-        window = std::make_unique<Form1>();
+        RunGuardedEntry("Main Window", [&window] { window = std::make_unique<Form1>(); });
         Form1Load();
     });
     // Closing the splash without playing ends the program.

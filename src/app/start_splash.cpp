@@ -108,7 +108,8 @@ splashQVR::splashQVR(std::function<void()> play, QWidget* parent)
     Command1->setFont(Verdana(12, false));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { PlayClicked(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { DonateClicked(); });
+    connect(Command2, &QPushButton::clicked, this,
+            [this] { RunGuardedEntry("Donate", [this] { DonateClicked(); }); });
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect area = s->geometry();
         move(area.center() - rect().center());
@@ -131,7 +132,7 @@ void splashQVR::DonateClicked() {
 
 PathForm::PathForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle("QVR Data Path");
+    setWindowTitle("Velmora Data Path");
     setFixedSize(856, 145);
     setAutoFillBackground(true);
     QPalette pal = palette();

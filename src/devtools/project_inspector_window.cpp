@@ -165,12 +165,15 @@ void DebugForm::List1Click(int row) try {
     GuardedProcedureFailed();
 }
 
-void DebugForm::Command1Click() {
+void DebugForm::Command1Click() try {
+    ErrorGuard guard("Debug Form Exit");
     state_.ClearSlots();
     filling_ = true;
     list1_->clear();
     filling_ = false;
     close();
+} catch (...) {
+    GuardedProcedureFailed();
 }
 
 void DebugForm::Command2Click() try {

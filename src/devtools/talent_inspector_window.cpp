@@ -366,8 +366,11 @@ void talDebug::List1Click(int row) try {
     GuardedProcedureFailed();
 }
 
-void talDebug::List2Click(int row) {
+void talDebug::List2Click(int row) try {
+    ErrorGuard guard("Talent Inspector Listing");
     state_.ClickListingLine(row);
+} catch (...) {
+    GuardedProcedureFailed();
 }
 
 void talDebug::Command1Click() {

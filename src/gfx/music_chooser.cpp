@@ -15,6 +15,7 @@
 
 #include "base/money.h"
 #include "base/runtime_error.h"
+#include "core/error_trace.h"
 #include "core/registers.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
@@ -135,12 +136,14 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     Drive1->addItem("Home (" + Q(roots_[0]) + ")");
     Drive1->addItem("Data folder (" + Q(roots_[1]) + ")");
     Drive1->addItem("/");
-    connect(Drive1, &QComboBox::activated, this, [this](int i) { Drive1_Change(i); });
+    connect(Drive1, &QComboBox::activated, this,
+            [this](int i) { RunGuardedEntry("Music Drive", [&] { Drive1_Change(i); }); });
 
     Dir1 = new QListWidget(this);
     Dir1->setGeometry(kDirRect);
-    connect(Dir1, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { OpenFolderRow(Dir1->row(item)); });
+    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        RunGuardedEntry("Music Folder", [&] { OpenFolderRow(Dir1->row(item)); });
+    });
 
     File1 = new QListWidget(this);
     File1->setGeometry(kFileRect);
@@ -148,8 +151,9 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     fileFont.setPixelSize(13);  // Verdana 9.75 points at 96 dpi
     fileFont.setBold(true);
     File1->setFont(fileFont);
-    connect(File1, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { File1_Click(Cp(item->text())); });
+    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        RunGuardedEntry("Music File", [&] { File1_Click(Cp(item->text())); });
+    });
 
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(this);
@@ -389,9 +393,10 @@ bool MusicForm::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton) return true;
             const QPoint p = mouse->globalPosition().toPoint();
             if (event->type() == QEvent::MouseButtonPress)
-                MusicAction_MouseDown(i, p.x(), p.y());
+                RunGuardedEntry("Music Label Down",
+                                [&] { MusicAction_MouseDown(i, p.x(), p.y()); });
             else
-                MusicAction_MouseUp(i, p.x(), p.y());
+                RunGuardedEntry("Music Label Click", [&] { MusicAction_MouseUp(i, p.x(), p.y()); });
             return true;
         }
     }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/error_trace.h"
 #include "images/picture_folder_chooser.h"
 #include "platform/text_codec.h"
 
@@ -60,20 +61,24 @@ void ShowPictureFolderModal(QWidget* owner) {
     refresh();
 
     QObject::connect(folders, &QListWidget::itemActivated, [=](QListWidgetItem* item) {
-        const int row = folders->row(item);
-        const int first = DirForm.Folder.empty() ? 0 : 1;
-        if (row < first) {
-            DirFormUp();
-        } else if (row - first < static_cast<int>(DirForm.SubFolders.size())) {
-            // A copy: a refused folder reloads the list the name came from.
-            const std::string name = DirForm.SubFolders[static_cast<std::size_t>(row - first)];
-            DirFormOpenSubFolder(name);
-        }
-        refresh();
+        RunGuardedEntry("Picture Folder", [&] {
+            const int row = folders->row(item);
+            const int first = DirForm.Folder.empty() ? 0 : 1;
+            if (row < first) {
+                DirFormUp();
+            } else if (row - first < static_cast<int>(DirForm.SubFolders.size())) {
+                // A copy: a refused folder reloads the list the name came from.
+                const std::string name = DirForm.SubFolders[static_cast<std::size_t>(row - first)];
+                DirFormOpenSubFolder(name);
+            }
+            refresh();
+        });
     });
     QObject::connect(use, &QPushButton::clicked, &dialog, [&dialog] {
-        DirFormUse();
-        dialog.accept();
+        RunGuardedEntry("Picture Folder Use", [&] {
+            DirFormUse();
+            dialog.accept();
+        });
     });
     QObject::connect(leave, &QPushButton::clicked, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted) DirFormExit();

@@ -255,6 +255,7 @@ struct PictureBox::Impl {
     bool autoSize = false;
     unsigned zOrderCount = 0;
     std::function<void()> listener;
+    std::shared_ptr<const void> alive = std::make_shared<char>();
 
     QImage Background(int w, int h) const {
         QImage img(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
@@ -738,6 +739,10 @@ const QImage& ShownImage(const PictureBox& box) {
 
 void PictureBox::SetChangeListener(std::function<void()> listener) {
     d_->listener = std::move(listener);
+}
+
+std::weak_ptr<const void> PictureBox::Lifetime() const {
+    return d_->alive;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -226,6 +226,9 @@ class PictureBox {
 
     // Called after every change of what the screen shows or of place, size or visibility.
     void SetChangeListener(std::function<void()> listener);
+    // Expires when the box is destroyed: a view that may outlive its box (a window whose
+    // boxes go before its child widgets) asks before it touches the box again.
+    std::weak_ptr<const void> Lifetime() const;
 
     struct Impl;
     Impl& impl() const { return *d_; }

@@ -6,14 +6,16 @@
 
 namespace velmora {
 
-PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
+PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent)
+    : QWidget(parent), box_(box), boxAlive_(box.Lifetime()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     box_.SetChangeListener([this] { Follow(); });
     Follow();
 }
 
 PictureBoxWidget::~PictureBoxWidget() {
-    box_.SetChangeListener({});
+    // A window's own boxes may be gone already when Qt deletes its child widgets.
+    if (!boxAlive_.expired()) box_.SetChangeListener({});
 }
 
 void PictureBoxWidget::Follow() {

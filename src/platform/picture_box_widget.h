@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/picture_box.h"
 
 namespace velmora {
@@ -23,6 +25,7 @@ class PictureBoxWidget : public QWidget {
   private:
     void Follow();
     PictureBox& box_;
+    std::weak_ptr<const void> boxAlive_;
     unsigned raisedAt_ = 0;
 };
 

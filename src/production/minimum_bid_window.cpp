@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/dictionary.h"
+#include "core/error_trace.h"
 #include "core/money_text.h"
 #include "core/registers.h"
 #include "platform/text_codec.h"
@@ -49,8 +50,10 @@ void ShowMinimumBidModal(QWidget* owner) {
     layout->addWidget(bar);
     layout->addLayout(side);
     QObject::connect(bar, &QScrollBar::valueChanged, [amount](int value) {
-        MinimumBidScrolled(value);
-        amount->setText(ToQt(FormatMoney(ScratchCyA)));
+        RunGuardedEntry("Minimum Bid Scroll", [&] {
+            MinimumBidScrolled(value);
+            amount->setText(ToQt(FormatMoney(ScratchCyA)));
+        });
     });
     QObject::connect(done, &QPushButton::clicked, &dialog, &QDialog::accept);
     dialog.setFixedSize(dialog.sizeHint());

@@ -31,11 +31,8 @@ void ConnectListClicks(QListWidget* list, QObject* context, std::function<void(i
 
 // Runs an entry from the window into the game as a guarded procedure with its own title.
 template <typename F>
-void RunGuarded(const char* title, F&& handler) try {
-    ErrorGuard guard(title);
-    handler();
-} catch (...) {
-    GuardedProcedureFailed();
+void RunGuarded(const char* title, F&& handler) {
+    RunGuardedEntry(title, std::forward<F>(handler));
 }
 
 }  // namespace velmora

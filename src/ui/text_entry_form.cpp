@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 
 #include "core/dictionary.h"
+#include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -104,7 +105,8 @@ class TextEntryDialogImpl : public QDialog {
         text_->selectAll();
         text_->installEventFilter(this);
         shown_ = FromQt(text_->toPlainText());
-        connect(text_, &QPlainTextEdit::textChanged, this, [this] { Changed(); });
+        connect(text_, &QPlainTextEdit::textChanged, this,
+                [this] { RunGuardedEntry("Text Entry Change", [this] { Changed(); }); });
         if (!TxtForm.PicturePath.empty())
             picture_ = QImage(QString::fromStdString(ResolvePath(TxtForm.PicturePath).string()));
     }
@@ -123,6 +125,22 @@ class TextEntryDialogImpl : public QDialog {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        bool taken = false;
+        RunGuardedEntry("Text Entry Input", [&] { taken = Filter(watched, event); });
+        return taken;
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!GuardedKey(e)) QDialog::keyPressEvent(e);
+    }
+    void keyReleaseEvent(QKeyEvent* e) override {
+        if (!GuardedKey(e)) QDialog::keyReleaseEvent(e);
+    }
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }  // Enter or Escape only
+    void reject() override {}                                  // no other way to close
+
+  private:
+    bool Filter(QObject* watched, QEvent* event) {
         if (watched == clear_ && event->type() == QEvent::MouseButtonPress) {
             const auto* m = static_cast<QMouseEvent*>(event);
             const QPoint g = m->globalPosition().toPoint();
@@ -142,16 +160,12 @@ class TextEntryDialogImpl : public QDialog {
         return QDialog::eventFilter(watched, event);
     }
 
-    void keyPressEvent(QKeyEvent* e) override {
-        if (!Key(e)) QDialog::keyPressEvent(e);
+    bool GuardedKey(QKeyEvent* e) {
+        bool taken = false;
+        RunGuardedEntry("Text Entry Key", [&] { taken = Key(e); });
+        return taken;
     }
-    void keyReleaseEvent(QKeyEvent* e) override {
-        if (!Key(e)) QDialog::keyReleaseEvent(e);
-    }
-    void closeEvent(QCloseEvent* e) override { e->ignore(); }  // Enter or Escape only
-    void reject() override {}                                  // no other way to close
 
-  private:
     // True when the key was taken by the window.
     bool Key(QKeyEvent* e) {
         int code = 0;

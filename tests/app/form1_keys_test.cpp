@@ -1,10 +1,14 @@
 // The main window's key preview: commands act once per key release; auto-repeat releases and
-// presses do nothing; the size boxes take only digits.
+// presses do nothing; the size boxes take only digits; a failing key or click is reported.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+
+#include <functional>
 
 #include "app/form1.h"
 #include "app/key_commands.h"
@@ -57,22 +61,48 @@ TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {
     EXPECT_EQ(test::ShownMessages().size(), 1u);
 }
 
-TEST_F(Form1Keys, ARunTimeErrorFromAHandlerIsReportedAndEndsTheProgram) {
+TEST_F(Form1Keys, ARunTimeErrorFromAKeyOrAClickIsReportedAndEndsTheProgram) {
     // The window's handlers dropped a run-time error in an empty catch: no report, no end.
-    Form1 form;
-    CurGame.GameRunning = Flag::True;
-    KeyHost.ShowWorkSchedules = [] { RaiseError(5, "Invalid procedure call"); };
-    test::ExpectMessage(AnsOk);
-    int status = -1;
-    try {
-        Send(&form, QEvent::KeyRelease, Qt::Key_F2, false);
-    } catch (const ProgramEnded& e) {
-        status = e.status;
+    struct Case {
+        const char* name;
+        const char* routine;  // the title the report names
+        std::function<void(Form1&)> act;
+    };
+    const Case cases[] = {
+        {"key release", "Main Window Input",
+         [](Form1& form) { Send(&form, QEvent::KeyRelease, Qt::Key_F2, false); }},
+        {"label click", "Label Click",
+         [](Form1& form) {
+             // Every label the window shows takes its click; the menu and tab labels fail.
+             for (QLabel* label : form.findChildren<QLabel*>()) {
+                 QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1),
+                                     Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                 QApplication::sendEvent(label, &release);
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form1 form;
+        CurGame.GameRunning = Flag::True;
+        KeyHost.ShowWorkSchedules = [] { RaiseError(5, "Invalid procedure call"); };
+        form.MenuBarLabelClicked = [](int) { RaiseError(5, "Invalid procedure call"); };
+        form.SubMenuLabelClicked = [](int) { RaiseError(5, "Invalid procedure call"); };
+        const std::size_t shown = test::ShownMessages().size();
+        test::ExpectMessage(AnsOk);
+        int status = -1;
+        try {
+            c.act(form);
+        } catch (const ProgramEnded& e) {
+            status = e.status;
+        }
+        EXPECT_EQ(status, kExitFatal);
+        ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+        const std::string& report = test::ShownMessages().back().text;
+        EXPECT_NE(report.find("Invalid procedure call"), std::string::npos);
+        EXPECT_NE(report.find(std::string("Error in Routine: ") + c.routine), std::string::npos)
+            << report;
     }
-    EXPECT_EQ(status, kExitFatal);
-    ASSERT_EQ(test::ShownMessages().size(), 1u);
-    EXPECT_NE(test::ShownMessages()[0].text.find("Invalid procedure call"), std::string::npos);
-    EXPECT_NE(test::ShownMessages()[0].text.find("Error in Routine: "), std::string::npos);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST(StartSplash, PlayHidesTheSplashAndThenStartsTheGame) {
 TEST(PathWindow, ShowsTheDataFolderInLinuxTerms) {
     DataPath = "/home/player/Documents/Velmora";
     PathForm form;
-    EXPECT_EQ(form.windowTitle(), "QVR Data Path");
+    EXPECT_EQ(form.windowTitle(), "Velmora Data Path");
     EXPECT_EQ(form.Text1->text(), "/home/player/Documents/Velmora");
     EXPECT_TRUE(form.Label1->text().contains("into your file manager to go directly"));
     EXPECT_FALSE(form.Label1->text().contains("Windows"));

@@ -340,5 +340,16 @@ TEST(PictureBoxWidgetTest, FollowsTheBoxAndPaintsWhatItsScreenShows) {
     EXPECT_FALSE(widget.isVisible());
 }
 
+TEST(PictureBoxTest, AWidgetOutlivingItsBoxIsDeletedWithoutTouchingIt) {
+    // A window's boxes went before its child widgets, whose deletion then wrote to freed memory.
+    auto box = std::make_unique<PictureBox>("gone", 10, 10);
+    const std::weak_ptr<const void> life = box->Lifetime();
+    auto* widget = new PictureBoxWidget(*box);
+    EXPECT_FALSE(life.expired());
+    box.reset();
+    EXPECT_TRUE(life.expired());
+    delete widget;  // under the address sanitizer, a touch of the box fails here
+}
+
 }  // namespace
 }  // namespace velmora
