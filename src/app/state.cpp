@@ -40,6 +40,7 @@
 #include "talent/casting_hooks.h"
 #include "talent/contract_record.h"
 #include "talent/deal_source_buy.h"
+#include "talent/negotiation_round.h"
 #include "talent/schedule_window.h"
 #include "talent/talent_picture.h"
 #include "talent/work_schedule.h"
@@ -78,6 +79,7 @@ void ResetAllState() {
     ResetRivalDealsState();
     ResetCalendarTables();
     ResetContractRec();
+    ResetNegotiationState();
     ResetWorkScheduleState();
     ResetScheduleWindowState();
     ResetAgendaState();

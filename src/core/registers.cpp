@@ -17,6 +17,7 @@ int EscapePressed = 0;
 int OtherStudio = 0;
 int ScratchInt = 0;
 int ItemAction = 0;
+int OptReturnCode = 0;
 int SheetRole = 0;
 int SelectedRole = 0;
 int OptionColumn = 0;
@@ -39,6 +40,7 @@ void ResetRegisters() {
     EscapePressed = 0;
     OtherStudio = 0;
     ScratchInt = 0;
+    OptReturnCode = 0;
     ItemAction = 0;
     SheetRole = 0;
     SelectedRole = 0;

@@ -22,6 +22,7 @@ extern int EventFlag;      // -1 when the event a caller asked about happened
 extern int EscapePressed;  // -1 when Escape closed the last window or was the last key
 extern int OtherStudio;    // a second studio (1-10) a rule names: a partner, a rival
 extern int ScratchInt;     // a small number handed to the procedure called next
+extern int OptReturnCode;  // what the options pages and the end of a negotiation leave
 
 // Entry indexes and filters the screens hand to the pop-up choosers.
 extern int ItemAction;         // role 1-10, location or stage slot 1-5, from the clicked item

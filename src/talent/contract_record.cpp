@@ -19,6 +19,7 @@ int CellIndex(int k, int c) {
 }  // namespace
 
 ContractRec NegotiationRec;
+ContractRec SavedNegotiationRec;
 
 Money ContractRec::PerkCost(int k, int c) const {
     const ContractMoneyTerm& cell = PerkCostCells[CellIndex(k, c)];

@@ -161,6 +161,9 @@ struct ContractRec : ContractTerms {
 
 // The record in memory.
 extern ContractRec NegotiationRec;
+// The record as the opening demands left it (the negotiation screen's Reset restores the
+// studio's column from it).
+extern ContractRec SavedNegotiationRec;
 
 // Makes NegotiationRec a fresh record: every perk cost cell empty, every other term 0.
 void ResetContractRec();

@@ -358,9 +358,9 @@ TEST_F(TalentHire, WhichTermsStand) {
         {"a sequel keeps the role's terms", true, true, 0, Money(1800000), 2, Money(1800000), 6,
          -1},
         {"a sequel role without salary asks the talent's", true, true, 0, Money(), 2,
-         Money(3000000), 4, 0},
-        {"a computer studio asks the talent's own terms", false, false, 0, Money(), 2,
-         Money(3000000), 4, 0},
+         Money(3000000), 4, -1},
+        {"a computer studio takes the starting offer", false, false, 0, Money(), 2, Money(3000000),
+         4, -1},
         {"a computer studio's terms already in column 2", false, false, kHireRivalTermsReady,
          Money(), 2, Money(777777), 9, 0},
     };
@@ -387,7 +387,8 @@ TEST_F(TalentHire, WhichTermsStand) {
         EXPECT_EQ(CurProject.RolePoints[1], c.points);
         EXPECT_EQ(CurProject.RolePayOrPlay[1], c.payOrPlay);
         if (!c.human && c.marker == 0) {
-            EXPECT_EQ(CurProject.RolePerDiem[1], Money(2000)) << "the talent's own per diem";
+            // A talent paid 3,000,000: the starting offer is his agent's demands.
+            EXPECT_EQ(CurProject.RolePerDiem[1], Money(100000)) << "the starting offer's per diem";
             EXPECT_EQ(CurProject.RoleWillDirect[1], 0);
         }
     }
