@@ -9,13 +9,13 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
-#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sprites.h"
 #include "platform/clock.h"
+#include "talent/agent_picture.h"
 #include "talent/contract_record.h"
 #include "talent/negotiation_round.h"
 
@@ -217,6 +217,19 @@ AgentReply BuildAgentReply() {
     return reply;
 }
 
+namespace {
+
+// The text as drawn: each line feed + carriage return of the reply breaks the line once (the
+// walk-out's two separators leave two empty lines).
+std::string DrawnReply(std::string text) {
+    for (std::size_t at = text.find(kReplyLineEnd); at != std::string::npos;
+         at = text.find(kReplyLineEnd, at + 2))
+        text.replace(at, 2, "\r\n");
+    return text;
+}
+
+}  // namespace
+
 void AgentVoice() {
     if (!CurProject.Greenlight.isSet()) return;
     try {
@@ -233,7 +246,7 @@ void AgentVoice() {
             SpriteY = 0;
             strip->SetAutoRedraw(true);
         }
-        if (Hooks.LoadAgentPicture) Hooks.LoadAgentPicture();
+        LoadAgentPicture();
         ErrCallLine = 3;
         if (strip) {
             TextRect nameBox{2, 160, 150, 200};
@@ -246,11 +259,11 @@ void AgentVoice() {
         const int bottom = strip->Height() - 1;
         if (!reply.left.empty()) {
             TextRect leftBox{165, 0, 585, bottom};
-            strip->DrawText(reply.left, leftBox, DT_WORDBREAK);
+            strip->DrawText(DrawnReply(reply.left), leftBox, DT_WORDBREAK);
         }
         if (!reply.right.empty()) {
             TextRect rightBox{595, 0, 1020, bottom};
-            strip->DrawText(reply.right, rightBox, DT_WORDBREAK);
+            strip->DrawText(DrawnReply(reply.right), rightBox, DT_WORDBREAK);
         }
         strip->Refresh();
         DoEvents();

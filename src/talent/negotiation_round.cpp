@@ -32,7 +32,8 @@ bool AnyRoleHolds(const Array1<Flag, kRoles>& approval) {
 }  // namespace
 
 int FindNegotiationEntry(int id) {
-    if (CurRole < 1 || CurRole > kCastRoles) return 0;
+    // An empty entry holds id 0: it belongs to nobody.
+    if (id <= 0 || CurRole < 1 || CurRole > kCastRoles) return 0;
     const AuditionResultsRec& results = AuditionResults[CurPlayer];
     for (int e = 1; e <= kAuditionEntries; ++e)
         if (results.TalentIds[AuditionResultsRec::Cell(e, CurRole, CurSlot)] == id) return e;
