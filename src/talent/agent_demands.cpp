@@ -229,19 +229,13 @@ void LiveActionTerms(int job, float f) {
         n.CastingApproval[kAgentColumn] = false;
         n.DirectorApproval[kAgentColumn] = false;
     }
-    for (int r = 1; r <= kRoles; ++r) {
-        if (p.RoleCastingApproval[r].isSet()) {
-            n.CastingApproval[kAgentColumn] = false;
-            n.CastingApprovalMet[kAgentColumn] = true;
-            break;
-        }
+    if (AnyRoleHoldsApproval(p.RoleCastingApproval)) {
+        n.CastingApproval[kAgentColumn] = false;
+        n.CastingApprovalMet[kAgentColumn] = true;
     }
-    for (int r = 1; r <= kRoles; ++r) {
-        if (p.RoleDirectorApproval[r].isSet()) {
-            n.DirectorApproval[kAgentColumn] = false;
-            n.DirectorApprovalMet[kAgentColumn] = true;
-            break;
-        }
+    if (AnyRoleHoldsApproval(p.RoleDirectorApproval)) {
+        n.DirectorApproval[kAgentColumn] = false;
+        n.DirectorApprovalMet[kAgentColumn] = true;
     }
     if (p.RoleTalentId[kDirectorRole] > 0) {
         n.DirectorApproval[kAgentColumn] = false;

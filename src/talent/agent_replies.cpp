@@ -118,12 +118,6 @@ struct ReplyWriter {
     }
 };
 
-bool AnyRoleHolds(const Array1<Flag, kRoles>& approval) {
-    for (int r = 1; r <= kRoles; ++r)
-        if (approval[r].isSet()) return true;
-    return false;
-}
-
 }  // namespace
 
 AgentReply BuildAgentReply() {
@@ -166,7 +160,7 @@ AgentReply BuildAgentReply() {
         {unmet(n.TransportationMet) && live, kTransportation},
         {unmet(n.NameAboveTitleMet) && CurRole >= 1 && CurRole <= kCastRoles, kNameAboveTitle},
         {unmet(n.FinalCutMet) && live, kFinalCut},
-        {unmet(n.CastingApprovalMet) && live && !AnyRoleHolds(p.RoleCastingApproval),
+        {unmet(n.CastingApprovalMet) && live && !AnyRoleHoldsApproval(p.RoleCastingApproval),
          kCastingApproval},
         {unmet(n.DirectorApprovalMet) && live && p.RoleTalentId[kDirectorRole] == 0,
          kDirectorApproval},

@@ -23,13 +23,13 @@ namespace {
 // The approvals the salary can buy: demanded salary x 0.4 in single precision on top.
 constexpr float kApprovalsFactor = 0.4f;
 
-bool AnyRoleHolds(const Array1<Flag, kRoles>& approval) {
+}  // namespace
+
+bool AnyRoleHoldsApproval(const Array1<Flag, 12>& approval) {
     for (int r = 1; r <= kRoles; ++r)
         if (approval[r].isSet()) return true;
     return false;
 }
-
-}  // namespace
 
 int FindNegotiationEntry(int id) {
     // An empty entry holds id 0: it belongs to nobody.
@@ -156,10 +156,10 @@ void AgentNextNegotiation() {
             test(d(n.NameAboveTitleMet), cast && within(30), !o(n.NameAboveTitle).isSet());
             test(d(n.FinalCutMet), live && within(15), refused(n.FinalCut));
             test(d(n.CastingApprovalMet),
-                 live && !AnyRoleHolds(p.RoleCastingApproval) && within(18),
+                 live && !AnyRoleHoldsApproval(p.RoleCastingApproval) && within(18),
                  refused(n.CastingApproval));
             test(d(n.DirectorApprovalMet),
-                 live && !AnyRoleHolds(p.RoleDirectorApproval) && within(25),
+                 live && !AnyRoleHoldsApproval(p.RoleDirectorApproval) && within(25),
                  refused(n.DirectorApproval));
             // A salary well above the demand buys both approvals.
             if (live) {

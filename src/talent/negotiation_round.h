@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/fields.h"
 #include "base/money.h"
 
 namespace velmora {
@@ -23,6 +24,10 @@ constexpr int kMarkWalkedOut = 128;
 int FindNegotiationEntry(int id);
 // The negotiation mark of that entry (1-15) of CurPlayer, CurSlot and CurRole.
 int NegotiationMark(int entry);
+
+// True when one of CurProject's 12 roles holds the approval (RoleCastingApproval or
+// RoleDirectorApproval).
+bool AnyRoleHoldsApproval(const Array1<Flag, 12>& approval);
 
 // The agent rating of CurTalent held to 1-100 (in memory).
 int ClampAgentRating();

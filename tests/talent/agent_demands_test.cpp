@@ -64,328 +64,114 @@ struct Demands : ::testing::Test {
 };
 
 TEST_F(Demands, CastBandsAtTheirEdges) {
+    // Column 2: the agent's demands.
+    struct Ask {
+        long long salaryRaw, perDiem, nudityRaw, priceRaw;
+        int nude, stunts, trailer;
+        long long decorating;
+        int hair, wardrobe, fitness, transport;
+        bool payOrPlay, billed;
+    };
+    // Column 1: the studio's starting offer.
+    struct Offer {
+        long long salaryRaw, perDiem;
+        int nude, stunts, trailer;
+        long long decorating;
+        int wardrobe, transport, spare2;
+    };
     struct Case {
         const char* name;
         long long salaryRaw;
-        int rating, role;
-        // Column 2.
-        long long salary2Raw, perDiem2, nudity2Raw, price2Raw;
-        int nude2, stunts2, trailer2;
-        long long decorating2;
-        int hair2, wardrobe2, fitness2, transport2;
-        bool payOrPlay2, billed2;
-        // Column 1.
-        long long salary1Raw, perDiem1;
-        int nude1, stunts1, trailer1;
-        long long decorating1;
-        int wardrobe1, transport1, spare2;
+        int role;
+        Ask ask;
+        Offer offer;
     };
     // Rating 50: f = 0.8f. Role 3 has nude scenes and stunts.
     const Case cases[] = {
         {"A from 20,000,000",
          200000000000,
-         50,
          1,
-         200000000000,
-         3000000,
-         36000000238,
-         28000000417,
-         0,
-         0,
-         4,
-         500000,
-         2,
-         9,
-         4,
-         2,
-         true,
-         true,
-         200000000000,
-         3000000,
-         0,
-         0,
-         4,
-         500000,
-         9,
-         2,
-         0},
+         {200000000000, 3000000, 36000000238, 28000000417, 0, 0, 4, 500000, 2, 9, 4, 2, true, true},
+         {200000000000, 3000000, 0, 0, 4, 500000, 9, 2, 0}},
         {"B just below",
          199999999999,
-         50,
          1,
-         199999999999,
-         1000000,
-         18000000119,
-         20000000298,
-         0,
-         0,
-         4,
-         400000,
-         2,
-         8,
-         2,
-         2,
-         true,
-         true,
-         199999999999,
-         1000000,
-         0,
-         0,
-         4,
-         400000,
-         8,
-         2,
-         0},
+         {199999999999, 1000000, 18000000119, 20000000298, 0, 0, 4, 400000, 2, 8, 2, 2, true, true},
+         {199999999999, 1000000, 0, 0, 4, 400000, 8, 2, 0}},
         {"C from 5,000,000",
          50000000000,
-         50,
          1,
-         50000000000,
-         1000000,
-         18000000119,
-         16000000238,
-         1,
-         0,
-         4,
-         350000,
-         2,
-         7,
-         2,
-         2,
-         true,
-         true,
-         50000000000,
-         1000000,
-         1,
-         0,
-         4,
-         350000,
-         7,
-         2,
-         0},
+         {50000000000, 1000000, 18000000119, 16000000238, 1, 0, 4, 350000, 2, 7, 2, 2, true, true},
+         {50000000000, 1000000, 1, 0, 4, 350000, 7, 2, 0}},
         {"D from 1,000,000",
          10000000000,
-         50,
          1,
-         10000000000,
-         100000,
-         9000000060,
-         8000000119,
-         1,
-         0,
-         4,
-         50000,
-         1,
-         4,
-         2,
-         2,
-         true,
-         true,
-         10000000000,
-         100000,
-         1,
-         0,
-         4,
-         50000,
-         4,
-         2,
-         0},
+         {10000000000, 100000, 9000000060, 8000000119, 1, 0, 4, 50000, 1, 4, 2, 2, true, true},
+         {10000000000, 100000, 1, 0, 4, 50000, 4, 2, 0}},
         {"E just below 1,000,000: the studio's own offer",
          9999999999,
-         50,
          3,
-         9999999999,
-         300000,
-         2400000036,
-         4000000060,
-         2,
-         0,
-         4,
-         50000,
-         1,
-         5,
-         1,
-         1,
-         true,
-         true,
-         9999999999,
-         50000,
-         3,
-         1,
-         3,
-         10000,
-         2,
-         1,
-         0},
+         {9999999999, 300000, 2400000036, 4000000060, 2, 0, 4, 50000, 1, 5, 1, 1, true, true},
+         {9999999999, 50000, 3, 1, 3, 10000, 2, 1, 0}},
         {"E from 500,000, role 5 unbilled",
          5000000000,
-         50,
          5,
-         5000000000,
-         300000,
-         2400000036,
-         4000000060,
-         2,
-         0,
-         4,
-         50000,
-         1,
-         5,
-         1,
-         1,
-         true,
-         false,
-         5000000000,
-         50000,
-         0,
-         0,
-         3,
-         10000,
-         2,
-         1,
-         0},
+         {5000000000, 300000, 2400000036, 4000000060, 2, 0, 4, 50000, 1, 5, 1, 1, true, false},
+         {5000000000, 50000, 0, 0, 3, 10000, 2, 1, 0}},
         {"F just below 500,000: salary x f",
          4999999999,
-         50,
          4,
-         4000000059,
-         50000,
-         1600000024,
-         1600000024,
-         1,
-         0,
-         3,
-         25000,
-         1,
-         4,
-         1,
-         1,
-         false,
-         true,
-         4999999999,
-         10000,
-         0,
-         0,
-         2,
-         10000,
-         0,
-         1,
-         0},
+         {4000000059, 50000, 1600000024, 1600000024, 1, 0, 3, 25000, 1, 4, 1, 1, false, true},
+         {4999999999, 10000, 0, 0, 2, 10000, 0, 1, 0}},
         {"F from 100,000",
          1000000000,
-         50,
          1,
-         800000012,
-         50000,
-         1600000024,
-         1600000024,
-         1,
-         0,
-         3,
-         25000,
-         1,
-         4,
-         1,
-         1,
-         false,
-         true,
-         1000000000,
-         10000,
-         0,
-         0,
-         2,
-         10000,
-         0,
-         1,
-         0},
+         {800000012, 50000, 1600000024, 1600000024, 1, 0, 3, 25000, 1, 4, 1, 1, false, true},
+         {1000000000, 10000, 0, 0, 2, 10000, 0, 1, 0}},
         {"G below 100,000, role 3",
          999990000,
-         50,
          3,
-         799992012,
-         5000,
-         1600000024,
-         1600000024,
-         0,
-         1,
-         3,
-         10000,
-         0,
-         0,
-         0,
-         1,
-         false,
-         false,
-         999990000,
-         3000,
-         4,
-         1,
-         2,
-         0,
-         0,
-         0,
-         1},
+         {799992012, 5000, 1600000024, 1600000024, 0, 1, 3, 10000, 0, 0, 0, 1, false, false},
+         {999990000, 3000, 4, 1, 2, 0, 0, 0, 1}},
         {"G, role 2 billed, trailer 1 from role 4",
          999990000,
-         50,
          4,
-         799992012,
-         5000,
-         1600000024,
-         1600000024,
-         0,
-         1,
-         3,
-         10000,
-         0,
-         0,
-         0,
-         1,
-         false,
-         false,
-         999990000,
-         3000,
-         0,
-         0,
-         1,
-         0,
-         0,
-         0,
-         1},
+         {799992012, 5000, 1600000024, 1600000024, 0, 1, 3, 10000, 0, 0, 0, 1, false, false},
+         {999990000, 3000, 0, 0, 1, 0, 0, 0, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
         CurProject.RoleDesc9[3] = 2;   // nude scenes
         CurProject.RoleDesc11[3] = 1;  // stunts
-        Talent(Raw(c.salaryRaw), c.rating, 20);
+        Talent(Raw(c.salaryRaw), 50, 20);
         Open(c.role);
         const ContractRec& n = NegotiationRec;
-        EXPECT_EQ(n.Salary[2], Raw(c.salary2Raw));
-        EXPECT_EQ(n.PerDiem[2], Money(c.perDiem2));
-        EXPECT_EQ(n.NudityPremium[2], Raw(c.nudity2Raw));
-        EXPECT_EQ(n.PointsPrice[2], Raw(c.price2Raw));
-        EXPECT_EQ(n.NudeScenes[2], c.nude2);
-        EXPECT_EQ(n.Stunts[2], c.stunts2);
-        EXPECT_EQ(n.Trailer[2], c.trailer2);
-        EXPECT_EQ(n.DecoratingBudget[2], Money(c.decorating2));
-        EXPECT_EQ(n.HairStylist[2], c.hair2);
-        EXPECT_EQ(n.MakeUp[2], c.hair2);
-        EXPECT_EQ(n.WardrobeBudget[2], c.wardrobe2);
-        EXPECT_EQ(n.Fitness[2], c.fitness2);
-        EXPECT_EQ(n.Transportation[2], c.transport2);
-        EXPECT_EQ(n.PayOrPlay[2].isSet(), c.payOrPlay2);
-        EXPECT_EQ(n.NameAboveTitle[2].isSet(), c.billed2);
+        EXPECT_EQ(n.Salary[2], Raw(c.ask.salaryRaw));
+        EXPECT_EQ(n.PerDiem[2], Money(c.ask.perDiem));
+        EXPECT_EQ(n.NudityPremium[2], Raw(c.ask.nudityRaw));
+        EXPECT_EQ(n.PointsPrice[2], Raw(c.ask.priceRaw));
+        EXPECT_EQ(n.NudeScenes[2], c.ask.nude);
+        EXPECT_EQ(n.Stunts[2], c.ask.stunts);
+        EXPECT_EQ(n.Trailer[2], c.ask.trailer);
+        EXPECT_EQ(n.DecoratingBudget[2], Money(c.ask.decorating));
+        EXPECT_EQ(n.HairStylist[2], c.ask.hair);
+        EXPECT_EQ(n.MakeUp[2], c.ask.hair);
+        EXPECT_EQ(n.WardrobeBudget[2], c.ask.wardrobe);
+        EXPECT_EQ(n.Fitness[2], c.ask.fitness);
+        EXPECT_EQ(n.Transportation[2], c.ask.transport);
+        EXPECT_EQ(n.PayOrPlay[2].isSet(), c.ask.payOrPlay);
+        EXPECT_EQ(n.NameAboveTitle[2].isSet(), c.ask.billed);
         EXPECT_FALSE(n.FinalCut[2].isSet());
-        EXPECT_EQ(n.Salary[1], Raw(c.salary1Raw));
-        EXPECT_EQ(n.PerDiem[1], Money(c.perDiem1));
-        EXPECT_EQ(n.NudeScenes[1], c.nude1);
-        EXPECT_EQ(n.Stunts[1], c.stunts1);
-        EXPECT_EQ(n.Trailer[1], c.trailer1);
-        EXPECT_EQ(n.DecoratingBudget[1], Money(c.decorating1));
-        EXPECT_EQ(n.WardrobeBudget[1], c.wardrobe1);
-        EXPECT_EQ(n.Transportation[1], c.transport1);
-        EXPECT_EQ(n.SparePerk2[1], c.spare2);
+        EXPECT_EQ(n.Salary[1], Raw(c.offer.salaryRaw));
+        EXPECT_EQ(n.PerDiem[1], Money(c.offer.perDiem));
+        EXPECT_EQ(n.NudeScenes[1], c.offer.nude);
+        EXPECT_EQ(n.Stunts[1], c.offer.stunts);
+        EXPECT_EQ(n.Trailer[1], c.offer.trailer);
+        EXPECT_EQ(n.DecoratingBudget[1], Money(c.offer.decorating));
+        EXPECT_EQ(n.WardrobeBudget[1], c.offer.wardrobe);
+        EXPECT_EQ(n.Transportation[1], c.offer.transport);
+        EXPECT_EQ(n.SparePerk2[1], c.offer.spare2);
         // The studio offers no approvals and no final cut.
         EXPECT_FALSE(n.FinalCut[1].isSet());
         EXPECT_FALSE(n.CastingApproval[1].isSet());
