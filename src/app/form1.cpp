@@ -40,6 +40,7 @@
 #include "platform/text_codec.h"
 #include "production/marketing_hooks.h"
 #include "production/minimum_bid_window.h"
+#include "production/production_sheet.h"
 #include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
@@ -276,6 +277,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallMusicChooserOwner(this);
     InstallProjectPageHooks();
     InstallCastingHooks();
+    InstallProductionSheetHooks();
     // The main menu's steps go on top of the owner steps installed above (the pop-up kinds
     // start those afresh).
     InstallMainMenuHandlers();

@@ -43,9 +43,9 @@ KeyCommandServices DefaultServices() {
     s.ShowWorkSchedules = [] {};
     s.PostLedgerEntry = [](int category, Money amount) { PostLedgerEntry(category, amount); };
     s.ShowPlayerCash = ShowPlayerCash;
-    for (auto* f : {&s.DrawProductionSchedule, &s.ReEnableMainPanels, &s.DrawDevelopmentSheet,
-                    &s.DrawProductionSheet})
+    for (auto* f : {&s.DrawProductionSchedule, &s.ReEnableMainPanels, &s.DrawDevelopmentSheet})
         *f = [] {};
+    s.DrawProductionSheet = [] { RunOwnerStep(OwnerStep::DrawProductionSheet); };
     s.OpenCastingScreen = [] { Run(Hooks.OpenCastingScreen); };
     s.DeveloperKey = [](int) {};
     return s;

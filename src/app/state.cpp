@@ -25,6 +25,7 @@
 #include "production/marketing_hooks.h"
 #include "production/minimum_bid.h"
 #include "production/premiere.h"
+#include "production/production_sheet.h"
 #include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
@@ -115,6 +116,7 @@ void ResetAllState() {
     InstallGenreRuleHooks();
     InstallCastingHooks();
     ResetCandidateListState();
+    InstallProductionSheetHooks();
 }
 
 }  // namespace velmora

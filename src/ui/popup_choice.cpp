@@ -348,7 +348,8 @@ void ApplyKind(int kind, int v) {
             break;
         case 53:
             if (!InRange(v, 1, 24)) break;
-            CurProject.SheetByte1 = v;
+            // The budget class (the byte at 9560, beside the pre-production staff).
+            CurProject.SheetByte6 = v;
             CurProject.BudgetFactor = CurGame.ProductionFactors[v];
             Run(OwnerStep::DrawProductionSheet);
             break;

@@ -155,8 +155,9 @@ std::vector<ChoiceCase> Cases() {
              p.ProjectIdx = 1;
          },
          9, [&] { return p.Screens + 0LL; }, 9, Step::DrawMarketingScreen},
+        // The budget class went into the add-on mode byte, so the budget never saw it.
         {"factor", 53, 3, [] { CurGame.ProductionFactors[20] = 2.5f; }, 20,
-         [&] { return p.SheetByte1 * 10LL + static_cast<long long>(p.BudgetFactor * 2); }, 205,
+         [&] { return p.SheetByte6 * 10LL + static_cast<long long>(p.BudgetFactor * 2); }, 205,
          Step::DrawProductionSheet},
         {"running time", 84, 3, Nothing, 125, [&] { return p.EditRunningTime[0] + 0LL; }, 125,
          Step::DrawProductionSheet},
