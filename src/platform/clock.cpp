@@ -13,6 +13,7 @@ namespace velmora {
 namespace {
 std::optional<ClockDateTime> gFixed;
 bool gWaitsDisabled = false;
+long long gPauseAskedMs = 0;
 }  // namespace
 
 ClockDateTime Now() {
@@ -63,6 +64,7 @@ bool EventLoopAvailable() {
 }
 
 void Sleep(int ms) {
+    if (ms > 0) gPauseAskedMs += ms;
     if (gWaitsDisabled || ms <= 0) return;
     // Paint what is pending first, so the pause shows the latest picture.
     if (QCoreApplication::instance())
@@ -75,6 +77,9 @@ void SetFixedClock(std::optional<ClockDateTime> moment) {
 }
 void SetWaitsDisabled(bool disabled) {
     gWaitsDisabled = disabled;
+}
+long long PauseAskedMs() {
+    return gPauseAskedMs;
 }
 bool WaitsDisabled() {
     return gWaitsDisabled;

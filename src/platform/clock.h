@@ -24,6 +24,8 @@ std::string LongDateText(const ClockDateTime& date);
 float SecondsSinceMidnight();
 // Flushes painting, then pauses for ms milliseconds (no pause while waits are off).
 void Sleep(int ms);
+// The milliseconds of pause asked of Sleep so far, also while waits are off (tests).
+long long PauseAskedMs();
 // Lets the window system handle pending events.
 void DoEvents();
 // Lets the window system handle events, sleeping up to ms milliseconds until one arrives.

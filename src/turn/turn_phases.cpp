@@ -19,6 +19,8 @@
 #include "turn/production_deals.h"
 #include "turn/release_countdown.h"
 #include "turn/source_buy_allowance.h"
+#include "turn/talent_deaths.h"
+#include "turn/talent_retirements.h"
 #include "turn/turn_helpers.h"
 #include "turn/turn_steps.h"
 #include "turn/yearly_upkeep.h"
@@ -68,6 +70,8 @@ TurnPhaseSet DefaultTurnPhases() {
     p.StartAwardCeremony = StartAwardCeremony;
     p.GetAwardsForConsiderations = GetAwardsForConsiderations;
     p.TransferConToNom = TransferConToNom;
+    p.TalentRetiringCheck = TalentRetiringCheck;
+    p.CheckTalentDies = CheckTalentDies;
     return p;
 }
 

@@ -29,6 +29,9 @@ struct TurnFixture : ::testing::Test {
         TurnPhases.StartHumanTurn = nullptr;
         // The source pool's renewal reads the master databases; its own tests run it.
         TurnPhases.RenewSourcePool = nullptr;
+        // The talent events read the talent file; their own tests run them.
+        TurnPhases.TalentRetiringCheck = nullptr;
+        TurnPhases.CheckTalentDies = nullptr;
         TurnPhaseRecorder = [this](std::string_view name) {
             ran.push_back(std::to_string(CurPlayer) + ":" + std::string(name));
         };
