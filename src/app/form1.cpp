@@ -19,6 +19,7 @@
 #include "app/inspector_keys.h"
 #include "app/key_commands.h"
 #include "app/router_wiring.h"
+#include "app/source_list_widget.h"
 #include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
 #include "app/window_input.h"
@@ -45,6 +46,7 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "production/release_display.h"
+#include "production/source_list.h"
 #include "records/filmography.h"
 #include "records/filmography_window.h"
 #include "records/history_window.h"
@@ -264,6 +266,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     speech->pressed = [] { ASpeechMouseDown(); };  // run guarded by the label
     speech->hide();
     speechLabel_ = speech;
+    srcList_ = new SourceListWidget(gameBack_);
 
     InstallScreenWindowBridge();
     InstallRouters();
@@ -278,6 +281,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallProjectPageHooks();
     InstallCastingHooks();
     InstallProductionSheetHooks();
+    InstallSourceScreenHooks();
     // The main menu's steps go on top of the owner steps installed above (the pop-up kinds
     // start those afresh).
     InstallMainMenuHandlers();
@@ -493,6 +497,7 @@ void Form1::SyncLabels() {
     menuBar_->setEnabled(MainControlsEnabled.MenuBar);
     subMenu_->setEnabled(MainControlsEnabled.SubMenu);
     projList_->setEnabled(MainControlsEnabled.ProjList);
+    srcList_->Sync();
     SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);
 }

@@ -16,6 +16,7 @@ class QTimer;
 namespace velmora {
 
 class PictureBoxWidget;
+class SourceListWidget;
 struct WindowLabel;
 
 class Form1 : public QWidget {
@@ -63,6 +64,7 @@ class Form1 : public QWidget {
     std::array<QLabel*, 4> windowLabels_{};   // date, money, the two window buttons
     std::array<QLineEdit*, 2> forceBoxes_{};  // forceText(0) width, forceText(1) height
     QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
+    SourceListWidget* srcList_ = nullptr;     // SrcList
     bool syncingBoxes_ = false;
     QTimer* anyTimer_ = nullptr;
     QTimer* labelTimer_ = nullptr;

@@ -42,6 +42,7 @@ void InstallDefaultHooks() {
         }
     };
     Hooks.ShowAsstHelp = [](int n) { ShowAsstHelp(n); };
+    Hooks.ClickSourceListRow = ClickSourceList;
     Hooks.LoadSavedGamePictures = [](int n) { LoadSavedGamePictures(n); };
     // The router slots of the screens built so far.
     Hooks.MainMenuPanelClick = MainMenuPanelClick;

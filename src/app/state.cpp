@@ -30,6 +30,7 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "production/release_display.h"
+#include "production/source_list.h"
 #include "production/source_pool.h"
 #include "records/film_vault_file.h"
 #include "records/filmography.h"
@@ -113,6 +114,7 @@ void ResetAllState() {
     InstallReleaseDisplayHooks();
     ResetMusicChooserOpener();
     InstallProjectPageHooks();
+    InstallSourceScreenHooks();
     InstallGenreRuleHooks();
     InstallCastingHooks();
     ResetCandidateListState();

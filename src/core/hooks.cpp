@@ -132,6 +132,7 @@ HookTable DefaultHooks() {
         *f = [] {};
     h.SetTalListEnabled = [](bool) {};
     h.ClickTalentList = [](int, long long) {};
+    h.ClickSourceListRow = [](int, long long) {};
     h.CurRole = [] { return 1; };
     h.NegotiatedTerms = [] { return NegotiatedPerkTerms{}; };
     h.InCasting = [] { return false; };

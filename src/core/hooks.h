@@ -258,6 +258,9 @@ struct HookTable {
     // A row of the talent list picked (by the player or by code selecting it): row from 0 and
     // the row's data value.
     std::function<void(int row, long long itemData)> ClickTalentList;
+    // The main window's click on a row of the source list (row from 0, its item data); a fill
+    // that selects a row calls it as the list box's click would.
+    std::function<void(int row, long long itemData)> ClickSourceListRow;
     std::function<int()> CurRole;  // the role (1-12) being cast or negotiated
     // The studio's terms column of the negotiation record.
     std::function<NegotiatedPerkTerms()> NegotiatedTerms;

@@ -23,6 +23,8 @@ int SelectedRole = 0;
 int OptionColumn = 0;
 int ModeCode = 0;
 int SourceGenreFilter = 0;
+int SourceListCount = 0;
+int SheetSourceNo = 0;
 ArrayRange<std::int16_t, 1, 16> SourceKindTally;
 ArrayRange<std::int16_t, 0, 82> SourceGenreTally;
 
@@ -47,6 +49,8 @@ void ResetRegisters() {
     OptionColumn = 0;
     ModeCode = 0;
     SourceGenreFilter = 0;
+    SourceListCount = 0;
+    SheetSourceNo = 0;
     SourceKindTally = {};
     SourceGenreTally = {};
 }

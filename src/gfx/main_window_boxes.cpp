@@ -1,7 +1,10 @@
 // The main window's picture boxes and list controls, and handing them to the graphics host.
 #include "gfx/main_window_boxes.h"
 
+#include <algorithm>
+
 #include "core/hooks.h"
+#include "core/popup_lists.h"
 #include "gfx/graphics_host.h"
 
 namespace velmora {
@@ -16,6 +19,27 @@ std::array<bool, 2> aSpeechVisible{};
 std::string aTextText;
 bool aTextVisible = false;
 ControlsEnabled MainControlsEnabled;
+
+int AddListItem(WindowList& list, std::string_view text, long long itemData) {
+    list.ItemData.resize(list.Items.size());
+    std::size_t at = list.Items.size();
+    if (list.Sorted)
+        at =
+            static_cast<std::size_t>(std::upper_bound(list.Items.begin(), list.Items.end(), text,
+                                                      [](std::string_view a, const std::string& b) {
+                                                          return PopSortTextBefore(a, b);
+                                                      }) -
+                                     list.Items.begin());
+    const auto offset = static_cast<std::ptrdiff_t>(at);
+    list.Items.insert(list.Items.begin() + offset, std::string(text));
+    list.ItemData.insert(list.ItemData.begin() + offset, itemData);
+    return static_cast<int>(at);
+}
+
+long long ListItemData(const WindowList& list, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= list.ItemData.size()) return 0;
+    return list.ItemData[static_cast<std::size_t>(row)];
+}
 
 MainWindowBoxes& WindowBoxes() {
     static MainWindowBoxes boxes;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/picture_box.h"
@@ -34,10 +35,20 @@ struct WindowList {
     int Top = 0;
     int Width = 10;
     int Height = 10;
-    std::vector<std::string> Items;
-    std::vector<long long> ItemData;  // each row's data value (a talent id), beside Items
-    int ListIndex = -1;               // the selected row; -1 none
+    std::vector<std::string> Items;   // the rows' texts (Windows-1252)
+    std::vector<long long> ItemData;  // one number per row (AddListItem keeps it in step)
+    int ListIndex = -1;               // the selected row from 0; -1 none
+    bool Sorted = false;              // rows kept in text order, letter case ignored
+    FontSpec Font;                    // the rows' font
+    Colour ForeColor = RGB(0, 0, 0);
+    Colour BackColor = RGB(255, 255, 255);
+    bool FocusWanted = false;  // set when the list should take the input focus
 };
+// Adds a row with its item data: at the end, or for a sorted list after every row whose text
+// is not after it. Returns the row's index from 0.
+int AddListItem(WindowList& list, std::string_view text, long long itemData);
+// The item data of row `row` (0 when the row has none).
+long long ListItemData(const WindowList& list, int row);
 extern WindowList SrcList;       // the story-source list
 extern WindowList TalList;       // the talent list
 extern WindowList qvChangeList;  // the change list

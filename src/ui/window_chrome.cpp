@@ -32,6 +32,15 @@ namespace velmora {
 bool DimOfficeLoaded = false;
 std::function<void()> RouteSubMenuChoice;
 
+void DrawTabSprite(int type, int x) {
+    SpriteMode = 4;
+    SpriteType = static_cast<std::int16_t>(type);
+    SpriteX = static_cast<std::int16_t>(x);
+    SpriteY = 8;
+    SetButtonSpriteRow();
+    DrawButtonSprites();
+}
+
 namespace {
 
 constexpr Colour kYellow = RGB(255, 255, 0);  // colour 14 of the 16-colour palette
@@ -54,15 +63,6 @@ void EmptyList(WindowList& list) {
     list.ListIndex = -1;
     list.Width = 10;
     list.Height = 10;
-}
-
-void DrawTabSprite(int type, int x) {
-    SpriteMode = 4;
-    SpriteType = static_cast<std::int16_t>(type);
-    SpriteX = static_cast<std::int16_t>(x);
-    SpriteY = 8;
-    SetButtonSpriteRow();
-    DrawButtonSprites();
 }
 
 // Loads an office picture into mb(0) and stretches it over the panel; false when the name is

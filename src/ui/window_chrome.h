@@ -14,6 +14,8 @@ extern bool DimOfficeLoaded;
 // The tab router that takes a chosen tab (installed by the routers; does nothing until then).
 extern std::function<void()> RouteSubMenuChoice;
 
+// Draws button sprite `type` at (x, 8) on the sub-menu strip.
+void DrawTabSprite(int type, int x);
 // Marks tab `tab` of the strip, sets CurPage to it and routes it.
 void SelectSubMenuItem(int tab);
 // Prints game texts 1491-1494 on mb(4) at x 10, from y 50, 25 pixels apart.

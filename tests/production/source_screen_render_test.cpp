@@ -1,0 +1,95 @@
+// The sources screen at 1024 x 768, drawn offscreen with the shipped data folder: the faint
+// screenplay page behind the market list of one kind, and the own-idea list
+// (build/renders/source_market.png and source_own_ideas.png, to look at).
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/data_files_fixture.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/source_files.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/window_labels.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "production/source_background.h"
+#include "production/source_list.h"
+#include "support/shipped_data.h"
+
+namespace velmora {
+namespace {
+
+void SaveRender(Form1& form, const char* name) {
+    namespace fs = std::filesystem;
+    form.SyncLabels();
+    const QImage shot = form.Render();
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+    EXPECT_EQ(shot.width(), 1024);
+}
+
+TEST(SourceScreenRender, TheMarketListAndTheOwnIdeasOverTheBackgroundPage) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.NumStudios = 4;
+    Players[3].StudioName = "Bluebird Films";
+    Form1 form;
+    SetUpMainWindow();
+    test::MakeWorkingFolder();
+    CurPlayer = 1;
+    OpenGameSourceFile();
+    CurGame.SourcePoolFirst[4] = 1;
+    CurGame.SourcePoolLast[4] = 12;
+    const char* titles[] = {"Dear Old Town",  "Gone By Noon",   "Late Train",  "Paper Moons",
+                            "The Long Field", "Harbour Lights", "Quiet Hours", "Copper Sky",
+                            "North of Here",  "Silver Lining",  "Brass Band",  "Open Water"};
+    for (int s = 1; s <= 12; ++s) {
+        CurSource = SourceRec();
+        CurSource.Title = titles[s - 1];
+        CurSource.Genre = 1 + (s * 7) % 20;
+        CurSource.Price = Money(250000LL * (s * 5 % 13 + 1));
+        CurSource.Rating = 1 + s % 5;
+        CurSource.StoryType = s % 4 == 0 ? 2 : 1;
+        CurSource.GameDbIndex = s;
+        WriteGameSourceRec(s);
+        AgentSystem.PoolSlotTaken(4, s) = Flag::True;
+    }
+    CurScreen = 5;
+    SeedRandom(3);
+    ShowSourceBackground();
+    ModeCode = 4;
+    SetLabelCaption(SrcTypeLabel, "Magazine Article");
+    FillSourceList(4);
+    EXPECT_EQ(SrcList.Items.size(), 12u);
+    SaveRender(form, "source_market.png");
+
+    const int f = FreeFile();
+    OpenRandomFile(f, "\\SavedGames\\SG000\\MyDB01.sdb", kSourceRecLen);
+    CurGame.PlayerSourceFileNo[1] = f;
+    CurGame.PlayerSourceCount[1] = 3;
+    const char* ideas[] = {"* * My New Idea * *", "The Lighthouse Keeper", "Summer of the Kites"};
+    for (int n = 1; n <= 3; ++n) {
+        SourceRec idea;
+        idea.Title = ideas[n - 1];
+        idea.Genre = 3 + n;
+        idea.Available = Flag::True;
+        PutRecord(f, n, idea);
+    }
+    ShowSourceBackground();
+    ModeCode = kOwnIdeaKind;
+    SetLabelCaption(SrcTypeLabel, "My Own Idea");
+    FillSourceList(kOwnIdeaKind);
+    EXPECT_EQ(SrcList.Items.size(), 3u);
+    SaveRender(form, "source_own_ideas.png");
+}
+
+}  // namespace
+}  // namespace velmora
