@@ -46,6 +46,7 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "production/release_display.h"
+#include "production/source_bg_editor_window.h"
 #include "production/source_list.h"
 #include "records/filmography.h"
 #include "records/filmography_window.h"
@@ -375,6 +376,7 @@ void Form1::InstallWindowInput() {
     InstallFilmographyWindow(this);
     InstallHistoryWindow(this);
     InstallFlixWindow(this);
+    InstallSourceBGEditorWindow(this);
     InstallPanelPressHandler();
     WindowHost.StartWindowMove = [this] {
         if (QWindow* w = windowHandle()) w->startSystemMove();

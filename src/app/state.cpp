@@ -30,6 +30,7 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "production/release_display.h"
+#include "production/source_bg_editor.h"
 #include "production/source_list.h"
 #include "production/source_pool.h"
 #include "records/film_vault_file.h"
@@ -105,6 +106,7 @@ void ResetAllState() {
     ResetBoxOfficeState();
     ResetSourcePoolState();
     ResetPremiereState();
+    ResetSourceBGEditor();
     ResetReleaseCalendarState();
     ResetFilmographyState();
     ResetTalentPictureState();
