@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "production/source_sheet.h"
 #include "records/film_vault_file.h"
 #include "turn/agenda_screen.h"
 #include "ui/file_chooser.h"
@@ -50,13 +51,14 @@ constexpr const char* kCreditsDesigns = "\\PicCreditsBG\\Fyrandel";
 
 WindowInputServices Defaults() {
     WindowInputServices s;
-    for (auto* f : {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu,
-                    &s.StartProjectFromSource, &s.LoadSourceIntoProject, &s.OpenVaultFilmBreakdown,
-                    &s.ReloadSourceDBRecord, &s.SetProjectPanelUp, &s.ComputeScheduleWindow,
-                    &s.DrawCastingScreen, &s.BuildCreditsDesigner, &s.LoadCreditsDesignPicture,
-                    &s.BuildTalentPoolList, &s.DrawAwardConsideration})
+    for (auto* f :
+         {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu, &s.StartProjectFromSource,
+          &s.OpenVaultFilmBreakdown, &s.ReloadSourceDBRecord, &s.SetProjectPanelUp,
+          &s.ComputeScheduleWindow, &s.DrawCastingScreen, &s.BuildCreditsDesigner,
+          &s.LoadCreditsDesignPicture, &s.BuildTalentPoolList, &s.DrawAwardConsideration})
         *f = [] {};
     s.ShowAgendaItem = ShowAgendaItem;
+    s.LoadSourceIntoProject = [] { LoadSourceIntoProject(CurSourceId); };
     s.StartPanelDrag = [](int) { return false; };
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};

@@ -22,6 +22,7 @@
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"
 #include "platform/clock.h"
+#include "production/development_sheet.h"
 #include "production/source_background.h"
 #include "ui/main_window_layout.h"
 #include "ui/player_style.h"
@@ -212,6 +213,7 @@ void FillSourceList(int kind) try {
 
 void InstallSourceScreenHooks() {
     Hooks.ShowSourceBackground = ShowSourceBackground;
+    InstallDevelopmentSheetHooks();
     Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
                                                          Money amount) {
         if (step == OwnerStep::DrawSourceInfoSheet) {

@@ -1,5 +1,6 @@
 // The sources screen at 1024 x 768, drawn offscreen with the shipped data folder: the faint
-// screenplay page behind the market list of one kind, and the own-idea list
+// screenplay page behind the market list of one kind with its first source on the sheet, and
+// the own-idea list
 // (build/renders/source_market.png and source_own_ideas.png, to look at).
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_files.h"
@@ -45,6 +47,7 @@ TEST(SourceScreenRender, TheMarketListAndTheOwnIdeasOverTheBackgroundPage) {
     SetUpMainWindow();
     test::MakeWorkingFolder();
     CurPlayer = 1;
+    OpenProjectFile();
     OpenGameSourceFile();
     CurGame.SourcePoolFirst[4] = 1;
     CurGame.SourcePoolLast[4] = 12;
@@ -59,6 +62,7 @@ TEST(SourceScreenRender, TheMarketListAndTheOwnIdeasOverTheBackgroundPage) {
         CurSource.Rating = 1 + s % 5;
         CurSource.StoryType = s % 4 == 0 ? 2 : 1;
         CurSource.GameDbIndex = s;
+        CurSource.Kind = 4;
         WriteGameSourceRec(s);
         AgentSystem.PoolSlotTaken(4, s) = Flag::True;
     }
@@ -69,6 +73,9 @@ TEST(SourceScreenRender, TheMarketListAndTheOwnIdeasOverTheBackgroundPage) {
     SetLabelCaption(SrcTypeLabel, "Magazine Article");
     FillSourceList(4);
     EXPECT_EQ(SrcList.Items.size(), 12u);
+    // The first row is on the source sheet with its price on the label.
+    EXPECT_TRUE(SrcAmtLabel.Visible);
+    EXPECT_NE(SrcAmtLabel.Caption.find("$1,000,000"), std::string::npos);
     SaveRender(form, "source_market.png");
 
     const int f = FreeFile();
