@@ -34,7 +34,8 @@ bool IsHumanStudio() {
 }
 
 // The audition entry (1-15) of the hire: the talent's own entry for the role and slot, or
-// the discovery's entry, which then receives the talent's id.
+// the discovery's entry, which then receives the talent's id; 0 when he holds none (entry 1
+// is another talent's).
 int FindAuditionEntry(int role) {
     AuditionResultsRec& results = AuditionResults[CurPlayer];
     int entry = 0;
@@ -52,7 +53,7 @@ int FindAuditionEntry(int role) {
             std::clamp<long long>(RoundHalfEven(ScratchCyA.toDouble()), 1, kAuditionEntries));
         results.TalentIds[AuditionResultsRec::Cell(entry, role, CurSlot)] = CurTalent.GameDbIndex;
     }
-    return entry == 0 ? 1 : entry;
+    return entry;
 }
 
 // The terms of the hire when the caller's column does not stand: a sequel's role keeps its
@@ -243,7 +244,10 @@ void TalentHired(int& column) try {
         if (ScratchCyE == Money(kHireFromDiscovery))
             AuditionResults[CurPlayer].Ratings[AuditionResultsRec::Cell(entry, r, CurSlot)] =
                 UserChoice;
-        TakeAuditionRating(r, entry);
+        if (entry > 0)
+            TakeAuditionRating(r, entry);
+        else
+            CurProject.RoleHireByte[r] = 0;  // no audition of his own to take
     }
     step(10);
     RollForBuzz();

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "talent/agent_demands.h"
 #include "talent/negotiation_end.h"
 #include "talent/negotiation_fixture.h"
 #include "talent/negotiation_round.h"
@@ -370,6 +371,53 @@ TEST_F(Round, AcceptanceWithdrawnInRoundOneAndHiringFromRoundTwo) {
         AgentNextNegotiation();
         EXPECT_EQ(CurProject.RoleTalentId[1] == kNegTalent, c.hired);
         EXPECT_FALSE(NegotiationRec.AgentWalked.isSet());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Opened from the project screen, a live-action role's demands hold the first round at once,
+// resuming the rounds already held with the talent's agent.
+TEST_F(Round, TheOpeningHoldsTheFirstRound) {
+    struct Case {
+        const char* name;
+        bool greenlit;
+        int mark;  // the talent's own entry 2
+        int rounds, markAfter;
+        bool walked, hired;
+    };
+    // Rating 50, rank 20: patience 5. The starting offer of a 3,000,000 talent meets every
+    // demand.
+    const Case cases[] = {
+        {"round 1: the acceptance is withdrawn", true, 0, 1, kMarkRoundHeld, false, false},
+        {"mark 3: round 3 meets every demand and hires", true, 3, 3, 1, false, true},
+        {"a round held before: round 8 is past patience", true, kMarkRoundHeld, 8, kMarkWalkedOut,
+         true, false},
+        {"no greenlight: no round", false, 3, 2, 3, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTalentTables();
+        Project();
+        CurProject.Greenlight = c.greenlit;
+        Talent(kNegTalent, 20);
+        Entry(2, kNegTalent, c.mark);
+        WaitActive = 0;
+        CurScreen = 3;
+        ResetContractRec();
+        InitAgentDemands();
+        const ContractRec& n = NegotiationRec;
+        EXPECT_EQ(n.RoundCount, c.rounds);
+        EXPECT_EQ(n.AgentWalked.isSet(), c.walked);
+        EXPECT_FALSE(n.OfferAccepted.isSet() && !c.hired);
+        EXPECT_EQ(Mark(2), c.markAfter);
+        EXPECT_EQ(CurProject.RoleTalentId[1] == kNegTalent, c.hired);
+        // The opening record is kept after the first round.
+        EXPECT_EQ(SavedNegotiationRec.RoundCount, n.RoundCount);
     }
 }
 

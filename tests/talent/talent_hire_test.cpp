@@ -406,6 +406,9 @@ TEST_F(TalentHire, TheAuditionEntryOfTheHire) {
         {"discovered into entry 3", true, 3, 3},
         {"entry 0 becomes 1", true, 0, 1},
         {"entry 20 becomes 15", true, 20, 15},
+        // Fault: a talent without an entry of his own took entry 1's rating and marked it
+        // hired, hiding that entry's talent from the candidate list.
+        {"no entry of his own", false, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,12 +418,21 @@ TEST_F(TalentHire, TheAuditionEntryOfTheHire) {
         a.TalentIds[AuditionResultsRec::Cell(1, 4, kSlot)] = 300;
         a.TalentIds[AuditionResultsRec::Cell(2, 4, kSlot)] = kActor;
         a.Ratings[AuditionResultsRec::Cell(2, 4, kSlot)] = 64;
+        if (c.entry == 0) a.TalentIds[AuditionResultsRec::Cell(2, 4, kSlot)] = 0;
         if (c.discovery) {
             ScratchCyE = Money(kHireFromDiscovery);
             ScratchCyA = Money(c.entryRegister);
             UserChoice = 77;
         }
+        a.Ratings[AuditionResultsRec::Cell(1, 4, kSlot)] = 51;
         Hire();
+        if (c.entry == 0) {
+            EXPECT_EQ(a.Marks[AuditionResultsRec::Cell(1, 4, kSlot)], 0);
+            EXPECT_EQ(a.TalentIds[AuditionResultsRec::Cell(1, 4, kSlot)], 300);
+            EXPECT_EQ(CurProject.RoleHireByte[4], 0);
+            EXPECT_EQ(CurProject.RoleTalentId[4], kActor);
+            continue;
+        }
         const int cell = AuditionResultsRec::Cell(c.entry, 4, kSlot);
         EXPECT_EQ(a.TalentIds[cell], kActor);
         EXPECT_EQ(a.Ratings[cell], c.discovery ? 77 : 64);
