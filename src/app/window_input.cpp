@@ -2,6 +2,7 @@
 // step of a panel press.
 #include "app/window_input.h"
 
+#include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -157,7 +158,10 @@ void ChosenCreditsDesign(const std::string& name) {
             try {
                 mb5.LoadPicture(
                     SafeJoin(DataPath + kCreditsBackgrounds, CurProject.CreditsBgImage.trimmed()));
-            } catch (...) {
+            } catch (const RuntimeError&) {
+                // A background that is gone or not a plain file name leaves the design on the
+                // plain panel; any other failure goes on to the guarded handler's report.
+                mb5.ClearPicture();
             }
         }
         CurProject.CreditsBgDesign = name;
