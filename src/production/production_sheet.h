@@ -51,7 +51,8 @@ int ShownBudgetClass();
 bool TypedBudgetIncomplete();
 
 // Fills the sheet's entries of the routers and the pop-up owners (the redraw, the stage
-// booking and the stage names, the typed amounts' start values).
+// booking and the stage names, the typed amounts' start values) and the department heads'
+// menu entry that opens it.
 void InstallProductionSheetHooks();
 
 }  // namespace velmora

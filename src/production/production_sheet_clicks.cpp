@@ -17,6 +17,7 @@
 #include "production/project_schedule.h"
 #include "production/project_status.h"
 #include "setup/calendar_tables.h"
+#include "talent/dept_head_sheet.h"
 #include "talent/greenlight_schedules.h"
 #include "turn/audition_candidates.h"
 #include "ui/popup_panel.h"
@@ -411,6 +412,7 @@ void InstallProductionSheetHooks() {
     Hooks.OpenProductionSheet = OpenProductionSheet;
     Hooks.ProductionSheetClick = ProductionSheetClick;
     Hooks.StageOccupant = StageOccupant;
+    Hooks.StartDeptHeadOptions = StartDeptHeadOptions;
     Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
                                                          Money amount) {
         if (step == OwnerStep::DrawProductionSheet) {
