@@ -22,6 +22,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "production/source_purchase.h"
 #include "production/source_sheet.h"
 #include "records/film_vault_file.h"
 #include "turn/agenda_screen.h"
@@ -38,7 +39,6 @@ CursorPoint CursorPt2;
 std::int16_t HoverLeft = 0;
 std::int16_t HoverTop = 0;
 std::int16_t HoverWidth = 0;
-std::int16_t CurSourceId = 0;
 std::int16_t CreditsPreviewOn = 0;
 std::int16_t CreditsStopRequest = 0;
 WindowInputServices WindowHost;
@@ -53,13 +53,14 @@ constexpr const char* kCreditsDesigns = "\\PicCreditsBG\\Fyrandel";
 WindowInputServices Defaults() {
     WindowInputServices s;
     for (auto* f :
-         {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu, &s.StartProjectFromSource,
+         {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu,
           &s.OpenVaultFilmBreakdown, &s.ReloadSourceDBRecord, &s.SetProjectPanelUp,
           &s.ComputeScheduleWindow, &s.DrawCastingScreen, &s.BuildCreditsDesigner,
           &s.LoadCreditsDesignPicture, &s.BuildTalentPoolList, &s.DrawAwardConsideration})
         *f = [] {};
     s.ShowAgendaItem = ShowAgendaItem;
     s.LoadSourceIntoProject = [] { LoadSourceIntoProject(CurSourceId); };
+    s.StartProjectFromSource = StartProjectFromSource;
     s.StartPanelDrag = [](int) { return false; };
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/project_record.h"
+#include "core/registers.h"
 
 namespace velmora {
 
@@ -24,8 +25,7 @@ extern std::int16_t HoverLeft;
 extern std::int16_t HoverTop;
 extern std::int16_t HoverWidth;
 
-// Values the lists hand to the screens.
-extern std::int16_t CurSourceId;  // the current story source
+// Values the lists hand to the screens (CurSourceId, the current story source, is a register).
 // The end-credits preview plays (-1); a press asks it to stop.
 extern std::int16_t CreditsPreviewOn;
 extern std::int16_t CreditsStopRequest;

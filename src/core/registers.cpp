@@ -25,6 +25,7 @@ int ModeCode = 0;
 int SourceGenreFilter = 0;
 int SourceListCount = 0;
 int SheetSourceNo = 0;
+std::int16_t CurSourceId = 0;
 ArrayRange<std::int16_t, 1, 16> SourceKindTally;
 ArrayRange<std::int16_t, 0, 82> SourceGenreTally;
 
@@ -51,6 +52,7 @@ void ResetRegisters() {
     SourceGenreFilter = 0;
     SourceListCount = 0;
     SheetSourceNo = 0;
+    CurSourceId = 0;
     SourceKindTally = {};
     SourceGenreTally = {};
 }

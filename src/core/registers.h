@@ -33,6 +33,7 @@ extern int ModeCode;           // the sources screen's kind filter
 extern int SourceGenreFilter;  // the source list's genre filter; 0 all genres
 extern int SourceListCount;    // sources of the listed kind on offer, whatever the filter
 extern int SheetSourceNo;      // the source on the source sheet; 0 a new own idea
+extern std::int16_t CurSourceId;  // record number of the chosen source (its list row's data)
 // Per source kind 1-16, a count above zero lets the own-idea sheet offer that kind.
 extern ArrayRange<std::int16_t, 1, 16> SourceKindTally;
 // Element 0: sources on offer; element g: how many of them have genre g.

@@ -140,6 +140,10 @@ void ReadPlayerSourceRec(int n) {
     GetRecord(CurGame.PlayerSourceFileNo[CurPlayer], n, CurSource);
 }
 
+void WritePlayerSourceRec(int n) {
+    PutRecord(CurGame.PlayerSourceFileNo[CurPlayer], n, CurSource);
+}
+
 DatabaseHeader ReadSourceDbHeader(std::string_view path) {
     return ReadDbHeader<SourceRec>(path);
 }

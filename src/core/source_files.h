@@ -36,6 +36,8 @@ void OpenPlayerSourceFiles();
 void ReopenPlayerSourceCopies();
 // Replaces CurSource with record n of CurPlayer's own-idea copy.
 void ReadPlayerSourceRec(int n);
+// Writes CurSource as record n of CurPlayer's own-idea copy.
+void WritePlayerSourceRec(int n);
 
 // Reads the header of a source database (a game path) from every record, trailing blanks
 // removed; at most one character of each text per record.

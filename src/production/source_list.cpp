@@ -23,6 +23,7 @@
 #include "gfx/window_labels.h"
 #include "platform/clock.h"
 #include "production/development_sheet.h"
+#include "production/own_idea_sheet.h"
 #include "production/source_background.h"
 #include "ui/main_window_layout.h"
 #include "ui/player_style.h"
@@ -214,6 +215,7 @@ void FillSourceList(int kind) try {
 void InstallSourceScreenHooks() {
     Hooks.ShowSourceBackground = ShowSourceBackground;
     InstallDevelopmentSheetHooks();
+    InstallOwnIdeaSheetHooks();
     Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
                                                          Money amount) {
         if (step == OwnerStep::DrawSourceInfoSheet) {
