@@ -91,9 +91,8 @@ void DrawOwnIdeaPanel(bool putScreenAside) {
     panel->ClearPicture();
     panel->Cls();
     panel->Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-    if (PictureBox* main = Panel(0))
-        BitBlt(panel, 0, 0, kPanelWidth, kPanelHeight, main, kPanelLeft - main->Left(),
-               kPanelTop - main->Top(), SRCCOPY);
+    // The two panels share one origin, so the part of mb(0) under mb(1) is at mb(1)'s place.
+    BitBlt(panel, 0, 0, kPanelWidth, kPanelHeight, Panel(0), kPanelLeft, kPanelTop, SRCCOPY);
     panel->ZOrder();
     BlendListPanel();
 
