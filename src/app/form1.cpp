@@ -52,6 +52,7 @@
 #include "records/filmography_window.h"
 #include "records/history_window.h"
 #include "setup/file_form_window.h"
+#include "setup/save_form_window.h"
 #include "setup/screen_size_entry.h"
 #include "turn/genre_rules.h"
 #include "setup/welcome_screen.h"
@@ -372,6 +373,7 @@ void Form1::InstallWindowInput() {
     InstallStyleDialogs(this);
     InstallFileFormWindow(this);
     InstallPictureFolderWindow(this);
+    InstallSaveFormWindow(this);
     InstallInspectorKeys(this);
     InstallFilmographyWindow(this);
     InstallHistoryWindow(this);

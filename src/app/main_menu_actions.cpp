@@ -28,6 +28,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "setup/dimmed_office.h"
 #include "ui/assistant_window_layout.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
@@ -72,25 +73,6 @@ std::string MissingOwnIdeaText(int j, const std::string& name) {
     t += " " + GetDictText(1835);
     t += " " + GetDictText(1836);
     return t;
-}
-
-std::string DimmedOfficePath(int j) {
-    char name[16];
-    std::snprintf(name, sizeof name, "OffcD%02d.bmp", j);
-    return DataPath + "\\PicDim\\" + name;
-}
-
-// The dimmed office picture of studio j: its office picture stretched over mb(0), the panel
-// colour blended over it, saved in PicDim.
-void MakeDimmedOffice(int j) {
-    const std::string office = Trimmed(Players[j].OfficePicture);
-    if (!IsSafeName(office)) return;
-    const std::string path = SafeJoin(DataPath + "\\PicOffice", office);
-    PictureBox* mb0 = Panel(0);
-    if (mb0) mb0->LoadPicture(path);
-    StretchPictureToPanel(path, 0);
-    BlendPanelOverBack();
-    if (mb0) mb0->SaveImageBmp(DimmedOfficePath(j));
 }
 
 void StopAt(int tab) {

@@ -32,6 +32,7 @@
 #include "platform/text_codec.h"
 #include "setup/game_files.h"
 #include "setup/master_files.h"
+#include "setup/saved_games.h"
 #include "ui/assistant_window_layout.h"
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
@@ -355,6 +356,7 @@ const std::vector<StartUpStep>& PrepareDataFolderSteps() {
         {"set the wealth screens' picture", &SetWealthPicture},
         {"size the source and talent buffers", &SizeRecordBuffers},
         {"make the data-folder tree", &CreateDataFolders},
+        {"repair a save that was cut short", &RecoverSavedGameFolders},
         {"restore missing installed files", &RestoreInstalledFiles},
         {"hide the speech labels", &HideSpeech},
         {"make the master files writable", &ClearMasterReadOnly},

@@ -37,6 +37,8 @@
 #include "records/filmography.h"
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
+#include "setup/save_form.h"
+#include "setup/saved_games.h"
 #include "setup/welcome_screen.h"
 #include "setup/working_folder.h"
 #include "talent/candidate_list.h"
@@ -95,6 +97,8 @@ void ResetAllState() {
     InstallPopUpKinds();
     ResetStartUpState();
     ResetWorkingFolderState();
+    ResetSavedGamesState();
+    ResetSaveFormState();
     ResetRouterState();
     InstallDefaultHooks();
     ResetFilmVaultFileState();

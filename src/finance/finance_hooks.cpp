@@ -3,6 +3,7 @@
 
 #include "core/hooks.h"
 #include "finance/bank.h"
+#include "finance/house_design.h"
 #include "finance/ledger.h"
 #include "ui/screen_modes.h"
 
@@ -27,6 +28,7 @@ void InstallFinanceHooks() {
 void ResetFinanceState() {
     ResetLedgerState();
     ResetBankState();
+    ResetHouseDesignState();
 }
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "base/runtime_error.h"
+#include "platform/disk_files.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -34,6 +35,16 @@ struct OpenFile {
 };
 
 std::array<OpenFile, kMaxFileNumber + 1> gFiles;
+
+// The test seam's countdown: the change that brings it from 1 to 0 fails.
+int gFailCountdown = 0;
+
+// Every change to the disk passes here first.
+void CountDiskChange(const std::string& what) {
+    if (gFailCountdown <= 0) return;
+    if (--gFailCountdown == 0)
+        RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + " (injected: " + what + ")");
+}
 
 OpenFile& Slot(int fileNo) {
     if (fileNo < 1 || fileNo > kMaxFileNumber) RaiseError(ErrBadFileNameOrNumber);
@@ -209,6 +220,7 @@ void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len)
     OpenFile& f = OpenSlot(fileNo, Mode::Random);
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
     if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
+    CountDiskChange(f.native);
     WriteAll(f.fd, static_cast<const char*>(buffer), len,
              static_cast<off_t>((recNo - 1) * f.recordLength), true);
 }
@@ -309,6 +321,7 @@ void CopyFile(std::string_view from, std::string_view to) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(src, ec))
         RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + src.string() + ")");
+    CountDiskChange(dst.string());
     std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec);
     if (ec) RaiseFromErrno(ec.value(), dst);
 }
@@ -319,8 +332,107 @@ void RenameFile(std::string_view from, std::string_view to) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(src, ec)))
         RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + src.string() + ")");
+    CountDiskChange(dst.string());
     std::filesystem::rename(src, dst, ec);
     if (ec) RaiseFromErrno(ec.value(), dst);
+}
+
+bool IsPlainFile(std::string_view path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(ResolvePath(path), ec));
+}
+
+bool IsPlainFolder(std::string_view path) {
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::symlink_status(ResolvePath(path), ec));
+}
+
+bool ReadFileBytes(std::string_view path, std::string& bytes) {
+    bytes.clear();
+    const auto p = ResolvePath(path);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(p, ec))) return false;
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + " (" + p.string() + ")");
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return true;
+}
+
+void WriteFileBytes(std::string_view path, std::string_view bytes) {
+    const auto p = ResolvePath(path);
+    CountDiskChange(p.string());
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) RaiseFromErrno(errno, p);
+    try {
+        WriteAll(fd, bytes.data(), bytes.size(), 0, false);
+        if (::fsync(fd) != 0)
+            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(errno));
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) RaiseFromErrno(errno, p);
+}
+
+namespace {
+
+void SyncNative(const std::filesystem::path& p, int flags) {
+    const int fd = ::open(p.c_str(), flags | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) RaiseFromErrno(errno, p);
+    const int rc = ::fsync(fd);
+    const int err = errno;
+    ::close(fd);
+    if (rc != 0 && err != EINVAL)  // a file system without sync for folders has nothing to do
+        RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(err));
+}
+
+}  // namespace
+
+void SyncFile(std::string_view path) {
+    SyncNative(ResolvePath(path), O_RDONLY);
+}
+
+void SyncFolder(std::string_view path) {
+    SyncNative(ResolvePath(path), O_RDONLY | O_DIRECTORY);
+}
+
+void RenameFolder(std::string_view from, std::string_view to) {
+    const auto src = ResolvePath(from);
+    const auto dst = ResolvePath(to);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(src, ec)))
+        RaiseError(ErrPathNotFound, ErrorDescription(ErrPathNotFound) + " (" + src.string() + ")");
+    if (std::filesystem::exists(std::filesystem::symlink_status(dst, ec)))
+        RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + " (" + dst.string() + ")");
+    CountDiskChange(dst.string());
+    if (::rename(src.c_str(), dst.c_str()) != 0) RaiseFromErrno(errno, dst);
+}
+
+void RemoveFolderTree(std::string_view path) {
+    const auto p = ResolvePath(path);
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(p, ec);
+    if (!std::filesystem::exists(st)) return;
+    if (!std::filesystem::is_directory(st))
+        RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + " (" + p.string() + ")");
+    // remove_all removes a link inside the tree as a link and never enters it.
+    std::filesystem::remove_all(p, ec);
+    if (ec) RaiseFromErrno(ec.value(), p);
+}
+
+void FailNthDiskChange(int n) {
+    gFailCountdown = n < 0 ? 0 : n;
 }
 
 void ClearReadOnly(std::string_view path) {

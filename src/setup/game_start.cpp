@@ -10,6 +10,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/history_files.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
@@ -32,11 +33,13 @@
 #include "production/source_pool.h"
 #include "setup/database_check.h"
 #include "setup/default_records.h"
+#include "setup/dimmed_office.h"
 #include "setup/game_files.h"
 #include "setup/game_list.h"
 #include "setup/game_talent_file.h"
 #include "setup/main_menu.h"
 #include "setup/new_game_files.h"
+#include "setup/saved_games.h"
 #include "setup/welcome_screen.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
@@ -94,12 +97,12 @@ void SetInputFlags(bool on) {
 
 // A file step failed: the player is told what failed, every file the start opened is closed
 // (the dictionaries open again) and nothing of the half-built game is kept.
-void AbandonStart(const StartFailed& failure) {
+void AbandonStart(const StartFailed& failure, bool newGame) {
     UnloadProgressWindow();
     BusyPointer = false;
     // The dictionaries may be among the files that failed, so the message is not taken from
     // them.
-    MsgBox("The new game could not be built." + std::string(kCrLf) + kCrLf + failure.step +
+    MsgBox(std::string(newGame ? "The new game could not be built." : "The saved game could not be loaded.") + kCrLf + kCrLf + failure.step +
                " failed:" + kCrLf + failure.error.text() + " (error " +
                std::to_string(failure.error.number()) + ")" + kCrLf + kCrLf +
                "Nothing of it was kept. You are back at the main menu.",
@@ -239,10 +242,65 @@ void BuildNewGame() {
     CurPlayer = 1;
 }
 
-// Loading a saved slot into the working folder is not built yet: the start goes back to the
-// main menu as after a failed check.
-bool LoadSavedGame() {
-    return false;
+// The office picture of human studio i, or "officenn.jpg" (stored) when it is gone; then its
+// dimmed picture, blended under studio i's own settings.
+void RemakeDimmedOffice(int i) {
+    CurPlayer = i;
+    PlayerRec& p = Players[i];
+    std::string name = p.OfficePicture.trimmed();
+    std::string folder = DataPath + "\\PicOffice\\";
+    if (!IsSafeName(name)) name.clear();
+    FileExistsInFolder(name, folder);
+    if (folder.empty()) {
+        char fallback[16];
+        std::snprintf(fallback, sizeof fallback, "office%02d.jpg", i);
+        p.OfficePicture = fallback;
+    }
+    MakeDimmedOffice(i);
+}
+
+// The load path: the slot (checked again here) is copied into the working folder, the game,
+// player and studio records and the state files are read, the game's files opened and the
+// dimmed offices made again. The turn goes to the studio whose turn it was.
+void LoadSavedGame() {
+    BusyPointer = true;
+    const std::string slot = CurGame.SlotName.trimmed();
+    Step("Checking the saved game", [&] {
+        const SlotCheck check = CheckSavedSlot(slot);
+        if (!check.Ok()) RaiseError(ErrBadFileNameOrNumber, check.Message(slot));
+    });
+    Step("Noting the game in the list of games", StampGameListStart);
+    AwardCon.Empty();
+    Step("Copying the saved game into the working folder", [&] {
+        CopySlotIntoWorkingFolder(slot);
+        ReadSavedGameRec();
+        ReadPlayerStudioSaved();
+    });
+    SetInputFlags(false);
+    Hooks.LoadSavedGamePictures(0);
+    Step("Reading the saved game's tables", ReadOtherFiles);
+    SetInputFlags(false);
+    SetMenuBarEntry3Flag();
+    // The saved numbers and flags describe files of an earlier run.
+    CurGame.ProjectFileOpen = false;
+    CurGame.GameSourceOpen = false;
+    CurGame.TalentFileOpen = false;
+    for (int i = 1; i <= kStudios; ++i) CurGame.PlayerSourceOpen[i] = false;
+    CurGame.CopyLiveFiles = false;
+    Step("Opening the game's files", [] {
+        OpenProjectFile();
+        OpenGameSourceFile();
+        OpenTalentFile();
+        OpenPlayerSourceFiles();
+    });
+    ShowDateLabel();
+    ShowPlayerCash();
+    for (int i = 1; i <= kStudios; ++i) {
+        ResetPlayerCounters(i);
+        CurPlayer = i;
+        if (IsHuman(i)) Step("Making the dimmed office pictures", [i] { RemakeDimmedOffice(i); });
+    }
+    CurPlayer = CurGame.TurnIndex;
 }
 
 // The assistant's picture of CurPlayer; a name that is not one of the \PicAsst pictures falls
@@ -360,14 +418,12 @@ void StartGame() {
     try {
         if (newGame) {
             BuildNewGame();
-        } else if (!LoadSavedGame()) {
-            BusyPointer = false;
-            ReturnToMainMenu(false);
-            return;
+        } else {
+            LoadSavedGame();
         }
         Closing(newGame);
     } catch (const StartFailed& failure) {
-        AbandonStart(failure);
+        AbandonStart(failure, newGame);
     }
 }
 

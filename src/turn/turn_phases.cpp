@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "production/premiere.h"
 #include "production/source_pool.h"
+#include "setup/saved_games.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
@@ -39,6 +40,7 @@ TurnPhaseSet DefaultTurnPhases() {
     p.ResetWorkBank = ResetWorkBank;
     p.CapBreachCount = CapBreachCount;
     p.AutoSave = AutoSave;
+    p.SaveTheGame = [] { SaveTheGame(); };
     p.CopyHiredFlags = CopyHiredFlags;
     p.CheckForRelease = CheckForRelease;
     p.RecountProjects = RecountProjects;

@@ -1,0 +1,32 @@
+// Whole files and folders for saved games: plain-file tests that never follow a link, whole
+// reads that never create, whole writes flushed to the disk, folder renames and removal, and
+// a test seam that makes the n-th change to the disk fail.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// True when the path itself is a regular file (a link is not, whatever it points at).
+bool IsPlainFile(std::string_view path);
+// True when the path itself is a folder (a link to a folder is not).
+bool IsPlainFolder(std::string_view path);
+// Reads a whole plain file; false, and nothing created, when it is missing, a link or not a
+// file.
+bool ReadFileBytes(std::string_view path, std::string& bytes);
+// Writes a whole file (made, or emptied first) and flushes it to the disk before it returns.
+void WriteFileBytes(std::string_view path, std::string_view bytes);
+// Flushes a file, or a folder's list of names, to the disk.
+void SyncFile(std::string_view path);
+void SyncFolder(std::string_view path);
+// Renames a folder in one step; the target must not exist. A link is never renamed.
+void RenameFolder(std::string_view from, std::string_view to);
+// Removes a folder and all it holds. Links inside are removed themselves, never followed;
+// a path that is itself a link is refused. A missing folder is nothing to do.
+void RemoveFolderTree(std::string_view path);
+// Test seam: the n-th change to the disk from now on (a record or whole-file write, a copy,
+// a rename) fails with a device error; 0 switches it off.
+void FailNthDiskChange(int n);
+
+}  // namespace velmora

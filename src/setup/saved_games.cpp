@@ -1,0 +1,566 @@
+// Saved-game slots: the state files, the save that never destroys the previous one, the
+// check before a load and the start-up repair of a save that was cut short.
+#include "setup/saved_games.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <memory>
+
+#include "base/runtime_error.h"
+#include "core/award_files.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/project_record.h"
+#include "core/source_record.h"
+#include "core/talent_record.h"
+#include "core/talent_tables.h"
+#include "finance/art_gallery.h"
+#include "finance/house_design.h"
+#include "platform/disk_files.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "setup/calendar_tables.h"
+#include "setup/game_files.h"
+#include "setup/working_folder.h"
+#include "talent/work_schedule_files.h"
+#include "turn/agenda.h"
+#include "turn/award_considerations.h"
+#include "ui/screen_modes.h"
+
+namespace velmora {
+
+std::string SlotFolder;
+std::vector<LiveFileEntry> LiveFiles;
+
+namespace {
+
+constexpr int kMaxCount = 32767;
+constexpr const char* kSavingSuffix = ".saving";   // the slot being built
+constexpr const char* kPreviousSuffix = ".previous";  // the old slot during the swap
+
+std::vector<LiveFileEntry> DefaultLiveFiles() {
+    return {
+        {"GameSource.sdb", LiveCopy::Always, kSourceRecLen},
+        {"qvr_proj.dat", LiveCopy::Always, kProjectRecLen},
+        {"QVRGameTalent.tdb", LiveCopy::Always, kTalentRecLen},
+        {"", LiveCopy::OwnIdeas, kSourceRecLen},
+        {"DailyFlix.dat", LiveCopy::WhenPresent},
+        {"DailyFlixObit.dat", LiveCopy::WhenPresent},
+        {"FilmVault.dat", LiveCopy::WhenPresent},
+        {"award.dat", LiveCopy::Always, kAwardRecLen},
+        {"as.dat", LiveCopy::Always},
+        {"ag.dat", LiveCopy::Always},
+        {"agw.dat", LiveCopy::Always},
+        {"pnotes.dat", LiveCopy::WhenPresent},
+        {"oc1.dat", LiveCopy::WhenPresent},
+        {"oc2.dat", LiveCopy::WhenPresent},
+        {"oc3.dat", LiveCopy::WhenPresent},
+    };
+}
+
+std::string SavedGamesPath() {
+    return DataPath + "\\SavedGames";
+}
+
+std::string WorkingPath() {
+    return SavedGamesPath() + "\\" + kWorkingSlotName;
+}
+
+// A state file kept as a plain memory image: `records` records of `length` bytes, record n
+// being the element of `size` bytes at `first` + (n - 1) x size (the rest of a record is 0).
+struct ImageFile {
+    const char* WriteName;
+    const char* ReadName;
+    void* First;
+    std::size_t Size;
+    int Length;
+    int Records;
+    long long Bytes() const { return static_cast<long long>(Length) * Records; }
+};
+
+// The memory-image state files, in the order of the table; agw.dat, ag.dat and AwardCon.dat
+// stand between "as.dat" and "tf.dat" and after "tAud.dat", and are handled apart.
+std::vector<ImageFile> ImagesBeforeAgenda() {
+    return {
+        {"Art.dat", "Art.dat", &WealthTable, sizeof(ArtGalleryRec), kArtGalleryRecLen, 1},
+        // All 31 months, so that a booking in the last one is kept too.
+        {"cal.dat", "Cal.dat", &Calendar[1], sizeof(CalendarMonthRec), 1825, kCalendarMonths},
+        {"Game.dat", "Game.dat", nullptr, sizeof(GameRec), kGameRecLength, 1},
+        {"House.dat", "House.dat", &HouseDesign, sizeof(HouseDesignRec), kHouseDesignRecLen, 1},
+        {"Player.dat", "Player.dat", &Players[1], sizeof(PlayerRec), kPlayerRecLength, 10},
+        {"Studio.dat", "Studio.dat", &Studios[1], sizeof(StudioRec), kStudioRecLength, 10},
+        {"Stage.dat", "Stage.dat", &StageTable, sizeof(StageTableRec), 1080, 1},
+        {"zt_wrt.dat", "zt_wrt.dat", &WriterNames, sizeof(WriterNamesRec), kWriterNamesLength, 1},
+        {"as.dat", "as.dat", &AgentSystem, sizeof(AgentSystemRec), kAgentSystemLength, 1},
+    };
+}
+
+std::vector<ImageFile> ImagesAfterAgenda() {
+    return {
+        {"tf.dat", "tf.dat", &TalentMarks, sizeof(TalentMarksRec), 28800, 1},
+        {"tac1.dat", "tac1.dat", &TalentStatus, sizeof(TalentStatusRec), 31200, 1},
+        {"tac2.dat", "tac2.dat", &TalentStatus2, sizeof(TalentStatus2Rec), 26400, 1},
+        {"tInt.dat", "tInt.dat", &AuditionList[1], sizeof(AuditionListRec), 10800, 10},
+        {"tAud.dat", "tAud.dat", &AuditionResults[1], sizeof(AuditionResultsRec), 21624, 10},
+    };
+}
+
+constexpr const char* kAgendaCountName = "agw.dat";
+constexpr const char* kAgendaName = "ag.dat";
+constexpr const char* kAwardConName = "AwardCon.dat";
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder + "\\" + name;
+}
+
+// The game record as it is written: the value tags set.
+GameRec GameImage() {
+    GameRec out = CurGame;
+    for (int i = 1; i <= 10; ++i) out.TypedAmounts[i].set(out.TypedAmounts[i].get());
+    return out;
+}
+
+std::string ImageBytes(const ImageFile& f) {
+    std::string bytes(static_cast<std::size_t>(f.Bytes()), '\0');
+    if (f.First == nullptr) {  // Game.dat
+        const GameRec rec = GameImage();
+        std::memcpy(bytes.data(), &rec, sizeof rec);
+        return bytes;
+    }
+    const auto* from = static_cast<const char*>(f.First);
+    for (int n = 0; n < f.Records; ++n)
+        std::memcpy(bytes.data() + static_cast<std::size_t>(n) * f.Length, from + n * f.Size,
+                    f.Size);
+    return bytes;
+}
+
+void PutImage(const std::string& bytes, const ImageFile& f, void* first) {
+    auto* to = static_cast<char*>(first);
+    for (int n = 0; n < f.Records; ++n)
+        std::memcpy(to + n * f.Size, bytes.data() + static_cast<std::size_t>(n) * f.Length,
+                    f.Size);
+}
+
+template <typename T>
+std::string RecordsBytes(const T* first, int count, std::size_t length) {
+    std::string bytes(length * static_cast<std::size_t>(count), '\0');
+    for (int n = 0; n < count; ++n) std::memcpy(bytes.data() + n * length, first + n, sizeof(T));
+    return bytes;
+}
+
+void WriteState(const std::string& name, const std::string& bytes) {
+    WriteFileBytes(InFolder(SlotFolder, name), bytes);
+}
+
+// The length of a plain file, -1 when it is missing, a link or a folder.
+long long PlainLength(const std::string& path) {
+    return IsPlainFile(path) ? FileLen(path) : -1;
+}
+
+std::string Number(long long n) {
+    std::string digits = std::to_string(n < 0 ? -n : n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
+        digits.insert(static_cast<std::size_t>(i), ",");
+    return (n < 0 ? "-" : "") + digits;
+}
+
+SlotCheck Fail(const std::string& file, const std::string& reason) {
+    return SlotCheck{file, reason};
+}
+
+SlotCheck CheckLength(const std::string& folder, const std::string& name, long long expected) {
+    const long long length = PlainLength(InFolder(folder, name));
+    if (length < 0) return Fail(name, "is missing");
+    if (length != expected)
+        return Fail(name, "is " + Number(length) + " bytes long instead of " + Number(expected));
+    return {};
+}
+
+SlotCheck CheckWholeRecords(const std::string& folder, const std::string& name, int length,
+                            bool oneAtLeast) {
+    const long long bytes = PlainLength(InFolder(folder, name));
+    if (bytes < 0) return Fail(name, "is missing");
+    if (bytes % length != 0 || (oneAtLeast && bytes == 0))
+        return Fail(name, "is " + Number(bytes) + " bytes long, not whole records of " +
+                              Number(length) + " bytes");
+    return {};
+}
+
+// A name from the game record that joins a folder: blank (none) or one plain name.
+template <std::size_t N>
+bool NameIsSafe(const FixedText<N>& text, bool required) {
+    const std::string name = text.trimmed();
+    if (name.empty()) return !required;
+    return IsSafeName(name);
+}
+
+// The own-idea copy of each human studio, by the game record's name (checked safe).
+std::vector<std::string> OwnIdeaNames(const GameRec& g) {
+    std::vector<std::string> names;
+    for (int s = 1; s <= 10; ++s)
+        if (g.HumanFlags[s] == Flag::True) names.push_back(g.OwnIdeaDBFiles[s].trimmed());
+    return names;
+}
+
+// The live files to copy, the own-idea entry spelt out; `required` tells the Always ones.
+struct LiveName {
+    std::string Name;
+    bool Required;
+    int RecordLength;
+    bool MayBeEmpty;  // an own-idea database may hold no idea yet
+};
+std::vector<LiveName> LiveNames(const GameRec& g) {
+    std::vector<LiveName> names;
+    for (const LiveFileEntry& e : LiveFiles) {
+        if (e.When == LiveCopy::OwnIdeas) {
+            for (const std::string& n : OwnIdeaNames(g))
+                names.push_back({n, true, e.RecordLength, true});
+        } else {
+            names.push_back({e.Name, e.When == LiveCopy::Always, e.RecordLength, false});
+        }
+    }
+    return names;
+}
+
+// Copies the live files from `from` into the folder being built.
+void CopyLiveFilesFrom(const std::string& from, const std::string& to) {
+    for (const LiveName& f : LiveNames(CurGame)) {
+        const std::string source = SafeJoin(from, f.Name);
+        if (!IsPlainFile(source)) {
+            if (!f.Required) continue;
+            RaiseError(ErrFileNotFound, f.Name + " is missing from the game's files");
+        }
+        const std::string target = SafeJoin(to, f.Name);
+        CopyFile(source, target);
+        SyncFile(target);
+    }
+}
+
+void Tell(const std::string& text) {
+    MsgBox(text, MbCritical | MbOkOnly, AppTitle);
+}
+
+// Removes a folder the save made, keeping quiet about a failure (the start-up repair tries
+// again).
+void RemoveQuietly(const std::string& folder) {
+    try {
+        RemoveFolderTree(folder);
+    } catch (const RuntimeError&) {
+    }
+}
+
+}  // namespace
+
+std::string SlotCheck::Message(std::string_view slot) const {
+    std::string text = "The saved game " + std::string(slot) + " cannot be opened: ";
+    text += File.empty() ? Reason : File + " " + Reason;
+    return text + ". Nothing was changed.";
+}
+
+bool IsSlotName(std::string_view name) {
+    if (name.size() != 5 || name[0] != 'S' || name[1] != 'G') return false;
+    int n = 0;
+    for (std::size_t i = 2; i < 5; ++i) {
+        if (name[i] < '0' || name[i] > '9') return false;
+        n = n * 10 + (name[i] - '0');
+    }
+    return n >= 1 && n <= kSlotCount;
+}
+
+std::string SlotNameOf(int n) {
+    char name[8];
+    std::snprintf(name, sizeof name, "SG%03d", n);
+    return name;
+}
+
+std::string SlotPath(std::string_view name) {
+    if (!IsSlotName(name))
+        RaiseError(ErrUnsafeName, "\"" + std::string(name) + "\" is not a saved-game slot");
+    return SavedGamesPath() + "\\" + std::string(name);
+}
+
+void WriteOtherFiles() {
+    for (const ImageFile& f : ImagesBeforeAgenda()) WriteState(f.WriteName, ImageBytes(f));
+    const std::int16_t count = AgendaCount;
+    WriteState(kAgendaCountName, std::string(reinterpret_cast<const char*>(&count), 2));
+    // An empty agenda still writes one cleared record.
+    const int items = std::max<int>(1, count);
+    std::string agenda(static_cast<std::size_t>(items) * kAgendaRecLen, '\0');
+    for (int n = 1; n <= items && n <= Agenda.Count(); ++n)
+        std::memcpy(agenda.data() + static_cast<std::size_t>(n - 1) * kAgendaRecLen, &Agenda[n],
+                    kAgendaRecLen);
+    WriteState(kAgendaName, agenda);
+    for (const ImageFile& f : ImagesAfterAgenda()) WriteState(f.WriteName, ImageBytes(f));
+    WriteState(kAwardConName, RecordsBytes(&AwardCon[1], AwardCon.Count(), kAwardConRecLen));
+    WriteWorkScheduleFiles(SlotFolder);
+    for (const WorkScheduleFile& f : kWorkScheduleFiles) SyncFile(InFolder(SlotFolder, f.Name));
+}
+
+SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* out) {
+    if (!IsSlotName(name)) return Fail("", "is not a saved-game slot name");
+    const std::string folder = SlotPath(name);
+    if (!IsPlainFolder(folder) || ReachedThroughLink(folder))
+        return Fail("", "has no slot folder of its own");
+    std::string bytes;
+    if (!ReadFileBytes(InFolder(folder, "game.dat"), bytes)) return Fail("Game.dat", "is missing");
+    if (bytes.empty()) return Fail("Game.dat", "is empty");
+    if (bytes.size() != static_cast<std::size_t>(kGameRecLength))
+        return Fail("Game.dat", "is " + Number(static_cast<long long>(bytes.size())) +
+                                    " bytes long instead of " + Number(kGameRecLength));
+    auto rec = std::make_unique<GameRec>();
+    std::memcpy(static_cast<void*>(rec.get()), bytes.data(), sizeof(GameRec));
+    for (int i = 1; i <= 10; ++i) {
+        const TaggedLong& t = rec->TypedAmounts[i];
+        if (t.Tag != TaggedLong::kLongTag && !(t.Tag == 0 && t.Value == 0))
+            return Fail("Game.dat", "holds a value of an unknown type (tag " +
+                                        std::to_string(t.Tag.get()) + ")");
+    }
+    const GameRec& g = *rec;
+    for (int s = 1; s <= 10; ++s)
+        if (!NameIsSafe(g.OwnIdeaDBFiles[s], g.HumanFlags[s] == Flag::True))
+            return Fail("Game.dat", "names an own-idea file that is not a plain file name (\"" +
+                                        g.OwnIdeaDBFiles[s].trimmed() + "\")");
+    bool names = NameIsSafe(g.ActorDBFile, false) && NameIsSafe(g.ActressDBFile, false) &&
+                 NameIsSafe(g.ProducerDBFile, false) && NameIsSafe(g.DirectorDBFile, false);
+    for (int k = 1; k <= 13; ++k) names = names && NameIsSafe(g.SourceDBFiles[k], false);
+    if (!names) return Fail("Game.dat", "names a database that is not a plain file name");
+    for (const auto* picture :
+         {&g.AsstBGFile, &g.SkinBGFile, &g.GameBGFile, &g.LogoDimFile, &g.MenuBarPicFile,
+          &g.MarqueePicFile, &g.AwardsPicFile, &g.AwardPicFile, &g.FameHallPicFile,
+          &g.TheaterPicFileA, &g.TheaterPicFile, &g.EditFilmPicFile, &g.BankPicFile,
+          &g.MidMenuPicFile})
+        if (!NameIsSafe(*picture, false))
+            return Fail("Game.dat", "names a picture that is not a plain file name (\"" +
+                                        picture->trimmed() + "\")");
+    if (out) *out = g;
+    return {};
+}
+
+SlotCheck CheckSavedSlot(std::string_view name) {
+    auto rec = std::make_unique<GameRec>();
+    SlotCheck check = CheckSlotGameRecord(name, rec.get());
+    if (!check.Ok()) return check;
+    const std::string folder = SlotPath(name);
+    for (const ImageFile& f : ImagesBeforeAgenda()) {
+        check = CheckLength(folder, f.ReadName, f.Bytes());
+        if (!check.Ok()) return check;
+    }
+    check = CheckLength(folder, kAgendaCountName, 2);
+    if (!check.Ok()) return check;
+    std::string bytes;
+    if (!ReadFileBytes(InFolder(folder, kAgendaCountName), bytes) || bytes.size() != 2)
+        return Fail(kAgendaCountName, "cannot be read");
+    std::int16_t count = 0;
+    std::memcpy(&count, bytes.data(), 2);
+    if (count < 0)
+        return Fail(kAgendaCountName,
+                    "holds an agenda count of " + std::to_string(count) + " (0 to 32,767)");
+    check = CheckLength(folder, kAgendaName, static_cast<long long>(std::max<int>(1, count)) *
+                                                 kAgendaRecLen);
+    if (!check.Ok()) return check;
+    for (const ImageFile& f : ImagesAfterAgenda()) {
+        check = CheckLength(folder, f.ReadName, f.Bytes());
+        if (!check.Ok()) return check;
+    }
+    check = CheckWholeRecords(folder, kAwardConName, kAwardConRecLen, true);
+    if (!check.Ok()) return check;
+    const long long considerations = PlainLength(InFolder(folder, kAwardConName)) / kAwardConRecLen;
+    if (considerations > kMaxCount)
+        return Fail(kAwardConName, "holds " + Number(considerations) +
+                                       " award considerations (at most 32,767)");
+    for (const WorkScheduleFile& f : kWorkScheduleFiles) {
+        check = CheckLength(folder, f.Name, kWorkArrayBytes);
+        if (!check.Ok()) return check;
+    }
+    for (const LiveName& f : LiveNames(*rec)) {
+        if (!f.Required) continue;
+        if (f.RecordLength > 0)
+            check = CheckWholeRecords(folder, f.Name, f.RecordLength, !f.MayBeEmpty);
+        else if (PlainLength(InFolder(folder, f.Name)) < 0)
+            check = Fail(f.Name, "is missing");
+        if (!check.Ok()) return check;
+    }
+    return {};
+}
+
+void ReadOtherFiles() {
+    const std::string name = CurGame.SlotName.trimmed();
+    const SlotCheck check = CheckSavedSlot(name);
+    if (!check.Ok()) RaiseError(ErrBadFileNameOrNumber, check.Message(name));
+    SlotFolder = SlotPath(name);
+
+    // Everything is read first; the tables change only once every file is in hand.
+    auto read = [](const std::string& file) {
+        std::string bytes;
+        if (!ReadFileBytes(InFolder(SlotFolder, file), bytes))
+            RaiseError(ErrFileNotFound, file + " cannot be read");
+        return bytes;
+    };
+    const std::vector<ImageFile> before = ImagesBeforeAgenda();
+    const std::vector<ImageFile> after = ImagesAfterAgenda();
+    std::vector<std::string> beforeBytes, afterBytes;
+    for (const ImageFile& f : before) beforeBytes.push_back(read(f.ReadName));
+    const std::string countBytes = read(kAgendaCountName);
+    const std::string agendaBytes = read(kAgendaName);
+    for (const ImageFile& f : after) afterBytes.push_back(read(f.ReadName));
+    const std::string awardBytes = read(kAwardConName);
+    if (!WorkScheduleFilesValid(SlotFolder))
+        RaiseError(ErrBadFileNameOrNumber, "the work-schedule files are not whole");
+
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        const ImageFile& f = before[i];
+        if (f.First != nullptr) {
+            PutImage(beforeBytes[i], f, f.First);
+            continue;
+        }
+        // The game record: the live game dictionary keeps its number and flag.
+        auto rec = std::make_unique<GameRec>();
+        PutImage(beforeBytes[i], f, rec.get());
+        rec->GameDictFileNo = CurGame.GameDictFileNo;
+        rec->GameDictOpen = CurGame.GameDictOpen;
+        CurGame = *rec;
+    }
+    std::int16_t count = 0;
+    std::memcpy(&count, countBytes.data(), 2);
+    const int items = std::max<int>(1, count);
+    Agenda.Empty();
+    Agenda.Resize(items);
+    for (int n = 1; n <= items; ++n)
+        std::memcpy(static_cast<void*>(&Agenda[n]),
+                    agendaBytes.data() + static_cast<std::size_t>(n - 1) * kAgendaRecLen,
+                    kAgendaRecLen);
+    AgendaCount = count;
+    for (std::size_t i = 0; i < after.size(); ++i) PutImage(afterBytes[i], after[i], after[i].First);
+    const int considerations = static_cast<int>(awardBytes.size() / kAwardConRecLen);
+    AwardCon.Empty();
+    AwardCon.Resize(considerations);
+    for (int n = 1; n <= considerations; ++n)
+        std::memcpy(static_cast<void*>(&AwardCon[n]),
+                    awardBytes.data() + static_cast<std::size_t>(n - 1) * kAwardConRecLen,
+                    kAwardConRecLen);
+    ReadWorkScheduleFiles(SlotFolder);
+}
+
+bool SaveTheGame() {
+    const std::string name = CurGame.SlotName.trimmed();
+    if (!IsSlotName(name)) {
+        Tell("The game can only be saved into a slot named SG001 to SG999, not \"" + name +
+             "\". Nothing was saved.");
+        return false;
+    }
+    const std::string slot = SlotPath(name);
+    const std::string building = slot + kSavingSuffix;
+    const std::string previous = slot + kPreviousSuffix;
+    BusyPointer = true;
+    if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
+    const Flag copyLive = CurGame.CopyLiveFiles;
+    std::string failure;
+    try {
+        RemoveFolderTree(building);
+        MakeDir(building);
+        if (copyLive == Flag::True || !IsPlainFolder(slot)) {
+            CloseFilesToCopy();
+            try {
+                CopyLiveFilesFrom(WorkingPath(), building);
+            } catch (const RuntimeError& e) {
+                failure = e.text();
+            }
+            OpenFilesToCopy();  // a failure here ends the program
+        } else {
+            CopyLiveFilesFrom(slot, building);
+        }
+        if (failure.empty()) {
+            CurGame.CopyLiveFiles = false;
+            SlotFolder = building;
+            WriteOtherFiles();
+            SyncFolder(building);
+            // The swap: the previous save stands until the new folder has its name.
+            const bool hadSlot = IsPlainFolder(slot);
+            RemoveFolderTree(previous);
+            if (hadSlot) RenameFolder(slot, previous);
+            try {
+                RenameFolder(building, slot);
+            } catch (const RuntimeError&) {
+                if (hadSlot) RenameFolder(previous, slot);
+                throw;
+            }
+            SyncFolder(SavedGamesPath());
+            RemoveQuietly(previous);
+            SlotFolder = slot;
+        }
+    } catch (const RuntimeError& e) {
+        failure = e.text();
+    }
+    if (!failure.empty()) {
+        CurGame.CopyLiveFiles = copyLive;
+        SlotFolder = slot;
+        RemoveQuietly(building);
+    }
+    if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
+    BusyPointer = false;
+    if (!failure.empty()) {
+        Tell("The game could not be saved into " + name + ":\r\n" + failure +
+             "\r\n\r\nAny earlier save in " + name + " is unchanged. The game goes on.");
+        return false;
+    }
+    return true;
+}
+
+bool DeleteSlotFolder(std::string_view name) {
+    try {
+        const std::string folder = SlotPath(name);
+        if (ReachedThroughLink(folder)) RaiseError(ErrPathFileAccess, "the folder is a link");
+        RemoveFolderTree(folder);
+        return true;
+    } catch (const RuntimeError& e) {
+        Tell("The saved game " + std::string(name) + " could not be deleted:\r\n" + e.text());
+        return false;
+    }
+}
+
+void RecoverSavedGameFolders() {
+    const std::string root = SavedGamesPath();
+    if (!IsPlainFolder(root)) return;
+    for (const std::string& folder : ListFolders(root)) {
+        const auto dot = folder.find('.');
+        if (dot == std::string::npos) continue;
+        const std::string slot = folder.substr(0, dot);
+        const std::string suffix = folder.substr(dot);
+        if (!IsSlotName(slot)) continue;
+        try {
+            if (suffix == kSavingSuffix) {
+                RemoveFolderTree(root + "\\" + folder);
+            } else if (suffix == kPreviousSuffix) {
+                // Cut short between the two renames: the previous save takes its place again;
+                // after them, the new save stands and the previous one goes.
+                if (IsPlainFolder(root + "\\" + slot))
+                    RemoveFolderTree(root + "\\" + folder);
+                else
+                    RenameFolder(root + "\\" + folder, root + "\\" + slot);
+            }
+        } catch (const RuntimeError&) {
+            // Left for the next start; the slot list never shows these folders.
+        }
+    }
+}
+
+void CopySlotIntoWorkingFolder(std::string_view name) {
+    const std::string from = SlotPath(name);
+    EmptyWorkingFolder();
+    for (const std::string& file : ListFiles(from)) {
+        const std::string source = SafeJoin(from, file);
+        if (!IsPlainFile(source)) continue;
+        CopyFile(source, SafeJoin(WorkingPath(), file));
+    }
+}
+
+void ResetSavedGamesState() {
+    SlotFolder.clear();
+    LiveFiles = DefaultLiveFiles();
+}
+
+}  // namespace velmora

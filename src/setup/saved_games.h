@@ -1,0 +1,94 @@
+// Saved games: the slot folders SG001-SG999 of \SavedGames, the state files in which a game's
+// in-memory tables are kept, the save that builds a slot beside the old one and swaps it in,
+// the check a slot must pass before it is loaded, and copying a slot into the working folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+struct GameRec;
+
+constexpr int kSlotCount = 999;
+// The working folder's name; never a slot.
+inline constexpr const char* kWorkingSlotName = "SG000";
+
+// The folder the state files are written into or read from (a game path); SaveTheGame and
+// ReadOtherFiles set it.
+extern std::string SlotFolder;
+
+// When a live file of the working folder goes into a full save.
+enum class LiveCopy {
+    Always,       // the save fails without it; a load refuses a slot that lacks it
+    WhenPresent,  // copied when the working folder holds it
+    OwnIdeas,     // each human studio's own-idea copy, by the name in the game record
+};
+struct LiveFileEntry {
+    std::string Name;
+    LiveCopy When = LiveCopy::Always;
+    int RecordLength = 0;  // > 0: an Always file must hold whole records, at least one
+};
+// The live files a full save copies, in order. Subsystems that keep a file of their own in the
+// working folder add it here.
+extern std::vector<LiveFileEntry> LiveFiles;
+
+// True for "SG001" to "SG999" exactly.
+bool IsSlotName(std::string_view name);
+// "SG" + n in three digits.
+std::string SlotNameOf(int n);
+// DataPath + "\SavedGames\" + a slot name that IsSlotName accepts (a refused name raises
+// ErrUnsafeName and builds no path).
+std::string SlotPath(std::string_view name);
+
+// Writes the 33 state files into SlotFolder, each whole, in their fixed order; the folder must
+// exist. A failure raises the run-time error; what was written stays.
+void WriteOtherFiles();
+// Sets SlotFolder from SlotName and reads the state files back into memory. The slot is
+// checked first and every file is read before any table changes: a slot that fails the
+// check, or a file that cannot be read, raises a run-time error naming the file and the
+// reason, and nothing in memory has changed. Creates no file.
+void ReadOtherFiles();
+
+// The outcome of checking a slot: empty File and Reason when it passed.
+struct SlotCheck {
+    std::string File;
+    std::string Reason;
+    bool Ok() const { return Reason.empty(); }
+    // "<slot>: <file> <reason>" for the player.
+    std::string Message(std::string_view slot) const;
+};
+// The slot's game record alone (what the saved-game list reads for a row): present, whole,
+// its value tags sound and every file name in it a plain name. `rec` receives the record
+// when it could be read.
+SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* rec = nullptr);
+// Everything a load relies on: the game record as above, the exact length of every state
+// file (ag.dat by the count in agw.dat, AwardCon.dat in whole records, at least one), the
+// agenda and consideration counts within 0-32,767, and the always-copied live files whole.
+SlotCheck CheckSavedSlot(std::string_view name);
+
+// Saves the running game into the slot SlotName. The slot is built whole in a folder beside
+// it: the live files (with CopyLiveFiles -1 from the working folder, closed for the copy and
+// opened again; otherwise the slot's current copies), then the state files; everything is
+// flushed to the disk and the new folder takes the slot's place by rename, the previous save
+// standing until then. A name other than SG001-SG999 is refused with a message and nothing is
+// touched; a failure is told in a message, the half-built folder goes, the previous save stays
+// and play goes on. A failure to open the live files again stays fatal. True when saved.
+bool SaveTheGame();
+
+// Removes a slot folder whole (links inside removed, never followed). False, with a message,
+// when it cannot.
+bool DeleteSlotFolder(std::string_view name);
+
+// At start-up: removes the half-built folder of a save that was cut short and undoes a swap
+// that was interrupted (the previous save takes its place again).
+void RecoverSavedGameFolders();
+
+// The load's copy: every plain file of the slot folder into the emptied working folder.
+void CopySlotIntoWorkingFolder(std::string_view name);
+
+// Returns SlotFolder and the copy list to their start values.
+void ResetSavedGamesState();
+
+}  // namespace velmora

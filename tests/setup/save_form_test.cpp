@@ -1,0 +1,262 @@
+// The saved-game window's list, buttons and description box, and its offscreen renders
+// (build/renders/save_form_open.png and save_form_save.png, to look at).
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QImage>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "app/startup_fixture.h"
+#include "core/registers.h"
+#include "setup/save_form.h"
+#include "setup/save_form_window.h"
+#include "setup/saved_games_fixture.h"
+#include "support/shipped_data.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+// A slot folder holding just a game record with a description.
+void WriteSlot(int n, const std::string& desc, bool single = true) {
+    GameRec g;
+    g.GameDesc = desc;
+    g.SingleHuman = single;
+    g.TypedAmounts[1].set(0);
+    std::string bytes(static_cast<std::size_t>(kGameRecLength), '\0');
+    std::memcpy(bytes.data(), &g, sizeof g);
+    WriteDataFile("SavedGames/" + SlotNameOf(n) + "/Game.dat", bytes);
+}
+
+std::string Fit10(std::string s) {
+    s.resize(10, ' ');
+    return s;
+}
+
+std::string RowName(int row) {
+    return SaveForm.Rows[static_cast<std::size_t>(row)].Text.substr(0, 5);
+}
+
+struct SaveWindow : SmallGame {
+    void SetUp() override {
+        SmallGame::SetUp();
+        OpenDictionaries();
+        LoadDictMarks();
+    }
+    static void OpenIn(bool openMode) {
+        WorkText = openMode ? "Open" : "";
+        LoadSaveForm();
+    }
+};
+
+TEST_F(SaveWindow, TheListShowsSlotsInOrderWithTheFreeNumberAndDamagedRows) {
+    WriteSlot(3, "Third game", false);
+    WriteSlot(1, std::string(90, 'D'));
+    WriteDataFile("SavedGames/SG004/Game.dat", "");  // empty: damaged, but kept
+    WriteDataFile("SavedGames/SG006", "a file, not a folder");
+    OpenIn(false);
+    EXPECT_EQ(WorkText, "Red Canyon Pictures") << "save mode starts from the studio's name";
+    EXPECT_EQ(SaveForm.InfoCaption, "Current Game: SG001");
+    ASSERT_EQ(SaveForm.Rows.size(), 3u);
+    EXPECT_EQ(RowName(0), "SG001");
+    EXPECT_EQ(RowName(1), "SG003");
+    EXPECT_EQ(RowName(2), "SG004");
+    for (const SaveRow& r : SaveForm.Rows) EXPECT_EQ(r.Text.size(), 102u);
+    EXPECT_EQ(SaveForm.Rows[0].Text.substr(7, 85), std::string(85, 'D'))
+        << "a 90-character description shows its first 85";
+    EXPECT_EQ(SaveForm.Rows[0].Text.substr(92), Fit10(GetDictText(1139)));
+    EXPECT_EQ(SaveForm.Rows[1].Text.substr(92), Fit10(GetDictText(1140)));
+    EXPECT_TRUE(SaveForm.Rows[2].Damaged);
+    EXPECT_NE(SaveForm.Rows[2].Text.find("Damaged"), std::string::npos);
+    EXPECT_TRUE(fs::exists(SavesDir() / "SG004")) << "a damaged slot is never deleted unasked";
+    EXPECT_EQ(SaveForm.FreeSlotName, "SG002");
+    EXPECT_EQ(SaveForm.CreateNew.Caption, GetDictText(1142) + DictMark315 + " SG002");
+    EXPECT_TRUE(SaveForm.CreateNew.Visible && SaveForm.CreateNew.Enabled);
+
+    // A damaged row opens nothing and, in save mode, offers nothing.
+    SaveListClick(2);
+    EXPECT_FALSE(SaveForm.OpenGame.Visible);
+    EXPECT_FALSE(SaveForm.DeleteGame.Visible);
+    // A good row in open mode: open and delete; the damaged one: delete only.
+    OpenIn(true);
+    EXPECT_EQ(SaveForm.InfoCaption, "Current Game: SG001");
+    EXPECT_FALSE(SaveForm.CreateNew.Visible);
+    SaveListClick(1);
+    EXPECT_EQ(SaveForm.ChosenSlot, "SG003");
+    EXPECT_EQ(SaveForm.OpenGame.Caption, GetDictText(1134));
+    EXPECT_EQ(SaveForm.DeleteGame.Caption, GetDictText(1135));
+    EXPECT_EQ(WorkText, "Third game");
+    SaveListClick(2);
+    EXPECT_FALSE(SaveForm.OpenGame.Visible);
+    EXPECT_TRUE(SaveForm.DeleteGame.Visible);
+    SaveFormOpenGameAct();
+    EXPECT_FALSE(SaveFormCloseRequested);
+    EXPECT_EQ(UserChoice, 0);
+}
+
+TEST_F(SaveWindow, OpenModeWithNoSaveShowsTheDisabledOpenLabel) {
+    CurGame.SlotName = "SG000";
+    OpenIn(true);
+    EXPECT_EQ(SaveForm.InfoCaption, "Select A Saved Game");
+    EXPECT_TRUE(SaveForm.Rows.empty());
+    EXPECT_EQ(SaveForm.OpenGame.Caption, GetDictText(1141));
+    EXPECT_TRUE(SaveForm.OpenGame.Visible);
+    EXPECT_FALSE(SaveForm.OpenGame.Enabled);
+    EXPECT_FALSE(SaveForm.ListEnabled);
+}
+
+TEST_F(SaveWindow, WithAllNineHundredNinetyNineSlotsTakenCreateIsDisabled) {
+    for (int n = 1; n <= kSlotCount; ++n) WriteSlot(n, "Game " + std::to_string(n));
+    OpenIn(false);
+    EXPECT_EQ(SaveForm.Rows.size(), 999u);
+    EXPECT_EQ(RowName(998), "SG999");
+    EXPECT_TRUE(SaveForm.FreeSlotName.empty());
+    EXPECT_TRUE(SaveForm.CreateNew.Visible);
+    EXPECT_FALSE(SaveForm.CreateNew.Enabled);
+    SaveFormCreateNewAct();
+    EXPECT_FALSE(SaveForm.Describing);
+}
+
+TEST_F(SaveWindow, DeleteAsksRemovesTheWholeSlotAndHidesOpenUntilARowIsClicked) {
+    WriteSlot(1, "Keep");
+    WriteSlot(2, "Go");
+    WriteDataFile("SavedGames/SG002/sub/inner.dat", "y");
+    OpenIn(true);
+    SaveListClick(1);
+    ExpectMessage(AnsNo);
+    SaveFormDeleteAct();
+    EXPECT_TRUE(fs::exists(SavesDir() / "SG002"));
+    const MessageRequest& ask = ShownMessages().back();
+    EXPECT_EQ(ask.text, GetDictText(1138) + " SG002?");
+    EXPECT_EQ(ask.buttons(), MbYesNo);
+    EXPECT_EQ(ask.defaultButton(), MbDefaultButton2);
+    EXPECT_EQ(ask.icon(), MbCritical);
+    ExpectMessage(AnsYes);
+    SaveFormDeleteAct();
+    EXPECT_FALSE(fs::exists(SavesDir() / "SG002"));
+    ASSERT_EQ(SaveForm.Rows.size(), 1u);
+    EXPECT_FALSE(SaveForm.OpenGame.Visible);
+    EXPECT_FALSE(SaveForm.DeleteGame.Visible);
+    SaveFormOpenGameAct();
+    EXPECT_EQ(UserChoice, 0) << "nothing is opened with no row chosen";
+}
+
+TEST_F(SaveWindow, OpeningADamagedSlotIsRefusedBeforeTheStamp) {
+    ASSERT_TRUE(SaveTheGame());
+    fs::remove(SavesDir() / "SG001" / "Stage.dat");
+    const auto before = FolderBytes(SavesDir() / "SG001");
+    CurGame.SlotName = "SG000";
+    OpenIn(true);
+    ASSERT_EQ(SaveForm.Rows.size(), 1u);
+    EXPECT_FALSE(SaveForm.Rows[0].Damaged) << "its game record is sound";
+    SaveListClick(0);
+    ExpectMessage();
+    SaveFormOpenGameAct();
+    EXPECT_NE(ShownMessages().back().text.find("Stage.dat is missing"), std::string::npos);
+    EXPECT_EQ(UserChoice, 0);
+    EXPECT_FALSE(SaveFormCloseRequested);
+    EXPECT_EQ(CurGame.SlotName.str(), "SG000");
+    EXPECT_EQ(FolderBytes(SavesDir() / "SG001"), before) << "nothing stamped";
+    LoadSaveList();
+    EXPECT_EQ(SaveForm.Rows.size(), 1u) << "still listed";
+}
+
+TEST_F(SaveWindow, TheDescriptionBoxCollapsesBlanksRefusesEmptyAndSavesOnEnter) {
+    OpenIn(false);
+    SaveFormCreateNewAct();
+    EXPECT_TRUE(SaveForm.Describing);
+    EXPECT_FALSE(SaveForm.ListEnabled);
+    EXPECT_EQ(CurGame.SlotName.str(), "SG001");
+    EXPECT_EQ(SaveForm.OpenGame.Caption, "SG001");
+    EXPECT_EQ(SaveForm.DescText, "Red Canyon Pictures");
+    EXPECT_EQ(SaveForm.CreateNew.Caption, GetDictText(1139)) << "the kind tag beside the box";
+    EXPECT_FALSE(SaveForm.CreateNew.Enabled);
+
+    SaveFormTextChanged(std::string(75, 'x'));
+    EXPECT_EQ(SaveForm.DescText.size(), 70u);
+    SaveFormTextChanged("  Gold \r\n  rush   years ");
+    EXPECT_EQ(CurGame.GameDesc.trimmed(), "Gold rush years");
+    EXPECT_FALSE(SaveFormKeyPress('a'));
+    SaveFormTextChanged("   ");
+    ExpectMessage();
+    EXPECT_TRUE(SaveFormKeyPress(13));
+    EXPECT_EQ(ShownMessages().back().text, GetDictText(1144));
+    EXPECT_EQ(ShownMessages().back().icon(), MbCritical);
+    EXPECT_TRUE(SaveForm.Describing) << "the box stays open";
+    EXPECT_FALSE(fs::exists(SavesDir() / "SG001"));
+
+    SaveFormTextChanged("Gold rush years");
+    EXPECT_TRUE(SaveFormKeyPress(13));
+    EXPECT_TRUE(SaveFormCloseRequested);
+    EXPECT_TRUE(fs::exists(SavesDir() / "SG001" / "Game.dat"));
+    UnloadSaveForm();
+    EXPECT_EQ(LastGameDesc, "Gold rush years");
+    OpenIn(false);
+    ASSERT_EQ(SaveForm.Rows.size(), 1u);
+    EXPECT_EQ(SaveForm.Rows[0].Text.substr(7, 15), "Gold rush years");
+    EXPECT_EQ(SaveForm.FreeSlotName, "SG002");
+}
+
+TEST_F(SaveWindow, ABlankDescriptionIsRestoredOnCloseWhileAutoSaveRuns) {
+    LastGameDesc = "Remembered";
+    CurGame.GameDesc = "";
+    CurGame.AutoSave = true;
+    OpenIn(false);
+    SaveFormCloseAct();
+    UnloadSaveForm();
+    EXPECT_EQ(CurGame.GameDesc.trimmed(), "Remembered");
+}
+
+TEST(SaveLabelButtons, ActOnlyWhenReleasedWithinWidthAndTwentyTwoPixelsOfThePress) {
+    struct Case {
+        int x, y;
+        bool acts;
+    };
+    const Case cases[] = {
+        {100, 50, true},  {160, 50, true},  {161, 50, false}, {99, 50, false},
+        {100, 71, true},  {100, 72, false}, {100, 49, false}, {130, 60, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(LabelReleaseActs(100, 50, 60, c.x, c.y), c.acts) << c.x << "," << c.y;
+}
+
+void SaveRender(QDialog& dialog, const char* name) {
+    dialog.show();
+    const QImage shot = dialog.grab().toImage();
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+    EXPECT_EQ(shot.width(), kSaveFormWidth);
+}
+
+TEST(SaveFormRender, BothModes) {
+    ASSERT_TRUE(UseShippedData());
+    WriteSlot(1, "The western years");
+    WriteSlot(3, "Studio wars with friends", false);
+    WriteDataFile("SavedGames/SG004/Game.dat", "");
+    CurGame.SlotName = "SG000";
+    CurGame.HumanFlags[1] = true;
+    CurGame.SingleHuman = true;
+    Players[1].StudioName = "Red Canyon Pictures";
+    WorkText = "Open";
+    LoadSaveForm();
+    SaveListClick(1);
+    auto open = MakeSaveFormDialog(nullptr);
+    SaveRender(*open, "save_form_open.png");
+    open.reset();
+
+    CurGame.SlotName = "SG001";
+    CurGame.StudioNames[1] = "Red Canyon Pictures";
+    WorkText = "";
+    LoadSaveForm();
+    SaveFormCreateNewAct();
+    auto save = MakeSaveFormDialog(nullptr);
+    SaveRender(*save, "save_form_save.png");
+}
+
+}  // namespace
+}  // namespace velmora

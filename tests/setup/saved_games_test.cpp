@@ -1,0 +1,293 @@
+// Saved-game slots: the state files written and read back as twins, the save that keeps the
+// previous one through injected failures, refused slot names, damaged slots refused before
+// anything changes, and the start-up repair of a save cut short.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/disk_files.h"
+#include "platform/files.h"
+#include "setup/saved_games_fixture.h"
+#include "talent/work_schedule_files.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+template <typename T>
+std::string Bytes(const T& v) {
+    return std::string(reinterpret_cast<const char*>(&v), sizeof(T));
+}
+
+// The bytes of every table a slot keeps (the game record without the game dictionary's
+// number and flag, which stay those of the live dictionary).
+std::string TablesImage() {
+    GameRec g = CurGame;
+    g.GameDictFileNo = 0;
+    g.GameDictOpen = false;
+    std::string all = Bytes(WealthTable) + Bytes(Calendar) + Bytes(g) + Bytes(HouseDesign) +
+                      Bytes(Players) + Bytes(Studios) + Bytes(StageTable) + Bytes(WriterNames) +
+                      Bytes(AgentSystem) + Bytes(AgendaCount) + Bytes(TalentMarks) +
+                      Bytes(TalentStatus) + Bytes(TalentStatus2) + Bytes(AuditionList) +
+                      Bytes(AuditionResults) + Bytes(WorkBanks);
+    for (int n = 1; n <= AgendaCount; ++n) all += Bytes(Agenda[n]);
+    for (int n = 1; n <= AwardCon.Count(); ++n) all += Bytes(AwardCon[n]);
+    return all;
+}
+
+void ClearTables() {
+    ResetArtGalleryState();
+    ResetCalendarTables();
+    ResetHouseDesignState();
+    ResetTalentTables();
+    ResetAwardConState();
+    ResetAgendaState();
+    ResetWorkScheduleState();
+    std::memset(static_cast<void*>(&Players), 0, sizeof Players);
+    std::memset(static_cast<void*>(&Studios), 0, sizeof Studios);
+    WriterNames = WriterNamesRec();
+    AgentSystem = AgentSystemRec();
+    const std::string slot = CurGame.SlotName.str();
+    std::memset(static_cast<void*>(&CurGame), 0, sizeof CurGame);
+    CurGame.SlotName = slot;
+}
+
+using SavedGames = SmallGame;
+
+TEST_F(SavedGames, StateFilesAreWrittenInTheirLayoutsAndReadBackAsTheyWere) {
+    ASSERT_TRUE(SaveTheGame());
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(CurGame.CopyLiveFiles.get(), 0);
+    EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001"}));
+
+    const auto slot = FolderBytes(SavesDir() / "SG001");
+    const std::pair<const char*, std::size_t> lengths[] = {
+        {"Art.dat", 13600},      {"cal.dat", 31 * 1825},     {"Game.dat", 15479},
+        {"House.dat", 128},      {"Player.dat", 10 * 21036}, {"Studio.dat", 10 * 22708},
+        {"Stage.dat", 1080},     {"zt_wrt.dat", 15600},      {"as.dat", 29539},
+        {"agw.dat", 2},          {"ag.dat", 2 * 1106},       {"tf.dat", 28800},
+        {"tac1.dat", 31200},     {"tac2.dat", 26400},        {"tInt.dat", 10 * 10800},
+        {"tAud.dat", 10 * 21624}, {"AwardCon.dat", 3 * 882}, {"wDmnth.dat", 18000},
+        // The live files of the working folder, the human studio's own ideas by their name.
+        {"GameSource.sdb", 3000}, {"qvr_proj.dat", 2 * 12215}, {"QVRGameTalent.tdb", 2 * 1471},
+        {"Westerns.sdb", 2000},  {"DailyFlix.dat", 4},       {"award.dat", 8338},
+    };
+    for (const auto& [name, length] : lengths) {
+        ASSERT_TRUE(slot.count(name)) << name;
+        EXPECT_EQ(slot.at(name).size(), length) << name;
+    }
+    EXPECT_EQ(slot.size(), 33u + 6u) << "33 state files and six live files, nothing else";
+    EXPECT_FALSE(slot.count("MyDB02.sdb")) << "a computer studio's own ideas stay behind";
+    EXPECT_FALSE(slot.count("contract.dat"));
+    // A few fields at their offsets.
+    const std::string& game = slot.at("Game.dat");
+    EXPECT_EQ(game.substr(6825, 5), "SG001");
+    EXPECT_EQ(game.substr(9592, 12), "Westerns.sdb");
+    EXPECT_EQ(game.substr(6823, 2), std::string("\0\0", 2)) << "CopyLiveFiles is 0 in a slot";
+    EXPECT_EQ(slot.at("agw.dat"), std::string("\2\0", 2));
+    EXPECT_EQ(slot.at("cal.dat").substr(30 * 1825 + 250, 18), "Last Month Booking");
+    EXPECT_EQ(slot.at("AwardCon.dat").substr(2 * 882 + 34, 19), "Red Canyon Pictures");
+
+    // Read back over cleared tables: everything as it was, the month-31 booking included.
+    const std::string before = TablesImage();
+    ClearTables();
+    ReadOtherFiles();
+    EXPECT_EQ(TablesImage(), before);
+    EXPECT_EQ(Calendar[31].BookedTitle(1, 1).trimmed(), "Last Month Booking");
+    EXPECT_EQ(CurGame.OwnIdeaDBFiles[1].trimmed(), "Westerns.sdb");
+    EXPECT_EQ(FolderBytes(SavesDir() / "SG001"), slot) << "reading creates or changes no file";
+}
+
+TEST_F(SavedGames, AnEmptyAgendaAndOneConsiderationKeepTheirCounts) {
+    ResetAgendaState();
+    ResetAwardConState();
+    ASSERT_TRUE(SaveTheGame());
+    const auto slot = FolderBytes(SavesDir() / "SG001");
+    EXPECT_EQ(slot.at("agw.dat"), std::string("\0\0", 2));
+    EXPECT_EQ(slot.at("ag.dat"), std::string(1106, '\0')) << "one cleared record";
+    EXPECT_EQ(slot.at("AwardCon.dat").size(), 882u);
+    AgendaCount = 5;
+    ReadOtherFiles();
+    EXPECT_EQ(AgendaCount, 0) << "an empty agenda stays empty";
+    EXPECT_EQ(AwardCon.Count(), 1);
+}
+
+TEST_F(SavedGames, ASaveWithoutTheCopyKeepsTheSlotsLiveFiles) {
+    ASSERT_TRUE(SaveTheGame());
+    WriteDataFile("SavedGames/SG000/qvr_proj.dat", std::string(3 * 12215, 'q'));
+    Players[2].StudioCash = Money(5);
+    ASSERT_EQ(CurGame.CopyLiveFiles.get(), 0);
+    ASSERT_TRUE(SaveTheGame());
+    const auto slot = FolderBytes(SavesDir() / "SG001");
+    EXPECT_EQ(slot.at("qvr_proj.dat"), std::string(2 * 12215, 'p')) << "the slot's own copy";
+    ClearTables();
+    ReadOtherFiles();
+    EXPECT_EQ(Players[2].StudioCash, Money(5)) << "the state files were written again";
+}
+
+// Where a save is made to fail, by the count of disk changes it makes: 9 live-file copies,
+// 17 state files and 16 work-schedule files, then the two renames of the swap.
+TEST_F(SavedGames, AFailedSaveLeavesThePreviousSaveAndPlayGoesOn) {
+    ASSERT_TRUE(SaveTheGame());
+    const auto saved = FolderBytes(SavesDir() / "SG001");
+    const auto entries = SavesEntries();
+    struct Case {
+        const char* where;
+        int change;
+    };
+    const Case cases[] = {
+        {"the first live-file copy", 1},
+        {"a live-file copy", 5},
+        {"a state file", 12},
+        {"a work-schedule file", 35},
+        {"the rename of the previous save", 43},
+        {"between the renames", 44},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        const std::size_t shown = ShownMessages().size();
+        Players[2].StudioCash = Money(c.change);
+        CurGame.CopyLiveFiles = true;
+        FailNthDiskChange(c.change);
+        ExpectMessage();
+        EXPECT_FALSE(SaveTheGame());
+        FailNthDiskChange(0);
+        ASSERT_EQ(ShownMessages().size(), shown + 1);
+        EXPECT_NE(ShownMessages().back().text.find("could not be saved into SG001"),
+                  std::string::npos);
+        EXPECT_NE(ShownMessages().back().text.find("injected"), std::string::npos);
+        EXPECT_EQ(FolderBytes(SavesDir() / "SG001"), saved);
+        EXPECT_EQ(SavesEntries(), entries) << "no half-built or previous folder is left";
+        EXPECT_EQ(CurGame.CopyLiveFiles.get(), -1) << "the next save copies again";
+        EXPECT_TRUE(CurGame.GameSourceOpen.isSet()) << "the live files are open again";
+        EXPECT_TRUE(CurGame.PlayerSourceOpen[1].isSet());
+    }
+    // The disk works again: the next save goes through.
+    ASSERT_TRUE(SaveTheGame());
+    EXPECT_NE(FolderBytes(SavesDir() / "SG001"), saved);
+}
+
+TEST_F(SavedGames, AFailedSaveIntoANewSlotAddsNoSlot) {
+    CurGame.SlotName = "SG002";
+    FailNthDiskChange(20);
+    ExpectMessage();
+    EXPECT_FALSE(SaveTheGame());
+    EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000"}));
+}
+
+TEST_F(SavedGames, OnlySlotNamesSG001ToSG999AreSavedInto) {
+    for (const char* name : {"", "SG000", "sg001", "SG01", "SG0A1", "..\\SG", "SG 01", "S G01"}) {
+        SCOPED_TRACE(std::string("slot \"") + name + "\"");
+        const std::size_t shown = ShownMessages().size();
+        CurGame.SlotName = name;
+        ExpectMessage();
+        EXPECT_FALSE(SaveTheGame());
+        EXPECT_EQ(ShownMessages().size(), shown + 1);
+        EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000"}));
+        EXPECT_FALSE(CurGame.GameSourceOpen.isSet()) << "the live files were not touched";
+    }
+    for (const char* name : {"SG001", "SG999", "SG010"}) EXPECT_TRUE(IsSlotName(name)) << name;
+}
+
+TEST_F(SavedGames, AnUnsafeOwnIdeaNameFailsTheSaveWithoutTouchingAPath) {
+    CurGame.OwnIdeaDBFiles[1] = "..\\..\\x.sdb";
+    ExpectMessage();
+    EXPECT_FALSE(SaveTheGame());
+    EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000"}));
+}
+
+// A good slot SG001, damaged one way; the check names the file, and nothing changes.
+TEST_F(SavedGames, ADamagedSlotIsRefusedNamingTheFile) {
+    ASSERT_TRUE(SaveTheGame());
+    const fs::path dir = SavesDir() / "SG001";
+    const auto good = FolderBytes(dir);
+    auto poke = [&](const char* file, std::size_t at, const std::string& bytes) {
+        std::string all = good.at(file);
+        all.replace(at, bytes.size(), bytes);
+        WriteDataFile(std::string("SavedGames/SG001/") + file, all);
+    };
+    struct Case {
+        const char* damage;
+        std::function<void()> apply;
+        const char* file;
+        bool listedAsDamaged;
+    };
+    const Case cases[] = {
+        {"a missing state file", [&] { fs::remove(dir / "Stage.dat"); }, "Stage.dat", false},
+        {"a short state file",
+         [&] { WriteDataFile("SavedGames/SG001/tf.dat", std::string(100, '\0')); }, "tf.dat",
+         false},
+        {"a huge agenda count", [&] { poke("agw.dat", 0, std::string("\x40\x9c", 2)); },
+         "agw.dat", false},
+        {"an agenda shorter than its count", [&] { poke("agw.dat", 0, std::string("\3\0", 2)); },
+         "ag.dat", false},
+        {"considerations not in whole records",
+         [&] { WriteDataFile("SavedGames/SG001/AwardCon.dat", std::string(900, '\0')); },
+         "AwardCon.dat", false},
+        {"no consideration at all",
+         [&] { WriteDataFile("SavedGames/SG001/AwardCon.dat", ""); }, "AwardCon.dat", false},
+        {"a bad value tag", [&] { poke("Game.dat", 5252 + 6, std::string("\5\0", 2)); },
+         "Game.dat", true},
+        {"an unsafe own-idea name", [&] { poke("Game.dat", 9592, "..\\evil.sdb "); }, "Game.dat",
+         true},
+        {"a missing own-idea copy", [&] { fs::remove(dir / "Westerns.sdb"); }, "Westerns.sdb",
+         false},
+        {"a live file in part records",
+         [&] { WriteDataFile("SavedGames/SG001/qvr_proj.dat", std::string(100, 'p')); },
+         "qvr_proj.dat", false},
+        {"a short game record", [&] { WriteDataFile("SavedGames/SG001/Game.dat", "x"); },
+         "Game.dat", true},
+        {"no game record", [&] { fs::remove(dir / "Game.dat"); }, "Game.dat", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        for (const auto& [name, bytes] : good) WriteDataFile("SavedGames/SG001/" + name, bytes);
+        c.apply();
+        const auto damaged = FolderBytes(dir);
+        const std::string before = TablesImage();
+        const SlotCheck check = CheckSavedSlot("SG001");
+        EXPECT_FALSE(check.Ok());
+        EXPECT_EQ(check.File, c.file) << check.Reason;
+        EXPECT_EQ(CheckSlotGameRecord("SG001").Ok(), !c.listedAsDamaged);
+        CurGame.SlotName = "SG001";
+        EXPECT_THROW(ReadOtherFiles(), RuntimeError);
+        EXPECT_EQ(TablesImage(), before) << "no table changed";
+        EXPECT_EQ(FolderBytes(dir), damaged) << "the slot is unchanged";
+    }
+}
+
+TEST_F(SavedGames, StartUpRemovesAHalfBuiltSaveAndUndoesAnInterruptedSwap) {
+    WriteDataFile("SavedGames/SG003.saving/Game.dat", "half");
+    WriteDataFile("SavedGames/SG004.previous/Game.dat", "the save before");
+    WriteDataFile("SavedGames/SG005.previous/Game.dat", "old");
+    WriteDataFile("SavedGames/SG005/Game.dat", "new");
+    WriteDataFile("SavedGames/Notes.previous/keep.txt", "not a slot");
+    RecoverSavedGameFolders();
+    EXPECT_EQ(SavesEntries(),
+              (std::vector<std::string>{"Notes.previous", "SG000", "SG004", "SG005"}));
+    EXPECT_EQ(ReadNativeFile(SavesDir() / "SG004" / "Game.dat"), "the save before");
+    EXPECT_EQ(ReadNativeFile(SavesDir() / "SG005" / "Game.dat"), "new");
+}
+
+TEST_F(SavedGames, DeletingASlotRemovesItWholeWithoutFollowingLinks) {
+    WriteDataFile("Outside/keep.dat", "mine");
+    WriteDataFile("SavedGames/SG002/Game.dat", "x");
+    WriteDataFile("SavedGames/SG002/sub/inner.dat", "y");
+    fs::create_directory_symlink(DataDir() / "Outside", SavesDir() / "SG002" / "link");
+    EXPECT_TRUE(DeleteSlotFolder("SG002"));
+    EXPECT_FALSE(fs::exists(SavesDir() / "SG002"));
+    EXPECT_EQ(ReadNativeFile(DataDir() / "Outside" / "keep.dat"), "mine");
+    // A slot folder that is itself a link is refused with a message.
+    fs::create_directory_symlink(DataDir() / "Outside", SavesDir() / "SG003");
+    ExpectMessage();
+    EXPECT_FALSE(DeleteSlotFolder("SG003"));
+    EXPECT_TRUE(fs::exists(DataDir() / "Outside" / "keep.dat"));
+}
+
+}  // namespace
+}  // namespace velmora
