@@ -78,6 +78,9 @@ class SaveFormDialog : public QDialog {
 
         info_ = new QLabel(this);
         info_->setFont(BoldFont(MainFontName));
+        QPalette infoPal = info_->palette();
+        infoPal.setColor(QPalette::WindowText, ToQColor(CurGame.HiliteColor));
+        info_->setPalette(infoPal);
         info_->move(kSaveListLeft, 5);
         list_ = new QListWidget(this);
         list_->setGeometry(kSaveListLeft, kSaveListTop, kSaveListWidth, kSaveListHeight);
@@ -119,7 +122,10 @@ class SaveFormDialog : public QDialog {
             }
             rowsStale_ = false;
         }
-        if (f.ChosenRow < 0) list_->clearSelection();
+        if (f.ChosenRow < 0)
+            list_->clearSelection();
+        else if (list_->currentRow() != f.ChosenRow)
+            list_->setCurrentRow(f.ChosenRow);
         list_->setEnabled(f.ListEnabled);
         const int below = kSaveButtonsTop;
         const int right = kSaveListLeft + kSaveListWidth;

@@ -191,9 +191,18 @@ SlotCheck CheckWholeRecords(const std::string& folder, const std::string& name, 
 }
 
 // A name from the game record that joins a folder: blank (none) or one plain name.
+// A never-written text field holds zero bytes; it names nothing, as blanks do.
+template <std::size_t N>
+std::string StoredName(const FixedText<N>& text) {
+    std::string name = text.str();
+    const auto first = name.find_first_not_of(std::string(" \0", 2));
+    if (first == std::string::npos) return {};
+    return name.substr(first, name.find_last_not_of(std::string(" \0", 2)) - first + 1);
+}
+
 template <std::size_t N>
 bool NameIsSafe(const FixedText<N>& text, bool required) {
-    const std::string name = text.trimmed();
+    const std::string name = StoredName(text);
     if (name.empty()) return !required;
     return IsSafeName(name);
 }
@@ -323,7 +332,7 @@ SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* out) {
     for (int s = 1; s <= 10; ++s)
         if (!NameIsSafe(g.OwnIdeaDBFiles[s], g.HumanFlags[s] == Flag::True))
             return Fail("Game.dat", "names an own-idea file that is not a plain file name (\"" +
-                                        g.OwnIdeaDBFiles[s].trimmed() + "\")");
+                                        StoredName(g.OwnIdeaDBFiles[s]) + "\")");
     bool names = NameIsSafe(g.ActorDBFile, false) && NameIsSafe(g.ActressDBFile, false) &&
                  NameIsSafe(g.ProducerDBFile, false) && NameIsSafe(g.DirectorDBFile, false);
     for (int k = 1; k <= 13; ++k) names = names && NameIsSafe(g.SourceDBFiles[k], false);
@@ -335,7 +344,7 @@ SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* out) {
           &g.MidMenuPicFile})
         if (!NameIsSafe(*picture, false))
             return Fail("Game.dat", "names a picture that is not a plain file name (\"" +
-                                        picture->trimmed() + "\")");
+                                        StoredName(*picture) + "\")");
     if (out) *out = g;
     return {};
 }

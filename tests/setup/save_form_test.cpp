@@ -160,7 +160,7 @@ TEST_F(SaveWindow, OpeningADamagedSlotIsRefusedBeforeTheStamp) {
     EXPECT_EQ(UserChoice, 0);
     EXPECT_FALSE(SaveFormCloseRequested);
     EXPECT_EQ(CurGame.SlotName.str(), "SG000");
-    EXPECT_EQ(FolderBytes(SavesDir() / "SG001"), before) << "nothing stamped";
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == before) << "nothing stamped";
     LoadSaveList();
     EXPECT_EQ(SaveForm.Rows.size(), 1u) << "still listed";
 }

@@ -57,6 +57,24 @@ std::string MaskGameRecord(std::string bytes) {
     return bytes;
 }
 
+// Player.dat without the talent-list settings, which a load returns to their defaults for
+// every studio (ResetPlayerCounters).
+std::string MaskListSettings(std::string bytes) {
+    for (std::size_t r = 0; r + kPlayerRecLength <= bytes.size(); r += kPlayerRecLength) {
+        bytes.replace(r + 818, 240, 240, '\0');
+        bytes.replace(r + 1424, 6, 6, '\0');
+    }
+    return bytes;
+}
+
+// The offset of the first byte that differs, -1 when none does.
+long long FirstDifference(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return static_cast<long long>(i);
+    return a.size() == b.size() ? -1 : static_cast<long long>(n);
+}
+
 TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
     CurGame.OwnIdeaDBFiles[1] = "Westerns.sdb";
@@ -111,10 +129,13 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     for (const auto& [name, bytes] : first) {
         SCOPED_TRACE(name);
         ASSERT_TRUE(second.count(name));
-        if (name == "Game.dat")
-            EXPECT_TRUE(MaskGameRecord(second.at(name)) == MaskGameRecord(bytes));
+        if (name == "Player.dat")
+            EXPECT_EQ(FirstDifference(MaskListSettings(second.at(name)), MaskListSettings(bytes)),
+                      -1);
+        else if (name == "Game.dat")
+            EXPECT_EQ(FirstDifference(MaskGameRecord(second.at(name)), MaskGameRecord(bytes)), -1);
         else
-            EXPECT_TRUE(second.at(name) == bytes);
+            EXPECT_EQ(FirstDifference(second.at(name), bytes), -1);
     }
 }
 
