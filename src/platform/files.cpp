@@ -99,8 +99,8 @@ std::vector<std::string> SplitLines(const std::string& content) {
     return lines;
 }
 
-bool ReadWholeFile(const std::filesystem::path& p, std::string& out) {
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+bool ReadWholeFile(const std::filesystem::path& p, std::string& out, int extraFlags = 0) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | extraFlags);
     if (fd < 0) return false;
     out.clear();
     char buf[65536];
@@ -352,21 +352,7 @@ bool ReadFileBytes(std::string_view path, std::string& bytes) {
     const auto p = ResolvePath(path);
     std::error_code ec;
     if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(p, ec))) return false;
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + " (" + p.string() + ")");
-        }
-        if (n == 0) break;
-        bytes.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
+    return ReadWholeFile(p, bytes, O_NOFOLLOW);
 }
 
 void WriteFileBytes(std::string_view path, std::string_view bytes) {

@@ -152,6 +152,15 @@ std::string RecordsBytes(const T* first, int count, std::size_t length) {
     return bytes;
 }
 
+// A growable table becomes the first `count` records of `bytes`.
+template <typename T>
+void TakeRecords(GrowableArray1<T>& table, const std::string& bytes, int count) {
+    table.Empty();
+    table.Resize(count);
+    for (int n = 1; n <= count; ++n)
+        std::memcpy(static_cast<void*>(&table[n]), bytes.data() + (n - 1) * sizeof(T), sizeof(T));
+}
+
 void WriteState(const std::string& name, const std::string& bytes) {
     WriteFileBytes(InFolder(SlotFolder, name), bytes);
 }
@@ -435,22 +444,10 @@ void ReadOtherFiles() {
     }
     std::int16_t count = 0;
     std::memcpy(&count, countBytes.data(), 2);
-    const int items = std::max<int>(1, count);
-    Agenda.Empty();
-    Agenda.Resize(items);
-    for (int n = 1; n <= items; ++n)
-        std::memcpy(static_cast<void*>(&Agenda[n]),
-                    agendaBytes.data() + static_cast<std::size_t>(n - 1) * kAgendaRecLen,
-                    kAgendaRecLen);
+    TakeRecords(Agenda, agendaBytes, std::max<int>(1, count));
     AgendaCount = count;
     for (std::size_t i = 0; i < after.size(); ++i) PutImage(afterBytes[i], after[i], after[i].First);
-    const int considerations = static_cast<int>(awardBytes.size() / kAwardConRecLen);
-    AwardCon.Empty();
-    AwardCon.Resize(considerations);
-    for (int n = 1; n <= considerations; ++n)
-        std::memcpy(static_cast<void*>(&AwardCon[n]),
-                    awardBytes.data() + static_cast<std::size_t>(n - 1) * kAwardConRecLen,
-                    kAwardConRecLen);
+    TakeRecords(AwardCon, awardBytes, static_cast<int>(awardBytes.size() / kAwardConRecLen));
     ReadWorkScheduleFiles(SlotFolder);
 }
 
