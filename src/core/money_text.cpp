@@ -20,20 +20,23 @@ std::array<std::string, 28> NumberWords() {
     return words;
 }
 
+// The words of n (0-999), each followed by a blank: the hundreds, then with flag -1 the
+// joining word (also for a number without hundreds), the tens from twenty-one on, the units or
+// a number 1-20 by its own word.
 std::string Below1000(int n, int flag, const std::array<std::string, 28>& words) {
     std::string s;
     if (n >= 100) {
         s += words[static_cast<std::size_t>(n / 100)] + " " + GetDictText(1764) + " ";
         n %= 100;
-        if (flag == -1) {
-            std::string joining = GetDictText(1445);
-            std::transform(joining.begin(), joining.end(), joining.begin(), [](char c) {
-                return static_cast<unsigned char>(c) < 128
-                           ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
-                           : c;
-            });
-            s += joining + " ";
-        }
+    }
+    if (flag == -1) {
+        std::string joining = GetDictText(1445);
+        std::transform(joining.begin(), joining.end(), joining.begin(), [](char c) {
+            return static_cast<unsigned char>(c) < 128
+                       ? static_cast<char>(std::tolower(static_cast<unsigned char>(c)))
+                       : c;
+        });
+        s += joining + " ";
     }
     if (n > 20) {
         s += words[static_cast<std::size_t>(n / 10 + 18)] + " ";
@@ -90,7 +93,7 @@ std::string PlainAmountText(Money amount) {
 }
 
 std::string NumberBelow1000InWords(int n, int flag) {
-    if (n <= 0 || n > 999) return {};
+    if (n < 0 || n > 999) return {};
     return Below1000(n, flag, NumberWords());
 }
 

@@ -20,8 +20,9 @@ std::string PlainAmountText(Money amount);
 // The amount spelled in words, each word followed by a blank; a negative amount gives
 // "NEGATIVE" and the words, and the caller's amount becomes its absolute value.
 std::string AmountInWords(Money& amount);
-// The words for a number 1-999 (empty for 0); with flag -1 the joining word of game text
-// 1445 follows the hundreds.
+// The words for a number 0-999, each followed by a blank (empty for 0 and for a number outside
+// 0-999); with flag -1 the joining word of game text 1445, in lower case, follows the hundreds,
+// so 0 with flag -1 gives the joining word alone.
 std::string NumberBelow1000InWords(int n, int flag);
 // Game text 267 for -1, text 268 for any other value.
 std::string YesNoText(int flag);

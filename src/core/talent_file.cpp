@@ -97,6 +97,10 @@ void ReadTalentRecInto(TalentRec& buffer) {
     if (!ok) ShowTalentReadFailed(PeekTalentId);
 }
 
+bool CurTalentReadFailed() {
+    return gCurTalentReadFailed;
+}
+
 void MarkCurTalentFresh() {
     gCurTalentReadFailed = false;
 }

@@ -32,6 +32,9 @@ void WriteTalentRec();
 // Fills buffer from record PeekTalentId through a private opening of the game talent file,
 // leaving CurTalent and the kept-open file alone; the read-failure message on a failure.
 void ReadTalentRecInto(TalentRec& buffer);
+// True while CurTalent holds what is left of a failed read (a zero-filled buffer that
+// WriteTalentRec refuses).
+bool CurTalentReadFailed();
 // Marks CurTalent as a record set up afresh in memory (new talent), not a failed read.
 void MarkCurTalentFresh();
 // Empties the three production-deal entries of a talent record (dates, years, subsidy, terms

@@ -14,6 +14,7 @@
 #include "platform/paths.h"
 #include "setup/dice.h"
 #include "setup/talent_generator.h"
+#include "talent/talent_entry.h"
 #include "ui/progress_form.h"
 
 namespace velmora {
@@ -51,39 +52,11 @@ std::string CheckedDatabasePath(const KindSource& kind) {
     return path;
 }
 
-// The salary and points of the talent's own job.
-Money OwnSalary(const TalentRec& t, int kind) {
-    if (kind == CatProducer) return t.SalaryAsProducer;
-    if (kind == CatDirector) return t.SalaryAsDirector;
-    return t.SalaryAsTalent;
-}
+// The points of the talent's own job.
 int OwnPoints(const TalentRec& t, int kind) {
     if (kind == CatProducer) return t.PointsAsProducer;
     if (kind == CatDirector) return t.PointsAsDirector;
     return t.PointsAsTalent;
-}
-
-// The requirement profile of talent id: for producers and directors the visionary rating
-// comes before authority, the reverse of their order in the record.
-void FillProfile(const TalentRec& t, int kind, int id) {
-    std::array<int, kTalentProfileBytes> p{};
-    if (kind == CatActor || kind == CatActress) {
-        p = {t.ActionRating,
-             t.ComedyRating,
-             t.DramaRating,
-             t.HumilityRating,
-             t.SexAppealRating,
-             t.ScreenPresenceRating,
-             t.WorkEthicRating,
-             t.ComposureRating,
-             t.TakesDirectionRating,
-             t.TakesSmallRoles.get() == Flag::True ? 1 : 0,
-             t.DoesNudity.get() == Flag::True ? 1 : 0};
-    } else {
-        const auto& a = kind == CatProducer ? t.ProducerAttrs : t.DirectorAttrs;
-        p = {a[1], a[2], a[3], a[5], a[4], a[6], a[7], a[8], a[9], 0, 0};
-    }
-    for (int k = 1; k <= kTalentProfileBytes; ++k) TalentStatus2.TalentRatings(k, id) = p[k - 1];
 }
 
 // One database record r of a kind becomes talent id with its game-start values.
@@ -91,7 +64,7 @@ void AddTalent(int kind, int r, int id, TierPlaces& tierPlaces, const TierSalari
     TalentRec& t = CurTalent;
     t.GameDbIndex = id;
     GenerateTalentAttributes(tierPlaces, tierSalaries);
-    TalentMarks.Salary[id] = OwnSalary(t, kind);
+    TalentMarks.Salary[id] = JobSalary(t, id);
     TalentMarks.FirstAgentIdx[id] = t.AgentIdx;
     const bool active = r <= kActiveTalentPerKind;
     t.Active = active;
@@ -114,7 +87,7 @@ void AddTalent(int kind, int r, int id, TierPlaces& tierPlaces, const TierSalari
         TalentStatus.TalentSmallRoles[id] = t.TakesSmallRoles.get();
     }
     TalentStatus.TalentPoints[id] = OwnPoints(t, kind);
-    FillProfile(t, kind, id);
+    SetTalentProfile(t, id, kind == CatProducer ? kProducerRole : kind == CatDirector ? kDirectorRole : 1);
 }
 
 }  // namespace

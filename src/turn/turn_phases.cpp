@@ -17,6 +17,7 @@
 #include "turn/award_considerations.h"
 #include "turn/calendar_shift.h"
 #include "turn/human_turn_start.h"
+#include "turn/new_talent.h"
 #include "turn/production_deals.h"
 #include "turn/release_countdown.h"
 #include "turn/source_buy_allowance.h"
@@ -24,6 +25,7 @@
 #include "turn/talent_retirements.h"
 #include "turn/turn_helpers.h"
 #include "turn/turn_steps.h"
+#include "turn/year_end.h"
 #include "turn/yearly_upkeep.h"
 #include "ui/screen_items.h"
 
@@ -74,6 +76,8 @@ TurnPhaseSet DefaultTurnPhases() {
     p.TransferConToNom = TransferConToNom;
     p.TalentRetiringCheck = TalentRetiringCheck;
     p.CheckTalentDies = CheckTalentDies;
+    p.RunYearEnd = RunYearEnd;
+    p.StartNewTalent = StartNewTalent;
     return p;
 }
 

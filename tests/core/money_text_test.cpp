@@ -69,11 +69,27 @@ TEST(MoneyText, AmountInWordsOfANegativeAmountMakesItPositive) {
     EXPECT_EQ(a, Money(5));
 }
 
-TEST(MoneyText, HundredsWithTheJoiningWord) {
+TEST(MoneyText, NumbersBelow1000WithAndWithoutTheJoiningWord) {
     test::OpenStandardGameDict();
-    EXPECT_EQ(NumberBelow1000InWords(342, -1), "three hundred and forty two ");
-    EXPECT_EQ(NumberBelow1000InWords(342, 0), "three hundred forty two ");
-    EXPECT_EQ(NumberBelow1000InWords(0, 0), "");
+    struct Case {
+        int n;
+        int flag;
+        const char* words;
+    };
+    const Case cases[] = {
+        {0, 0, ""},
+        {0, -1, "and "},  // the joining word stands even without hundreds
+        {20, 0, "twenty "},
+        {20, -1, "and twenty "},
+        {115, 0, "one hundred fifteen "},
+        {115, -1, "one hundred and fifteen "},
+        {342, -1, "three hundred and forty two "},
+        {999, 0, "nine hundred ninety nine "},
+        {999, -1, "nine hundred and ninety nine "},
+        {1000, -1, ""},  // outside 0-999
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NumberBelow1000InWords(c.n, c.flag), c.words) << c.n << " " << c.flag;
 }
 
 TEST(MoneyText, YesNoAndOnOff) {

@@ -32,6 +32,8 @@ struct TurnFixture : ::testing::Test {
         // The talent events read the talent file; their own tests run them.
         TurnPhases.TalentRetiringCheck = nullptr;
         TurnPhases.CheckTalentDies = nullptr;
+        TurnPhases.RunYearEnd = nullptr;
+        TurnPhases.StartNewTalent = nullptr;
         TurnPhaseRecorder = [this](std::string_view name) {
             ran.push_back(std::to_string(CurPlayer) + ":" + std::string(name));
         };
