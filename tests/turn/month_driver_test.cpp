@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "../../bench/month_driver.h"
 #include "app/main_menu_actions.h"
@@ -14,6 +15,7 @@
 #include "app/state.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/talent_tables.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -77,6 +79,61 @@ void FreshRun() {
     DataPath = DataDir().string();
     SeedRandom(12345);
     SetFixedClock(ClockDateTime{2026, 1, 15, 12, 0, 0, 0});
+}
+
+// A new game played to November of its first year, then on through March of the second: one
+// year end ages the talent in play, and March brings one newcomer of the kind the year end's
+// new order names for it. Returns the talent file and the per-talent tables.
+std::string PlayThroughTheFirstYearEnd() {
+    DataImageFolder = ImageFolder();
+    HandBoxesToGraphicsHost();
+    WriteFullSizeDatabases();
+    PrepareDataFolders();
+    for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
+    CurGame.Difficulty = 2;
+    CurGame.StudioAIMode = 2;
+    StartOrResumeGame();
+    EXPECT_EQ(bench::PlayComputerMonths(10), 10);
+    EXPECT_EQ(CurGame.GameMonth[1], 11);
+    EXPECT_EQ(CurGame.YearsPlayed, 0);
+    const TalentStatusRec november = TalentStatus;
+    const TalentMarksRec marks = TalentMarks;
+
+    EXPECT_EQ(bench::PlayComputerMonths(4), 4);
+    EXPECT_EQ(CurGame.GameMonth[1], 3);
+    EXPECT_EQ(CurGame.YearsPlayed, 1);
+    EXPECT_NE(CurGame.ArtChangeByYear[1], 0) << "the year end moved the art market";
+    EXPECT_EQ(CurGame.ArtChangeByYear[2], 0) << "once";
+    int aged = 0;
+    for (int id = 1; id <= kTalentIdCount; ++id) {
+        if (!november.TalentActive[id].isSet() || !TalentStatus.TalentActive[id].isSet()) continue;
+        if (marks.Mark[id] == 0) continue;
+        EXPECT_EQ(TalentMarks.Mark[id], marks.Mark[id] + 1) << id;
+        ++aged;
+    }
+    EXPECT_GT(aged, 1900);
+    // Codes of the order: 1 actor, 2 director, 3 actress, 4 producer; first ids by code.
+    const int firstIds[5] = {0, 1, 1801, 601, 1201};
+    const int code = CurGame.NewTalentOrder[1];
+    std::vector<int> entered;
+    for (int id = 1; id <= kTalentIdCount; ++id)
+        if (!november.TalentActive[id].isSet() && TalentStatus.TalentActive[id].isSet())
+            entered.push_back(id);
+    EXPECT_EQ(entered, std::vector<int>{firstIds[code] + 500});
+    EXPECT_EQ(TalentMarks.Salary[firstIds[code] + 500], Money(50000));
+
+    CloseAllFiles();
+    return ReadNativeFile(DataDir() / "SavedGames" / "SG000" / "QVRGameTalent.tdb") +
+           Bytes(TalentMarks) + Bytes(TalentStatus) + Bytes(TalentStatus2);
+}
+
+TEST(MonthDriver, TheFirstYearEndAndMarchsNewcomerPlayedTwiceLeaveTheSameTalent) {
+    const std::string first = PlayThroughTheFirstYearEnd();
+    FreshRun();
+    const std::string second = PlayThroughTheFirstYearEnd();
+    EXPECT_GT(first.size(), 2400u * 1471u);
+    EXPECT_TRUE(first == second) << "the talent differ";
+    EXPECT_TRUE(ShownMessages().empty());
 }
 
 TEST(MonthDriver, TwoYearsOfTheSameNewGamePlayedTwiceLeaveTheSameGame) {
