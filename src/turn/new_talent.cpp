@@ -79,12 +79,26 @@ void NewcomerPay(TalentRec& t) {
     t.PerDiemMonthly = kNewTalentPerDiem;
 }
 
-// Step 3: the first record not in play of the kind's last 200 ids becomes the newcomer, with
-// its database name and age. False when there is none or it cannot be read.
+// Whether the record of talent id says the talent has died. The monthly death check takes a
+// talent out of play, so its id looks free; it must not come back as a newcomer under its own
+// name. A record that cannot be peeked at counts as not dead (its read reports the failure).
+bool RecordSaysDead(int id) {
+    TalentRec peek;
+    try {
+        GetRecord(CurGame.TalentFileNo, id, peek);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    return peek.Dead == Flag::True;
+}
+
+// Step 3: the first record not in play of the kind's last 200 ids (a dead talent's passed
+// over) becomes the newcomer, with its database name and age. False when there is none or it
+// cannot be read.
 bool TakeFreeRecord(const NewKind& k) {
     int id = 0;
     for (int i = k.lastId - (kFreeSearchIds - 1); i <= k.lastId; ++i) {
-        if (TalentStatus.TalentActive[i] == Flag::False) {
+        if (TalentStatus.TalentActive[i] == Flag::False && !RecordSaysDead(i)) {
             id = i;
             break;
         }

@@ -176,6 +176,24 @@ TEST_F(NewTalent, NoFreeRecordInTheLastTwoHundredCreatesNobody) {
     EXPECT_EQ(NewsRecordCount(NewsFile::Obituaries), 0);
 }
 
+// Regression: a talent the monthly death check took out of play left its id free, and the next
+// newcomer of the kind was that talent again, under its own name and still marked dead.
+TEST_F(NewTalent, ADeadTalentsRecordIsNotTakenForANewcomer) {
+    for (int id = 1; id <= 500; ++id) TalentStatus.TalentActive[id] = true;
+    test::PutTalent(410, "Late", "Star");
+    CurTalent.Dead = true;
+    WriteTalentRec();
+    TalentStatus.TalentActive[410] = false;  // as the death check leaves it
+    Month(3);
+
+    StartNewTalent();
+
+    EXPECT_EQ(CurTalentId, 501);
+    EXPECT_FALSE(TalentStatus.TalentActive[410].isSet());
+    EXPECT_EQ(test::TalentOnDisk(410).FirstName.trimmed(), "Late");
+    EXPECT_FALSE(test::TalentOnDisk(410).Active.isSet());
+}
+
 // A full kind: a talent not hired at offset 100-499 dies and the newcomer takes the id.
 TEST_F(NewTalent, AFullKindLosesATalentWhoseIdTheNewcomerTakes) {
     struct Case {
