@@ -128,14 +128,7 @@ void DrawSalaryBlock(TalentRec& t, int kind, int score, TierPlaces& TierRemainin
             t.SalaryAsDirector = TierSalary[tier];
     }
 
-    t.PointsAsTalent = 0;
-    t.PointsAsDirector = 0;
-    t.PointsAsProducer = 0;
-    t.PointsAsWriter = 0;
-    t.PayOrPlayTalent = false;
-    t.PayOrPlayDirector = false;
-    t.PayOrPlayProducer = false;
-    t.PayOrPlayWriter = false;
+    ClearPointsAndPayOrPlay(t);
     const bool top = tier == 1;
     const bool high = tier >= 2 && tier <= 4;
     if (performer) {
@@ -195,6 +188,17 @@ void SetRandomTalentIdCode() {
         code += group;
     }
     CurTalent.UniqueIdx = code;
+}
+
+void ClearPointsAndPayOrPlay(TalentRec& t) {
+    t.PointsAsTalent = 0;
+    t.PointsAsDirector = 0;
+    t.PointsAsProducer = 0;
+    t.PointsAsWriter = 0;
+    t.PayOrPlayTalent = false;
+    t.PayOrPlayDirector = false;
+    t.PayOrPlayProducer = false;
+    t.PayOrPlayWriter = false;
 }
 
 void GenerateTalentAttributes(TierPlaces& TierRemaining, const TierSalaries& TierSalary) {

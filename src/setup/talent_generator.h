@@ -6,6 +6,7 @@
 
 #include "base/fields.h"
 #include "base/money.h"
+#include "core/talent_record.h"
 
 namespace velmora {
 
@@ -21,6 +22,8 @@ void SetTalentSalaryTiers(int kind, TierPlaces& TierRemaining, TierSalaries& Tie
 // Draws the attributes of CurTalent (its Game DB Index set first) under the game's talent
 // switches, placing a regenerated salary in the run's tier table. Writes no file.
 void GenerateTalentAttributes(TierPlaces& TierRemaining, const TierSalaries& TierSalary);
+// The four points bytes of a talent record 0 and its four pay-or-play flags off.
+void ClearPointsAndPayOrPlay(TalentRec& t);
 // Gives CurTalent a new twelve-digit Unique IDX: four groups of three digits, each 000-998.
 void SetRandomTalentIdCode();
 

@@ -119,14 +119,7 @@ bool TakeFreeRecord(const NewKind& k) {
     GenerateTalentAttributes(tierPlaces, tierSalaries);
     t.Active = true;
     NewcomerPay(t);
-    t.PointsAsTalent = 0;
-    t.PointsAsDirector = 0;
-    t.PointsAsProducer = 0;
-    t.PointsAsWriter = 0;
-    t.PayOrPlayTalent = false;
-    t.PayOrPlayDirector = false;
-    t.PayOrPlayProducer = false;
-    t.PayOrPlayWriter = false;
+    ClearPointsAndPayOrPlay(t);
     t.PicFile = "";
     TalentMarks.Salary[id] = kNewTalentSalary;
     return true;
