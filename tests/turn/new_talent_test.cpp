@@ -352,7 +352,7 @@ TEST_F(NewTalentName, EveryPairInUseEndsInAnErrorAfterTenThousandDraws) {
         EXPECT_NE(e.text().find("10000 draws"), std::string::npos) << e.text();
     }
     EXPECT_EQ(RandomDrawCount() - before, 2 * kNameDrawLimit);
-    EXPECT_EQ(CurTalent.FirstName.trimmed(), "");
+    EXPECT_TRUE(CurTalent.FirstName == TalentRec().FirstName) << "the buffer keeps its name";
     EXPECT_EQ(FreeFile(), freeNumber) << "the name file is closed";
 }
 

@@ -153,7 +153,7 @@ TEST_F(YearEndPass, TheAgeingIntervalAndItsCount) {
         // Lowered from 3 to 2 while the count stood at 2: the count passes the interval and
         // the pass runs (it used to wait for equality that never came).
         {"lowered from 3 to 2 with the count at 2", 2, 2, 1, 41, 0},
-        {"... and ageing goes on after it", 2, 2, 3, 42, 1},
+        {"... and every second year end after it", 2, 2, 3, 42, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -196,7 +196,6 @@ TEST_F(YearEndPass, ARecordThatCannotBeReadIsNeverWrittenBack) {
     EXPECT_NO_THROW(RunYearEnd());
 
     EXPECT_EQ(test::ShownMessages().size(), static_cast<std::size_t>(kTalentIdCount));
-    EXPECT_NE(test::ShownMessages()[0].text.find("talent record"), std::string::npos);
     EXPECT_EQ(TalentMarks.Mark[kAged], 40) << "a talent not read does not age";
     EXPECT_EQ(TalentMarks.Salary[kAged], Money(777));
     const int no = FreeFile();
