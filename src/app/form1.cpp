@@ -37,7 +37,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
 #include "production/marketing_hooks.h"
 #include "production/minimum_bid_window.h"

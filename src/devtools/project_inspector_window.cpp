@@ -20,7 +20,7 @@
 #include "devtools/inspector_widgets.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 
 namespace velmora {
 

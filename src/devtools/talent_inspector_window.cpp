@@ -25,7 +25,7 @@
 #include "devtools/project_inspector.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 
 namespace velmora {
 

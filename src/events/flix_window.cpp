@@ -12,7 +12,7 @@
 #include "assistant/assistant_window.h"
 #include "core/hooks.h"
 #include "events/trade_paper.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "records/records_window_tools.h"
 
 namespace velmora {

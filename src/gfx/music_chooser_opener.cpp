@@ -19,7 +19,7 @@
 #include "core/startup_files.h"
 #include "gfx/music_chooser.h"
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
 
 namespace velmora {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -49,6 +48,8 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+namespace {
+
 QFont MakeFont(const FontSpec& spec) {
     QFont f(QString::fromStdString(Cp1252ToUtf8(MappedFontFamily(spec.name))));
     f.setPixelSize(std::max(1, FontPixelSize(spec.size)));
@@ -58,12 +59,6 @@ QFont MakeFont(const FontSpec& spec) {
     f.setStrikeOut(spec.strikethru);
     return f;
 }
-
-QColor QtColour(Colour colour) {
-    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
-}
-
-namespace {
 
 // A font and its metrics, built once per font spec: building them is what text drawing
 // spends most of its time on, and the game uses only a handful of fonts. Entries are never
@@ -732,9 +727,14 @@ bool PictureBox::SaveImageBmp(std::string_view gamePath) const {
     return d_->image.save(NativeName(ResolvePath(gamePath)), "BMP");
 }
 
-const QImage& ShownImage(const PictureBox& box) {
+ShownPixels ShownScreen(const PictureBox& box) {
     box.impl().SyncScreen();
-    return box.impl().screen;
+    const QImage& s = box.impl().screen;
+    return {s.constBits(), s.width(), s.height(), static_cast<int>(s.bytesPerLine())};
+}
+
+std::string FontDescription(const FontSpec& spec) {
+    return MakeFont(spec).toString().toStdString();
 }
 
 void PictureBox::SetChangeListener(std::function<void()> listener) {

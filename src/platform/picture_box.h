@@ -237,6 +237,20 @@ class PictureBox {
     std::unique_ptr<Impl> d_;
 };
 
+// What the screen of a box shows, as rows of 32-bit 0xffRRGGBB pixels, for a window to paint.
+// The pixels stay valid until the box next changes.
+struct ShownPixels {
+    const unsigned char* bits = nullptr;
+    int width = 0;
+    int height = 0;
+    int bytesPerLine = 0;
+};
+ShownPixels ShownScreen(const PictureBox& box);
+
+// The font the boxes draw a font spec with, in the window toolkit's own text form, so that
+// window code builds the very same font.
+std::string FontDescription(const FontSpec& spec);
+
 // Copies a rectangle of the source's drawing surface onto the destination's with a raster
 // operation; the part outside the source is left alone. False for a missing box.
 bool BitBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX, int srcY,

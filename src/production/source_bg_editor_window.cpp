@@ -21,7 +21,7 @@
 #include "core/startup_files.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
 #include "production/source_background.h"
 #include "production/source_bg_editor.h"

@@ -13,7 +13,7 @@
 
 #include "core/game_records.h"
 #include "core/startup_files.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "records/filmography.h"
 #include "records/records_window_tools.h"
 

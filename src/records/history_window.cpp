@@ -17,7 +17,7 @@
 #include "core/hooks.h"
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "records/game_history.h"
 #include "records/records_window_tools.h"
 #include "ui/screen_modes.h"

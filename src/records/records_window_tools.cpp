@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
 
 namespace velmora {

@@ -5,7 +5,7 @@
 
 #include "core/error_trace.h"
 #include "core/hooks.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "ui/popup_input.h"
 
 namespace velmora {

@@ -22,7 +22,7 @@
 #include "gfx/music_chooser.h"
 #include "gfx/music_chooser_opener.h"
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "support/test_support.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "support/test_support.h"
 
 namespace velmora {

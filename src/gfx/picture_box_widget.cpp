@@ -1,5 +1,5 @@
 // The widget that shows a picture box: follows its place, size and visibility, paints its screen.
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,8 +30,22 @@ void PictureBoxWidget::Follow() {
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
+    const ShownPixels shown = ShownScreen(box_);
+    // A view of the box's pixels, painted at once while they stay valid.
+    const QImage image(shown.bits, shown.width, shown.height, shown.bytesPerLine,
+                       QImage::Format_RGB32);
     QPainter p(this);
-    p.drawImage(0, 0, ShownImage(box_));
+    p.drawImage(0, 0, image);
+}
+
+QFont MakeFont(const FontSpec& spec) {
+    QFont f;
+    f.fromString(QString::fromStdString(FontDescription(spec)));
+    return f;
+}
+
+QColor QtColour(Colour colour) {
+    return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 
 }  // namespace velmora

@@ -1,4 +1,5 @@
-// The window that shows a picture box (Qt; for window code only).
+// The window that shows a picture box, and the Qt font and colour of the game's own (for
+// window code only).
 #pragma once
 
 #include <QColor>
@@ -34,8 +35,5 @@ class PictureBoxWidget : public QWidget {
 QFont MakeFont(const FontSpec& spec);
 // The Qt colour of a colour as the game writes it.
 QColor QtColour(Colour colour);
-
-// The screen image of a picture box (for painting and screenshots).
-const QImage& ShownImage(const PictureBox& box);
 
 }  // namespace velmora
