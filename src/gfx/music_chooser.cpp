@@ -15,8 +15,13 @@
 
 #include "base/money.h"
 #include "base/runtime_error.h"
+#include "base/text_utils.h"
+#include "core/dictionary.h"
 #include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "gfx/picture_box_widget.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -79,33 +84,17 @@ void ShowFolderUnreadable(const std::string& folder) {
     MsgBox("The folder \"" + folder + "\" cannot be read.", MbOkOnly + MbInformation);
 }
 
+// A caption from the game dictionary: 985 default folder, 986 confirm, 325 close.
+QString Caption(int number) {
+    return Q(TrimBlanks(GetDictText(number)));
+}
+
+// The labels' style sheet in the interface text colour.
+QString TextColourStyle() {
+    return QString("color: %1;").arg(QtColour(CurGame.TextColor).name());
+}
+
 }  // namespace
-
-std::string MusicChooserText(int number) {
-    switch (number) {
-        case 985:
-            return "Default Folder";
-        case 986:
-            return "Use This File";
-        case 325:
-            return "Close";
-        default:
-            return {};
-    }
-}
-
-void ShowMusicChooserHelp(int helpNo) {
-    if (helpNo == kHelpMusicPathTooLong)
-        MsgBox(
-            "This file's full path is longer than 350 characters, or its name longer than 50, "
-            "so the game cannot keep it. Move the file to a folder with a shorter path, or "
-            "give it a shorter name.",
-            MbOkOnly + MbInformation);
-}
-
-int MusicChooserTextColor() {
-    return 0xFFFF00;
-}
 
 int ChooseFanfarePlayer() {
     int player = TargetPlayer;
@@ -169,10 +158,9 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     MusicLabel->setAttribute(Qt::WA_TranslucentBackground);
 
     // Load: the confirm button waits for a click, except when a fanfare is chosen.
-    MusicAction[1]->setText(Q(MusicChooserText(986)));
+    MusicAction[1]->setText(Caption(986));
     MusicAction[1]->hide();
-    const QString colour =
-        QString("color: #%1;").arg(MusicChooserTextColor(), 6, 16, QLatin1Char('0'));
+    const QString colour = TextColourStyle();
     for (QLabel* label : MusicAction) label->setStyleSheet(colour);
     MusicLabel->setStyleSheet(colour);
     if (FanfareMarkerSet()) MusicAction[1]->show();
@@ -193,9 +181,9 @@ void MusicForm::PrepareForRelease(int mode) {
     Drive1->setEnabled(true);
     Dir1->setEnabled(true);
     MusicLabel->hide();
-    MusicAction[0]->setText(Q(MusicChooserText(985)));
-    MusicAction[1]->setText(Q(MusicChooserText(986)));
-    MusicAction[2]->setText(Q(MusicChooserText(325)));
+    MusicAction[0]->setText(Caption(985));
+    MusicAction[1]->setText(Caption(986));
+    MusicAction[2]->setText(Caption(325));
     MusicAction[1]->hide();
 }
 
@@ -205,8 +193,8 @@ void MusicForm::PrepareForFanfare() {
         ShowFolderUnreadable(DataPath + "\\StudioFanfare");
     Drive1->hide();
     Dir1->hide();
-    MusicAction[0]->setText(Q(MusicChooserText(986)));
-    MusicAction[1]->setText(Q(MusicChooserText(325)));
+    MusicAction[0]->setText(Caption(986));
+    MusicAction[1]->setText(Caption(325));
     MusicAction[0]->hide();
     MusicAction[2]->hide();
 }
@@ -300,7 +288,7 @@ void MusicForm::File1_Click(const std::string& fileName) {
         const std::string full = SafeJoin(folder_, fileName);
         // Only a choice the project and player fields can keep is recorded and previewed.
         if (full.size() > kMaxMusicPath || fileName.size() > kMaxMusicName) {
-            ShowMusicChooserHelp(kHelpMusicPathTooLong);
+            Hooks.ShowAsstHelp(kHelpMusicPathTooLong);
             return;
         }
         if (!FileExists(full)) {

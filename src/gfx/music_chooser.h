@@ -28,14 +28,6 @@ inline constexpr std::size_t kMaxMusicName = 50;
 // Help record shown when a clicked file's path or name is too long to keep.
 inline constexpr int kHelpMusicPathTooLong = 57;
 
-// Services of other subsystems the chooser uses, kept here until those are wired in.
-// Dictionary text by number (985 "Default Folder", 986 "Use This File", 325 "Close").
-std::string MusicChooserText(int number);
-// Shows a help record of the assistant; here a message box with that record's advice.
-void ShowMusicChooserHelp(int helpNo);
-// The interface text colour (0xRRGGBB) that the chooser's labels take.
-int MusicChooserTextColor();
-
 // The window. Building it runs its Load handler; an opener then prepares it and shows it
 // modally with exec(). A confirmed choice is stored when the window closes with Accepted.
 class MusicForm : public QDialog {

@@ -10,6 +10,10 @@
 #include <filesystem>
 
 #include "base/money.h"
+#include "base/text_utils.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/music_chooser.h"
 #include "gfx/sound.h"
@@ -83,6 +87,16 @@ TEST_F(MusicChooser, ReleaseOpenerListsTheModesFolderWithThePattern) {
         EXPECT_EQ(form->MusicAction[0]->text(), "Default Folder");
         EXPECT_EQ(form->MusicAction[2]->text(), "Close");
     }
+}
+
+TEST_F(MusicChooser, CaptionsComeFromTheDictionaryAndLabelsTakeTheTextColour) {
+    CurGame.TextColor = 0x0080FF;  // orange as 0x00BBGGRR
+    auto form = OpenForRelease(MusicForTheme);
+    EXPECT_EQ(form->MusicAction[1]->text().toStdString(), TrimBlanks(GetDictText(986)));
+    EXPECT_EQ(form->MusicAction[2]->text().toStdString(), TrimBlanks(GetDictText(325)));
+    for (const QLabel* label : form->MusicAction)
+        EXPECT_EQ(label->styleSheet(), "color: #ff8000;");
+    EXPECT_EQ(form->MusicLabel->styleSheet(), "color: #ff8000;");
 }
 
 TEST_F(MusicChooser, ThemeMusicIsPreviewedAtTheClickAndStoredOnlyWhenConfirmed) {
@@ -187,13 +201,13 @@ TEST_F(MusicChooser, APathTooLongToKeepShowsHelpAndIsNeitherPlayedNorStored) {
     auto form = OpenForRelease(MusicForTheme);
     form->File1_Click("theme.wav");  // a good file first: a refused click must not confirm it
     const std::size_t commands = MediaCommandLog().size();
+    std::vector<int> help;
+    Hooks.ShowAsstHelp = [&help](int n) { help.push_back(n); };
     ASSERT_TRUE(form->SetFolder(Native(deep)));
-    test::ExpectMessage();
-    test::ExpectMessage();
     form->File1_Click("far.wav");  // full path longer than the folder field
     ASSERT_TRUE(form->SetFolder(Native("Music")));
     form->File1_Click(longName + ".wav");  // name longer than the field
-    EXPECT_EQ(test::ShownMessages().size(), 2u);
+    EXPECT_EQ(help, (std::vector<int>{kHelpMusicPathTooLong, kHelpMusicPathTooLong}));
     EXPECT_EQ(MediaCommandLog().size(), commands);  // nothing more was played
     Press(*form, 1);
     EXPECT_EQ(ProjectThemeMusicFile(), "old.mp3");
