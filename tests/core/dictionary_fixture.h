@@ -64,10 +64,12 @@ inline std::map<int, std::string> StandardGameTexts() {
 
 constexpr int kStandardGameDictCount = 2100;
 
-// Writes the standard game dictionary and opens it, with the marks loaded.
-inline void OpenStandardGameDict() {
-    WriteDataFile("MstFiles/gamedict.dat",
-                  DictionaryBytes(StandardGameTexts(), kStandardGameDictCount));
+// Writes the standard game dictionary, with any further texts a test needs, and opens it,
+// with the marks loaded.
+inline void OpenStandardGameDict(const std::map<int, std::string>& more = {}) {
+    std::map<int, std::string> texts = StandardGameTexts();
+    for (const auto& [n, text] : more) texts[n] = text;
+    WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(texts, kStandardGameDictCount));
     OpenGameDict();
     LoadDictMarks();
 }

@@ -23,6 +23,7 @@
 #include "gfx/music_chooser_opener.h"
 #include "platform/paths.h"
 #include "gfx/picture_box_widget.h"
+#include "core/dictionary_fixture.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -41,6 +42,7 @@ struct Seen {
 class MusicChooserOpener : public ::testing::Test {
   protected:
     void SetUp() override {
+        test::OpenStandardGameDict({{325, "Close"}, {985, "Default Folder"}, {986, "Use This File"}});
         test::WriteDataFile("Music/theme.mp3", "x");
         test::WriteDataFile("Music/notes.txt", "not music");
         test::WriteDataFile("SoundFiles/intro.wav", "x");

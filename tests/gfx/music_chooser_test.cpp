@@ -19,6 +19,7 @@
 #include "gfx/sound.h"
 #include "platform/audio.h"
 #include "platform/paths.h"
+#include "core/dictionary_fixture.h"
 #include "support/silent_wav.h"
 #include "support/test_support.h"
 
@@ -32,6 +33,7 @@ std::string Native(const std::string& relative) {
 class MusicChooser : public ::testing::Test {
   protected:
     void SetUp() override {
+        test::OpenStandardGameDict({{325, "Close"}, {985, "Default Folder"}, {986, "Use This File"}});
         test::WriteDataFile("Music/theme.wav", test::SilentWav(2000));
         test::WriteDataFile("Music/notes.txt", "not music");
         test::WriteDataFile("StudioFanfare/fanfare.wav", test::SilentWav(2000));
