@@ -269,6 +269,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     speech->hide();
     speechLabel_ = speech;
     srcList_ = new SourceListWidget(gameBack_);
+    talList_ = new TalentListWidget(gameBack_);
 
     InstallScreenWindowBridge();
     InstallRouters();
@@ -502,6 +503,7 @@ void Form1::SyncLabels() {
     subMenu_->setEnabled(MainControlsEnabled.SubMenu);
     projList_->setEnabled(MainControlsEnabled.ProjList);
     srcList_->Sync();
+    talList_->Sync();
     SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);
 }

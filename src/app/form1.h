@@ -17,6 +17,7 @@ namespace velmora {
 
 class PictureBoxWidget;
 class SourceListWidget;
+class TalentListWidget;
 struct WindowLabel;
 
 class Form1 : public QWidget {
@@ -65,6 +66,7 @@ class Form1 : public QWidget {
     std::array<QLineEdit*, 2> forceBoxes_{};  // forceText(0) width, forceText(1) height
     QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
     SourceListWidget* srcList_ = nullptr;     // SrcList
+    TalentListWidget* talList_ = nullptr;     // TalList
     bool syncingBoxes_ = false;
     QTimer* anyTimer_ = nullptr;
     QTimer* labelTimer_ = nullptr;

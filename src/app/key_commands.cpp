@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "talent/casting_filters.h"
 #include "ui/menu_router.h"
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
@@ -43,7 +44,8 @@ KeyCommandServices DefaultServices() {
     s.ShowWorkSchedules = [] {};
     s.PostLedgerEntry = [](int category, Money amount) { PostLedgerEntry(category, amount); };
     s.ShowPlayerCash = ShowPlayerCash;
-    for (auto* f : {&s.DrawProductionSchedule, &s.ReEnableMainPanels, &s.DrawDevelopmentSheet})
+    s.ReEnableMainPanels = ReEnableMainPanels;
+    for (auto* f : {&s.DrawProductionSchedule, &s.DrawDevelopmentSheet})
         *f = [] {};
     s.DrawProductionSheet = [] { RunOwnerStep(OwnerStep::DrawProductionSheet); };
     s.OpenCastingScreen = [] { Run(Hooks.OpenCastingScreen); };

@@ -1,11 +1,14 @@
-// The main window's source list box over the sources screen (Qt).
+// The main window's list boxes over the sources and casting screens (Qt).
 #include "app/source_list_widget.h"
 
 #include <QFont>
 #include <QPalette>
 
+#include <utility>
+
 #include "app/window_input.h"
 #include "core/error_trace.h"
+#include "core/hooks.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/text_codec.h"
 
@@ -19,52 +22,70 @@ QColor ToQColor(Colour c) {
 
 }  // namespace
 
-SourceListWidget::SourceListWidget(QWidget* parent) : QListWidget(parent) {
+ListBoxWidget::ListBoxWidget(QWidget* parent, WindowList& list, std::function<bool()> enabled,
+                             std::function<void(int, long long)> click, const char* title)
+    : QListWidget(parent),
+      list_(list),
+      enabled_(std::move(enabled)),
+      click_(std::move(click)),
+      title_(title) {
     hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameShape(QFrame::Box);
     connect(this, &QListWidget::currentRowChanged, [this](int row) { RowChosen(row); });
 }
 
-void SourceListWidget::RowChosen(int row) {
+void ListBoxWidget::RowChosen(int row) {
     if (syncing_ || row < 0) return;
     try {
-        ErrorGuard guard("Source List Click");
-        SrcList.ListIndex = row;
-        ClickSourceList(row, ListItemData(SrcList, row));
+        ErrorGuard guard(title_);
+        list_.ListIndex = row;
+        click_(row, ListItemData(list_, row));
     } catch (...) {
         GuardedProcedureFailed();
     }
 }
 
-void SourceListWidget::Sync() {
+void ListBoxWidget::Sync() {
     syncing_ = true;
-    if (shownItems_ != SrcList.Items) {
+    if (shownItems_ != list_.Items) {
         clear();
-        for (const std::string& text : SrcList.Items)
+        for (const std::string& text : list_.Items)
             addItem(QString::fromStdString(Cp1252ToUtf8(text)));
-        shownItems_ = SrcList.Items;
+        shownItems_ = list_.Items;
     }
-    if (SrcList.ListIndex != currentRow() && SrcList.ListIndex < count())
-        setCurrentRow(SrcList.ListIndex);
-    const QRect place(SrcList.Left, SrcList.Top, SrcList.Width, SrcList.Height);
+    if (list_.ListIndex != currentRow() && list_.ListIndex < count())
+        setCurrentRow(list_.ListIndex);
+    const QRect place(list_.Left, list_.Top, list_.Width, list_.Height);
     if (geometry() != place) setGeometry(place);
-    QFont f(QString::fromStdString(MappedFontFamily(SrcList.Font.name)));
-    f.setPixelSize(FontPixelSize(SrcList.Font.size));
-    f.setBold(SrcList.Font.bold);
+    QFont f(QString::fromStdString(MappedFontFamily(list_.Font.name)));
+    f.setPixelSize(FontPixelSize(list_.Font.size));
+    f.setBold(list_.Font.bold);
     if (font() != f) setFont(f);
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, ToQColor(SrcList.BackColor));
-    pal.setColor(QPalette::Text, ToQColor(SrcList.ForeColor));
+    pal.setColor(QPalette::Base, ToQColor(list_.BackColor));
+    pal.setColor(QPalette::Text, ToQColor(list_.ForeColor));
     if (pal != palette()) setPalette(pal);
-    setEnabled(MainControlsEnabled.SrcList);
-    if (isVisible() != SrcList.Visible) setVisible(SrcList.Visible);
-    if (SrcList.Visible) raise();
-    if (SrcList.FocusWanted && SrcList.Visible) {
-        SrcList.FocusWanted = false;
+    setEnabled(enabled_());
+    if (isVisible() != list_.Visible) setVisible(list_.Visible);
+    if (list_.Visible) raise();
+    if (list_.FocusWanted && list_.Visible) {
+        list_.FocusWanted = false;
         setFocus();
     }
     syncing_ = false;
 }
+
+SourceListWidget::SourceListWidget(QWidget* parent)
+    : ListBoxWidget(
+          parent, SrcList, [] { return MainControlsEnabled.SrcList; },
+          [](int row, long long itemData) { ClickSourceList(row, itemData); },
+          "Source List Click") {}
+
+TalentListWidget::TalentListWidget(QWidget* parent)
+    : ListBoxWidget(
+          parent, TalList, [] { return TalList.Enabled; },
+          [](int row, long long itemData) { Hooks.ClickTalentList(row, itemData); },
+          "Talent List Click") {}
 
 }  // namespace velmora

@@ -43,6 +43,7 @@
 #include "setup/working_folder.h"
 #include "talent/candidate_list.h"
 #include "talent/casting_hooks.h"
+#include "talent/casting_screen.h"
 #include "talent/contract_record.h"
 #include "talent/deal_source_buy.h"
 #include "talent/negotiation_round.h"
@@ -123,6 +124,7 @@ void ResetAllState() {
     InstallSourceScreenHooks();
     InstallGenreRuleHooks();
     InstallCastingHooks();
+    ResetCastingScreenState();
     ResetCandidateListState();
     InstallProductionSheetHooks();
 }

@@ -25,6 +25,8 @@
 #include "production/source_purchase.h"
 #include "production/source_sheet.h"
 #include "records/film_vault_file.h"
+#include "talent/schedule_window.h"
+#include "talent/talent_picture.h"
 #include "turn/agenda_screen.h"
 #include "ui/file_chooser.h"
 #include "ui/popup_panel.h"
@@ -53,11 +55,13 @@ constexpr const char* kCreditsDesigns = "\\PicCreditsBG\\Fyrandel";
 WindowInputServices Defaults() {
     WindowInputServices s;
     for (auto* f :
-         {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu,
-          &s.OpenVaultFilmBreakdown, &s.ReloadSourceDBRecord, &s.SetProjectPanelUp,
-          &s.ComputeScheduleWindow, &s.DrawCastingScreen, &s.BuildCreditsDesigner,
+         {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu, &s.OpenVaultFilmBreakdown,
+          &s.ReloadSourceDBRecord, &s.BuildCreditsDesigner,
           &s.LoadCreditsDesignPicture, &s.BuildTalentPoolList, &s.DrawAwardConsideration})
         *f = [] {};
+    s.SetProjectPanelUp = [] { ProjectPanelUp = -1; };
+    s.ComputeScheduleWindow = ComputeScheduleWindow;
+    s.DrawCastingScreen = [] { RunOwnerStep(OwnerStep::DrawCastingScreen); };
     s.ShowAgendaItem = ShowAgendaItem;
     s.LoadSourceIntoProject = [] { LoadSourceIntoProject(CurSourceId); };
     s.StartProjectFromSource = StartProjectFromSource;

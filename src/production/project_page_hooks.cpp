@@ -8,6 +8,7 @@
 #include "production/project_list.h"
 #include "production/project_sheet_checks.h"
 #include "production/project_summary.h"
+#include "production/talent_list_headers.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -33,6 +34,7 @@ void InstallProjectPageHooks() {
     Hooks.CostToDateClick = CostToDateClick;
     Hooks.RefreshProjectSummary = RefreshProjectSummary;
     Hooks.ProjectSummaryClick = ProjectSummaryClick;
+    Hooks.DrawTalentListHeaders = DrawTalentListHeaders;
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "gfx/main_window_boxes.h"
 #include "talent/agent_picture.h"
 #include "talent/auditions.h"
+#include "talent/casting_screen.h"
 #include "talent/talent_picture.h"
 
 namespace velmora {
@@ -24,6 +25,7 @@ void InstallCastingHooks() {
         FindTalentAuditionResult();
         return AuditionResults[CurPlayer].CurrentResults[role];
     };
+    InstallCastingScreenHooks();
 }
 
 }  // namespace velmora
