@@ -29,11 +29,14 @@ void Blank(std::int16_t& item) {
     NotClickable(it);
 }
 
-void Cycler(ScreenItem& it) {
-    it.Sprite1Type = kCyclerButton;
-    it.MinAmount = Money(0);
-    it.MaxAmount = Money(2);
-    it.AmountStep = Money(1);
+// A yes/no row of setting `tag`, cycled by its button.
+void YesNoRow(ScreenItem& it, const char* caption, int setting, int tag) {
+    it.Caption1 = caption;
+    std::string text;
+    YesNoVarText(static_cast<long long>(setting), text);
+    it.ValueText = text;
+    Cycler(it);
+    it.ActionNo = static_cast<std::int16_t>(tag);
 }
 
 // The nine minimum rows of a crew kind, framed by two blank rows above and three below.
@@ -111,23 +114,12 @@ void AddCastFilterRows(std::int16_t& item) {
     ScreenItem& nudity = Next(item);
     const bool offered = CurRole >= 1 && CurRole <= kCastRoles && CurProject.RoleAge[CurRole] > 17;
     if (offered) {
-        nudity.Caption1 = "Does Nudity";
-        std::string text;
-        YesNoVarText(static_cast<long long>(s[13]), text);
-        nudity.ValueText = text;
-        Cycler(nudity);
-        nudity.ActionNo = 13;
+        YesNoRow(nudity, "Does Nudity", s[13], 13);
     } else {
         nudity.Caption1 = "";
         nudity.Sprite1Type = -1;
     }
-    ScreenItem& small = Next(item);
-    small.Caption1 = "Takes Small Roles";
-    std::string text;
-    YesNoVarText(static_cast<long long>(s[14]), text);
-    small.ValueText = text;
-    Cycler(small);
-    small.ActionNo = 14;
+    YesNoRow(Next(item), "Takes Small Roles", s[14], 14);
     Blank(item);
 }
 

@@ -46,9 +46,38 @@ inline void NotClickable(ScreenItem& it) {
     it.Sprite2Type = -1;
 }
 
+// A value cycler of two values (0 and 1).
+inline void Cycler(ScreenItem& it) {
+    it.Sprite1Type = kCyclerButton;
+    it.MinAmount = Money(0);
+    it.MaxAmount = Money(2);
+    it.AmountStep = Money(1);
+}
+
 // A layout value computed in floating point, rounded to a whole pixel (halves to even).
 inline std::int16_t Px(double v) {
     return static_cast<std::int16_t>(std::nearbyint(v));
+}
+
+// Column c of the screen's layout: its rows and edges, the help mark at its left (one margin
+// wide), caption 1 from its left over `captionWidth`, the button after the caption (one margin
+// wide) and the value from the button's end over `valueWidth`.
+inline void LayOutCastingColumn(int c, int rows, double left, double top, double right,
+                                double bottom, double captionWidth, double valueWidth) {
+    ScreenLayoutRec& L = ScreenLayout;
+    L.ColRows[c] = static_cast<std::int16_t>(rows);
+    L.ColLeft[c] = Px(left);
+    L.ColTop[c] = Px(top);
+    L.ColRight[c] = Px(right);
+    L.ColBottom[c] = Px(bottom);
+    L.HelpLeft[c] = L.ColLeft[c];
+    L.HelpRight[c] = static_cast<std::int16_t>(L.ColLeft[c] + ColumnMargin);
+    L.Cap1Left[c] = L.ColLeft[c];
+    L.Cap1Right[c] = Px(left + captionWidth);
+    L.Sprite1X[c] = L.Cap1Right[c];
+    L.Sprite1End[c] = static_cast<std::int16_t>(L.Sprite1X[c] + ColumnMargin);
+    L.ValueLeft[c] = L.Sprite1End[c];
+    L.ValueRight[c] = Px(L.ValueLeft[c] + valueWidth);
 }
 
 }  // namespace velmora

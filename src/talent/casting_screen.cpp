@@ -107,10 +107,7 @@ void ListFilters() {
     ScreenItem& order = CastItem(35);
     order.Caption1 = "Display By";
     order.ValueText = Players[CurPlayer].ListPositions[3] != 0 ? "Name" : "Salary";
-    order.Sprite1Type = kCyclerButton;
-    order.MinAmount = Money(0);
-    order.MaxAmount = Money(2);
-    order.AmountStep = Money(1);
+    Cycler(order);
 
     ScreenItem& discover = CastItem(36);
     discover.Caption1 = cast ? "Discover New Talent" : "";
@@ -139,11 +136,8 @@ void ListFilters() {
     std::string yesNo;
     YesNoVarText(static_cast<long long>(available), yesNo);
     now.ValueText = yesNo;
-    now.Sprite1Type = kCyclerButton;
+    Cycler(now);
     now.ActionNo = 1;
-    now.MinAmount = Money(0);
-    now.MaxAmount = Money(2);
-    now.AmountStep = Money(1);
 
     std::int16_t item = 39;
     if (cast)
@@ -164,23 +158,10 @@ void ListFilters() {
 }
 
 void LayOutFilterColumn() {
-    ScreenLayoutRec& L = ScreenLayout;
     const int w = std::max(ScrWidth / 3, 350);
-    const int m = ColumnMargin;
     const PictureBox* box = Panel(ActivePanel);
-    L.ColRows[5] = 31;
-    L.ColLeft[5] = static_cast<std::int16_t>(w);
-    L.ColTop[5] = 0;
-    L.ColRight[5] = static_cast<std::int16_t>(w + w - 10);
-    L.ColBottom[5] = static_cast<std::int16_t>((box ? box->Height() : ScrHeight) - 2);
-    L.HelpLeft[5] = L.ColLeft[5];
-    L.HelpRight[5] = static_cast<std::int16_t>(w + m);
-    L.Cap1Left[5] = L.ColLeft[5];
-    L.Cap1Right[5] = static_cast<std::int16_t>(w + (w / 2 - m) + 30);
-    L.Sprite1X[5] = L.Cap1Right[5];
-    L.Sprite1End[5] = static_cast<std::int16_t>(L.Sprite1X[5] + m);
-    L.ValueLeft[5] = L.Sprite1End[5];
-    L.ValueRight[5] = static_cast<std::int16_t>(L.ValueLeft[5] + 120);
+    const int bottom = (box ? box->Height() : ScrHeight) - 2;
+    LayOutCastingColumn(5, 31, w, 0, w + w - 10, bottom, w / 2 - ColumnMargin + 30, 120);
 }
 
 void SeparatorLine(int slot, int x1, int y1, int x2, int y2) {

@@ -230,17 +230,8 @@ void LayOutRolePanel() {
     const double h6 = std::max(w6 / 5 + 20 - m, 70.0);
     const double v = std::max(sw / 10, 120.0);
     const double q = std::max(v / 4, 30.0);
-    L.ColRows[6] = 17;
-    L.ColLeft[6] = 5;
-    L.ColTop[6] = 0;
-    L.ColRight[6] = Px(5 + w6);
-    L.ColBottom[6] = static_cast<std::int16_t>(lh * 15);
-    L.HelpLeft[6] = 5;
-    L.HelpRight[6] = static_cast<std::int16_t>(5 + m);
-    L.Cap1Left[6] = 5;
-    L.Cap1Right[6] = Px(5 + h6);
-    L.Sprite1X[6] = L.Cap1Right[6];
-    L.Sprite1End[6] = static_cast<std::int16_t>(L.Sprite1X[6] + m);
+    LayOutCastingColumn(6, 17, 5, 0, 5 + w6, lh * 15, h6, 3 * q);
+    // Captions 2 and 3 stand between the button and the value.
     L.Cap2Left[6] = L.Sprite1End[6];
     L.Cap2Right[6] = Px(L.Cap2Left[6] + v);
     L.Cap3Left[6] = L.Cap2Right[6];
@@ -250,19 +241,7 @@ void LayOutRolePanel() {
 
     const double w7 = std::max(sw / 3, 350.0);
     const double h7 = w7 / 2 + 20 - m;
-    L.ColRows[7] = 17;
-    L.ColLeft[7] = 5;
-    L.ColTop[7] = static_cast<std::int16_t>(lh * 15);
-    L.ColRight[7] = Px(5 + w7);
-    L.ColBottom[7] = static_cast<std::int16_t>(panelHeight - 2);
-    L.HelpLeft[7] = 5;
-    L.HelpRight[7] = static_cast<std::int16_t>(5 + m);
-    L.Cap1Left[7] = 5;
-    L.Cap1Right[7] = Px(5 + h7);
-    L.Sprite1X[7] = L.Cap1Right[7];
-    L.Sprite1End[7] = static_cast<std::int16_t>(L.Sprite1X[7] + m);
-    L.ValueLeft[7] = L.Sprite1End[7];
-    L.ValueRight[7] = Px(L.ValueLeft[7] + h7 - 25);
+    LayOutCastingColumn(7, 17, 5, lh * 15, 5 + w7, panelHeight - 2, h7, h7 - 25);
 }
 
 }  // namespace
