@@ -137,6 +137,22 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
         else
             EXPECT_EQ(FirstDifference(second.at(name), bytes), -1);
     }
+
+    // A slot that is damaged after the window's check: the start tells so and leaves the
+    // state with no game.
+    CurPage = 4;
+    FileMenuClick();
+    fs::remove(SavesDir() / "SG002" / "tf.dat");
+    StampSavedGameSlot("SG002");
+    ExpectMessage();
+    StartGame();
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_NE(ShownMessages()[0].text.find("The saved game could not be loaded."), std::string::npos);
+    EXPECT_NE(ShownMessages()[0].text.find("tf.dat is missing"), std::string::npos);
+    EXPECT_FALSE(CurGame.GameRunning.isSet());
+    EXPECT_EQ(CurGame.LoadingGame, 0);
+    EXPECT_EQ(CurScreen, 1) << "back at the main menu";
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG000").empty());
 }
 
 }  // namespace
