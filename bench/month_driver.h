@@ -9,6 +9,7 @@
 #include "gfx/sound.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_phases.h"
+#include "turn/turn_steps.h"
 #include "ui/player_wait.h"
 
 namespace velmora::bench {
@@ -44,7 +45,11 @@ inline int PlayComputerMonths(int months) {
     };
     EndGameTurn();
     TurnPhases.CheckGameLengthWin = lengthCheck;
-    if (stoppedHere) CurGame.GameOver = Flag::False;
+    if (stoppedHere) {
+        // The month stopped at the driver's end before the studio was put back.
+        CurGame.GameOver = Flag::False;
+        RestoreCurPlayer();
+    }
     SetPlayerWaitScript(nullptr);
     SoundOn = sound;
     return played;

@@ -13,6 +13,7 @@
 #include "records/film_vault_file.h"
 #include "setup/main_menu.h"
 #include "turn/agenda_screen.h"
+#include "turn/game_over.h"
 #include "turn/turn_engine.h"
 #include "ui/popup_panel.h"
 #include "ui/progress_form.h"
@@ -51,6 +52,7 @@ void InstallDefaultHooks() {
     Hooks.ClickTalentList = [](int row, long long itemData) { ClickTalentList(row, itemData); };
     FillMainMenuSlots(Hooks);
     FillAgendaSlots(Hooks);
+    FillGameOverSlots(Hooks);
 }
 
 void InstallMainMenuHandlers() {

@@ -35,6 +35,7 @@
 #include "production/source_pool.h"
 #include "records/film_vault_file.h"
 #include "records/filmography.h"
+#include "records/hall_of_fame.h"
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
@@ -53,6 +54,7 @@
 #include "turn/agenda.h"
 #include "turn/agenda_screen.h"
 #include "turn/award_considerations.h"
+#include "turn/game_over.h"
 #include "turn/genre_rules.h"
 #include "turn/rival_deals.h"
 #include "turn/turn_phases.h"
@@ -90,6 +92,8 @@ void ResetAllState() {
     ResetScheduleWindowState();
     ResetAgendaState();
     ResetAgendaScreenState();
+    ResetGameOverState();
+    ResetHallOfFameState();
     ResetAssistantWindow();
     ResetTurnPhases();
     ResetPlayerWaits();

@@ -109,6 +109,7 @@ void StartHumanTurn() {
 
     DoEvents();
     Step("CheckPersonalCash", slots.CheckPersonalCash);
+    if (g.GameOver == Flag::True) return;  // the last debt stage ended the game
     DoEvents();
     Step("CheckForBids", slots.CheckForBids);
     DoEvents();

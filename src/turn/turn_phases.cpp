@@ -16,7 +16,9 @@
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
 #include "turn/calendar_shift.h"
+#include "turn/debt_stages.h"
 #include "turn/human_turn_start.h"
+#include "turn/monthly_expense.h"
 #include "turn/new_talent.h"
 #include "turn/production_deals.h"
 #include "turn/release_countdown.h"
@@ -78,6 +80,10 @@ TurnPhaseSet DefaultTurnPhases() {
     p.CheckTalentDies = CheckTalentDies;
     p.RunYearEnd = RunYearEnd;
     p.StartNewTalent = StartNewTalent;
+    p.DeductMonthlyExpense = DeductMonthlyExpense;
+    p.ClearMonthCounters = ClearMonthCounters;
+    p.CheckPersonalCash = CheckPersonalCash;
+    p.CheckGameLengthWin = CheckGameLengthWin;
     return p;
 }
 
@@ -182,6 +188,8 @@ bool Holds(PhaseWhen when) {
 }
 
 bool Stops(PhaseStop stop, bool ran) {
+    // A phase that ended the game ends the month there: nothing after it runs.
+    if (ran && CurGame.GameOver == Flag::True) return true;
     switch (stop) {
         case X::None:
             return false;

@@ -1,24 +1,302 @@
-// The end of the game: the game is marked over and the trade paper opens on its headlines.
+// The end of the game: the winner by the hall-of-fame totals, the closing news written once,
+// the hall of fame entered once per studio, the game-over screen's items and its clicks, and
+// a headless game of ten years that ends in April.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "core/fame_hall.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
+#include "events/news_file.h"
+#include "gfx/menu_bar.h"
+#include "gfx/sound.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "support/money_print.h"
+#include "turn/deal_world.h"
 #include "turn/game_over.h"
+#include "turn/turn_engine.h"
+#include "turn/turn_phases.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 namespace {
 
-TEST(GameOver, TheGameEndsAndThePaperOpensOnTheHeadlines) {
-    std::vector<int> openedWithFlag;
-    Hooks.OpenDailyFlixPaper = [&] { openedWithFlag.push_back(EventFlag); };
-    EventFlag = -1;  // left by a talent death earlier in the month
+using test::ItemOnDisk;
+using test::NewsFileLength;
+
+long long NewsItems() {
+    const long long n = NewsFileLength(NewsFile::Headlines);
+    return n < 0 ? 0 : n / kNewsRecLen;
+}
+
+// The ten places of famehall.dat as they stand on disk.
+std::vector<FameHallRec> PlacesOnDisk() {
+    const std::string bytes = test::ReadNativeFile(test::DataDir() / "MstFiles" / "famehall.dat");
+    std::vector<FameHallRec> places;
+    for (std::size_t at = 0; at + kFameHallRecLen <= bytes.size(); at += kFameHallRecLen) {
+        FameHallRec rec;
+        bytes.copy(reinterpret_cast<char*>(&rec), kFameHallRecLen, at);
+        places.push_back(rec);
+    }
+    return places;
+}
+
+int PlacesTaken() {
+    int n = 0;
+    for (const FameHallRec& r : PlacesOnDisk()) n += r.PlayerName.trimmed().empty() ? 0 : 1;
+    return n;
+}
+
+struct GameOver : ::testing::Test {
+    int papers = 0;
+    void SetUp() override {
+        test::OpenDealWorld();
+        SoundOn = 0;
+        Hooks.OpenDailyFlixPaper = [this] { ++papers; };
+        CurGame.GameId = Money(123456789);
+        for (int s = 1; s <= 10; ++s) {
+            Players[s].StudioName = "Studio " + std::to_string(s);
+            Players[s].FirstName = "Owner";
+            Players[s].MiddleName = "";
+            Players[s].LastName = std::to_string(s);
+        }
+    }
+    // Studios 1..n with these studio cash totals; the listed ones are people's.
+    void Studios(std::vector<long long> totals, std::vector<int> humans) {
+        CurGame.NumStudios = static_cast<std::uint8_t>(totals.size());
+        for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = 0;
+        for (int s : humans) CurGame.HumanFlags[s] = Flag::True;
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            Players[static_cast<int>(i) + 1].StudioCash = Money(totals[i]);
+    }
+};
+
+TEST_F(GameOver, TheWinnerNewsAndBackground) {
+    struct Case {
+        const char* name;
+        std::vector<long long> totals;
+        std::vector<int> humans;
+        int winner;  // 0: nobody
+        int curPlayerAfter;
+    } cases[] = {
+        {"a person wins", {100, 900, 300}, {1, 2, 3}, 2, 3},
+        {"a tie goes to the lower number", {500, 900, 900}, {1}, 2, 1},
+        {"nobody above 0", {0, -5, 0}, {1, 3}, 0, 3},
+        {"a computer studio wins", {10, 20, 700}, {1}, 3, 1},
+        {"nobody plays", {10, 20}, {}, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOverNewsDone = 0;
+        CurGame.GameOver = 0;
+        Studios(c.totals, c.humans);
+        CurPlayer = 1;
+        const long long before = NewsItems();
+        DeclareGameOver();
+        EXPECT_EQ(CurGame.GameOver, -1);
+        EXPECT_EQ(CurScreen, 109);
+        EXPECT_EQ(CurGame.MenuBarReady, -1);
+        EXPECT_EQ(CurPlayer, c.curPlayerAfter);
+        EXPECT_EQ(ScratchCyC, Money());
+        ASSERT_EQ(NewsItems(), before + 1);
+        const NewsRec item = ItemOnDisk(NewsFile::Headlines, NewsItems());
+        EXPECT_EQ(item.Line2.trimmed(), "The Game Is Over!");
+        EXPECT_EQ(item.Prominence, 1);
+        if (c.winner > 0) {
+            const std::string studio = "Studio " + std::to_string(c.winner);
+            EXPECT_EQ(item.NewsType, 79);
+            EXPECT_EQ(item.Studio, c.winner);
+            EXPECT_EQ(item.Headline.trimmed(), "Owner " + std::to_string(c.winner) + " Wins!");
+            EXPECT_EQ(item.Line3.trimmed(), studio);
+            EXPECT_EQ(item.Story.trimmed(), "Cinevale Loves A Winner!");
+        } else {
+            EXPECT_EQ(item.NewsType, 87);
+            EXPECT_EQ(item.Studio, CurGame.NumStudios);
+            EXPECT_EQ(item.Headline.trimmed(), "Nobody Wins!");
+            EXPECT_EQ(item.Line3.trimmed(), "");
+            EXPECT_EQ(item.Story.trimmed(), "Cinevale Loves A Loser!");
+        }
+        const bool human = c.winner > 0 && CurGame.HumanFlags[c.winner] == -1;
+        EXPECT_EQ(GameOverBackground(c.winner),
+                  human ? DataPath + "\\PicDim\\offcD0" + std::to_string(c.winner) + ".bmp"
+                        : DataPath + "\\MstPics\\DefaultD.jpg");
+    }
+    EXPECT_EQ(GameOverBackground(10).substr(DataPath.size()), "\\MstPics\\DefaultD.jpg");
+}
+
+TEST_F(GameOver, TheWinnersTotalIsInTheNews) {
+    Studios({100, 2500000}, {1});
+    Players[2].PersonalCash = Money(500000);
     DeclareGameOver();
-    EXPECT_EQ(CurGame.GameOver, Flag::True);
-    EXPECT_EQ(CurGame.MenuBarReady, Flag::True);
-    EXPECT_EQ(openedWithFlag, std::vector<int>{0});
+    EXPECT_EQ(ItemOnDisk(NewsFile::Headlines, NewsItems()).Line4.trimmed(),
+              "Wins With Total Assets Of $3,000,000");
+}
+
+TEST_F(GameOver, ASecondEndWritesNoSecondNewsAndEntersNoStudioTwice) {
+    Studios({100, 900, 300}, {1, 2, 3});
+    DeclareGameOver();
+    EXPECT_EQ(PlacesTaken(), 3) << "every person's studio";
+    EXPECT_EQ(papers, 1);
+    const long long items = NewsItems();
+    // A rule ends the game again (or the player chooses the end once more).
+    CurPlayer = 1;
+    CurGame.GameOver = Flag::True;
+    DeclareGameOver();
+    EXPECT_EQ(NewsItems(), items);
+    EXPECT_EQ(papers, 1);
+    EXPECT_EQ(PlacesTaken(), 3);
+    EXPECT_EQ(CurScreen, 109);
+}
+
+TEST_F(GameOver, OnlyTheRecordEntriesOfTheMenuBarStayAsTheyWere) {
+    for (int e = 0; e <= 25; ++e) MenuItems(e).Enabled = -1;
+    MenuItems(2).Enabled = 0;
+    Studios({1}, {1});
+    DeclareGameOver();
+    for (int e = 0; e <= 25; ++e) {
+        const bool kept = e == 7 || e == 11 || e == 14 || e == 16 || e == 17 || e == 23 || e == 25;
+        EXPECT_EQ(MenuItems(e).Enabled, e == 2 || kept ? -1 : 0) << e;
+    }
+}
+
+TEST_F(GameOver, TheScreensItems) {
+    Studios({1}, {1});
+    CurPlayer = 1;
+    Players[1].StyleColors[4] = 0x00AA00;
+    CurGame.ItemColorYellow = 0x00FFFF;
+    DrawGameOverScreen();
+    struct Row {
+        int item;
+        const char* caption;
+        const char* value;
+        int sprite;
+    } rows[] = {
+        // item  caption                                     value            sprite
+        {23, "You may return to this screen", "", -1},
+        {24, "by clicking X in the upper left corner.", "", -1},
+        {26, "Save Game", "", 23},
+        {28, "", "Exit Game", 23},
+        {30, "Print HTML File", "And Exit Game", 23},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.item);
+        const ScreenItem& it = ScreenItems[r.item];
+        EXPECT_EQ(it.Caption1.trimmed(), r.caption);
+        EXPECT_EQ(it.ValueText.trimmed(), r.value);
+        EXPECT_EQ(it.Sprite1Type, r.sprite);
+        EXPECT_EQ(it.IsShown, -1);
+    }
+    EXPECT_EQ(ScreenItems[23].Heading, -1);
+    EXPECT_EQ(ScreenItems[23].Caption1Colour, 0x00AA00);
+    EXPECT_EQ(ScreenItems[26].Caption1Colour, 0x00FFFF);
+    for (int k : {1, 10, 22, 25, 27, 29}) {
+        EXPECT_EQ(ScreenItems[k].Caption1.trimmed(), "") << k;
+        EXPECT_EQ(ScreenItems[k].Sprite1Type, -1) << k;
+    }
+    const ScreenLayoutRec& L = ScreenLayout;
+    EXPECT_EQ(L.ColumnCount, 1);
+    EXPECT_EQ(L.ColRows[1], 30);
+    EXPECT_EQ(L.ColLeft[1], 350);  // a 1024-pixel screen
+    EXPECT_EQ(L.ColRight[1], 650);
+    EXPECT_EQ(L.Cap1Left[1], 350 + ColumnMargin);
+    EXPECT_EQ(L.Cap1Right[1], L.Cap1Left[1] + 200 - ColumnMargin);  // 50 + 300 / 2
+    EXPECT_EQ(L.Sprite1X[1], L.Cap1Right[1]);
+    EXPECT_EQ(L.ValueLeft[1], L.Sprite1X[1] + ColumnMargin);
+    EXPECT_EQ(L.ValueRight[1], L.ValueLeft[1] + 200 - ColumnMargin);
+}
+
+TEST_F(GameOver, TheScreensClicks) {
+    Studios({1, 2}, {1});
+    CurGame.GameRunning = Flag::True;
+    std::vector<std::string> calls;
+    Hooks.ShowSaveForm = [&] { calls.push_back("save form"); };
+    Hooks.ShowMainMenuPanel = [&] { calls.push_back("main menu"); };
+    struct Case {
+        int item;
+        int screenAfter;
+        std::vector<std::string> calls;
+        bool gameRunning;
+    } cases[] = {
+        // item  CurScreen after  calls              game still loaded
+        {26, -1, {"save form"}, true},
+        {5, 109, {}, true},  // a blank row only redraws the screen
+        {28, 1, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        calls.clear();
+        CurScreen = 109;
+        CurItem = c.item;
+        GameOverScreenClick();
+        EXPECT_EQ(CurScreen, c.screenAfter);
+        EXPECT_EQ(CurGame.GameRunning == -1, c.gameRunning);
+        EXPECT_EQ(UserChoice, 0);
+        if (c.item == 26) EXPECT_EQ(ScreenItems[26].Caption1.trimmed(), "Save Game");
+    }
+}
+
+// The game of two studios, one a person's, from a December with nine years played: the year
+// end, then January to April, where the game of ten years ends. Returns the months stepped.
+int PlayToTheEnd() {
+    GameRec& g = CurGame;
+    g.NumStudios = 2;
+    for (int s = 1; s <= 10; ++s) g.HumanFlags[s] = 0;
+    g.HumanFlags[1] = Flag::True;
+    g.GameLength = 9;
+    g.GameMonth[1] = 12;
+    g.GameMonth[2] = 120;
+    g.YearsPlayed = 9;
+    g.GameYear = 2009;
+    g.StudioAIMode = 3;
+    g.Difficulty = 1;
+    g.MonthlyExpense[1] = Money(10000000);
+    g.GameId = Money(987654321);
+    g.TurnIndex = 1;
+    CurPlayer = 1;
+    Players[1].StudioCash = Money(900000000);
+    Players[2].StudioCash = Money(800000000);
+    int months = 0;
+    while (g.GameOver != Flag::True && months < 12) {
+        EndGameTurn();
+        ++months;
+    }
+    return months;
+}
+
+TEST_F(GameOver, AHeadlessGameOfTenYearsEndsInAprilAndAgainTheSame) {
+    TurnPhases.StartHumanTurn = nullptr;
+    TurnPhases.RenewSourcePool = nullptr;
+    TurnPhases.TalentRetiringCheck = nullptr;
+    TurnPhases.CheckTalentDies = nullptr;
+    const auto folder = test::DataDir() / "SavedGames" / "SG000";
+    std::vector<std::string> news, hall;
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        SeedRandom(4242);
+        GameOverNewsDone = 0;
+        CurGame.GameOver = 0;
+        std::filesystem::remove(folder / "DailyFlix.dat");
+        std::filesystem::remove(test::DataDir() / "MstFiles" / "famehall.dat");
+        EXPECT_EQ(PlayToTheEnd(), 4);
+        EXPECT_EQ(CurGame.GameMonth[1], 4);
+        EXPECT_EQ(CurGame.YearsPlayed, 10);
+        EXPECT_EQ(CurScreen, 109);
+        const NewsRec last = ItemOnDisk(NewsFile::Headlines, NewsItems());
+        EXPECT_EQ(last.NewsType, 79);
+        EXPECT_EQ(last.Studio, 1);
+        EXPECT_EQ(PlacesTaken(), 1) << "the person's studio";
+        news.push_back(test::ReadNativeFile(folder / "DailyFlix.dat"));
+        hall.push_back(test::ReadNativeFile(test::DataDir() / "MstFiles" / "famehall.dat"));
+    }
+    EXPECT_EQ(news[0], news[1]);
+    EXPECT_EQ(hall[0], hall[1]);
 }
 
 }  // namespace

@@ -45,6 +45,14 @@ struct HumanTurn : test::TurnFixture {
     }
 };
 
+TEST_F(HumanTurn, TheLastDebtStageThatEndsTheGameEndsTheTurnStart) {
+    // Regression: the turn start went on (bids, pitch meeting, agenda) after the game ended.
+    TurnPhases.CheckPersonalCash = [] { CurGame.GameOver = Flag::True; };
+    StartHumanTurn();
+    EXPECT_EQ(ran.back(), "2:CheckPersonalCash");
+    EXPECT_NE(CurScreen, -1);
+}
+
 TEST_F(HumanTurn, TheServicesRunInOrder) {
     CurGame.SingleHuman = false;
     Players[2].OutstandingLoan = Money(1000);

@@ -161,16 +161,29 @@ TEST_F(EndTurn, GameOverEndsTheTurnAfterTheExpenseOrAfterTheMonthStep) {
     EXPECT_EQ(ran.back(), "1:DeductMonthlyExpense");
     EXPECT_EQ(CurGame.TurnIndex, 1);
 
-    // A game-ending month step: studio 1 does not begin its turn.
+    // A game-ending month step stops there: studio 1 does not begin its turn, and the studio
+    // the game's end chose is not moved back.
     ran.clear();
     CurGame.GameOver = 0;
     Game(3, {1}, 3);
     TurnPhases.DeductMonthlyExpense = nullptr;
     TurnPhases.CheckGameLengthWin = [] { CurGame.GameOver = Flag::True; };
     EndGameTurn();
-    EXPECT_EQ(ran.back(), "3:RestoreCurPlayer");
+    EXPECT_EQ(ran.back(), "3:CheckGameLengthWin");
     EXPECT_EQ(CurGame.TurnIndex, 0);
     EXPECT_EQ(CurPlayer, 3);
+}
+
+TEST_F(EndTurn, AnyPhaseThatEndsTheGameEndsTheMonthThere) {
+    // Regression: the month went on after a rule had ended the game.
+    Game(3, {1}, 1);
+    TurnPhases.CheckProductionDeals = [] {
+        if (CurPlayer == 2) CurGame.GameOver = Flag::True;
+    };
+    EndGameTurn();
+    EXPECT_EQ(ran.back(), "2:CheckProductionDeals");
+    EXPECT_FALSE(RanFor(2, "StartStudioAI"));
+    EXPECT_TRUE(Ran({"AdvanceMonth"}).empty());
 }
 
 TEST_F(EndTurn, ADrawingFailureStopsTheCloseAndTheNextEndTurnClosesAgainChargingOnce) {

@@ -38,6 +38,7 @@ struct TurnFixture : ::testing::Test {
             ran.push_back(std::to_string(CurPlayer) + ":" + std::string(name));
         };
         Month(5, 2);
+        CurGame.Difficulty = 1;  // the monthly expense's row
     }
 
     // The game of `studios` studios; those listed are run by people. Studio `ending` has the

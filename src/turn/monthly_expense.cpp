@@ -1,0 +1,175 @@
+// The studio's monthly expense, bankruptcy and leaving the game, and the month's bid requests.
+#include "turn/monthly_expense.h"
+
+#include "base/text_utils.h"
+#include "core/dictionary.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "core/talent_tables.h"
+#include "events/news_file.h"
+#include "events/trade_paper.h"
+#include "finance/ledger.h"
+#include "gfx/sound.h"
+#include "platform/paths.h"
+#include "production/project_defaults.h"
+#include "setup/calendar_tables.h"
+#include "talent/talent_hire.h"
+#include "talent/work_schedule.h"
+#include "turn/game_over.h"
+#include "turn/production_deals.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kRoles = 12;
+constexpr int kDealSlots = 18;
+constexpr int kBankruptMonths = 3;
+constexpr int kNoExpenseSwitch = 3;  // the game-rule switch of no monthly expense
+constexpr int kBankruptNewsType = 82;
+
+bool IsHuman(int studio) {
+    return CurGame.HumanFlags[studio] == Flag::True;
+}
+
+// Every talent on the project in CurProject (slot `slot` of `studio`) is released: not hired,
+// the studio's bookings of the slot freed. Nobody is paid.
+void ReleaseProjectTalent(int slot, int studio) {
+    for (int r = 1; r <= kRoles; ++r) {
+        const int id = CurProject.RoleTalentId[r];
+        if (id < 1 || id > kTalentIdCount) continue;
+        const ProjectRec project = CurProject;
+        CurTalentId = id;
+        ReadTalentRec();
+        CurTalent.HireMark = 0;
+        WriteTalentRec();
+        TalentStatus.TalentWorking[id] = false;
+        TalentFlags2[id] = false;
+        LoadWorkBank();
+        RemoveTalentBookings(slot, studio);
+        CurProject = project;
+    }
+}
+
+}  // namespace
+
+void EmptyStudioLeavingGame(int studio) {
+    PlayerRec& owner = Players[studio];
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        ErrLoop1 = slot;
+        ReadProjectRec(slot);
+        if (CurProject.ProjectIdx > 0) ReleaseProjectTalent(slot, studio);
+        CurProject = ProjectRec();
+        MarkCurProjectFresh();
+        ClearProjectRecord();
+        CurProject.ProjectIdx = 0;
+        WriteProjectRec(slot);
+        owner.SlotFlags[slot] = true;
+    }
+    owner.SlotsInUse = 0;
+    ErrLoop1 = 0;
+    // The deal holders go free; CurProject is empty, so no project's auditions are touched.
+    for (int k = 1; k <= kDealSlots; ++k)
+        if (owner.Deals.DealTalentId[k] != 0) ClearDealSlot(k);
+    // Months 1-31: month 31 is the one the calendar takes in next.
+    for (int m = 1; m <= kCalendarMonths; ++m) {
+        CalendarMonthRec& month = Calendar[m];
+        for (int c = 1; c <= kCalendarColumns; ++c) {
+            for (int r = 1; r <= kCalendarRows; ++r) {
+                if (month.BookedStudio(c, r) != studio) continue;
+                month.BookedSlot(c, r) = 0;
+                month.BookedStudio(c, r) = 0;
+                month.BookedReserved1(c, r) = 0;
+                month.BookedYear(c, r) = 0;
+                month.BookedReserved2(c, r) = 0;
+                month.BookedTitle(c, r) = "";
+                month.BookedGenre(c, r) = 0;
+                month.BookedMarketing(c, r) = Money();
+                month.BookedColumnValue(c, r) = 0;
+                month.BookedPartner(c, r) = 0;
+            }
+        }
+    }
+}
+
+void StudioLeavesGame(const std::string& line3) {
+    // The studio is kept by number: the game's end moves CurPlayer.
+    const int studio = CurPlayer;
+    const bool human = IsHuman(studio);
+    SoundFile = DataPath + "\\MstFiles\\you_lose.mp3";
+    PlaySoundFile();
+
+    ClearNewsRec();
+    CurNews.Year = CurGame.GameYear;
+    CurNews.Month = CurGame.GameMonth[1];
+    CurNews.Studio = studio;
+    CurNews.Headline = GetDictText(1714);
+    CurNews.Line2 = human ? GetDictText(1715) : std::string();
+    CurNews.Line3 = line3;
+    CurNews.Line4 = GetDictText(1717);
+    CurNews.NewsType = kBankruptNewsType;
+    CurNews.SubType = 0;
+    CurNews.FinanceFlag = Flag::True;
+    CurNews.Prominence = 4;
+    WriteNewsRec();
+
+    Players[studio].InDebtFlag = Flag::True;
+    OpenDailyFlixPaper();
+
+    if (human) {
+        if (CurGame.SingleHuman == Flag::True) {
+            CurGame.GameOver = Flag::True;
+            DeclareGameOver();
+        } else {
+            CurGame.SingleHuman = Flag::True;
+        }
+        return;
+    }
+    EmptyStudioLeavingGame(studio);
+}
+
+void DeductMonthlyExpense() try {
+    ErrorGuard guard("Deduct Monthly Expense");
+    const int studio = CurPlayer;
+    ErrPlayer = studio;
+    const GameRec& g = CurGame;
+    Money expense;
+    ErrCallLine = 2;
+    if (g.AdvancedGameFlags[kNoExpenseSwitch] == Flag::True) {
+        ErrCallLine = 2002;
+    } else {
+        expense = g.MonthlyExpense[g.Difficulty];
+    }
+    PostLedgerEntry(Ledger::MonthlyExpense, expense);
+
+    ErrCallLine = 3;
+    PlayerRec& p = Players[studio];
+    const Money cash = p.StudioCash;
+    if (cash > Money())
+        p.BankruptcyStage = 0;
+    else if (cash < Money())
+        p.BankruptcyStage = ToInt16(p.BankruptcyStage + 1);
+
+    ErrCallLine = 4;
+    // Once the game is over (the ledger's last year) nobody goes bankrupt any more.
+    if (cash < Money() && p.BankruptcyStage == kBankruptMonths &&
+        g.GameOver != Flag::True) {
+        ErrCallLine = 5;
+        StudioLeavesGame(TrimBlanks(p.StudioName.trimmed()) + " BANKRUPT!");
+    }
+    ErrCallLine = 28;
+} catch (...) {
+    GuardedProcedureFailed();
+}
+
+void ClearMonthCounters() {
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        CurGame.ProjectBids(CurPlayer, slot) = 0;
+        CurGame.ProjectBids2(CurPlayer, slot) = 0;
+    }
+}
+
+}  // namespace velmora
