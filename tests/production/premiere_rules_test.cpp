@@ -26,6 +26,7 @@
 #include "support/money_print.h"
 #include "support/test_support.h"
 #include "turn/agenda_fixture.h"
+#include "turn/game_over.h"
 
 namespace velmora {
 namespace {
@@ -447,8 +448,16 @@ TEST(ReleaseGoal, TheGameEndsAtTheGoalOfItsLength) {
         {0, 0, 1, 25, false},  {-1, -1, 1, 25, false}, {-1, 0, 0, 0, false},
     };
     SoundOn = 0;
+    // The game's end writes its news and scores the hall of fame.
+    std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+    std::filesystem::create_directories(test::DataDir() / "MstFiles");
+    CurGame.NumStudios = 6;
+    CurGame.GameMonth[1] = 6;
+    CurGame.GameMonth[2] = 30;
+    CurGame.GameYear = 2002;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << " " << c.released);
+        GameOverNewsDone = 0;  // each case is a game of its own
         int papers = 0;
         Hooks.OpenDailyFlixPaper = [&] { ++papers; };
         SoundFile.clear();

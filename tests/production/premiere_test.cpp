@@ -271,8 +271,9 @@ TEST_F(Premiere, AComputerStudiosFilmFromChargesToTheFreedSlot) {
         EXPECT_EQ(owner.RevenueLedger[k].Total, years) << k;
     }
     EXPECT_EQ(owner.RevenueLedger[R::Rental].Years[3], Money(20000000));
-    // The trade paper: the box-office item, then one top-ten item with all 23 places.
-    ASSERT_EQ(NewsRecordCount(NewsFile::Headlines), 2);
+    // The trade paper: the box-office item, then one top-ten item with all 23 places (and, as
+    // the 25th film ends the game, the game's closing item).
+    ASSERT_EQ(NewsRecordCount(NewsFile::Headlines), 3);
     ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, 1));
     EXPECT_EQ(CurNews.NewsType, 83);
     EXPECT_EQ(CurNews.SubType, 12);
@@ -327,6 +328,8 @@ TEST_F(Premiere, AComputerStudiosFilmFromChargesToTheFreedSlot) {
     // The 25th film ends a game of length 1.
     EXPECT_EQ(g.GameOver, -1);
     EXPECT_EQ(papers, 1);
+    ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, 3));
+    EXPECT_EQ(CurNews.Line2.trimmed(), "The Game Is Over!");
     EXPECT_EQ(FreshResultFlag, -1);
 }
 

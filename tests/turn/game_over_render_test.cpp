@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include <filesystem>
+#include <memory>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
@@ -19,6 +20,9 @@
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "turn/game_over.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
+#include "turn/game_report.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -63,6 +67,65 @@ TEST(GameOverRender, TheScreenOverTheWinnersDimmedOffice) {
     form.SyncLabels();
     const QImage image = form.Render();
     EXPECT_TRUE(image.save(QString::fromStdString(RenderPath("game_over.png"))));
+}
+
+// A finished game of three studios, the first and third people's, in the main window.
+struct GameOverWindow : ::testing::Test {
+    std::unique_ptr<Form1> form;
+    void SetUp() override {
+        ASSERT_TRUE(test::UseShippedData());
+        std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+        std::filesystem::create_directories(test::DataDir() / "GameHTML");
+        form = std::make_unique<Form1>();
+        SetUpMainWindow();
+        OpenProjectFile();
+        SoundOn = 0;
+        Hooks.OpenDailyFlixPaper = [] {};
+        SetFixedClock(ClockDateTime{2007, 5, 6, 10, 0, 0, 0});
+        CurGame.NumStudios = 3;
+        for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = 0;
+        CurGame.HumanFlags[1] = Flag::True;
+        CurGame.HumanFlags[3] = Flag::True;
+        CurGame.GameRunning = Flag::True;
+        CurGame.GameDesc = "";
+        CurPlayer = 1;
+        DeclareGameOver();
+    }
+    static std::filesystem::path Html(const std::string& name) {
+        return test::DataDir() / "GameHTML" / name;
+    }
+};
+
+TEST_F(GameOverWindow, ExitGameReturnsToTheMainMenuWithNoGame) {
+    CurItem = 28;
+    GameOverScreenClick();
+    EXPECT_EQ(CurScreen, 1);
+    EXPECT_NE(CurGame.GameRunning, -1);
+    EXPECT_EQ(CurGame.MenuBarReady, 0);
+    EXPECT_FALSE(std::filesystem::exists(Html("05-06-2007_Player1.htm")));
+}
+
+TEST_F(GameOverWindow, PrintWritesAReportForEachPersonThenReturnsToTheMainMenu) {
+    CurPlayer = 2;
+    CurItem = 30;
+    GameOverScreenClick();
+    EXPECT_TRUE(std::filesystem::exists(Html("05-06-2007_Player1.htm")));
+    EXPECT_TRUE(std::filesystem::exists(Html("05-06-2007_Player3.htm")));
+    EXPECT_FALSE(std::filesystem::exists(Html("05-06-2007_Player2.htm")));
+    EXPECT_EQ(CurScreen, 1);
+    EXPECT_NE(CurGame.GameRunning, -1);
+}
+
+TEST_F(GameOverWindow, AReportThatCannotBeMadeIsToldAndTheGameStillEnds) {
+    // Regression: a report that could not be created went unnoticed.
+    std::filesystem::remove_all(test::DataDir() / "GameHTML");
+    test::WriteDataFile("GameHTML", "not a folder");
+    test::ExpectMessage(AnsOk);
+    CurItem = 30;
+    GameOverScreenClick();
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_NE(test::ShownMessages()[0].text.find("could not be written"), std::string::npos);
+    EXPECT_EQ(CurScreen, 1);
 }
 
 }  // namespace

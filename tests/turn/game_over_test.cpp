@@ -50,7 +50,7 @@ std::vector<FameHallRec> PlacesOnDisk() {
 
 int PlacesTaken() {
     int n = 0;
-    for (const FameHallRec& r : PlacesOnDisk()) n += r.PlayerName.trimmed().empty() ? 0 : 1;
+    for (const FameHallRec& r : PlacesOnDisk()) n += ItemText(r.PlayerName).empty() ? 0 : 1;
     return n;
 }
 
@@ -69,7 +69,7 @@ struct GameOver : ::testing::Test {
         }
     }
     // Studios 1..n with these studio cash totals; the listed ones are people's.
-    void Studios(std::vector<long long> totals, std::vector<int> humans) {
+    void Totals(std::vector<long long> totals, std::vector<int> humans) {
         CurGame.NumStudios = static_cast<std::uint8_t>(totals.size());
         for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = 0;
         for (int s : humans) CurGame.HumanFlags[s] = Flag::True;
@@ -96,7 +96,7 @@ TEST_F(GameOver, TheWinnerNewsAndBackground) {
         SCOPED_TRACE(c.name);
         GameOverNewsDone = 0;
         CurGame.GameOver = 0;
-        Studios(c.totals, c.humans);
+        Totals(c.totals, c.humans);
         CurPlayer = 1;
         const long long before = NewsItems();
         DeclareGameOver();
@@ -132,7 +132,7 @@ TEST_F(GameOver, TheWinnerNewsAndBackground) {
 }
 
 TEST_F(GameOver, TheWinnersTotalIsInTheNews) {
-    Studios({100, 2500000}, {1});
+    Totals({100, 2500000}, {1});
     Players[2].PersonalCash = Money(500000);
     DeclareGameOver();
     EXPECT_EQ(ItemOnDisk(NewsFile::Headlines, NewsItems()).Line4.trimmed(),
@@ -140,7 +140,7 @@ TEST_F(GameOver, TheWinnersTotalIsInTheNews) {
 }
 
 TEST_F(GameOver, ASecondEndWritesNoSecondNewsAndEntersNoStudioTwice) {
-    Studios({100, 900, 300}, {1, 2, 3});
+    Totals({100, 900, 300}, {1, 2, 3});
     DeclareGameOver();
     EXPECT_EQ(PlacesTaken(), 3) << "every person's studio";
     EXPECT_EQ(papers, 1);
@@ -158,7 +158,7 @@ TEST_F(GameOver, ASecondEndWritesNoSecondNewsAndEntersNoStudioTwice) {
 TEST_F(GameOver, OnlyTheRecordEntriesOfTheMenuBarStayAsTheyWere) {
     for (int e = 0; e <= 25; ++e) MenuItems(e).Enabled = -1;
     MenuItems(2).Enabled = 0;
-    Studios({1}, {1});
+    Totals({1}, {1});
     DeclareGameOver();
     for (int e = 0; e <= 25; ++e) {
         const bool kept = e == 7 || e == 11 || e == 14 || e == 16 || e == 17 || e == 23 || e == 25;
@@ -167,7 +167,7 @@ TEST_F(GameOver, OnlyTheRecordEntriesOfTheMenuBarStayAsTheyWere) {
 }
 
 TEST_F(GameOver, TheScreensItems) {
-    Studios({1}, {1});
+    Totals({1}, {1});
     CurPlayer = 1;
     Players[1].StyleColors[4] = 0x00AA00;
     CurGame.ItemColorYellow = 0x00FFFF;
@@ -212,34 +212,24 @@ TEST_F(GameOver, TheScreensItems) {
     EXPECT_EQ(L.ValueRight[1], L.ValueLeft[1] + 200 - ColumnMargin);
 }
 
-TEST_F(GameOver, TheScreensClicks) {
-    Studios({1, 2}, {1});
+TEST_F(GameOver, SaveGameRedrawsTheScreenWithoutItsCodeAndABlankRowOnlyRedraws) {
+    Totals({1, 2}, {1});
     CurGame.GameRunning = Flag::True;
-    std::vector<std::string> calls;
-    Hooks.ShowSaveForm = [&] { calls.push_back("save form"); };
-    Hooks.ShowMainMenuPanel = [&] { calls.push_back("main menu"); };
-    struct Case {
-        int item;
-        int screenAfter;
-        std::vector<std::string> calls;
-        bool gameRunning;
-    } cases[] = {
-        // item  CurScreen after  calls              game still loaded
-        {26, -1, {"save form"}, true},
-        {5, 109, {}, true},  // a blank row only redraws the screen
-        {28, 1, {}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.item);
-        calls.clear();
-        CurScreen = 109;
-        CurItem = c.item;
-        GameOverScreenClick();
-        EXPECT_EQ(CurScreen, c.screenAfter);
-        EXPECT_EQ(CurGame.GameRunning == -1, c.gameRunning);
-        EXPECT_EQ(UserChoice, 0);
-        if (c.item == 26) EXPECT_EQ(ScreenItems[26].Caption1.trimmed(), "Save Game");
-    }
+    int saves = 0;
+    Hooks.ShowSaveForm = [&] { ++saves; };
+    CurScreen = 109;
+    CurItem = 5;
+    GameOverScreenClick();
+    EXPECT_EQ(CurScreen, 109);
+    EXPECT_EQ(saves, 0);
+    CurItem = 26;
+    UserChoice = 7;
+    GameOverScreenClick();
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(CurScreen, -1) << "the menu-bar entry 2 brings the working screen back";
+    EXPECT_EQ(UserChoice, 0);
+    EXPECT_EQ(ScreenItems[26].Caption1.trimmed(), "Save Game");
+    EXPECT_EQ(CurGame.GameRunning, -1);
 }
 
 // The game of two studios, one a person's, from a December with nine years played: the year
@@ -276,9 +266,17 @@ TEST_F(GameOver, AHeadlessGameOfTenYearsEndsInAprilAndAgainTheSame) {
     TurnPhases.TalentRetiringCheck = nullptr;
     TurnPhases.CheckTalentDies = nullptr;
     const auto folder = test::DataDir() / "SavedGames" / "SG000";
+    // Both runs start from the same game.
+    const GameRec game = CurGame;
+    const auto players = Players;
+    const auto studios = Studios;
     std::vector<std::string> news, hall;
     for (int run = 1; run <= 2; ++run) {
         SCOPED_TRACE(run);
+        CurGame = game;
+        Players = players;
+        Studios = studios;
+        ResetAgenda();
         SeedRandom(4242);
         GameOverNewsDone = 0;
         CurGame.GameOver = 0;

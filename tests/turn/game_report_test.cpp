@@ -41,23 +41,6 @@ struct GameReport : ::testing::Test {
     static fs::path Html(const std::string& name) { return test::DataDir() / "GameHTML" / name; }
 };
 
-TEST_F(GameReport, PrintWritesOneReportPerPersonsStudioNamedByTheDateAndGoesToTheMainMenu) {
-    CurGame.GameDesc = "";
-    CurPlayer = 2;
-    CurItem = 30;
-    GameOverScreenClick();
-    EXPECT_TRUE(fs::exists(Html("05-06-2007_Player1.htm")));
-    EXPECT_TRUE(fs::exists(Html("05-06-2007_Player3.htm")));
-    EXPECT_FALSE(fs::exists(Html("05-06-2007_Player2.htm")));
-    EXPECT_EQ(CurScreen, 1);
-    EXPECT_NE(CurGame.GameRunning, -1);
-    const std::string page = test::ReadNativeFile(Html("05-06-2007_Player3.htm"));
-    EXPECT_EQ(page.rfind("<HTML>", 0), 0u) << page.substr(0, 80);
-    EXPECT_NE(page.find("Player 3"), std::string::npos);
-    EXPECT_NE(page.find("Hall Of Fame Total"), std::string::npos);
-    EXPECT_NE(page.find("</BODY></HTML>\r\n"), std::string::npos);
-}
-
 TEST_F(GameReport, TheNameKeepsToItsFolder) {
     struct Case {
         const char* description;
@@ -103,16 +86,19 @@ TEST_F(GameReport, NamesInThePageAreEscaped) {
     EXPECT_EQ(EscapeHtml("a<>&\"b"), "a&lt;&gt;&amp;&quot;b");
 }
 
-TEST_F(GameReport, AReportThatCannotBeMadeIsToldAndTheGameStillEnds) {
-    // Regression: a report that could not be created went unnoticed.
-    fs::remove_all(test::DataDir() / "GameHTML");
-    test::WriteDataFile("GameHTML", "not a folder");
-    test::ExpectMessage(AnsOk);
-    CurItem = 30;
-    GameOverScreenClick();
-    ASSERT_EQ(test::ShownMessages().size(), 1u);
-    EXPECT_NE(test::ShownMessages()[0].text.find("could not be written"), std::string::npos);
-    EXPECT_EQ(CurScreen, 1);
+TEST_F(GameReport, TheReportsSections) {
+    CurGame.GameDesc = "Sections";
+    CurPlayer = 3;
+    Players[3].StudioCash = Money(2000000);
+    ASSERT_TRUE(WriteGameReport());
+    const std::string page = test::ReadNativeFile(Html("Sections_Player3.htm"));
+    EXPECT_EQ(page.rfind("<HTML>", 0), 0u) << page.substr(0, 80);
+    EXPECT_NE(page.find("Player 3"), std::string::npos);
+    EXPECT_NE(page.find("Northstar Pictures"), std::string::npos);
+    EXPECT_NE(page.find("Hall Of Fame Total\r\n"), std::string::npos);
+    EXPECT_NE(page.find("$2,000,000"), std::string::npos);
+    EXPECT_NE(page.find("EXPENSES"), std::string::npos);
+    EXPECT_NE(page.find("</BODY></HTML>\r\n"), std::string::npos);
 }
 
 }  // namespace

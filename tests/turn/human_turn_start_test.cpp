@@ -47,10 +47,13 @@ struct HumanTurn : test::TurnFixture {
 
 TEST_F(HumanTurn, TheLastDebtStageThatEndsTheGameEndsTheTurnStart) {
     // Regression: the turn start went on (bids, pitch meeting, agenda) after the game ended.
-    TurnPhases.CheckPersonalCash = [] { CurGame.GameOver = Flag::True; };
+    TurnPhases.CheckPersonalCash = [] {
+        CurGame.GameOver = Flag::True;
+        CurScreen = 109;
+    };
     StartHumanTurn();
     EXPECT_EQ(ran.back(), "2:CheckPersonalCash");
-    EXPECT_NE(CurScreen, -1);
+    EXPECT_EQ(CurScreen, 109);
 }
 
 TEST_F(HumanTurn, TheServicesRunInOrder) {

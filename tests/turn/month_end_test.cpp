@@ -8,6 +8,7 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/sound.h"
@@ -32,6 +33,7 @@ struct MonthEnd : ::testing::Test {
     void SetUp() override {
         test::OpenDealWorld();
         Hooks.OpenDailyFlixPaper = [this] { ++papers; };
+        SoundOn = 0;
         LedgerPostingRecorder = [this](int category, int, Money amount) {
             if (category == Ledger::MonthlyExpense) charged.push_back(amount);
         };
