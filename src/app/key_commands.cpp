@@ -24,6 +24,7 @@
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
+#include "turn/game_over.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -33,7 +34,6 @@
 namespace velmora {
 
 std::int16_t AsstModal = 0;
-std::int16_t GameOverShown = 0;
 KeyCommandServices KeyHost;
 
 namespace {
@@ -123,8 +123,8 @@ void EscapeFromPopUp() {
 
 void EscapeFromPanel1() {
     HidePopUpPanel1();
-    if (GameOverShown == -1) {
-        GameOverShown = 0;
+    if (GameOverNewsDone == -1) {
+        GameOverNewsDone = 0;
         RestoreScreenItems();
         ActivePanel = 0;
         KeyHost.ReEnableMainPanels();
@@ -238,7 +238,7 @@ void HandleMainKeys(int keyCode) {
 }
 
 void ResetKeyCommands() {
-    AsstModal = GameOverShown = 0;
+    AsstModal = 0;
     KeyHost = DefaultServices();
 }
 

@@ -25,11 +25,11 @@ enum KeyCode : int {
     KeyF12 = 123,
 };
 
-// Shared flags of screens the Escape ladder looks at. Their owners set them. (InDiscover and
+// Shared flags of screens the Escape ladder looks at. Their owners set them; the game's end
+// has its own (GameOverNewsDone, turn/game_over.h). (InDiscover and
 // InNegotiation are the routers' mode flags; casting state and the current role come through
 // the pop-up panel's host.)
 extern std::int16_t AsstModal;      // -1 while an assistant procedure shows the assistant
-extern std::int16_t GameOverShown;  // -1 after the game-over news were written
 
 // The screens, windows and ledger the commands reach; each owner installs its entry.
 struct KeyCommandServices {

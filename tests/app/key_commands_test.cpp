@@ -10,6 +10,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "main_window_fixture.h"
+#include "turn/game_over.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -199,11 +200,11 @@ TEST_F(KeyCommands, EscapeFromTheGameOverPanelTheAgendaAndTheWriterPanel) {
     KeyHost.OpenCastingScreen = [&] { ++opened; };
     KeyHost.DrawDevelopmentSheet = [&] { ++development; };
 
-    GameOverShown = -1;
+    GameOverNewsDone = -1;
     Mb(1).SetVisible(true);
     ActivePanel = 1;
     HandleMainKeys(KeyEscape);
-    EXPECT_EQ(GameOverShown, 0);
+    EXPECT_EQ(GameOverNewsDone, 0);
     EXPECT_EQ(ActivePanel, 0);
     EXPECT_EQ(reenabled, 1);
 

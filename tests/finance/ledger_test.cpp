@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -338,7 +339,11 @@ TEST_F(Ledgers, TheLastYearPostsAndTheNextEndsTheGameOnce) {
     EXPECT_EQ(CurGame.GameOver, Flag::False);
 
     CurGame.YearsPlayed = 99;
-    const Array1<PlayerRec, 10> players = Players;
+    // The game's end writes its news in the working folder, dated by the month played.
+    std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+    CurGame.GameMonth[1] = 5;
+    CurGame.GameMonth[2] = 99 * 12 + 5;
+    Array1<PlayerRec, 10> players = Players;
     const Array1<StudioRec, 10> studios = Studios;
     MoneyLabel.Caption = "(label)";
     Money b = Money::FromDouble(55.5);
@@ -358,6 +363,8 @@ TEST_F(Ledgers, TheLastYearPostsAndTheNextEndsTheGameOnce) {
     EXPECT_TRUE(SoundFile.empty());
     EXPECT_EQ(CurGame.MenuBarReady, Flag::False);
     for (int s = 1; s <= 3; ++s) {
+        // The game's closing news item is counted for the studio it was written for.
+        players[s].NewsItemCount = Players[s].NewsItemCount;
         ExpectSameBytes(players[s], Players[s], "player " + std::to_string(s));
         ExpectSameBytes(studios[s], Studios[s], "studio " + std::to_string(s));
     }
