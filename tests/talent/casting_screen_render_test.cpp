@@ -1,13 +1,19 @@
 // Offscreen renders of the casting screen at 1024 x 768: an open cast role with its filters,
 // an attached role with its contract, and the director's role with the project facts
-// (build/renders/casting_screen_*.png, to look at).
+// (build/renders/casting_screen_*.png, to look at), and the whole window with the talent list.
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "app/form1.h"
+#include "app/main_window_setup.h"
 #include "core/registers.h"
+#include "gfx/main_window_boxes.h"
+#include "support/shipped_data.h"
 #include "talent/casting_screen.h"
 #include "talent/casting_screen_fixture.h"
 #include "ui/screen_drawing.h"
@@ -49,6 +55,29 @@ TEST_F(CastingScreenRender, OpenAttachedAndDirectorRoles) {
         ASSERT_TRUE(mb0->SaveShownPng(path));
         EXPECT_GT(fs::file_size(path), 1000u);
     }
+}
+
+// The whole main window with the shipped look: the casting screen of an open role with the
+// talent list box under its filters and the list's column headings.
+TEST(CastingScreenWindowRender, TheListBoxUnderTheFilters) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(test::UseShippedData());
+    Form1 form;
+    SetUpMainWindow();
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    SortLimit = 0;  // the first row chosen
+    ActionCode = 0;
+    OpenCastingScreen();
+    ASSERT_EQ(DrawFailed, 0);
+    EXPECT_TRUE(TalList.Visible);
+    EXPECT_EQ(TalList.ListIndex, 0);
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    form.SyncLabels();
+    const QImage shot = form.Render();
+    EXPECT_TRUE(shot.save(QString::fromStdString((dir / "casting_screen_window.png").string())));
+    EXPECT_EQ(shot.width(), ScrWidth);
 }
 
 }  // namespace
