@@ -120,7 +120,7 @@ void LoadSaveForm() {
         f.InfoCaption = "Select A Saved Game";
     else
         f.InfoCaption = "Current Game: " + slot;
-    f.Close.Caption = "Close";
+    f.Close.Caption = GetDictText(325);
     f.Close.Visible = true;
     LoadSaveList();
 }

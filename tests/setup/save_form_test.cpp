@@ -102,6 +102,7 @@ TEST_F(SaveWindow, OpenModeWithNoSaveShowsTheDisabledOpenLabel) {
     CurGame.SlotName = "SG000";
     OpenIn(true);
     EXPECT_EQ(SaveForm.InfoCaption, "Select A Saved Game");
+    EXPECT_EQ(SaveForm.Close.Caption, GetDictText(325));
     EXPECT_TRUE(SaveForm.Rows.empty());
     EXPECT_EQ(SaveForm.OpenGame.Caption, GetDictText(1141));
     EXPECT_TRUE(SaveForm.OpenGame.Visible);
