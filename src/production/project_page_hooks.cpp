@@ -5,6 +5,7 @@
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "production/cost_to_date_page.h"
+#include "production/offer_meetings.h"
 #include "production/project_list.h"
 #include "production/project_sheet_checks.h"
 #include "production/project_summary.h"
@@ -35,6 +36,7 @@ void InstallProjectPageHooks() {
     Hooks.RefreshProjectSummary = RefreshProjectSummary;
     Hooks.ProjectSummaryClick = ProjectSummaryClick;
     Hooks.DrawTalentListHeaders = DrawTalentListHeaders;
+    InstallOfferMeetingHooks();
 }
 
 }  // namespace velmora

@@ -9,6 +9,7 @@
 #include "events/award_ceremony.h"
 #include "events/award_nominations.h"
 #include "platform/clock.h"
+#include "production/agent_package.h"
 #include "production/premiere.h"
 #include "production/source_pool.h"
 #include "setup/saved_games.h"
@@ -20,6 +21,7 @@
 #include "turn/human_turn_start.h"
 #include "turn/monthly_expense.h"
 #include "turn/new_talent.h"
+#include "turn/pitch_meeting.h"
 #include "turn/production_deals.h"
 #include "turn/release_countdown.h"
 #include "turn/source_buy_allowance.h"
@@ -84,6 +86,8 @@ TurnPhaseSet DefaultTurnPhases() {
     p.ClearMonthCounters = ClearMonthCounters;
     p.CheckPersonalCash = CheckPersonalCash;
     p.CheckGameLengthWin = CheckGameLengthWin;
+    p.CheckForPitchMeeting = CheckForPitchMeeting;
+    p.OfferAgentPackage = OfferAgentPackage;
     return p;
 }
 

@@ -1,0 +1,225 @@
+// The pitch and package meetings and their purchase pages.
+#include "production/offer_meetings.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/money.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
+#include "core/talent_file.h"
+#include "core/talent_names.h"
+#include "gfx/backgrounds.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+#include "gfx/sprites.h"
+#include "gfx/window_labels.h"
+#include "platform/files.h"
+#include "setup/dimmed_office.h"
+#include "talent/agent_picture.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_items.h"
+#include "ui/tab_sets.h"
+#include "ui/window_chrome.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPushButton = 23;
+constexpr int kPurchaseTab = 8;
+constexpr int kPurchaseTabText = 1814;
+constexpr int kTabRightEdge = 1017;
+constexpr int kOverviewTab = 2;
+constexpr int kPortraitSize = 154;
+constexpr Colour kHeadingYellow = RGB(255, 255, 0);  // QBColor 14
+constexpr Colour kPromptWhite = RGB(255, 255, 255);  // QBColor 15
+
+Colour StudioColour(int n) {
+    return Players[CurPlayer].StyleColors[n];
+}
+
+// The dimmed office on mb(0), the input gates and the project sheets' sub-menu.
+void OpenMeetingBackdrop() {
+    CurGame.FreewayUp = true;
+    const std::string dimmed = DimmedOfficePath(CurPlayer);
+    if (FileExists(dimmed))
+        StretchPictureToPanel(dimmed, 0);
+    else if (PictureBox* mb0 = Panel(0))
+        mb0->ClearPicture();
+    CurGame.MenuBarReady = false;
+    CurGame.ListReady = false;
+    CurGame.ScreenReady = true;
+    SetFinanceSubMenu();
+}
+
+// The project list panel as the meeting's text panel: the heading at (x, 10) and the prompt
+// right-aligned to x 1000 two lines above the bottom.
+void PrintMeetingHeading(int x, const std::string& heading) {
+    PictureBox* list = Hooks.ProjList;
+    if (!list) return;
+    FontSpec f;
+    f.name = MainFontName;
+    f.size = 10;
+    f.bold = true;
+    list->SetFont(f);
+    list->SetForeColor(kHeadingYellow);
+    list->SetAutoRedraw(true);
+    list->Cls();
+    list->SetCurrentX(x);
+    list->SetCurrentY(10);
+    list->Print(heading);
+    const std::string prompt = "Select Yes/No to continue";
+    list->SetForeColor(kPromptWhite);
+    list->SetCurrentX(1000 - list->TextWidth(prompt));
+    list->SetCurrentY(list->Height() - 2 * LineHeight);
+    list->Print(prompt);
+    list->SetVisible(true);
+}
+
+// The meeting's screen, the sub-menu again (tab 8 "Yes/No") and the project's overview page.
+void OpenMeetingSheets(int screen) {
+    CurScreen = screen;
+    SetFinanceSubMenu();
+    if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
+    SelectSubMenuItem(kOverviewTab);
+}
+
+// Items 1-20 in the studio's item colour; the purchase tab shown when the screen is new.
+void StartPurchasePage(int screen) {
+    ResetScreenItems();
+    const Colour item = StudioColour(3);
+    for (int k = 1; k <= 20; ++k) {
+        ScreenItems[k].Caption1Colour = item;
+        ScreenItems[k].ValueColour = item;
+    }
+    if (CurScreen != screen) {
+        CurScreen = screen;
+        WindowLabel& tab = SubMenuText(kPurchaseTab);
+        tab.Caption = GetDictText(kPurchaseTabText);
+        tab.Visible = true;
+        tab.Enabled = true;
+        tab.Left = kTabRightEdge - tab.Width;
+    }
+}
+
+void Heading(int k, const std::string& caption) {
+    ScreenItem& it = ScreenItems[k];
+    it.Caption1 = caption;
+    it.Caption1Colour = StudioColour(4);
+    it.Heading = -1;
+    it.Caption1Align = 2;
+}
+
+void Button(int k, const std::string& caption) {
+    ScreenItems[k].Caption1 = caption;
+    ScreenItems[k].Sprite1Type = kPushButton;
+}
+
+std::int16_t Px(double v) {
+    return static_cast<std::int16_t>(RoundHalfEven(v));
+}
+
+// One column of the frame from x `left` to `right`: captions, a button, then the value.
+void LayOutColumn(int c, int left, int right, int top, int rows) {
+    ScreenLayoutRec& L = ScreenLayout;
+    const PictureBox* panel = Panel(ActivePanel);
+    const int m = ColumnMargin;
+    L.ColRows[c] = ToInt16(rows);
+    L.ColLeft[c] = ToInt16(left);
+    L.ColTop[c] = ToInt16(top);
+    L.ColRight[c] = ToInt16(right);
+    L.ColBottom[c] = Px((panel ? panel->Height() : ScrHeight) - 2.0);
+    L.HelpLeft[c] = ToInt16(left);
+    L.HelpRight[c] = ToInt16(left + m);
+    const int captionLeft = left + m;
+    const int captionRight = captionLeft + (right - captionLeft) * 45 / 100;
+    L.Cap1Left[c] = ToInt16(captionLeft);
+    L.Cap1Right[c] = ToInt16(captionRight);
+    L.Sprite1X[c] = ToInt16(captionRight + 4);
+    L.Sprite1End[c] = ToInt16(captionRight + 26);
+    L.ValueLeft[c] = ToInt16(captionRight + m);
+    L.ValueRight[c] = ToInt16(right - 4);
+}
+
+}  // namespace
+
+void HideMeetingPanels() {
+    if (Hooks.ProjList) Hooks.ProjList->SetVisible(false);
+    if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);
+}
+
+void ShowPitchMeetingPopup() {
+    OpenMeetingBackdrop();
+    PrintMeetingHeading(10, GetTalentFullName() + " Pitch Meeting");
+    OpenMeetingSheets(kPitchScreen);
+}
+
+void AskPitchPurchase() {
+    StartPurchasePage(kPitchScreen);
+    Heading(1, "Purchase This Project For");
+    Heading(2, GetTalentFullName());
+    Button(3, "Yes");
+    Button(4, "No");
+    ScreenItems[5].Inactive = -1;
+    ScreenItems[6].Inactive = -1;
+    ScreenItems[7].Caption1 = "Will Direct";
+    ScreenItems[7].ValueText = YesNoText(CurProject.RoleWillDirect[1].get());
+    ScreenItems[8].Caption1 = "Will Produce";
+    ScreenItems[8].ValueText = YesNoText(CurProject.RoleWillProduce[1].get());
+    for (int k = 9; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
+    ScreenLayout.ColumnCount = 1;
+    LayOutColumn(1, 5, 505, 16, 8);
+    DrawScreenItems();
+}
+
+void ReadPitchAnswer() {
+    if (CurItem == 3) EventFlag = -1;
+    if (CurItem == 4) EventFlag = 0;
+    UserChoice = kAnswerGiven;
+}
+
+void ShowPackageMeetingPopup() {
+    OpenMeetingBackdrop();
+    const int agent = static_cast<int>(RoundHalfEven(ScratchCyC.toDouble()));
+    const std::string name =
+        agent >= 1 && agent <= kAgentCount ? AgentNames[agent].trimmed() : std::string();
+    PrintMeetingHeading(180, "Agent " + name + " " + "Talent Package Meeting");
+    SpriteW = kPortraitSize;
+    SpriteH = kPortraitSize;
+    LoadAgentPicture();
+    OpenMeetingSheets(kPackageScreen);
+}
+
+void AskPackagePurchase() {
+    StartPurchasePage(kPackageScreen);
+    Heading(1, "Purchase This Package");
+    ScreenItems[1].HeadingWidth = 500;
+    Button(2, "Yes");
+    Button(3, "No");
+    for (int k = 4; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
+    ScreenLayout.ColumnCount = 2;
+    LayOutColumn(1, 5, 255, 16, 2);
+    LayOutColumn(2, 255 + ColumnMargin, 505, 16 + LineHeight, 1);
+    DrawScreenItems();
+}
+
+void ReadPackageAnswer() {
+    EventFlag = CurItem == 2 ? -1 : 0;
+    UserChoice = kAnswerGiven;
+}
+
+void InstallOfferMeetingHooks() {
+    Hooks.AskPitchPurchase = AskPitchPurchase;
+    Hooks.ReadPitchAnswer = ReadPitchAnswer;
+    Hooks.AskPackagePurchase = AskPackagePurchase;
+    Hooks.ReadPackageAnswer = ReadPackageAnswer;
+}
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+// The meetings of a pitch (screen 121) and of an agent's package (screen 123): the dimmed
+// office with the meeting's heading, the offered project's sheets on the sub-menu, and the
+// purchase page on sub-menu item 8 whose click gives the answer.
+#pragma once
+
+namespace velmora {
+
+// The value of UserChoice once a meeting's purchase page has been answered.
+inline constexpr int kAnswerGiven = -1450;
+inline constexpr int kPitchScreen = 121;
+inline constexpr int kPackageScreen = 123;
+
+// Puts up the pitch meeting of CurTalent over the offered project in CurProject: the studio's
+// dimmed office on mb(0) (none when the picture is missing), the input gates of the menu bar
+// and the list shut, "<name> Pitch Meeting" and "Select Yes/No to continue" on the project
+// list panel, CurScreen 121, the project sheets' sub-menu and the project's overview page.
+void ShowPitchMeetingPopup();
+// The pitch's purchase page: "Purchase This Project For", the talent's name, Yes and No
+// buttons, and whether the talent will direct and produce.
+void AskPitchPurchase();
+// A click on the pitch's purchase page: item 3 (Yes) sets EventFlag -1, item 4 (No) 0, any
+// other item leaves it; every click sets UserChoice to kAnswerGiven.
+void ReadPitchAnswer();
+
+// The package meeting of agent ScratchCyC (1-100) over the package in CurProject: as the pitch
+// meeting, headed "Agent <name> Talent Package Meeting", with the portrait of CurTalent's
+// agent (154 x 154), on screen 123.
+void ShowPackageMeetingPopup();
+// The package's purchase page: "Purchase This Package" across the frame, Yes in the left half
+// and No in the right.
+void AskPackagePurchase();
+// A click on the package's purchase page: item 2 (Yes) sets EventFlag -1, item 3 (No) and any
+// other item 0; every click sets UserChoice to kAnswerGiven.
+void ReadPackageAnswer();
+
+// Ends a meeting's pages: the project list panel and the sub-menu hidden.
+void HideMeetingPanels();
+
+// Fills the routers' slots of the two purchase pages.
+void InstallOfferMeetingHooks();
+
+}  // namespace velmora

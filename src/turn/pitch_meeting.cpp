@@ -1,0 +1,298 @@
+// The pitch-meeting check.
+#include "turn/pitch_meeting.h"
+
+#include <string>
+
+#include "base/money.h"
+#include "core/dictionary.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/talent_file.h"
+#include "core/talent_names.h"
+#include "core/talent_tables.h"
+#include "gfx/menu_bar.h"
+#include "gfx/sprites.h"
+#include "gfx/window_labels.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "production/offer_meetings.h"
+#include "production/project_budget.h"
+#include "production/project_costs.h"
+#include "production/project_defaults.h"
+#include "production/project_schedule.h"
+#include "production/source_copy.h"
+#include "production/source_purchase.h"
+#include "production/source_rating.h"
+#include "production/source_sheet.h"
+#include "setup/dice.h"
+#include "setup/random_whole.h"
+#include "talent/agent_demands.h"
+#include "talent/contract_record.h"
+#include "talent/deal_holder_hire.h"
+#include "talent/deal_source_buy.h"
+#include "talent/perk_costs.h"
+#include "talent/talent_hire.h"
+#include "talent/tweak_screenplay.h"
+#include "ui/player_wait.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kQuestionHelp = 476;
+constexpr int kPitchDealEntry = 10;
+constexpr int kDealSlotMark = 100;
+constexpr int kDraws = 50;
+
+bool PitchRoll(int r) {
+    return (r >= 30 && r <= 69) || (r >= 118 && r <= 149);
+}
+
+// A performer who may pitch: ranked below 100, in play, free of deals and work.
+bool MayPitch(int t) {
+    return TalentMarks.Rank[t] < 100 && TalentStatus.TalentDealStudio[t] == 0 &&
+           TalentStatus.TalentActive[t] == Flag::True &&
+           TalentStatus.TalentWorking[t] == Flag::False && TalentFlags2[t] == Flag::False;
+}
+
+// Up to 50 draws; 0 when none qualified.
+int DrawPitchingTalent() {
+    for (int n = 1; n <= kDraws; ++n) {
+        ErrLoop1 = n;
+        const int t = RandomWholeBelow(kPerformerIdCount) + 1;
+        if (MayPitch(t)) return t;
+    }
+    return 0;
+}
+
+// The first free slot (1-30) of the studio, left marked free; 0 when none.
+int ReserveSlot() {
+    const PlayerRec& p = Players[CurPlayer];
+    for (int s = 1; s <= kProjectSlots; ++s)
+        if (p.SlotFlags[s] == Flag::True) return s;
+    return 0;
+}
+
+// A running time of 90-124 minutes.
+int DrawRunningTime() {
+    const int c = RandomWholeBelow(100) + 1;
+    const int d = RandomWholeBelow(25);
+    int minutes = c >= 20 ? 100 + d : 100 - d;
+    if (minutes < 90) minutes = 90 + RandomWholeBelow(10) + 1;
+    return minutes;
+}
+
+void Closing() {
+    UserChoice = 0;
+    WorkText.clear();
+    ScratchCyC = Money();
+}
+
+// Role 1 and the jobs the talent brings; returns whether he will produce and direct.
+void AttachTalent(const std::string& name, bool& produces, bool& directs) {
+    ProjectRec& p = CurProject;
+    CurRole = 1;
+    ResetContractRec();
+    InitAgentDemands();
+    AgentCalculatePerkCost();
+    NegotiationRec.CastingApproval[kOfferColumn] = Flag::False;
+    NegotiationRec.DirectorApproval[kOfferColumn] = Flag::False;
+    CopyNegotiatedTerms(kOfferColumn);
+    const std::int16_t id = CurTalent.GameDbIndex;
+    p.RoleTalentId[1] = id;
+    p.RoleHiredId[1] = id;
+    p.RoleTalentName[1] = name;
+    WorkText = name;
+
+    const int a = Roll1To100();
+    produces = CurTalent.HasProduced == Flag::True || a > 50;
+    if (produces) {
+        p.RoleWillProduce[1] = true;
+        p.RoleTalentId[12] = id;
+        p.RoleHiredId[12] = id;
+        p.RoleTalentName[12] = name;
+    }
+    const int b = Roll1To100();
+    directs = CurTalent.HasDirected == Flag::True || b > 80;
+    if (directs) {
+        p.RoleWillDirect[1] = true;
+        p.RoleTalentId[11] = id;
+        p.RoleHiredId[11] = id;
+        p.RoleTalentName[11] = name;
+    }
+    RecalcProjectReleaseCosts();
+}
+
+void MarkPitchProject(int slot, int talentIndex) {
+    ProjectRec& p = CurProject;
+    p.ProjectIdx = ToInt16(slot);
+    p.WriterValue = 0;
+    p.ScriptDone = true;
+    p.ProductionDeal = false;
+    p.PitchDeal = true;
+    p.Greenlight = true;
+    p.DealValue = ToInt16(talentIndex);
+    p.DealKind = kDealSlotMark;
+}
+
+}  // namespace
+
+void CheckForPitchMeeting() try {
+    ErrorGuard guard("Check For Pitch Meeting");
+    PlayerRec& studio = Players[CurPlayer];
+    ErrPlayer = CurPlayer;
+    ErrCallLine = 1;
+    if (CurGame.PitchMeetingsOn == Flag::False) return;
+    if (CurGame.HumanFlags[CurPlayer] != Flag::True) return;
+    if (studio.SlotsInUse > 20) return;
+
+    ErrCallLine = 2;
+    if (!PitchRoll(Roll1To200())) return;
+
+    ErrCallLine = 3;
+    const int t = DrawPitchingTalent();
+    if (t == 0) return;
+
+    ErrCallLine = 4;
+    CurTalentId = t;
+    ReadTalentRec();
+    if (CurTalent.DealStudio > 0) return;
+
+    ErrCallLine = 5;
+    const std::string name = GetTalentFullName();
+    WorkText = name;
+    UserChoice = CurTalent.Gender;
+    Hooks.ShowAsstHelp(kQuestionHelp);
+    if (UserChoice != 0) {
+        Closing();
+        return;
+    }
+
+    ErrCallLine = 6;
+    CurScreen = kPitchScreen;
+    UserChoice = CurTalent.Category;
+    ClearProjectRecord();
+    InitNewProjectRecord();
+    ReadScratchProject();
+    std::int16_t none = 0;
+    DealSourceBuy(none);
+    if (EventFlag == 0) {
+        CurSlot = CurProject.ProjectIdx;
+        CurProject.ProjectIdx = 0;
+        ClearProjectRecord();
+        int slot = CurSlot;
+        if (slot > 0) WriteProjectRec(slot);
+        Closing();
+        return;
+    }
+
+    ErrCallLine = 7;
+    const int reserved = ReserveSlot();
+    ScratchCyB = Money(reserved);
+
+    ErrCallLine = 8;
+    const int talentIndex = CurTalent.GameDbIndex;
+    CopySourceToProject();
+    MarkPitchProject(reserved, talentIndex);
+    CurProject.Status = 101;
+    TweakScreenplay();
+
+    ErrCallLine = 9;
+    CurProject.EditRunningTime[0] = ToInt16(DrawRunningTime());
+
+    ErrCallLine = 10;
+    ProjectRec& p = CurProject;
+    ScratchCyE = Money(1);
+    RateSource();
+    ScratchCyE = Money();
+    const int rating = p.ScriptRatingCalc;
+    if (p.WritingCredit.trimmed().empty())
+        p.WritingCredit = WriterNames.Names[RandomWholeBelow(300) + 1];
+    const int age = GetTalentByte();
+    p.RoleAge[1] = age;
+    if (age > 27 && CurTalent.Category == CatActor)
+        p.RoleAge[2] = age - 5;
+    else
+        p.RoleAge[2] = age + 5;
+    if (p.RoleTalentKind[1] == 2)
+        p.RoleTalentKind[2] = 1;
+    else if (p.RoleTalentKind[1] == 1)
+        p.RoleTalentKind[2] = 2;
+    p.OnLocation = true;
+    RecalcProjectBudget();
+    ScheduleProjectPhases();
+
+    ErrCallLine = 11;
+    bool produces = false;
+    bool directs = false;
+    AttachTalent(name, produces, directs);
+
+    ErrCallLine = 12;
+    EventFlag = 0;
+    ShowPitchMeetingPopup();
+    SubMenuText(8).Visible = true;
+    WaitForPlayer({"pitch meeting", [] { return UserChoice == kAnswerGiven; },
+                   [] { return CurScreen == kPitchScreen; }});
+    ScratchCyB = Money(reserved);
+
+    if (EventFlag == -1) {
+        ErrCallLine = 13;
+        if (reserved == 0) {
+            MsgBox("Cannot create new project.", MbCritical, AppTitle);
+            return;
+        }
+        studio.SlotFlags[reserved] = false;
+        CurTalentId = p.RoleTalentId[1];
+        ReadTalentRec();
+        WorkText = GetTalentFullName();
+        ScratchCyC = Money(kSlotHandOverMark);
+        StartProjectFromSource();
+        p.ScriptRating = rating;
+        p.ScriptRatingCalc = rating;
+        ScratchCyC = Money();
+        ScratchCyB = Money();
+        p.OnLocation = true;
+        RecalcProjectBudget();
+        ScheduleProjectPhases();
+        RecalcProjectReleaseCosts();
+        MarkPitchProject(reserved, talentIndex);
+        p.Status = 102;
+
+        ErrCallLine = 14;
+        DealSlots& d = studio.Deals;
+        d.DealTalentId[kPitchDealEntry] = ToInt16(talentIndex);
+        d.DealAct[kPitchDealEntry] = true;
+        // The entry's jobs are this pitch's alone: a job an earlier pitch left set is cleared.
+        d.DealProduce[kPitchDealEntry] = produces;
+        d.DealDirect[kPitchDealEntry] = directs;
+        if (produces) p.RoleWillProduce[1] = true;
+        if (directs) p.RoleWillDirect[1] = true;
+        std::int16_t entry = kPitchDealEntry;
+        TalentHiredDealSource(entry);
+
+        ErrCallLine = 15;
+        int slot = p.ProjectIdx;
+        WriteProjectRec(slot);
+        MenuItems(3).Enabled = -1;
+        HideMeetingPanels();
+        BlitMenuBar();
+    } else {
+        ErrCallLine = 16;
+        if (reserved > 0) {
+            studio.SlotFlags[reserved] = true;
+            p.ProjectIdx = 0;
+            int slot = reserved;
+            WriteProjectRec(slot);
+        }
+        HideMeetingPanels();
+    }
+    Closing();
+} catch (...) {
+    GuardedProcedureFailed();
+}
+
+}  // namespace velmora
