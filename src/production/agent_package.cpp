@@ -47,7 +47,6 @@ namespace {
 constexpr int kAnnounceHelp = 520;
 constexpr int kPackageAgenda = 39;
 constexpr int kDraws = 100;
-constexpr int kPackageRoles = 5;
 constexpr int kNoRank = 600;
 constexpr int kDirectorRole = 11;
 constexpr int kProducerRole = 12;
@@ -91,12 +90,6 @@ int CheckedAgent(int a) {
     return a;
 }
 
-struct AgentRow {
-    std::array<int, kPackageRoles + 1> count{};
-    std::array<int, kPackageRoles + 1> bestRank{};
-    std::array<int, kPackageRoles + 1> bestId{};
-};
-
 // What one offer works with; discarded at its end.
 struct PackageWork {
     int drawn = 0;     // the master record drawn, 0 none
@@ -106,13 +99,15 @@ struct PackageWork {
     std::array<int, kRoles + 1> talent{};  // per role
 };
 
+}  // namespace
+
 // The cast matching of performers 1-1,200 over roles 1-5 of CurProject into the agent table.
-void MatchPerformers(std::array<AgentRow, kAgentCount + 1>& agents) {
+void MatchPackageCast(PackageAgentTable& agents) {
     const ProjectRec& p = CurProject;
     int below = 5, above = 5;
-    for (int r = 1; r <= kPackageRoles; ++r)
+    for (int r = 1; r <= kPackageCastRoles; ++r)
         if (p.RoleAge[r] < 25) below = 1, above = 3;
-    for (AgentRow& row : agents) {
+    for (PackageAgentRow& row : agents) {
         row.bestRank.fill(kNoRank);
         row.bestId.fill(0);
         row.count.fill(0);
@@ -131,7 +126,7 @@ void MatchPerformers(std::array<AgentRow, kAgentCount + 1>& agents) {
             if (age < roleAge - below || age > roleAge + above) continue;
             const int need = RatingForRoleGenre(p.RoleDesc5[r]);
             if (need == 0 || TalentStatus2.TalentRatings(need, t) <= 40) continue;
-            AgentRow& row = agents[CheckedAgent(TalentMarks.FirstAgentIdx[t])];
+            PackageAgentRow& row = agents[CheckedAgent(TalentMarks.FirstAgentIdx[t])];
             ++row.count[r];
             if (rank < row.bestRank[r]) {
                 row.bestRank[r] = rank;
@@ -144,13 +139,13 @@ void MatchPerformers(std::array<AgentRow, kAgentCount + 1>& agents) {
 
 // The agent with the highest total who has a performer for role 1 (ties to the lower number);
 // 0 when he lacks one of roles 1-3 or nobody fits.
-int ChooseAgent(const std::array<AgentRow, kAgentCount + 1>& agents) {
+int ChoosePackageAgent(const PackageAgentTable& agents) {
     int best = 0, bestTotal = 0;
     for (int a = 1; a <= kAgentCount; ++a) {
-        const AgentRow& row = agents[a];
+        const PackageAgentRow& row = agents[a];
         if (row.count[1] == 0) continue;
         int total = 0;
-        for (int r = 1; r <= kPackageRoles; ++r) total += row.count[r];
+        for (int r = 1; r <= kPackageCastRoles; ++r) total += row.count[r];
         if (total > bestTotal) {
             bestTotal = total;
             best = a;
@@ -161,6 +156,8 @@ int ChooseAgent(const std::array<AgentRow, kAgentCount + 1>& agents) {
         if (agents[best].count[r] == 0) return 0;
     return best;
 }
+
+namespace {
 
 // The rating byte (1-3) of the screenplay's genre class, and whether it is the effects class.
 int GenreClassRating(int genre, bool& effects) {
@@ -177,8 +174,10 @@ int GenreClassRating(int genre, bool& effects) {
     }
 }
 
+}  // namespace
+
 // The agent's best qualifying client among ids first..first+599; 0 when none qualifies.
-int ChooseCrew(int first, int agent, int threshold, int genre) {
+int ChoosePackageCrew(int first, int agent, int threshold, int genre) {
     bool effects = false;
     const int need = GenreClassRating(genre, effects);
     int best = 0, bestRank = kNoRank;
@@ -201,13 +200,7 @@ int ChooseCrew(int first, int agent, int threshold, int genre) {
     return best;
 }
 
-int DrawRunningTime() {
-    const int c = RandomWholeBelow(100) + 1;
-    const int d = RandomWholeBelow(25);
-    int minutes = c >= 20 ? 100 + d : 100 - d;
-    if (minutes < 90) minutes = 90 + RandomWholeBelow(10) + 1;
-    return minutes;
-}
+namespace {
 
 void ResetOfferRegisters() {
     UserChoice = 0;
@@ -261,15 +254,15 @@ bool BuildPackage(PackageWork& w) {
     ErrCallLine = 5;
     CopySourceToProject();
     ErrCallLine = 6;
-    std::array<AgentRow, kAgentCount + 1> agents{};
-    MatchPerformers(agents);
+    PackageAgentTable agents{};
+    MatchPackageCast(agents);
     ErrCallLine = 7;
-    w.agent = ChooseAgent(agents);
+    w.agent = ChoosePackageAgent(agents);
     if (w.agent == 0) return false;
     ErrCallLine = 8;
-    for (int r = 1; r <= kPackageRoles; ++r) w.talent[r] = agents[w.agent].bestId[r];
-    w.talent[kDirectorRole] = ChooseCrew(1801, w.agent, 50, CurSource.Genre);
-    w.talent[kProducerRole] = ChooseCrew(1201, w.agent, 60, CurSource.Genre);
+    for (int r = 1; r <= kPackageCastRoles; ++r) w.talent[r] = agents[w.agent].bestId[r];
+    w.talent[kDirectorRole] = ChoosePackageCrew(1801, w.agent, 50, CurSource.Genre);
+    w.talent[kProducerRole] = ChoosePackageCrew(1201, w.agent, 60, CurSource.Genre);
 
     ErrCallLine = 9;
     p.ProjectIdx = ToInt16(w.slot);
@@ -283,7 +276,7 @@ bool BuildPackage(PackageWork& w) {
     TweakScreenplay();
 
     ErrCallLine = 10;
-    p.EditRunningTime[0] = ToInt16(DrawRunningTime());
+    p.EditRunningTime[0] = ToInt16(DrawOfferRunningTime());
     ErrCallLine = 11;
     ScratchCyE = Money(1);
     RateSource();

@@ -2,7 +2,37 @@
 // with the agent's clients for its leading roles, director and producer.
 #pragma once
 
+#include <array>
+
+#include "core/talent_record.h"
+
 namespace velmora {
+
+inline constexpr int kPackageCastRoles = 5;  // the leading roles a package fills
+
+// One agent's row of the cast matching: per role 1-5 the number of his performers who fit it,
+// the best (lowest) rank among them (600 while none) and that performer's id.
+struct PackageAgentRow {
+    std::array<int, kPackageCastRoles + 1> count{};
+    std::array<int, kPackageCastRoles + 1> bestRank{};
+    std::array<int, kPackageCastRoles + 1> bestId{};
+};
+using PackageAgentTable = std::array<PackageAgentRow, kAgentCount + 1>;
+
+// Matches the performers 1-1,200 in play and in the pool, in id order, to roles 1-5 of
+// CurProject: ranks 1-15 are considered for roles 1-2, 16-35 for 1-3, 36-50 for 1-4, any
+// other for 1-5; a role fits when it is in use, of the performer's gender, his age lies in the
+// window (5 below and above, or 1 below and 3 above once a role 1-5 is aged under 25) and his
+// rating for the role's genre is above 40. The first fitting role counts him for his agent.
+// An agent number outside 1-100 is a run-time error.
+void MatchPackageCast(PackageAgentTable& agents);
+// The agent with the highest total who has a performer for role 1 (the lower number on a tie);
+// 0 when nobody fits or he lacks a performer for role 2 or 3.
+int ChoosePackageAgent(const PackageAgentTable& agents);
+// The agent's best client among the 600 ids from firstId (1801 directors, 1201 producers)
+// whose rating for the screenplay genre's class is above threshold (an effects genre also
+// needs With SFX at the threshold) and whose ratings 4-8 are each at least 40; 0 when none.
+int ChoosePackageCrew(int firstId, int agent, int threshold, int genre);
 
 // With agent packages on, a person's studio holding at most 20 projects and a roll of 40-69
 // or 140-178 (of 1-200), builds a package on screen 123: a free kind-1 master screenplay

@@ -22,6 +22,7 @@
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "setup/dimmed_office.h"
+#include "setup/random_whole.h"
 #include "talent/agent_picture.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -149,6 +150,14 @@ void LayOutColumn(int c, int left, int right, int top, int rows) {
 }
 
 }  // namespace
+
+int DrawOfferRunningTime() {
+    const int c = RandomWholeBelow(100) + 1;
+    const int d = RandomWholeBelow(25);
+    int minutes = c >= 20 ? 100 + d : 100 - d;
+    if (minutes < 90) minutes = 90 + RandomWholeBelow(10) + 1;
+    return minutes;
+}
 
 void HideMeetingPanels() {
     if (Hooks.ProjList) Hooks.ProjList->SetVisible(false);

@@ -33,6 +33,10 @@ void AskPackagePurchase();
 // other item 0; every click sets UserChoice to kAnswerGiven.
 void ReadPackageAnswer();
 
+// The running time of an offered project: 100 plus up to 24 minutes four times in five, else
+// 100 less up to 24, a result below 90 drawn again as 91-100.
+int DrawOfferRunningTime();
+
 // Ends a meeting's pages: the project list panel and the sub-menu hidden.
 void HideMeetingPanels();
 

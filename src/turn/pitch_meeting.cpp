@@ -77,15 +77,6 @@ int ReserveSlot() {
     return 0;
 }
 
-// A running time of 90-124 minutes.
-int DrawRunningTime() {
-    const int c = RandomWholeBelow(100) + 1;
-    const int d = RandomWholeBelow(25);
-    int minutes = c >= 20 ? 100 + d : 100 - d;
-    if (minutes < 90) minutes = 90 + RandomWholeBelow(10) + 1;
-    return minutes;
-}
-
 void Closing() {
     UserChoice = 0;
     WorkText.clear();
@@ -202,7 +193,7 @@ void CheckForPitchMeeting() try {
     TweakScreenplay();
 
     ErrCallLine = 9;
-    CurProject.EditRunningTime[0] = ToInt16(DrawRunningTime());
+    CurProject.EditRunningTime[0] = ToInt16(DrawOfferRunningTime());
 
     ErrCallLine = 10;
     ProjectRec& p = CurProject;
