@@ -246,9 +246,7 @@ bool BuildPackage(PackageWork& w) {
     SetSourcePrice();
 
     ErrCallLine = 4;
-    const PlayerRec& studio = Players[CurPlayer];
-    for (int s = 1; s <= kProjectSlots && w.slot == 0; ++s)
-        if (studio.SlotFlags[s] == Flag::True) w.slot = s;
+    w.slot = FirstFreeProjectSlot();
     ScratchCyB = Money(w.slot);
 
     ErrCallLine = 5;

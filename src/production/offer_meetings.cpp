@@ -159,6 +159,13 @@ int DrawOfferRunningTime() {
     return minutes;
 }
 
+int FirstFreeProjectSlot() {
+    const PlayerRec& p = Players[CurPlayer];
+    for (int s = 1; s <= kProjectSlots; ++s)
+        if (p.SlotFlags[s] == Flag::True) return s;
+    return 0;
+}
+
 void HideMeetingPanels() {
     if (Hooks.ProjList) Hooks.ProjList->SetVisible(false);
     if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);

@@ -37,6 +37,10 @@ void ReadPackageAnswer();
 // 100 less up to 24, a result below 90 drawn again as 91-100.
 int DrawOfferRunningTime();
 
+// The first slot (1-30) of CurPlayer marked free, left marked free (an offer reserves it until
+// it is bought); 0 when none is.
+int FirstFreeProjectSlot();
+
 // Ends a meeting's pages: the project list panel and the sub-menu hidden.
 void HideMeetingPanels();
 

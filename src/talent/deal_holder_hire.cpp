@@ -61,6 +61,40 @@ void FillDealRole(int r, const std::string& name) {
     p.RoleNoFire[r] = true;
 }
 
+// A directing or producing job of the deal talent.
+struct CrewJob {
+    int role;
+    Money salary;
+    int points;
+    int text;
+    bool demands;  // the agent's opening demands; otherwise only a per diem of 0
+};
+
+// Fills the job's role slot with its contract: the opening demands or none, the talent's own
+// salary and points for the job, casting approval unless he also acts, and for a talent who
+// acts no priced perks (the total cost is the salary).
+void HireCrewJob(const CrewJob& job, bool acts, const std::string& name, std::string& roles) {
+    ContractRec& n = NegotiationRec;
+    CurRole = job.role;
+    ClearRoleSlotTerms();
+    ResetContractRec();
+    if (job.demands)
+        InitAgentDemands();
+    else
+        n.PerDiem[kAgentColumn] = Money();
+    n.Salary[kAgentColumn] = job.salary;
+    n.Points[kAgentColumn] = job.points;
+    AddJob(roles, job.text);
+    StoreSlotRatingSnapshot(job.role);
+    FillDealRole(job.role, name);
+    n.CastingApproval[kAgentColumn] = acts ? Flag::False : Flag::True;
+    if (acts)
+        n.TotalContractCost[kAgentColumn] = n.Salary[kAgentColumn];
+    else
+        AgentCalculatePerkCost();
+    CopyNegotiatedTerms(kAgentColumn);
+}
+
 }  // namespace
 
 void TalentHiredDealSource(std::int16_t& slot) try {
@@ -143,45 +177,15 @@ void TalentHiredDealSource(std::int16_t& slot) try {
     }
     if (directs) {
         ErrCallLine = 8;
-        CurRole = kDirectorRole;
-        ClearRoleSlotTerms();
-        ResetContractRec();
-        if (acts)
-            n.PerDiem[kAgentColumn] = Money();
-        else
-            InitAgentDemands();
-        n.Salary[kAgentColumn] = CurTalent.SalaryAsDirector;
-        n.Points[kAgentColumn] = CurTalent.PointsAsDirector;
-        AddJob(roles, kDirectingText);
-        StoreSlotRatingSnapshot(kDirectorRole);
-        FillDealRole(kDirectorRole, name);
-        n.CastingApproval[kAgentColumn] = acts ? Flag::False : Flag::True;
-        if (acts)
-            n.TotalContractCost[kAgentColumn] = n.Salary[kAgentColumn];
-        else
-            AgentCalculatePerkCost();
-        CopyNegotiatedTerms(kAgentColumn);
+        HireCrewJob({kDirectorRole, CurTalent.SalaryAsDirector, CurTalent.PointsAsDirector,
+                     kDirectingText, !acts},
+                    acts, name, roles);
     }
     if (IsTrue(d.DealProduce[k])) {
         ErrCallLine = 9;
-        CurRole = kProducerRole;
-        ClearRoleSlotTerms();
-        ResetContractRec();
-        if (!acts && !directs)
-            InitAgentDemands();
-        else
-            n.PerDiem[kAgentColumn] = Money();
-        n.Salary[kAgentColumn] = CurTalent.SalaryAsProducer;
-        n.Points[kAgentColumn] = CurTalent.PointsAsProducer;
-        AddJob(roles, kProducingText);
-        StoreSlotRatingSnapshot(kProducerRole);
-        FillDealRole(kProducerRole, name);
-        n.CastingApproval[kAgentColumn] = acts ? Flag::False : Flag::True;
-        if (acts)
-            n.TotalContractCost[kAgentColumn] = n.Salary[kAgentColumn];
-        else
-            AgentCalculatePerkCost();
-        CopyNegotiatedTerms(kAgentColumn);
+        HireCrewJob({kProducerRole, CurTalent.SalaryAsProducer, CurTalent.PointsAsProducer,
+                     kProducingText, !acts && !directs},
+                    acts, name, roles);
     }
 
     ErrCallLine = 10;

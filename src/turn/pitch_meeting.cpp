@@ -69,14 +69,6 @@ int DrawPitchingTalent() {
     return 0;
 }
 
-// The first free slot (1-30) of the studio, left marked free; 0 when none.
-int ReserveSlot() {
-    const PlayerRec& p = Players[CurPlayer];
-    for (int s = 1; s <= kProjectSlots; ++s)
-        if (p.SlotFlags[s] == Flag::True) return s;
-    return 0;
-}
-
 void Closing() {
     UserChoice = 0;
     WorkText.clear();
@@ -182,7 +174,7 @@ void CheckForPitchMeeting() try {
     }
 
     ErrCallLine = 7;
-    const int reserved = ReserveSlot();
+    const int reserved = FirstFreeProjectSlot();
     ScratchCyB = Money(reserved);
 
     ErrCallLine = 8;
