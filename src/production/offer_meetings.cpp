@@ -180,7 +180,9 @@ void ShowPitchMeetingPopup() {
 void AskPitchPurchase() {
     StartPurchasePage(kPitchScreen);
     Heading(1, "Purchase This Project For");
-    Heading(2, GetTalentFullName());
+    // The pitching talent's name as the offer holds it: the sheets the player looked through
+    // meanwhile may have made another talent current.
+    Heading(2, CurProject.RoleTalentName[1].trimmed());
     Button(3, "Yes");
     Button(4, "No");
     ScreenItems[5].Inactive = -1;

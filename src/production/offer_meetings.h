@@ -15,8 +15,8 @@ inline constexpr int kPackageScreen = 123;
 // and the list shut, "<name> Pitch Meeting" and "Select Yes/No to continue" on the project
 // list panel, CurScreen 121, the project sheets' sub-menu and the project's overview page.
 void ShowPitchMeetingPopup();
-// The pitch's purchase page: "Purchase This Project For", the talent's name, Yes and No
-// buttons, and whether the talent will direct and produce.
+// The pitch's purchase page: "Purchase This Project For", the talent's name (role 1's of the
+// offer), Yes and No buttons, and whether the talent will direct and produce.
 void AskPitchPurchase();
 // A click on the pitch's purchase page: item 3 (Yes) sets EventFlag -1, item 4 (No) 0, any
 // other item leaves it; every click sets UserChoice to kAnswerGiven.

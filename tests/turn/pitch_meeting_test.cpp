@@ -218,6 +218,68 @@ TEST_F(PitchMeeting, ARefusedPitchLeavesTheSlotEmptyAndFreeAndTheSourceTaken) {
     }
 }
 
+TEST_F(PitchMeeting, TheSecondRolesAgeFollowsTheLeadsAgeAndKind) {
+    struct Case {
+        int id;
+        int kind;  // 1 actor, 2 actress
+        int age;
+        int secondAge;
+    };
+    const Case cases[] = {
+        // id  kind age second
+        {5, 1, 28, 23}, {5, 1, 27, 32}, {650, 2, 40, 45}, {650, 2, 20, 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " age " << c.age);
+        TalentMarks.Rank[c.id] = 10;
+        TalentMarks.Mark[c.id] = static_cast<std::uint8_t>(c.age);
+        TalentStatus.TalentActive[c.id] = true;
+        test::PutTalent(c.id, "Lee", "Marsh");
+        CurTalent.Category = static_cast<std::uint8_t>(c.kind);
+        CurTalent.Gender = static_cast<std::uint8_t>(c.kind);
+        CurTalent.ActionRating = 80;
+        WriteTalentRec();
+        OfferScreenplay();
+        CurSource.RoleTalentKind[1] = static_cast<std::uint8_t>(c.kind);
+        CurSource.RoleTalentKind[2] = static_cast<std::uint8_t>(c.kind);
+        WriteGameSourceRec(kPosition);
+        Answer(4);  // refused: the offer is left in the free slot with no index
+        Script(30, {c.id});
+        CheckForPitchMeeting();
+        const ProjectRec p = test::ProjectOnDisk(kDealStudio, 3);
+        EXPECT_EQ(p.RoleAge[1], c.age);
+        EXPECT_EQ(p.RoleAge[2], c.secondAge);
+        EXPECT_EQ(p.RoleTalentKind[2], c.kind == 1 ? 2 : 1);  // the other gender
+        TalentStatus.TalentActive[c.id] = false;
+    }
+}
+
+// Regression: deal entry 10 kept the producing job an earlier pitch had given it, so a later
+// pitching talent who does not produce was hired as the producer all the same.
+TEST_F(PitchMeeting, ABoughtPitchGivesDealEntryTenOnlyItsOwnJobs) {
+    CurTalentId = kPitcher;
+    ReadTalentRec();
+    CurTalent.HasDirected = false;
+    CurTalent.HasProduced = false;
+    WriteTalentRec();
+    DealSlots& d = Players[kDealStudio].Deals;
+    d.DealProduce[10] = true;
+    d.DealDirect[10] = true;
+    Answer(3);
+    // The roll, the talent, then every other draw at its lowest: both dice for the jobs give 1.
+    std::vector<float> draws{Draw(30, 200), Draw(kPitcher, 1200)};
+    draws.resize(400, 0.0f);
+    ScriptRandomDraws(draws);
+    CheckForPitchMeeting();
+    const ProjectRec p = test::ProjectOnDisk(kDealStudio, 3);
+    ASSERT_EQ(p.Status, 102);
+    EXPECT_EQ(d.DealProduce[10], Flag::False);
+    EXPECT_EQ(d.DealDirect[10], Flag::False);
+    EXPECT_EQ(p.RoleTalentId[1], kPitcher);
+    EXPECT_EQ(p.RoleTalentId[11], 0);
+    EXPECT_EQ(p.RoleTalentId[12], 0);
+}
+
 TEST_F(PitchMeeting, AStudioShortOfCashHearsTheQuestionButGetsNoMeeting) {
     Players[kDealStudio].StudioCash = Money(159999999);
     Answer(3);
