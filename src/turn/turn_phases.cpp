@@ -23,12 +23,14 @@
 #include "turn/new_talent.h"
 #include "turn/pitch_meeting.h"
 #include "turn/production_deals.h"
+#include "turn/production_status.h"
 #include "turn/release_countdown.h"
 #include "turn/source_buy_allowance.h"
 #include "turn/talent_deaths.h"
 #include "turn/talent_retirements.h"
 #include "turn/turn_helpers.h"
 #include "turn/turn_steps.h"
+#include "turn/writing_status.h"
 #include "turn/year_end.h"
 #include "turn/yearly_upkeep.h"
 #include "ui/screen_items.h"
@@ -74,6 +76,8 @@ TurnPhaseSet DefaultTurnPhases() {
     p.MaintenanceCheck = MaintenanceCheck;
     p.RenewSourcePool = RenewSourcePool;
     p.StartHumanTurn = StartHumanTurn;
+    p.CheckWritingStatus = CheckWritingStatus;
+    p.CheckProductionStatus = CheckProductionStatus;
     p.StartPremiere = StartPremiere;
     p.StartAwardCeremony = StartAwardCeremony;
     p.GetAwardsForConsiderations = GetAwardsForConsiderations;

@@ -1,0 +1,323 @@
+// Schedule-conflict withdrawals, the release of a project's talent and the walk-off.
+#include "talent/project_withdrawals.h"
+
+#include <cstdint>
+#include <string>
+
+#include "core/code_texts.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/talent_file.h"
+#include "core/talent_names.h"
+#include "core/talent_tables.h"
+#include "events/news_file.h"
+#include "finance/ledger.h"
+#include "production/project_defaults.h"
+#include "production/project_status.h"
+#include "talent/schedule_window.h"
+#include "talent/talent_hire.h"
+#include "talent/work_schedule.h"
+#include "turn/agenda.h"
+#include "turn/breach_of_contract.h"
+#include "turn/turn_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kDirectorRole = 11;
+constexpr int kProducerRole = 12;
+constexpr int kVoiceGenre = 10;         // role genres from here on are voice parts
+constexpr int kNotInterested = 128;     // audition mark
+constexpr int kWithdrawNewsType = 75;
+constexpr int kPartnerNewsType = 78;
+constexpr int kSchedulePage = 117;
+
+bool IsSet(const Flag& f) {
+    return f == Flag::True;
+}
+
+bool TalentIdInRange(int id) {
+    return id >= 1 && id <= kTalentIdCount;
+}
+
+int PayCategory(int role) {
+    return role == kDirectorRole   ? Ledger::DirectorPay
+           : role == kProducerRole ? Ledger::ProducerPay
+                                   : Ledger::CastPay;
+}
+int HireKind(int role) {
+    return role == kDirectorRole ? 2 : role == kProducerRole ? 1 : 3;
+}
+
+// The list line of role r: a line break, "(D) " or "(P) ", the talent's name.
+std::string ListLine(int r) {
+    std::string line = kCrLf;
+    if (r == kDirectorRole) line += "(D) ";
+    if (r == kProducerRole) line += "(P) ";
+    return line + CurProject.RoleTalentName[r].trimmed();
+}
+
+// A pay-or-play salary of role r paid out: the ledger and, when one is free, a hire-table entry.
+void PayOutRole(int r) {
+    ProjectRec& p = CurProject;
+    Money salary = p.RoleSalary[r];
+    PostLedgerEntry(PayCategory(r), salary);
+    int k = 0;
+    FindFreeProjectHireSlot(k);
+    if (k >= 1 && k <= 60) {
+        p.HireCodes[k] = static_cast<std::int16_t>(HireKind(r));
+        p.HireAmounts[k] = salary;
+        p.HireTableTotal += salary;
+    }
+}
+
+void WriteWithdrawalNews() {
+    ClearNewsRec();
+    CurNews.Headline = CurProject.Title.trimmed();
+    CurNews.Line2 = FilmGenreText();
+    CurNews.Line3 = GetTalentFullName();
+    CurNews.Line4 = "Withdraws Due To Schedule Conflict";
+    CurNews.Line6 = "";
+    CurNews.NewsType = kWithdrawNewsType;
+    CurNews.SubType = 0;
+    WriteNewsRec();
+}
+
+// The withdrawal of the talent of role r (current) from the project.
+void Withdraw(int r, int slot) {
+    ProjectRec& p = CurProject;
+    if (IsSet(p.RolePayOrPlay[r])) PayOutRole(r);
+    if (slot >= 1 && slot <= kProjectSlots) {
+        AuditionResultsRec& results = AuditionResults[CurPlayer];
+        for (int e = 1; e <= kAuditionEntries; ++e) {
+            const int cell = AuditionResultsRec::Cell(e, r, slot);
+            results.TalentIds[cell] = static_cast<std::int16_t>(CurTalentId);
+            results.Marks[cell] = kNotInterested;
+        }
+    }
+    WriteWithdrawalNews();
+    p.RoleTalentId[r] = 0;
+    p.RoleHiredId[r] = 0;
+    p.RoleSalary[r] = Money();
+    p.RolePayOrPlay[r] = false;
+    CurRole = r;
+    ClearRoleSlotTerms();
+    p.Status = 1;
+    ComputeProjectStatus();
+    WriteTalentRec();
+}
+
+void MakeTalentCurrent(int r) {
+    CurTalentId = CurProject.RoleTalentId[r];
+    ReadTalentRec();
+}
+
+void ReleaseTalentOf(int r, int slot) {
+    MakeTalentCurrent(r);
+    LoadWorkBank();
+    TalentStatus.TalentWorking[CurTalentId] = false;
+    TalentFlags2[CurTalentId] = false;
+    CurTalent.HireMark = false;
+    RemoveTalentBookings(slot, CurPlayer);
+    WriteTalentRec();
+}
+
+// A partner of one market pulls out of the project and is paid back.
+struct PartnerMarket {
+    Int16 ProjectRec::*partner;
+    Money ProjectRec::*amount;
+    Array1<Money, 10> ProjectRec::*bids;
+    Money ProjectRec::*minimum;
+    Flag ProjectRec::*bidsIn;
+    Flag ProjectRec::*request;
+    int refundCategory;
+};
+
+void PartnerPullsOut(const PartnerMarket& m) {
+    ProjectRec& p = CurProject;
+    const int partner = p.*m.partner;
+    if (partner <= 0 || partner == CurPlayer) return;
+    ScratchCyA = p.*m.amount;
+    Money refund = p.*m.amount;
+    PostLedgerEntry(m.refundCategory, refund);
+    const std::string name =
+        partner >= 1 && partner <= 10 ? Players[partner].StudioName.trimmed() : std::string();
+    WorkText = name;
+    p.*m.amount = Money();
+    p.*m.partner = 0;
+    for (auto& bid : p.*m.bids) bid = Money();
+    p.*m.minimum = Money();
+    p.*m.bidsIn = false;
+    p.*m.request = false;
+    WriteProjectRec(p.ProjectIdx);
+    SetAgendaItem(422);
+    ClearNewsRec();
+    CurNews.Headline = p.Title.trimmed();
+    CurNews.Line2 = FilmGenreText();
+    CurNews.Line3 = "Talent Walks";
+    CurNews.Line4 = name + " Walks, Too";
+    CurNews.Story = "Partnership Ends Abruptly!";
+    CurNews.Line6 = "";
+    CurNews.NewsType = kPartnerNewsType;
+    CurNews.SubType = 0;
+    CurNews.FinanceFlag = false;
+    CurNews.Prominence = kPartnerNewsType;
+    WriteNewsRec();
+}
+
+}  // namespace
+
+void ListScheduleConflictWithdrawals() {
+    ProjectRec& p = CurProject;
+    const int slot = p.ProjectIdx;
+    const int savedTalent = CurTalentId;
+
+    if (ScheduleTestOnly == -1 && CurScreen == kSchedulePage) {
+        EventFlag = 0;
+        ScratchCyB = Money();
+        for (int r = 1; r <= 12; ++r) {
+            if (p.RoleTalentId[r] <= 0) continue;
+            MakeTalentCurrent(r);
+            EnsureWorkBankLoaded();
+            SetTalentBankIndex();
+            std::int16_t conflict = 0;
+            CheckRoleScheduleConflict(r, conflict);
+            if (conflict != -1) continue;
+            WorkText += ListLine(r);
+            if (IsSet(p.RolePayOrPlay[r])) {
+                EventFlag = -1;
+                ScratchCyB += p.RoleSalary[r];
+            }
+        }
+        CurTalentId = savedTalent;
+        return;
+    }
+
+    const bool listing = CurScreen == -1;
+    if (listing) {
+        WorkText.clear();
+        ScratchCyB = Money();
+    }
+    bool listed = false;
+    for (int r = 1; r <= 12; ++r) {
+        if (p.RoleTalentId[r] <= 0) continue;
+        MakeTalentCurrent(r);
+        EnsureWorkBankLoaded();
+        SetTalentBankIndex();
+        std::int16_t conflict = 0;
+        CheckRoleScheduleConflict(r, conflict);
+        if (conflict != -1) continue;
+        if (listing) {
+            WorkText += ListLine(r);
+            EventFlag = -1;
+            if (IsSet(p.RolePayOrPlay[r])) ScratchCyB += p.RoleSalary[r];
+            listed = true;
+        }
+        Withdraw(r, slot);
+    }
+    CurPlayer = ScheduleStudio;
+    WriteProjectRec(slot);
+    if (listing && listed) SetAgendaItem(411);
+    CurTalentId = savedTalent;
+}
+
+void ReleaseProjectTalent(int group) {
+    ProjectRec& p = CurProject;
+    const int first = group == 0 ? 1 : kDirectorRole;
+    const int last = group == 0 ? kCastRoles : kProducerRole;
+    const int slot = p.ProjectIdx;
+    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
+
+    if (IsSet(p.PostProductionStarted) && slotValid) {
+        AuditionResultsRec& results = AuditionResults[CurPlayer];
+        for (int r = first; r <= last; ++r) {
+            results.CurrentResults[r] = 0;
+            results.RoleBytes[r] = 0;
+            for (int e = 1; e <= kAuditionEntries; ++e) {
+                const int cell = AuditionResultsRec::Cell(e, r, slot);
+                results.TalentIds[cell] = 0;
+                results.Ratings[cell] = 0;
+                results.Marks[cell] = 0;
+                AuditionList[CurPlayer].TalentIds[cell] = 0;
+            }
+        }
+    }
+    for (int r = first; r <= last; ++r) {
+        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
+        const int id = p.RoleTalentId[r];
+        if (id <= 0) continue;
+        bool release = true;
+        if (IsSet(p.ProductionStarted) && p.RoleDesc5[r] < kVoiceGenre) release = false;
+        if (IsSet(p.PostProductionStarted)) release = r <= kCastRoles;
+        if (IsSet(p.ReadyForRelease))
+            release = true;
+        else if (id == p.RoleTalentId[kDirectorRole] || id == p.RoleTalentId[kProducerRole])
+            release = false;
+        if (release && TalentIdInRange(id)) ReleaseTalentOf(r, slot);
+    }
+}
+
+void TalentWalksOffProject(int slot, int studio) try {
+    ErrorGuard guard("Talent Walks Off Project");
+    ErrCallLine = 1;
+    PlayerRec& owner = Players[CurPlayer];
+    owner.BreachCount = static_cast<std::uint8_t>(owner.BreachCount + 3);
+    bool walked = false;
+    WorkText.clear();
+    ProjectRec& p = CurProject;
+    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
+
+    ErrCallLine = 2;
+    for (int r = 1; r <= 12; ++r) {
+        ErrLoop1 = r;
+        const int id = p.RoleTalentId[r];
+        if (id > 0) {
+            walked = true;
+            CurTalentId = id;
+            if (TalentIdInRange(id)) {
+                LoadWorkBank();
+                RemoveTalentBookings(slot, studio);
+                TalentStatus.TalentWorking[id] = false;
+                TalentFlags2[id] = false;
+            }
+            CurRole = r;
+            ClearRoleSlotTerms();
+        }
+        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
+    }
+
+    ErrCallLine = 3;
+    p.TalentHiredFlag = false;
+    p.HireStep = 0;
+    p.Status = 110;
+
+    ErrCallLine = 4;
+    if (walked) {
+        WorkText.clear();
+        ScratchCyB = Money();
+        PayProjectTalent();
+        ClearProjectMonthTables();
+        SetAgendaItem(413);
+    }
+
+    ErrCallLine = 5;
+    PartnerPullsOut({&ProjectRec::DomesticPartner, &ProjectRec::DomesticPartnerAmount,
+                     &ProjectRec::BidAmount, &ProjectRec::MarketBid1, &ProjectRec::BidFlag3,
+                     &ProjectRec::BidFlag1, Ledger::DomesticPartnerRefund});
+    ErrCallLine = 6;
+    PartnerPullsOut({&ProjectRec::ForeignPartner, &ProjectRec::ForeignPartnerAmount,
+                     &ProjectRec::BidAmount2, &ProjectRec::MarketBid2, &ProjectRec::BidFlag4,
+                     &ProjectRec::BidFlag2, Ledger::ForeignPartnerRefund});
+    ErrCallLine = 7;
+    ScratchCyA = Money();
+    WorkText.clear();
+} catch (...) {
+    GuardedProcedureFailed();
+}
+
+}  // namespace velmora

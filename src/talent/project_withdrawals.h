@@ -1,0 +1,40 @@
+// Talent leaving a project: the monthly schedule-conflict withdrawals, the release of a
+// project's talent when their part of the work is over, and the walk-off of the hired talent
+// of a project that did not start in time.
+#pragma once
+
+namespace velmora {
+
+// The withdrawal pass over CurProject (slot ScheduleProject of studio ScheduleStudio, which
+// is CurPlayer). With ScheduleTestOnly -1 on the production-schedule page (screen 117) it
+// only previews: every hired talent who cannot keep the months is listed in WorkText (a line
+// break, "(D) " or "(P) " for the director and producer, the name), ScratchCyB totals the
+// listed pay-or-play salaries and EventFlag is -1 when one of them holds pay-or-play; nothing
+// is written. Otherwise each hired talent's bookings move to the project's months; one who
+// cannot keep them withdraws: a pay-or-play salary is paid out (ledger 14/12/11 and an entry
+// of the hire table), every audition entry of the role names him as not interested, the
+// trade paper reports it (type 75), the role is emptied and the status recomputed, and his
+// record is written. The project is written. During the turn change (CurScreen -1) the
+// withdrawn talent are listed as above and agenda item 411 is posted when anyone withdrew.
+// CurTalentId keeps its value.
+void ListScheduleConflictWithdrawals();
+
+// Releases the talent of a role group of CurProject (studio CurPlayer) whose work is done:
+// group 0 the cast roles 1-10, any other value the director and producer. After the start of
+// post-production the group's audition data of the slot is emptied first; every role's
+// audition count is cleared. A released talent loses his hired marks and his bookings on the
+// project; the project keeps him in its role (it is not written). A cast member in shooting
+// is released only for a voice part, and one who also directs or produces stays until the
+// film is finished.
+void ReleaseProjectTalent(int group);
+
+// Every hired talent of CurProject (its slot and studio) walks off: bookings and hired marks
+// gone, terms cleared (pay-or-play), audition counts cleared; the studio's grievances rise by
+// 3. When anyone walked each is paid his salary, the role tables are cleared and agenda item
+// 413 is posted. A domestic or foreign partner other than the studio pulls out and gets its
+// money back (ledger 45/46, agenda 422, news type 78) and the project is written then.
+// TalentAttached and the waiting months become 0 and the status 110; the caller writes the
+// project. Guarded ("Talent Walks Off Project").
+void TalentWalksOffProject(int slot, int studio);
+
+}  // namespace velmora

@@ -1,0 +1,218 @@
+// The monthly production check.
+#include "turn/production_status.h"
+
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "events/news_project_writers.h"
+#include "finance/ledger.h"
+#include "production/first_cut.h"
+#include "production/project_costs.h"
+#include "production/project_defaults.h"
+#include "production/project_schedule.h"
+#include "production/project_status.h"
+#include "talent/project_withdrawals.h"
+#include "talent/schedule_window.h"
+#include "turn/agenda.h"
+#include "turn/breach_of_contract.h"
+#include "turn/stage_release.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kVoiceGenre = 10;  // role genres from here on are voice parts
+
+bool IsSet(const Flag& f) {
+    return f == Flag::True;
+}
+
+bool IsDeal(const ProjectRec& p) {
+    return IsSet(p.ProductionDeal) || IsSet(p.PitchDeal) || IsSet(p.PackageDeal);
+}
+
+bool AnyTalent(const ProjectRec& p) {
+    for (int r = 1; r <= kRoles; ++r)
+        if (p.RoleTalentId[r] > 0) return true;
+    return false;
+}
+
+void Store() {
+    WriteProjectRec(CurProject.ProjectIdx);
+}
+
+void WalkOff() {
+    TalentWalksOffProject(CurProject.ProjectIdx, CurPlayer);
+    Store();
+}
+
+// Pre-production ends: shooting begins.
+void EndPreProduction() {
+    ProjectRec& p = CurProject;
+    SetAgendaItem(52);
+    p.ProductionStarted = true;
+    p.ReadyForRelease = false;
+    Money shooting = p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7);
+    PostLedgerEntry(Ledger::ProductionCost, shooting);
+    Money cast = CastCostDueAtShooting();
+    PostLedgerEntry(Ledger::TalentCost, cast);
+    WriteNewsProductionStarted();
+    ReleaseProjectTalent(0);
+}
+
+// Shooting ends: post-production begins.
+void EndProduction() {
+    ProjectRec& p = CurProject;
+    SetAgendaItem(53);
+    p.PostProductionStarted = true;
+    p.ReadyForRelease = false;
+    Money post = p.BudgetItem7;
+    PostLedgerEntry(Ledger::PostProductionCost, post);
+    WriteNewsFilmingWrapped();
+    ReleaseProjectTalent(0);
+    ReleaseProjectStages();
+}
+
+// Post-production ends: the first cut.
+void EndPostProduction() {
+    ClearProjectReleaseFields();
+    MakeFirstCut();
+    CurProject.ReadyForRelease = true;
+    WriteNewsPostProductionDone();
+    ReleaseProjectTalent(1);
+    SetAgendaItem(54);
+}
+
+void RunSlot(int month, int year) {
+    ProjectRec& p = CurProject;
+
+    // 1. A greenlit sequel pair that has not started.
+    ErrCallLine = 10;
+    if (IsSet(p.ShootingTwoSequels) && IsSet(p.Greenlight) && !IsSet(p.PreProductionStarted)) {
+        CheckBreachOfContract();
+        if (CurProject.ProjectIdx == 0) return;
+    }
+
+    // 2. The deal projects' time limit.
+    ErrCallLine = 20;
+    if (IsDeal(p) && !IsSet(p.PreProductionStarted)) {
+        p.DealStep = ToByte(p.DealStep + 1);
+        if (p.DealStep == 2) {
+            SetAgendaItem(453);
+        } else if (p.DealStep == 3) {
+            CheckBreachOfContract();
+            if (CurProject.ProjectIdx == 0) return;
+        }
+    }
+
+    // 3. No release date.
+    ErrCallLine = 30;
+    if (p.Status == 245) SetAgendaItem(p.ReleaseStep == 1 ? 452 : 449);
+
+    const bool startsNow = p.PhaseStartMonth[1] == month && p.PhaseStartYear[1] == year;
+
+    // 4. A delayed start arrives.
+    ErrCallLine = 40;
+    if (IsSet(p.PreProductionStarted) && p.Scheduled == 1 && startsNow) {
+        p.Scheduled = 0;
+        AdvanceProjectToPreProduction();
+    }
+
+    // 5. The delayed start is next month.
+    ErrCallLine = 50;
+    const bool waitingStart =
+        !IsSet(p.PreProductionStarted) && p.Scheduled == 1 && IsSet(p.TalentHiredFlag);
+    if (waitingStart && p.PhaseStartYear[1] == year && p.PhaseStartMonth[1] == month + 1)
+        SetAgendaItem(414);
+
+    // 6. A delayed start missed.
+    ErrCallLine = 60;
+    if (waitingStart) {
+        if (startsNow)
+            WalkOff();
+        else
+            SetAgendaItem(451);
+    }
+
+    // 7. Hired talent waiting for pre-production.
+    ErrCallLine = 70;
+    if (IsSet(p.TalentHiredFlag) && IsSet(p.Greenlight) && p.Scheduled == 0) {
+        p.HireStep = IsSet(p.PreProductionStarted) ? 0 : ToByte(p.HireStep + 1);
+        if ((p.HireStep == 1 && !IsDeal(p)) || p.HireStep == 2)
+            SetAgendaItem(412);
+        else if (p.HireStep == 3)
+            WalkOff();
+    }
+
+    // 8. A greenlit project.
+    if (IsSet(p.Greenlight)) {
+        ErrCallLine = 80;
+        if (IsSet(p.PreProductionStarted)) {
+            for (int phase = 1; phase <= 3; ++phase) {
+                ErrLoop2 = phase;
+                if (p.PhaseEndMonth[phase] != month || p.PhaseEndYear[phase] != year) continue;
+                if (phase == 1) EndPreProduction();
+                if (phase == 2) EndProduction();
+                if (phase == 3) EndPostProduction();
+                RecalcProjectReleaseCosts();
+                ComputeProjectStatus();
+                Store();
+            }
+        } else if (IsSet(p.ScriptDone) && p.Scheduled == 0) {
+            ErrCallLine = 85;
+            ScheduleProjectPhases();
+            if (AnyTalent(p)) {
+                ScheduleTestOnly = 0;
+                ScheduleStudio = static_cast<std::int16_t>(CurPlayer);
+                ScheduleProject = p.ProjectIdx;
+                ListScheduleConflictWithdrawals();
+            }
+            Store();
+        }
+        ErrCallLine = 88;
+        if (!IsSet(p.BidFlag1) && !IsSet(p.BidFlag2) && !AnyTalent(p)) {
+            p.Greenlight = false;
+            p.Status = 30;
+            Store();
+        }
+        return;
+    }
+
+    // 9. A project without greenlight.
+    ErrCallLine = 90;
+    if (IsSet(p.ScriptDone) && p.Scheduled == 0) {
+        ScheduleProjectPhases();
+        Store();
+    }
+}
+
+}  // namespace
+
+Money CastCostDueAtShooting() {
+    ProjectRec& p = CurProject;
+    CalcProjectCastCosts();
+    Money due = p.TalentCostTotal;
+    for (int r = 1; r <= kCastRoles; ++r)
+        if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceGenre) due -= p.RoleSalary[r];
+    return due;
+}
+
+void CheckProductionStatus() try {
+    ErrorGuard guard("Check Production Status");
+    ErrPlayer = CurPlayer;
+    const int month = CurGame.GameMonth[1];
+    const int year = CurGame.GameYear;
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        ErrCallLine = 1;
+        ErrLoop1 = slot;
+        ReadProjectRec(slot);
+        if (CurProject.ProjectIdx <= 0) continue;
+        ErrValue1 = slot;
+        RunSlot(month, year);
+    }
+    ErrCallLine = 95;
+} catch (...) {
+    GuardedProcedureFailed();
+}
+
+}  // namespace velmora
