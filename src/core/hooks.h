@@ -425,6 +425,11 @@ struct HookTable {
     ScreenAction OpenSourceDBEditor;
     ScreenAction HideAssistantWindow;
     ScreenAction BuildPopUpPanel;  // opens the pop-up of PopUpKind
+    // The development sheet's neighbours: the writer page on panel 2 (opened, and its clicks
+    // while ActivePanel is 2) and the franchise earnings of the film in OtherProject.
+    ScreenAction OpenHireWriterPage;
+    ScreenAction HireWriterPageClick;
+    ScreenAction ShowFranchiseEarnings;
     ScreenAction SetMenuBarEntry3Flag;
     std::function<void(bool visible)> ShowScreenSizeBoxes;  // forceText(0), (1) and aSpeech(0)
 };

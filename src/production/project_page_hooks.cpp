@@ -10,11 +10,13 @@
 #include "production/project_sheet_checks.h"
 #include "production/project_summary.h"
 #include "production/talent_list_headers.h"
+#include "production/writer_page.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
 
 void InstallProjectPageHooks() {
+    InstallWriterPageHooks();
     Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
                                                          Money amount) {
         if (step == OwnerStep::SetProjectListView) {
