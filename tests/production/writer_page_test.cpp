@@ -7,10 +7,12 @@
 
 #include "core/dictionary.h"
 #include "core/hooks.h"
+#include "core/money_text.h"
 #include "core/screen_state.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "platform/random.h"
 #include "production/writer_page.h"
 #include "turn/deal_world.h"
@@ -30,6 +32,10 @@ class WriterPage : public ::testing::Test {
     void SetUp() override {
         test::OpenDealWorld();
         HandBoxesToGraphicsHost();
+        WindowBoxes().GameBack.Move(0, 0, 1024, 768);
+        WindowBoxes().mb[0].Move(0, 0, 1024, 500);
+        ScrWidth = 1024;
+        LineHeight = 16;
         Fresh();
     }
 
@@ -52,6 +58,8 @@ class WriterPage : public ::testing::Test {
             if (step == OwnerStep::DrawDevelopmentSheet) ++sheetDrawn;
         };
         CurPlayer = kDealStudio;
+        Players[kDealStudio].StyleFontName = "Verdana";
+        Players[kDealStudio].StyleFontSize = 8.0f;
         CurProject = ProjectRec();
         CurProject.ProjectIdx = kSlot;
         CurProject.Title = "Lantern Bay";
