@@ -31,7 +31,7 @@ TweakLevel LevelFor(int difficulty) {
         case 5:
             return {7, 1};
         default:
-            return {11, 0};  // an unknown level changes no role and no level
+            return {5, 0};  // a level outside 1-5 keeps four cast roles and raises nothing
     }
 }
 

@@ -301,10 +301,12 @@ TEST_F(AgentPackage, ABoughtPackageStartsInTheReservedSlotWithTheAgentsClientsBo
     EXPECT_EQ(p.PackageOfferValue, kAgent);
     EXPECT_EQ(p.Greenlight, Flag::True);
     for (int r = 1; r <= 3; ++r) EXPECT_GT(p.RoleTalentId[r], 0) << r;
+    EXPECT_EQ(p.RoleTalentId[11], 0);  // no director of his qualifies: offered all the same
     EXPECT_EQ(p.RoleTalentId[1], p.RoleHiredId[1]);
     EXPECT_EQ(TalentStatus.TalentWorking[p.RoleTalentId[1]], Flag::True);
     EXPECT_EQ(AgentSystem.Type1Available[kRecord], Flag::False);
     EXPECT_EQ(charged.size(), 1u);
+    EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 1).NewsType, 90);  // the package deal first
     const auto kinds = test::AgendaKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), 39), kinds.end());
     EXPECT_EQ(CurScreen, -1);
@@ -322,8 +324,19 @@ TEST_F(AgentPackage, ARefusedPackageReturnsTheScreenplayAndLeavesTheSlotEmptyAnd
         EXPECT_EQ(AgentSystem.Type1Available[kRecord], Flag::True);
         EXPECT_TRUE(charged.empty());
         EXPECT_TRUE(test::AgendaKinds().empty());
+        EXPECT_LE(test::NewsFileLength(NewsFile::Headlines), 0);
         EXPECT_EQ(CurScreen, -1);
     }
+}
+
+TEST_F(AgentPackage, TheCastIsChosenBeforeTheScreenplayIsReworked) {
+    CurGame.Difficulty = 0;  // a level outside 1-5 drops the cast roles from 5
+    Answer(3);               // refused: the offer stays in the free slot with no index
+    Script(40);
+    OfferAgentPackage();
+    const ProjectRec p = test::ProjectOnDisk(kDealStudio, 2);
+    EXPECT_EQ(p.RoleActive[5], Flag::False);
+    EXPECT_GT(p.RoleTalentId[5], 0);
 }
 
 TEST_F(AgentPackage, ARunTimeErrorInsideEndsTheOfferWithoutAPackageOrAReport) {

@@ -32,7 +32,7 @@ TEST(TweakScreenplay, TheDifficultyDecidesTheCastKeptAndTheRise) {
     };
     const Case cases[] = {
         // difficulty kept rise
-        {1, 8, 2}, {2, 8, 1}, {3, 7, 2}, {4, 7, 2}, {5, 6, 1},
+        {1, 8, 2}, {2, 8, 1}, {3, 7, 2}, {4, 7, 2}, {5, 6, 1}, {0, 4, 0}, {6, 4, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.difficulty);

@@ -196,6 +196,10 @@ TEST_F(PitchMeeting, ABoughtPitchStartsInTheReservedSlotWithTheTalentAsDealEntry
     EXPECT_EQ(studio.Deals.DealProduce[10], Flag::True);
     EXPECT_EQ(AgentSystem.PoolSlotTaken(1, kPosition), Flag::False);
     EXPECT_EQ(charged, std::vector<long long>{2000000});
+    // The pitch deal's one trade-paper item: no talent-deal item for a pitch.
+    ASSERT_EQ(test::NewsFileLength(NewsFile::Headlines), kNewsRecLen);
+    const NewsRec item = test::ItemOnDisk(NewsFile::Headlines, 1);
+    EXPECT_EQ(item.NewsType, 88);
     const auto kinds = test::AgendaKinds();
     EXPECT_NE(std::find(kinds.begin(), kinds.end(), 37), kinds.end());
     EXPECT_EQ(UserChoice, 0);
@@ -214,6 +218,7 @@ TEST_F(PitchMeeting, ARefusedPitchLeavesTheSlotEmptyAndFreeAndTheSourceTaken) {
         EXPECT_EQ(AgentSystem.PoolSlotTaken(1, kPosition), Flag::False);
         EXPECT_TRUE(charged.empty());
         EXPECT_TRUE(test::AgendaKinds().empty());
+        EXPECT_LE(test::NewsFileLength(NewsFile::Headlines), 0);
         EXPECT_EQ(Players[kDealStudio].Deals.DealTalentId[10], 0);
     }
 }
