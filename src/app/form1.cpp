@@ -41,6 +41,7 @@
 #include "platform/text_codec.h"
 #include "production/marketing_hooks.h"
 #include "production/minimum_bid_window.h"
+#include "production/setting_picker_window.h"
 #include "production/production_sheet.h"
 #include "production/project_page_hooks.h"
 #include "production/project_rule_hooks.h"
@@ -289,6 +290,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     // start those afresh).
     InstallMainMenuHandlers();
     InstallMinimumBidWindow(this);
+    InstallSettingPickerWindow(this);
     InstallGenreRuleHooks();
     InstallWindowInput();
     anyTimer_ = new QTimer(this);

@@ -45,9 +45,10 @@ KeyCommandServices DefaultServices() {
     s.PostLedgerEntry = [](int category, Money amount) { PostLedgerEntry(category, amount); };
     s.ShowPlayerCash = ShowPlayerCash;
     s.ReEnableMainPanels = ReEnableMainPanels;
-    for (auto* f : {&s.DrawProductionSchedule, &s.DrawDevelopmentSheet})
+    for (auto* f : {&s.DrawProductionSchedule})
         *f = [] {};
     s.DrawProductionSheet = [] { RunOwnerStep(OwnerStep::DrawProductionSheet); };
+    s.DrawDevelopmentSheet = [] { RunOwnerStep(OwnerStep::DrawDevelopmentSheet); };
     s.OpenCastingScreen = [] { Run(Hooks.OpenCastingScreen); };
     s.DeveloperKey = [](int) {};
     return s;

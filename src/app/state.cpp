@@ -30,6 +30,7 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "production/release_display.h"
+#include "production/setting_picker.h"
 #include "production/source_bg_editor.h"
 #include "production/source_list.h"
 #include "production/source_pool.h"
@@ -121,6 +122,7 @@ void ResetAllState() {
     ResetTalentPictureState();
     InstallProjectRuleHooks();
     ResetMinimumBidWindow();
+    ResetSettingPicker();
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
     ResetMusicChooserOpener();
