@@ -581,7 +581,8 @@ void OpenDevelopmentSheet() {
     ResetScreenItems();
     if (CurScreen == kProjectScreen) {
         const bool done = CurProject.ScriptDone == Flag::True;
-        for (int t = 4; t <= 7; ++t) SubMenuText(t).Visible = done;
+        // The tab labels exist once the project sheets' tab strip has been built.
+        for (int t = 4; t <= 7 && t < SubMenuTextCount(); ++t) SubMenuText(t).Visible = done;
     }
     SheetRole = 1;
     DrawDevelopmentSheet();

@@ -222,7 +222,8 @@ void ChangeProjectTitle() {
                      kTitleLength, 20);
     Hooks.ShowTextEntry();
 
-    if (!WorkText.empty()) WorkText = CollapseWhitespace(WorkText);
+    // A line break at the end leaves no blank behind.
+    if (!WorkText.empty()) WorkText = TrimBlanks(CollapseWhitespace(WorkText));
     const std::string newTitle = WorkText;
     if (newTitle.empty()) {
         // Cancelled, or blanks only: nothing changes.
