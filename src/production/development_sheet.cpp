@@ -395,7 +395,7 @@ void LayOut() {
         L.Sprite1X[c] = px(value);
         L.Sprite1End[c] = px(value + m);
         L.ValueLeft[c] = px(value + m + 4);
-        L.ValueRight[c] = px(helpRight ? right - m : right);
+        L.ValueRight[c] = px(right);
     };
     L.ColumnCount = 5;
     const double r1 = 5 + 0.3515625 * w;

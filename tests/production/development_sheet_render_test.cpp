@@ -55,7 +55,11 @@ TEST(DevelopmentSheetRender, LiveActionAnimatedAndThePicker) {
              p.StudioShare2 = 12;
              p.StoryCode9 = 1;
          }},
-        {"development_sheet_animated.png", [](ProjectRec& p) { p.StoryType = 2; }},
+        {"development_sheet_animated.png",
+         [](ProjectRec& p) {
+             p.StoryType = 2;
+             for (int r = 1; r <= kCastRoles; ++r) p.RoleDesc5[r] = 12;
+         }},
     };
     for (const auto& s : sheets) {
         SCOPED_TRACE(s.file);

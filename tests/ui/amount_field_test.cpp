@@ -166,7 +166,7 @@ TEST_F(AmountField, StartValuesBySource) {
     SetAmountSource(44, [] { return Money(44); });  // a source its owner installed
     // code | start value (99 = unchanged)
     const Case cases[] = {{25, 1}, {29, 2}, {26, 3},  {30, 4}, {27, 5},  {28, 5},
-                          {22, 6}, {41, 7}, {44, 44}, {2, 99}, {60, 99}, {0, 99}};
+                          {22, 6}, {41, 7}, {44, 44}, {7, 99}, {60, 99}, {0, 99}};
     Item().MaxAmount = Money(100);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
