@@ -12,7 +12,7 @@
 #include "core/game_records.h"
 #include "core/startup_files.h"
 #include "platform/paths.h"
-#include "platform/picture_box_widget.h"
+#include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
 #include "production/setting_picker.h"
 
