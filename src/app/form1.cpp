@@ -20,6 +20,7 @@
 #include "app/key_commands.h"
 #include "app/router_wiring.h"
 #include "app/source_list_widget.h"
+#include "app/writer_chooser_widget.h"
 #include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
 #include "app/window_input.h"
@@ -271,6 +272,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     speechLabel_ = speech;
     srcList_ = new SourceListWidget(gameBack_);
     talList_ = new TalentListWidget(gameBack_);
+    writerChooser_ = new WriterChooserWidget(mb_[2]);
 
     InstallScreenWindowBridge();
     InstallRouters();
@@ -506,6 +508,7 @@ void Form1::SyncLabels() {
     projList_->setEnabled(MainControlsEnabled.ProjList);
     srcList_->Sync();
     talList_->Sync();
+    writerChooser_->Sync();
     SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);
 }

@@ -18,6 +18,7 @@ namespace velmora {
 class PictureBoxWidget;
 class SourceListWidget;
 class TalentListWidget;
+class WriterChooserWidget;
 struct WindowLabel;
 
 class Form1 : public QWidget {
@@ -67,6 +68,7 @@ class Form1 : public QWidget {
     QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
     SourceListWidget* srcList_ = nullptr;     // SrcList
     TalentListWidget* talList_ = nullptr;     // TalList
+    WriterChooserWidget* writerChooser_ = nullptr;  // Combo1
     bool syncingBoxes_ = false;
     QTimer* anyTimer_ = nullptr;
     QTimer* labelTimer_ = nullptr;

@@ -49,6 +49,7 @@ constexpr int kFirstRow = 16;
 constexpr int kPreviousWriterItem = 29;
 constexpr int kHireItem = 31;
 constexpr int kOwnIdea = 40;
+constexpr int kChooserHeight = 22;  // a one-line chooser in its size-10 font
 constexpr const Colour kYellow = RGB(255, 255, 0);
 
 // The player's screen colours 1-5 in the record's order.
@@ -396,6 +397,7 @@ void FillChooser() {
     }
     PictureBox* panel = Panel(kWriterPanel);
     const int bottom = panel ? panel->Height() : 500;
+    Combo1.Height = kChooserHeight;
     Combo1.Left = 200;
     Combo1.Width = 200;
     Combo1.Top = bottom - Combo1.Height;
