@@ -285,6 +285,19 @@ TEST_F(PitchMeeting, ABoughtPitchGivesDealEntryTenOnlyItsOwnJobs) {
     EXPECT_EQ(p.RoleTalentId[12], 0);
 }
 
+TEST_F(PitchMeeting, ABoughtPitchWithoutAFreeSlotIsRefusedWithAMessage) {
+    // The studio's count says two projects but no slot is marked free.
+    for (int s = 1; s <= kProjectSlots; ++s) Players[kDealStudio].SlotFlags[s] = false;
+    Answer(3);
+    Script(30, {kPitcher});
+    test::ExpectMessage();
+    CheckForPitchMeeting();
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Cannot create new project.");
+    EXPECT_TRUE(charged.empty());
+    EXPECT_EQ(Players[kDealStudio].Deals.DealTalentId[10], 0);
+}
+
 TEST_F(PitchMeeting, AStudioShortOfCashHearsTheQuestionButGetsNoMeeting) {
     Players[kDealStudio].StudioCash = Money(159999999);
     Answer(3);
