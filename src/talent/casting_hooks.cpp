@@ -9,6 +9,7 @@
 #include "talent/agent_picture.h"
 #include "talent/auditions.h"
 #include "talent/casting_screen.h"
+#include "talent/negotiation_screen.h"
 #include "talent/talent_picture.h"
 
 namespace velmora {
@@ -26,6 +27,7 @@ void InstallCastingHooks() {
         return AuditionResults[CurPlayer].CurrentResults[role];
     };
     InstallCastingScreenHooks();
+    InstallNegotiationScreenHooks();
 }
 
 }  // namespace velmora
