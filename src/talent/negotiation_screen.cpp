@@ -727,7 +727,7 @@ void OpenAgentNegotiation() {
     InitAgentDemands();
     // The opening round may already have ended the negotiation (an accepted offer hires and
     // brings the casting screen back): building the screen again could hire twice.
-    if (InNegotiation[1] == 0) return;
+    if (SavedScreenCount != kScreenItemCount) return;
     AgentCalculatePerkCost();
 
     BuildAgentNegotiationText();
