@@ -45,15 +45,6 @@ bool TalentIdInRange(int id) {
     return id >= 1 && id <= kTalentIdCount;
 }
 
-int PayCategory(int role) {
-    return role == kDirectorRole   ? Ledger::DirectorPay
-           : role == kProducerRole ? Ledger::ProducerPay
-                                   : Ledger::CastPay;
-}
-int HireKind(int role) {
-    return role == kDirectorRole ? 2 : role == kProducerRole ? 1 : 3;
-}
-
 // The list line of role r: a line break, "(D) " or "(P) ", the talent's name.
 std::string ListLine(int r) {
     std::string line = kCrLf;
@@ -66,11 +57,11 @@ std::string ListLine(int r) {
 void PayOutRole(int r) {
     ProjectRec& p = CurProject;
     Money salary = p.RoleSalary[r];
-    PostLedgerEntry(PayCategory(r), salary);
+    PostLedgerEntry(RolePayCategory(r), salary);
     int k = 0;
     FindFreeProjectHireSlot(k);
     if (k >= 1 && k <= 60) {
-        p.HireCodes[k] = static_cast<std::int16_t>(HireKind(r));
+        p.HireCodes[k] = static_cast<std::int16_t>(RolePayKind(r));
         p.HireAmounts[k] = salary;
         p.HireTableTotal += salary;
     }
@@ -115,6 +106,17 @@ void Withdraw(int r, int slot) {
 void MakeTalentCurrent(int r) {
     CurTalentId = CurProject.RoleTalentId[r];
     ReadTalentRec();
+}
+
+// Makes the talent of role r current with his schedule and tells whether he cannot keep the
+// months the role needs (in move mode his bookings on the project move first).
+bool CannotKeepMonths(int r) {
+    MakeTalentCurrent(r);
+    EnsureWorkBankLoaded();
+    SetTalentBankIndex();
+    std::int16_t conflict = 0;
+    CheckRoleScheduleConflict(r, conflict);
+    return conflict == -1;
 }
 
 void ReleaseTalentOf(int r, int slot) {
@@ -181,13 +183,7 @@ void ListScheduleConflictWithdrawals() {
         EventFlag = 0;
         ScratchCyB = Money();
         for (int r = 1; r <= 12; ++r) {
-            if (p.RoleTalentId[r] <= 0) continue;
-            MakeTalentCurrent(r);
-            EnsureWorkBankLoaded();
-            SetTalentBankIndex();
-            std::int16_t conflict = 0;
-            CheckRoleScheduleConflict(r, conflict);
-            if (conflict != -1) continue;
+            if (p.RoleTalentId[r] <= 0 || !CannotKeepMonths(r)) continue;
             WorkText += ListLine(r);
             if (IsSet(p.RolePayOrPlay[r])) {
                 EventFlag = -1;
@@ -205,13 +201,7 @@ void ListScheduleConflictWithdrawals() {
     }
     bool listed = false;
     for (int r = 1; r <= 12; ++r) {
-        if (p.RoleTalentId[r] <= 0) continue;
-        MakeTalentCurrent(r);
-        EnsureWorkBankLoaded();
-        SetTalentBankIndex();
-        std::int16_t conflict = 0;
-        CheckRoleScheduleConflict(r, conflict);
-        if (conflict != -1) continue;
+        if (p.RoleTalentId[r] <= 0 || !CannotKeepMonths(r)) continue;
         if (listing) {
             WorkText += ListLine(r);
             EventFlag = -1;

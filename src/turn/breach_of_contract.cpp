@@ -37,16 +37,6 @@ bool IsSet(const Flag& f) {
     return f == Flag::True;
 }
 
-// The ledger category and hire-table kind of a role's pay.
-int PayCategory(int role) {
-    return role == kDirectorRole   ? Ledger::DirectorPay
-           : role == kProducerRole ? Ledger::ProducerPay
-                                   : Ledger::CastPay;
-}
-int HireKind(int role) {
-    return role == kDirectorRole ? 2 : role == kProducerRole ? 1 : 3;
-}
-
 // Line 5 of the trade-paper item: the first row that applies.
 std::string BreachStoryLine(bool human, int dealSlot) {
     const ProjectRec& p = CurProject;
@@ -105,6 +95,16 @@ void ClearSlotAuditions(int studio, int slot) {
 
 }  // namespace
 
+int RolePayCategory(int role) {
+    return role == kDirectorRole   ? Ledger::DirectorPay
+           : role == kProducerRole ? Ledger::ProducerPay
+                                   : Ledger::CastPay;
+}
+
+int RolePayKind(int role) {
+    return role == kDirectorRole ? 2 : role == kProducerRole ? 1 : 3;
+}
+
 void PayProjectTalent() {
     ScratchCyA = Money();
     ProjectRec& p = CurProject;
@@ -117,12 +117,12 @@ void PayProjectTalent() {
             Money salary = p.RoleSalary[r];
             ScratchCyB += salary;
             ScratchCyA += salary;
-            PostLedgerEntry(PayCategory(r), salary);
+            PostLedgerEntry(RolePayCategory(r), salary);
             int entry = 0;
             FindFreeProjectHireSlot(entry);
             // With all 60 entries in use the payment stands but is not listed.
             if (entry > 0) {
-                p.HireCodes[entry] = static_cast<std::int16_t>(HireKind(r));
+                p.HireCodes[entry] = static_cast<std::int16_t>(RolePayKind(r));
                 p.HireAmounts[entry] = salary;
                 p.HireTableTotal += salary;
             }

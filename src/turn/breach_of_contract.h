@@ -12,6 +12,12 @@ namespace velmora {
 // 1-2400 are skipped.
 void PayProjectTalent();
 
+// The ledger category of the pay of role r: 12 the director (role 11), 11 the producer (role
+// 12), 14 a cast role.
+int RolePayCategory(int role);
+// The hire-table kind of the pay of role r: 2 the director, 1 the producer, 3 a cast role.
+int RolePayKind(int role);
+
 // The breach of contract of CurPlayer's project in CurProject: a sequel pair that is greenlit,
 // or a production-deal, pitch-deal or package-deal project, that did not start pre-production
 // in time. Writes the trade-paper item, ends the deal of a production-deal project (its deal
