@@ -34,6 +34,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/music_chooser_opener.h"
 #include "gfx/window_labels.h"
+#include "images/image_manager_window.h"
 #include "images/picture_folder_window.h"
 #include "platform/audio.h"
 #include "platform/files.h"
@@ -378,6 +379,7 @@ void Form1::InstallWindowInput() {
     InstallStyleDialogs(this);
     InstallFileFormWindow(this);
     InstallPictureFolderWindow(this);
+    InstallImagePickOwner(this);
     InstallSaveFormWindow(this);
     InstallInspectorKeys(this);
     InstallFilmographyWindow(this);

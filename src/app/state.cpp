@@ -21,6 +21,7 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "images/image_manager.h"
 #include "production/box_office.h"
 #include "production/marketing_hooks.h"
 #include "production/minimum_bid.h"
@@ -126,6 +127,7 @@ void ResetAllState() {
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
     ResetMusicChooserOpener();
+    ResetImageManagerState();
     InstallProjectPageHooks();
     InstallSourceScreenHooks();
     InstallGenreRuleHooks();

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "gfx/sound.h"  // kFanfareMarker
+
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -17,8 +19,6 @@ namespace velmora {
 
 // What the chooser picks: UserChoice as the opener left it.
 enum MusicChooserMode : int { MusicForTheme = 1, MusicForFanfare = 2, MusicForSecondSound = 3 };
-// ScratchCyC holds this amount while a fanfare is chosen from the options.
-inline constexpr long long kFanfareMarker = 4685858;
 // The files the chooser lists.
 inline constexpr const char* kMusicPattern = "*.mp3;*.mid;*.wav;*.cda";
 // The longest full path whose folder the project's music fields can keep.

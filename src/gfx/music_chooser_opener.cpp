@@ -98,6 +98,31 @@ void OpenMusicChooser() {
     gLastFolder = form.FolderPath();
 }
 
+void OpenFanfareChooser(const std::string& labelCaption) {
+    MusicForm form(gOwner.data());
+    LoadSkinPicture(form);
+    for (QWidget* list : {static_cast<QWidget*>(form.Drive1), static_cast<QWidget*>(form.Dir1),
+                          static_cast<QWidget*>(form.File1)})
+        ColourList(list);
+    form.PrepareForFanfare();
+    // The info label over the file list, 5 pixels down and 5 shorter.
+    const QRect list = form.File1->geometry();
+    form.MusicLabel->setGeometry(list.x(), 5, list.width(), list.height() - 5);
+    FontSpec spec;
+    spec.name = TrimBlanks(MainFontName);
+    spec.size = 10;
+    spec.bold = true;
+    form.MusicLabel->setFont(MakeFont(spec));
+    form.MusicLabel->setText(QString::fromStdString(Cp1252ToUtf8(labelCaption)));
+    form.MusicLabel->show();
+    StackLabelButtons(form);
+    Run(Hooks.HideAssistantWindow);
+    if (ShowMusicFormModal)
+        ShowMusicFormModal(form);
+    else
+        form.exec();
+}
+
 void InstallMusicChooserOwner(QWidget* owner) {
     gOwner = owner;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 class QWidget;
 
@@ -15,6 +16,13 @@ class MusicForm;
 // file list, hides the assistant and shows the window modally over the main window. Returns
 // once it has closed.
 void OpenMusicChooser();
+
+// Prepares MusicForm for a studio fanfare (ScratchCyC already holds the fanfare marker, which
+// the window's set-up reads): the skin picture, black lists, the fanfare folder and pattern, no
+// drive or folder list, the info label over the file list with `labelCaption`, the label
+// buttons stacked under the list with only the close button shown; hides the assistant and
+// shows the window modally over the main window. Returns once it has closed.
+void OpenFanfareChooser(const std::string& labelCaption);
 
 // The main window the chooser is shown over (set when the main window is built).
 void InstallMusicChooserOwner(QWidget* owner);

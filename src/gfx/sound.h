@@ -56,6 +56,8 @@ void StorePlayerFanfare(int player, std::string_view file);
 int CurrentPlayerNumber();  // the player whose turn it is (0 none)
 int OptionsPlayerNumber();  // the player whose settings the options show (0 none)
 void SetPlayerNumbers(int current, int options);  // sets the two above while they are kept here
+// ScratchCyC holds this amount while a fanfare is chosen from the options.
+inline constexpr long long kFanfareMarker = 4685858;
 // The player whose fanfare the music chooser sets (0: the chooser picks one).
 extern int TargetPlayer;
 

@@ -19,9 +19,12 @@ std::string DimmedOfficePath(int j) {
 }
 
 void MakeDimmedOffice(int j) {
+    // A name that is not one plain file name, or a picture that does not load, gives way to
+    // the default dimmed background, which is then blended and kept as this studio's.
     const std::string office = Players[j].OfficePicture.trimmed();
-    if (!IsSafeName(office)) return;
-    const std::string path = SafeJoin(DataPath + "\\PicOffice", office);
+    std::string path;
+    if (IsSafeName(office)) path = SafeJoin(DataPath + "\\PicOffice", office);
+    if (path.empty() || Picture::Load(path).Empty()) path = DataPath + "\\MstPics\\defaultD.jpg";
     PictureBox* mb0 = Panel(0);
     if (mb0) mb0->LoadPicture(path);
     StretchPictureToPanel(path, 0);

@@ -28,6 +28,7 @@
 #include "setup/game_files.h"
 #include "setup/game_options.h"
 #include "setup/game_start.h"
+#include "setup/player_options.h"
 #include "setup/screen_size_entry.h"
 #include "talent/work_schedule.h"
 #include "ui/main_menu_flags.h"
@@ -359,6 +360,7 @@ void FillMainMenuSlots(HookTable& h) {
     h.ShowFileSubMenu = ShowFileSubMenu;
     h.FileMenuClick = FileMenuClick;
     FillGameOptionsSlots(h);
+    FillPlayerOptionsSlots(h);
     FillGameStartSlots(h);
     h.ShowScreenSizeBoxes = [](bool visible) {
         if (visible)

@@ -189,6 +189,11 @@ void ApplyPartner(int v, bool foreign) {
     Run(OwnerStep::DrawMarketingScreen);
 }
 
+// A choice made on the advanced options outside a game is at once the next start's default.
+void KeepPlayerChoice() {
+    if (CurGame.GameRunning.get() != -1) WritePlayerMaster();
+}
+
 // Table 4: the redraw after a term of the department heads or of the negotiation.
 void AfterTerm() {
     Run(CurScreen == kDeptHeadScreen ? OwnerStep::DrawDeptHeadOptions
@@ -201,6 +206,7 @@ void ApplyAgeRange(int v, bool plus) {
     } else if (CurScreen == 1) {
         if (!InRange(OptPlayer, 1, 10)) return;
         (plus ? Players[OptPlayer].ContractAgePlus : Players[OptPlayer].ContractAgeMinus) = v;
+        KeepPlayerChoice();
         Run(OwnerStep::DrawAdvancedOptionsPanel);
     } else {
         Run(OwnerStep::SetCastingListAgeRange, plus ? 1 : 2, v);
@@ -526,6 +532,7 @@ void ApplyKind(int kind, int v) {
                 ApplyBonus(v);
             } else if (CurScreen == 1 && InRange(OptPlayer, 1, 10)) {
                 Players[OptPlayer].BonusPercent = v;
+                KeepPlayerChoice();
                 Run(OwnerStep::DrawAdvancedOptionsPanel);
             }
             break;
