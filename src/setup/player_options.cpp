@@ -179,8 +179,9 @@ void FillOwnerColumn() {
     Blank(33);
     Row(34, "Advanced Options", "", kPlainButton);
     Blank(35);
+    // Text 445 for the standard figures, text 852 for the player's own or no bank.
     std::string mode;
-    CodeText445(p.FinanceMode, mode);
+    CodeText445(p.FinanceMode == 0 ? 0 : 1, mode);
     Row(36, GetDictText(1878), mode, kSwitchButton);
     const int fm = p.FinanceMode;
     Row(37, GetDictText(1879), fm <= 1 ? GetDictText(1880) : fm == 2 ? GetDictText(1881) : "");
@@ -304,7 +305,7 @@ void DrawColourSample() {
     if (!mb0) return;
     const PlayerRec& p = Owner();
     const int left = ScreenLayout.ValueLeft[4];
-    const int top = ScreenItems[kLastItem].SpriteBox.Top[1];
+    const int top = ScreenItems[kLastItem].SpriteBox.Top[0];
     mb0->FilledBox(left, top, ScrWidth - 25, top + LineHeight, p.StyleColors[Box]);
     const FontSpec kept = mb0->Font();
     const Colour keptColour = mb0->ForeColor();

@@ -17,6 +17,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/money_text.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
@@ -96,7 +97,7 @@ std::map<int, std::string> FullPanel() {
         {21, "T1876 fore = asst.jpg fore b23"},
         {22, "T18 fore = love.jpg fore b23"},
         {23, "T466 fore = logo.jpg fore b23 h189"},
-        {24, "Fade In Studio Logo fore = T267 fore b20 h455"},
+        {24, "Fade In Studio Logo fore = " + YesNoText(-1) + " fore b20 h455"},
         {25, "T465 fore = fan.wav fore b23 h456"},
         {29, "## T1877 head"},
         {30, "T434 fore = Ann fore b18"},
@@ -150,6 +151,7 @@ struct PlayerOptions : test::MainWindowFixture {
         test::WritePicture("PicOffice/office.jpg", 320, 200,
                            [](int x, int) { return RGB(200, 100 + x / 4, 40); });
         test::WritePicture("PicOffice/new.jpg", 320, 200, [](int, int) { return RGB(250, 250, 250); });
+        std::filesystem::create_directories(test::DataDir() / "PicDim");
         AppTitle = "Velmora";
         SetUpMainWindow();
         Base();
@@ -395,7 +397,9 @@ TEST_F(PlayerOptions, ColumnsScaleWithTheScreenWidthAndTheSampleBoxSitsBesideIte
         EXPECT_EQ(L.ColTop[2], 12 * LineHeight);
         // The sample box: StyleBoxColor from column 4's value area to W - 25.
         PictureBox* mb0 = Panel(0);
-        const int top = ScreenItems[82].SpriteBox.Top[1];
+        const int top = ScreenItems[82].SpriteBox.Top[0];
+        EXPECT_GE(top, ScreenItems[82].RowBox.Top);
+        EXPECT_LT(top, ScreenItems[82].RowBox.Bottom);
         EXPECT_EQ(mb0->Point(L.ValueLeft[4] + 2, top + LineHeight - 1), RGB(7, 0, 0));
         EXPECT_EQ(mb0->Point(c.width - 25, top + 2), RGB(7, 0, 0));
         EXPECT_NE(mb0->Point(c.width - 23, top + 2), RGB(7, 0, 0));
@@ -569,8 +573,9 @@ TEST_F(PlayerOptions, OfficeChoiceRebuildsOnlyThatPlayersDimmedPicture) {
         std::string chosen;
         std::string office;
     };
-    // A missing office picture falls back to the default picture, still dimmed and kept.
-    for (const Case& c : {Case{"new.jpg", "new.jpg"}, Case{"gone.jpg", "gone.jpg"}}) {
+    // A missing office picture falls back to the default picture, still dimmed and kept (the
+    // home office drawn afterwards puts the player's default office picture in the record).
+    for (const Case& c : {Case{"new.jpg", "new.jpg"}, Case{"gone.jpg", "office02.jpg"}}) {
         SCOPED_TRACE(c.chosen);
         std::filesystem::remove(test::DataDir() / "PicDim" / "OffcD02.bmp");
         ShowImagePickWindow = [&] { ImageFile = c.chosen; };
