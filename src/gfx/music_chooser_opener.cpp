@@ -63,12 +63,17 @@ void ColourList(QWidget* list) {
 }
 
 // The three label buttons under the file list, 10 pixels apart, each as wide as the list.
-void StackLabelButtons(MusicForm& form) {
+// The labels' font: the main font at 10 points, bold.
+QFont LabelFont() {
     FontSpec spec;
     spec.name = TrimBlanks(MainFontName);
     spec.size = 10;
     spec.bold = true;
-    const QFont font = MakeFont(spec);
+    return MakeFont(spec);
+}
+
+void StackLabelButtons(MusicForm& form) {
+    const QFont font = LabelFont();
     const QRect list = form.File1->geometry();
     int top = list.y() + list.height() + kButtonGap;
     for (QLabel* label : form.MusicAction) {
@@ -78,49 +83,47 @@ void StackLabelButtons(MusicForm& form) {
     }
 }
 
-}  // namespace
-
-void OpenMusicChooser() {
-    MusicForm form(gOwner.data());
+// The skin picture behind the window and the black lists.
+void DressForm(MusicForm& form) {
     LoadSkinPicture(form);
     for (QWidget* list : {static_cast<QWidget*>(form.Drive1), static_cast<QWidget*>(form.Dir1),
                           static_cast<QWidget*>(form.File1)})
         ColourList(list);
-    form.PrepareForRelease(UserChoice);
-    const bool ownFolder = UserChoice >= MusicForTheme && UserChoice <= MusicForSecondSound;
-    if (!ownFolder && !gLastFolder.empty()) form.SetFolder(gLastFolder);
+}
+
+// The label buttons stacked under the list, the assistant hidden, the window shown modally.
+void ShowOverMainWindow(MusicForm& form) {
     StackLabelButtons(form);
     Run(Hooks.HideAssistantWindow);
     if (ShowMusicFormModal)
         ShowMusicFormModal(form);
     else
         form.exec();
+}
+
+}  // namespace
+
+void OpenMusicChooser() {
+    MusicForm form(gOwner.data());
+    DressForm(form);
+    form.PrepareForRelease(UserChoice);
+    const bool ownFolder = UserChoice >= MusicForTheme && UserChoice <= MusicForSecondSound;
+    if (!ownFolder && !gLastFolder.empty()) form.SetFolder(gLastFolder);
+    ShowOverMainWindow(form);
     gLastFolder = form.FolderPath();
 }
 
 void OpenFanfareChooser(const std::string& labelCaption) {
     MusicForm form(gOwner.data());
-    LoadSkinPicture(form);
-    for (QWidget* list : {static_cast<QWidget*>(form.Drive1), static_cast<QWidget*>(form.Dir1),
-                          static_cast<QWidget*>(form.File1)})
-        ColourList(list);
+    DressForm(form);
     form.PrepareForFanfare();
     // The info label over the file list, 5 pixels down and 5 shorter.
     const QRect list = form.File1->geometry();
     form.MusicLabel->setGeometry(list.x(), 5, list.width(), list.height() - 5);
-    FontSpec spec;
-    spec.name = TrimBlanks(MainFontName);
-    spec.size = 10;
-    spec.bold = true;
-    form.MusicLabel->setFont(MakeFont(spec));
+    form.MusicLabel->setFont(LabelFont());
     form.MusicLabel->setText(QString::fromStdString(Cp1252ToUtf8(labelCaption)));
     form.MusicLabel->show();
-    StackLabelButtons(form);
-    Run(Hooks.HideAssistantWindow);
-    if (ShowMusicFormModal)
-        ShowMusicFormModal(form);
-    else
-        form.exec();
+    ShowOverMainWindow(form);
 }
 
 void InstallMusicChooserOwner(QWidget* owner) {

@@ -23,6 +23,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "setup/default_records.h"
+#include "setup/option_rows.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
 #include "ui/main_menu_flags.h"
@@ -75,32 +76,19 @@ std::string Shown(const FixedText<N>& field) {
 }
 
 ScreenItem& Row(int k, const std::string& caption, const std::string& value = {}, int button = -1) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = caption;
-    it.ValueText = value;
-    it.Sprite1Type = static_cast<std::int16_t>(button);
-    return it;
+    return OptionRow(k, caption, value, button);
 }
 
 void Help(ScreenItem& it, int help) {
-    it.HasHelp = -1;
-    it.HelpNo = static_cast<std::int16_t>(help);
+    OptionHelp(it, help);
 }
 
-// A caption centred across the column in the heading colour, without a button.
 void Heading(int k, const std::string& caption, int help = 0) {
-    ScreenItem& it = Row(k, caption);
-    it.Heading = -1;
-    it.Caption1Colour = HeadColour(OptPlayer);
-    if (help != 0) Help(it, help);
+    OptionHeading(k, caption, HeadColour(OptPlayer), help);
 }
 
 void Blank(int k) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = "";
-    it.ValueText = "";
-    it.Sprite1Type = -1;
-    it.Inactive = -1;
+    OptionBlank(k);
 }
 
 std::string StudioCaption(int s) {

@@ -29,6 +29,7 @@
 #include "platform/picture_box.h"
 #include "setup/dimmed_office.h"
 #include "setup/fanfare_chooser.h"
+#include "setup/option_rows.h"
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
 #include "ui/player_style_choosers.h"
@@ -71,33 +72,12 @@ int Nearest(double v) {
     return static_cast<int>(RoundHalfEven(v));
 }
 
-ScreenItem& Row(int k, const std::string& caption, const std::string& value = {}, int button = -1) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = caption;
-    it.ValueText = value;
-    it.Sprite1Type = static_cast<std::int16_t>(button);
-    return it;
-}
-
-void Help(ScreenItem& it, int help) {
-    it.HasHelp = -1;
-    it.HelpNo = static_cast<std::int16_t>(help);
-}
-
 void Heading(int k, const std::string& caption, int help = 0) {
-    ScreenItem& it = Row(k, caption);
-    it.Heading = -1;
-    it.Caption1Colour = StyleColour(Head);
-    if (help != 0) Help(it, help);
-}
-
-void Blank(int k) {
-    ScreenItem& it = Row(k, "");
-    it.Inactive = -1;
+    OptionHeading(k, caption, StyleColour(Head), help);
 }
 
 void Blanks(int first, int last) {
-    for (int k = first; k <= last; ++k) Blank(k);
+    for (int k = first; k <= last; ++k) OptionBlank(k);
 }
 
 std::string TrueFalse(const Flag& flag) {
@@ -124,7 +104,7 @@ void FillPlayerColumn() {
     for (int n = 1; n <= 10; ++n) {
         const int k = n + 1;
         if (n > CurGame.NumStudios) {
-            Blank(k);
+            OptionBlank(k);
             continue;
         }
         const PlayerRec& p = Players[n];
@@ -135,7 +115,7 @@ void FillPlayerColumn() {
             else if (!GameRuns())
                 button = kPlainButton;
         }
-        Row(k, GetDictText(1597) + " " + std::to_string(n),
+        OptionRow(k, GetDictText(1597) + " " + std::to_string(n),
             p.FirstName.trimmed() + " " + p.LastName.trimmed(), button);
     }
 }
@@ -144,18 +124,18 @@ void FillPlayerColumn() {
 void FillLookColumn() {
     const PlayerRec& p = Owner();
     Heading(12, GetDictText(1869), 299);
-    Row(13, GetDictText(1870), TrimBlanks(MainFontName), kPlainButton);
-    Row(14, GetDictText(1871), p.StyleFontName.trimmed(), kChooserButton);
-    Row(15, GetDictText(1872), FontSizeText(p.StyleFontSize.get()), kChooserButton);
-    Row(16, GetDictText(1873), TrueFalse(p.StyleBold), kChooserButton);
-    Row(17, GetDictText(1874), TrueFalse(p.StyleItalic), kChooserButton);
+    OptionRow(13, GetDictText(1870), TrimBlanks(MainFontName), kPlainButton);
+    OptionRow(14, GetDictText(1871), p.StyleFontName.trimmed(), kChooserButton);
+    OptionRow(15, GetDictText(1872), FontSizeText(p.StyleFontSize.get()), kChooserButton);
+    OptionRow(16, GetDictText(1873), TrueFalse(p.StyleBold), kChooserButton);
+    OptionRow(17, GetDictText(1874), TrueFalse(p.StyleItalic), kChooserButton);
     Blanks(18, 19);
-    Row(20, GetDictText(1875), p.OfficePicture.trimmed(), kPlainButton);
-    Row(21, GetDictText(1876), p.AssistantPicture.trimmed(), kPlainButton);
-    Row(22, GetDictText(18), p.LovePicture.trimmed(), kPlainButton);
-    Help(Row(23, GetDictText(466), p.LogoPicture.trimmed(), kPlainButton), 189);
-    Help(Row(24, "Fade In Studio Logo", YesNoText(p.FadeInLogo.get()), kSwitchButton), 455);
-    Help(Row(25, GetDictText(465), p.FanfareFile.trimmed(), kPlainButton), 456);
+    OptionRow(20, GetDictText(1875), p.OfficePicture.trimmed(), kPlainButton);
+    OptionRow(21, GetDictText(1876), p.AssistantPicture.trimmed(), kPlainButton);
+    OptionRow(22, GetDictText(18), p.LovePicture.trimmed(), kPlainButton);
+    OptionHelp(OptionRow(23, GetDictText(466), p.LogoPicture.trimmed(), kPlainButton), 189);
+    OptionHelp(OptionRow(24, "Fade In Studio Logo", YesNoText(p.FadeInLogo.get()), kSwitchButton), 455);
+    OptionHelp(OptionRow(25, GetDictText(465), p.FanfareFile.trimmed(), kPlainButton), 456);
     Blanks(26, 28);
 }
 
@@ -173,32 +153,32 @@ void AmountItem(int k, Money step, Money low, Money high, int source) {
 void FillOwnerColumn() {
     const PlayerRec& p = Owner();
     Heading(29, GetDictText(1877));
-    Row(30, GetDictText(434), p.FirstName.trimmed(), kChooserButton);
-    Row(31, GetDictText(436), p.LastName.trimmed(), kChooserButton);
-    Row(32, GetDictText(438), p.StudioName.trimmed(), kChooserButton);
-    Blank(33);
-    Row(34, "Advanced Options", "", kPlainButton);
-    Blank(35);
+    OptionRow(30, GetDictText(434), p.FirstName.trimmed(), kChooserButton);
+    OptionRow(31, GetDictText(436), p.LastName.trimmed(), kChooserButton);
+    OptionRow(32, GetDictText(438), p.StudioName.trimmed(), kChooserButton);
+    OptionBlank(33);
+    OptionRow(34, "Advanced Options", "", kPlainButton);
+    OptionBlank(35);
     // Text 445 for the standard figures, text 852 for the player's own or no bank.
     std::string mode;
     CodeText445(p.FinanceMode == 0 ? 0 : 1, mode);
-    Row(36, GetDictText(1878), mode, kSwitchButton);
+    OptionRow(36, GetDictText(1878), mode, kSwitchButton);
     const int fm = p.FinanceMode;
-    Row(37, GetDictText(1879), fm <= 1 ? GetDictText(1880) : fm == 2 ? GetDictText(1881) : "");
+    OptionRow(37, GetDictText(1879), fm <= 1 ? GetDictText(1880) : fm == 2 ? GetDictText(1881) : "");
     const Money million(1000000);
     const Money cashStep = CurGame.AdvancedGameFlags[3].get() == -1 ? million : million * 10;
-    Row(38, GetDictText(1288), FormatMoneyNoZero(p.StudioCash), kAmountButtons);
+    OptionRow(38, GetDictText(1288), FormatMoneyNoZero(p.StudioCash), kAmountButtons);
     AmountItem(38, cashStep, cashStep, million * 10000, 8);
-    Row(39, GetDictText(1275), FormatMoney(p.CreditLimit), kAmountButtons);
+    OptionRow(39, GetDictText(1275), FormatMoney(p.CreditLimit), kAmountButtons);
     AmountItem(39, million * 100, million * 100, million * 10000, 9);
-    Row(40, GetDictText(439), FormatMoney(p.LoanStep), kAmountButtons);
+    OptionRow(40, GetDictText(439), FormatMoney(p.LoanStep), kAmountButtons);
     AmountItem(40, million * 10, Money(0), million * 100, 10);
-    Row(41, GetDictText(1823), FormatMoney(p.PersonalCash), kAmountButtons);
+    OptionRow(41, GetDictText(1823), FormatMoney(p.PersonalCash), kAmountButtons);
     AmountItem(41, million * 10, Money(0), million * 1000, 11);
-    Row(42, "Bonus Percent", std::to_string(p.BonusPercent) + PctMark, kChooserButton);
+    OptionRow(42, "Bonus Percent", std::to_string(p.BonusPercent) + PctMark, kChooserButton);
     Blanks(43, 45);
-    Help(Row(46, "Contracts Age Plus", std::to_string(p.ContractAgePlus), kChooserButton), 477);
-    Row(47, "Contracts Age Minus", std::to_string(p.ContractAgeMinus), kChooserButton);
+    OptionHelp(OptionRow(46, "Contracts Age Plus", std::to_string(p.ContractAgePlus), kChooserButton), 477);
+    OptionRow(47, "Contracts Age Minus", std::to_string(p.ContractAgeMinus), kChooserButton);
     Blanks(48, 58);
 }
 
@@ -208,7 +188,7 @@ void FillColourColumn() {
     Heading(59, GetDictText(1882), 190);
     const Colour yellow = CurGame.ItemColorYellow;
     auto sample = [&](int k, const std::string& caption, Colour colour, int button) {
-        Row(k, caption, "", button).Caption1Colour = colour;
+        OptionRow(k, caption, "", button).Caption1Colour = colour;
     };
     const struct {
         Colour standard;
@@ -223,19 +203,19 @@ void FillColourColumn() {
     for (const auto& pair : pairs) {
         sample(k, GetDictText(1883), pair.standard, kPlainButton);
         sample(k + 1, GetDictText(pair.text), p.StyleColors[pair.slot], kChooserButton);
-        Blank(k + 2);
+        OptionBlank(k + 2);
         k += 3;
     }
-    ScreenItem& shadow = Row(75, GetDictText(1889), TrueFalse(p.StyleShadow), kSwitchButton);
+    ScreenItem& shadow = OptionRow(75, GetDictText(1889), TrueFalse(p.StyleShadow), kSwitchButton);
     shadow.Caption1Colour = yellow;
     const bool shadowOn = p.StyleShadow.get() == -1;
     if (!shadowOn) p.StyleOutline = false;
-    ScreenItem& outline = Row(76, GetDictText(1890), TrueFalse(p.StyleOutline),
+    ScreenItem& outline = OptionRow(76, GetDictText(1890), TrueFalse(p.StyleOutline),
                               shadowOn ? kSwitchButton : -1);
     outline.Caption1Colour = yellow;
     sample(77, GetDictText(1883), CurGame.ItemColorShadow, kPlainButton);
     sample(78, GetDictText(1891), p.StyleColors[Shadow], kChooserButton);
-    Blank(79);
+    OptionBlank(79);
     sample(80, "Default Colors", yellow, kPlainButton);
     sample(81, GetDictText(1892), yellow, kChooserButton);
     sample(82, GetDictText(1893), yellow, kChooserButton);
