@@ -244,10 +244,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     subMenu_ = new PictureBoxWidget(b.SubMenu, gameBack_);
     menuBar_ = new PictureBoxWidget(b.MenuBar, gameBack_);
     studioBack_ = new PictureBoxWidget(b.StudioBack, gameBack_);
-    // mb(1) lies inside mb(0): its place is in mb(0)'s pixels (the year-end cheque, panels).
+    // mb(1) and mb(2) lie inside mb(0): their places are in mb(0)'s pixels (the year-end
+    // cheque and sheet panels on mb(1), the writer page covering the sheet on mb(2)).
     for (int n : {0, 1, 2, 3})
-        mb_[static_cast<std::size_t>(n)] =
-            new PanelWidget(b.mb[static_cast<std::size_t>(n)], n, n == 1 ? mb_[0] : gameBack_);
+        mb_[static_cast<std::size_t>(n)] = new PanelWidget(
+            b.mb[static_cast<std::size_t>(n)], n, n == 1 || n == 2 ? mb_[0] : gameBack_);
     popBack_ = MakePopUpWidgets(b.PopBack, gameBack_);
 
     for (int n = 0; n < 26; ++n)

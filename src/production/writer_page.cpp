@@ -474,7 +474,7 @@ void PrepareWriterPanel() {
     PictureBox* sheet = Panel(0);
     if (!panel) return;
     panel->SetAutoSize(false);
-    if (sheet) panel->SetPicture(sheet->Image());
+    if (sheet) panel->SetPicture(sheet->GetPicture());
     panel->Move(0, 0, ScrWidth, sheet ? sheet->Height() : 500);
     panel->SetAutoRedraw(true);
     const PlayerRec& player = CurrentPlayerRec();

@@ -346,6 +346,20 @@ TEST_F(WriterPage, ClosingLeavesTheProjectAsItWas) {
     }
 }
 
+TEST_F(WriterPage, ThePanelTakesTheSheetsBackgroundPictureNotWhatIsDrawnOnIt) {
+    PictureBox& sheet = WindowBoxes().mb[0];
+    sheet.SetPicture(Picture::Solid(1024, 500, RGB(10, 20, 30)));
+    sheet.SetAutoRedraw(true);
+    sheet.Line(100, 100, 300, 100, RGB(255, 255, 0));  // a line of the development sheet
+    ASSERT_EQ(sheet.Point(200, 100), RGB(255, 255, 0));
+    PrepareWriterPanel();
+    const PictureBox& panel = WindowBoxes().mb[2];
+    EXPECT_EQ(panel.Left(), 0);
+    EXPECT_EQ(panel.Top(), 0);
+    EXPECT_EQ(panel.Height(), 500);
+    EXPECT_EQ(panel.Point(200, 100), RGB(10, 20, 30));
+}
+
 TEST_F(WriterPage, TheDevelopmentSheetOpensThePageThroughTheHookTable) {
     ASSERT_TRUE(Hooks.OpenHireWriterPage);
     ASSERT_TRUE(Hooks.HireWriterPageClick);
