@@ -20,6 +20,7 @@
 #include "gfx/window_labels.h"
 #include "production/offer_meetings.h"
 #include "setup/dimmed_office.h"
+#include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -27,15 +28,7 @@
 namespace velmora {
 namespace {
 
-void SaveRender(Form1& form, const char* name) {
-    namespace fs = std::filesystem;
-    form.SyncLabels();
-    const QImage shot = form.Render();
-    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
-    fs::create_directories(dir);
-    EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
-    EXPECT_EQ(shot.width(), 1024);
-}
+using test::SaveRender;
 
 // An offered project: a greenlit screenplay with its lead, director and producer named.
 void OfferedProject(bool package) {

@@ -18,6 +18,7 @@
 #include "core/screen_state.h"
 #include "production/cost_to_date_page.h"
 #include "production/project_summary.h"
+#include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
@@ -27,15 +28,7 @@
 namespace velmora {
 namespace {
 
-void SaveRender(Form1& form, const char* name) {
-    namespace fs = std::filesystem;
-    form.SyncLabels();
-    const QImage shot = form.Render();
-    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
-    fs::create_directories(dir);
-    EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
-    EXPECT_EQ(shot.width(), 1024);
-}
+using test::SaveRender;
 
 // Ten projects of studio 1 in different states, some booked for release.
 void StoreProjects() {

@@ -29,21 +29,14 @@
 #include "production/own_idea_sheet.h"
 #include "production/source_background.h"
 #include "production/source_list.h"
+#include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
 namespace {
 
-void SaveRender(Form1& form, const char* name) {
-    namespace fs = std::filesystem;
-    form.SyncLabels();
-    const QImage shot = form.Render();
-    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
-    fs::create_directories(dir);
-    EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
-    EXPECT_EQ(shot.width(), 1024);
-}
+using test::SaveRender;
 
 TEST(SourceScreenRender, TheMarketListAndTheOwnIdeasOverTheBackgroundPage) {
     ASSERT_TRUE(test::UseShippedData());

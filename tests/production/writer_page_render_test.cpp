@@ -17,6 +17,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "production/writer_page.h"
+#include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -24,15 +25,7 @@
 namespace velmora {
 namespace {
 
-void SaveRender(Form1& form, const char* name) {
-    namespace fs = std::filesystem;
-    form.SyncLabels();
-    const QImage shot = form.Render();
-    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
-    fs::create_directories(dir);
-    EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
-    EXPECT_EQ(shot.width(), 1024);
-}
+using test::SaveRender;
 
 void DressProject() {
     CurProject = ProjectRec();
