@@ -500,6 +500,10 @@ void Form1::ShowLabel(QLabel* widget, const WindowLabel& label) {
 void Form1::SyncLabels() {
     for (int n = 0; n < 26; ++n)
         ShowLabel(menuLabels_[static_cast<std::size_t>(n)], LabelOf(MenuKind, n));
+    // Entries can share a place on the bar (game over lies on the file entry): the active one
+    // lies on top, or the inactive label would take the click and drop it.
+    for (int n = 0; n < 26; ++n)
+        if (LabelOf(MenuKind, n).Enabled) menuLabels_[static_cast<std::size_t>(n)]->raise();
     for (int n = 0; n < 16; ++n)
         ShowLabel(tabLabels_[static_cast<std::size_t>(n)], LabelOf(TabKind, n));
     for (int n = 0; n < 4; ++n)

@@ -2,7 +2,9 @@
 // widgets following the boxes and labels.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QLabel>
 
 #include <filesystem>
@@ -108,6 +110,44 @@ TEST_F(Form1Test, OfficeScreenRender) {
             EXPECT_EQ(l->geometry().left(), 160);
         }
     EXPECT_EQ(shownTabs, 1);
+}
+
+// Entry 2 (game over) lies on entry 0's place and is inactive during a game: a click there is
+// entry 0's (the file set), not swallowed by the inactive label lying on top of it.
+TEST_F(Form1Test, AClickOnASharedMenuPlaceGoesToTheActiveEntry) {
+    Form1 form;
+    SetUpMainWindow();
+    int clicked = -1;
+    form.MenuBarLabelClicked = [&](int entry) { clicked = entry; };
+    WindowBoxes().MenuBar.SetVisible(true);
+    const auto clickEntryPlace = [&](int left) {
+        const QPoint at(WindowBoxes().MenuBar.Left() + left + 17,
+                        WindowBoxes().MenuBar.Top() + 17);
+        QWidget* target = form.childAt(at);
+        ASSERT_NE(target, nullptr);
+        const QPointF local = target->mapFrom(&form, at);
+        const QPointF global = form.mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        QApplication::sendEvent(target, &release);
+    };
+    struct Case {
+        bool gameOver;
+        int expected;
+    };
+    for (const Case c : {Case{false, 0}, Case{true, 2}}) {
+        for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;
+        MenuItems(c.gameOver ? 0 : 2).Enabled = 0;
+        if (c.gameOver) MenuItems(1).Enabled = 0;
+        BlitMenuBar();
+        form.SyncLabels();
+        clicked = -1;
+        clickEntryPlace(MenuEntryLeft(0));
+        EXPECT_EQ(clicked, c.expected) << "game over " << c.gameOver;
+    }
 }
 
 TEST_F(Form1Test, WiderWindowFollowsTheFormulas) {
