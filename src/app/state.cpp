@@ -59,6 +59,7 @@
 #include "turn/game_over.h"
 #include "turn/genre_rules.h"
 #include "turn/rival_deals.h"
+#include "turn/rival_turn.h"
 #include "turn/turn_phases.h"
 #include "ui/player_wait.h"
 #include "ui/popup_kinds.h"
@@ -87,6 +88,7 @@ void ResetAllState() {
     ResetAwardConState();
     ResetDealSourceBuyState();
     ResetRivalDealsState();
+    ResetRivalTurnState();
     ResetCalendarTables();
     ResetContractRec();
     ResetNegotiationState();

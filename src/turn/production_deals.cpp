@@ -18,6 +18,7 @@
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/rival_deals.h"
+#include "turn/rival_scratch.h"
 
 namespace velmora {
 

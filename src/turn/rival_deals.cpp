@@ -15,8 +15,6 @@ void AIMakeProductionDeal() {
         {CurPlayer, UserChoice, RoundHalfEven(ScratchCyD.toDouble()), CurTalentId, CurScreen});
 }
 
-void ResetAIScratchRec() {}
-
 void ResetRivalDealsState() {
     AIProductionDealCalls.clear();
 }

@@ -1,5 +1,5 @@
 // The computer-run studios' production deals: the project built for one of their deal
-// holders, and the scratch record their turn works in.
+// holders.
 #pragma once
 
 #include <vector>
@@ -13,10 +13,6 @@ constexpr int kDealHolderProjectMarker = 939321;
 // slot UserChoice of CurPlayer (the talent in CurTalent). Until the rival studios' deal making
 // is built, each call is only noted in AIProductionDealCalls.
 void AIMakeProductionDeal();
-
-// Re-creates the rival studios' scratch record empty. (The record comes with the rival
-// studios' turn; there is nothing to empty yet.)
-void ResetAIScratchRec();
 
 // One call of AIMakeProductionDeal: the studio, UserChoice, the marker in ScratchCyD, the
 // talent and the screen code it ran under.

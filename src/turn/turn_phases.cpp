@@ -25,6 +25,7 @@
 #include "turn/production_deals.h"
 #include "turn/production_status.h"
 #include "turn/release_countdown.h"
+#include "turn/rival_turn.h"
 #include "turn/source_buy_allowance.h"
 #include "turn/talent_deaths.h"
 #include "turn/talent_retirements.h"
@@ -92,6 +93,7 @@ TurnPhaseSet DefaultTurnPhases() {
     p.CheckGameLengthWin = CheckGameLengthWin;
     p.CheckForPitchMeeting = CheckForPitchMeeting;
     p.OfferAgentPackage = OfferAgentPackage;
+    p.StartStudioAI = StartStudioAI;
     return p;
 }
 

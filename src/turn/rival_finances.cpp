@@ -1,0 +1,8 @@
+// A computer studio's money steps.
+#include "turn/rival_finances.h"
+
+namespace velmora {
+
+void RunAIFinances() {}
+
+}  // namespace velmora

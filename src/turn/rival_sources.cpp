@@ -1,0 +1,8 @@
+// A computer studio's source purchase.
+#include "turn/rival_sources.h"
+
+namespace velmora {
+
+void AIBuySource() {}
+
+}  // namespace velmora
