@@ -3,8 +3,6 @@
 // on a 1024 x 501 panel (goal: under 16 ms).
 #include <benchmark/benchmark.h>
 
-#include <QColor>
-#include <QImage>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include "app/state.h"
 #include "app/window_input.h"
 #include "bench_app.h"
+#include "bench_casting_folder.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -40,21 +39,7 @@ void BM_CastingListClick(benchmark::State& state) {
     ResetAllState();
     namespace fs = std::filesystem;
     const auto dir = fs::temp_directory_path() / "velmora-bench-casting";
-    fs::remove_all(dir);
-    for (const char* sub : {"SavedGames/SG000", "MstFiles", "MstPics", "PicTalent"})
-        fs::create_directories(dir / sub);
-    DataPath = dir.string();
-    std::ofstream(dir / "MstFiles" / "gamedict.dat", std::ios::binary)
-        << std::string(2200 * 50, ' ');
-    OpenGameDict();
-    LoadDictMarks();
-    QImage face(125, 150, QImage::Format_RGB32);
-    face.fill(QColor(120, 90, 60));
-    face.save(QString::fromStdString((dir / "MstPics" / "NoTalentImage.jpg").string()));
-    std::ofstream(dir / "SavedGames" / "SG000" / "QVRGameTalent.tdb", std::ios::binary)
-        << std::string(2400LL * kTalentRecLen, '\0');
-    OpenTalentFile();
-    for (int k = 1; k <= 4; ++k) CurGame.TalentKindFirstId[k] = (k - 1) * 600 + 1;
+    bench::MakeCastingBenchFolder(dir);
     for (int id = 1; id <= 600; ++id) {
         TalentRec t;
         t.GameDbIndex = id;

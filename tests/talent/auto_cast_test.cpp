@@ -49,6 +49,8 @@ class AutoCast : public test::CastingScreenFixture {
         CastingScreenFixture::SetUp();
         CurGame.HumanFlags[kStudio] = true;
         CurGame.TalentAlwaysYes = true;
+        CurGame.GameMonth[2] = 5;  // months played: the trade paper's month index
+        CurRole = 1;
         ProjectRec& p = CurProject;
         for (int r = 1; r <= kRoles; ++r) p.RoleActive[r] = r == 1;
         SetMessageResponder([this](const MessageRequest& m) {
@@ -180,7 +182,7 @@ TEST_F(AutoCast, TheShortlistRanksByScoreLowerIdFirstAuditionsFreeAndHiresTheBes
     EXPECT_EQ(ScratchInt, 0);
     EXPECT_EQ(ScratchCyB, Money(0));
     EXPECT_EQ(InNegotiation[1], 0);
-    EXPECT_EQ(CurTalentId, 2);  // the talent shown before
+    EXPECT_EQ(CurTalentId, winner);  // role 1 is shown again, with its new talent
     EXPECT_EQ(Cap(63), "Auto-Cast");
 }
 
@@ -265,8 +267,8 @@ TEST_F(AutoCast, TheSecondPassLowersEveryMinimumByTenAndThereIsNoThird) {
     EXPECT_EQ(messages, std::vector<std::string>{Uncast(2)});
 }
 
-TEST_F(AutoCast, SalaryAndPointsLimitsAndTheCapsOfLowerRoles) {
-    Roles({1, 4, 11});
+TEST_F(AutoCast, TheStudiosSalaryAndPointsLimits) {
+    Roles({1, 4});
     CurProject.RoleTalentKind[4] = 2;
     DeptHeadSettings& heads = Players[kStudio].DeptHeads;
     heads.HeadMode[1] = 1;
@@ -274,23 +276,39 @@ TEST_F(AutoCast, SalaryAndPointsLimitsAndTheCapsOfLowerRoles) {
     heads.HeadAmountB[1] = Money(3000000);
     heads.HeadByteA[1] = 1;
     heads.HeadByteB[1] = 5;
-    // id, salary, points: role 1 keeps 1,000,000 to 2,999,999 and points 1-5.
+    // Role 1 keeps 1,000,000 to 2,999,999 and points 1-5; role 4 has no minimum salary.
     const struct {
         int id;
         long long salary;
         int points;
-    } people[] = {{10, 1000000, 2},     {11, 999999, 2},     {12, 3000000, 2},
-                  {13, 2999999, 5},     {14, 2000000, 6},    {15, 2000000, 0},
-                  {610, 5000000, 2},    {611, 4999999, 9},   // role 4: under 5,000,000
-                  {1810, 1000000, 2},   {1811, 999999, 2}};  // the director: under 1,000,000
+    } people[] = {{10, 1000000, 2},  {11, 999999, 2},  {12, 3000000, 2},   {13, 2999999, 5},
+                  {14, 2000000, 6},  {15, 2000000, 0}, {610, 500000, 2},  {611, 3000000, 2}};
     for (const auto& c : people) Add({c.id, 50, kPlain, c.salary, 30, c.points});
-    heads.HeadByteA[1] = 1;
 
     TalentAutoCast();
 
     EXPECT_EQ(EntrySet(1), (std::set<int>{10, 13}));
+    EXPECT_EQ(EntrySet(4), (std::set<int>{610}));
+}
+
+TEST_F(AutoCast, LowerRolesAreCappedTheDirectorAndProducerToo) {
+    Roles({4, 7, 11, 12});
+    CurProject.RoleTalentKind[4] = 2;
+    // Under 5,000,000 above role 3, under 1,000,000 above role 6 (whose talent take small
+    // roles).
+    Profile small = kPlain;
+    small[9] = 1;
+    for (const auto& [id, salary] : std::initializer_list<std::pair<int, long long>>{
+             {610, 5000000}, {611, 4999999}, {70, 1000000}, {71, 999999},
+             {1810, 1000000}, {1811, 999999}, {1210, 1000000}, {1211, 999999}})
+        Add({id, 50, id < 600 ? small : kPlain, salary});
+
+    TalentAutoCast();
+
     EXPECT_EQ(EntrySet(4), (std::set<int>{611}));
+    EXPECT_EQ(EntrySet(7), (std::set<int>{71}));
     EXPECT_EQ(EntrySet(11), (std::set<int>{1811}));
+    EXPECT_EQ(EntrySet(12), (std::set<int>{1211}));
 }
 
 TEST_F(AutoCast, NudityAndSmallRolesMatchTheRole) {
@@ -339,14 +357,15 @@ TEST_F(AutoCast, TalentRankedBelowTheFirst24TakeTheStudiosSequelOptions) {
     heads.HeadAmountC[1] = Money(7000000);
     heads.HeadAmountD[1] = Money(2500000);
     heads.HeadByteG[1] = 3;
+    CurProject.RoleTalentKind[2] = 2;
     Add({40, 50, kPlain, 2000000, 30, 2, 24});
-    Add({41, 40, kPlain, 2000000, 30, 2, 25});
+    Add({641, 40, kPlain, 2000000, 30, 2, 25});
 
     TalentAutoCast();
 
     const ProjectRec& p = CurProject;
     ASSERT_EQ(p.RoleTalentId[1], 40);
-    ASSERT_EQ(p.RoleTalentId[2], 41);
+    ASSERT_EQ(p.RoleTalentId[2], 641);
     EXPECT_EQ(p.RoleSequelContract[2], Flag::True);
     EXPECT_EQ(p.RoleSequelAmount1[2], Money(7000000));
     EXPECT_EQ(p.RoleSequelAmount2[2], Money(2500000));
@@ -381,13 +400,15 @@ TEST_P(AutoCastApproval, HoldersRaiseTheMinimumsOfLiveActionProjectsOnly) {
     Add({51, 50, with(80, 40, 60)});
     Add({52, 50, with(79, 40, 60)});
     Add({53, 50, with(80, 39, 60)});
-    Add({1851, 50, with(66, 66, 66)});
-    Add({1852, 50, with(66, 65, 66)});
+    Add({1851, 50, with(66, 66, 66), 500000});  // a director is paid under 1,000,000
+    Add({1852, 50, with(66, 65, 66), 500000});
 
     TalentAutoCast();
 
-    EXPECT_EQ(EntrySet(2), live ? std::set<int>{51} : std::set<int>{51, 52, 53});
-    EXPECT_EQ(EntrySet(11), live ? std::set<int>{1851} : std::set<int>{1851, 1852});
+    const std::set<int> role2 = live ? std::set<int>{51} : std::set<int>{51, 52, 53};
+    const std::set<int> director = live ? std::set<int>{1851} : std::set<int>{1851, 1852};
+    EXPECT_EQ(EntrySet(2), role2);
+    EXPECT_EQ(EntrySet(11), director);
 }
 
 INSTANTIATE_TEST_SUITE_P(StoryTypes, AutoCastApproval, ::testing::Values(1, 2));
