@@ -3,7 +3,6 @@
 // on a 1024 x 501 panel (goal: under 16 ms).
 #include <benchmark/benchmark.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <string>

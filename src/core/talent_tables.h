@@ -108,6 +108,8 @@ extern Array1<AuditionResultsRec, 10> AuditionResults;
 // Empties the 15 audition entries of every role of project slot `slot` (1-30) of a studio
 // (1-10): the talent id in the list, and the talent id and both result bytes in the results.
 void ClearSlotAuditionEntries(int studio, int slot);
+// The same for the entries of one role (1-12) of the slot.
+void ClearRoleAuditionEntries(int studio, int slot, int role);
 
 // Zeroes the per-talent tables and the audition blocks.
 void ResetTalentTables();

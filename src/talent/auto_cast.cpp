@@ -143,11 +143,12 @@ RoleSearch LimitsOf(int r, const Holder& casting, const Holder& director) {
             s.maxPoints = heads.HeadByteB[k];
         }
         for (int a = 1; a <= 9; ++a)
-            s.mins[a] = static_cast<std::int16_t>(r <= 3 ? int(heads.HeadAttributeMinimums(k, a)) : 0);
+            s.mins[a] =
+                static_cast<std::int16_t>(r <= 3 ? int(heads.HeadAttributeMinimums(k, a)) : 0);
         if (casting.talentId > 0 && r <= 3)
             for (int a = 5; a <= 7; ++a)
-                s.mins[a] = static_cast<std::int16_t>(
-                    Clamp40To80(p.RoleTalentSnapshot[a][casting.role]));
+                s.mins[a] =
+                    static_cast<std::int16_t>(Clamp40To80(p.RoleTalentSnapshot[a][casting.role]));
         s.mins[10] = r >= 6 ? 1 : 0;
         s.mins[11] = p.RoleDesc9[r] != 0 ? 1 : 0;
         if (r >= 4) s.minSalary = Money(0);
@@ -336,16 +337,8 @@ void HireWinner(int r, int winner) {
 // A person's studio starts a role left uncast afresh: no auditions counted and none filed.
 void ClearUncastRoleAuditions(int r) {
     Players[CurPlayer].CastingCounts(CurSlot, r) = 0;
-    AuditionResultsRec& results = AuditionResults[CurPlayer];
-    AuditionListRec& list = AuditionList[CurPlayer];
-    for (int e = 1; e <= kAuditionEntries; ++e) {
-        const int cell = AuditionResultsRec::Cell(e, r, CurSlot);
-        list.TalentIds[cell] = 0;
-        results.TalentIds[cell] = 0;
-        results.Ratings[cell] = 0;
-        results.Marks[cell] = 0;
-    }
-    results.CurrentResults[r] = 0;
+    ClearRoleAuditionEntries(CurPlayer, CurSlot, r);
+    AuditionResults[CurPlayer].CurrentResults[r] = 0;
 }
 
 void InputAllowed(bool on) {

@@ -15,10 +15,10 @@
 #include "core/registers.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "support/test_support.h"
 #include "talent/auto_cast.h"
 #include "talent/casting_screen_fixture.h"
 #include "talent/work_schedule.h"
-#include "support/test_support.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -93,7 +93,8 @@ class AutoCast : public test::CastingScreenFixture {
     static std::vector<int> Entries(int r) {
         std::vector<int> ids;
         for (int e = 1; e <= kAuditionEntries; ++e) {
-            const int id = AuditionResults[kStudio].TalentIds[AuditionResultsRec::Cell(e, r, kSlot)];
+            const int id =
+                AuditionResults[kStudio].TalentIds[AuditionResultsRec::Cell(e, r, kSlot)];
             if (id != 0) ids.push_back(id);
         }
         return ids;
@@ -281,8 +282,8 @@ TEST_F(AutoCast, TheStudiosSalaryAndPointsLimits) {
         int id;
         long long salary;
         int points;
-    } people[] = {{10, 1000000, 2},  {11, 999999, 2},  {12, 3000000, 2},   {13, 2999999, 5},
-                  {14, 2000000, 6},  {15, 2000000, 0}, {610, 500000, 2},  {611, 3000000, 2}};
+    } people[] = {{10, 1000000, 2}, {11, 999999, 2},  {12, 3000000, 2}, {13, 2999999, 5},
+                  {14, 2000000, 6}, {15, 2000000, 0}, {610, 500000, 2}, {611, 3000000, 2}};
     for (const auto& c : people) Add({c.id, 50, kPlain, c.salary, 30, c.points});
 
     TalentAutoCast();
@@ -298,9 +299,15 @@ TEST_F(AutoCast, LowerRolesAreCappedTheDirectorAndProducerToo) {
     // roles).
     Profile small = kPlain;
     small[9] = 1;
-    for (const auto& [id, salary] : std::initializer_list<std::pair<int, long long>>{
-             {610, 5000000}, {611, 4999999}, {70, 1000000}, {71, 999999},
-             {1810, 1000000}, {1811, 999999}, {1210, 1000000}, {1211, 999999}})
+    for (const auto& [id, salary] :
+         std::initializer_list<std::pair<int, long long>>{{610, 5000000},
+                                                          {611, 4999999},
+                                                          {70, 1000000},
+                                                          {71, 999999},
+                                                          {1810, 1000000},
+                                                          {1811, 999999},
+                                                          {1210, 1000000},
+                                                          {1211, 999999}})
         Add({id, 50, id < 600 ? small : kPlain, salary});
 
     TalentAutoCast();
