@@ -36,6 +36,7 @@
 #include "gfx/window_labels.h"
 #include "images/image_manager_window.h"
 #include "images/picture_folder_window.h"
+#include "images/talent_picture_picker_window.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -380,6 +381,7 @@ void Form1::InstallWindowInput() {
     InstallStyleDialogs(this);
     InstallFileFormWindow(this);
     InstallPictureFolderWindow(this);
+    InstallTalentPicturePickerWindow(this);
     InstallImagePickOwner(this);
     InstallSaveFormWindow(this);
     InstallInspectorKeys(this);

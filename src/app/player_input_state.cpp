@@ -6,6 +6,7 @@
 #include "core/hooks.h"
 #include "images/background_designer_services.h"
 #include "images/picture_folder_chooser.h"
+#include "images/talent_picture_picker.h"
 #include "setup/screen_size_entry.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
@@ -22,6 +23,7 @@ void ResetPlayerInputState() {
     ResetImageManagerLabels();
     ResetBackgroundDesignerServices();
     ResetPictureFolderChooser();
+    ResetTalentPicturePicker();
     ResetKeyCommands();
     ResetWindowInput();
     ResetScreenSizeEntry();

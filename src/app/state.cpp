@@ -49,6 +49,7 @@
 #include "talent/casting_screen.h"
 #include "talent/contract_record.h"
 #include "talent/deal_source_buy.h"
+#include "talent/discover.h"
 #include "talent/negotiation_round.h"
 #include "talent/schedule_window.h"
 #include "talent/talent_picture.h"
@@ -135,6 +136,7 @@ void ResetAllState() {
     InstallGenreRuleHooks();
     InstallCastingHooks();
     ResetCastingScreenState();
+    ResetDiscoverState();
     ResetCandidateListState();
     InstallProductionSheetHooks();
 }

@@ -2,6 +2,7 @@
 // top of the range and never one above it.
 #include "setup/dice.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/random.h"
@@ -31,5 +32,10 @@ std::int16_t Roll0To19() { return static_cast<std::int16_t>(Roll(20, 0)); }
 std::int16_t Roll3To14() { return static_cast<std::int16_t>(Roll(12, 3)); }
 float Roll0To39() { return static_cast<float>(Roll(40, 0)); }
 float Roll0To9() { return static_cast<float>(Roll(10, 0)); }
+
+std::uint8_t TieredRandomValue(int tier) {
+    const int base = tier >= 1 && tier <= 4 ? (tier - 1) * 20 : 80;
+    return static_cast<std::uint8_t>(std::clamp(base + 1 + Roll0To19(), 1, 100));
+}
 
 }  // namespace velmora

@@ -21,5 +21,8 @@ std::int16_t Roll3To14();
 float Roll0To39();
 // A whole number 0-9 held in a single-precision real.
 float Roll0To9();
+// A value 1-100 in quality tier 1-5 (any other tier counts as 5): 1-20, 21-40, 41-60, 61-80
+// or 81-100, the bands GetValueBracket reads back as the same tier. One draw.
+std::uint8_t TieredRandomValue(int tier);
 
 }  // namespace velmora

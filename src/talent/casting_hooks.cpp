@@ -9,6 +9,7 @@
 #include "talent/agent_picture.h"
 #include "talent/auditions.h"
 #include "talent/casting_screen.h"
+#include "talent/discover.h"
 #include "talent/negotiation_screen.h"
 #include "talent/talent_picture.h"
 
@@ -28,6 +29,7 @@ void InstallCastingHooks() {
     };
     InstallCastingScreenHooks();
     InstallNegotiationScreenHooks();
+    InstallDiscoverHooks();
 }
 
 }  // namespace velmora

@@ -23,6 +23,7 @@
 #include "talent/casting_filters.h"
 #include "talent/casting_items.h"
 #include "talent/contract_panel.h"
+#include "talent/discover.h"
 #include "talent/role_panel.h"
 #include "talent/talent_picture.h"
 #include "talent/talent_sheet.h"
@@ -109,9 +110,10 @@ void ListFilters() {
     order.ValueText = Players[CurPlayer].ListPositions[3] != 0 ? "Name" : "Salary";
     Cycler(order);
 
+    // A role of no gender names no kind to design: the caption stays, the button goes.
     ScreenItem& discover = CastItem(36);
     discover.Caption1 = cast ? "Discover New Talent" : "";
-    discover.Sprite1Type = cast ? kPushButton23 : -1;
+    discover.Sprite1Type = CanDiscoverForRole(CurRole) ? kPushButton23 : -1;
     discover.HasHelp = -1;
     discover.HelpNo = 365;
 

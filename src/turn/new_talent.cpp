@@ -92,17 +92,20 @@ bool RecordSaysDead(int id) {
     return peek.Dead == Flag::True;
 }
 
-// Step 3: the first record not in play of the kind's last 200 ids (a dead talent's passed
-// over) becomes the newcomer, with its database name and age. False when there is none or it
-// cannot be read.
+}  // namespace
+
+int FirstFreeTalentId(int lastId) {
+    for (int i = lastId - (kFreeSearchIds - 1); i <= lastId; ++i)
+        if (TalentStatus.TalentActive[i] == Flag::False && !RecordSaysDead(i)) return i;
+    return 0;
+}
+
+namespace {
+
+// Step 3: the first free record of the kind becomes the newcomer, with its database name and
+// age. False when there is none or it cannot be read.
 bool TakeFreeRecord(const NewKind& k) {
-    int id = 0;
-    for (int i = k.lastId - (kFreeSearchIds - 1); i <= k.lastId; ++i) {
-        if (TalentStatus.TalentActive[i] == Flag::False && !RecordSaysDead(i)) {
-            id = i;
-            break;
-        }
-    }
+    const int id = FirstFreeTalentId(k.lastId);
     if (id == 0) return false;
     ErrCallLine = 3;
     CurTalentId = id;

@@ -26,6 +26,10 @@ void StartNewTalent();
 // EventFlag becomes -1, so the month's death check is skipped.
 void PickTalentToDie(int firstId, int lastId);
 
+// The first id from lastId - 199 to lastId whose record is free: not in play (TalentActive 0)
+// and not a dead talent's, who must not come back under his own name. 0 when there is none.
+int FirstFreeTalentId(int lastId);
+
 // Gives CurTalent a first name (male for Gender 1, female otherwise) and a last name from
 // \MstFiles\mfName.dat that no talent 1-2400 of the game talent file bears together, compared
 // as they would be stored (13 and 15 characters, trimmed). A name file under 3,400 records is
