@@ -25,6 +25,7 @@
 #include "production/box_office.h"
 #include "production/marketing_hooks.h"
 #include "production/minimum_bid.h"
+#include "production/project_bids.h"
 #include "production/premiere.h"
 #include "production/production_sheet.h"
 #include "production/project_page_hooks.h"
@@ -126,6 +127,7 @@ void ResetAllState() {
     ResetTalentPictureState();
     InstallProjectRuleHooks();
     ResetMinimumBidWindow();
+    ResetProjectBidState();
     ResetSettingPicker();
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();

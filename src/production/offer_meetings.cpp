@@ -39,75 +39,12 @@ constexpr int kPurchaseTabText = 1814;
 constexpr int kTabRightEdge = 1017;
 constexpr int kOverviewTab = 2;
 constexpr int kPortraitSize = 154;
+constexpr const char* kYesNoPrompt = "Select Yes/No to continue";
 constexpr Colour kHeadingYellow = RGB(255, 255, 0);  // QBColor 14
 constexpr Colour kPromptWhite = RGB(255, 255, 255);  // QBColor 15
 
 Colour StudioColour(int n) {
     return Players[CurPlayer].StyleColors[n];
-}
-
-// The dimmed office on mb(0), the input gates and the project sheets' sub-menu.
-void OpenMeetingBackdrop() {
-    CurGame.FreewayUp = true;
-    const std::string dimmed = DimmedOfficePath(CurPlayer);
-    if (FileExists(dimmed))
-        StretchPictureToPanel(dimmed, 0);
-    else if (PictureBox* mb0 = Panel(0))
-        mb0->ClearPicture();
-    CurGame.MenuBarReady = false;
-    CurGame.ListReady = false;
-    CurGame.ScreenReady = true;
-    SetFinanceSubMenu();
-}
-
-// The project list panel as the meeting's text panel: the heading at (x, 10) and the prompt
-// right-aligned to x 1000 two lines above the bottom.
-void PrintMeetingHeading(int x, const std::string& heading) {
-    PictureBox* list = Hooks.ProjList;
-    if (!list) return;
-    FontSpec f;
-    f.name = MainFontName;
-    f.size = 10;
-    f.bold = true;
-    list->SetFont(f);
-    list->SetForeColor(kHeadingYellow);
-    list->SetAutoRedraw(true);
-    list->Cls();
-    list->SetCurrentX(x);
-    list->SetCurrentY(10);
-    list->Print(heading);
-    const std::string prompt = "Select Yes/No to continue";
-    list->SetForeColor(kPromptWhite);
-    list->SetCurrentX(1000 - list->TextWidth(prompt));
-    list->SetCurrentY(list->Height() - 2 * LineHeight);
-    list->Print(prompt);
-    list->SetVisible(true);
-}
-
-// The meeting's screen, the sub-menu again (tab 8 "Yes/No") and the project's overview page.
-void OpenMeetingSheets(int screen) {
-    CurScreen = screen;
-    SetFinanceSubMenu();
-    if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
-    SelectSubMenuItem(kOverviewTab);
-}
-
-// Items 1-20 in the studio's item colour; the purchase tab shown when the screen is new.
-void StartPurchasePage(int screen) {
-    ResetScreenItems();
-    const Colour item = StudioColour(3);
-    for (int k = 1; k <= 20; ++k) {
-        ScreenItems[k].Caption1Colour = item;
-        ScreenItems[k].ValueColour = item;
-    }
-    if (CurScreen != screen) {
-        CurScreen = screen;
-        WindowLabel& tab = SubMenuText(kPurchaseTab);
-        tab.Caption = GetDictText(kPurchaseTabText);
-        tab.Visible = true;
-        tab.Enabled = true;
-        tab.Left = kTabRightEdge - tab.Width;
-    }
 }
 
 void Heading(int k, const std::string& caption) {
@@ -127,8 +64,73 @@ std::int16_t Px(double v) {
     return static_cast<std::int16_t>(RoundHalfEven(v));
 }
 
+}  // namespace
+
+// The dimmed office on mb(0), the input gates and the project sheets' sub-menu.
+void OpenMeetingBackdrop() {
+    CurGame.FreewayUp = true;
+    const std::string dimmed = DimmedOfficePath(CurPlayer);
+    if (FileExists(dimmed))
+        StretchPictureToPanel(dimmed, 0);
+    else if (PictureBox* mb0 = Panel(0))
+        mb0->ClearPicture();
+    CurGame.MenuBarReady = false;
+    CurGame.ListReady = false;
+    CurGame.ScreenReady = true;
+    SetFinanceSubMenu();
+}
+
+// The project list panel as the meeting's text panel: the heading at (x, 10) and the prompt
+// right-aligned to x 1000 two lines above the bottom.
+void PrintMeetingHeading(int x, const std::string& heading, const std::string& prompt) {
+    PictureBox* list = Hooks.ProjList;
+    if (!list) return;
+    FontSpec f;
+    f.name = MainFontName;
+    f.size = 10;
+    f.bold = true;
+    list->SetFont(f);
+    list->SetForeColor(kHeadingYellow);
+    list->SetAutoRedraw(true);
+    list->Cls();
+    list->SetCurrentX(x);
+    list->SetCurrentY(10);
+    list->Print(heading);
+    list->SetForeColor(kPromptWhite);
+    list->SetCurrentX(1000 - list->TextWidth(prompt));
+    list->SetCurrentY(list->Height() - 2 * LineHeight);
+    list->Print(prompt);
+    list->SetVisible(true);
+}
+
+// The meeting's screen, the sub-menu again (tab 8 "Yes/No") and the project's overview page.
+void OpenMeetingSheets(int screen, int tab) {
+    CurScreen = screen;
+    SetFinanceSubMenu();
+    if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
+    SelectSubMenuItem(tab);
+}
+
+// Items 1-20 in the studio's item colour; the purchase tab shown when the screen is new.
+void StartOfferPage(int screen) {
+    ResetScreenItems();
+    const Colour item = StudioColour(3);
+    for (int k = 1; k <= 20; ++k) {
+        ScreenItems[k].Caption1Colour = item;
+        ScreenItems[k].ValueColour = item;
+    }
+    if (CurScreen != screen) {
+        CurScreen = screen;
+        WindowLabel& tab = SubMenuText(kPurchaseTab);
+        tab.Caption = GetDictText(kPurchaseTabText);
+        tab.Visible = true;
+        tab.Enabled = true;
+        tab.Left = kTabRightEdge - tab.Width;
+    }
+}
+
 // One column of the frame from x `left` to `right`: captions, a button, then the value.
-void LayOutColumn(int c, int left, int right, int top, int rows) {
+void LayOutOfferColumn(int c, int left, int right, int top, int rows) {
     ScreenLayoutRec& L = ScreenLayout;
     const PictureBox* panel = Panel(ActivePanel);
     const int m = ColumnMargin;
@@ -148,8 +150,6 @@ void LayOutColumn(int c, int left, int right, int top, int rows) {
     L.ValueLeft[c] = ToInt16(captionRight + m);
     L.ValueRight[c] = ToInt16(right - 4);
 }
-
-}  // namespace
 
 int DrawOfferRunningTime() {
     const int c = RandomWholeBelow(100) + 1;
@@ -173,12 +173,12 @@ void HideMeetingPanels() {
 
 void ShowPitchMeetingPopup() {
     OpenMeetingBackdrop();
-    PrintMeetingHeading(10, GetTalentFullName() + " Pitch Meeting");
-    OpenMeetingSheets(kPitchScreen);
+    PrintMeetingHeading(10, GetTalentFullName() + " Pitch Meeting", kYesNoPrompt);
+    OpenMeetingSheets(kPitchScreen, kOverviewTab);
 }
 
 void AskPitchPurchase() {
-    StartPurchasePage(kPitchScreen);
+    StartOfferPage(kPitchScreen);
     Heading(1, "Purchase This Project For");
     // The pitching talent's name as the offer holds it: the sheets the player looked through
     // meanwhile may have made another talent current.
@@ -193,7 +193,7 @@ void AskPitchPurchase() {
     ScreenItems[8].ValueText = YesNoText(CurProject.RoleWillProduce[1].get());
     for (int k = 9; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
     ScreenLayout.ColumnCount = 1;
-    LayOutColumn(1, 5, 505, 16, 8);
+    LayOutOfferColumn(1, 5, 505, 16, 8);
     DrawScreenItems();
 }
 
@@ -208,23 +208,23 @@ void ShowPackageMeetingPopup() {
     const int agent = static_cast<int>(RoundHalfEven(ScratchCyC.toDouble()));
     const std::string name =
         agent >= 1 && agent <= kAgentCount ? AgentNames[agent].trimmed() : std::string();
-    PrintMeetingHeading(180, "Agent " + name + " " + "Talent Package Meeting");
+    PrintMeetingHeading(180, "Agent " + name + " " + "Talent Package Meeting", kYesNoPrompt);
     SpriteW = kPortraitSize;
     SpriteH = kPortraitSize;
     LoadAgentPicture();
-    OpenMeetingSheets(kPackageScreen);
+    OpenMeetingSheets(kPackageScreen, kOverviewTab);
 }
 
 void AskPackagePurchase() {
-    StartPurchasePage(kPackageScreen);
+    StartOfferPage(kPackageScreen);
     Heading(1, "Purchase This Package");
     ScreenItems[1].HeadingWidth = 500;
     Button(2, "Yes");
     Button(3, "No");
     for (int k = 4; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
     ScreenLayout.ColumnCount = 2;
-    LayOutColumn(1, 5, 255, 16, 2);
-    LayOutColumn(2, 255 + ColumnMargin, 505, 16 + LineHeight, 1);
+    LayOutOfferColumn(1, 5, 255, 16, 2);
+    LayOutOfferColumn(2, 255 + ColumnMargin, 505, 16 + LineHeight, 1);
     DrawScreenItems();
 }
 

@@ -3,6 +3,8 @@
 // purchase page on sub-menu item 8 whose click gives the answer.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 // The value of UserChoice once a meeting's purchase page has been answered.
@@ -43,6 +45,22 @@ int FirstFreeProjectSlot();
 
 // Ends a meeting's pages: the project list panel and the sub-menu hidden.
 void HideMeetingPanels();
+
+// The parts every offer pop-up (bids, pitches, packages) is built from.
+// The studio's dimmed office on mb(0) (an empty panel when the picture is missing), the menu
+// bar's and the list's input gates shut, the screen's open, and the project sheets' sub-menu.
+void OpenMeetingBackdrop();
+// The project list panel as the offer's text panel: `heading` in yellow at (x, 10) and `prompt`
+// in white right-aligned to x 1000 two lines above the bottom; the panel shown.
+void PrintMeetingHeading(int x, const std::string& heading, const std::string& prompt);
+// CurScreen = `screen`, the sub-menu built again and shown, sub-menu item `tab` selected.
+void OpenMeetingSheets(int screen, int tab);
+// The offer page on tab 8: the items cleared, items 1-20 in the studio's item colour, and when
+// the screen is new CurScreen = `screen` and tab 8 captioned text 1814, shown, enabled and
+// placed with its right edge at x 1017.
+void StartOfferPage(int screen);
+// Column c of an offer page from x `left` to `right`: captions, a button, then the value.
+void LayOutOfferColumn(int c, int left, int right, int top, int rows);
 
 // Fills the routers' slots of the two purchase pages.
 void InstallOfferMeetingHooks();

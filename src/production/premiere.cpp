@@ -30,6 +30,7 @@
 #include "production/box_office.h"
 #include "production/market_split.h"
 #include "production/project_costs.h"
+#include "production/project_bids.h"
 #include "production/project_defaults.h"
 #include "production/release_rules.h"
 #include "production/revenue_posting.h"
@@ -136,15 +137,6 @@ void CheckTopTenLists(bool fresh) {
         TopTenPositions = {};
     }
     TopTen = {};
-}
-
-// Step 12: no studio is asked to bid for the slot any more, in any of the four bid planes.
-void ClearSlotBids(int studio, int slot) {
-    GameRec& g = CurGame;
-    g.ProjectBids(studio, slot) = 0;
-    g.ProjectBids2(studio, slot) = 0;
-    g.BidChecks1(studio, slot) = 0;
-    g.BidChecks2(studio, slot) = 0;
 }
 
 // Step 13: each best is replaced only by a strictly higher gross.

@@ -6,10 +6,12 @@
 #include "core/registers.h"
 #include "production/cost_to_date_page.h"
 #include "production/offer_meetings.h"
+#include "production/project_bids.h"
 #include "production/project_list.h"
 #include "production/project_sheet_checks.h"
 #include "production/project_summary.h"
 #include "production/talent_list_headers.h"
+#include "production/turnaround.h"
 #include "production/writer_page.h"
 #include "ui/screen_modes.h"
 
@@ -39,6 +41,8 @@ void InstallProjectPageHooks() {
     Hooks.ProjectSummaryClick = ProjectSummaryClick;
     Hooks.DrawTalentListHeaders = DrawTalentListHeaders;
     InstallOfferMeetingHooks();
+    InstallProjectBidHooks();
+    InstallTurnaroundHooks();
 }
 
 }  // namespace velmora

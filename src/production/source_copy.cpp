@@ -161,11 +161,19 @@ void CopySourceToProject() {
 }
 
 void CopyProjectToSource() {
-    const ProjectRec& p = CurProject;
     SourceRec& s = CurSource;
     std::memset(RecordBytes(s), 0, sizeof(SourceRec));
     s.Available = true;
     s.SourceRef = -1;
+    CopyProjectStoryToSource();
+    const PlayerRec& owner = Players[CurrentPlayerIndex()];
+    s.Author = TrimBlanks(TrimBlanks(owner.FirstName.trimmed() + " " + owner.MiddleName.trimmed()) +
+                          " " + owner.LastName.trimmed());
+}
+
+void CopyProjectStoryToSource() {
+    const ProjectRec& p = CurProject;
+    SourceRec& s = CurSource;
     s.Storyline = p.Storyline;
     s.Title = p.Title;
     s.StoryType = p.StoryType;
@@ -209,9 +217,6 @@ void CopyProjectToSource() {
     s.StoryCode11 = p.StoryCode11;
     s.Kind = p.SourceKind;
     s.SourceStoryCode = static_cast<std::uint8_t>(p.SourceStoryCode.get() & 0xFF);
-    const PlayerRec& owner = Players[CurrentPlayerIndex()];
-    s.Author = TrimBlanks(TrimBlanks(owner.FirstName.trimmed() + " " + owner.MiddleName.trimmed()) +
-                          " " + owner.LastName.trimmed());
     s.StoryEnding = p.EditStoryEnding[0];
 }
 

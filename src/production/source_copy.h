@@ -21,6 +21,10 @@ void CopySourceToProject();
 // characters) of cast roles 1-10 and their in-use flags, the rights and story bytes, the
 // kind, the current owner's name as author, and the story ending of the unedited version.
 void CopyProjectToSource();
+// Copies the story of CurProject over the fields of CurSource, which keeps everything else:
+// storyline, title, story codes and levels, audiences, the cast roles 1-10, the rights and story
+// bytes, the kind and the story ending of the unedited version.
+void CopyProjectStoryToSource();
 
 // The project's 124 story values (AttrSource) from its own story fields, by the layout that
 // CopySourceToProject fills from a source: 1-10 the story codes, 11-19 levels, 10r+10 to

@@ -252,6 +252,22 @@ void ReleaseProjectTalent(int group) {
     }
 }
 
+void RemoveProjectBookings(int slot) {
+    ProjectRec& p = CurProject;
+    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
+    for (int r = 1; r <= 12; ++r) {
+        const int id = p.RoleTalentId[r];
+        if (TalentIdInRange(id)) {
+            CurTalentId = id;
+            LoadWorkBank();
+            RemoveTalentBookings(slot, CurPlayer);
+            CurRole = r;
+            ClearRoleSlotTerms();
+        }
+        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
+    }
+}
+
 void TalentWalksOffProject(int slot, int studio) try {
     ErrorGuard guard("Talent Walks Off Project");
     ErrCallLine = 1;

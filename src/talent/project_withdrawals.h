@@ -28,6 +28,12 @@ void ListScheduleConflictWithdrawals();
 // film is finished.
 void ReleaseProjectTalent(int group);
 
+// The talent of CurProject leave it without walking off (turnaround, abandoning): for every role
+// with a talent (ids 1-2400) his bookings on slot `slot` of studio CurPlayer are removed and
+// the role's terms cleared (ClearRoleSlotTerms); every role's audition count of the slot is
+// cleared. The project keeps its talent ids, names and salaries (it is not written).
+void RemoveProjectBookings(int slot);
+
 // Every hired talent of CurProject (its slot and studio) walks off: bookings and hired marks
 // gone, terms cleared (pay-or-play), audition counts cleared; the studio's grievances rise by
 // 3. When anyone walked each is paid his salary, the role tables are cleared and agenda item

@@ -16,6 +16,7 @@
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
+#include "turn/bid_check.h"
 #include "turn/calendar_shift.h"
 #include "turn/debt_stages.h"
 #include "turn/human_turn_start.h"
@@ -91,6 +92,7 @@ TurnPhaseSet DefaultTurnPhases() {
     p.ClearMonthCounters = ClearMonthCounters;
     p.CheckPersonalCash = CheckPersonalCash;
     p.CheckGameLengthWin = CheckGameLengthWin;
+    p.CheckForBids = CheckForBids;
     p.CheckForPitchMeeting = CheckForPitchMeeting;
     p.OfferAgentPackage = OfferAgentPackage;
     p.StartStudioAI = StartStudioAI;

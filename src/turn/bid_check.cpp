@@ -1,0 +1,138 @@
+// The bid check.
+#include "turn/bid_check.h"
+
+#include "base/money.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "gfx/sound.h"
+#include "gfx/window_labels.h"
+#include "production/offer_meetings.h"
+#include "production/project_bids.h"
+#include "production/project_list.h"
+#include "turn/agenda.h"
+#include "ui/player_wait.h"
+#include "ui/window_chrome.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kQuestionHelp = 60;
+constexpr int kBidAgendaKind = 423;
+constexpr int kAfterBidPopUp = -1451;
+
+bool IsSet(const Flag& f) {
+    return f == Flag::True;
+}
+
+// Shows the open request of slot p of studio s to the studio whose turn it is, when the
+// player agrees to look, and waits until the bid pop-up is left. True when it was shown.
+bool OfferRequest(int v, int s, int p) {
+    GameRec& g = CurGame;
+    const bool domestic = IsSet(g.ProjectBids(s, p));
+    const bool foreign = IsSet(g.ProjectBids2(s, p));
+    g.BidChecks1(s, p) = true;
+    g.BidChecks2(s, p) = true;
+    TargetPlayer = s;
+    Hooks.ShowAsstHelp(kQuestionHelp);
+    if (UserChoice != 0) return false;
+
+    CurSlot = p;
+    BidSlot = p;
+    OtherStudio = s;
+    WorkText = Players[s].StudioName.trimmed();
+    if (domestic && !foreign) ActionCode = 1;
+    if (!domestic && foreign) ActionCode = 2;
+    if (domestic && foreign) ActionCode = 3;
+    CurPlayer = s;
+    int slot = p;
+    ReadProjectRec(slot);
+    CurPlayer = v;
+    ShowBidListPopup();
+    SubMenuText(8).Visible = true;
+    WaitForPlayer({"bid pop-up", [] { return UserChoice == kAnswerGiven; },
+                   [] { return CurScreen == kBidScreen; }});
+    return UserChoice == kAnswerGiven;
+}
+
+// Every bid above 0 on one market of the project in CurProject becomes an agenda item.
+void TellBids(const Flag& wanted, int partner, const Flag& received, Money minimum,
+              const Array1<Money, 10>& bids) {
+    if (!IsSet(wanted) || partner != 0 || !IsSet(received)) return;
+    ScratchCyB = minimum;
+    for (int k = 1; k <= 10; ++k) {
+        ErrLoop2 = k;
+        if (bids[k] <= Money()) continue;
+        ScratchCyA = bids[k];
+        WorkText = Players[k].StudioName.trimmed();
+        UserChoice = k;
+        SetAgendaItem(kBidAgendaKind);
+    }
+}
+
+// The office back after a bid pop-up, with the menu bar and the list open again.
+void CloseBidPopUp() {
+    GameRec& g = CurGame;
+    UserChoice = kAfterBidPopUp;
+    ActionCode = 0;
+    ResetMainScreenSelection();
+    DrawOfficePicture();
+    if (PictureBox* list = Hooks.ProjList) {
+        list->Cls();
+        list->SetVisible(false);
+    }
+    if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);
+    g.MenuBarReady = true;
+    g.ListReady = true;
+    CurScreen = -1;
+}
+
+}  // namespace
+
+void CheckForBids() try {
+    ErrorGuard guard("Check For Bids");
+    GameRec& g = CurGame;
+    const int v = CurPlayer;
+    ErrPlayer = v;
+
+    ErrCallLine = 1;
+    bool answered = false;
+    for (int s = 1; s <= g.NumStudios; ++s) {
+        if (s == v) continue;
+        ErrLoop1 = s;
+        for (int p = 1; p <= kProjectSlots; ++p) {
+            ErrLoop2 = p;
+            const bool domesticNew = IsSet(g.ProjectBids(s, p)) && !IsSet(g.BidChecks1(s, p));
+            const bool foreignNew = IsSet(g.ProjectBids2(s, p)) && !IsSet(g.BidChecks2(s, p));
+            if (!domesticNew && !foreignNew) continue;
+            if (OfferRequest(v, s, p)) answered = true;
+        }
+    }
+
+    ErrCallLine = 2;
+    for (int p = 1; p <= kProjectSlots; ++p) {
+        ErrLoop1 = p;
+        int slot = p;
+        ReadProjectRec(slot);
+        const ProjectRec& r = CurProject;
+        TellBids(r.BidFlag1, r.DomesticPartner, r.BidFlag3, r.MarketBid1, r.BidAmount);
+        TellBids(r.BidFlag2, r.ForeignPartner, r.BidFlag4, r.MarketBid2, r.BidAmount2);
+    }
+
+    ErrCallLine = 3;
+    ScratchCyA = Money();
+    WorkText.clear();
+    ScratchCyB = Money();
+    // The office comes back whenever a pop-up was answered, even when agenda items posted
+    // after it have used UserChoice.
+    if (answered) CloseBidPopUp();
+    TargetPlayer = 0;
+} catch (...) {
+    GuardedProcedureFailed();
+}
+
+}  // namespace velmora
