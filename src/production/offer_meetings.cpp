@@ -43,28 +43,28 @@ constexpr const char* kYesNoPrompt = "Select Yes/No to continue";
 constexpr Colour kHeadingYellow = RGB(255, 255, 0);  // QBColor 14
 constexpr Colour kPromptWhite = RGB(255, 255, 255);  // QBColor 15
 
-Colour StudioColour(int n) {
-    return Players[CurPlayer].StyleColors[n];
-}
-
-void Heading(int k, const std::string& caption) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = caption;
-    it.Caption1Colour = StudioColour(4);
-    it.Heading = -1;
-    it.Caption1Align = 2;
-}
-
-void Button(int k, const std::string& caption) {
-    ScreenItems[k].Caption1 = caption;
-    ScreenItems[k].Sprite1Type = kPushButton;
-}
-
 std::int16_t Px(double v) {
     return static_cast<std::int16_t>(RoundHalfEven(v));
 }
 
 }  // namespace
+
+Colour OfferColour(int n) {
+    return Players[CurPlayer].StyleColors[n];
+}
+
+void OfferHeading(int k, const std::string& caption) {
+    ScreenItem& it = ScreenItems[k];
+    it.Caption1 = caption;
+    it.Caption1Colour = OfferColour(4);
+    it.Heading = -1;
+    it.Caption1Align = 2;
+}
+
+void OfferButton(int k, const std::string& caption) {
+    ScreenItems[k].Caption1 = caption;
+    ScreenItems[k].Sprite1Type = kPushButton;
+}
 
 // The dimmed office on mb(0), the input gates and the project sheets' sub-menu.
 void OpenMeetingBackdrop() {
@@ -114,7 +114,7 @@ void OpenMeetingSheets(int screen, int tab) {
 // Items 1-20 in the studio's item colour; the purchase tab shown when the screen is new.
 void StartOfferPage(int screen) {
     ResetScreenItems();
-    const Colour item = StudioColour(3);
+    const Colour item = OfferColour(3);
     for (int k = 1; k <= 20; ++k) {
         ScreenItems[k].Caption1Colour = item;
         ScreenItems[k].ValueColour = item;
@@ -179,12 +179,12 @@ void ShowPitchMeetingPopup() {
 
 void AskPitchPurchase() {
     StartOfferPage(kPitchScreen);
-    Heading(1, "Purchase This Project For");
+    OfferHeading(1, "Purchase This Project For");
     // The pitching talent's name as the offer holds it: the sheets the player looked through
     // meanwhile may have made another talent current.
-    Heading(2, CurProject.RoleTalentName[1].trimmed());
-    Button(3, "Yes");
-    Button(4, "No");
+    OfferHeading(2, CurProject.RoleTalentName[1].trimmed());
+    OfferButton(3, "Yes");
+    OfferButton(4, "No");
     ScreenItems[5].Inactive = -1;
     ScreenItems[6].Inactive = -1;
     ScreenItems[7].Caption1 = "Will Direct";
@@ -217,10 +217,10 @@ void ShowPackageMeetingPopup() {
 
 void AskPackagePurchase() {
     StartOfferPage(kPackageScreen);
-    Heading(1, "Purchase This Package");
+    OfferHeading(1, "Purchase This Package");
     ScreenItems[1].HeadingWidth = 500;
-    Button(2, "Yes");
-    Button(3, "No");
+    OfferButton(2, "Yes");
+    OfferButton(3, "No");
     for (int k = 4; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
     ScreenLayout.ColumnCount = 2;
     LayOutOfferColumn(1, 5, 255, 16, 2);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/picture_box.h"
+
 namespace velmora {
 
 // The value of UserChoice once a meeting's purchase page has been answered.
@@ -59,6 +61,12 @@ void OpenMeetingSheets(int screen, int tab);
 // the screen is new CurScreen = `screen` and tab 8 captioned text 1814, shown, enabled and
 // placed with its right edge at x 1017.
 void StartOfferPage(int screen);
+// Colour n (1-9) of the current studio's screen style: 2 money, 3 items, 4 headings.
+Colour OfferColour(int n);
+// Item k as a heading in the studio's heading colour, centred across its column.
+void OfferHeading(int k, const std::string& caption);
+// Item k as a push button.
+void OfferButton(int k, const std::string& caption);
 // Column c of an offer page from x `left` to `right`: captions, a button, then the value.
 void LayOutOfferColumn(int c, int left, int right, int top, int rows);
 

@@ -22,7 +22,6 @@ int BidSlot = 0;
 
 namespace {
 
-constexpr int kPushButton = 23;
 constexpr int kAmountButtons = 22;
 constexpr int kDevelopmentTab = 3;
 const Money kMostBid(100000000000LL);
@@ -39,23 +38,6 @@ constexpr int kLastItem = 13;
 
 bool IsSet(const Flag& f) {
     return f == Flag::True;
-}
-
-Colour StudioColour(int n) {
-    return Players[CurPlayer].StyleColors[n];
-}
-
-void Heading(int k, int text) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = GetDictText(text);
-    it.Caption1Colour = StudioColour(4);
-    it.Heading = -1;
-    it.Caption1Align = 2;
-}
-
-void Button(int k, const std::string& caption) {
-    ScreenItems[k].Caption1 = caption;
-    ScreenItems[k].Sprite1Type = kPushButton;
 }
 
 void Empty(int k) {
@@ -132,21 +114,21 @@ void BuildBidScreen() {
     ScratchCyE = p.BidAmount[me];
     ScratchCyB = p.BidAmount2[me];
 
-    Heading(1, 1094);
+    OfferHeading(1, GetDictText(1094));
     MoneyLine(2, 1126, p.MarketBid1);
-    Button(kMeetDomestic, "Meet Bid Request");
+    OfferButton(kMeetDomestic, "Meet Bid Request");
     BidField(kDomesticBid, 28, p.BidAmount[me], 418, IsSet(p.BidFlag1));
     Empty(5);
-    Heading(6, 1105);
+    OfferHeading(6, GetDictText(1105));
     MoneyLine(7, 1126, p.MarketBid2);
-    Button(kMeetForeign, "Meet Bid Request");
+    OfferButton(kMeetForeign, "Meet Bid Request");
     BidField(kForeignBid, 29, p.BidAmount2[me], 419, IsSet(p.BidFlag2));
     Empty(10);
-    Button(kSubmit, "Submit Bid");
+    OfferButton(kSubmit, "Submit Bid");
     if (p.BidAmount[me] <= Money() && p.BidAmount2[me] <= Money())
         ScreenItems[kSubmit].Sprite1Type = -1;
     Empty(12);
-    Button(kLeave, GetDictText(1129));
+    OfferButton(kLeave, GetDictText(1129));
     for (int k = kLastItem + 1; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
 
     ScreenLayout.ColumnCount = 1;

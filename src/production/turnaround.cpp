@@ -37,7 +37,6 @@ namespace velmora {
 namespace {
 
 constexpr int kAmountButtons = 22;
-constexpr int kPushButton = 23;
 constexpr int kPriceSource = 23;
 constexpr int kPriceItem = 2;
 constexpr int kTurnaroundItem = 4;
@@ -67,18 +66,6 @@ void RemoveBookingsKeepingPayOrPlay(int slot) {
     const auto held = p.RolePayOrPlay;
     RemoveProjectBookings(slot);
     p.RolePayOrPlay = held;
-}
-
-Colour StudioColour(int n) {
-    return Players[CurPlayer].StyleColors[n];
-}
-
-void Heading(int k, const std::string& caption) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = caption;
-    it.Caption1Colour = StudioColour(4);
-    it.Heading = -1;
-    it.Caption1Align = 2;
 }
 
 void Empty(int k) {
@@ -194,7 +181,7 @@ void OpenTurnaroundScreen() {
         return;
     }
     ResetScreenItems();
-    const Colour item = StudioColour(3);
+    const Colour item = OfferColour(3);
     for (ScreenItem& it : ScreenItems) {
         it.Inactive = 0;
         it.IsShown = -1;
@@ -212,7 +199,7 @@ void DrawTurnaroundScreen() {
     if (p.TurnaroundPrice == Money())
         p.TurnaroundPrice = p.DealAmount > Money() ? p.DealAmount : p.CostToDate;
 
-    Heading(1, GetDictText(951));
+    OfferHeading(1, GetDictText(951));
     ScreenItems[1].HasHelp = -1;
     ScreenItems[1].HelpNo = 375;
 
@@ -228,16 +215,15 @@ void DrawTurnaroundScreen() {
     price.ValueText = FormatMoney(p.TurnaroundPrice);
 
     Empty(3);
-    ScreenItems[kTurnaroundItem].Caption1 = GetDictText(952);
-    ScreenItems[kTurnaroundItem].Sprite1Type = kPushButton;
+    OfferButton(kTurnaroundItem, GetDictText(952));
     Empty(5);
     if (anyHeld) {
-        Heading(6, GetDictText(953));
+        OfferHeading(6, GetDictText(953));
         ScreenItem& total = ScreenItems[7];
         total.Caption1 = GetDictText(954);
         total.ValueText = FormatMoney(owed);
-        total.Caption1Colour = StudioColour(2);
-        total.ValueColour = StudioColour(2);
+        total.Caption1Colour = OfferColour(2);
+        total.ValueColour = OfferColour(2);
     } else {
         Empty(6);
         Empty(7);
