@@ -36,6 +36,7 @@
 #include "production/source_bg_editor.h"
 #include "production/source_list.h"
 #include "production/source_pool.h"
+#include "production/test_screen_page.h"
 #include "records/film_vault_file.h"
 #include "records/filmography.h"
 #include "records/hall_of_fame.h"
@@ -131,6 +132,7 @@ void ResetAllState() {
     ResetSettingPicker();
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
+    ResetTestScreenPageState();
     ResetMusicChooserOpener();
     ResetImageManagerState();
     InstallProjectPageHooks();

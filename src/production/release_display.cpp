@@ -24,6 +24,7 @@
 #include "production/project_costs.h"
 #include "production/release_calendar.h"
 #include "production/release_rules.h"
+#include "production/test_screen_page.h"
 #include "production/sheet_locks.h"
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
@@ -617,6 +618,7 @@ void InstallReleaseDisplayHooks() {
     Hooks.DrawReleaseDisplay = DrawReleaseDisplay;
     Hooks.ReleaseDisplayClick = ReleaseDisplayClick;
     Hooks.FormatRunningTime = FormatRunningTime;
+    InstallTestScreenPageHooks();
 }
 
 }  // namespace velmora

@@ -14,7 +14,8 @@ void DrawReleaseDisplay();
 // A press on item CurItem of the page.
 void ReleaseDisplayClick();
 
-// Installs the page's entries in the routers and the pop-up owners' running-time text.
+// Installs the page's entries in the routers and the pop-up owners' running-time text, and
+// the entries of the test-screen page its Release Edit and Test Screen items open.
 void InstallReleaseDisplayHooks();
 
 }  // namespace velmora

@@ -21,17 +21,19 @@ inline std::string p(int n) {
     return "Player text " + std::to_string(n);
 }
 
-// Writes and opens both dictionaries; extra texts replace the numbered ones.
-inline void OpenConverterDicts(const std::map<int, std::string>& extra = {}) {
+// Writes and opens both dictionaries; extra texts replace the numbered ones. The game
+// dictionary holds `gameCount` texts.
+inline void OpenConverterDicts(const std::map<int, std::string>& extra = {},
+                               int gameCount = kConverterGameDictCount) {
     std::map<int, std::string> texts;
-    for (int n = 1; n <= kConverterGameDictCount; ++n) texts[n] = g(n);
+    for (int n = 1; n <= gameCount; ++n) texts[n] = g(n);
     texts[315] = "#";
     texts[441] = "[";
     texts[442] = "]";
     texts[471] = "No such player text";
     texts[472] = "No such game text";
     for (const auto& [n, text] : extra) texts[n] = text;
-    WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(texts, kConverterGameDictCount));
+    WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(texts, gameCount));
     OpenGameDict();
     LoadDictMarks();
     OpenNumberedPlayerDict(kConverterPlayerDictCount);
