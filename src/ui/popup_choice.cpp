@@ -408,7 +408,7 @@ void ApplyKind(int kind, int v) {
         // Table 3.
         case 85:
             ScratchCyB = Money();
-            CurProject.EditVersion = v;
+            CurProject.EditByte3 = v;  // the released cut
             Run(OwnerStep::DrawTestScreenPage);
             break;
         case 83:

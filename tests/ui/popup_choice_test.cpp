@@ -183,7 +183,7 @@ std::vector<ChoiceCase> Cases() {
          [&] { return Whole(p.ForeignPartnerAmount) + p.ForeignPartner + Whole(p.RevenueB[3]); },
          142, Step::DrawMarketingScreen},
         // Table 3: the test-screen page, version UserChoice against release version ScratchCyA.
-        {"release version", 85, 118, Nothing, 3, [&] { return p.EditVersion + 0LL; }, 3,
+        {"release version", 85, 118, Nothing, 3, [&] { return p.EditByte3 + 0LL; }, 3,
          Step::DrawTestScreenPage},
         {"version ending", 41, 118, [] { UserChoice = 2; }, 5,
          [&] { return p.EditStoryEnding[2] + 0LL; }, 5, Step::DrawTestScreenPage},
