@@ -12,10 +12,12 @@
 #include "core/screen_state.h"
 #include "platform/program.h"
 #include "platform/random.h"
+#include "setup/calendar_tables.h"
 #include "support/money_print.h"
 #include "support/test_support.h"
 #include "turn/agenda.h"
 #include "turn/agenda_fixture.h"
+#include "turn/rival_release_dates.h"
 #include "turn/rival_turn.h"
 #include "turn/waiting_periods.h"
 
@@ -175,6 +177,32 @@ TEST_F(RivalTurn, ReleaseDatesForFilmsInPreProductionWithoutOne) {
     EXPECT_EQ(item.Text.trimmed().rfind(kReleaseDateSetText, 0), 0u);
     EXPECT_NE(item.Text.trimmed().find("Film 1"), std::string::npos);
     EXPECT_EQ(ScratchCyC, Money(0));
+}
+
+// The turn with its own date choice: the film's place on the calendar and its date on disk.
+TEST_F(RivalTurn, AFilmEnteringPreProductionIsBookedOnTheCalendar) {
+    RivalTurnSteps.ChooseReleaseDate = AIChooseReleaseDate;
+    CurProject = ProjectRec();
+    CurProject.ProjectIdx = 3;
+    CurProject.Title = "Salt Road";
+    CurProject.PreProductionStarted = true;
+    CurProject.PhaseEndMonth[3] = 8;
+    CurProject.PhaseEndYear[3] = 2003;
+    WriteProjectRec(3);
+    ScriptRandomDraws({D100(100)});  // August, whose featured week is 3
+    StartStudioAI();
+
+    const CalendarMonthRec& august = Calendar[4];  // May is the current month
+    EXPECT_EQ(august.BookedStudio(3, 1), kStudio);
+    EXPECT_EQ(august.BookedSlot(3, 1), 3);
+    EXPECT_EQ(august.BookedTitle(3, 1).trimmed(), "Salt Road");
+    const ProjectRec stored = Stored(3);
+    EXPECT_EQ(stored.ReleaseMonth, 8);
+    EXPECT_EQ(stored.ReleaseYear, 2003);
+    EXPECT_EQ(stored.ReleaseWeek, 3);
+    EXPECT_EQ(stored.ReleaseByte, 3);
+    ASSERT_EQ(AgendaCount, 1);
+    EXPECT_EQ(Agenda[1].SecondLine.trimmed(), "Release Date Set");
 }
 
 TEST_F(RivalTurn, SourcesAndDealsOnlyBelow28Projects) {
