@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
@@ -242,6 +244,18 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     mb_[4] = new PanelWidget(b.mb[4], 4, gameBack_);
     mb_[5] = new PanelWidget(b.mb[5], 5, gameBack_);
     projList_ = new ProjectListWidget(b.ProjList, gameBack_);
+    projScroll_ = new QScrollBar(Qt::Vertical, projList_);
+    projScroll_->setObjectName("plVS");
+    projScroll_->hide();
+    // A drag of the thumb is the bar's Scroll event, every other move (arrows, a press beside
+    // the thumb) its Change; values the window sets itself while syncing are neither.
+    QObject::connect(projScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+        if (syncingScroll_) return;
+        plVS.Value = value;
+        const bool scrolled = projScroll_->isSliderDown();
+        RunGuardedEntry("Project List Scroll", [scrolled] { ProjListScrollChanged(scrolled); });
+        SyncLabels();
+    });
     subMenu_ = new PictureBoxWidget(b.SubMenu, gameBack_);
     menuBar_ = new PictureBoxWidget(b.MenuBar, gameBack_);
     studioBack_ = new PictureBoxWidget(b.StudioBack, gameBack_);
@@ -515,11 +529,25 @@ void Form1::SyncLabels() {
     menuBar_->setEnabled(MainControlsEnabled.MenuBar);
     subMenu_->setEnabled(MainControlsEnabled.SubMenu);
     projList_->setEnabled(MainControlsEnabled.ProjList);
+    SyncProjectListScrollBar();
     srcList_->Sync();
     talList_->Sync();
     writerChooser_->Sync();
     SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);
+}
+
+void Form1::SyncProjectListScrollBar() {
+    syncingScroll_ = true;
+    projScroll_->setGeometry(plVS.Left, plVS.Top, plVS.Width, std::max(0, plVS.Height));
+    projScroll_->setRange(plVS.Min, std::max(plVS.Min, plVS.Max));
+    projScroll_->setSingleStep(plVS.SmallChange);
+    projScroll_->setPageStep(plVS.LargeChange);
+    if (projScroll_->value() != plVS.Value) projScroll_->setValue(plVS.Value);
+    projScroll_->setEnabled(plVS.Enabled);
+    projScroll_->setVisible(plVS.Visible);
+    if (plVS.Visible) projScroll_->raise();
+    syncingScroll_ = false;
 }
 
 QImage Form1::Render() {

@@ -11,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollBar;
 class QTimer;
 
 namespace velmora {
@@ -51,12 +52,14 @@ class Form1 : public QWidget {
     void InstallWindowInput();
     void ForceTextChanged(int index);
     void SyncInputBoxes();
+    void SyncProjectListScrollBar();
 
     PictureBoxWidget* face_ = nullptr;
     PictureBoxWidget* gameBack_ = nullptr;
     std::array<PictureBoxWidget*, 6> mb_{};
     PictureBoxWidget* menuBar_ = nullptr;
     PictureBoxWidget* projList_ = nullptr;
+    QScrollBar* projScroll_ = nullptr;  // plVS, inside the project list
     PictureBoxWidget* subMenu_ = nullptr;
     PictureBoxWidget* studioBack_ = nullptr;
     QWidget* popBack_ = nullptr;
@@ -70,6 +73,7 @@ class Form1 : public QWidget {
     TalentListWidget* talList_ = nullptr;     // TalList
     WriterChooserWidget* writerChooser_ = nullptr;  // Combo1
     bool syncingBoxes_ = false;
+    bool syncingScroll_ = false;
     QTimer* anyTimer_ = nullptr;
     QTimer* labelTimer_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QScrollBar>
 
 #include <filesystem>
 #include <string>
@@ -84,6 +85,18 @@ TEST(ProjectPagesRender, TheProjectList) {
     EXPECT_TRUE(plVS.Visible);
     ClickProjectList(100, 21 * 2 + 5);  // the third row
     EXPECT_GT(SelectedProjectSlot, 0);
+
+    // The window's scroll bar follows plVS, and moving it scrolls the list.
+    form.SyncLabels();
+    auto* bar = form.findChild<QScrollBar*>("plVS");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisibleTo(&form));
+    EXPECT_EQ(bar->minimum(), 1);
+    EXPECT_EQ(bar->maximum(), plVS.Max);
+    EXPECT_EQ(bar->value(), 1);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    EXPECT_EQ(plVS.Value, plVS.Max);
+    EXPECT_EQ(ListScroll.ScrollPos, plVS.Max);
     SaveRender(form, "project_list.png");
 }
 
