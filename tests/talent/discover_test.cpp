@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -348,6 +349,16 @@ TEST_F(Discover, NoDesignForARoleOfNoGender) {
     EXPECT_TRUE(OnDisk(2).FirstName.trimmed() == "Bob");
 }
 
+TEST_F(Discover, AFailureWhileOpeningIsReportedAndTheScreenStaysAsBuilt) {
+    std::filesystem::remove(test::DataDir() / "MstFiles" / "mfName.dat");
+    test::ExpectMessage(AnsOk);
+    Open();
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Could not Discover New Talent.");
+    EXPECT_EQ(InDiscover, -1);  // Escape leads back to the casting screen
+    EXPECT_EQ(ActivePanel, 1);
+}
+
 TEST_F(Discover, NamePartsAreTrimmedAndANameInUseIsRefusedInAnyLetterCase) {
     Open();
     std::vector<std::string> typed;
@@ -531,7 +542,8 @@ TEST_F(Discover, CreateHiresIntoAFreeRecordAndReopensCastingOnTheRole) {
     EXPECT_EQ(int(TalentStatus2.TalentRatings(1, kNew)), int(t.ActionRating));
     EXPECT_EQ(int(TalentMarks.Mark[kNew]), 30);
     EXPECT_EQ(TalentMarks.Salary[kNew], Money(50000));
-    // Ranked by its salary at once: below Live Five and the fixture's paid actors.
+    // Fault pinned: ranked before it was in play, the newcomer kept rank 0 and the hire's buzz
+    // took it for a top star. Ranked by its salary at once: below Live Five.
     EXPECT_GT(TalentMarks.Rank[kNew], TalentMarks.Rank[500]);
 
     EXPECT_EQ(Players[1].TalentsDiscovered, 4);
