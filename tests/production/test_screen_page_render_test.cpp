@@ -15,6 +15,9 @@
 #include "setup/default_records.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
+#include "ui/popup_choice.h"
+#include "ui/popup_panel.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -66,7 +69,8 @@ TEST(TestScreenPageRender, AFilmWithThreeEdits) {
     CurProject = ThreeEdits();
     DrawReleaseDisplay();
 
-    OpenTestScreenPage();
+    CurItem = 13;  // Test Screen
+    ReleaseDisplayClick();
     EXPECT_EQ(ItemText(ScreenItems[91].Caption1), "Done");
     test::SaveRender(form, "test_screen_page.png");
 
@@ -78,6 +82,18 @@ TEST(TestScreenPageRender, AFilmWithThreeEdits) {
     EXPECT_EQ(CurScreen, 118);
     EXPECT_EQ(ItemText(ScreenItems[34].Caption3), "Edit 3");
     test::SaveRender(form, "test_screen_page_editing.png");
+
+    // The running-time chooser over the page (build/renders/test_screen_page_chooser.png).
+    const ScreenItem& time = ScreenItems[5];
+    const double x = (time.SpriteBox.Left[0] + time.SpriteBox.Right[0]) / 2.0;
+    const double y = (time.SpriteBox.Top[0] + time.SpriteBox.Bottom[0]) / 2.0;
+    PanelMouseDown(1, 1, x, y);
+    PanelMouseUp(1, 1, x, y);
+    EXPECT_EQ(PopUpKind, 84);
+    test::SaveRender(form, "test_screen_page_chooser.png");
+    PopUpValue = 125;
+    ApplyPopUpChoice();
+    EXPECT_EQ(CurProject.EditRunningTime[4], 125);
 
     CurItem = 17;  // Cancel Changes, then Done
     TestScreenPageClick();

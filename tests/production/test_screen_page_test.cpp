@@ -24,6 +24,7 @@
 #include "ui/popup_choice.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_fixture.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -483,6 +484,29 @@ TEST_F(TestScreenPageTest, DoneWithoutAHoldKeepsTheFilmReady) {
     EXPECT_EQ(releaseDisplays, 1);
     Open(CurProject);
     EXPECT_EQ(CurEdit, 2);
+}
+
+TEST_F(TestScreenPageTest, PressesOnThePanelReachThePage) {
+    Open(Film(1));
+    // A press and release in the middle of an item's line on panel 1.
+    auto click = [](int k) {
+        const ItemBox& box = ScreenItems[k].RowBox;
+        const double x = (box.Left + box.Right) / 2.0;
+        const double y = (box.Top + box.Bottom) / 2.0;
+        PanelMouseDown(1, 1, x, y);
+        PanelMouseUp(1, 1, x, y);
+    };
+    click(3);
+    EXPECT_EQ(CurEdit, 2);
+    EXPECT_EQ(EditInProgress, -1);
+    click(9);  // Edit For Drama
+    EXPECT_EQ(CurProject.EditDrama[2], -1);
+    click(91);  // Done has no button while a change is pending
+    EXPECT_EQ(CurScreen, 118);
+    click(17);
+    click(91);
+    EXPECT_EQ(CurScreen, 3);
+    EXPECT_EQ(releaseDisplays, 1);
 }
 
 }  // namespace
