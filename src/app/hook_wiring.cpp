@@ -11,6 +11,7 @@
 #include "credits/opening_credits.h"
 #include "production/project_defaults.h"
 #include "records/film_vault_file.h"
+#include "records/reports_screen.h"
 #include "setup/main_menu.h"
 #include "turn/agenda_screen.h"
 #include "turn/game_over.h"
@@ -53,6 +54,7 @@ void InstallDefaultHooks() {
     FillMainMenuSlots(Hooks);
     FillAgendaSlots(Hooks);
     FillGameOverSlots(Hooks);
+    FillReportsSlots(Hooks);
 }
 
 void InstallMainMenuHandlers() {

@@ -40,6 +40,7 @@
 #include "records/film_vault_file.h"
 #include "records/filmography.h"
 #include "records/hall_of_fame.h"
+#include "records/reports_screen.h"
 #include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
@@ -114,6 +115,7 @@ void ResetAllState() {
     ResetRouterState();
     InstallDefaultHooks();
     ResetFilmVaultFileState();
+    ResetReportsScreenState();
     ResetAssistantHelp();
     ResetPlayerInputState();
     ResetMainMenuState();

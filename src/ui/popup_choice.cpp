@@ -598,8 +598,10 @@ void ApplyKind(int kind, int v) {
             break;
         case 68:
             if (CurScreen == 7) {
+                // The statement tab of the chosen studio for the current year, then drawn
+                // once more.
                 UserChoice = v;
-                Run(OwnerStep::SelectSubMenuItem, 2);
+                SelectSubMenuItem(2);
                 Run(OwnerStep::DrawFinancialStatement);
             } else if (CurScreen == 14) {
                 UserChoice = v;

@@ -56,6 +56,12 @@ void OpenSavedProjectFile() {
     std::filesystem::create_directories(std::filesystem::path(DataPath) / "SavedGames" / "SG000");
     OpenProjectFile();
 }
+// The reports screen's tabs, with the statement tab's drawing left out.
+void StatementTab() {
+    LoadLabelArrays();
+    CurPage = 5;
+    Hooks.DrawFinancialStatement = [] {};
+}
 void Role4() {
     ItemAction = 4;
 }
@@ -241,8 +247,9 @@ std::vector<ChoiceCase> Cases() {
          Step::DrawVaultScreen},
         {"statement year", 75, 7, [] { ActionCode = 2; }, 4, [] { return ActionCode + 0LL; }, 4,
          Step::DrawStudioComparison},
-        {"statement studio", 68, 7, Nothing, 3, [] { return UserChoice + 0LL; }, 3,
-         Step::DrawFinancialStatement},
+        // The studio chosen and the statement tab made current (it was left on another page).
+        {"statement studio", 68, 7, StatementTab, 3,
+         [] { return UserChoice * 10LL + CurPage; }, 32, Step::DrawFinancialStatement},
         {"hall of fame studio", 68, 14, Nothing, 2, [] { return UserChoice + 0LL; }, 2,
          Step::DrawHallOfFame},
         {"award year", 70, 16, Nothing, 5, [] { return UserChoice + 0LL; }, 5,

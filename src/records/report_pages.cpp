@@ -1,0 +1,35 @@
+// The style colours, column edges and count format of the report pages.
+#include "records/report_pages.h"
+
+#include "base/money.h"
+#include "core/code_table.h"
+#include "core/game_records.h"
+#include "core/screen_state.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+
+namespace velmora {
+
+Colour StudioColour(int studio, ReportColour which) {
+    return Players[studio].StyleColors[static_cast<int>(which)];
+}
+
+Colour ViewerColour(int shown, ReportColour which) {
+    return StudioColour(CurPlayer >= 1 && CurPlayer <= 10 ? CurPlayer : shown, which);
+}
+
+int EdgeAfter(int from, double fraction) {
+    const float product = static_cast<float>(fraction) * static_cast<float>(ScrWidth);
+    return static_cast<int>(RoundHalfEven(static_cast<double>(static_cast<float>(from) + product)));
+}
+
+std::string CountText(long long n) {
+    return n == 0 ? std::string("0") : FormatCount(n);
+}
+
+int ReportPanelHeight() {
+    if (const PictureBox* box = Panel(ActivePanel)) return box->Height();
+    return ScrHeight;
+}
+
+}  // namespace velmora

@@ -1,0 +1,29 @@
+// What the pages of the reports screen share: the studios' style colours, column edges as
+// fractions of the window width, and the count format.
+#pragma once
+
+#include <string>
+
+#include "platform/picture_box.h"
+
+namespace velmora {
+
+// The item colours of a player's style, by their place in the player record's style colours.
+enum ReportColour { GainColor = 1, WarningColor = 2, NormalColor = 3, HighlightColor = 4, DimColor = 5 };
+
+// Colour `which` of studio `studio`'s player record.
+Colour StudioColour(int studio, ReportColour which);
+// The same colour of the viewing player (CurPlayer; `shown` while there is none).
+Colour ViewerColour(int shown, ReportColour which);
+
+// The pixel `from` + `fraction` x ScrWidth, the product taken in single precision and the sum
+// rounded to the nearest pixel, halves to the even one.
+int EdgeAfter(int from, double fraction);
+
+// A count as "###,##0" (0 gives "0").
+std::string CountText(long long n);
+
+// The height of the current panel mb(ActivePanel); the window's height when it is not built.
+int ReportPanelHeight();
+
+}  // namespace velmora

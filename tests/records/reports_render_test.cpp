@@ -1,0 +1,112 @@
+// The reports screen drawn offscreen at 1024 x 768 with the shipped data folder's pictures and
+// texts: a bankrupt studio's financial statement and another studio's personal assets page
+// (build/renders/reports_statement.png and reports_assets.png, to look at).
+#include <gtest/gtest.h>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/data_files_fixture.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "finance/art_gallery.h"
+#include "finance/ledger.h"
+#include "gfx/window_labels.h"
+#include "records/reports_screen.h"
+#include "setup/dimmed_office.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "ui/popup_choice.h"
+#include "ui/popup_panel.h"
+#include "ui/screen_items.h"
+#include "ui/window_chrome.h"
+
+namespace velmora {
+namespace {
+
+using test::SaveRender;
+
+// Two studios with a few years of books: studio 1 bankrupt, studio 2 with a house, a yacht,
+// two aircraft and art.
+void Books() {
+    CurGame.NumStudios = 2;
+    CurGame.YearsPlayed = 2;
+    CurGame.FirstYears[1] = 2024;
+    for (int s = 1; s <= 2; ++s) {
+        StudioRec& st = Studios[s];
+        PlayerRec& p = Players[s];
+        for (int y = 1; y <= 3; ++y) {
+            const Money scale = Money(1000000LL * (s + y));
+            st.ExpenseLedger[ExpenseAccount::Source].Years[y] = scale / 4.0;
+            st.ExpenseLedger[ExpenseAccount::Production].Years[y] = scale * 3.0;
+            st.ExpenseLedger[ExpenseAccount::Talent].Years[y] = scale * 2.0;
+            st.ExpenseLedger[ExpenseAccount::Total].Years[y] = scale * 5.25;
+            p.RevenueLedger[RevenueAccount::Rental].Years[y] = scale * 2.5;
+            p.RevenueLedger[RevenueAccount::TotalDomestic].Years[y] = scale * 2.5;
+            p.RevenueLedger[RevenueAccount::ForeignRental].Years[y] = scale;
+            p.RevenueLedger[RevenueAccount::TotalForeign].Years[y] = scale;
+            p.RevenueLedger[RevenueAccount::Total].Years[y] = scale * 3.5;
+            st.NetResult.Years[y] = scale * -1.75;
+            st.ProjectCounts[ProjectCount::Released].Years[y] = static_cast<std::int16_t>(y);
+        }
+        st.ExpenseLedger[ExpenseAccount::Total].Total = Money(31500000LL + 5250000LL * s);
+        p.RevenueLedger[RevenueAccount::Total].Total = Money(21000000LL + 3500000LL * s);
+        st.NetResult.Total = Money(-10500000LL - 1750000LL * s);
+        st.ProjectCounts[ProjectCount::Released].Total = 6;
+    }
+    Players[1].InDebtFlag = Flag::True;
+    Players[1].OutstandingLoan = Money(4000000);
+    PlayerRec& p = Players[2];
+    p.FirstName = "Mira";
+    p.MiddleName = "";
+    p.LastName = "Castell";
+    p.Home.HomeWord = 5;
+    p.Home.HomeTraits[1] = 40;
+    p.Home.HomeLong = 22000;
+    p.Home.HomeWords[3] = 6;
+    p.Home.HomeTraits[3] = 9;
+    p.Home.HomeTraits[4] = 14;
+    p.Home.HomeAmounts[3] = Money(8500000);
+    p.YachtsOwned[2] = 1;
+    p.YachtValue[2] = Money(4200000);
+    p.AircraftOwned[1] = 2;
+    p.AircraftValue[1] = Money(6000000);
+    WealthTable.Owner[12] = 2;
+    WealthTable.PurchasePaid[12] = Money(750000);
+    WealthTable.Price[12] = Money(910000);
+    p.StartingPersonalCash = Money(5000000);
+    Studios[2].ExpenseLedger[ExpenseAccount::Salary].Total = Money(1500000);
+    p.HousePurchase = Money(8000000);
+    p.YachtPurchase = Money(4000000);
+    p.AircraftPurchase = Money(5800000);
+    p.ArtPurchase = Money(750000);
+    p.PropertyTax = Money(80000);
+}
+
+TEST(ReportsRender, ABankruptStatementAndAnotherStudiosFortune) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    Form1 form;
+    SetUpMainWindow();
+    CurPlayer = 1;
+    Players[1].OfficePicture = "office01.jpg";
+    MakeDimmedOffice(1);
+    Books();
+    CurScreen = kReportsScreen;
+    OpenReports();
+    EXPECT_EQ(CurPage, 2);
+    EXPECT_EQ(ItemText(ScreenItems[62].Caption1), "Studio Net Loss");
+    SaveRender(form, "reports_statement.png");
+
+    // The studio chooser: studio 2, then its personal fortune.
+    PopUpKind = 68;
+    PopUpValue = 2;
+    ApplyPopUpChoice();
+    EXPECT_EQ(SelStudio, 2);
+    SelectSubMenuItem(5);
+    EXPECT_EQ(ItemText(ScreenItems[33].Caption1), "Mira Castell");
+    SaveRender(form, "reports_assets.png");
+}
+
+}  // namespace
+}  // namespace velmora
