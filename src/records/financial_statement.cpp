@@ -148,7 +148,7 @@ void FillItems(int s, int y) {
     expenses.Heading = -1;
     expenses.Caption1Colour = warning;
 
-    ScreenItem& yearRow = ColumnHeads(2, std::to_string(CurGame.FirstYears[1] + y - 1), highlight);
+    ScreenItem& yearRow = ColumnHeads(2, std::to_string(CurGame.FirstYears[0] + y - 1), highlight);
     yearRow.Sprite1Type = kYearButton;
     yearRow.HasHelp = -1;
     yearRow.HelpNo = 66;

@@ -527,7 +527,7 @@ void Kind48() {
 void Kind52() {
     for (int i = 1; i <= CurGame.YearsPlayed && i <= 101; ++i) {
         const int change = CurGame.ArtChangeByYear[i];
-        Added(FourDigits(CurGame.FirstYears[1] + i) + "  " + (change < 0 ? "-" : "+") +
+        Added(FourDigits(CurGame.FirstYears[0] + i) + "  " + (change < 0 ? "-" : "+") +
                   std::to_string(std::abs(change)) + "%",
               i);
     }
@@ -575,7 +575,7 @@ void Kind69() {
 void Kind70() {
     int last = CurGame.YearsPlayed;
     if (CurGame.GameMonth[1] == 1 || CurGame.GameMonth[1] == 2) --last;
-    for (int n = 1; n <= last; ++n) Added(std::to_string(CurGame.FirstYears[1] - 1 + n), n);
+    for (int n = 1; n <= last; ++n) Added(std::to_string(CurGame.FirstYears[0] - 1 + n), n);
 }
 void Kind71() {
     ValueCodes(0, 6, ColourSchemeText, false);
@@ -590,7 +590,7 @@ void Kind75() {
     const int count = std::min(CurGame.YearsPlayed + 1, 101);
     if (CurScreen == 17) Added(GetDictText(948), 0);
     Added("History To Date", 0);
-    for (int n = 1; n <= count; ++n) Added(std::to_string(CurGame.FirstYears[1] - 1 + n), n);
+    for (int n = 1; n <= count; ++n) Added(std::to_string(CurGame.FirstYears[0] - 1 + n), n);
 }
 void Kind81() {
     const ProjectRec& p = CurProject;

@@ -34,7 +34,7 @@ struct ReportsFixture : ScreenFixture {
         ColumnMargin = 20;
         LineHeight = 16;
         CurGame.NumStudios = 3;
-        CurGame.FirstYears[1] = 1990;
+        CurGame.FirstYears[0] = 1990;
         for (int k = 1; k <= 5; ++k) {
             Players[1].StyleColors[k] = kViewer[k];
             Players[2].StyleColors[k] = kShown[k];

@@ -31,7 +31,7 @@ using test::SaveRender;
 void Books() {
     CurGame.NumStudios = 2;
     CurGame.YearsPlayed = 2;
-    CurGame.FirstYears[1] = 2024;
+    CurGame.FirstYears[0] = 2024;
     for (int s = 1; s <= 2; ++s) {
         StudioRec& st = Studios[s];
         PlayerRec& p = Players[s];

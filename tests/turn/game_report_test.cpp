@@ -98,6 +98,7 @@ TEST_F(GameReport, TheReportsSections) {
     EXPECT_NE(page.find("Hall Of Fame Total\r\n"), std::string::npos);
     EXPECT_NE(page.find("$2,000,000"), std::string::npos);
     EXPECT_NE(page.find("EXPENSES"), std::string::npos);
+    EXPECT_NE(page.find("Put In Development"), std::string::npos);  // from the statement
     EXPECT_NE(page.find("</BODY></HTML>\r\n"), std::string::npos);
 }
 

@@ -34,7 +34,7 @@ struct PopUpKindsFixture : ::testing::Test {
         CurGame.NumStudios = 3;
         CurGame.HumanFlags[1] = -1;
         CurGame.YearsPlayed = 3;
-        CurGame.FirstYears[1] = 1990;
+        CurGame.FirstYears[0] = 1990;
         CurGame.GameMonth[1] = 6;
         CurScreen = 3;
         Hooks.RunOwnerStep = [this](OwnerStep step, int a, int b, Money amount) {
