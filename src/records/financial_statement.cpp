@@ -257,19 +257,7 @@ void LayOut() {
 
 void DrawFinancialStatement() {
     if (SelStudio == 0) SelStudio = 1;
-    ResetScreenItems();
-    const Colour normal = ViewerColour(SelStudio, NormalColor);
-    for (int k = 1; k <= kScreenItemCount; ++k) {
-        ScreenItem& it = ScreenItems[k];
-        it.Caption1Colour = normal;
-        it.Caption2Colour = normal;
-        it.Caption3Colour = normal;
-        it.ValueColour = normal;
-        it.Caption1Align = 0;
-        it.HasHelp = 0;
-        it.Inactive = 0;
-        it.IsShown = -1;
-    }
+    ResetReportItems(ViewerColour(SelStudio, NormalColor));
     if (ActionCode < 1 || ActionCode > kLastShownYear) ActionCode = 1;
     ReportYear = static_cast<std::int16_t>(ActionCode);
 

@@ -299,20 +299,9 @@ void LayOut() {
 }  // namespace
 
 void DrawPersonalAssetsReport(std::uint8_t& studio) {
-    ResetScreenItems();
     if (studio < 1 || studio > 10) studio = 1;
-    const Colour normal = ViewerColour(studio, NormalColor);
-    for (int k = 1; k <= kScreenItemCount; ++k) {
-        ScreenItem& it = ScreenItems[k];
-        it.Caption1Colour = normal;
-        it.Caption2Colour = normal;
-        it.Caption3Colour = normal;
-        it.ValueColour = normal;
-        it.Caption1Align = 0;
-        it.Caption2Align = 0;
-        it.ValueAlign = 1;
-        it.IsShown = -1;
-    }
+    ResetReportItems(ViewerColour(studio, NormalColor));
+    for (int k = 1; k <= kScreenItemCount; ++k) ScreenItems[k].ValueAlign = 1;  // right
     if (UserChoice >= 1 && UserChoice <= 10) studio = static_cast<std::uint8_t>(UserChoice);
     UserChoice = 0;
 

@@ -7,6 +7,7 @@
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 
@@ -25,6 +26,22 @@ int EdgeAfter(int from, double fraction) {
 
 std::string CountText(long long n) {
     return n == 0 ? std::string("0") : FormatCount(n);
+}
+
+void ResetReportItems(Colour normal) {
+    ResetScreenItems();
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        it.Caption1Colour = normal;
+        it.Caption2Colour = normal;
+        it.Caption3Colour = normal;
+        it.ValueColour = normal;
+        it.Caption1Align = 0;
+        it.Caption2Align = 0;
+        it.HasHelp = 0;
+        it.Inactive = 0;
+        it.IsShown = -1;
+    }
 }
 
 int ReportPanelHeight() {

@@ -23,6 +23,10 @@ int EdgeAfter(int from, double fraction);
 // A count as "###,##0" (0 gives "0").
 std::string CountText(long long n);
 
+// A fresh item list for a report page: every item shown and enabled, without help button, its
+// captions and value in the viewer's normal colour `normal`, the captions right-aligned.
+void ResetReportItems(Colour normal);
+
 // The height of the current panel mb(ActivePanel); the window's height when it is not built.
 int ReportPanelHeight();
 
