@@ -48,6 +48,7 @@ void Empty(int k) {
 void MoneyLine(int k, int text, Money amount) {
     ScreenItems[k].Caption1 = GetDictText(text);
     ScreenItems[k].ValueText = FormatMoney(amount);
+    ScreenItems[k].ValueAlign = 1;
 }
 
 // The amount field of the studio's own bid; no buttons while the request is not open.

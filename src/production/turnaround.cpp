@@ -76,11 +76,10 @@ void Empty(int k) {
 // Three columns across the panel; the screen's items stand in the first.
 void LayOutThreeColumns() {
     ScreenLayout.ColumnCount = 3;
-    const int width = ScrWidth / 3;
-    for (int c = 1; c <= 3; ++c) {
-        const int left = 5 + (c - 1) * width;
-        LayOutOfferColumn(c, left, left + width - 10, 16, 30);
-    }
+    const int right = ScrWidth - 10;
+    LayOutOfferColumn(1, 5, 505, 16, 30);
+    LayOutOfferColumn(2, 515, 515 + (right - 515) / 2, 16, 30);
+    LayOutOfferColumn(3, 525 + (right - 515) / 2, right, 16, 30);
 }
 
 // Each accepted partner gets its price back (ledger 45 domestic, 46 foreign).
