@@ -29,12 +29,14 @@
 #include "platform/paths.h"
 #include "production/box_office.h"
 #include "production/market_split.h"
+#include "production/premiere_ratings.h"
 #include "production/project_costs.h"
 #include "production/project_bids.h"
 #include "production/project_defaults.h"
 #include "production/release_rules.h"
 #include "production/revenue_posting.h"
 #include "production/stored_result.h"
+#include "production/talent_careers.h"
 #include "production/top_ten_check.h"
 #include "records/film_revenue_totals.h"
 #include "records/film_vault_file.h"
@@ -362,7 +364,10 @@ void FreeSlot(PlayerRec& owner, int studio, int slot, bool human) {
 
 PremiereServiceSet DefaultPremiereServices() {
     PremiereServiceSet s;
+    s.RateRolePerformance = RateRolePerformance;
+    s.RateMoviePerformance = RateMoviePerformance;
     s.RunBoxOfficeResults = RunBoxOfficeResults;
+    s.UpdateTalentAttributes = UpdateTalentAttributes;
     return s;
 }
 
