@@ -1,4 +1,4 @@
-// The developer keys F6 and F7.
+// The developer keys F6, F7 and F9.
 #include "app/inspector_keys.h"
 
 #include <QPointer>
@@ -6,6 +6,7 @@
 
 #include "app/key_commands.h"
 #include "devtools/inspector_openers.h"
+#include "production/box_office_bench_window.h"
 
 namespace velmora {
 
@@ -16,6 +17,8 @@ void InstallInspectorKeys(QWidget* owner) {
             OpenTalentInspector(parent.data());
         } else if (key == KeyF7) {
             OpenProjectInspector();
+        } else if (key == KeyF9) {
+            OpenBoxOfficeBench(parent.data());
         } else if (other) {
             other(key);
         }

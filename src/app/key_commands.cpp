@@ -230,6 +230,7 @@ void HandleMainKeys(int keyCode) {
         case KeyF6:
         case KeyF7:
         case KeyF8:
+        case KeyF9:
         case KeyF11:
             if (DeveloperModeOn()) KeyHost.DeveloperKey(keyCode);
             return;

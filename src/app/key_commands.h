@@ -21,6 +21,7 @@ enum KeyCode : int {
     KeyF6 = 117,
     KeyF7 = 118,
     KeyF8 = 119,
+    KeyF9 = 120,
     KeyF11 = 122,
     KeyF12 = 123,
 };
@@ -43,7 +44,8 @@ struct KeyCommandServices {
     std::function<void()> OpenCastingScreen;
     std::function<void()> DrawDevelopmentSheet;
     std::function<void()> DrawProductionSheet;
-    // Developer aids: F4 the tutorial window, F6 and F7 the inspectors, F8 and F11 summaries.
+    // Developer aids: F4 the tutorial window, F6 and F7 the inspectors, F8 and F11 summaries,
+    // F9 the box-office test bench.
     std::function<void(int key)> DeveloperKey;
 };
 extern KeyCommandServices KeyHost;
