@@ -10,7 +10,6 @@
 #include "production/premiere_ratings.h"
 #include "production/project_status.h"
 #include "setup/dice.h"
-#include "talent/tiered_random.h"
 
 namespace velmora {
 

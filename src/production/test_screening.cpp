@@ -8,7 +8,7 @@
 #include "core/helpers.h"
 #include "core/project_file.h"
 #include "platform/random.h"
-#include "talent/tiered_random.h"
+#include "setup/dice.h"
 
 namespace velmora {
 

@@ -9,7 +9,7 @@
 #include "core/project_file.h"
 #include "platform/random.h"
 #include "production/test_screening.h"
-#include "talent/tiered_random.h"
+#include "setup/dice.h"
 
 namespace velmora {
 namespace {
