@@ -4,6 +4,7 @@
 // the chosen values, the delay shown, authorizing, cancelling and Done.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/main_window_values.h"
+#include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "production/release_display.h"
 #include "production/test_screen_page.h"
@@ -507,6 +509,38 @@ TEST_F(TestScreenPageTest, PressesOnThePanelReachThePage) {
     click(91);
     EXPECT_EQ(CurScreen, 3);
     EXPECT_EQ(releaseDisplays, 1);
+}
+
+TEST_F(TestScreenPageTest, TheEditingPictureComesOnlyFromThePictureFolder) {
+    // A red picture in PicOther and a green one in the data folder above it.
+    PictureBox painter("painter", 40, 30);
+    painter.SetAutoRedraw(true);
+    painter.SetBackColor(RGB(200, 0, 0));
+    painter.Cls();
+    std::filesystem::create_directories(test::DataDir() / "PicOther");
+    ASSERT_TRUE(painter.SaveImageBmp(DataPath + "\\PicOther\\cut.bmp"));
+    painter.SetBackColor(RGB(0, 200, 0));
+    painter.Cls();
+    ASSERT_TRUE(painter.SaveImageBmp(DataPath + "\\outside.bmp"));
+
+    // name; the colour under the page at (700, 40), a spacer of column 3
+    const std::vector<std::pair<std::string, Colour>> cases = {
+        {"cut.bmp", RGB(200, 0, 0)},
+        {"..\\outside.bmp", RGB(0, 0, 0)},
+        {"../outside.bmp", RGB(0, 0, 0)},
+        {"missing.jpg", RGB(0, 0, 0)},
+    };
+    for (const auto& [name, colour] : cases) {
+        SCOPED_TRACE(name);
+        CurGame.EditFilmPicFile = name;
+        mb1->SetBackColor(RGB(0, 0, 0));
+        Open(Film());
+        EXPECT_EQ(CurScreen, 118);
+        EXPECT_EQ(mb1->Point(700, 40), colour);
+        EXPECT_EQ(Caption(2), "Test Screen / Edit History");
+        CurItem = 91;
+        TestScreenPageClick();
+    }
 }
 
 }  // namespace
