@@ -53,20 +53,6 @@ std::string ListLine(int r) {
     return line + CurProject.RoleTalentName[r].trimmed();
 }
 
-// A pay-or-play salary of role r paid out: the ledger and, when one is free, a hire-table entry.
-void PayOutRole(int r) {
-    ProjectRec& p = CurProject;
-    Money salary = p.RoleSalary[r];
-    PostLedgerEntry(RolePayCategory(r), salary);
-    int k = 0;
-    FindFreeProjectHireSlot(k);
-    if (k >= 1 && k <= 60) {
-        p.HireCodes[k] = static_cast<std::int16_t>(RolePayKind(r));
-        p.HireAmounts[k] = salary;
-        p.HireTableTotal += salary;
-    }
-}
-
 void WriteWithdrawalNews() {
     ClearNewsRec();
     CurNews.Headline = CurProject.Title.trimmed();
@@ -82,7 +68,7 @@ void WriteWithdrawalNews() {
 // The withdrawal of the talent of role r (current) from the project.
 void Withdraw(int r, int slot) {
     ProjectRec& p = CurProject;
-    if (IsSet(p.RolePayOrPlay[r])) PayOutRole(r);
+    if (IsSet(p.RolePayOrPlay[r])) PayOutRoleSalary(r);
     if (slot >= 1 && slot <= kProjectSlots) {
         AuditionResultsRec& results = AuditionResults[CurPlayer];
         for (int e = 1; e <= kAuditionEntries; ++e) {
@@ -214,6 +200,19 @@ void ListScheduleConflictWithdrawals() {
     WriteProjectRec(slot);
     if (listing && listed) SetAgendaItem(411);
     CurTalentId = savedTalent;
+}
+
+void PayOutRoleSalary(int r) {
+    ProjectRec& p = CurProject;
+    Money salary = p.RoleSalary[r];
+    PostLedgerEntry(RolePayCategory(r), salary);
+    int k = 0;
+    FindFreeProjectHireSlot(k);
+    if (k >= 1 && k <= 60) {
+        p.HireCodes[k] = static_cast<std::int16_t>(RolePayKind(r));
+        p.HireAmounts[k] = salary;
+        p.HireTableTotal += salary;
+    }
 }
 
 void ReleaseProjectTalent(int group) {

@@ -19,6 +19,10 @@ namespace velmora {
 // CurTalentId keeps its value.
 void ListScheduleConflictWithdrawals();
 
+// Pays out the salary of role r of CurProject (studio CurPlayer): the ledger (14 a cast role,
+// 12 the director, 11 the producer) and, when one is free, an entry of the hire table.
+void PayOutRoleSalary(int r);
+
 // Releases the talent of a role group of CurProject (studio CurPlayer) whose work is done:
 // group 0 the cast roles 1-10, any other value the director and producer. After the start of
 // post-production the group's audition data of the slot is emptied first; every role's
