@@ -67,7 +67,9 @@ void ListBoxWidget::Sync() {
     pal.setColor(QPalette::Text, ToQColor(list_.ForeColor));
     if (pal != palette()) setPalette(pal);
     setEnabled(enabled_());
-    if (isVisible() != list_.Visible) setVisible(list_.Visible);
+    // Shown or hidden as the list asks, also while the window itself is not on screen (an
+    // offscreen render), where isVisible() is false for every child.
+    if (!isHidden() != list_.Visible) setVisible(list_.Visible);
     if (list_.Visible) raise();
     if (list_.FocusWanted && list_.Visible) {
         list_.FocusWanted = false;
