@@ -8,6 +8,7 @@
 #include "gfx/main_window_boxes.h"
 #include "talent/agent_picture.h"
 #include "talent/auditions.h"
+#include "talent/casting_clicks.h"
 #include "talent/casting_screen.h"
 #include "talent/discover.h"
 #include "talent/negotiation_screen.h"
@@ -28,6 +29,7 @@ void InstallCastingHooks() {
         return AuditionResults[CurPlayer].CurrentResults[role];
     };
     InstallCastingScreenHooks();
+    InstallCastingClickHooks();
     InstallNegotiationScreenHooks();
     InstallDiscoverHooks();
 }
