@@ -12,6 +12,7 @@
 #include "core/registers.h"
 #include "core/talent_tables.h"
 #include "events/news_file.h"
+#include "events/news_fixture.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "support/test_support.h"
@@ -255,6 +256,30 @@ TEST_F(CastingClicks, FiringEmptiesTheRoleAndFreesTheTalent) {
     ProjectRec onDisk;
     GetRecord(CurGame.ProjectFileNo, kSlot, onDisk);
     EXPECT_EQ(onDisk.RoleTalentId[1], 0);
+}
+
+TEST_F(CastingClicks, FiringAPayOrPlayDirectorPaysHimOutAndTellsThePaper) {
+    Attach(11, 1801, 3000000);
+    CurProject.RolePayOrPlay[11] = true;
+    CurProject.ProductionBudget = Money(20000000);
+    CurProject.BuzzFactor = 6;
+    TalentMarks.Rank[1801] = 10;
+    Click(64);
+    ASSERT_EQ(InCasting, -1);
+    Click(62);
+    const ProjectRec& p = CurProject;
+    EXPECT_EQ(p.RoleTalentId[11], 0);
+    EXPECT_EQ(p.RolePayOrPlay[11], Flag::True);  // stays with the emptied role
+    EXPECT_EQ(p.HireCodes[1], 2);                // a director's payment
+    EXPECT_EQ(p.HireAmounts[1], Money(3000000));
+    EXPECT_EQ(p.ProductionBudget, Money(23000000));
+    EXPECT_EQ(p.BuzzFactor, 1);  // a talent ranked below 75
+    const NewsRec item = test::ItemOnDisk(NewsFile::Headlines, 1);
+    EXPECT_EQ(item.NewsType, 74);
+    EXPECT_EQ(item.Line2.trimmed(), "Director");
+    EXPECT_EQ(item.Line3.trimmed().rfind("Dia One ", 0), 0u);
+    EXPECT_EQ(item.Line4.trimmed(), "Rumors Run Rampant");
+    EXPECT_EQ(item.Story.trimmed(), "Pay Or Play $3,000,000");
 }
 
 }  // namespace
