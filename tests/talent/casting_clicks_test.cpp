@@ -220,6 +220,20 @@ TEST_F(CastingClicks, AnAuditionedTalentAndTheDirectorGoToTheirAgent) {
     EXPECT_EQ(Players[1].CastingCounts(kSlot, 11), 0);
 }
 
+TEST_F(CastingClicks, DiscoverNewTalentOpensItsScreen) {
+    // The new-talent names: last names, then male and female first names, 17 bytes each.
+    std::string names;
+    for (int n = 1; n <= 3400; ++n) {
+        std::string s = "Name" + std::to_string(n);
+        s.resize(15, ' ');
+        names += s + std::string(2, '\0');
+    }
+    test::WriteDataFile("MstFiles/mfName.dat", names);
+    Click(36);
+    EXPECT_EQ(InDiscover, -1);
+    EXPECT_EQ(ActivePanel, 1);
+}
+
 TEST_F(CastingClicks, PayLevelsAndTheAgeRangeChooser) {
     Click(76, 4);
     EXPECT_EQ(CurProject.StudioShare2, 4);
