@@ -168,6 +168,9 @@ std::vector<KindCase> Cases() {
              CurGame.ArtChangeByYear[3] = 12;
          },
          3, "1991  -7%", 1, "1993  +12%", 3, false, -1, kNoPlace, g(1963)},
+        // In the first game year the art market has no change to show yet.
+        {52, [] { CurGame.YearsPlayed = 0; }, 1, kEmpty, 1, kEmpty, 1, false, -1, kNoPlace,
+         g(1963)},
         {53, Nothing, 14, g(823) + " [x 0.00]", 1, g(829) + " [x 0.00]", 14, false},
         {53, [] { CurGame.AdvancedGameFlags[3] = -1; }, 24, g(823) + " [x 0.00]", 1,
          g(833) + " [x 0.00]", 24, false},
