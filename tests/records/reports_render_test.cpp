@@ -9,6 +9,7 @@
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "finance/art_gallery.h"
 #include "finance/ledger.h"
 #include "gfx/window_labels.h"
@@ -17,6 +18,7 @@
 #include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/popup_choice.h"
+#include "ui/panel_styles.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -30,6 +32,11 @@ using test::SaveRender;
 // two aircraft and art.
 void Books() {
     CurGame.NumStudios = 2;
+    for (int s = 1; s <= 2; ++s) {  // the style a new player starts with
+        Players[s].StyleFontName = MainFontName;
+        Players[s].StyleFontSize = 10.0f;
+        Players[s].StyleBold = false;
+    }
     CurGame.YearsPlayed = 2;
     CurGame.FirstYears[0] = 2024;
     for (int s = 1; s <= 2; ++s) {
@@ -92,6 +99,8 @@ TEST(ReportsRender, ABankruptStatementAndAnotherStudiosFortune) {
     Players[1].OfficePicture = "office01.jpg";
     MakeDimmedOffice(1);
     Books();
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();  // the viewer's style, as the turn leaves the panel
     CurScreen = kReportsScreen;
     OpenReports();
     EXPECT_EQ(CurPage, 2);
