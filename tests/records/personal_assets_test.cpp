@@ -42,6 +42,7 @@ TEST_F(Assets, EverythingZero) {
 TEST_F(Assets, TheTotals) {
     PlayerRec& p = Players[2];
     StudioRec& s = Studios[2];
+    p.Home.HomeWord = 9;                       // a location outside 0-6
     p.Home.HomeAmounts[3] = Money(2000000);  // market value
     p.Home.HomeTraits[1] = 12;                 // acres
     p.Home.HomeLong = 14500;                   // square feet
@@ -61,6 +62,8 @@ TEST_F(Assets, TheTotals) {
     WealthTable.Owner[5] = 1;
     WealthTable.Price[5] = Money(7777777);
     WealthTable.Price[9] = Money(8888888);
+    WealthTable.Owner[11] = 12;  // an owner no studio can be, from a damaged saved game
+    WealthTable.Price[11] = Money(6666666);
     p.StartingPersonalCash = Money(1000000);
     s.ExpenseLedger[ExpenseAccount::Salary].Total = Money(300000);
     s.ExpenseLedger[ExpenseAccount::Bonus].Total = Money(40000);
@@ -104,14 +107,17 @@ TEST_F(Assets, TheTotals) {
         EXPECT_EQ(C2(r.item), r.second);
         EXPECT_EQ(C3(r.item), r.third);
     }
+    EXPECT_EQ(C1(3), "");  // no house location code: no name
     EXPECT_EQ(C1(16), "De-Commissioned Aircraft Carrier");
     EXPECT_EQ(C1(24), "De-Commissioned Stealth Bomber");
 }
 
 TEST_F(Assets, WithNoTransactionsTheCashIsTheStartingCash) {
     Players[2].StartingPersonalCash = Money(750000);
+    Players[2].Home.HomeWord = 5;
     std::uint8_t studio = 2;
     DrawPersonalAssetsReport(studio);
+    EXPECT_EQ(C1(3), "Beachfront");
     EXPECT_EQ(C3(60), "$750,000");
     EXPECT_EQ(C2(34), "$750,000");
 }
