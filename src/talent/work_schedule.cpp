@@ -16,6 +16,7 @@ namespace velmora {
 Array1<WorkBankArrays, kWorkBanks> WorkBanks;
 WorkBankArrays WorkCopy;
 std::int16_t WorkBankLoaded = 0;
+long long WorkBankReads = 0;
 std::int16_t WorkBankIndex = 0;
 Array1<MonthsOutEntry, kMonthsOutEntries> MonthsOut;
 
@@ -60,6 +61,7 @@ void LoadWorkBank() {
     const int bank = WorkBankOf(CurTalentId);
     if (bank == 0) return;
     WorkCopy = WorkBanks[bank];
+    ++WorkBankReads;
     SetTalentBankIndex();
     WorkBankLoaded = static_cast<std::int16_t>(bank);
 }

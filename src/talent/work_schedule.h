@@ -78,6 +78,8 @@ void SetTalentBankIndex();
 // Copies the bank of CurTalentId into the working copy, sets WorkBankIndex and notes the
 // bank in WorkBankLoaded; an id outside 1-2400 does nothing.
 void LoadWorkBank();
+// The banks copied into the working copy so far (each copy moves 72,000 bytes).
+extern long long WorkBankReads;
 // LoadWorkBank, only when the working copy does not hold the bank of CurTalentId already.
 void EnsureWorkBankLoaded();
 // Copies the working copy back into the bank of CurTalentId. Only a working copy that still

@@ -7,6 +7,7 @@
 #include "core/screen_state.h"
 #include "setup/dice.h"
 #include "turn/agenda.h"
+#include "turn/rival_casting.h"
 #include "turn/rival_deals.h"
 #include "turn/rival_finances.h"
 #include "turn/rival_market_bids.h"
@@ -201,6 +202,7 @@ RivalTurnStepSet DefaultRivalTurnSteps() {
 void ResetRivalTurnState() {
     RivalTurnSteps = DefaultRivalTurnSteps();
     AIScratch = AIScratchRec();
+    ResetRivalCastingState();
 }
 
 }  // namespace velmora

@@ -8,6 +8,7 @@
 #include "core/project_file.h"
 #include "core/talent_file.h"
 #include "talent/work_schedule.h"
+#include "turn/rival_cast_world.h"
 #include "turn/rival_scratch.h"
 
 namespace velmora {
@@ -34,14 +35,7 @@ class RivalScratch : public ::testing::Test {
         CurProject.ProductionDeal = deal;
         ResetAIScratchRec();
     }
-    // The talent is booked by studio 3 in months from-to.
-    static void Book(int id, int from, int to) {
-        const int bank = WorkBankOf(id);
-        std::int16_t k = static_cast<std::int16_t>(id);
-        ToBankIndex(k);
-        for (int m = from; m <= to; ++m) WorkBanks[bank].WorkStudio(k, m) = 3;
-        WorkBankLoaded = 0;
-    }
+    static void Book(int id, int from, int to) { test::BookTalent(id, from, to); }
     static void Lead(int id, int role, int needed) {
         AIScratch.CandidateId = id;
         AIScratch.RoleCode = role;
