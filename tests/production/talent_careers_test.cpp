@@ -3,6 +3,7 @@
 // their floor, the big-hit lift by role, the hired marks, the salary column and the ranking.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -154,6 +155,17 @@ TEST_F(TalentCareers, AnAnimatedFilmChangesCountsAndHistoriesOnly) {
     EXPECT_FALSE(TalentFlags2[kActor].isSet());
     EXPECT_EQ(TalentMarks.Salary[kActor], Money(50000));
     EXPECT_EQ(TalentMarks.Rank[kActor], 1);
+}
+
+TEST_F(TalentCareers, ATotalOfGrossesThatWouldOverflowKeepsItsValue) {
+    Film(60000000, 0);
+    const Money full = Money::FromRaw(INT64_MAX - 10);
+    Hire(1, kActor, 50, [full](TalentRec& t) { t.TotalGrosses = full; });
+    UpdateTalentAttributes();
+    const TalentRec t = Get(kActor);
+    EXPECT_EQ(t.TotalGrosses, full);
+    EXPECT_EQ(t.LastGross[1], Money(60000000));  // the update goes on
+    EXPECT_EQ(t.TotalFilms, 1);
 }
 
 TEST_F(TalentCareers, TheDomesticGrossCountsHitsAndFlops) {
