@@ -175,7 +175,7 @@ const std::array<LedgerRow, Ledger::Last + 1> kLedgerRows = {
     /* 41 */ Plain(Owner(-1, &P::YachtMaintenance)),
     /* 42 */ Plain(Owner(-1, &P::PropertyTax)),
     /* 43 */ Plain(Owner(-1, &P::StaffCost)),
-    /* 44 */ Plain(Expense(E::PayrollOther)),
+    /* 44 */ WithNet(Expense(E::PayrollOther)),  // the statement's net follows every expense
     /* 45 */ PartnerPayment(R::DomesticPartner, Partner::Domestic, true),
     /* 46 */ PartnerPayment(R::ForeignPartner, Partner::Foreign, true),
     /* 47 */ WithNet(Revenue(R::ForeignPartner)),

@@ -222,7 +222,7 @@ TEST_F(Ledgers, EveryCategoryChangesItsFieldsForAHumanAndAComputerStudio) {
         {41, "personal- yachtMaintenance+", false, ' ', 0, ""},
         {42, "personal- propertyTax+", false, ' ', 0, ""},
         {43, "personal- staffCost+", false, ' ', 0, ""},
-        {44, "cash- E17+ E20+", false, ' ', 0, ""},
+        {44, "cash- E17+ E20+", false, 'n', 0, ""},
         {45, "cash- R3- R21-", false, 'n', kDomestic, "cash+ E11- E20-"},
         {46, "cash- R14- R21-", false, 'n', kForeign, "cash+ E11- E20-"},
         {47, "cash+ R14+ R21+", false, 'n', 0, ""},
