@@ -203,6 +203,29 @@ TEST_F(RivalCasting, AWholeCastIsWrittenAndItsTalentMarkedHired) {
     EXPECT_EQ(CurProject.ProjectIdx, cast.ProjectIdx);
 }
 
+TEST_F(RivalCasting, TheMonthsTheLeadMustBeFree) {
+    struct Case {
+        bool deal;
+        int leadType, needed;
+    } const cases[] = {
+        // production deal, role 1's type code, months (phases 2, 6, 3)
+        {false, 3, 6},
+        {false, 9, 6},
+        {false, 10, 1},
+        {true, 10, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.deal << " " << c.leadType);
+        FreeEveryone();
+        NewProject();
+        CurProject.ProductionDeal = c.deal;
+        CurProject.RoleDesc5[1] = c.leadType;
+        Cast();
+        EXPECT_TRUE(Succeeded());
+        EXPECT_EQ(AIScratch.NeededMonths, c.needed);
+    }
+}
+
 TEST_F(RivalCasting, TheStarTierChoosesTheLeadsRankWindowAndTheHeadsMinimums) {
     Put(3, 20, 30);   // a star
     Put(5, 100, 30);  // a known name
