@@ -32,6 +32,7 @@
 #include "production/project_rule_hooks.h"
 #include "production/release_calendar.h"
 #include "production/release_display.h"
+#include "production/release_summary.h"
 #include "production/setting_picker.h"
 #include "production/source_bg_editor.h"
 #include "production/source_list.h"
@@ -135,6 +136,7 @@ void ResetAllState() {
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
     ResetTestScreenPageState();
+    ResetReleaseSummaryState();
     ResetMusicChooserOpener();
     ResetImageManagerState();
     InstallProjectPageHooks();

@@ -1,6 +1,7 @@
 // Hiding and closing the assistant window, and its picture chooser.
 #include "assistant/assistant_window.h"
 
+#include "core/hooks.h"
 #include "core/screen_state.h"
 #include "turn/agenda_screen.h"
 #include "ui/assistant_window_layout.h"
@@ -19,6 +20,7 @@ void CloseAssistantWindow() {
     AsstForm.Visible = false;
     AsstPickerShown = false;
     if (CurScreen == kAgendaScreen) ShowAgendaItem();
+    if (CurScreen == 113 && Hooks.DrawReleaseSummary) Hooks.DrawReleaseSummary();  // release summary
 }
 
 void ShowAsstPictureList() {

@@ -24,6 +24,7 @@
 #include "production/project_costs.h"
 #include "production/release_calendar.h"
 #include "production/release_rules.h"
+#include "production/release_summary.h"
 #include "production/test_screen_page.h"
 #include "production/sheet_locks.h"
 #include "ui/player_style.h"
@@ -619,6 +620,7 @@ void InstallReleaseDisplayHooks() {
     Hooks.ReleaseDisplayClick = ReleaseDisplayClick;
     Hooks.FormatRunningTime = FormatRunningTime;
     InstallTestScreenPageHooks();
+    InstallReleaseSummaryHooks();
 }
 
 }  // namespace velmora
