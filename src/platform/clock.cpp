@@ -2,7 +2,9 @@
 #include "platform/clock.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <chrono>
 #include <ctime>
@@ -70,6 +72,13 @@ void Sleep(int ms) {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void FrameTick(int ms) {
+    if (gWaitsDisabled || ms <= 0 || !QCoreApplication::instance()) return;
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
 void SetFixedClock(std::optional<ClockDateTime> moment) {

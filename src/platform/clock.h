@@ -24,6 +24,10 @@ std::string LongDateText(const ClockDateTime& date);
 float SecondsSinceMidnight();
 // Flushes painting, then pauses for ms milliseconds (no pause while waits are off).
 void Sleep(int ms);
+// Paints what is pending and waits for one timer tick of ms milliseconds, the window system
+// running meanwhile without the player's input (which waits for later); none while waits are
+// off. Paces an animation one frame per tick.
+void FrameTick(int ms);
 // The milliseconds of pause asked of Sleep so far, also while waits are off (tests).
 long long PauseAskedMs();
 // Lets the window system handle pending events.

@@ -28,7 +28,9 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "production/box_office.h"
+#include "production/box_office_display.h"
 #include "production/market_split.h"
+#include "production/premiere_marquee.h"
 #include "production/premiere_ratings.h"
 #include "production/project_costs.h"
 #include "production/project_bids.h"
@@ -368,6 +370,8 @@ PremiereServiceSet DefaultPremiereServices() {
     s.RateMoviePerformance = RateMoviePerformance;
     s.RunBoxOfficeResults = RunBoxOfficeResults;
     s.UpdateTalentAttributes = UpdateTalentAttributes;
+    s.ShowPremiereMarquee = ShowPremiereMarquee;
+    s.RunBoxOfficeDisplay = RunBoxOfficeDisplay;
     return s;
 }
 

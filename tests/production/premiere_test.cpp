@@ -439,7 +439,10 @@ TEST_F(Premiere, APersonsStraightToDvdFilmAndASummaryThatCannotBeDrawn) {
 }
 
 TEST_F(Premiere, APersonsPremiereBeforeItsScreensAreBuiltNeitherWaitsNorPauses) {
-    // No summary, marquee, credits or display yet, no pictures in the folder, credits chosen.
+    // No summary, marquee, credits or display, no pictures in the folder, credits chosen.
+    Hooks.ShowReleaseSummary = nullptr;
+    PremiereServices.ShowPremiereMarquee = nullptr;
+    PremiereServices.RunBoxOfficeDisplay = nullptr;
     CurGame.HumanFlags[2] = Flag::True;
     Book(2, Film(2, Money(), Money()));
     EventFlag = -1;
