@@ -264,7 +264,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     for (int n : {0, 1, 2, 3})
         mb_[static_cast<std::size_t>(n)] = new PanelWidget(
             b.mb[static_cast<std::size_t>(n)], n, n == 1 || n == 2 ? mb_[0] : gameBack_);
-    popBack_ = MakePopUpWidgets(b.PopBack, gameBack_);
+    // PopBack lies inside mb(0): pop-ups are placed in the screen panel's pixels.
+    popBack_ = MakePopUpWidgets(b.PopBack, mb_[0]);
 
     for (int n = 0; n < 26; ++n)
         menuLabels_[static_cast<std::size_t>(n)] = MakeLabel(menuBar_, MenuKind, n);

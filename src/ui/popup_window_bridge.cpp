@@ -44,6 +44,7 @@ PictureBox& PopBoxPicture() {
 
 QWidget* MakePopUpWidgets(PictureBox& popBack, QWidget* parent) {
     auto* back = new PopUpWidget(popBack, parent, PopBackMouseDown, PopBackMouseUp);
+    back->setObjectName("PopBack");
     new PopUpWidget(PopBoxPicture(), back, PopBoxMouseDown, PopBoxMouseUp);
     Hooks.PopBox = &PopBoxPicture();
     return back;

@@ -150,6 +150,23 @@ TEST_F(Form1Test, AClickOnASharedMenuPlaceGoesToTheActiveEntry) {
     }
 }
 
+// PopBack lies inside the screen panel mb(0): a pop-up placed at (10, 3) stands 10 and 3
+// pixels from the panel's corner, below the menu bar and the tabs, not at the window's top.
+TEST_F(Form1Test, APopUpIsPlacedInTheScreenPanel) {
+    Form1 form;
+    SetUpMainWindow();
+    MainWindowBoxes& b = WindowBoxes();
+    b.mb[0].SetVisible(true);
+    b.PopBack.Move(10, 3, 200, 120);
+    b.PopBack.SetVisible(true);
+    form.SyncLabels();
+    QApplication::processEvents();
+    const QWidget* back = form.findChild<QWidget*>("PopBack");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->mapTo(&form, QPoint(0, 0)), QPoint(b.mb[0].Left() + 10, b.mb[0].Top() + 3));
+    EXPECT_GT(b.mb[0].Top(), 200);
+}
+
 TEST_F(Form1Test, WiderWindowFollowsTheFormulas) {
     ScrWidth = 1280;
     ScrHeight = 1024;
