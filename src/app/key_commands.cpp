@@ -45,8 +45,7 @@ KeyCommandServices DefaultServices() {
     s.PostLedgerEntry = [](int category, Money amount) { PostLedgerEntry(category, amount); };
     s.ShowPlayerCash = ShowPlayerCash;
     s.ReEnableMainPanels = ReEnableMainPanels;
-    for (auto* f : {&s.DrawProductionSchedule})
-        *f = [] {};
+    s.DrawProductionSchedule = [] { Run(Hooks.DrawProductionSchedule); };
     s.DrawProductionSheet = [] { RunOwnerStep(OwnerStep::DrawProductionSheet); };
     s.DrawDevelopmentSheet = [] { RunOwnerStep(OwnerStep::DrawDevelopmentSheet); };
     s.OpenCastingScreen = [] { Run(Hooks.OpenCastingScreen); };

@@ -383,6 +383,7 @@ struct HookTable {
     ScreenAction OpenProductionSheet;
     ScreenAction DrawDeptHeadOptions;
     ScreenAction OpenCastingScreen;
+    ScreenAction DrawProductionSchedule;  // redraws the production-schedule page (screen 117)
     ScreenAction RedrawMarketingScreen;
     ScreenAction DrawReleaseDisplay;
     ScreenAction OpenTestScreenPage;  // the current film's test screenings and edits

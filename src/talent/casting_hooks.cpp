@@ -12,6 +12,7 @@
 #include "talent/casting_screen.h"
 #include "talent/discover.h"
 #include "talent/negotiation_screen.h"
+#include "talent/production_schedule.h"
 #include "talent/talent_picture.h"
 
 namespace velmora {
@@ -32,6 +33,7 @@ void InstallCastingHooks() {
     InstallCastingClickHooks();
     InstallNegotiationScreenHooks();
     InstallDiscoverHooks();
+    InstallProductionScheduleHooks();
 }
 
 }  // namespace velmora

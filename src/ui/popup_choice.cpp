@@ -649,7 +649,10 @@ int GoalTargetForLength(int code) {
 }
 
 void ApplyPopUpChoice() {
-    if (CurScreen == kScheduleScreen) return;
+    if (CurScreen == kScheduleScreen) {
+        if (PopUpKind == 81) Run(Hooks.DrawProductionSchedule);
+        return;
+    }
     if (CurScreen != kTestScreenPage) {
         CurGame.MenuBarReady = true;
         CurGame.ListReady = true;
