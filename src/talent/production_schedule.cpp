@@ -25,7 +25,6 @@
 #include "talent/work_schedule.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
-#include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"
 #include "ui/project_list_state.h"
@@ -128,9 +127,12 @@ void LayOutPage() {
     const int line = LineHeight;
     ScreenLayoutRec& L = ScreenLayout;
     L.ColumnCount = 4;
-    LayOutColumn(1, 30, 5, line, 5 + Frac(110), h, Frac(70), true);
+    // The month names take the whole width before their buttons (the column has no help
+    // badges), so that the longest of them fits the player's font.
+    LayOutColumn(1, 30, 5, line, 5 + Frac(130), h, Frac(110) - ColumnMargin, true);
+    L.Cap1Left[1] = L.ColLeft[1];
     const int left2 = L.ColRight[1] + 10;
-    LayOutColumn(2, 30, left2, line, left2 + Frac(690), h, Frac(250), true);
+    LayOutColumn(2, 30, left2, line, left2 + Frac(670), h, Frac(230), true);
     L.ValueLeft[2] = L.ValueRight[2] = L.Sprite1End[2];
     L.Cap2Left[2] = static_cast<std::int16_t>(L.ValueRight[2] + 10);
     L.Cap2Right[2] = static_cast<std::int16_t>(L.Cap2Left[2] + Frac(200));
@@ -279,7 +281,7 @@ void ShowBookingProject(int i) {
     CurPlayer = b.Studio;
     ReadProjectRec(b.Project);
     PopUpKind = kProjectInfoPopUp;
-    BuildPopUpPanel();
+    Run(Hooks.BuildPopUpPanel);
     if (FromCasting()) CurProject = CurProjectCopy;
     CurPlayer = static_cast<std::int16_t>(savedPlayer);
 }
