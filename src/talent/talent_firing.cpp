@@ -67,7 +67,7 @@ void FireFromProject(int r, int talentId, const TalentRec& talent) {
     ClearNewsRec();
     CurNews.Headline = p.Title.trimmed();
     CurNews.Line2 = JobText(r, talent.Gender);
-    CurNews.Line3 = p.RoleTalentName[r].trimmed() + " " + Headline();
+    CurNews.Line3 = FormatTalentRecName(talent) + " " + Headline();
     CurNews.Line4 = "Rumors Run Rampant";
     CurNews.Story = payOrPlay ? "Pay Or Play " + FormatMoney(paid)
                               : std::string("Studio Says Bye-Bye At No Cost");
@@ -106,14 +106,24 @@ void FireTalentFromProject() {
     const TalentRec talent = CurTalent;
 
     FireFromProject(r, fired, talent);
+    // One of two sequels shot together: he leaves the other one too, and so do his months
+    // under its slot (left there they would keep him busy for a film he is no longer in).
     if (CurProject.ShootingTwoSequels == Flag::True) {
         const int first = CurProject.SiblingSlots[1];
         const int second = CurProject.SiblingSlots[2];
         const int other = first != slot ? first : second != slot ? second : slot;
-        ReadProjectRec(other);
-        bool holds = false;
-        for (int role = 1; role <= kRoles; ++role) holds |= CurProject.RoleTalentId[role] == fired;
-        if (holds) FireFromProject(r, fired, talent);
+        if (other != slot && other >= 1 && other <= kProjectSlots) {
+            ReadProjectRec(other);
+            bool holds = false;
+            for (int role = 1; role <= kRoles; ++role)
+                holds |= CurProject.RoleTalentId[role] == fired;
+            if (holds) {
+                CurTalentId = fired;
+                LoadWorkBank();
+                RemoveTalentBookings(other, CurPlayer);
+                FireFromProject(r, fired, talent);
+            }
+        }
     }
 
     const int rank = TalentMarks.Rank[fired];

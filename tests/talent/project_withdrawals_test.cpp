@@ -14,6 +14,7 @@
 #include "platform/random.h"
 #include "talent/project_withdrawals.h"
 #include "talent/schedule_window.h"
+#include "talent/talent_firing.h"
 #include "turn/deal_world.h"
 
 namespace velmora {
