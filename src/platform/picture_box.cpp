@@ -548,8 +548,19 @@ void PictureBox::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
     const QRgb c = ToQRgb(colour);
     const int l = std::max(0, std::min(x1, x2)), r = std::min(s.width() - 1, std::max(x1, x2));
     const int t = std::max(0, std::min(y1, y2)), b = std::min(s.height() - 1, std::max(y1, y2));
-    for (int y = t; y <= b; ++y)
-        for (int x = l; x <= r; ++x) s.setPixel(x, y, c);
+    const QImage::Format f = s.format();
+    const bool argbWords = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 ||
+                           f == QImage::Format_ARGB32_Premultiplied;
+    if (argbWords && qAlpha(c) == 255 && l <= r) {
+        // An opaque colour on a 32-bit surface: whole runs of each row at once.
+        for (int y = t; y <= b; ++y) {
+            QRgb* row = reinterpret_cast<QRgb*>(s.scanLine(y));
+            std::fill(row + l, row + r + 1, c);
+        }
+    } else {
+        for (int y = t; y <= b; ++y)
+            for (int x = l; x <= r; ++x) s.setPixel(x, y, c);
+    }
     d_->cx = x2;
     d_->cy = y2;
     d_->Drawn();

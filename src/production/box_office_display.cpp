@@ -68,23 +68,26 @@ FontSpec MainFont(bool bold) {
     return f;
 }
 
-// The text of a label's box, centred vertically as a block in the box.
+// The text of a label's box, centred vertically as a block in the box. Every label text is two
+// lines without wrapping, so its height is measured once per count.
 void DrawBoxText(PictureBox& box, const std::string& text, int left, int top, int right,
-                 int height, Colour colour) {
-    TextRect measure{left, top, right, top + 1};
-    box.DrawText(text, measure, DT_CENTER | DT_CALCRECT | DT_NOPREFIX);
-    const int t = measure.Height();
+                 int height, Colour colour, int& t) {
+    if (t == 0) {
+        TextRect measure{left, top, right, top + 1};
+        box.DrawText(text, measure, DT_CENTER | DT_CALCRECT | DT_NOPREFIX);
+        t = measure.Height();
+    }
     const int y = Nearest(height / 2.0 - t / 2.0 + top);
     DrawShadowedText(box, text, TextRect{left, y, right, y + t}, kLabelFormat, kDarkGrey, colour);
 }
 
-void DrawLabel(const BoxOfficeCount& count, int i, PictureBox& box) {
+void DrawLabel(BoxOfficeCount& count, int i, PictureBox& box) {
     const BoxOfficeLabel& l = count.labels[i];
     const int bottom = l.top + l.height;
     if (i != 23 || !count.split) {
         box.FilledBox(l.left, l.top, l.left + l.width, bottom, l.fill);
         DrawBoxText(box, l.caption + "\r\n" + BoxOfficeAmountText(l.shown), l.left, l.top,
-                    l.left + l.width, l.height, l.text);
+                    l.left + l.width, l.height, l.text, count.textHeight);
         return;
     }
     // The foreign total split into the regional partners' part and the studio's part.
@@ -95,10 +98,10 @@ void DrawLabel(const BoxOfficeCount& count, int i, PictureBox& box) {
     const int rightEnd = Nearest(ScrWidth * 275.0 / 1024) + 6;
     box.FilledBox(l.left, l.top, leftEnd, bottom, l.fill);
     DrawBoxText(box, "Regional Partners\r\n" + BoxOfficeAmountText(partners), l.left, l.top,
-                leftEnd, l.height, l.text);
+                leftEnd, l.height, l.text, count.textHeight);
     box.FilledBox(leftEnd + 1, l.top, rightEnd, bottom, l.rightFill);
     DrawBoxText(box, "Foreign Gross\r\n" + BoxOfficeAmountText(studio), leftEnd + 1, l.top,
-                rightEnd, l.height, l.text == kLightRed ? kLightGreen : l.text);
+                rightEnd, l.height, l.text == kLightRed ? kLightGreen : l.text, count.textHeight);
 }
 
 // The colours of label i at this point of the count.

@@ -46,6 +46,7 @@ struct BoxOfficeCount {
     std::array<bool, 22> regional{};  // market 1-21 held by a regional partner
     bool split = false;               // the Foreign Gross label shows the partners' part
     float partnerFraction = 0;        // share of the foreign gross in the partners' markets
+    int textHeight = 0;  // of a label's two lines in the labels' font; measured at the first draw
 };
 
 // The labels and values of CurProject's count at the present screen size, with the steps the
