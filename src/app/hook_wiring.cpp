@@ -11,11 +11,13 @@
 #include "credits/opening_credits.h"
 #include "production/project_defaults.h"
 #include "records/film_vault_file.h"
+#include "records/film_vault_screen.h"
 #include "records/reports_screen.h"
 #include "setup/main_menu.h"
 #include "turn/agenda_screen.h"
 #include "turn/game_over.h"
 #include "turn/turn_engine.h"
+#include "ui/file_chooser.h"
 #include "ui/popup_panel.h"
 #include "ui/progress_form.h"
 #include "ui/window_chrome.h"
@@ -55,6 +57,8 @@ void InstallDefaultHooks() {
     FillAgendaSlots(Hooks);
     FillGameOverSlots(Hooks);
     FillReportsSlots(Hooks);
+    FillVaultSlots(Hooks);
+    WindowHost.OpenVaultFilmBreakdown = [] { OpenVaultFilmBreakdown(ChooserIndex); };
 }
 
 void InstallMainMenuHandlers() {

@@ -20,6 +20,7 @@ namespace velmora {
 ProjectRec CurProject;
 ProjectRec ProjectCopy;
 ProjectRec OtherProject;
+bool VaultFilmShown = false;
 int CurSlot = 0;
 int CurRole = 0;
 
@@ -102,6 +103,7 @@ void CreateProjectFile() {
 }
 
 void WriteProjectRec(int n) {
+    if (VaultFilmShown) return;
     if (n == 0) {
         ReportProjectRecordZero(
             "Write Project", std::string("RecNum = ZERO in WriteProject\r\n\r\nPlease report this "
@@ -171,6 +173,7 @@ void ResetProjectFileState() {
     CurSlot = 0;
     CurRole = 0;
     gCurProjectReadFailed = false;
+    VaultFilmShown = false;
 }
 
 }  // namespace velmora

@@ -18,6 +18,10 @@ extern ProjectRec ProjectCopy;
 // The vault buffer: every film read from the film vault lands here, every vault write takes
 // it from here, without disturbing CurProject.
 extern ProjectRec OtherProject;
+// True while CurProject holds a film copied from the vault for its pages (set when the vault
+// opens a film, cleared at the next change of screen): WriteProjectRec then writes nothing,
+// so a page that writes back cannot put the film over the live project of its slot.
+extern bool VaultFilmShown;
 // The current project slot (1-30) of CurPlayer; WriteProjectRec sets it.
 extern int CurSlot;
 // The role of CurProject being cast, negotiated or hired: 1-10 cast, 11 director, 12 producer.
@@ -29,7 +33,8 @@ void OpenProjectFile();
 // Fills the open file with 310 empty records (new game only), showing the progress.
 void CreateProjectFile();
 // Writes CurProject as slot n (1-30) of CurPlayer, setting CurSlot, or as scratch record n
-// (301-310). Active cast roles needing a talent kind above 2 are stored as actors.
+// (301-310). Active cast roles needing a talent kind above 2 are stored as actors. Nothing is
+// written while VaultFilmShown is set.
 // n = 0 takes the record-0 path; any other slot, a current player outside 1-10, or a buffer
 // whose read failed raises a run-time error and nothing is written.
 void WriteProjectRec(int n);

@@ -5,6 +5,7 @@
 
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
@@ -215,6 +216,8 @@ void RouteMenuBarEntry(int n) {
         return;
     }
     Hooks.CloseFilmVault();
+    // The manual and the assistant open over the screen; any other entry leaves it.
+    if (n != 19 && n != 20) VaultFilmShown = false;
     StopTimedWait();
     if (CurScreen == 5) ApplyPlayerStyleToPanel();
     DrawMenuBar();

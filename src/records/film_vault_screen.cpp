@@ -1,0 +1,279 @@
+// The film vault screen: one row of five fixed cells per released film in the sorted source
+// list, the sort and studio chooser, the year chooser, and the pages of an opened film.
+#include "records/film_vault_screen.h"
+
+#include <cstdio>
+#include <string>
+
+#include "base/text_utils.h"
+#include "core/code_texts.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/helpers.h"
+#include "core/hooks.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/window_labels.h"
+#include "platform/clock.h"
+#include "platform/paths.h"
+#include "records/film_awards_page.h"
+#include "records/film_vault_file.h"
+#include "records/revenue_breakdown.h"
+#include "ui/main_window_layout.h"
+#include "ui/panel_styles.h"
+#include "ui/player_style.h"
+#include "ui/screen_items.h"
+#include "ui/tab_sets.h"
+#include "ui/window_chrome.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTitleCell = 30;
+constexpr int kStudioCell = 22;
+constexpr int kPartneredName = 20;
+constexpr int kGenreCell = 20;
+constexpr int kDateCell = 18;
+constexpr int kGrossCell = 16;
+constexpr int kSequelTab = 10;
+constexpr int kBreakdownTab = 7;
+constexpr int kSortButton = 102;
+constexpr int kYearButton = 18;
+
+bool HasPlayer() {
+    return CurPlayer >= 1 && CurPlayer <= 10;
+}
+
+// Filled with blanks on the right or cut to the width.
+std::string Cell(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
+std::string StudioCell(const ProjectRec& film) {
+    const int owner = film.OwnerStudio;
+    std::string name = owner >= 1 && owner <= 10 ? Players[owner].StudioName.trimmed() : "";
+    if (film.DomesticPartnerAmount > Money() || film.ForeignPartnerAmount > Money()) {
+        if (name.size() > kPartneredName) name.resize(kPartneredName);
+        name += " *";
+    }
+    return Cell(name, kStudioCell);
+}
+
+std::string GenreCell(const ProjectRec& film) {
+    std::string genre;
+    GenreText(film.Genre, genre);
+    const int sub = film.SubGenre;
+    if (sub != 0 && sub != 9) {
+        std::string subText;
+        SubGenreText(sub, subText);
+        genre += " " + subText;
+    }
+    return Cell(genre, kGenreCell);
+}
+
+std::string DateCell(const ProjectRec& film) {
+    char head[16];
+    std::snprintf(head, sizeof head, "%04d %02d ", static_cast<int>(film.ReleaseYear),
+                  static_cast<int>(film.ReleaseMonth));
+    std::string month;
+    MonthText(film.ReleaseMonth, month);
+    std::string text = head + DictMark441 + month + DictMark442 + " " + GetDictText(1969) + " " +
+                       std::to_string(static_cast<int>(film.ReleaseWeek));
+    return Cell(text, kDateCell);
+}
+
+std::string GrossCell(const ProjectRec& film) {
+    std::string gross = FormatMoney(film.RevenueA[1] + film.RevenueB[1]);
+    if (gross.size() < kGrossCell) gross.insert(0, kGrossCell - gross.size(), ' ');
+    return gross;
+}
+
+// The filter year of ActionCode k: the start year - 1 + k.
+int FilterYear() {
+    return CurGame.FirstYears[0] - 1 + ActionCode;
+}
+
+void HideTabLabels() {
+    const int last = std::min<int>(CurGame.SubMenuMax, SubMenuTextCount() - 1);
+    for (int i = 1; i <= last; ++i) SubMenuText(i).Visible = false;
+}
+
+bool HasTab(int i) {
+    return i < SubMenuTextCount();
+}
+
+void ShowYearLabel() {
+    if (CurGame.YearsPlayed <= 0) {
+        SrcAmtLabel.Visible = false;
+        return;
+    }
+    DrawTabSprite(kYearButton, 10);
+    SrcAmtLabel.Left = 5;
+    SrcAmtLabel.Top = 7;
+    SrcAmtLabel.Alignment = 0;
+    const std::string year = ActionCode != 0 ? std::to_string(FilterYear()) : GetDictText(948);
+    SetLabelAutoSize(SrcAmtLabel, true);
+    SetLabelCaption(SrcAmtLabel, "       " + GetDictText(949) + DictMark315 + " " + year);
+    SrcAmtLabel.Visible = true;
+    if (PictureBox* strip = Hooks.SubMenu) strip->SetVisible(true);
+}
+
+// The player's dimmed office picture behind an opened film, once per screen.
+void LoadDimmedBackground() {
+    if (CurGame.FreewayUp.isSet()) return;
+    CurGame.FreewayUp = true;
+    char name[16];
+    std::snprintf(name, sizeof name, "offcD%02d.bmp", CurPlayer);
+    std::string file = name;
+    std::string folder = DataPath + "\\PicDim\\";
+    FileExistsInFolder(file, folder);
+    PictureBox* mb0 = Panel(0);
+    if (!mb0) return;
+    if (folder.empty() || !mb0->LoadPicture(folder)) mb0->ClearPicture();
+}
+
+}  // namespace
+
+std::string VaultRowText(const ProjectRec& film, int sortColumn) {
+    const std::string title = Cell(film.Title.trimmed(), kTitleCell);
+    const std::string studio = StudioCell(film);
+    const std::string genre = GenreCell(film);
+    const std::string date = DateCell(film);
+    const std::string gross = GrossCell(film);
+    const std::string* order[5];
+    switch (sortColumn) {
+        case 2:
+            order[0] = &title, order[1] = &genre, order[2] = &date, order[3] = &gross,
+            order[4] = &studio;
+            break;
+        case 3:
+            order[0] = &date, order[1] = &studio, order[2] = &title, order[3] = &genre,
+            order[4] = &gross;
+            break;
+        case 4:
+            order[0] = &genre, order[1] = &title, order[2] = &date, order[3] = &gross,
+            order[4] = &studio;
+            break;
+        case 5:
+            order[0] = &gross, order[1] = &title, order[2] = &genre, order[3] = &date,
+            order[4] = &studio;
+            break;
+        default:
+            order[0] = &studio, order[1] = &title, order[2] = &genre, order[3] = &date,
+            order[4] = &gross;
+            break;
+    }
+    std::string row = *order[0];
+    for (int i = 1; i < 5; ++i) row += " " + *order[i];
+    return row;
+}
+
+bool VaultFilmListed(const ProjectRec& film) {
+    const int owner = film.OwnerStudio;
+    // Vault records travel in saved games: only owners 1-10 are studios of the game.
+    if (owner < 1 || owner > 10 || !HasPlayer()) return false;
+    if (ActionCode != 0 && film.ReleaseYear != FilterYear()) return false;
+    return Players[CurPlayer].VaultPageSettings[1] == -1 || owner == CurPlayer;
+}
+
+void OpenVaultScreen() {
+    SrcList.Visible = false;
+    SrcList.Items.clear();
+    SrcList.ItemData.clear();
+    SrcList.ListIndex = -1;
+    SrcList.Sorted = true;
+    SrcList.Font = FontSpec{TrimBlanks(MenuFontName), 11, true};
+    SrcList.ForeColor = static_cast<Colour>(FrameDarkColor);
+    SrcList.BackColor = HasPlayer() ? StyleBackColor() : RGB(0, 0, 0);
+    SrcList.Left = 5;
+    SrcList.Top = 64;
+    SrcList.Height = 172;
+    SrcList.Width = ScrWidth * 1015 / 1024;
+
+    StyleSourceAmountLabel();
+    StyleSourceSortLabel();
+    SetVaultSubMenu();
+    if (CurGame.GameOver == -1 && HasTab(kSequelTab)) SubMenuText(kSequelTab).Enabled = false;
+    if (HasPlayer() && Players[CurPlayer].SlotsInUse == 0)
+        Players[CurPlayer].VaultPageSettings[1] = -1;
+    OpenFilmVaultFile();
+    DrawVaultScreen();
+    if (PictureBox* panel = Panel(ActivePanel)) panel->SetAutoRedraw(true);
+}
+
+void DrawVaultScreen() {
+    OtherProject = ProjectRec();
+    if (PictureBox* panel = Panel(ActivePanel)) panel->Cls();
+    ResetScreenItems();
+    ClearSubMenu();
+    if (VaultFileNo == 0) OpenFilmVaultFile();
+    SrcList.Items.clear();
+    SrcList.ItemData.clear();
+
+    const int sort = HasPlayer() ? int(Players[CurPlayer].VaultPageSettings[2]) : 1;
+    for (int i = 1; i <= VaultCount; ++i) {
+        if (!ReadVaultFilm(i)) break;
+        if (VaultFilmListed(OtherProject)) AddListItem(SrcList, VaultRowText(OtherProject, sort), i);
+    }
+
+    HideTabLabels();
+    if (PictureBox* strip = Hooks.SubMenu) {
+        strip->SetAutoRedraw(true);
+        DrawTabSprite(kSortButton, ScrWidth - 24);
+    }
+    SrcSortByLabel.Visible = true;
+    SrcList.Visible = true;
+    HideProjectList();
+    DoEvents();
+    SrcList.ListIndex = -1;
+    SrcList.FocusWanted = true;
+    ShowYearLabel();
+}
+
+void OpenVaultFilmBreakdown(int n) {
+    // A record that cannot be read (text 946 said so) leaves the open film as it was.
+    if (!ReadVaultFilm(n)) return;
+    if (PictureBox* strip = Hooks.SubMenu; strip && !strip->Visible()) strip->SetVisible(true);
+    LoadDimmedBackground();
+    const int last = std::min(kSequelTab, SubMenuTextCount() - 1);
+    for (int i = 1; i <= last; ++i) SubMenuText(i).Visible = true;
+    if (HasTab(kSequelTab)) {
+        WindowLabel& sequel = SubMenuText(kSequelTab);
+        const bool own = OtherProject.OwnerStudio == CurPlayer && CurGame.GameOver != -1;
+        sequel.Enabled = own;
+        if (own) sequel.ForeColor = static_cast<Colour>(int(CurGame.TextColor));
+    }
+    CopyVaultFilmToProject();
+    // CurProject now holds a vault film, perhaps of a rival: the project sheets on its tabs
+    // must not write it over the live project of that slot.
+    VaultFilmShown = true;
+    ApplyPlayerStyleToPanel();
+    SelectSubMenuItem(kBreakdownTab);
+}
+
+void FillVaultSlots(HookTable& h) {
+    h.OpenVaultScreen = OpenVaultScreen;
+    h.OpenRevenueBreakdown = OpenRevenueBreakdown;
+    h.DrawStudioAwards = DrawStudioAwards;
+    h.RunOwnerStep = [previous = h.RunOwnerStep](OwnerStep step, int a, int b, Money amount) {
+        const bool player = HasPlayer();
+        if (step == OwnerStep::DrawVaultScreen) {
+            DrawVaultScreen();
+        } else if (step == OwnerStep::SetVaultSortOrder) {
+            if (player && b >= 1 && b <= 5) Players[CurPlayer].VaultPageSettings[2] = b;
+        } else if (step == OwnerStep::SetVaultSwitch) {
+            if (player) Players[CurPlayer].VaultPageSettings[1] = b == -1 ? -1 : 0;
+        } else if (previous) {
+            previous(step, a, b, amount);
+        }
+    };
+}
+
+}  // namespace velmora

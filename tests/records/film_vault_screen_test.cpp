@@ -1,0 +1,490 @@
+// The revenue breakdown (every partner case, the role rows, the help records, the premiere's
+// wait), the film vault list (sort columns, filters, the partner mark, sub-genres, tab 10, a
+// rival's film that must not reach the project file) and a vault film's awards page.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/window_labels.h"
+#include "platform/files.h"
+#include "records/film_awards_page.h"
+#include "records/film_vault_screen.h"
+#include "records/reports_fixture.h"
+#include "records/revenue_breakdown.h"
+#include "support/test_support.h"
+#include "ui/player_wait.h"
+#include "ui/tab_router.h"
+#include "ui/window_chrome.h"
+
+namespace velmora {
+namespace {
+
+using test::kViewer;
+
+struct VaultFixture : test::ReportsFixture {
+    void SetUp() override {
+        ReportsFixture::SetUp();
+        test::OpenTestGameDict({{963, "Sold To"},          {1014, "Directed by"},
+                                {1018, "Produced by"},     {1096, "Rentals"},
+                                {1097, "No Partner"},      {1098, "Studio Rentals"},
+                                {1106, "Partners' Share"}, {1113, "Net Profit"},
+                                {1115, "Net Gain"},        {1116, "Net Loss"},
+                                {1120, "Rentals"},         {1969, "Week"},
+                                {948, "All Years"},        {946, "That film is not in the vault."},
+                                {267, "WON"},              {1612, "Best Film"},
+                                {1613, "Best Director"},   {1614, "Best Actor"},
+                                {1615, "Best Actress"},    {1616, "Best Supporting Actor"},
+                                {1617, "Best Supporting Actress"},
+                                {1954, "Best Original Screenplay"},
+                                {1955, "Best Adapted Screenplay"},
+                                {45, "Original Screenplay"},
+                                {1618, "Adapted Screenplay"},
+                                {862, "Director"}});
+        AppTitle = "Velmora";
+        test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
+                            std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
+        OpenTalentFile();
+        TalentRec t;
+        t.FirstName = "Ada";
+        t.LastName = "Quill";
+        t.MiddleName = "";
+        PutRecord(CurGame.TalentFileNo, 5, t);
+        LoadLabelArrays();
+    }
+    void TearDown() override {
+        SetPlayerWaitScript({});
+        ReportsFixture::TearDown();
+    }
+
+    // A film with round revenue figures: domestic gross 1000 (rentals 500), foreign gross
+    // 800 (rentals 400, partners' part 60), ancillaries 1-6 on each side.
+    static ProjectRec Released() {
+        ProjectRec f;
+        f.Title = "Iron Meadow";
+        f.RevenueA[1] = Money(1000);
+        f.RevenueA[2] = Money(500);
+        f.RevenueB[1] = Money(800);
+        f.RevenueB[2] = Money(400);
+        f.RevenueB[11] = Money(60);
+        for (int k = 4; k <= 9; ++k) {
+            f.RevenueA[k] = Money(k - 3);
+            f.RevenueB[k] = Money(10 * (k - 3));
+        }
+        f.FranchiseValue1 = Money(21);
+        f.FranchiseValue2 = Money(210);
+        f.RevenueTotal9 = Money(1131);
+        return f;
+    }
+    static void Breakdown(const ProjectRec& f) {
+        CurProject = f;
+        OtherProject = f;
+        UserChoice = 0;
+        OpenRevenueBreakdown();
+    }
+    static std::string C4(int k) { return ItemText(ScreenItems[k].Caption4); }
+};
+
+using Breakdown = VaultFixture;
+
+TEST_F(Breakdown, EveryPartnerCaseOfTheRentalRows) {
+    struct Case {
+        const char* name;
+        int domesticPartner, foreignPartner;
+        long long b, c, d;
+        // column 1 rows 7, 8, 20, 21 (label / second / third) and 31; column 3 rows 4, 5, 15, 16
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"none", 0, 0, 0, 0, 0,
+         {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Studio Rentals", "$400", "$400",
+          "No Partner", "", "", "$0", "$0", "$500", "$0", "$400"}},
+        {"domestic", 2, 0, 1000, 0, 0,
+         {"Partner Revenue", "$500", "", "Sold To Harbour Films", "$1,000", "$1,000",
+          "Studio Rentals", "$400", "$400", "No Partner", "", "", "$500", "$1,000", "$0", "$0",
+          "$400"}},
+        {"foreign only", 0, 2, 0, 2000, 0,
+         {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Harbour Films", "$60", "",
+          "Sold To Harbour Films", "$2,000", "$2,000", "$60", "$0", "$500", "$2,000", "$0"}},
+        {"regional, D > 0", 0, 0, 0, 0, 300,
+         {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Studio Rentals", "$400", "$400",
+          "Regional Partner", "$60", "", "$60", "$0", "$500", "$0", "$400"}},
+        {"regional, D = 0", 0, 0, 0, 0, 0,
+         {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Studio Rentals", "$400", "$400",
+          "No Partner", "", "", "$0", "$0", "$500", "$0", "$400"}},
+        {"both", 2, 3, 1000, 2000, 0,
+         {"Partner Revenue", "$500", "", "Sold To Harbour Films", "$1,000", "$1,000",
+          "Studio " "3", "$60", "", "Sold To Studio 3", "$2,000", "$2,000", "$560", "$1,000",
+          "$0", "$2,000", "$0"}},
+    };
+    Players[3].StudioName = "Studio 3";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectRec f = Released();
+        f.DomesticPartner = static_cast<std::int16_t>(c.domesticPartner);
+        f.ForeignPartner = static_cast<std::int16_t>(c.foreignPartner);
+        f.DomesticPartnerAmount = Money(c.b);
+        f.ForeignPartnerAmount = Money(c.c);
+        f.RevenueAmountA = Money(c.d);
+        if (std::string(c.name).starts_with("regional")) f.RegionalPartners[3] = 1;
+        Breakdown(f);
+        const std::vector<std::string> got = {
+            C1(7),  C2(7),  C3(7),  C1(8),  C2(8),  C3(8),  C1(20), C2(20), C3(20),
+            C1(21), C2(21), C3(21), C2(31), V(66),  V(67),  V(77),  V(78)};
+        EXPECT_EQ(got, c.rows);
+        const Money B = Money(c.b), C = Money(c.c);
+        const Money domestic = (B != Money() ? B : Money(500)) + Money(21);
+        const Money foreign = (C != Money() ? C : Money(400)) + Money(210);
+        EXPECT_EQ(V(88), FormatMoney(domestic + foreign));
+        // The partner's price in the domestic P&A row wipes the studio's P&A.
+        EXPECT_EQ(C3(38), c.b != 0 ? "$0" : "$0");
+        EXPECT_EQ(ScreenItems[66].HasHelp == -1 ? ScreenItems[66].HelpNo : 0, c.b > 0 ? 427 : 0);
+        EXPECT_EQ(ScreenItems[77].HasHelp == -1 ? ScreenItems[77].HelpNo : 0, c.c > 0 ? 426 : 0);
+    }
+}
+
+TEST_F(Breakdown, TheColoursOfThePartnerRows) {
+    ProjectRec f = Released();
+    f.DomesticPartner = 2;
+    f.DomesticPartnerAmount = Money(1000);
+    f.DomesticPA = Money(77);
+    Breakdown(f);
+    EXPECT_EQ(ScreenItems[7].Caption2Colour, kViewer[2]);  // warning
+    EXPECT_EQ(ScreenItems[8].Caption3Colour, kViewer[1]);  // gain
+    EXPECT_EQ(C3(38), "$0");
+    f.DomesticPartnerAmount = Money();
+    Breakdown(f);
+    EXPECT_EQ(C3(38), "$77");
+    EXPECT_EQ(ScreenItems[7].Caption3Colour, kViewer[1]);
+}
+
+TEST_F(Breakdown, RoleRowsAndHelpRecords) {
+    ProjectRec f = Released();
+    f.RoleTalentId[1] = 5;
+    f.RolePoints[1] = 10;
+    f.RevenueStreams[1] = Money(12);
+    f.RoleTalentId[2] = 0;  // not hired
+    f.RolePoints[2] = 7;
+    f.RoleTalentId[3] = 3000;  // not a talent id: a damaged saved game
+    f.RoleTalentId[11] = 5;
+    f.RevenueStreams[11] = Money(9);
+    f.RoleTalentId[12] = 5;
+    f.RevenueTotal2 = Money(-4);
+    Breakdown(f);
+    EXPECT_EQ(C1(47), "Ada Quill");
+    EXPECT_EQ(C2(47), "10%");
+    EXPECT_EQ(C3(47), "$12");
+    EXPECT_EQ(ScreenItems[47].Caption3Colour, kViewer[2]);
+    for (int item : {48, 49}) {
+        EXPECT_EQ(C1(item), "");
+        EXPECT_EQ(C2(item), "");
+        EXPECT_EQ(C3(item), "");
+    }
+    EXPECT_EQ(C1(57), "Directed by Ada Quill");
+    EXPECT_EQ(C2(57), "0%");
+    EXPECT_EQ(C3(57), "$9");  // the stored payout, points or not
+    EXPECT_EQ(C1(58), "Produced by Ada Quill");
+    EXPECT_EQ(C1(62), "Net Loss");
+    EXPECT_EQ(ScreenItems[62].Caption4Colour, kViewer[2]);
+
+    std::vector<std::pair<int, int>> helps;
+    for (int k = 1; k <= 93; ++k)
+        if (ScreenItems[k].HasHelp == -1) helps.push_back({k, ScreenItems[k].HelpNo});
+    const std::vector<std::pair<int, int>> expected = {
+        {1, 380}, {6, 381}, {32, 382}, {38, 421}, {39, 446}, {40, 420}, {41, 63}, {63, 384}};
+    EXPECT_EQ(helps, expected);
+}
+
+TEST_F(Breakdown, TheLayoutEdges) {
+    Breakdown(Released());
+    const ScreenLayoutRec& L = ScreenLayout;
+    // W 1024, M 20: 0.3565 W = 365.056 -> 366; the label span 20 + 110.08 -> 131.
+    EXPECT_EQ(L.ColumnCount, 3);
+    EXPECT_EQ(L.ColLeft[1], 1);
+    EXPECT_EQ(L.ColRight[1], 366);
+    EXPECT_EQ(L.Cap1Right[1], 131);
+    EXPECT_EQ(L.ColLeft[2], 370);
+    EXPECT_EQ(L.ColLeft[3], L.ColRight[2] + 4);
+    EXPECT_EQ(L.ValueLeft[3], L.Cap1Right[3] + 2);
+    EXPECT_EQ(ScreenItems[1].HeadingWidth, 366);
+    EXPECT_EQ(ScreenItems[63].HeadingWidth, 260);  // 0.254 W, wider than column 3
+    EXPECT_EQ(L.LineX1[1], L.ColLeft[2] - 2);
+    EXPECT_EQ(L.LineX1[2], L.ColLeft[3] - 2);
+    EXPECT_EQ(L.LineY2[1], 501 - 10);
+}
+
+TEST_F(Breakdown, ThePremiereWaitsForTheTabAndPutsTheMenuBarBack) {
+    CurGame.MenuBarReady = -1;
+    std::vector<std::string> seenWhileWaiting;
+    SetPlayerWaitScript([&](std::string_view) {
+        seenWhileWaiting = {WorkText, std::to_string(CurGame.MenuBarReady.get()),
+                            std::to_string(UserChoice)};
+        RouteSubMenuChoiceTable();  // the player picks the strip's one tab
+    });
+    CurProject = Released();
+    OtherProject = CurProject;
+    UserChoice = kBreakdownWaitChoice;
+    OpenRevenueBreakdown();
+    EXPECT_EQ(seenWhileWaiting, (std::vector<std::string>{"Breakdown", "0", "0"}));
+    EXPECT_EQ(CurGame.MenuBarReady.get(), -1);
+    EXPECT_EQ(UserChoice, 0);
+    EXPECT_EQ(WorkText, "");
+    EXPECT_EQ(PlayerWaitsAsked, (std::vector<std::string>{"revenue breakdown"}));
+}
+
+using Vault = VaultFixture;
+
+ProjectRec VaultFilm(int owner, const char* title, int year, int month, long long gross) {
+    ProjectRec f;
+    f.OwnerStudio = static_cast<std::int16_t>(owner);
+    f.Title = title;
+    f.ReleaseYear = static_cast<std::int16_t>(year);
+    f.ReleaseMonth = static_cast<std::uint8_t>(month);
+    f.ReleaseWeek = 2;
+    f.Genre = 1;
+    f.RevenueA[1] = Money(gross);
+    f.sqAnchor = -1;
+    return f;
+}
+
+TEST_F(Vault, TheCellsOfARowInEachSortOrder) {
+    DictMark441 = "(";
+    DictMark442 = ")";
+    ProjectRec f = VaultFilm(2, "Iron Meadow", 1991, 3, 1500);
+    f.RevenueB[1] = Money(500);
+    const std::string title = "Iron Meadow                   ";
+    const std::string studio = "Harbour Films         ";
+    const std::string date = "1991 03 (March) We";
+    const std::string gross = "          $2,000";
+    std::string genre;
+    GenreText(1, genre);
+    genre.resize(20, ' ');
+    const std::string rows[6] = {
+        "",
+        studio + " " + title + " " + genre + " " + date + " " + gross,
+        title + " " + genre + " " + date + " " + gross + " " + studio,
+        date + " " + studio + " " + title + " " + genre + " " + gross,
+        genre + " " + title + " " + date + " " + gross + " " + studio,
+        gross + " " + title + " " + genre + " " + date + " " + studio,
+    };
+    for (int s = 1; s <= 5; ++s) EXPECT_EQ(VaultRowText(f, s), rows[s]) << s;
+    EXPECT_EQ(VaultRowText(f, 0), rows[1]);  // a stored order outside 1-5
+}
+
+TEST_F(Vault, PartnerMarkSubGenresAndDamagedCodes) {
+    Players[2].StudioName = "Harbour Films International Group";
+    ProjectRec f = VaultFilm(2, "A", 1991, 3, 1);
+    f.ForeignPartnerAmount = Money(1);
+    EXPECT_EQ(VaultRowText(f, 1).substr(0, 23), "Harbour Films Internat * ");
+    std::string genre, sub;
+    GenreText(1, genre);
+    SubGenreText(2, sub);
+    for (int code : {0, 9}) {
+        f.SubGenre = static_cast<std::uint8_t>(code);
+        EXPECT_EQ(VaultRowText(f, 4).substr(0, 20), (genre + std::string(20, ' ')).substr(0, 20));
+    }
+    f.SubGenre = 2;
+    EXPECT_EQ(VaultRowText(f, 4).substr(0, 20), (genre + " " + sub + std::string(20, ' ')).substr(0, 20));
+    f.Genre = 250;
+    f.SubGenre = 250;
+    f.ReleaseMonth = 77;
+    EXPECT_EQ(VaultRowText(f, 4).substr(0, 20), std::string(20, ' '));
+    EXPECT_EQ(VaultRowText(f, 3).substr(0, 11), "1991 77 () ");
+}
+
+TEST_F(Vault, TheListInSortOrderWithTheStudioAndYearFilters) {
+    Players[1].SlotsInUse = 2;
+    Store(VaultFilm(1, "Zeta", 1990, 5, 900));
+    Store(VaultFilm(2, "Alpha", 1991, 1, 100));
+    Store(VaultFilm(1, "Mid", 1991, 2, 50));
+    Store(VaultFilm(0, "Nobody", 1991, 2, 50));   // no owner: never listed
+    Store(VaultFilm(14, "Strange", 1991, 2, 50)); // not a studio of the game
+    auto listed = [] {
+        std::vector<long long> data = SrcList.ItemData;
+        return data;
+    };
+    struct Case {
+        int sort, all, year;
+        std::vector<long long> rows;
+    } cases[] = {
+        {2, 0, 0, {3, 1}},        // own films by title
+        {2, -1, 0, {2, 3, 1}},    // every studio by title
+        {5, -1, 0, {3, 2, 1}},    // smallest gross first
+        {3, -1, 0, {1, 2, 3}},    // earliest release first
+        {3, -1, 2, {2, 3}},       // 1991 only
+        {1, -1, 1, {1}},          // 1990 only
+    };
+    for (const Case& c : cases) {
+        Players[1].VaultPageSettings[2] = static_cast<std::int16_t>(c.sort);
+        Players[1].VaultPageSettings[1] = static_cast<std::int16_t>(c.all);
+        ActionCode = c.year;
+        DrawVaultScreen();
+        EXPECT_EQ(listed(), c.rows) << c.sort << " " << c.all << " " << c.year;
+    }
+}
+
+TEST_F(Vault, OpeningTheScreenAndTheYearLabel) {
+    Store(VaultFilm(2, "Alpha", 1991, 1, 100));
+    Players[1].SlotsInUse = 0;
+    CurGame.YearsPlayed = 0;
+    CurScreen = 17;
+    ActionCode = 0;
+    OpenVaultScreen();
+    EXPECT_EQ(Players[1].VaultPageSettings[1], -1);  // no projects: every studio's films
+    EXPECT_EQ(SrcList.ItemData.size(), 1u);
+    EXPECT_FALSE(SrcAmtLabel.Visible);
+    CurGame.YearsPlayed = 3;
+    DrawVaultScreen();
+    EXPECT_TRUE(SrcAmtLabel.Visible);
+    EXPECT_NE(SrcAmtLabel.Caption.find("All Years"), std::string::npos);
+    ActionCode = 2;
+    DrawVaultScreen();
+    EXPECT_NE(SrcAmtLabel.Caption.find("1991"), std::string::npos);
+}
+
+TEST_F(Vault, TabTenOnlyForOwnFilmsWhileTheGameRuns) {
+    Store(VaultFilm(1, "Own", 1991, 1, 100));
+    Store(VaultFilm(2, "Rival", 1991, 1, 100));
+    CurScreen = 17;
+    struct Case {
+        int film, gameOver;
+        bool enabled;
+    } cases[] = {{1, 0, true}, {2, 0, false}, {1, -1, false}};
+    for (const Case& c : cases) {
+        CurGame.GameOver = static_cast<std::int16_t>(c.gameOver);
+        OpenVaultFilmBreakdown(c.film);
+        EXPECT_EQ(SubMenuText(10).Enabled, c.enabled) << c.film << " " << c.gameOver;
+        EXPECT_TRUE(SubMenuText(10).Visible);
+        EXPECT_EQ(CurPage, 7);
+        EXPECT_EQ(CurProject.VaultNo, c.film);
+    }
+}
+
+TEST_F(Vault, AnUnreadableFilmLeavesTheOpenFilmAsItWas) {
+    Store(VaultFilm(1, "Own", 1991, 1, 100));
+    CurScreen = 17;
+    OpenVaultFilmBreakdown(1);
+    test::ExpectMessage();
+    OpenVaultFilmBreakdown(9);
+    EXPECT_EQ(CurProject.Title.trimmed(), "Own");
+    EXPECT_EQ(CurPage, 7);
+    ASSERT_FALSE(test::ShownMessages().empty());
+    EXPECT_EQ(test::ShownMessages().back().text, "That film is not in the vault.");
+}
+
+TEST_F(Vault, ARivalsFilmOnEveryTabLeavesTheProjectFileAlone) {
+    OpenProjectFile();
+    CreateProjectFile();
+    CurProject = VaultFilm(1, "Live Project", 0, 0, 0);
+    CurProject.ProjectIDX = 1;
+    WriteProjectRec(1);
+    const auto path = test::DataDir() / "SavedGames/SG000/qvr_proj.dat";
+    const std::string before = test::ReadNativeFile(path);
+
+    ProjectRec rival = VaultFilm(2, "Rival Film", 1991, 1, 100);
+    rival.ProjectIDX = 1;  // the same slot number as the live project
+    Store(rival);
+    CurScreen = 17;
+    OpenVaultFilmBreakdown(1);
+    for (int tab = 1; tab <= 10; ++tab) SelectSubMenuItem(tab);
+    WriteProjectRec(1);  // what a sheet that writes back would do
+    EXPECT_EQ(test::ReadNativeFile(path), before);
+
+    RouteMenuBarEntry(3);  // the next screen: writing is back
+    EXPECT_FALSE(VaultFilmShown);
+}
+
+using AwardsPage = VaultFixture;
+
+ProjectRec Nominee() {
+    ProjectRec f;
+    f.Title = "Iron Meadow";
+    f.ReleaseYear = 1991;
+    f.SourceKind = 40;
+    f.WritingCredit = "Lena Ward";
+    f.RoleTalentName[11] = "Otto Brand";
+    for (int r = 1; r <= 5; ++r) {
+        f.RoleActive[r] = true;
+        f.RoleTalentName[r] = "Actor " + std::to_string(r);
+        f.RoleTalentKind[r] = 1;
+    }
+    f.RoleTalentKind[1] = 2;  // a female lead
+    return f;
+}
+
+TEST_F(AwardsPage, TheRowsOfANominatedFilm) {
+    CurGame.GameYear = 1992;
+    CurGame.GameMonth[1] = 6;
+    ProjectRec f = Nominee();
+    f.AwardFlagsA[1] = true;
+    f.AwardFlagsB[1] = true;
+    f.RoleAwardFlagsA[1] = true;
+    f.RoleAwardFlagsA[3] = true;
+    f.RoleAwardFlagsB[3] = true;
+    f.AwardFlagsA[7] = true;
+    CurProject = f;
+    FillStudioAwards();
+    EXPECT_EQ(C1(1), "1991");
+    EXPECT_EQ(C1(2), "Velmora Awards");
+    EXPECT_EQ(ScreenItems[1].Caption1Colour, kViewer[4]);
+    struct Row {
+        int item;
+        std::string caption, value, second, third;
+    } rows[] = {
+        {5, "Best Film", "Iron Meadow", "Best Film", "WON"},
+        {7, "Director", "Otto Brand", "", ""},
+        {9, "", "Actor 1", "Best Actress", ""},
+        {11, "", "Actor 3", "Best Supporting Actor", "WON"},
+        {21, "Original Screenplay", "Lena Ward", "Best Original Screenplay", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.item);
+        if (!r.caption.empty()) EXPECT_EQ(C1(r.item), r.caption);
+        EXPECT_EQ(V(r.item), r.value);
+        EXPECT_EQ(C2(r.item), r.second);
+        EXPECT_EQ(C3(r.item), r.third);
+    }
+    for (int item = 9; item <= 13; ++item) EXPECT_EQ(ScreenItems[item].IsShown, -1);
+    for (int item = 14; item <= 18; ++item) EXPECT_EQ(ScreenItems[item].IsShown, 0);
+    EXPECT_EQ(StudioAwardStatues(), 1);
+
+    CurProject.SourceKind = 3;
+    CurProject.AwardFlagsA[8] = true;
+    FillStudioAwards();
+    EXPECT_EQ(C1(21), "Adapted Screenplay");
+    EXPECT_EQ(C2(21), "Best Adapted Screenplay");
+}
+
+TEST_F(AwardsPage, WinsStayHiddenUntilTheCeremony) {
+    ProjectRec f = Nominee();
+    f.AwardFlagsA[1] = true;
+    f.AwardFlagsB[1] = true;
+    CurProject = f;
+    CurGame.GameYear = 1992;
+    for (int month : {2, 4}) {
+        CurGame.GameMonth[1] = static_cast<std::int16_t>(month);
+        FillStudioAwards();
+        EXPECT_EQ(C2(5), "Best Film");
+        EXPECT_EQ(C3(5), month < 4 ? "" : "WON");
+        EXPECT_EQ(StudioAwardStatues(), month < 4 ? 0 : 1);
+    }
+}
+
+TEST_F(AwardsPage, StatuesCentredOnTheWindow) {
+    EXPECT_EQ(StatueLeft(1, 1), 512 - 25);
+    EXPECT_EQ(StatueLeft(1, 3), 512 - 75);
+    EXPECT_EQ(StatueLeft(2, 3), 512 - 25);
+    EXPECT_EQ(StatueLeft(3, 3), 512 + 25);
+    ProjectRec f = Nominee();
+    CurProject = f;
+    EXPECT_EQ(StudioAwardStatues(), 0);
+    for (int c : {2, 4, 8}) CurProject.AwardFlagsB[c] = true;
+    EXPECT_EQ(StudioAwardStatues(), 3);
+}
+
+}  // namespace
+}  // namespace velmora
