@@ -12,6 +12,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/startup_files.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/clock.h"
 #include "platform/files.h"

@@ -2,8 +2,11 @@
 // list, the sort and studio chooser, the year chooser, and the pages of an opened film.
 #include "records/film_vault_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/text_utils.h"
 #include "core/code_texts.h"
@@ -11,6 +14,7 @@
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/hooks.h"
+#include "core/popup_lists.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
@@ -35,6 +39,7 @@ namespace velmora {
 
 namespace {
 
+constexpr int kVaultScreen = 17;
 constexpr int kTitleCell = 30;
 constexpr int kStudioCell = 22;
 constexpr int kPartneredName = 20;
@@ -184,6 +189,9 @@ bool VaultFilmListed(const ProjectRec& film) {
 }
 
 void OpenVaultScreen() {
+    // The office picture drawn just before closes panel 4 and with it forgets the screen; the
+    // tabs route by the screen number, so it is set again.
+    CurScreen = kVaultScreen;
     SrcList.Visible = false;
     SrcList.Items.clear();
     SrcList.ItemData.clear();
@@ -216,11 +224,24 @@ void DrawVaultScreen() {
     if (VaultFileNo == 0) OpenFilmVaultFile();
     SrcList.Items.clear();
     SrcList.ItemData.clear();
+    SrcList.Sorted = true;
 
+    // The rows are gathered and put in the list's order at once: a stable sort by the list's
+    // text order places them as adding them one by one would.
     const int sort = HasPlayer() ? int(Players[CurPlayer].VaultPageSettings[2]) : 1;
+    std::vector<std::pair<std::string, long long>> rows;
     for (int i = 1; i <= VaultCount; ++i) {
         if (!ReadVaultFilm(i)) break;
-        if (VaultFilmListed(OtherProject)) AddListItem(SrcList, VaultRowText(OtherProject, sort), i);
+        if (VaultFilmListed(OtherProject)) rows.emplace_back(VaultRowText(OtherProject, sort), i);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+        return PopSortTextBefore(a.first, b.first);
+    });
+    SrcList.Items.reserve(rows.size());
+    SrcList.ItemData.reserve(rows.size());
+    for (auto& [text, data] : rows) {
+        SrcList.Items.push_back(std::move(text));
+        SrcList.ItemData.push_back(data);
     }
 
     HideTabLabels();

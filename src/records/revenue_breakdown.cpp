@@ -18,6 +18,7 @@
 #include "core/talent_record.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "platform/paths.h"
 #include "records/report_pages.h"
 #include "ui/player_wait.h"
@@ -365,6 +366,8 @@ void LoadBackground() {
 // picks the tab (the tab router sets UserChoice to 1 while WorkText is "Breakdown").
 void WaitForTab() {
     UserChoice = 0;
+    // Without the strip's labels (no main window yet) no tab could end the wait.
+    if (SubMenuTextCount() <= 1) return;
     SetBreakdownSubMenu();
     CurGame.MenuBarReady = 0;
     WorkText = "Breakdown";

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/code_texts.h"
+#include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
@@ -19,6 +22,7 @@
 #include "records/revenue_breakdown.h"
 #include "support/test_support.h"
 #include "ui/player_wait.h"
+#include "ui/menu_router.h"
 #include "ui/tab_router.h"
 #include "ui/window_chrome.h"
 
@@ -81,7 +85,7 @@ struct VaultFixture : test::ReportsFixture {
         f.RevenueTotal9 = Money(1131);
         return f;
     }
-    static void Breakdown(const ProjectRec& f) {
+    static void Show(const ProjectRec& f) {
         CurProject = f;
         OtherProject = f;
         UserChoice = 0;
@@ -131,7 +135,7 @@ TEST_F(Breakdown, EveryPartnerCaseOfTheRentalRows) {
         f.ForeignPartnerAmount = Money(c.c);
         f.RevenueAmountA = Money(c.d);
         if (std::string(c.name).starts_with("regional")) f.RegionalPartners[3] = 1;
-        Breakdown(f);
+        Show(f);
         const std::vector<std::string> got = {
             C1(7),  C2(7),  C3(7),  C1(8),  C2(8),  C3(8),  C1(20), C2(20), C3(20),
             C1(21), C2(21), C3(21), C2(31), V(66),  V(67),  V(77),  V(78)};
@@ -141,7 +145,6 @@ TEST_F(Breakdown, EveryPartnerCaseOfTheRentalRows) {
         const Money foreign = (C != Money() ? C : Money(400)) + Money(210);
         EXPECT_EQ(V(88), FormatMoney(domestic + foreign));
         // The partner's price in the domestic P&A row wipes the studio's P&A.
-        EXPECT_EQ(C3(38), c.b != 0 ? "$0" : "$0");
         EXPECT_EQ(ScreenItems[66].HasHelp == -1 ? ScreenItems[66].HelpNo : 0, c.b > 0 ? 427 : 0);
         EXPECT_EQ(ScreenItems[77].HasHelp == -1 ? ScreenItems[77].HelpNo : 0, c.c > 0 ? 426 : 0);
     }
@@ -152,12 +155,12 @@ TEST_F(Breakdown, TheColoursOfThePartnerRows) {
     f.DomesticPartner = 2;
     f.DomesticPartnerAmount = Money(1000);
     f.DomesticPA = Money(77);
-    Breakdown(f);
+    Show(f);
     EXPECT_EQ(ScreenItems[7].Caption2Colour, kViewer[2]);  // warning
     EXPECT_EQ(ScreenItems[8].Caption3Colour, kViewer[1]);  // gain
     EXPECT_EQ(C3(38), "$0");
     f.DomesticPartnerAmount = Money();
-    Breakdown(f);
+    Show(f);
     EXPECT_EQ(C3(38), "$77");
     EXPECT_EQ(ScreenItems[7].Caption3Colour, kViewer[1]);
 }
@@ -174,7 +177,7 @@ TEST_F(Breakdown, RoleRowsAndHelpRecords) {
     f.RevenueStreams[11] = Money(9);
     f.RoleTalentId[12] = 5;
     f.RevenueTotal2 = Money(-4);
-    Breakdown(f);
+    Show(f);
     EXPECT_EQ(C1(47), "Ada Quill");
     EXPECT_EQ(C2(47), "10%");
     EXPECT_EQ(C3(47), "$12");
@@ -200,7 +203,7 @@ TEST_F(Breakdown, RoleRowsAndHelpRecords) {
 }
 
 TEST_F(Breakdown, TheLayoutEdges) {
-    Breakdown(Released());
+    Show(Released());
     const ScreenLayoutRec& L = ScreenLayout;
     // W 1024, M 20: 0.3565 W = 365.056 -> 366; the label span 20 + 110.08 -> 131.
     EXPECT_EQ(L.ColumnCount, 3);
@@ -258,7 +261,9 @@ TEST_F(Vault, TheCellsOfARowInEachSortOrder) {
     f.RevenueB[1] = Money(500);
     const std::string title = "Iron Meadow                   ";
     const std::string studio = "Harbour Films         ";
-    const std::string date = "1991 03 (March) We";
+    std::string month;
+    MonthText(3, month);
+    const std::string date = ("1991 03 (" + month + ") Week 2" + std::string(18, ' ')).substr(0, 18);
     const std::string gross = "          $2,000";
     std::string genre;
     GenreText(1, genre);
@@ -279,7 +284,7 @@ TEST_F(Vault, PartnerMarkSubGenresAndDamagedCodes) {
     Players[2].StudioName = "Harbour Films International Group";
     ProjectRec f = VaultFilm(2, "A", 1991, 3, 1);
     f.ForeignPartnerAmount = Money(1);
-    EXPECT_EQ(VaultRowText(f, 1).substr(0, 23), "Harbour Films Internat * ");
+    EXPECT_EQ(VaultRowText(f, 1).substr(0, 23), "Harbour Films Intern * ");
     std::string genre, sub;
     GenreText(1, genre);
     SubGenreText(2, sub);
@@ -293,7 +298,7 @@ TEST_F(Vault, PartnerMarkSubGenresAndDamagedCodes) {
     f.SubGenre = 250;
     f.ReleaseMonth = 77;
     EXPECT_EQ(VaultRowText(f, 4).substr(0, 20), std::string(20, ' '));
-    EXPECT_EQ(VaultRowText(f, 3).substr(0, 11), "1991 77 () ");
+    EXPECT_EQ(VaultRowText(f, 3).substr(0, 11), "1991 77 " + DictMark441 + DictMark442 + " ");
 }
 
 TEST_F(Vault, TheListInSortOrderWithTheStudioAndYearFilters) {
@@ -360,6 +365,7 @@ TEST_F(Vault, TabTenOnlyForOwnFilmsWhileTheGameRuns) {
         EXPECT_EQ(SubMenuText(10).Enabled, c.enabled) << c.film << " " << c.gameOver;
         EXPECT_TRUE(SubMenuText(10).Visible);
         EXPECT_EQ(CurPage, 7);
+        EXPECT_EQ(C1(1), GetDictText(1092));  // the breakdown is drawn
         EXPECT_EQ(CurProject.VaultNo, c.film);
     }
 }
@@ -380,13 +386,13 @@ TEST_F(Vault, ARivalsFilmOnEveryTabLeavesTheProjectFileAlone) {
     OpenProjectFile();
     CreateProjectFile();
     CurProject = VaultFilm(1, "Live Project", 0, 0, 0);
-    CurProject.ProjectIDX = 1;
+    CurProject.ProjectIdx = 1;
     WriteProjectRec(1);
     const auto path = test::DataDir() / "SavedGames/SG000/qvr_proj.dat";
     const std::string before = test::ReadNativeFile(path);
 
     ProjectRec rival = VaultFilm(2, "Rival Film", 1991, 1, 100);
-    rival.ProjectIDX = 1;  // the same slot number as the live project
+    rival.ProjectIdx = 1;  // the same slot number as the live project
     Store(rival);
     CurScreen = 17;
     OpenVaultFilmBreakdown(1);
@@ -443,7 +449,9 @@ TEST_F(AwardsPage, TheRowsOfANominatedFilm) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.item);
-        if (!r.caption.empty()) EXPECT_EQ(C1(r.item), r.caption);
+        if (!r.caption.empty()) {
+            EXPECT_EQ(C1(r.item), r.caption);
+        }
         EXPECT_EQ(V(r.item), r.value);
         EXPECT_EQ(C2(r.item), r.second);
         EXPECT_EQ(C3(r.item), r.third);

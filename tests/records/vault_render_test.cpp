@@ -19,6 +19,7 @@
 #include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
+#include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
@@ -100,12 +101,20 @@ TEST(VaultRender, TheListWithAnOpenedFilmAndItsAwards) {
         AddFilmToVault();
     }
     RouteMenuBarEntry(17);
+    EXPECT_EQ(CurScreen, 17) << "after the menu bar";
     EXPECT_EQ(SrcList.Items.size(), 4u);
     OpenVaultFilmBreakdown(1);
     EXPECT_EQ(CurPage, 7);
+    EXPECT_EQ(CurScreen, 17);
+    EXPECT_EQ(ActivePanel, 0);
+    EXPECT_EQ(DrawFailed, 0);
+    EXPECT_EQ(ItemText(ScreenItems[1].Caption1), "Box Office Summary");
     SaveRender(form, "vault_breakdown.png");
 
     SelectSubMenuItem(8);
+    EXPECT_EQ(CurPage, 8);
+    EXPECT_EQ(ItemText(ScreenItems[2].Caption1), "Velmora Awards");
+    EXPECT_EQ(CurProject.AwardFlagsB[1].get(), -1);
     EXPECT_EQ(ItemText(ScreenItems[5].Caption3), "Yes");
     SaveRender(form, "vault_awards.png");
 }
