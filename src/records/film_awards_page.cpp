@@ -100,15 +100,10 @@ void FillStudioAwards() {
     const ProjectRec& f = CurProject;
     const Colour normal = ViewerColour(1, NormalColor);
     const Colour highlight = ViewerColour(1, HighlightColor);
-    ResetScreenItems();
+    ResetReportItems(normal);
     for (int k = 1; k <= kScreenItemCount; ++k) {
         ScreenItem& it = ScreenItems[k];
-        it.Caption1Colour = normal;
-        it.Caption2Colour = normal;
-        it.Caption3Colour = normal;
         it.Caption4Colour = normal;
-        it.ValueColour = normal;
-        it.Caption1Align = 0;
         it.ValueAlign = 1;
         it.Caption2Align = 1;
         it.Caption3Align = 1;

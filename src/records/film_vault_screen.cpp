@@ -130,20 +130,6 @@ void ShowYearLabel() {
     if (PictureBox* strip = Hooks.SubMenu) strip->SetVisible(true);
 }
 
-// The player's dimmed office picture behind an opened film, once per screen.
-void LoadDimmedBackground() {
-    if (CurGame.FreewayUp.isSet()) return;
-    CurGame.FreewayUp = true;
-    char name[16];
-    std::snprintf(name, sizeof name, "offcD%02d.bmp", CurPlayer);
-    std::string file = name;
-    std::string folder = DataPath + "\\PicDim\\";
-    FileExistsInFolder(file, folder);
-    PictureBox* mb0 = Panel(0);
-    if (!mb0) return;
-    if (folder.empty() || !mb0->LoadPicture(folder)) mb0->ClearPicture();
-}
-
 }  // namespace
 
 std::string VaultRowText(const ProjectRec& film, int sortColumn) {
@@ -262,7 +248,7 @@ void OpenVaultFilmBreakdown(int n) {
     // A record that cannot be read (text 946 said so) leaves the open film as it was.
     if (!ReadVaultFilm(n)) return;
     if (PictureBox* strip = Hooks.SubMenu; strip && !strip->Visible()) strip->SetVisible(true);
-    LoadDimmedBackground();
+    LoadDimmedFilmBackground();
     const int last = std::min(kSequelTab, SubMenuTextCount() - 1);
     for (int i = 1; i <= last; ++i) SubMenuText(i).Visible = true;
     if (HasTab(kSequelTab)) {

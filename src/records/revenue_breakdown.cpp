@@ -346,9 +346,9 @@ void ResetRows(Colour normal) {
     }
 }
 
-// The player's dimmed office picture, loaded once until the next screen change clears the
-// flag; an empty background when the file is missing or unreadable.
-void LoadBackground() {
+}  // namespace
+
+void LoadDimmedFilmBackground() {
     if (CurGame.FreewayUp.isSet()) return;
     CurGame.FreewayUp = true;
     char name[16];
@@ -361,6 +361,8 @@ void LoadBackground() {
     if (folder.empty() || !mb0->LoadPicture(folder)) mb0->ClearPicture();
     mb0->SetAutoRedraw(true);
 }
+
+namespace {
 
 // Waits, with only the breakdown's tab on the strip and the menu bar deaf, until the player
 // picks the tab (the tab router sets UserChoice to 1 while WorkText is "Breakdown").
@@ -381,7 +383,7 @@ void WaitForTab() {
 }  // namespace
 
 void OpenRevenueBreakdown() {
-    LoadBackground();
+    LoadDimmedFilmBackground();
     ResetReportItems(ViewerColour(1, NormalColor));
     LayOut();
     DrawRevenueBreakdown();

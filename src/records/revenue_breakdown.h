@@ -8,6 +8,9 @@ namespace velmora {
 // the player picks its tab.
 constexpr int kBreakdownWaitChoice = 1929;
 
+// The player's dimmed office picture on mb(0), loaded once until the next screen change
+// clears FreewayUp; an empty background when the file is missing or unreadable.
+void LoadDimmedFilmBackground();
 // Loads the background, lays out the three columns and draws the breakdown of CurProject
 // (role talent ids from the vault buffer OtherProject).
 void OpenRevenueBreakdown();
