@@ -26,6 +26,7 @@
 #include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
 #include "app/window_input.h"
+#include "assistant/assistant_form_window.h"
 #include "core/error_trace.h"
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -310,6 +311,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     // start those afresh).
     InstallMainMenuHandlers();
     InstallMinimumBidWindow(this);
+    InstallAssistantFormWindow(this);
     InstallSettingPickerWindow(this);
     InstallGenreRuleHooks();
     InstallWindowInput();

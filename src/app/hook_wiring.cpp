@@ -5,6 +5,7 @@
 #include "app/startup_hooks.h"
 #include "app/window_input.h"
 #include "assistant/assistant_help.h"
+#include "assistant/assistant_window.h"
 #include "assistant/manual_window.h"
 #include "base/money.h"
 #include "core/hooks.h"
@@ -46,6 +47,7 @@ void InstallDefaultHooks() {
         }
     };
     Hooks.ShowAsstHelp = [](int n) { ShowAsstHelp(n); };
+    FillAssistantSlots(Hooks);
     Hooks.ClickSourceListRow = ClickSourceList;
     Hooks.LoadSavedGamePictures = [](int n) { LoadSavedGamePictures(n); };
     // The router slots of the screens built so far.

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "assistant/assistant_help.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
@@ -33,7 +34,6 @@
 
 namespace velmora {
 
-std::int16_t AsstModal = 0;
 KeyCommandServices KeyHost;
 
 namespace {
@@ -186,15 +186,7 @@ void EscapeLadder() {
 }
 
 bool DeveloperModeOn() {
-    for (std::string line : ReadTextLines("\\MstFiles\\developer.ini")) {
-        line.erase(std::remove_if(line.begin(), line.end(),
-                                  [](unsigned char c) { return std::isspace(c); }),
-                   line.end());
-        std::transform(line.begin(), line.end(), line.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (line == "developermode=1") return true;
-    }
-    return false;
+    return DeveloperDataFolder();
 }
 
 void HandleMainKeys(int keyCode) {

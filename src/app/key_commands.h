@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "assistant/assistant_form.h"
 #include "base/money.h"
 
 namespace velmora {
@@ -30,7 +31,6 @@ enum KeyCode : int {
 // has its own (GameOverNewsDone, turn/game_over.h). (InDiscover and
 // InNegotiation are the routers' mode flags; casting state and the current role come through
 // the pop-up panel's host.)
-extern std::int16_t AsstModal;      // -1 while an assistant procedure shows the assistant
 
 // The screens, windows and ledger the commands reach; each owner installs its entry.
 struct KeyCommandServices {

@@ -29,7 +29,7 @@
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "setup/dimmed_office.h"
-#include "ui/assistant_window_layout.h"
+#include "assistant/assistant_form.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"

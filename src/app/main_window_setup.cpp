@@ -5,7 +5,7 @@
 #include "core/game_records.h"
 #include "core/startup_files.h"
 #include "gfx/menu_bar.h"
-#include "ui/assistant_window_layout.h"
+#include "assistant/assistant_form.h"
 #include "ui/main_window_layout.h"
 #include "ui/tab_sets.h"
 

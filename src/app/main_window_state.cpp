@@ -5,7 +5,7 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
-#include "ui/assistant_window_layout.h"
+#include "assistant/assistant_form.h"
 #include "ui/main_window_layout.h"
 #include "ui/text_entry_style.h"
 #include "ui/window_chrome.h"

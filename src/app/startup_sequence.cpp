@@ -33,7 +33,7 @@
 #include "setup/game_files.h"
 #include "setup/master_files.h"
 #include "setup/saved_games.h"
-#include "ui/assistant_window_layout.h"
+#include "assistant/assistant_form.h"
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
 #include "ui/screen_items.h"

@@ -1,6 +1,9 @@
 // The assistant's help records.
 #include "assistant/assistant_help.h"
 
+#include <cctype>
+#include <set>
+
 #include "assistant/help_text.h"
 #include "base/runtime_error.h"
 #include "core/code_texts.h"
@@ -8,7 +11,14 @@
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "assistant/assistant_form.h"
+#include "assistant/assistant_window.h"
+#include "assistant/placeholder_codes.h"
+#include "base/text_utils.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "ui/player_wait.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -19,44 +29,177 @@ bool AsstActionsUp = false;
 
 namespace {
 
-// True when help record n offers two actions. A record that cannot be read offers none.
-bool IsQuestionRecord(int n) {
+constexpr const char* kCrLf = "\r\n";
+
+// Reads help record n into CurHelp; a record that cannot be read is a blank one.
+void ReadOrBlank(int n) {
     try {
         ReadHelpRecord(n);
     } catch (const RuntimeError&) {
-        return false;
+        CurHelp = HelpRec{};
     }
-    return !CurHelp.Questions[1].trimmed().empty() && !CurHelp.Questions[2].trimmed().empty();
 }
 
-// Waits for the player to pick one of the two actions.
+void AppendLine(std::string& t, const std::string& text, const char* breaks) {
+    if (text.empty()) return;
+    t += text;
+    t += breaks;
+}
+
+// Waits for the player to pick one of the two actions, the window held modal; when no answer
+// can come UserChoice keeps its value.
 void AwaitAsstAnswer() {
     const int before = UserChoice;
     UserChoice = -1;
+    AsstActionsUp = true;
+    AsstModal = -1;
+    AsstForm.Visible = true;
+    AsstForm.Modal = true;
+    AsstForm.Topmost = false;
     const bool answered =
         WaitForPlayer({"assistant question", [] { return UserChoice == 0 || UserChoice == 1; },
-                       [] { return AsstActionsUp; }});
+                       [] { return AsstActionsUp && AsstForm.Visible; }});
+    AsstForm.Visible = false;
+    AsstForm.Modal = false;
+    AsstModal = 0;
+    AsstActionsUp = false;
     if (!answered) UserChoice = before;
+    for (WindowLabel& a : AsstForm.AsstAction) a.Caption.clear();
+    AsstForm.AsstExit[1].Visible = true;
+    BusyPointer = false;
+}
+
+// Shows the window modally over the main window with the exit labels as they stand; then
+// the picture-choice label comes back.
+void ShowModal(const char* waitName) {
+    ShowAsstModal(waitName);
+    AsstForm.AsstExit[1].Visible = true;
+    BusyPointer = false;
 }
 
 }  // namespace
 
-void ShowAsstHelp(int n) {
-    // The assistant window grows here: filling in the record's placeholders and showing it.
+int ShowAsstHelp(int n) {
     if (n == 0) n = 100;
     AsstHelpShown.push_back(n);
-    if (IsQuestionRecord(n)) AwaitAsstAnswer();
+    ReadOrBlank(n);
+    AssistantWindowState& w = AsstForm;
+    for (WindowLabel& a : w.AsstAction) {
+        a.Width = 2;
+        a.Visible = false;
+        a.Caption.clear();
+    }
+    LovePicBox().SetVisible(false);
+    AsstPicBox().SetVisible(true);
+    for (WindowLabel& e : w.AsstExit) e.Visible = true;
+    w.AsstLabel.Caption.clear();
+    w.AsstLabel.Height = 10;
+
+    std::string t;
+    AppendLine(t, CurHelp.Title.trimmed(), "\r\n\r\n");
+    AppendLine(t, CurHelp.SubTitle.trimmed(), "\r\n\r\n");
+    AppendLine(t, CurHelp.Body.trimmed(), kCrLf);
+    // The continuation chain ends at a record outside the file's numbers or one already read.
+    std::set<int> read{n};
+    while (CurHelp.Extension > 0) {
+        const int next = CurHelp.Extension;
+        if (next > kHelpRecords || !read.insert(next).second) break;
+        n = next;
+        ReadOrBlank(n);
+        AppendLine(t, CurHelp.Body.trimmed(), kCrLf);
+    }
+    if (CurHelp.Parse.get() == -1) ExpandAsstCodes(n, t);
+
+    // The questions of the record the expansion leaves in the buffer decide the actions.
+    const std::string q1 = CurHelp.Questions[1].trimmed();
+    const std::string q2 = CurHelp.Questions[2].trimmed();
+    const bool actions = !q1.empty() && !q2.empty();
+    if (actions) {
+        CurHelp.Modal = Flag::True;
+        w.AsstAction[0].Caption = q1;
+        w.AsstAction[1].Caption = q2;
+        PlaceAsstActionLabels();
+    }
+    const bool modal = CurHelp.Modal.get() == -1;
+    // Without the window (no start-up yet) only a question waits for its answer.
+    if (!w.Loaded) {
+        if (actions) AwaitAsstAnswer();
+        return n;
+    }
+    if (CurHelp.Modal.get() == 0) t = TrimBlanks(t) + "\r\n\r\n" + GetDictText(390);
+
+    w.AsstLabel.Visible = false;
+    w.AsstLabel.Caption = t;
+    PrepareAsstWindow();
+    LayoutAsstLabels();
+    w.DevMark = DeveloperDataFolder() ? "#" + std::to_string(n) : std::string();
+    DoEvents();
+    w.AsstLabel.Visible = true;
+    w.AsstFrmVisible = true;
+    w.AsstExit[2].Visible = true;
+    AsstPicBox().SetVisible(true);
+    AsstModal = 0;
+    // A window already up only takes the new text.
+    if (w.Visible) return n;
+    if (modal) {
+        w.Caption = GetDictText(10);
+        if (actions) {
+            for (WindowLabel& e : w.AsstExit) e.Visible = false;
+            for (WindowLabel& a : w.AsstAction) a.Visible = true;
+            AwaitAsstAnswer();
+        } else {
+            ShowModal("assistant window");
+        }
+    } else {
+        ShowAsstModeless();
+    }
+    DoEvents();
+    return n;
 }
 
 void ShowAsstMessage(const std::string& text) {
-    // The assistant window grows here: showing the text beside the assistant's picture.
     AsstMessageShown = text;
+    if (!AsstForm.Loaded) return;
+    AssistantWindowState& w = AsstForm;
+    for (WindowLabel& a : w.AsstAction) a.Visible = false;
+    LovePicBox().SetVisible(false);
+    AsstPicBox().SetVisible(true);
+    w.AsstLabel.Caption.clear();
+    std::string s = text;
+    if (UserChoice == 1322) s += "\r\n\r\n" + GetDictText(1253);
+    PrepareAsstWindow();
+    LoadAsstPicture();
+    LayoutAsstLabels();
+    w.AsstLabel.Caption = s;
+    LayoutAsstLabels();
+    w.AsstLabel.Visible = true;
+    w.AsstExit[0].Visible = false;
+    w.AsstExit[1].Visible = false;
+    w.AsstExit[2].Visible = true;
+    w.AsstFrmVisible = true;
+    w.Caption.clear();
+    ShowModal("assistant window");
 }
 
 void ShowAsstPrompt(const std::string& text, [[maybe_unused]] int mode) {
-    // The assistant window grows here: the text beside the assistant's picture, shown modally
-    // with the close label for mode 0.
     AsstPromptShown = text;
+    if (!AsstForm.Loaded) return;
+    AssistantWindowState& w = AsstForm;
+    w.AsstLabel.Caption = text;
+    PrepareAsstWindow();
+    LoadAsstPicture();
+    LayoutAsstLabels();
+    w.AsstFrmVisible = true;
+    w.AsstLabel.Visible = true;
+    w.AsstExit[1].Visible = false;
+    // Hidden first, so that it can be shown modally.
+    if (w.Visible) w.Visible = false;
+    AsstPicBox().SetVisible(true);
+    LovePicBox().SetVisible(false);
+    w.AsstExit[2].Visible = true;
+    for (WindowLabel& a : w.AsstAction) a.Visible = false;
+    ShowAsstModal();
+    BusyPointer = false;
 }
 
 void ShowAsstProjectItemCosts() {
@@ -69,7 +212,32 @@ void ShowAsstProjectItemCosts() {
     }
     text +=
         "\r\n\r\n" + GetDictText(600) + DictMark315 + " " + FormatMoney(CurProject.HireTableTotal);
-    ShowAsstMessage(text);
+    AsstMessageShown = text;
+    AssistantWindowState& w = AsstForm;
+    if (!w.Loaded) return;
+    PrepareAsstWindow();
+    LoadAsstPicture();
+    w.AsstLabel.Caption = text;
+    LayoutAsstLabels();
+    for (WindowLabel& a : w.AsstAction) a.Visible = false;
+    w.AsstFrmVisible = true;
+    w.AsstLabel.Visible = true;
+    if (w.Visible) return;
+    w.AsstExit[0].Visible = false;
+    w.AsstExit[1].Visible = false;
+    w.AsstExit[2].Visible = true;
+    ShowModal("assistant window");
+}
+
+bool DeveloperDataFolder() {
+    for (std::string line : ReadTextLines("\\MstFiles\\developer.ini")) {
+        std::string squeezed;
+        for (const char c : line)
+            if (!std::isspace(static_cast<unsigned char>(c)))
+                squeezed += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (squeezed == "developermode=1") return true;
+    }
+    return false;
 }
 
 void ResetAssistantHelp() {

@@ -1,30 +1,80 @@
-// Showing and hiding the assistant window from the screens that open their own windows over it,
-// and the window's picture chooser.
+// The assistant window's operations: readying it for the assistant or the companion, its two
+// widths, laying out the text and the action labels, the labels' presses and releases, the
+// picture picker, the companion's line, the keys and the close with its refresh of the screen
+// beneath. The window on screen shows AsstForm and passes its input here.
 #pragma once
 
 #include <string>
 
 namespace velmora {
 
-// -1: the picture chooser lists assistant pictures; 0: companion pictures.
+struct HookTable;
+
+// -1: the window works for the assistant; 0: for the companion.
 extern int AsstMode;
-// The folder the picture chooser lists (under the data folder), and whether it is shown.
-extern std::string AsstPickerFolder;
-extern bool AsstPickerShown;
 
 // Hides the assistant window when it is visible (every opener of the saved-game window and of
 // the companion-lines editor calls it first).
 void HideAssistantWindow();
-
-// The assistant window's own close: hides the window and its picture chooser, then redraws
-// the screen beneath when that screen asks for it (the agenda).
+// Readies the window for an assistant text (exit captions, hire label, width, picture); shows
+// nothing and leaves the text and the action labels alone.
+void PrepareAsstWindow();
+// The same for the companion.
+void PrepareLoveWindow();
+// Mode 1: the narrow window (372), text only; any other mode the wide one (724) with the picture.
+void SetAsstWindowWidth(int mode);
+// Lays out AsstLabel and the non-empty action labels under it, and the scroll bar (shown when
+// the content's bottom passes 450). Never changes whether an action label is visible.
+void LayoutAsstLabels();
+// Sizes both action labels to their captions and centres them under AsstLabel.
+void PlaceAsstActionLabels();
+// The scroll bar moved to value: the text and the visible action labels follow.
+void AsstScrolled(int value);
+// Loads the assistant's picture (the first human player's for UserChoice 5423, the current
+// player's while a game runs, else the stock picture) into AsstPic.
+void LoadAsstPicture();
+// Loads the companion's picture into AsstPic.
+void LoadLovePicture();
+// Switches between the wide and the narrow window and keeps the choice in the player record.
+void ToggleAsstPicture();
+// Points the picture picker at \PicAsst (AsstMode -1) or \PicLove, "*.jpg;*.bmp", and shows it.
+void ShowAsstPictureList();
+// A click on picture `index` of the picker's list: previews it.
+void AsstFileClicked(int index);
+// Shows a random companion line (menu-bar entry 20), modally when the window is hidden.
+void PickLoveLine();
+// The window's own close: hides it and its picker, then refreshes the screen beneath.
 void CloseAssistantWindow();
 
-// Points the picture chooser at \PicAsst (AsstMode -1) or \PicLove, pictures "*.jpg;*.bmp",
-// and shows it.
-void ShowAsstPictureList();
+// Shows the window as it stands, modally over the main window: AsstModal is -1 until the
+// player closes it or picks an action (the player-answer wait `waitName`).
+void ShowAsstModal(const char* waitName = "assistant window");
+// Shows the window as it stands, without waiting, on top of the main window.
+void ShowAsstModeless();
 
-// Returns the chooser and the mode to their start values.
+// The label-button idiom: a press at screen point (x, y) on a label, and the release; true
+// when the release counts as inside (from the press point: x within the label's width, y
+// less than 22 below).
+struct LabelPress {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    bool pressed = false;
+};
+extern LabelPress AsstPress;
+bool ReleaseInside(const LabelPress& press, int x, int y);
+
+// The window's labels: the kind and index of each, for presses and releases.
+enum class AsstLabelKind { Exit, Action, Picker };
+void AsstLabelDown(AsstLabelKind kind, int index, int screenX, int screenY);
+void AsstLabelUp(AsstLabelKind kind, int index, int screenX, int screenY);
+// A key released over the window (Windows key code); returns the code left (0 when used).
+int AsstFormKeyUp(int keyCode);
+
+// Fills the assistant's slots of the hook table.
+void FillAssistantSlots(HookTable& h);
+
+// Returns the window's operations to their start values.
 void ResetAssistantWindow();
 
 }  // namespace velmora

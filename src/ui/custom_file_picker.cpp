@@ -14,7 +14,6 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "ui/assistant_window_layout.h"
 #include "ui/file_chooser.h"
 #include "ui/screen_modes.h"
 #include "ui/window_chrome.h"

@@ -23,7 +23,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
-#include "ui/assistant_window_layout.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 
@@ -324,8 +323,6 @@ void CloseAllAndExit(int status) {
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Velmora: the sound device did not close: %s\n", e.what());
     }
-    AsstForm.Visible = false;
-    AsstForm.Loaded = false;
     if (Hooks.UnloadAssistantWindow) Hooks.UnloadAssistantWindow();
     if (Hooks.UnloadMainWindow) Hooks.UnloadMainWindow();
     EndProgram(status);

@@ -12,7 +12,7 @@
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/program.h"
-#include "ui/assistant_window_layout.h"
+#include "assistant/assistant_form.h"
 #include "ui/main_window_layout.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"

@@ -6,6 +6,7 @@
 
 #include "agenda_fixture.h"
 #include "assistant/assistant_help.h"
+#include "assistant/assistant_form.h"
 #include "assistant/assistant_window.h"
 #include "core/dictionary.h"
 #include "core/registers.h"
@@ -245,14 +246,14 @@ TEST_F(AgendaScreen, TheAssistantButtonOpensThePictureChooserAndTheGeneralHelp) 
     ResetAssistantHelp();
     Click(kAssistantItem);
     EXPECT_EQ(AsstMode, -1);
-    EXPECT_TRUE(AsstPickerShown);
-    EXPECT_EQ(AsstPickerFolder, "\\PicAsst");
+    EXPECT_TRUE(AsstForm.Picture1Visible);
+    EXPECT_EQ(AsstForm.File1.Folder, DataPath + "\\PicAsst");
     ASSERT_FALSE(AsstHelpShown.empty());
     EXPECT_EQ(AsstHelpShown.back(), 100);
     // Closing the assistant draws the agenda again.
     ScreenItems[2].Caption1 = "mark";
     CloseAssistantWindow();
-    EXPECT_FALSE(AsstPickerShown);
+    EXPECT_FALSE(AsstForm.Picture1Visible);
     EXPECT_EQ(ItemText(ScreenItems[2].Caption1), "");
 }
 

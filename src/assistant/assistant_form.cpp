@@ -1,5 +1,5 @@
-// Laying out the assistant window at start-up.
-#include "ui/assistant_window_layout.h"
+// The assistant window's state, and laying it out at start-up.
+#include "assistant/assistant_form.h"
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -11,6 +11,17 @@
 namespace velmora {
 
 AssistantWindowState AsstForm;
+std::int16_t AsstModal = 0;
+
+PictureBox& AsstPicBox() {
+    static PictureBox box("AsstPic", 350, 450);
+    return box;
+}
+
+PictureBox& LovePicBox() {
+    static PictureBox box("LovePic", 350, 450);
+    return box;
+}
 
 namespace {
 
@@ -54,6 +65,26 @@ void LoadAssistantWindow() {
     w.LovePic = {372, 32, 350, 450};
     w.Picture1 = {2, 2, 350, 450};
     w.AsstVS = {w.AsstFrm.right(), 32, 20, 450};
+    for (PictureBox* box : {&AsstPicBox(), &LovePicBox()}) {
+        box->Move(372, 32, 350, 450);
+        box->SetVisible(false);
+    }
+    WindowLabel& text = w.AsstLabel;
+    text.Font = FontSpec{};
+    text.Font.name = MainFontName;
+    text.Font.size = 10;
+    text.Font.bold = true;
+    text.ForeColor = CurGame.TextColor;
+    text.Left = 5;
+    text.Top = 5;
+    text.Width = 330;
+    text.Height = 10;
+    for (WindowLabel& a : w.AsstAction) {
+        a.Font = text.Font;
+        a.ForeColor = CurGame.TextColor;
+        a.Width = 2;
+        a.Visible = false;
+    }
 
     const bool showsPicture =
         CurPlayer < 1 || CurPlayer > 10 || Players[CurPlayer].AssistantSettings[1].get() == -1;
@@ -99,8 +130,19 @@ void LoadAssistantWindow() {
     hire.Visible = true;
 }
 
+void UnloadAssistantForm() {
+    AsstForm.Visible = false;
+    AsstForm.Loaded = false;
+}
+
 void ResetAssistantWindowLayout() {
     AsstForm = AssistantWindowState{};
+    AsstModal = 0;
+    for (PictureBox* box : {&AsstPicBox(), &LovePicBox()}) {
+        box->ClearPicture();
+        box->Move(372, 32, 350, 450);
+        box->SetVisible(false);
+    }
     Hooks.DrawAssistantBackground = nullptr;
 }
 
