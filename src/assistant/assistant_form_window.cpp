@@ -191,9 +191,12 @@ class AssistantFormWindow : public QWidget {
         }
         if (files_->currentRow() != list.Selected) files_->setCurrentRow(list.Selected);
         for (int n = 0; n < 2; ++n) ShowLabel(pick_[n], w.Label1[n], false);
+        // The picker panel lies over the exit labels while it is open.
         picker_->setVisible(w.Picture1Visible);
-        if (w.Picture1Visible) picker_->raise();
-        for (AsstLabelWidget* e : exit_) e->raise();
+        if (w.Picture1Visible)
+            picker_->raise();
+        else
+            for (AsstLabelWidget* e : exit_) e->raise();
         if (devMark_ != w.DevMark) {
             devMark_ = w.DevMark;
             update();

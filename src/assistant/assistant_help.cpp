@@ -36,7 +36,12 @@ void ReadOrBlank(int n) {
     try {
         ReadHelpRecord(n);
     } catch (const RuntimeError&) {
-        CurHelp = HelpRec{};
+        HelpRec blank;
+        blank.Title = "";
+        blank.SubTitle = "";
+        blank.Body = "";
+        for (int q = 1; q <= 4; ++q) blank.Questions[q] = "";
+        CurHelp = blank;
     }
 }
 

@@ -273,6 +273,19 @@ void PlaceAsstActionLabels() {
     }
 }
 
+void SetAsstScrollBar(int contentBottom) {
+    AssistantWindowState& w = AsstForm;
+    w.Scroll.Value = 0;
+    w.Scroll.Visible = contentBottom > kTextAreaHeight;
+    if (!w.Scroll.Visible) return;
+    w.AsstVS = {354, 32, 16, kTextAreaHeight};
+    static PictureBox measure("AsstMeasure", 1, 1);
+    measure.SetFont(w.AsstLabel.Font);
+    w.Scroll.SmallChange = measure.TextHeight("1");
+    w.Scroll.LargeChange = w.AsstFrm.height;
+    w.Scroll.Max = contentBottom - w.AsstFrm.height;
+}
+
 void LayoutAsstLabels() {
     AssistantWindowState& w = AsstForm;
     WindowLabel& text = w.AsstLabel;
@@ -295,19 +308,7 @@ void LayoutAsstLabels() {
         above = a.Top + a.Height;
         bottom = above;
     }
-    if (bottom > kTextAreaHeight) {
-        w.AsstVS = {354, 32, 16, kTextAreaHeight};
-        w.Scroll.Visible = true;
-        static PictureBox measure("AsstMeasure", 1, 1);
-        measure.SetFont(text.Font);
-        w.Scroll.SmallChange = measure.TextHeight("1");
-        w.Scroll.LargeChange = w.AsstFrm.height;
-        w.Scroll.Max = bottom - w.AsstFrm.height;
-        w.Scroll.Value = 0;
-    } else {
-        w.Scroll.Visible = false;
-        w.Scroll.Value = 0;
-    }
+    SetAsstScrollBar(bottom);
     w.AsstFrmVisible = true;
     text.Opaque = false;
 }

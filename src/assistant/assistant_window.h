@@ -26,6 +26,9 @@ void SetAsstWindowWidth(int mode);
 // Lays out AsstLabel and the non-empty action labels under it, and the scroll bar (shown when
 // the content's bottom passes 450). Never changes whether an action label is visible.
 void LayoutAsstLabels();
+// The scroll bar for a content bottom: shown, 16 wide at 354, when it passes 450 (its maximum
+// the overflow, small change a line, large change the text area's height); else hidden.
+void SetAsstScrollBar(int contentBottom);
 // Sizes both action labels to their captions and centres them under AsstLabel.
 void PlaceAsstActionLabels();
 // The scroll bar moved to value: the text and the visible action labels follow.

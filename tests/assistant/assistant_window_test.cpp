@@ -1,0 +1,476 @@
+// The assistant window: how help records, messages and reports show in it, its layout rules,
+// label releases and keys, the picture picker, the companion's line, the close refresh and the
+// franchise report; and renders of the window on screen.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+#include <QString>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <cstring>
+#include <filesystem>
+
+#include "../app/main_window_fixture.h"
+#include "../events/award_fixture.h"
+#include "assistant/assistant_form.h"
+#include "assistant/assistant_form_window.h"
+#include "assistant/assistant_help.h"
+#include "assistant/assistant_window.h"
+#include "assistant/franchise_report.h"
+#include "assistant/help_text.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "platform/random.h"
+#include "records/film_vault_file.h"
+#include "turn/agenda_screen.h"
+#include "ui/player_wait.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+// One record of the fixture help file.
+struct HelpSpec {
+    int n;
+    std::string title;
+    std::string body;
+    int modal = 0;
+    int extension = 0;
+    std::string q1 = {};
+    std::string q2 = {};
+};
+
+void WriteHelp(const std::vector<HelpSpec>& records) {
+    std::string bytes(static_cast<std::size_t>(kHelpRecords) * kHelpRecLen, ' ');
+    for (const HelpSpec& r : records) {
+        HelpRec rec;
+        rec.Title = r.title;
+        rec.SubTitle = "";
+        rec.Body = r.body;
+        rec.Parse = Flag::False;
+        rec.Extension = static_cast<std::int16_t>(r.extension);
+        rec.ExtensionOf = 0;
+        rec.Modal = r.modal == -1 ? Flag::True : Flag::False;
+        for (int q = 1; q <= 4; ++q) rec.Questions[q] = "";
+        rec.Questions[1] = r.q1;
+        rec.Questions[2] = r.q2;
+        std::memcpy(bytes.data() + static_cast<std::size_t>(r.n - 1) * kHelpRecLen,
+                    RecordBytes(rec), kHelpRecLen);
+    }
+    WriteDataFile("MstFiles/qvr_help.dat", bytes);
+}
+
+struct AssistantWindowTest : MainWindowFixture {
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        std::map<int, std::string> t = MainWindowTexts();
+        for (int n : {10, 322, 327, 328, 329, 330, 390, 499, 557, 600, 661, 662, 756, 1213, 1214,
+                      1253})
+            t[n] = "T" + std::to_string(n);
+        WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(t, 2200));
+        OpenGameDict();
+        LoadDictMarks();
+        CurGame.TextColor = RGB(255, 255, 255);
+        CurGame.HiliteColor = RGB(255, 0, 0);
+        LoadAssistantWindow();
+    }
+    // The script answers every wait: by the action given (0 or 1), or by closing (-1).
+    void Answer(int action) {
+        SetPlayerWaitScript([this, action](std::string_view name) {
+            waits.emplace_back(name);
+            seenActions = AsstForm.AsstAction[0].Visible && AsstForm.AsstAction[1].Visible;
+            seenExits = AsstForm.AsstExit[2].Visible;
+            seenCaption = AsstForm.Caption;
+            seenText = AsstForm.AsstLabel.Caption;
+            if (action >= 0) {
+                const WindowLabel& l = AsstForm.AsstAction[static_cast<std::size_t>(action)];
+                AsstLabelDown(AsstLabelKind::Action, action, 100, 100);
+                AsstLabelUp(AsstLabelKind::Action, action, 100 + l.Width / 2, 110);
+            } else {
+                CloseAssistantWindow();
+            }
+        });
+    }
+    std::vector<std::string> waits;
+    bool seenActions = false;
+    bool seenExits = false;
+    std::string seenCaption;
+    std::string seenText;
+};
+
+TEST_F(AssistantWindowTest, HelpRecordsShowModallyOrOnTopByTheirQuestionsAndModalFlag) {
+    WriteHelp({{3, "Plain", "Body three"},
+               {4, "Modal", "Body four", -1},
+               {5, "Ask", "Shall we?", 0, 0, "Yes", "No"},
+               {6, "Half", "One question", 0, 0, "Only one", ""}});
+    const struct {
+        int record;
+        bool visibleBefore;
+        int answer;  // the script: 0/1 an action, -1 close
+        bool modal;  // a wait was asked
+        bool actions;
+        bool text390;
+        int choice;  // UserChoice after (77 = kept)
+    } cases[] = {
+        {3, false, -1, false, false, true, 77},
+        {4, false, -1, true, false, false, 77},
+        {5, false, 1, true, true, false, 1},
+        {5, false, 0, true, true, false, 0},
+        {6, false, -1, false, false, true, 77},  // one question offers nothing
+        // A window already up only takes the new text: no wait, no labels.
+        {5, true, 1, false, false, false, 77},
+        {4, true, -1, false, false, false, 77},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.record << (c.visibleBefore ? " over an open window" : ""));
+        waits.clear();
+        AsstForm.Visible = c.visibleBefore;
+        AsstForm.Caption.clear();
+        UserChoice = 77;
+        Answer(c.answer);
+        ShowAsstHelp(c.record);
+        EXPECT_EQ(!waits.empty(), c.modal);
+        if (c.modal) {
+            EXPECT_EQ(seenActions, c.actions);
+            EXPECT_EQ(seenExits, !c.actions);  // a question hides the exit labels
+            EXPECT_EQ(seenCaption, "T10");
+            EXPECT_FALSE(AsstForm.Visible);  // the answer or the close ended the show
+            EXPECT_EQ(AsstModal, 0);
+        }
+        const std::string& text = c.modal ? seenText : AsstForm.AsstLabel.Caption;
+        EXPECT_EQ(text.size() >= 4 && text.substr(text.size() - 4) == "T390", c.text390) << text;
+        EXPECT_EQ(UserChoice, c.choice);
+        if (!c.modal && !c.visibleBefore) {
+            EXPECT_TRUE(AsstForm.Visible && AsstForm.Topmost);
+        }
+    }
+}
+
+TEST_F(AssistantWindowTest, ContinuationChainsEndAtZeroAtARepeatAndOutsideTheFile) {
+    WriteHelp({{100, "General", "Default help"},
+               {3, "Start", "First part", 0, 5},
+               {5, "", "Second part", -1, 0, "Go", "Stay"},
+               {6, "Loop", "Six", 0, 7},
+               {7, "", "Seven", 0, 6},
+               {8, "Far", "Eight", 0, 1600}});
+    Answer(1);
+    EXPECT_EQ(ShowAsstHelp(3), 5);
+    // The last record's flags and questions decide: a question, shown modally.
+    EXPECT_EQ(AsstForm.AsstLabel.Caption, "Start\r\n\r\nFirst part\r\nSecond part\r\n");
+    EXPECT_EQ(UserChoice, 1);
+    SetPlayerWaitScript(nullptr);
+    AsstForm.Visible = false;
+    EXPECT_EQ(ShowAsstHelp(6), 7);  // 6, 7, then 6 again: the cycle stops
+    EXPECT_EQ(AsstForm.AsstLabel.Caption, "Loop\r\n\r\nSix\r\nSeven\r\n\r\n\r\nT390");
+    AsstForm.Visible = false;
+    EXPECT_EQ(ShowAsstHelp(8), 8);  // 1,600 lies outside the file's 1,500 records
+    AsstForm.Visible = false;
+    EXPECT_EQ(ShowAsstHelp(0), 100);
+    EXPECT_EQ(AsstHelpShown.back(), 100);
+}
+
+TEST_F(AssistantWindowTest, LayoutScrollBarActionCentringAndTheReleaseRule) {
+    SetAsstScrollBar(450);
+    EXPECT_FALSE(AsstForm.Scroll.Visible);
+    SetAsstScrollBar(451);
+    EXPECT_TRUE(AsstForm.Scroll.Visible);
+    EXPECT_EQ(AsstForm.Scroll.Max, 1);
+    EXPECT_EQ(AsstForm.AsstVS, (PixelRect{354, 32, 16, 450}));
+
+    // An action caption of odd width is centred with the half truncated.
+    WindowLabel& a = AsstForm.AsstAction[0];
+    std::string caption = "I";
+    for (a.Caption = caption; AutoSizeLabel(a), a.Width % 2 == 0; a.Caption = caption += "i") {
+    }
+    AsstForm.AsstAction[1].Caption = "Second";
+    AsstForm.AsstLabel.Caption = "Some text";
+    LayoutAsstLabels();
+    EXPECT_EQ(a.Left, 175 - (a.Width - 1) / 2);
+    EXPECT_EQ(a.Top, AsstForm.AsstLabel.Top + AsstForm.AsstLabel.Height + 10);
+    EXPECT_EQ(AsstForm.AsstAction[1].Top, a.Top + a.Height + 10);
+
+    // The release counts from the press point: x within the width, y less than 22 below.
+    const LabelPress press{100, 200, 40, true};
+    const struct {
+        int x, y;
+        bool inside;
+    } releases[] = {{100, 200, true},  {140, 200, true},  {141, 200, false}, {99, 200, false},
+                    {100, 221, true},  {100, 222, false}, {100, 199, false}};
+    for (const auto& r : releases)
+        EXPECT_EQ(ReleaseInside(press, r.x, r.y), r.inside) << r.x << "," << r.y;
+
+    // A press on an exit label closes the picker even when the release falls outside.
+    AsstForm.Picture1Visible = true;
+    AsstLabelDown(AsstLabelKind::Exit, 1, 10, 10);
+    EXPECT_FALSE(AsstForm.Picture1Visible);
+    EXPECT_EQ(AsstForm.AsstExit[1].ForeColor, CurGame.HiliteColor);
+    AsstLabelUp(AsstLabelKind::Exit, 1, 10, 40);
+    EXPECT_FALSE(AsstForm.Picture1Visible);
+    EXPECT_EQ(AsstForm.AsstExit[1].ForeColor, CurGame.HiliteColor);
+}
+
+TEST_F(AssistantWindowTest, KeysByModeModalFlagAndTheCloseCode) {
+    const struct {
+        int mode, modal, choice, key;
+        bool closes;
+    } cases[] = {
+        {0, -1, 5, 27, true},      {0, -1, 5, 32, true},     {-1, -1, 5, 27, false},
+        {-1, -1, 1322, 32, true},  {-1, 0, 5, 27, true},     {-1, 0, 5, 65, false},
+        {-1, -1, 1322, 65, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.modal << " " << c.choice << " "
+                                        << c.key);
+        AsstForm.Visible = true;
+        AsstMode = c.mode;
+        AsstModal = static_cast<std::int16_t>(c.modal);
+        UserChoice = c.choice;
+        const int left = AsstFormKeyUp(c.key);
+        EXPECT_EQ(!AsstForm.Visible, c.closes);
+        EXPECT_EQ(left == 0, c.closes);
+    }
+}
+
+TEST_F(AssistantWindowTest, HiringAndCancellingAnAssistantPicture) {
+    WriteHelp({{1, "Hired", "Welcome"}, {2, "Kept", "No change"}});
+    WriteSolidPicture("PicAsst/alpha.bmp", 60, 80, RGB(200, 100, 50));
+    WriteSolidPicture("PicAsst/Beta.JPG", 40, 40, RGB(10, 100, 50));
+    WriteSolidPicture("PicAsst/notes.txt", 4, 4, 0);
+    std::filesystem::create_directories(DataDir() / "PicDim");
+    Players[1].DimLevel = 100;
+    PrepareAsstWindow();
+    ShowAsstPictureList();
+    const std::vector<std::string>& files = AsstForm.File1.Files;
+    ASSERT_EQ(files.size(), 2u);  // any letter case of the two kinds, nothing else
+    const int alpha = files[0] == "alpha.bmp" ? 0 : 1;
+    EXPECT_EQ(files[static_cast<std::size_t>(1 - alpha)], "Beta.JPG");
+    AsstFileClicked(alpha);
+    EXPECT_EQ(AsstPicBox().Width(), 60);  // the preview takes the picture's own size
+    AsstLabelDown(AsstLabelKind::Picker, 0, 10, 10);
+    AsstLabelUp(AsstLabelKind::Picker, 0, 12, 12);
+    EXPECT_EQ(Players[1].AssistantPicture.trimmed(), "alpha.bmp");
+    EXPECT_EQ(AsstHelpShown.back(), 1);
+    const Picture dim = Picture::Load(DataPath + "\\PicDim\\AsstDim01.bmp");
+    ASSERT_FALSE(dim.Empty());
+    EXPECT_NE(dim.Pixel(5, 5), RGB(200, 100, 50));  // darkened
+    EXPECT_FALSE(std::filesystem::exists(DataDir() / "PicDim/AsstDim01.bmp.tmp"));
+    EXPECT_FALSE(AsstForm.Picture1Visible);
+
+    // Cancel with a stored picture that has gone: the picture empties, help 2.
+    Players[1].AssistantPicture = "gone.jpg";
+    ShowAsstPictureList();
+    AsstFileClicked(1 - alpha);
+    AsstLabelDown(AsstLabelKind::Picker, 1, 10, 10);
+    AsstLabelUp(AsstLabelKind::Picker, 1, 10, 10);
+    EXPECT_TRUE(AsstPicBox().GetPicture().Empty());
+    EXPECT_EQ(AsstHelpShown.back(), 2);
+    EXPECT_EQ(Players[1].AssistantPicture.trimmed(), "gone.jpg");
+}
+
+TEST_F(AssistantWindowTest, CompanionLinesAreCountedFromTheFileAtEachPick) {
+    const auto writeLines = [](int count) {
+        std::string bytes(static_cast<std::size_t>(count) * 500, ' ');
+        for (int n = 1; n <= count; ++n) {
+            const std::string line = "Line " + std::to_string(n);
+            bytes.replace(static_cast<std::size_t>(n - 1) * 500, line.size(), line);
+        }
+        WriteDataFile("MstFiles/qvr_love.dat", bytes);
+    };
+    CurGame.LoveLineCount = 0;  // the count taken at start-up is not used
+    const struct {
+        int lines;
+        float draw;
+        std::string text;
+    } cases[] = {{0, 0.5f, ""}, {1, 0.99f, "Line 1"}, {3, 0.0f, "Line 1"}, {3, 0.7f, "Line 3"},
+                 {5, 0.9f, "Line 5"}};  // the file grew after start-up
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        writeLines(c.lines);
+        ScriptRandomDraws({c.draw});
+        AsstForm.Visible = false;
+        PickLoveLine();
+        EXPECT_EQ(AsstMessageShown, c.text);
+        EXPECT_EQ(AsstMode, 0);
+    }
+}
+
+TEST_F(AssistantWindowTest, CloseRefreshesTheScreenBeneathByItsCode) {
+    std::vector<std::string> calls;
+    Hooks.DrawProjectSummary = [&] { calls.push_back("summary"); };
+    Hooks.DrawStudioBungalows = [&] { calls.push_back("bungalows"); };
+    Hooks.DrawReleaseSummary = [&] { calls.push_back("release"); };
+    Hooks.ShowMainMenuPanel = [&] { calls.push_back("main menu"); };
+    Hooks.LoadAgentPicture = [&] { calls.push_back("agent"); };
+    Hooks.ProjectPanelUp = [] { return true; };
+    const struct {
+        int screen, page, item, helpNo;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {3, 2, 0, 100, {"summary"}},         {121, 2, 0, 100, {"summary"}},
+        {123, 1, 0, 100, {}},                {12, 0, 0, 100, {"bungalows"}},
+        {113, 0, 0, 100, {"release"}},       {105, 0, 0, 100, {"agent"}},
+        {50, 0, 4, 1002, {"main menu"}},     {3, 2, 4, 1002, {"summary"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        calls.clear();
+        CurScreen = static_cast<std::int16_t>(c.screen);
+        CurPage = static_cast<std::int16_t>(c.page);
+        CurItem = static_cast<std::int16_t>(c.item);
+        if (c.item > 0) ScreenItems[c.item].HelpNo = static_cast<std::int16_t>(c.helpNo);
+        AsstForm.Visible = true;
+        AsstForm.Picture1Visible = true;
+        AsstForm.AsstLabel.Caption = "text";
+        CloseAssistantWindow();
+        EXPECT_FALSE(AsstForm.Visible || AsstForm.Picture1Visible);
+        EXPECT_TRUE(AsstForm.AsstLabel.Caption.empty());
+        EXPECT_EQ(calls, c.expected);
+    }
+    CurScreen = 100;
+    ScreenItems[7].Inactive = -1;
+    CloseAssistantWindow();
+    EXPECT_EQ(ScreenItems[7].Inactive, 0);
+}
+
+TEST_F(AssistantWindowTest, ProjectItemCostsListEachPaymentKindAndTheTotal) {
+    CurProject = ProjectRec{};
+    ShowAsstProjectItemCosts();
+    EXPECT_EQ(AsstForm.AsstLabel.Caption, "T557\r\n\r\n\r\nT600# $0");
+    CurProject.HireCodes[1] = 1;
+    CurProject.HireAmounts[1] = Money(1000);
+    CurProject.HireCodes[3] = 3;
+    CurProject.HireAmounts[3] = Money(0);
+    CurProject.HireCodes[60] = 2;
+    CurProject.HireAmounts[60] = Money(2500000);
+    CurProject.HireTableTotal = Money(2501000);
+    AsstForm.Visible = false;
+    ShowAsstProjectItemCosts();
+    EXPECT_EQ(AsstForm.AsstLabel.Caption,
+              "T557\r\n\r\nT661# $1,000\r\nT756# $\r\nT662# $2,500,000\r\n\r\nT600# $2,501,000");
+}
+
+// Vault films: n titled "Film n", grosses, ancillaries, release date; film 1 the original.
+void WriteFranchise(const std::vector<std::pair<int, int>>& sequels, int films) {
+    std::string bytes;
+    for (int n = 1; n <= films; ++n) {
+        ProjectRec f;
+        f.Title = FilmTitle(n);
+        f.VaultNo = static_cast<std::int16_t>(n);
+        f.sqOrigVDX = n == 1 ? 0 : 1;
+        f.ReleaseYear = static_cast<std::int16_t>(2000 + n);
+        f.ReleaseMonth = 3;
+        f.RevenueA[1] = Money(n == 1 ? 1000001 : 1000 * n);
+        f.RevenueB[1] = Money(n == 1 ? 3 : 100 * n);
+        f.FranchiseValue1 = Money(10 * n);
+        f.FranchiseValue2 = Money(n);
+        if (n == 1)
+            for (const auto& [slot, no] : sequels) f.SequelVaultNos[slot] = static_cast<std::int16_t>(no);
+        bytes.append(reinterpret_cast<const char*>(RecordBytes(f)), kVaultRecLen);
+    }
+    WriteDataFile(kVaultPath, bytes);
+    OpenFilmVaultFile();
+}
+
+TEST_F(AssistantWindowTest, FranchiseReportListsTheOriginalAndItsReadableSequels) {
+    WriteFranchise({}, 1);
+    ReadVaultFilm(1);
+    std::string report = BuildFranchiseReport();
+    EXPECT_NE(report.find("ORIGINAL MOVIE\r\nFilm 1\r\n"), std::string::npos) << report;
+    // Odd grosses: each half loses its cents.
+    EXPECT_NE(report.find("Box Office: $500,001\r\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("Studio Cash Increase: $500,012\r\n"), std::string::npos) << report;
+    EXPECT_EQ(report.find("SEQUEL"), std::string::npos);
+    EXPECT_EQ(report.substr(report.size() - 9), "\r\n\r\nT1253");
+
+    // Called on a sequel, with gaps between filled slots and a slot past the vault's end.
+    WriteFranchise({{1, 2}, {3, 3}, {4, 40}, {7, 2}}, 3);
+    ReadVaultFilm(3);
+    report = BuildFranchiseReport();
+    const std::size_t s1 = report.find("SEQUEL 1\r\nFilm 2");
+    const std::size_t s3 = report.find("SEQUEL 3\r\nFilm 3");
+    const std::size_t s7 = report.find("SEQUEL 7\r\nFilm 2");
+    EXPECT_TRUE(s1 != std::string::npos && s3 > s1 && s7 > s3) << report;
+    EXPECT_EQ(report.find("SEQUEL 4"), std::string::npos);
+    EXPECT_NE(report.find("Domestic Box Office: $1,007,001\r\n"), std::string::npos) << report;
+
+    // The report gives the vault buffer back as it was, and leaves UserChoice at 1322.
+    ReadVaultFilm(3);
+    OtherProject.Title = "Changed in memory";
+    SetPlayerWaitScript([](std::string_view) { CloseAssistantWindow(); });
+    ShowFranchiseEarnings();
+    EXPECT_EQ(OtherProject.Title.trimmed(), "Changed in memory");
+    EXPECT_EQ(UserChoice, 1322);
+    EXPECT_FALSE(AsstForm.AsstExit[0].Visible);
+}
+
+// Renders: the wide window with a question's two actions, the narrow window scrolled, and the
+// picture picker.
+TEST_F(AssistantWindowTest, RendersOfTheWindow) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    WritePicture("PicAsst/asst0001.jpg", 350, 450,
+                 [](int x, int y) { return RGB(60 + x / 3, 80 + y / 5, 140); });
+    Players[1].AssistantPicture = "asst0001.jpg";
+    Players[1].AssistantSettings[1] = Flag::True;
+    CurGame.GameRunning = Flag::True;
+    std::string longBody;
+    for (int n = 1; n <= 40; ++n) longBody += "Line " + std::to_string(n) + " of a long advice.\r\n";
+    WriteHelp({{5, "A Pitch Meeting", "Someone is in the lobby with a script.\r\n\r\nShall I show them in?",
+                0, 0, "Hear the pitch", "Not today"},
+               {6, "Long Advice", longBody.substr(0, 990)}});
+    QWidget owner;
+    owner.resize(1024, 768);
+    InstallAssistantFormWindow(&owner);
+    QImage wide;
+    SetPlayerWaitScript([&](std::string_view) {
+        wide = RenderAssistantForm();
+        // A click on the second action's label answers the question.
+        auto labels = owner.findChildren<QLabel*>();
+        for (QLabel* l : labels)
+            if (l->text() == "Not today" && l->isVisibleTo(l->window())) {
+                const QPointF at(3, 3);
+                QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(l, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QCoreApplication::sendEvent(l, &release);
+            }
+    });
+    UserChoice = 9;
+    ShowAsstHelp(5);
+    EXPECT_EQ(UserChoice, 1);
+    EXPECT_FALSE(AsstForm.Visible);
+    ASSERT_FALSE(wide.isNull());
+    EXPECT_EQ(wide.width(), 724);
+    EXPECT_TRUE(wide.save(QString::fromStdString((dir / "assistant_wide_question.png").string())));
+
+    SetPlayerWaitScript(nullptr);
+    Players[1].AssistantSettings[1] = Flag::False;
+    ShowAsstHelp(6);
+    ASSERT_TRUE(AsstForm.Scroll.Visible);
+    AsstScrolled(AsstForm.Scroll.Max / 2);
+    const QImage narrow = RenderAssistantForm();
+    EXPECT_EQ(narrow.width(), 372);
+    EXPECT_TRUE(narrow.save(QString::fromStdString((dir / "assistant_narrow_scrolled.png").string())));
+
+    Players[1].AssistantSettings[1] = Flag::True;
+    AsstForm.Visible = false;
+    ShowAsstHelp(6);
+    ShowAsstPictureList();
+    AsstFileClicked(0);
+    const QImage picker = RenderAssistantForm();
+    EXPECT_TRUE(picker.save(QString::fromStdString((dir / "assistant_picker.png").string())));
+    RemoveAssistantFormWindow();
+}
+
+}  // namespace
+}  // namespace velmora
