@@ -38,6 +38,14 @@ void Place(WindowLabel& l, const PixelRect& r) {
 
 }  // namespace
 
+FontSpec AsstLabelFont() {
+    FontSpec f;
+    f.name = MainFontName;
+    f.size = 10;
+    f.bold = true;
+    return f;
+}
+
 void StyleAssistantHireLabel() {
     WindowLabel& hire = AsstForm.AsstHireLabel;
     ApplyInterfaceStyle(hire);
@@ -70,10 +78,7 @@ void LoadAssistantWindow() {
         box->SetVisible(false);
     }
     WindowLabel& text = w.AsstLabel;
-    text.Font = FontSpec{};
-    text.Font.name = MainFontName;
-    text.Font.size = 10;
-    text.Font.bold = true;
+    text.Font = AsstLabelFont();
     text.ForeColor = CurGame.TextColor;
     text.Left = 5;
     text.Top = 5;
@@ -92,10 +97,7 @@ void LoadAssistantWindow() {
     int left = 5;
     for (int n = 0; n < 3; ++n) {
         WindowLabel& b = w.AsstExit[static_cast<std::size_t>(n)];
-        b.Font = FontSpec{};
-        b.Font.name = MainFontName;
-        b.Font.size = 10;
-        b.Font.bold = true;
+        b.Font = AsstLabelFont();
         b.ForeColor = CurGame.TextColor;
         b.Opaque = false;
         b.Caption = GetDictText(captions[n]);
@@ -109,10 +111,7 @@ void LoadAssistantWindow() {
     const int listBottom = w.File1.Place.top + w.File1.Place.height;
     for (int n = 0; n < 2; ++n) {
         WindowLabel& l = w.Label1[static_cast<std::size_t>(n)];
-        l.Font = FontSpec{};
-        l.Font.name = MainFontName;
-        l.Font.size = 10;
-        l.Font.bold = true;
+        l.Font = AsstLabelFont();
         l.ForeColor = CurGame.TextColor;
         l.BackColor = StyleBackColor();
         l.Opaque = false;

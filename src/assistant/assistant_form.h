@@ -67,6 +67,9 @@ PictureBox& LovePicBox();
 // -1 while an assistant procedure holds the window modal.
 extern std::int16_t AsstModal;
 
+// The window's labels' font: the main font, 10 point bold.
+FontSpec AsstLabelFont();
+
 // Loads the assistant window hidden and lays out its panels, buttons and labels.
 void LoadAssistantWindow();
 // The hire label in the interface style on the style back colour, and the file list in the

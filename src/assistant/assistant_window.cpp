@@ -225,10 +225,7 @@ void PrepareLoveWindow() {
     hire.Visible = false;
     WindowLabel& cancel = AsstForm.Label1[1];
     cancel.Caption = GetDictText(325);
-    cancel.Font = FontSpec{};
-    cancel.Font.name = MainFontName;
-    cancel.Font.size = 10;
-    cancel.Font.bold = true;
+    cancel.Font = AsstLabelFont();
     cancel.ForeColor = CurGame.TextColor;
     cancel.BackColor = StyleBackColor();
     cancel.Opaque = false;
@@ -289,10 +286,7 @@ void SetAsstScrollBar(int contentBottom) {
 void LayoutAsstLabels() {
     AssistantWindowState& w = AsstForm;
     WindowLabel& text = w.AsstLabel;
-    text.Font = FontSpec{};
-    text.Font.name = MainFontName;
-    text.Font.size = 10;
-    text.Font.bold = true;
+    text.Font = AsstLabelFont();
     text.Width = 330;
     text.Left = 5;
     text.Top = 5;
