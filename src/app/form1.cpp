@@ -37,6 +37,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/music_chooser_opener.h"
 #include "gfx/window_labels.h"
+#include "editors/database_chooser_window.h"
 #include "images/image_manager_window.h"
 #include "images/picture_folder_window.h"
 #include "images/talent_picture_picker_window.h"
@@ -399,7 +400,8 @@ void Form1::InstallWindowInput() {
     InstallFileFormWindow(this);
     InstallPictureFolderWindow(this);
     InstallTalentPicturePickerWindow(this);
-    InstallImagePickOwner(this);
+    InstallImageManagerWindow(this);
+    InstallDatabaseChooserWindow(this);
     InstallSaveFormWindow(this);
     InstallInspectorKeys(this);
     InstallFilmographyWindow(this);

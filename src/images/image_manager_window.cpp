@@ -1,93 +1,457 @@
-// The image manager's picking window (Qt).
+// The image manager window on screen (Qt).
 #include "images/image_manager_window.h"
 
-#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QUrl>
 
-#include "base/text_utils.h"
-#include "core/game_records.h"
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "core/error_trace.h"
+#include "gfx/picture_box_widget.h"
+#include "images/image_categories.h"
+#include "images/image_form.h"
 #include "images/image_manager.h"
+#include "images/image_portraits.h"
+#include "images/image_preview.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
-#include "ui/main_menu_flags.h"
 
 namespace velmora {
 
-std::function<void(ImagePickWindow& window)> ShowImagePickModal;
-
 namespace {
-
-QPointer<QWidget> gOwner;
-constexpr int kLogoCategory = 6;
 
 QString ToQt(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
+QPixmap LoadPixmap(const std::string& gamePath) {
+    QPixmap p;
+    if (!gamePath.empty()) p.load(QString::fromStdString(ResolvePath(gamePath).string()));
+    return p;
+}
+
+// A label button of the window: presses and releases at the pointer's screen position go to
+// the image manager's label-button rule; the default-folder label acts on a click.
+class ImgLabelWidget : public QLabel {
+  public:
+    ImgLabelWidget(QWidget* parent, ImgLabel kind, int index)
+        : QLabel(parent), kind_(kind), index_(index) {
+        setCursor(Qt::PointingHandCursor);
+    }
+    std::function<void()> after;
+    WindowLabel shown;
+    bool everShown = false;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint at = e->globalPosition().toPoint();
+        RunGuardedEntry("Image Label Down", [&] { ImgLabelDown(kind_, index_, at.x(), at.y()); });
+        if (after) after();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        const QPoint at = e->globalPosition().toPoint();
+        const bool over = rect().adjusted(-3, -3, 3, 3).contains(e->position().toPoint());
+        RunGuardedEntry("Image Label Up", [&] {
+            ImgLabelUp(kind_, index_, at.x(), at.y());
+            if (kind_ == ImgLabel::DefaultDir && over) ImgDefaultDirClick();
+        });
+        if (after) after();
+    }
+
+  private:
+    ImgLabel kind_;
+    int index_;
+};
+
+void ShowLabel(QLabel* w, WindowLabel& shown, bool& everShown, const WindowLabel& label,
+               bool wrap) {
+    if (everShown && shown == label) return;
+    shown = label;
+    everShown = true;
+    w->setWordWrap(wrap);
+    w->setTextFormat(Qt::PlainText);
+    QString text = ToQt(label.Caption);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    w->setText(text);
+    w->setToolTip(ToQt(label.ToolTip));
+    w->setFont(MakeFont(label.Font));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, QtColour(label.ForeColor));
+    pal.setColor(QPalette::Window, QtColour(label.BackColor));
+    w->setPalette(pal);
+    w->setAutoFillBackground(label.Opaque);
+    w->setEnabled(label.Enabled);
+    const Qt::Alignment h = label.Alignment == 2   ? Qt::AlignHCenter
+                            : label.Alignment == 1 ? Qt::AlignRight
+                                                   : Qt::AlignLeft;
+    w->setAlignment(h | Qt::AlignTop);
+    w->setGeometry(label.Left, label.Top, std::max(1, label.Width), std::max(1, label.Height));
+    w->setVisible(label.Visible);
+    if (label.Visible) w->raise();
+}
+
+// A panel painted black with an optional picture at its top-left.
+class Panel : public QWidget {
+  public:
+    explicit Panel(QWidget* parent) : QWidget(parent) {}
+    QPixmap picture;
+    QColor back = Qt::black;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), back);
+        if (!picture.isNull()) p.drawPixmap(0, 0, picture);
+    }
+};
+
+void Place(QWidget* w, const PixelRect& r, bool visible) {
+    w->setGeometry(r.left, r.top, std::max(1, r.width), std::max(1, r.height));
+    w->setVisible(visible);
+}
+
+void SetBar(QScrollBar* bar, const ImgScrollBar& s) {
+    bar->setRange(s.Min, std::max(s.Min, s.Max));
+    bar->setSingleStep(std::max(1, s.SmallChange));
+    bar->setPageStep(std::max(1, s.LargeChange));
+    if (bar->value() != s.Value) bar->setValue(s.Value);
+}
+
+QPalette ListPalette(QWidget* w) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, Qt::black);
+    pal.setColor(QPalette::Text, QColor(255, 255, 0));
+    pal.setColor(QPalette::Window, Qt::black);
+    pal.setColor(QPalette::ButtonText, QColor(255, 255, 0));
+    pal.setColor(QPalette::Button, Qt::black);
+    return pal;
+}
+
+class ImgFormWindow : public QDialog {
+  public:
+    explicit ImgFormWindow(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
+        setModal(true);
+        back_ = new Panel(this);
+        for (int i = 0; i <= 8; ++i)
+            category_[i] = Label(back_, ImgLabel::Category, i);
+        defaultDir_ = Label(back_, ImgLabel::DefaultDir, 0);
+        delete_ = Label(back_, ImgLabel::DeleteFile, 0);
+        save_ = Label(back_, ImgLabel::Save, 0);
+        done_ = Label(back_, ImgLabel::Done, 0);
+        help_ = Label(back_, ImgLabel::Help, 0);
+        resize_ = Label(back_, ImgLabel::Resize, 0);
+        drive_ = new QComboBox(back_);
+        dir_ = new QListWidget(back_);
+        file_ = new QListWidget(back_);
+        const QFont listFont = MakeFont(ListFont());
+        for (QWidget* w : std::initializer_list<QWidget*>{drive_, dir_, file_}) {
+            w->setFont(listFont);
+            w->setPalette(ListPalette(w));
+        }
+        sizeBack_ = new Panel(back_);
+        label1_ = new QLabel(sizeBack_);
+        hs_ = new QScrollBar(Qt::Horizontal, sizeBack_);
+        vs_ = new QScrollBar(Qt::Vertical, sizeBack_);
+        dragDrop_ = new QLabel(this);
+        frame_ = new PictureBoxWidget(ImgFrmBox(), this);
+        pic_ = new PictureBoxWidget(ImgPicBox(), frame_);
+        logoLabel_ = new QLabel(pic_);
+        for (int i = 0; i <= 10; ++i) steps_[i] = Label(this, ImgLabel::ResizeStep, i);
+        blend_ = new Panel(this);
+        blendBar_ = new QScrollBar(Qt::Vertical, blend_);
+        label3_ = new QLabel(blend_);
+        label4_ = new QLabel(blend_);
+        dimImage_ = new QLabel(blend_);
+        refresh_ = new QLabel(blend_);
+        useDefault_ = new QLabel(blend_);
+        logoBack_ = new Panel(this);
+        driveBack_ = new Panel(logoBack_);
+        openDB_ = Label(driveBack_, ImgLabel::OpenDB, 0);
+        createDir_ = Label(driveBack_, ImgLabel::CreateDir, 0);
+        list1_ = new QListWidget(logoBack_);
+        list1_->setFont(listFont);
+        list1_->setPalette(ListPalette(list1_));
+        helpView_ = new QTextBrowser(this);
+        helpView_->setOpenLinks(true);
+        helpView_->setOpenExternalLinks(false);
+        helpView_->hide();
+
+        QObject::connect(drive_, &QComboBox::activated, [this](int index) {
+            if (syncing_) return;
+            RunGuardedEntry("Image Drive Change", [index] { ImgDriveChange(index); });
+            Sync();
+        });
+        QObject::connect(dir_, &QListWidget::itemActivated, [this](QListWidgetItem* item) {
+            if (syncing_) return;
+            const int row = dir_->row(item);
+            RunGuardedEntry("Image Folder Change", [row] {
+                if (row == 0) {
+                    ImgFolderUp();
+                } else if (row - 1 < static_cast<int>(ImgForm.Dir1.SubFolders.size())) {
+                    const std::string name =
+                        ImgForm.Dir1.SubFolders[static_cast<std::size_t>(row - 1)];
+                    ImgOpenSubFolder(name);
+                }
+            });
+            Sync();
+        });
+        QObject::connect(file_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+            if (syncing_) return;
+            const int row = file_->row(item);
+            RunGuardedEntry("Image File Click", [row] { ImgFileClick(row); });
+            Sync();
+        });
+        QObject::connect(list1_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
+            if (syncing_) return;
+            const int row = list1_->row(item);
+            RunGuardedEntry("Image List Click", [row] { ImgListClick(row); });
+            Sync();
+        });
+        for (QScrollBar* bar : {hs_, vs_}) {
+            QObject::connect(bar, &QScrollBar::valueChanged, [this, bar](int value) {
+                if (syncing_) return;
+                const bool horizontal = bar == hs_;
+                RunGuardedEntry("Image Scroll",
+                                [=] { ImgScrollChange(horizontal, value); });
+                Sync();
+            });
+        }
+        timer_ = new QTimer(this);
+        QObject::connect(timer_, &QTimer::timeout, [this] { Sync(); });
+        timer_->start(50);
+        Sync();
+    }
+
+    // Shows what ImgForm holds now; closes when the image manager has closed the window.
+    void Sync() {
+        syncing_ = true;
+        const ImgFormState& f = ImgForm;
+        setFixedSize(std::max(1, f.Form.width), std::max(1, f.Form.height));
+        if (skinPath_ != f.SkinPicture) {
+            skinPath_ = f.SkinPicture;
+            skin_ = LoadPixmap(skinPath_);
+            back_->picture = skin_;
+        }
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        setPalette(pal);
+        Place(back_, f.ImgBack.Place, f.ImgBack.Visible);
+        for (int i = 0; i <= 8; ++i)
+            Show(category_[i], f.CategoryLabel[static_cast<std::size_t>(i)]);
+        Show(defaultDir_, f.DefaultDirLabel);
+        Show(delete_, f.DeleteFileLabel);
+        Show(save_, f.SaveFileLabel);
+        Show(done_, f.DoneLabel);
+        Show(help_, f.HelpLabel);
+        Show(resize_, f.ResizeLabel);
+        SyncLists();
+        Place(sizeBack_, f.SizeBack.Place, f.SizeBack.Visible);
+        ShowPlain(label1_, f.Label1, true);
+        Place(hs_, f.ImgHS.Place, f.ImgHS.Visible);
+        SetBar(hs_, f.ImgHS);
+        Place(vs_, f.ImgVS.Place, f.ImgVS.Visible);
+        SetBar(vs_, f.ImgVS);
+        ShowPlain(dragDrop_, f.DragDropLabel, false);
+        frame_->setVisible(f.ImgFrmVisible && ImgFrmBox().Visible());
+        ShowPlain(logoLabel_, f.LogoLabel, false);
+        for (int i = 0; i <= 10; ++i) Show(steps_[i], f.ResizeDn[static_cast<std::size_t>(i)]);
+        Place(blend_, f.AsstBlendIt.Place, f.AsstBlendIt.Visible);
+        Place(blendBar_, f.AsstBlendVS.Place, f.AsstBlendVS.Visible);
+        SetBar(blendBar_, f.AsstBlendVS);
+        ShowPlain(label3_, f.Label3, false);
+        ShowPlain(label4_, f.Label4, false);
+        ShowPlain(dimImage_, f.DimImageLabel, false);
+        ShowPlain(refresh_, f.RefreshLabel, false);
+        ShowPlain(useDefault_, f.UseDefaultLabel, false);
+        Place(logoBack_, f.LogoBack.Place, f.LogoBack.Visible);
+        Place(driveBack_, f.driveBack.Place, f.driveBack.Visible);
+        Show(openDB_, f.openDB);
+        Show(createDir_, f.CreateDirLabel);
+        Place(list1_, f.List1.Place, f.List1.Visible && (f.driveBack.Visible || ImgCategory >= 6));
+        list1_->raise();
+        SyncNames();
+        if (f.HelpVisible) {
+            helpView_->setGeometry(f.HelpPlace.left, f.HelpPlace.top, f.HelpPlace.width,
+                                   f.HelpPlace.height);
+            if (helpShown_ != f.HelpPage) {
+                helpShown_ = f.HelpPage;
+                const std::filesystem::path page = ResolvePath(f.HelpPage);
+                if (std::filesystem::exists(page))
+                    helpView_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+                else
+                    helpView_->setPlainText("The help page was not found.");
+            }
+            helpView_->show();
+            helpView_->raise();
+        } else {
+            helpView_->hide();
+        }
+        faceLines_ = f.FaceLines;
+        update();
+        syncing_ = false;
+        if (!f.Visible && isVisible()) done(0);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        if (!skin_.isNull()) p.drawPixmap(0, 0, skin_);
+        p.setFont(MakeFont(ImgForm.Font));
+        p.setPen(QtColour(ImgForm.ForeColor));
+        for (const ImgFaceLine& line : faceLines_)
+            p.drawText(line.Left, line.Top + p.fontMetrics().ascent(), ToQt(line.Text));
+    }
+    void reject() override {}  // Escape does not close it: Done is the only way out
+
+  private:
+    static FontSpec ListFont() {
+        FontSpec f = ImgLabelFont();
+        return f;
+    }
+
+    ImgLabelWidget* Label(QWidget* parent, ImgLabel kind, int index) {
+        auto* l = new ImgLabelWidget(parent, kind, index);
+        l->after = [this] { Sync(); };
+        labels_.push_back(l);
+        return l;
+    }
+    void Show(ImgLabelWidget* w, const WindowLabel& label) {
+        ShowLabel(w, w->shown, w->everShown, label, false);
+    }
+    void ShowPlain(QLabel* w, const WindowLabel& label, bool wrap) {
+        auto& state = plain_[w];
+        ShowLabel(w, state.first, state.second, label, wrap);
+    }
+
+    void SyncLists() {
+        const ImgFormState& f = ImgForm;
+        Place(drive_, f.Drive1.Place, f.Drive1.Visible);
+        drive_->setEnabled(f.Drive1.Enabled);
+        if (roots_ != f.Drive1.Roots) {
+            roots_ = f.Drive1.Roots;
+            drive_->clear();
+            for (const std::string& r : roots_) drive_->addItem(ToQt(r));
+        }
+        if (drive_->currentIndex() != f.Drive1.ListIndex) drive_->setCurrentIndex(f.Drive1.ListIndex);
+        Place(dir_, f.Dir1.Place, f.Dir1.Visible);
+        dir_->setEnabled(f.Dir1.Enabled);
+        if (dirPath_ != f.Dir1.Path || subFolders_ != f.Dir1.SubFolders) {
+            dirPath_ = f.Dir1.Path;
+            subFolders_ = f.Dir1.SubFolders;
+            dir_->clear();
+            dir_->addItem(QStringLiteral("[..] ") + ToQt(dirPath_));
+            for (const std::string& s : subFolders_) dir_->addItem(QStringLiteral("  ") + ToQt(s));
+        }
+        Place(file_, f.File1.Place, f.File1.Visible);
+        file_->setEnabled(f.File1.Enabled);
+        if (files_ != f.File1.Files) {
+            files_ = f.File1.Files;
+            file_->clear();
+            for (const std::string& s : files_) file_->addItem(ToQt(s));
+        }
+        if (file_->currentRow() != f.File1.ListIndex) file_->setCurrentRow(f.File1.ListIndex);
+    }
+
+    void SyncNames() {
+        const ImgNameList& l = ImgForm.List1;
+        std::vector<std::string> texts;
+        texts.reserve(l.Rows.size());
+        for (const ImgListRow& r : l.Rows) texts.push_back(r.Text);
+        if (names_ != texts) {
+            names_ = texts;
+            list1_->clear();
+            for (const std::string& s : names_) list1_->addItem(ToQt(s));
+        }
+        if (list1_->currentRow() != l.ListIndex) list1_->setCurrentRow(l.ListIndex);
+    }
+
+    Panel* back_ = nullptr;
+    ImgLabelWidget* category_[9] = {};
+    ImgLabelWidget* defaultDir_ = nullptr;
+    ImgLabelWidget* delete_ = nullptr;
+    ImgLabelWidget* save_ = nullptr;
+    ImgLabelWidget* done_ = nullptr;
+    ImgLabelWidget* help_ = nullptr;
+    ImgLabelWidget* resize_ = nullptr;
+    ImgLabelWidget* steps_[11] = {};
+    ImgLabelWidget* openDB_ = nullptr;
+    ImgLabelWidget* createDir_ = nullptr;
+    QComboBox* drive_ = nullptr;
+    QListWidget* dir_ = nullptr;
+    QListWidget* file_ = nullptr;
+    QListWidget* list1_ = nullptr;
+    Panel* sizeBack_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QScrollBar* hs_ = nullptr;
+    QScrollBar* vs_ = nullptr;
+    QLabel* dragDrop_ = nullptr;
+    PictureBoxWidget* frame_ = nullptr;
+    PictureBoxWidget* pic_ = nullptr;
+    QLabel* logoLabel_ = nullptr;
+    Panel* blend_ = nullptr;
+    QScrollBar* blendBar_ = nullptr;
+    QLabel* label3_ = nullptr;
+    QLabel* label4_ = nullptr;
+    QLabel* dimImage_ = nullptr;
+    QLabel* refresh_ = nullptr;
+    QLabel* useDefault_ = nullptr;
+    Panel* logoBack_ = nullptr;
+    Panel* driveBack_ = nullptr;
+    QTextBrowser* helpView_ = nullptr;
+    QTimer* timer_ = nullptr;
+    std::vector<ImgLabelWidget*> labels_;
+    std::map<QLabel*, std::pair<WindowLabel, bool>> plain_;
+    std::string skinPath_;
+    QPixmap skin_;
+    std::vector<std::string> roots_;
+    std::string dirPath_;
+    std::vector<std::string> subFolders_;
+    std::vector<std::string> files_;
+    std::vector<std::string> names_;
+    std::vector<ImgFaceLine> faceLines_;
+    std::string helpShown_;
+    bool syncing_ = false;
+};
+
+std::vector<std::string> ToolkitFonts() {
+    std::vector<std::string> names;
+    for (const QString& family : QFontDatabase::families())
+        names.push_back(Utf8ToCp1252(family.toStdString()));
+    return names;
+}
+
 }  // namespace
 
-ImagePickWindow::ImagePickWindow(QWidget* owner) : QDialog(owner) {
-    setWindowTitle(ToQt(ImageTitle));
-    setModal(true);
-    auto* layout = new QVBoxLayout(this);
-    Files = new QListWidget(this);
-    for (const std::string& name : ImagePickFiles()) Files->addItem(ToQt(name));
-    layout->addWidget(Files);
-    Preview = new QLabel(this);
-    Preview->setFixedSize(std::max(ImageFrameWidth, 1), std::max(ImageFrameHeight, 1));
-    Preview->setStyleSheet("background: black;");
-    layout->addWidget(Preview);
-    if (ImageCategory == kLogoCategory) {
-        LogoText = new QLineEdit(this);
-        if (OptPlayer >= 1 && OptPlayer <= 10)
-            LogoText->setText(ToQt(Players[OptPlayer].StudioName.trimmed()));
-        layout->addWidget(LogoText);
-        NoStudioName = new QCheckBox("Do Not Print Studio Name", this);
-        layout->addWidget(NoStudioName);
-    }
-    auto* close = new QPushButton("Close", this);
-    layout->addWidget(close);
-    connect(Files, &QListWidget::currentRowChanged, this, [this](int row) { ChooseRow(row); });
-    connect(close, &QPushButton::clicked, this, [this] { accept(); });
-}
-
-void ImagePickWindow::ChooseRow(int row) {
-    const std::vector<std::string> names = ImagePickFiles();
-    if (row < 0 || row >= static_cast<int>(names.size())) return;
-    const std::string& name = names[static_cast<std::size_t>(row)];
-    if (!IsSafeName(name)) return;
-    ImageFile = name;
-    QImage picture;
-    if (picture.load(QString::fromStdString(ResolvePath(SafeJoin(ImageFolder, name)).string())))
-        Preview->setPixmap(QPixmap::fromImage(picture).scaled(
-            Preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    else
-        Preview->clear();
-}
-
-void ImagePickWindow::done(int result) {
-    LogoPrintName = (NoStudioName && NoStudioName->isChecked()) ? 0 : -1;
-    QDialog::done(result);
-}
-
-void RunImagePickWindow() {
-    ImagePickWindow window(gOwner.data());
-    if (ShowImagePickModal)
-        ShowImagePickModal(window);
-    else
+void InstallImageManagerWindow(QWidget* owner) {
+    QPointer<QWidget> parent(owner);
+    ScreenFontNames = ToolkitFonts;
+    ShowImgFormModal = [parent] {
+        ImgFormWindow window(parent.data());
+        if (parent) window.move(parent->mapToGlobal(QPoint(0, 0)));
         window.exec();
-    LogoPrintName = (window.NoStudioName && window.NoStudioName->isChecked()) ? 0 : -1;
+    };
 }
 
-void InstallImagePickOwner(QWidget* owner) {
-    gOwner = owner;
+QImage RenderImageManager() {
+    ImgFormWindow window(nullptr);
+    window.Sync();
+    return window.grab().toImage();
 }
 
 }  // namespace velmora

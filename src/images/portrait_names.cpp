@@ -9,14 +9,13 @@ void MakePortraitFileName(std::string& name) {
     const std::string lower = LowerCaseText(TrimBlanks(name));
     std::string out;
     out.reserve(lower.size());
-    bool inRun = false;
+    // A separator adds "_" unless the stem ends in one already, so an underscore of the
+    // name itself also takes in the separators after it.
     for (const char c : lower) {
         if (c == ' ' || c == '.' || c == ',') {
-            if (!inRun) out += '_';
-            inRun = true;
+            if (out.empty() || out.back() != '_') out += '_';
         } else {
             out += c;
-            inRun = false;
         }
     }
     if (!out.empty() && out.back() == '_') out.pop_back();

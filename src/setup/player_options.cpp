@@ -325,17 +325,17 @@ struct PictureChoice {
 // The image manager picks a file of the item's folder; closing it without a choice hands
 // back the old name. Only a plain file name is kept, cut to the field's 50 characters.
 void ChoosePicture(const PictureChoice& c) {
-    ImageTitle = GetDictText(c.title).substr(0, 200);
-    ImageFrameWidth = c.width == 0 ? ScrWidth : c.width;
-    ImageFrameHeight = c.height;
-    ImageCategory = c.category;
+    ImgTitle = GetDictText(c.title).substr(0, 200);
+    ImgTargetWidth = c.width == 0 ? ScrWidth : c.width;
+    ImgTargetHeight = c.height;
+    ImgCategory = c.category;
     UserChoice = c.mode;
     FixedText<50>& field = Owner().*c.field;
-    ImageFile = field.trimmed();
-    ImageFolder = DataPath + c.folder;
+    ImgFileName = field.trimmed();
+    ImgFolder = DataPath + c.folder;
     ImagePickMode = -1;
     Run(Hooks.OpenImageManager);
-    const std::string chosen = TrimBlanks(ImageFile).substr(0, kPictureName);
+    const std::string chosen = TrimBlanks(ImgFileName).substr(0, kPictureName);
     if (IsSafeName(chosen)) field = chosen;
 }
 
@@ -385,7 +385,7 @@ void RunItem(int item) {
             break;
         case 23:
             ChoosePicture({&PlayerRec::LogoPicture, 1867, 560, 315, 6, 6, "\\PicLogo"});
-            p.LogoNameFlag = LogoPrintName;
+            p.LogoNameFlag = ImgLogoShowsName;
             break;
         case 24:
             Toggle(p.FadeInLogo);

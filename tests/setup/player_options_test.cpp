@@ -230,10 +230,10 @@ struct PlayerOptions : test::MainWindowFixture {
             f.Size = 14;
             return f;
         };
-        ShowImagePickWindow = [this] {
-            calls.push_back("pick " + std::to_string(ImageCategory) + " " +
-                            std::to_string(ImageFrameWidth) + "x" +
-                            std::to_string(ImageFrameHeight) + " " + ImageTitle);
+        ShowImgFormModal = [this] {
+            calls.push_back("pick " + std::to_string(ImgCategory) + " " +
+                            std::to_string(ImgTargetWidth) + "x" +
+                            std::to_string(ImgTargetHeight) + " " + ImgTitle);
         };
     }
 
@@ -523,7 +523,7 @@ TEST_F(PlayerOptions, PictureChoicesKeepAPlainNameAndTheOldOneWhenNothingIsChose
     Record();
     struct Case {
         int item;
-        std::string chosen;  // what the window leaves in ImageFile ("" leaves it alone)
+        std::string chosen;  // what the window leaves in ImgFileName ("" leaves it alone)
         std::string want;
         std::string call;
     };
@@ -540,13 +540,13 @@ TEST_F(PlayerOptions, PictureChoicesKeepAPlainNameAndTheOldOneWhenNothingIsChose
         Base();
         DrawAdvancedOptionsPanel();
         calls.clear();
-        ShowImagePickWindow = [&] {
-            calls.push_back("pick " + std::to_string(ImageCategory) + " " +
-                            std::to_string(ImageFrameWidth) + "x" +
-                            std::to_string(ImageFrameHeight) + " " + ImageTitle);
+        ShowImgFormModal = [&] {
+            calls.push_back("pick " + std::to_string(ImgCategory) + " " +
+                            std::to_string(ImgTargetWidth) + "x" +
+                            std::to_string(ImgTargetHeight) + " " + ImgTitle);
             EXPECT_EQ(ImagePickMode, -1);
-            if (!c.chosen.empty()) ImageFile = c.chosen;
-            LogoPrintName = 0;
+            if (!c.chosen.empty()) ImgFileName = c.chosen;
+            ImgLogoShowsName = 0;
         };
         CurItem = static_cast<std::int16_t>(c.item);
         AdvancedOptionsClick();
@@ -578,7 +578,7 @@ TEST_F(PlayerOptions, OfficeChoiceRebuildsOnlyThatPlayersDimmedPicture) {
     for (const Case& c : {Case{"new.jpg", "new.jpg"}, Case{"gone.jpg", "office02.jpg"}}) {
         SCOPED_TRACE(c.chosen);
         std::filesystem::remove(test::DataDir() / "PicDim" / "OffcD02.bmp");
-        ShowImagePickWindow = [&] { ImageFile = c.chosen; };
+        ShowImgFormModal = [&] { ImgFileName = c.chosen; };
         CurItem = 20;
         AdvancedOptionsClick();
         EXPECT_EQ(Players[2].OfficePicture.trimmed(), c.office);
