@@ -23,8 +23,7 @@ void ShowChooserModal(QWidget* owner) {
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel("Click a talent database, then Close.", &dialog));
     auto* list = new QListWidget(&dialog);
-    for (const std::string& name : names)
-        list->addItem(QString::fromStdString(Cp1252ToUtf8(name)));
+    for (const std::string& name : names) list->addItem(QString::fromStdString(Cp1252ToUtf8(name)));
     layout->addWidget(list);
     auto* close = new QPushButton("Close", &dialog);
     layout->addWidget(close);

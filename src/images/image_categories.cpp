@@ -167,7 +167,8 @@ bool ImgOpenSubFolder(const std::string& name) {
         return false;
     }();
     if (!listed) return false;
-    const std::string sep = !here.empty() && (here.back() == '/' || here.back() == '\\') ? "" : "\\";
+    const std::string sep =
+        !here.empty() && (here.back() == '/' || here.back() == '\\') ? "" : "\\";
     return ImgFolderChange(here + sep + name);
 }
 
@@ -291,9 +292,11 @@ void ShowCategoryFolder(int saveMode) {
         case 4:
         case 5:
             if (ImgCategory == 4) f.Drive1.ListIndex = 0;
-            target = TrimBlanks(PicFile).empty() ? CategoryFolder(ImgCategory) : TrimBlanks(PicFile);
+            target =
+                TrimBlanks(PicFile).empty() ? CategoryFolder(ImgCategory) : TrimBlanks(PicFile);
             break;
-        default: break;
+        default:
+            break;
     }
     if (!target.empty() && target != f.Dir1.Path) ImgFolderChange(target);
     f.File1.ListIndex = -1;
@@ -328,9 +331,8 @@ void CreatePortraitFolder() {
     WorkText.clear();
     for (const char c : name) {
         const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        const bool allowed =
-            (lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9') || lower == '_' ||
-            lower == '-';
+        const bool allowed = (lower >= 'a' && lower <= 'z') || (lower >= '0' && lower <= '9') ||
+                             lower == '_' || lower == '-';
         if (!allowed) {
             MsgBox(GetDictText(1627), MbCritical, AppTitle);
             return;

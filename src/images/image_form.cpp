@@ -42,10 +42,9 @@ void ImgNameList::Clear() {
 }
 
 int ImgNameList::AddItem(const std::string& text, int itemData) {
-    const auto at = std::upper_bound(Rows.begin(), Rows.end(), text,
-                                     [](const std::string& t, const ImgListRow& r) {
-                                         return t < r.Text;
-                                     });
+    const auto at =
+        std::upper_bound(Rows.begin(), Rows.end(), text,
+                         [](const std::string& t, const ImgListRow& r) { return t < r.Text; });
     const auto placed = Rows.insert(at, ImgListRow{text, itemData});
     return static_cast<int>(placed - Rows.begin());
 }

@@ -95,13 +95,13 @@ struct ImgFaceLine {
 struct ImgFormState {
     bool Loaded = false;
     bool Visible = false;
-    PixelRect Form;          // over the main window
+    PixelRect Form;           // over the main window
     std::string SkinPicture;  // the skin background (a game path), or "" for none
-    FontSpec Font;           // the window's font
+    FontSpec Font;            // the window's font
     Colour ForeColor = 0;
     std::vector<ImgFaceLine> FaceLines;  // printed on the window, erased by a category click
 
-    ImgPanel ImgBack;  // the top panel
+    ImgPanel ImgBack;                          // the top panel
     std::array<WindowLabel, 9> CategoryLabel;  // 0 the title, 1-8 the categories
     ImgDriveList Drive1;
     ImgFolderList Dir1;
@@ -117,7 +117,7 @@ struct ImgFormState {
     WindowLabel HelpLabel;
     WindowLabel ResizeLabel;
     WindowLabel DragDropLabel;
-    WindowLabel UseThisFileLabel;  // never shown
+    WindowLabel UseThisFileLabel;          // never shown
     std::array<WindowLabel, 11> ResizeDn;  // "Start Over", "Reduce By 10%" ... "100%"
     // The dim panel and its controls.
     ImgPanel AsstBlendIt;
@@ -136,7 +136,7 @@ struct ImgFormState {
     // The logo tools.
     WindowLabel LogoLabel;  // the logo text over the preview
     std::string LogoTextBox;
-    bool PrintCheck = false;  // "Do Not Print Studio Name"
+    bool PrintCheck = false;          // "Do Not Print Studio Name"
     std::array<bool, 3> FontCheck{};  // bold, italic, underline
     ImgScrollBar LogoVS;              // -255 to 0, the font size
     WindowLabel LogoFontSizeLabel;

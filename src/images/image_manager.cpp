@@ -5,17 +5,18 @@
 #include "assistant/help_text.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
-#include "editors/database_chooser.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
+#include "editors/database_chooser.h"
 #include "gfx/main_window_values.h"
 #include "images/image_categories.h"
 #include "images/image_form.h"
 #include "images/image_portraits.h"
 #include "platform/paths.h"
+#include "ui/image_manager_labels.h"
 #include "ui/main_menu_flags.h"
 #include "ui/screen_modes.h"
 
@@ -66,14 +67,22 @@ std::string Format2(int n) {
 
 ImgCategoryInfo ImgCategoryRow(int category) {
     switch (category) {
-        case 1: return {"\\PicOffice", 1022, 500, 1641};
-        case 2: return {"\\PicAsst", 350, 450, 1642};
-        case 3: return {"\\PicLove", 350, 450, 1643};
-        case 4: return {"\\PicTalent", 125, 150, 1644};
-        case 5: return {"\\PicAgent", 154, 154, 1645};
-        case 6: return {"\\PicLogo", 560, 315, 1646};
-        case 7: return {"\\PicCreditsBG", 560, 315, 0};
-        default: return {"", 0, 0, 0};
+        case 1:
+            return {"\\PicOffice", 1022, 500, 1641};
+        case 2:
+            return {"\\PicAsst", 350, 450, 1642};
+        case 3:
+            return {"\\PicLove", 350, 450, 1643};
+        case 4:
+            return {"\\PicTalent", 125, 150, 1644};
+        case 5:
+            return {"\\PicAgent", 154, 154, 1645};
+        case 6:
+            return {"\\PicLogo", 560, 315, 1646};
+        case 7:
+            return {"\\PicCreditsBG", 560, 315, 0};
+        default:
+            return {"", 0, 0, 0};
     }
 }
 
@@ -117,8 +126,8 @@ void LoadImgForm() {
     OfficeFurnitureFile.clear();
     SaveNameMode = 0;
     static const int kNudgeTexts[6] = {1152, 1153, 1154, 1155, 1157, 1156};
-    for (int i = 0; i < 6; ++i) ImgForm.NudgeLabel[static_cast<std::size_t>(i)].Caption =
-        GetDictText(kNudgeTexts[i]);
+    for (int i = 0; i < 6; ++i)
+        ImgForm.NudgeLabel[static_cast<std::size_t>(i)].Caption = GetDictText(kNudgeTexts[i]);
     ImgForm.PrintCheckCaption = GetDictText(1158);
     for (int i = 0; i < 3; ++i)
         ImgForm.FontCheckCaption[static_cast<std::size_t>(i)] = GetDictText(1159 + i);
@@ -158,8 +167,8 @@ void SetUpDimPanel() {
                   true);
     StyleImgLabel(f.RefreshLabel, 30, 130, 165, 18, f.RefreshLabel.Caption, GetDictText(1659),
                   true);
-    StyleImgLabel(f.UseDefaultLabel, 30, 160, 165, 18, f.UseDefaultLabel.Caption,
-                  GetDictText(1661), false);
+    StyleImgLabel(f.UseDefaultLabel, 30, 160, 165, 18, f.UseDefaultLabel.Caption, GetDictText(1661),
+                  false);
 }
 
 void SetUpLogoTools() {
@@ -171,6 +180,7 @@ void SetUpLogoTools() {
     f.LogoLabel.Font.size = 35;
     f.LogoLabel.Font.bold = false;
     f.LogoLabel.AutoSize = true;
+    f.LogoLabel.ForeColor = LogoLabelForeColor;
     f.LogoLabel.Visible = false;
     f.LogoTextBox.clear();
     f.LogoVS.Min = -255;
@@ -208,7 +218,7 @@ void OpenImageManager() {
     for (int i = 1; i <= ImgCategoryCount; ++i) {
         WindowLabel& l = f.CategoryLabel[static_cast<std::size_t>(i)];
         const ImgCategoryInfo row = ImgCategoryRow(i);
-        const std::string caption = i == 8 ? GetDictText(1647)
+        const std::string caption = i == 8                 ? GetDictText(1647)
                                     : row.captionText == 0 ? std::string("Opening Credits BG")
                                                            : GetDictText(row.captionText);
         StyleImgLabel(l, 1, 10 + 28 * i, 200, 18, caption, {}, true);
@@ -236,26 +246,27 @@ void OpenImageManager() {
     f.File1.Place = {430, 10, 225, 225};
     f.File1.Pattern = "*.jpg;*.bmp";
     ImgOpenFolder(TrimBlanks(ImgFolder));
-    StyleImgLabel(f.DefaultDirLabel, 203, 240, 225, 18, GetDictText(1649), GetDictText(1650),
-                  true);
+    StyleImgLabel(f.DefaultDirLabel, 203, 240, 225, 18, GetDictText(1649), GetDictText(1650), true);
     f.SizeBack = {false, {657, 10, 200, 225}, 0};
+    f.ImgHS.Place = {1, 225 - kImgScrollThickness - 1, 200 - kImgScrollThickness,
+                     kImgScrollThickness};
+    f.ImgVS.Place = {200 - kImgScrollThickness - 1, 1, kImgScrollThickness,
+                     225 - kImgScrollThickness - 1};
     f.AsstBlendIt.Place = {657, 10, 200, 225};
     StyleImgLabel(f.DeleteFileLabel, 430, 240, 225, 18, GetDictText(1651), GetDictText(1652),
                   false);
-    StyleImgLabel(f.SaveFileLabel, 657, 240, 200, 18, GetDictText(1653), GetDictText(1654),
-                  false);
+    StyleImgLabel(f.SaveFileLabel, 657, 240, 200, 18, GetDictText(1653), GetDictText(1654), false);
     StyleImgLabel(f.DoneLabel, 859, 66, 164, 18, GetDictText(1133), GetDictText(1655), true);
     StyleImgLabel(f.HelpLabel, 859, 122, 164, 18, GetDictText(13), GetDictText(1656), true);
-    StyleImgLabel(f.ResizeLabel, 859, 240, 165, 18, GetDictText(1657), GetDictText(1658),
-                  false);
+    StyleImgLabel(f.ResizeLabel, 859, 240, 165, 18, GetDictText(1657), GetDictText(1658), false);
     StyleImgLabel(f.DragDropLabel, 859, 240, 165, 18, GetHelpText(186), {}, false);
     f.UseThisFileLabel.Visible = false;
     SetUpLogoTools();
     for (int i = 0; i <= 10; ++i) {
         WindowLabel& l = f.ResizeDn[static_cast<std::size_t>(i)];
         StyleImgLabel(l, 860, 300 + 25 * i, 150, 18,
-                      i == 0 ? std::string("Start Over") : "Reduce By " + Format2(10 * i) + "%",
-                      {}, false);
+                      i == 0 ? std::string("Start Over") : "Reduce By " + Format2(10 * i) + "%", {},
+                      false);
         l.Alignment = 2;
     }
     frm.SetVisible(false);
@@ -329,18 +340,27 @@ WindowLabel* LabelOf(ImgLabel label, int index) {
         case ImgLabel::Category:
             return index >= 0 && index <= 8 ? &f.CategoryLabel[static_cast<std::size_t>(index)]
                                             : nullptr;
-        case ImgLabel::DefaultDir: return &f.DefaultDirLabel;
-        case ImgLabel::CreateDir: return &f.CreateDirLabel;
-        case ImgLabel::DeleteFile: return &f.DeleteFileLabel;
-        case ImgLabel::OpenDB: return &f.openDB;
-        case ImgLabel::Help: return &f.HelpLabel;
-        case ImgLabel::Done: return &f.DoneLabel;
-        case ImgLabel::Save: return &f.SaveFileLabel;
-        case ImgLabel::Resize: return &f.ResizeLabel;
+        case ImgLabel::DefaultDir:
+            return &f.DefaultDirLabel;
+        case ImgLabel::CreateDir:
+            return &f.CreateDirLabel;
+        case ImgLabel::DeleteFile:
+            return &f.DeleteFileLabel;
+        case ImgLabel::OpenDB:
+            return &f.openDB;
+        case ImgLabel::Help:
+            return &f.HelpLabel;
+        case ImgLabel::Done:
+            return &f.DoneLabel;
+        case ImgLabel::Save:
+            return &f.SaveFileLabel;
+        case ImgLabel::Resize:
+            return &f.ResizeLabel;
         case ImgLabel::ResizeStep:
             return index >= 0 && index <= 10 ? &f.ResizeDn[static_cast<std::size_t>(index)]
                                              : nullptr;
-        case ImgLabel::UseThisFile: return &f.UseThisFileLabel;
+        case ImgLabel::UseThisFile:
+            return &f.UseThisFileLabel;
     }
     return nullptr;
 }
@@ -351,18 +371,29 @@ void RunLabel(ImgLabel label, int index) {
             if (ImgCategory != 4) SaveName.clear();
             SwitchImageCategory(index);
             break;
-        case ImgLabel::CreateDir: CreatePortraitFolder(); break;
-        case ImgLabel::DeleteFile: ImgDeleteFile(); break;
-        case ImgLabel::OpenDB: ImgOpenTalentDatabase(); break;
-        case ImgLabel::Help: ToggleImgHelp(); break;
-        case ImgLabel::Done: ExitImgForm(); break;
+        case ImgLabel::CreateDir:
+            CreatePortraitFolder();
+            break;
+        case ImgLabel::DeleteFile:
+            ImgDeleteFile();
+            break;
+        case ImgLabel::OpenDB:
+            ImgOpenTalentDatabase();
+            break;
+        case ImgLabel::Help:
+            ToggleImgHelp();
+            break;
+        case ImgLabel::Done:
+            ExitImgForm();
+            break;
         // The default-folder label acts on the toolkit's click; Use This File never shows;
         // the resize commands belong to the picture tools.
         case ImgLabel::DefaultDir:
         case ImgLabel::Save:
         case ImgLabel::Resize:
         case ImgLabel::ResizeStep:
-        case ImgLabel::UseThisFile: break;
+        case ImgLabel::UseThisFile:
+            break;
     }
 }
 

@@ -147,8 +147,7 @@ class ImgFormWindow : public QDialog {
     explicit ImgFormWindow(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
         setModal(true);
         back_ = new Panel(this);
-        for (int i = 0; i <= 8; ++i)
-            category_[i] = Label(back_, ImgLabel::Category, i);
+        for (int i = 0; i <= 8; ++i) category_[i] = Label(back_, ImgLabel::Category, i);
         defaultDir_ = Label(back_, ImgLabel::DefaultDir, 0);
         delete_ = Label(back_, ImgLabel::DeleteFile, 0);
         save_ = Label(back_, ImgLabel::Save, 0);
@@ -226,8 +225,7 @@ class ImgFormWindow : public QDialog {
             QObject::connect(bar, &QScrollBar::valueChanged, [this, bar](int value) {
                 if (syncing_) return;
                 const bool horizontal = bar == hs_;
-                RunGuardedEntry("Image Scroll",
-                                [=] { ImgScrollChange(horizontal, value); });
+                RunGuardedEntry("Image Scroll", [=] { ImgScrollChange(horizontal, value); });
                 Sync();
             });
         }
@@ -292,7 +290,8 @@ class ImgFormWindow : public QDialog {
                 helpShown_ = f.HelpPage;
                 const std::filesystem::path page = ResolvePath(f.HelpPage);
                 if (std::filesystem::exists(page))
-                    helpView_->setSource(QUrl::fromLocalFile(QString::fromStdString(page.string())));
+                    helpView_->setSource(
+                        QUrl::fromLocalFile(QString::fromStdString(page.string())));
                 else
                     helpView_->setPlainText("The help page was not found.");
             }
@@ -348,7 +347,8 @@ class ImgFormWindow : public QDialog {
             drive_->clear();
             for (const std::string& r : roots_) drive_->addItem(ToQt(r));
         }
-        if (drive_->currentIndex() != f.Drive1.ListIndex) drive_->setCurrentIndex(f.Drive1.ListIndex);
+        if (drive_->currentIndex() != f.Drive1.ListIndex)
+            drive_->setCurrentIndex(f.Drive1.ListIndex);
         Place(dir_, f.Dir1.Place, f.Dir1.Visible);
         dir_->setEnabled(f.Dir1.Enabled);
         if (dirPath_ != f.Dir1.Path || subFolders_ != f.Dir1.SubFolders) {

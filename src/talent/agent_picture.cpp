@@ -8,6 +8,7 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "gfx/picture_blits.h"
+#include "images/portrait_names.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "ui/screen_items.h"
@@ -45,11 +46,16 @@ std::string ChooseAgentPicture() {
     const std::string fallback = DataPath + "\\MstPics\\Agent000.jpg";
     std::string folder;
     if (!AgentFolder(folder)) return fallback;
-    const std::string name = AgentPortraitName(ItemText(AgentNames[CurTalent.AgentIdx]));
-    for (const char* ext : {".jpg", ".bmp"}) {
-        if (!IsSafeName(name + ext)) return fallback;
-        const std::string path = SafeJoin(folder, name + ext);
-        if (FileExists(path)) return path;
+    const std::string agent = ItemText(AgentNames[CurTalent.AgentIdx]);
+    // The loader's own name first, then the stem the image manager saves portraits under.
+    std::string stem = agent;
+    MakePortraitFileName(stem);
+    for (const std::string& name : {AgentPortraitName(agent), stem}) {
+        for (const char* ext : {".jpg", ".bmp"}) {
+            if (!IsSafeName(name + ext)) return fallback;
+            const std::string path = SafeJoin(folder, name + ext);
+            if (FileExists(path)) return path;
+        }
     }
     return fallback;
 }

@@ -64,12 +64,9 @@ TEST_F(ImageManagerTest, EachCategorySetsItsFrameFolderAndLabels) {
         const char* folder;
         const char* file;
     } cases[] = {
-        {1, 1, 1022, 500, "\\PicOffice", "off.jpg"},
-        {2, 337, 350, 450, "\\PicAsst", "asst.jpg"},
-        {3, 337, 350, 450, "\\PicLove", "love.jpg"},
-        {4, 450, 125, 150, "\\PicTalent", ""},
-        {5, 435, 154, 154, "\\PicAgent", ""},
-        {6, 232, 560, 315, "\\PicLogo", ""},
+        {1, 1, 1022, 500, "\\PicOffice", "off.jpg"}, {2, 337, 350, 450, "\\PicAsst", "asst.jpg"},
+        {3, 337, 350, 450, "\\PicLove", "love.jpg"}, {4, 450, 125, 150, "\\PicTalent", ""},
+        {5, 435, 154, 154, "\\PicAgent", ""},        {6, 232, 560, 315, "\\PicLogo", ""},
         {7, 232, 560, 315, "\\PicCreditsBG", ""},
     };
     Browse([&] {
@@ -200,7 +197,8 @@ TEST_F(ImageManagerTest, LabelButtonsActOnlyInTheBoxBelowAndRightOfThePress) {
         struct Case {
             int dx, dy;
             bool acts;
-        } cases[] = {{-1, 0, false}, {0, 22, false}, {w, 21, true}, {0, -1, false}, {w + 1, 0, false}};
+        } cases[] = {
+            {-1, 0, false}, {0, 22, false}, {w, 21, true}, {0, -1, false}, {w + 1, 0, false}};
         for (const Case& c : cases) {
             SCOPED_TRACE(c.dx * 100 + c.dy);
             ImgLabelDown(ImgLabel::Help, 0, 500, 300);
@@ -316,9 +314,8 @@ TEST_F(ImageManagerTest, NewPortraitFoldersTakeOnlyPlainNames) {
         int message;
         bool made;
     } cases[] = {
-        {"Set_2", 0, true},  {"old-set", 0, true}, {"my set", 1627, false},
-        {"a.b", 1627, false}, {"..", 1627, false}, {"   ", 0, false},
-        {"taken", 1628, false}, {"Set_2", 1628, false},
+        {"Set_2", 0, true},  {"old-set", 0, true}, {"my set", 1627, false}, {"a.b", 1627, false},
+        {"..", 1627, false}, {"   ", 0, false},    {"taken", 1628, false},  {"Set_2", 1628, false},
     };
     Browse([&] {
         ASSERT_TRUE(Press(ImgLabel::Category, 5));

@@ -19,6 +19,13 @@ TEST(PortraitNames, NamesBecomeSmallLettersWithOneUnderscorePerGap) {
         {"O'Neil,..  Dee", "o'neil_dee"},
         {"\xC9LISE \xC0NGEL", "\xE9lise_\xE0ngel"},  // accented capitals too
         {"...", ""},
+        {"Ab Cd Ef", "ab_cd_ef"},
+        {"Ab, Jr.", "ab_jr"},
+        {"A. B.  Cd", "a_b_cd"},
+        {"Ab-Cd O'Ef", "ab-cd_o'ef"},
+        {".Ab", "_ab"},
+        {"Ab_ Cd", "ab_cd"},  // the name's own "_" takes in the blank after it
+        {"   ", ""},
         {"", ""},
     };
     for (const Case& c : cases) {

@@ -24,13 +24,14 @@ class AgentPicture : public ::testing::Test {
         for (const char* file :
              {"PicAgent/mr__big_shot.bmp", "PicAgent/ann_fay.jpg", "PicAgent/ann_fay.bmp",
               "PicAgent/Set2/ann_fay.bmp", "PicAgent/Set2/Deep/Lo_Ray.JPG", "MstPics/ann_fay.jpg",
-              "MstPics/Agent000.jpg"})
+              "PicAgent/a_bc.bmp", "MstPics/Agent000.jpg"})
             test::WriteDataFile(file, "picture");
         AgentNames[3] = "Mr. Big Shot";
         AgentNames[4] = "Ann Fay";
         AgentNames[5] = "Lo Ray";
         AgentNames[6] = "A/B";
         AgentNames[7] = "Cy Nobody";
+        AgentNames[8] = "A. Bc";
         AgentNames[25] = "Ann Fay";
         // The portrait blitter is handed the chosen path; nothing is drawn here.
         Hooks.PicFile = [this] {
@@ -55,8 +56,10 @@ TEST_F(AgentPicture, TheAgentsNameInTheChosenFolder) {
         {"\\Set2", 4, "\\PicAgent\\Set2\\ann_fay.bmp"},
         {"\\Set2\\Deep", 5, "\\PicAgent\\Set2\\Deep\\lo_ray.jpg"},  // any letter case on disk
         {"\\PicAgent", 7, "\\MstPics\\Agent000.jpg"},               // no portrait
-        {"\\PicAgent", 6, "\\MstPics\\Agent000.jpg"},               // not a plain name
-        {"\\..\\MstPics", 4, "\\MstPics\\Agent000.jpg"},            // out of PicAgent
+        // A portrait saved by the image manager under its stem (the loader's own is a__bc).
+        {"\\PicAgent", 8, "\\PicAgent\\a_bc.bmp"},
+        {"\\PicAgent", 6, "\\MstPics\\Agent000.jpg"},     // not a plain name
+        {"\\..\\MstPics", 4, "\\MstPics\\Agent000.jpg"},  // out of PicAgent
         {"\\Set2\\..\\..\\MstPics", 4, "\\MstPics\\Agent000.jpg"},
     };
     for (const Case& c : cases) {
