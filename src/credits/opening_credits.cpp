@@ -125,6 +125,17 @@ void WriteOpeningCredits() {
     WriteDesignRecord(2, CreditsElements);
 }
 
+std::array<long long, 3> OpeningCreditsFileLengths() {
+    std::array<long long, 3> lengths{};
+    for (std::size_t k = 0; k < lengths.size(); ++k)
+        lengths[k] = std::max(FileLen(DataPath + FilePath(k)), 0LL);
+    return lengths;
+}
+
+void ShortenOpeningCredits(const std::array<long long, 3>& lengths) {
+    for (std::size_t k = 0; k < lengths.size(); ++k) ShortenFile(DataPath + FilePath(k), lengths[k]);
+}
+
 void ReadOpeningCredits() {
     const Money id = CurProject.ProjectId;
     try {

@@ -161,6 +161,11 @@ void WriteOpeningCredits();
 // made afresh with the project's id and RecNo 0. A file error ends the read quietly.
 void ReadOpeningCredits();
 
+// The byte lengths of the three files now (0 for a missing one), and the files cut back to
+// such lengths: a film start that is undone takes back the design it appended.
+std::array<long long, 3> OpeningCreditsFileLengths();
+void ShortenOpeningCredits(const std::array<long long, 3>& lengths);
+
 // Returns the buffers and the credits' shared values to their start state (test support).
 void ResetOpeningCreditsState();
 

@@ -300,6 +300,15 @@ long long FileLen(std::string_view path) {
     return static_cast<long long>(std::filesystem::file_size(p, ec));
 }
 
+void ShortenFile(std::string_view path, long long length) {
+    const auto p = ResolvePath(path);
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(p, ec);
+    if (ec || !std::filesystem::is_regular_file(st)) return;
+    if (length < 0 || static_cast<long long>(std::filesystem::file_size(p, ec)) <= length) return;
+    if (::truncate(p.c_str(), static_cast<off_t>(length)) != 0) RaiseFromErrno(errno, p);
+}
+
 void MakeDir(std::string_view path) {
     const auto p = ResolvePath(path);
     if (::mkdir(p.c_str(), 0755) != 0 && errno != EEXIST) RaiseFromErrno(errno, p);

@@ -64,6 +64,9 @@ bool FileExists(std::string_view path);
 bool FolderExists(std::string_view path);
 // Length of a file by name, or -1 when missing.
 long long FileLen(std::string_view path);
+// Cuts a regular file back to `length` bytes (a shorter file is left as it is; a link is never
+// followed). Takes back records appended since the length was noted.
+void ShortenFile(std::string_view path, long long length);
 // Makes one folder level; the parent must exist. An existing folder is left as it is.
 void MakeDir(std::string_view path);
 // Deletes a file (never through a symbolic link's target); a missing file raises "File not found".

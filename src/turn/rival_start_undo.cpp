@@ -1,0 +1,150 @@
+// Taking back a computer studio's film start that failed.
+#include "turn/rival_start_undo.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/talent_file.h"
+#include "core/talent_tables.h"
+#include "credits/opening_credits.h"
+#include "platform/files.h"
+#include "production/project_defaults.h"
+#include "setup/calendar_tables.h"
+#include "talent/work_schedule.h"
+
+namespace velmora {
+
+namespace {
+
+// The file record of slot n (1-30) of the current studio.
+int SlotRecord(int slot) {
+    return CurPlayer * kProjectSlots + slot - kProjectSlots;
+}
+
+bool ProjectFileReady() {
+    return CurGame.ProjectFileOpen.isSet() && CurPlayer >= 1 && CurPlayer <= 10;
+}
+
+}  // namespace
+
+struct RivalStartSnapshot::Saved {
+    int studio = 0;
+    GameRec game;
+    Array1<PlayerRec, 10> players;
+    Array1<StudioRec, 10> studios;
+    AgentSystemRec agentSystem;
+    Array1<CalendarMonthRec, kCalendarMonths> calendar;
+    Array1<WorkBankArrays, kWorkBanks> workBanks;
+    TalentStatusRec talentStatus;
+    Array1<Flag, kTalentIdCount> engaged;
+    AuditionListRec auditionList;
+    AuditionResultsRec auditionResults;
+    std::array<long long, 3> creditsLengths{};
+    // The studio's 30 project records as they were on file (none when the file is closed).
+    std::vector<ProjectRec> slots;
+    std::vector<std::pair<int, TalentRec>> talent;
+};
+
+RivalStartSnapshot::RivalStartSnapshot() : saved_(std::make_unique<Saved>()) {
+    Saved& s = *saved_;
+    s.studio = CurPlayer;
+    s.game = CurGame;
+    s.players = Players;
+    s.studios = Studios;
+    s.agentSystem = AgentSystem;
+    s.calendar = Calendar;
+    s.workBanks = WorkBanks;
+    s.talentStatus = TalentStatus;
+    s.engaged = TalentFlags2;
+    s.auditionList = AuditionList[CurPlayer];
+    s.auditionResults = AuditionResults[CurPlayer];
+    s.creditsLengths = OpeningCreditsFileLengths();
+    if (ProjectFileReady()) {
+        s.slots.resize(kProjectSlots);
+        for (int n = 1; n <= kProjectSlots; ++n)
+            GetRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots[n - 1]);
+    }
+}
+
+RivalStartSnapshot::~RivalStartSnapshot() = default;
+
+void RivalStartSnapshot::KeepTalentRecord(int id) {
+    if (id < 1 || id > kTalentIdCount) return;
+    const int keptId = CurTalentId;
+    const TalentRec keptTalent = CurTalent;
+    CurTalentId = id;
+    ReadTalentRec();
+    saved_->talent.emplace_back(id, CurTalent);
+    CurTalentId = keptId;
+    CurTalent = keptTalent;
+}
+
+void RivalStartSnapshot::Undo(int slot) {
+    Saved& s = *saved_;
+    const int studio = CurPlayer;
+    CurPlayer = s.studio;
+
+    // The slot first, so that nothing below reads a half-started project.
+    if (slot >= 1 && slot <= kProjectSlots) EmptyRivalProjectSlot(slot);
+    if (!s.slots.empty() && ProjectFileReady()) {
+        // Every record the start changed gets its bytes back (the emptied slot among them).
+        ProjectRec now;
+        for (int n = 1; n <= kProjectSlots; ++n) {
+            GetRecord(CurGame.ProjectFileNo, SlotRecord(n), now);
+            if (std::memcmp(&now, &s.slots[n - 1], sizeof(ProjectRec)) != 0)
+                PutRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots[n - 1]);
+        }
+    }
+
+    // The paper keeps its items: the game record keeps the months' index into it and its
+    // written flag, and each studio its count of items written.
+    const Array1<Int16, 1250> newsStart = CurGame.MonthNewsStart;
+    const Flag newsWritten = CurGame.NewsWrittenFlag;
+    Array1<Int32, 10> newsCounts;
+    for (int p = 1; p <= 10; ++p) newsCounts[p] = Players[p].NewsItemCount;
+    CurGame = s.game;
+    CurGame.MonthNewsStart = newsStart;
+    CurGame.NewsWrittenFlag = newsWritten;
+    Players = s.players;
+    for (int p = 1; p <= 10; ++p) Players[p].NewsItemCount = newsCounts[p];
+    Studios = s.studios;
+
+    AgentSystem = s.agentSystem;
+    Calendar = s.calendar;
+    WorkBanks = s.workBanks;
+    WorkBankLoaded = 0;  // the working copy no longer matches any bank
+    TalentStatus = s.talentStatus;
+    TalentFlags2 = s.engaged;
+    AuditionList[s.studio] = s.auditionList;
+    AuditionResults[s.studio] = s.auditionResults;
+    ShortenOpeningCredits(s.creditsLengths);
+
+    if (!s.talent.empty()) {
+        const int keptId = CurTalentId;
+        for (const auto& [id, record] : s.talent) {
+            CurTalentId = id;
+            CurTalent = record;
+            WriteTalentRec();
+        }
+        CurTalentId = keptId;
+    }
+    CurPlayer = studio;
+}
+
+void EmptyRivalProjectSlot(int slot) {
+    ProjectRec& p = CurProject;
+    p.ProjectIdx = 0;
+    ClearProjectRecord();
+    p.ReleaseMonth = 0;
+    p.ReleaseYear = 0;
+    p.Status = 0;
+    p.Title = "";
+    WriteProjectRec(slot);
+}
+
+}  // namespace velmora
