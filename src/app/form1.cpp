@@ -30,6 +30,7 @@
 #include "core/error_trace.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "credits/end_credits_designer.h"
 #include "events/flix_window.h"
 #include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
@@ -292,6 +293,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     speechLabel_ = speech;
     srcList_ = new SourceListWidget(gameBack_);
     talList_ = new TalentListWidget(gameBack_);
+    changeList_ = new ChangeListWidget(gameBack_);
     writerChooser_ = new WriterChooserWidget(mb_[2]);
 
     InstallScreenWindowBridge();
@@ -303,6 +305,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallWelcomeScreenHooks();
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
+    InstallEndCreditsHooks();
     InstallMusicChooserOwner(this);
     InstallProjectPageHooks();
     InstallCastingHooks();
@@ -537,6 +540,7 @@ void Form1::SyncLabels() {
     SyncProjectListScrollBar();
     srcList_->Sync();
     talList_->Sync();
+    changeList_->Sync();
     writerChooser_->Sync();
     SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);

@@ -19,6 +19,7 @@ namespace velmora {
 class PictureBoxWidget;
 class SourceListWidget;
 class TalentListWidget;
+class ChangeListWidget;
 class WriterChooserWidget;
 struct WindowLabel;
 
@@ -71,6 +72,7 @@ class Form1 : public QWidget {
     QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
     SourceListWidget* srcList_ = nullptr;     // SrcList
     TalentListWidget* talList_ = nullptr;     // TalList
+    ChangeListWidget* changeList_ = nullptr;  // qvChangeList
     WriterChooserWidget* writerChooser_ = nullptr;  // Combo1
     bool syncingBoxes_ = false;
     bool syncingScroll_ = false;

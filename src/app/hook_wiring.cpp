@@ -3,13 +3,18 @@
 
 #include "app/main_menu_actions.h"
 #include "app/startup_hooks.h"
+#include "app/title_logo.h"
 #include "app/window_input.h"
 #include "assistant/assistant_help.h"
 #include "assistant/assistant_window.h"
 #include "assistant/manual_window.h"
 #include "base/money.h"
 #include "core/hooks.h"
+#include "credits/end_credits_designer.h"
+#include "credits/end_credits_layout.h"
+#include "credits/end_credits_player.h"
 #include "credits/opening_credits.h"
+#include "platform/picture_box.h"
 #include "production/project_defaults.h"
 #include "records/film_vault_file.h"
 #include "records/film_vault_screen.h"
@@ -61,6 +66,15 @@ void InstallDefaultHooks() {
     FillReportsSlots(Hooks);
     FillVaultSlots(Hooks);
     WindowHost.OpenVaultFilmBreakdown = [] { OpenVaultFilmBreakdown(ChooserIndex); };
+    // The end-credits designer's lists and the studio logo of the roll.
+    WindowHost.BuildCreditsDesigner = BuildCreditsDesigner;
+    WindowHost.LoadCreditsDesignPicture = LoadCreditsDesignPicture;
+    WindowHost.ScreenFontName = [](int n) {
+        const std::vector<std::string> fonts = ScreenFontFamilies();
+        return n >= 0 && n < static_cast<int>(fonts.size()) ? fonts[static_cast<std::size_t>(n)]
+                                                            : std::string();
+    };
+    ShowEndCreditsLogo = [] { FadeInStudioLogo(2); };
 }
 
 void InstallMainMenuHandlers() {

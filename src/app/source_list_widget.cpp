@@ -90,4 +90,14 @@ TalentListWidget::TalentListWidget(QWidget* parent)
           [](int row, long long itemData) { Hooks.ClickTalentList(row, itemData); },
           "Talent List Click") {}
 
+ChangeListWidget::ChangeListWidget(QWidget* parent)
+    : ListBoxWidget(
+          parent, qvChangeList, [] { return qvChangeList.Enabled; },
+          [](int row, long long itemData) {
+              const std::size_t r = static_cast<std::size_t>(row);
+              ClickChangeList(row, r < qvChangeList.Items.size() ? qvChangeList.Items[r] : "",
+                              itemData);
+          },
+          "Change List Click") {}
+
 }  // namespace velmora

@@ -43,4 +43,10 @@ class TalentListWidget : public ListBoxWidget {
     explicit TalentListWidget(QWidget* parent);
 };
 
+// The change list (qvChangeList) under the credits panel: its pictures to choose from.
+class ChangeListWidget : public ListBoxWidget {
+  public:
+    explicit ChangeListWidget(QWidget* parent);
+};
+
 }  // namespace velmora

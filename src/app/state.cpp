@@ -12,6 +12,7 @@
 #include "core/record_files_state.h"
 #include "core/registers.h"
 #include "core/talent_tables.h"
+#include "credits/end_credits_designer.h"
 #include "credits/opening_credits.h"
 #include "events/news_file.h"
 #include "finance/art_gallery.h"
@@ -83,6 +84,7 @@ void ResetAllState() {
     ResetDataFilesState();
     ResetRecordFilesState();
     ResetOpeningCreditsState();
+    ResetEndCreditsState();
     ResetProgressFormState();
     ResetGraphicsState();
     ResetSoundState();
@@ -147,6 +149,7 @@ void ResetAllState() {
     ResetDiscoverState();
     ResetCandidateListState();
     InstallProductionSheetHooks();
+    InstallEndCreditsHooks();
 }
 
 }  // namespace velmora

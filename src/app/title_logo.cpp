@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/project_file.h"
 #include "core/hooks.h"
 #include "core/startup_files.h"
 #include "gfx/graphics_host.h"
@@ -130,7 +131,7 @@ void FadeInStudioLogo(int target) {
     PictureBox* box = target == 1 ? Panel(4) : target == 2 ? Panel(5) : nullptr;
     if (!hasLogo) box = nullptr;
 
-    if (Players[CurPlayer].FadeInLogo.get() == 0) {
+    if (CurProject.CreditsOn.get() == 0) {
         playFanfare();
     } else {
         TimerTick = 0;

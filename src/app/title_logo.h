@@ -30,7 +30,7 @@ void DrawGameTitle();
 
 // Shows the current player's studio logo at the top-left of mb(4) (target 1) or mb(5)
 // (target 2) while the studio fanfare plays, fading it in over 85 ticks of 25 ms unless the
-// player's "Fade In Studio Logo" option is off; a click ends the fade and the logo stands at
+// current project's logo fade-in (CreditsOn) is off; a click ends the fade and the logo stands at
 // full strength. Any other target draws nothing but plays and waits alike. On return
 // WaitActive is 0.
 void FadeInStudioLogo(int target);

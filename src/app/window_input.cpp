@@ -41,8 +41,6 @@ CursorPoint CursorPt2;
 std::int16_t HoverLeft = 0;
 std::int16_t HoverTop = 0;
 std::int16_t HoverWidth = 0;
-std::int16_t CreditsPreviewOn = 0;
-std::int16_t CreditsStopRequest = 0;
 WindowInputServices WindowHost;
 
 namespace {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "credits/end_credits_player.h"  // CreditsPreviewOn, CreditsStopRequest
 #include "core/project_record.h"
 #include "core/registers.h"
 
@@ -26,9 +27,6 @@ extern std::int16_t HoverTop;
 extern std::int16_t HoverWidth;
 
 // Values the lists hand to the screens (CurSourceId, the current story source, is a register).
-// The end-credits preview plays (-1); a press asks it to stop.
-extern std::int16_t CreditsPreviewOn;
-extern std::int16_t CreditsStopRequest;
 
 // What the window inputs reach of screens built elsewhere; each owner installs its entry.
 struct WindowInputServices {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -16,6 +17,8 @@ namespace {
 std::optional<ClockDateTime> gFixed;
 bool gWaitsDisabled = false;
 long long gPauseAskedMs = 0;
+std::vector<int> gPauses;
+constexpr std::size_t kMostPausesKept = 100000;
 }  // namespace
 
 ClockDateTime Now() {
@@ -66,7 +69,10 @@ bool EventLoopAvailable() {
 }
 
 void Sleep(int ms) {
-    if (ms > 0) gPauseAskedMs += ms;
+    if (ms > 0) {
+        gPauseAskedMs += ms;
+        if (gPauses.size() < kMostPausesKept) gPauses.push_back(ms);
+    }
     if (gWaitsDisabled || ms <= 0) return;
     // Paint what is pending first, so the pause shows the latest picture.
     if (QCoreApplication::instance())
@@ -89,6 +95,12 @@ void SetWaitsDisabled(bool disabled) {
 }
 long long PauseAskedMs() {
     return gPauseAskedMs;
+}
+const std::vector<int>& PausesAsked() {
+    return gPauses;
+}
+void ClearPausesAsked() {
+    gPauses.clear();
 }
 bool WaitsDisabled() {
     return gWaitsDisabled;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -30,6 +31,9 @@ void Sleep(int ms);
 void FrameTick(int ms);
 // The milliseconds of pause asked of Sleep so far, also while waits are off (tests).
 long long PauseAskedMs();
+// Each pause asked of Sleep, in order (the first 100,000), also while waits are off (tests).
+const std::vector<int>& PausesAsked();
+void ClearPausesAsked();
 // Lets the window system handle pending events.
 void DoEvents();
 // Lets the window system handle events, sleeping up to ms milliseconds until one arrives.

@@ -2,6 +2,8 @@
 #include "platform/picture_box.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -161,6 +163,18 @@ void WrapLine(const LaidLine& para, int width, const QFontMetrics& fm, std::vect
 }
 
 }  // namespace
+
+std::vector<std::string> ScreenFontFamilies() {
+    // The design names the game asks for come first: the screen offers them through their
+    // stand-ins.
+    std::vector<std::string> names = {"Arial", "Courier New", "Times New Roman", "Verdana"};
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return names;
+    for (const QString& family : QFontDatabase::families()) {
+        const std::string utf8 = family.toStdString();
+        if (FitsCp1252(utf8)) names.push_back(Utf8ToCp1252(utf8));
+    }
+    return names;
+}
 
 std::string MappedFontFamily(std::string_view designName) {
     struct Pair {

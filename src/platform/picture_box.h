@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -76,6 +77,9 @@ struct FontSpec {
 // Times New Roman -> Liberation Serif, Courier New -> Liberation Mono, Verdana -> DejaVu Sans;
 // any other name is asked for as it is).
 std::string MappedFontFamily(std::string_view designName);
+// The font names the screen offers, numbered from 0: the design names above, then the
+// installed families (those with a Windows-1252 spelling).
+std::vector<std::string> ScreenFontFamilies();
 // A size in points as pixels at 96 dots per inch (rounded).
 int FontPixelSize(double points);
 

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "credits/end_credit_lines.h"
+#include "credits/end_credits_layout.h"
+#include "credits/end_credits_player.h"
 #include "base/text_utils.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
@@ -372,6 +375,9 @@ PremiereServiceSet DefaultPremiereServices() {
     s.UpdateTalentAttributes = UpdateTalentAttributes;
     s.ShowPremiereMarquee = ShowPremiereMarquee;
     s.RunBoxOfficeDisplay = RunBoxOfficeDisplay;
+    s.BuildEndCreditLines = [](int randomCrew) { BuildEndCreditLines(ToInt16(randomCrew)); };
+    s.LayoutEndCredits = LayoutEndCredits;
+    s.PlayEndCredits = PlayEndCredits;
     return s;
 }
 

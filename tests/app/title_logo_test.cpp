@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/title_logo.h"
+#include "core/project_file.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sound.h"
 #include "main_window_fixture.h"
@@ -91,6 +92,7 @@ struct LogoTest : test::MainWindowFixture {
             }
             TimerTick = -1;
         };
+        CurProject.CreditsOn = Flag::True;  // the film's logo fades in
         WaitActive = -1;
     }
 };
@@ -141,7 +143,9 @@ TEST_F(LogoTest, AClickStopsTheFadeAtFullStrength) {
 }
 
 TEST_F(LogoTest, NoFadeShowsTheLogoAtOnce) {
-    Players[1].FadeInLogo = Flag::False;
+    // The project's own switch decides, not the owner's option it was copied from.
+    CurProject.CreditsOn = Flag::False;
+    Players[1].FadeInLogo = Flag::True;
     bool timerUsed = false;
     AnyTimerChanged = [&] { timerUsed = true; };
     FadeInStudioLogo(1);

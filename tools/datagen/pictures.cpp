@@ -1226,6 +1226,24 @@ QImage CreditsBackground(int kind) {
     return image;
 }
 
+// The sound-system card shown while the intro sound of the end credits plays.
+QImage SoundSystemCard() {
+    QImage image = NewImage(560, 315);
+    QPainter p(&image);
+    Smooth(p);
+    Gradient(p, image.rect(), QColor(5, 5, 10), QColor(30, 30, 45));
+    p.setPen(QPen(QColor(200, 200, 215), 3));
+    p.setBrush(Qt::NoBrush);
+    for (int k = 0; k < 4; ++k) p.drawEllipse(QPointF(280, 120), 30.0 + 22 * k, 30.0 + 22 * k);
+    p.setBrush(QColor(200, 200, 215));
+    p.drawEllipse(QPointF(280, 120), 14, 14);
+    Caption(p, QRectF(0, 220, 560, 50), "DRAVIK SOUND SYSTEM", "Liberation Sans", 30,
+            QColor(225, 225, 240));
+    Caption(p, QRectF(0, 265, 560, 30), "in selected theatres", "Liberation Serif", 16,
+            QColor(150, 150, 170));
+    return image;
+}
+
 // The portrait file of an agent: the name in lower case, dots and blanks made "_".
 QString AgentPictureName(const QString& name) {
     QString file = name.trimmed().toLower();
@@ -1315,6 +1333,7 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     Save(Newspaper(), mst / "DailyFlix.jpg");
     Save(OwnIdeas(), mst / "myowndb.jpg");
     Save(BuzzPicture(), mst / "OscarBuzz.jpg");
+    Save(SoundSystemCard(), mst / "draviksoundsystem.jpg");
     Save(WorldMap(1024, 501, false), mst / "world.jpg");
     Save(WorldMap(1024, 501, true), mst / "world_f.jpg");
     Save(WorldMap(1024, 500, false), mst / "World500.jpg");

@@ -1,0 +1,101 @@
+// The end credits drawn offscreen in the main window with the shipped data folder, for a person
+// to look at: a premiere frame on the theatre with background, dim, design and the title entry
+// (build/renders/end_credits_premiere.png), and the designer page with its preview and font
+// list (build/renders/end_credits_designer.png).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/data_files_fixture.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "credits/end_credit_lines.h"
+#include "credits/end_credits_designer.h"
+#include "credits/end_credits_layout.h"
+#include "credits/end_credits_player.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+#include "platform/picture_box.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "ui/screen_modes.h"
+
+namespace velmora {
+namespace {
+
+struct EndCreditsRender : ::testing::Test {
+    void SetUp() override {
+        ASSERT_TRUE(test::UseShippedData());
+        test::MakeWorkingFolder();
+        CurGame.HumanFlags[1] = Flag::True;
+        CurPlayer = 1;
+        ProjectRec& p = CurProject;
+        p = ProjectRec();
+        p.ProjectIdx = 1;
+        p.Title = "Harbour Lights";
+        p.WritingCredit = "Ada Quill";
+        for (int s = 1; s <= 2; ++s) {
+            p.CreditsStyleA[s] = 1;
+            p.CreditsStyleB[s] = 2;
+            p.CreditsStyleC[s] = 2;
+            p.CreditsTexts[s] = "Times New Roman";
+            p.CreditsColour[s] = static_cast<std::int32_t>(RGB(255, 255, 255));
+        }
+        p.CreditsSize[1] = 36;
+        p.CreditsSwitchA[1] = true;
+        p.CreditsColour[1] = static_cast<std::int32_t>(RGB(240, 200, 90));
+        p.CreditsSize[2] = 16;
+        p.CreditsDirA[1] = 3;  // a three-pixel shadow down and right
+        p.CreditsPixelsA[1] = 4;
+        p.CreditsEffectColourA[1] = static_cast<std::int32_t>(RGB(0, 0, 0));
+        p.CreditsBgImage = "starfield.jpg";
+        p.CreditsBgDesign = "gold_frame.bmp";
+        p.CreditsDim = true;
+        p.CreditsDimValue = 110;
+        p.CreditsDimColour = static_cast<std::int32_t>(RGB(20, 0, 40));
+    }
+};
+
+TEST_F(EndCreditsRender, PremiereFrameOnTheTitle) {
+    Form1 form;
+    SetUpMainWindow();
+    PictureBox& theatre = *Panel(4);
+    theatre.Move(0, 0, ScrWidth, ScrHeight);
+    theatre.ZOrder();
+    theatre.SetVisible(true);
+    BuildEndCreditLines(-1);
+    LayoutEndCredits();
+    ShowEndCreditsLogo = nullptr;
+    // The roll stops once the title has been drawn, leaving it on the panel.
+    SetTextRecorder([](const TextDrawCall& call) {
+        if (call.flags == 2065 && call.text.find("Harbour") != std::string::npos)
+            CreditsStopRequest = -1;
+    });
+    PlayEndCredits();
+    SetTextRecorder(nullptr);
+    test::SaveRender(form, "end_credits_premiere.png");
+    const PictureBox& panel = *Panel(5);
+    EXPECT_EQ(panel.Left(), ScrWidth / 2 - 280);
+    EXPECT_EQ(panel.Top(), 27);
+}
+
+TEST_F(EndCreditsRender, DesignerPage) {
+    Form1 form;
+    SetUpMainWindow();
+    CurScreen = 3;
+    CurPage = 7;
+    ActivePanel = 0;
+    const ProjectRec film = CurProject;
+    OpenProjectFile();
+    CurProject = film;
+    PrepareEndCredits();
+    test::SaveRender(form, "end_credits_designer.png");
+    EXPECT_EQ(CreditsPageCode, 199);
+}
+
+}  // namespace
+}  // namespace velmora
