@@ -443,6 +443,9 @@ TEST_F(Premiere, APersonsPremiereBeforeItsScreensAreBuiltNeitherWaitsNorPauses) 
     Hooks.ShowReleaseSummary = nullptr;
     PremiereServices.ShowPremiereMarquee = nullptr;
     PremiereServices.RunBoxOfficeDisplay = nullptr;
+    PremiereServices.BuildEndCreditLines = nullptr;
+    PremiereServices.LayoutEndCredits = nullptr;
+    PremiereServices.PlayEndCredits = nullptr;
     CurGame.HumanFlags[2] = Flag::True;
     Book(2, Film(2, Money(), Money()));
     EventFlag = -1;
