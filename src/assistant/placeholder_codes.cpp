@@ -125,7 +125,7 @@ Value ShipUpkeep() {
 Value HouseUpkeep() {
     const PlayerRec* p = CurrentPlayer();
     if (p == nullptr) return "";
-    return Labelled(1261, MoneyA(p->Home.HomeAmounts[2])) + kCrLf +  // annual property tax
+    return Labelled(1261, MoneyA(p->Home.HomePropertyTax)) + kCrLf +  // annual property tax
            Labelled(1262, MoneyA(p->HomePrice)) + kCrLf +            // the home's staff cost
            kCrLf + Labelled(600, MoneyA(ScratchCyA));
 }

@@ -261,7 +261,7 @@ static_assert(offsetof(PlayerRec, YachtValue) == 1672);
 static_assert(offsetof(PlayerRec, YachtsOwned) == 1752);
 static_assert(offsetof(PlayerRec, YachtMaintenance) == 1762);
 static_assert(offsetof(PlayerRec, Home) == 1786);
-static_assert(offsetof(PlayerRec, Home) + offsetof(HomeRec, HomeLong) == 1844);
+static_assert(offsetof(PlayerRec, Home) + offsetof(HomeRec, HomeSquareFeet) == 1844);
 static_assert(offsetof(PlayerRec, HouseAccount) == 1850);
 static_assert(offsetof(PlayerRec, StaffCost) == 1882);
 static_assert(offsetof(PlayerRec, HomePrice) == 1890);

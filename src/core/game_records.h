@@ -281,15 +281,27 @@ struct TalentListGroup {
 };
 static_assert(sizeof(TalentListGroup) == 80);
 
-// The owner's home.
+// The owner's home (offsets within PlayerRec). A location of 0 is a rented home.
 struct HomeRec {
-    Array1<Int16, 9> HomeTraits;   // 1786
-    Money HomeValue;               // 1804
-    Int16 HomeWord;                // 1812
-    Array1<Money, 3> HomeAmounts;  // 1814
-    Array1<Int16, 3> HomeWords;    // 1838
-    Int32 HomeLong;                // 1844
-    Int16 HomeWord2;               // 1848
+    Int16 HomeAcres;            // 1786
+    Int16 HomeBathrooms;        // 1788
+    Int16 HomeBedrooms;         // 1790
+    Int16 HomeClosets;          // 1792
+    Int16 HomeDecor;            // 1794
+    Int16 HomeGameRooms;        // 1796
+    Int16 HomeGarage;           // 1798
+    Int16 HomeGuestHouse;       // 1800
+    Int16 HomeGuestPool;        // 1802
+    Money HomeTheaterCost;      // 1804
+    Int16 HomeLocation;         // 1812: 0-6
+    Money HomePurchasePrice;    // 1814
+    Money HomePropertyTax;      // 1822: yearly
+    Money HomeMarketValue;      // 1830
+    Int16 HomeOutdoorStaff;     // 1838
+    Int16 HomePool;             // 1840
+    Int16 HomeIndoorServants;   // 1842
+    Int32 HomeSquareFeet;       // 1844
+    Int16 HomeTennisCourt;      // 1848
 };
 static_assert(sizeof(HomeRec) == 64);
 

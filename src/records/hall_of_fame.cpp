@@ -92,7 +92,7 @@ void ScoreHallOfFameCandidate() {
     e.BestWorldwide = p.PremiereAmounts[3];
     e.TotalRevenue = p.RevenueLedger[RevenueAccount::Total].Total;
     e.StandingPoints = p.StandingsValue;
-    e.HouseValue = p.Home.HomeAmounts[3];
+    e.HouseValue = p.Home.HomeMarketValue;
     e.FilmsReleased = st.ProjectCounts[ProjectCount::Released].Total;
     e.TotalExpenses = st.ExpenseLedger[ExpenseAccount::Total].Total;
     e.StudioNet = st.NetResult.Total;

@@ -77,7 +77,7 @@ Wealth Totals(int s) {
         w.artPaid += WealthTable.PurchasePaid[i];
         w.artValue += WealthTable.Price[i];
     }
-    w.assets = p.Home.HomeAmounts[3] + w.shipValue + w.aircraftValue + w.artValue;
+    w.assets = p.Home.HomeMarketValue + w.shipValue + w.aircraftValue + w.artValue;
     w.moneyIn = p.StartingPersonalCash + st.ExpenseLedger[ExpenseAccount::Salary].Total +
                 st.ExpenseLedger[ExpenseAccount::Bonus].Total +
                 st.ExpenseLedger[ExpenseAccount::TransfersOut].Total;
@@ -143,14 +143,14 @@ void FillAssets(int s, const Wealth& w) {
     assets.Heading = -1;
     assets.Caption1Colour = ViewerColour(s, HighlightColor);
     std::string location;
-    CodeText749(p.Home.HomeWord, location);  // a code outside 0-6 has no name
+    CodeText749(p.Home.HomeLocation, location);  // a code outside 0-6 has no name
     Title(3, location, highlight);
-    const int house[5] = {p.Home.HomeTraits[1], p.Home.HomeLong, p.Home.HomeWords[3],
-                          p.Home.HomeTraits[3], p.Home.HomeTraits[4]};
+    const int house[5] = {p.Home.HomeAcres, p.Home.HomeSquareFeet, p.Home.HomeIndoorServants,
+                          p.Home.HomeBedrooms, p.Home.HomeClosets};
     const char* const houseLabels[5] = {"Acres", "Sq. Feet", "Servants", "Bedrooms", "Closets"};
     for (int i = 0; i < 5; ++i) Row(4 + i, houseLabels[i]).ValueText = CountText(house[i]);
     ScreenItem& houseTotal = Row(9, "Total");
-    houseTotal.Caption3 = FormatMoney(p.Home.HomeAmounts[3]);
+    houseTotal.Caption3 = FormatMoney(p.Home.HomeMarketValue);
     GainCaptions(houseTotal, gain);
     Empty(10);
 

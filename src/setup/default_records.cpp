@@ -175,14 +175,25 @@ void ClearPossessions(PlayerRec& p) {
     p.YachtPurchase = 0;
     p.TotalYachtSales = 0;
     HomeRec& h = p.Home;
-    // Acres, bathrooms, bedrooms, closets, decor, game rooms, garage, guest house.
-    Fill(h.HomeTraits, 0, 1, 1, 1, 0, 0, 0, 0);
-    h.HomeValue = 0;  // theatre
-    h.HomeWord = 0;   // location: 0 = rented
-    FillAll(h.HomeAmounts, Money());
-    FillAll(h.HomeWords, Int16(0));
-    h.HomeLong = 765;  // square feet
-    h.HomeWord2 = 0;   // tennis court
+    // A rented home; the guest pool keeps what it had.
+    h.HomeAcres = 0;
+    h.HomeBathrooms = 1;
+    h.HomeBedrooms = 1;
+    h.HomeClosets = 1;
+    h.HomeDecor = 0;
+    h.HomeGameRooms = 0;
+    h.HomeGarage = 0;
+    h.HomeGuestHouse = 0;
+    h.HomeTheaterCost = 0;
+    h.HomeLocation = 0;
+    h.HomePurchasePrice = Money();
+    h.HomePropertyTax = Money();
+    h.HomeMarketValue = Money();
+    h.HomeOutdoorStaff = 0;
+    h.HomePool = 0;
+    h.HomeIndoorServants = 0;
+    h.HomeSquareFeet = 765;
+    h.HomeTennisCourt = 0;
     p.HouseAccount = 0;
     p.TotalHouseSales = 0;
     p.HousePurchase = 0;

@@ -60,18 +60,19 @@ void AnnounceKindSold(int studio, const SaleTally& t, int line3Text, int agendaT
 
 // The home becomes a rented one; the guest pool stays as it was.
 void RentTheHome(HomeRec& h) {
-    constexpr int kAcres = 1, kBathrooms = 2, kBedrooms = 3, kClosets = 4, kDecor = 5,
-                  kGameRoom = 6, kGarage = 7, kGuestHouse = 8;
-    h.HomeWord = 0;  // location
-    h.HomeLong = kRentedSquareFeet;
-    h.HomeTraits[kBedrooms] = 1;
-    h.HomeTraits[kBathrooms] = 1;
-    h.HomeTraits[kClosets] = 1;
-    for (int k : {kAcres, kDecor, kGameRoom, kGarage, kGuestHouse}) h.HomeTraits[k] = 0;
-    for (int k = 1; k <= 3; ++k) h.HomeWords[k] = 0;  // outdoor staff, pool, indoor servants
-    h.HomeWord2 = 0;                                   // tennis court
-    h.HomeValue = Money();                             // home theatre
-    for (int k = 1; k <= 3; ++k) h.HomeAmounts[k] = Money();  // price, tax, market value
+    h.HomeLocation = 0;
+    h.HomeSquareFeet = kRentedSquareFeet;
+    h.HomeBedrooms = 1;
+    h.HomeBathrooms = 1;
+    h.HomeClosets = 1;
+    for (Int16* f : {&h.HomeAcres, &h.HomeDecor, &h.HomeGameRooms, &h.HomeGarage,
+                     &h.HomeGuestHouse, &h.HomeOutdoorStaff, &h.HomePool, &h.HomeIndoorServants,
+                     &h.HomeTennisCourt})
+        *f = 0;
+    h.HomeTheaterCost = Money();
+    h.HomePurchasePrice = Money();
+    h.HomePropertyTax = Money();
+    h.HomeMarketValue = Money();
 }
 
 // Stage 2: sells while the working cash is below 0, kind by kind.
@@ -125,8 +126,8 @@ void ForcedSales(int studio, Money& cash) {
     ErrLoop1 = 0;
 
     SaleTally house;
-    if (cash < Money() && p.Home.HomeWord > 0) {
-        sell(house, p.Home.HomeAmounts[3]);
+    if (cash < Money() && p.Home.HomeLocation > 0) {
+        sell(house, p.Home.HomeMarketValue);
         RentTheHome(p.Home);
     }
     close(house, p.TotalHouseSales, 1710, 1619);

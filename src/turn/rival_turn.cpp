@@ -131,7 +131,7 @@ bool HouseGateOpen(const PlayerRec& studio) {
     const bool open = PeriodInterval(studio, WaitingPeriod::House) == 0 ||
                       PeriodPassed(studio, WaitingPeriod::House);
     return open && studio.PersonalCash > kHouseCash &&
-           studio.Home.HomeLong < kLargestHouseReplaced;
+           studio.Home.HomeSquareFeet < kLargestHouseReplaced;
 }
 
 bool AircraftGateOpen(const PlayerRec& studio, int yearsPlayed) {

@@ -14,16 +14,16 @@ namespace {
 
 // The owner's home: where it stands, its tax, its value and its staff.
 int HomeLocation(const PlayerRec& p) {
-    return p.Home.HomeWord;
+    return p.Home.HomeLocation;
 }
 Money& HomeTax(PlayerRec& p) {
-    return p.Home.HomeAmounts[2];
+    return p.Home.HomePropertyTax;
 }
 Money& HomeMarketValue(PlayerRec& p) {
-    return p.Home.HomeAmounts[3];
+    return p.Home.HomeMarketValue;
 }
 int HomeStaff(const PlayerRec& p) {
-    return p.Home.HomeWords[1] + p.Home.HomeWords[3];  // outdoor staff, indoor servants
+    return p.Home.HomeOutdoorStaff + p.Home.HomeIndoorServants;  // outdoor staff, indoor servants
 }
 
 // Charges owned(k) x upkeep(k) for the five kinds under the ledger category, storing each

@@ -101,7 +101,7 @@ void FillRecords() {
     p.AircraftOwned[4] = 2;
     p.AircraftUpkeepPaid[4] = 800000;
     p.AircraftUpkeepPaid[5] = 999;  // none owned: not listed
-    p.Home.HomeAmounts[2] = 140000;
+    p.Home.HomePropertyTax = 140000;
     p.HomePrice = 100000;
     Players[5].StudioName = "Rival Five";
     Players[7].StudioName = "Partner Seven";

@@ -42,10 +42,10 @@ TEST_F(Assets, EverythingZero) {
 TEST_F(Assets, TheTotals) {
     PlayerRec& p = Players[2];
     StudioRec& s = Studios[2];
-    p.Home.HomeWord = 9;                       // a location outside 0-6
-    p.Home.HomeAmounts[3] = Money(2000000);  // market value
-    p.Home.HomeTraits[1] = 12;                 // acres
-    p.Home.HomeLong = 14500;                   // square feet
+    p.Home.HomeLocation = 9;                       // a location outside 0-6
+    p.Home.HomeMarketValue = Money(2000000);  // market value
+    p.Home.HomeAcres = 12;                 // acres
+    p.Home.HomeSquareFeet = 14500;                   // square feet
     p.YachtsOwned[2] = 2;
     p.YachtValue[2] = Money(3000000);
     p.YachtsOwned[4] = 0;  // sold: a value left behind counts for nothing
@@ -114,7 +114,7 @@ TEST_F(Assets, TheTotals) {
 
 TEST_F(Assets, WithNoTransactionsTheCashIsTheStartingCash) {
     Players[2].StartingPersonalCash = Money(750000);
-    Players[2].Home.HomeWord = 5;
+    Players[2].Home.HomeLocation = 5;
     std::uint8_t studio = 2;
     DrawPersonalAssetsReport(studio);
     EXPECT_EQ(C1(3), "Beachfront");

@@ -100,9 +100,9 @@ void PlayAGame() {
         r.ArtworksOwned = 2;
         r.AircraftOwned[3] = 1;
         r.YachtValue[2] = 25000000;
-        r.Home.HomeLong = 5000;
-        r.Home.HomeWord = 3;
-        r.Home.HomeTraits[3] = 6;
+        r.Home.HomeSquareFeet = 5000;
+        r.Home.HomeLocation = 3;
+        r.Home.HomeBedrooms = 6;
         r.HousePurchase = 10000000;
         r.Deals.DealTalentId[2] = 44;
         r.Deals.DealSubsidy[2] = 1000000;
@@ -226,7 +226,7 @@ TEST_F(GameResets, StudiosStartFromNothingAndOwnersKeepWhoTheyAre) {
     p.PropertyTax = 111;       // property tax paid
     p.StaffCost = 222;         // staff cost paid
     p.HomePrice = 333;         // the home's staff cost
-    p.Home.HomeTraits[9] = 1;  // guest pool
+    p.Home.HomeGuestPool = 1;  // guest pool
     p.BonusPercent = 10;
     PlayAGame();
     ResetPlayersForNewGame();
@@ -243,7 +243,7 @@ TEST_F(GameResets, StudiosStartFromNothingAndOwnersKeepWhoTheyAre) {
     EXPECT_EQ(p.PropertyTax, Money(111));
     EXPECT_EQ(p.StaffCost, Money(222));
     EXPECT_EQ(p.HomePrice, Money(333));
-    EXPECT_EQ(p.Home.HomeTraits[9], 1);
+    EXPECT_EQ(p.Home.HomeGuestPool, 1);
     EXPECT_EQ(p.BonusPercent, 10);
     // The business starts from nothing: free slots, no loan, no possessions, a rented home.
     for (int s = 1; s <= 30; ++s) EXPECT_EQ(p.SlotFlags[s], Flag::True);
@@ -251,11 +251,11 @@ TEST_F(GameResets, StudiosStartFromNothingAndOwnersKeepWhoTheyAre) {
     EXPECT_EQ(p.AircraftOwned[3], 0);
     EXPECT_EQ(p.YachtValue[2], Money());
     EXPECT_EQ(p.ArtworksOwned, Money());
-    EXPECT_EQ(p.Home.HomeLong, 765);
-    EXPECT_EQ(p.Home.HomeWord, 0);
-    EXPECT_EQ(p.Home.HomeTraits[2], 1);  // bathrooms
-    EXPECT_EQ(p.Home.HomeTraits[3], 1);  // bedrooms
-    EXPECT_EQ(p.Home.HomeTraits[4], 1);  // closets
+    EXPECT_EQ(p.Home.HomeSquareFeet, 765);
+    EXPECT_EQ(p.Home.HomeLocation, 0);
+    EXPECT_EQ(p.Home.HomeBathrooms, 1);  // bathrooms
+    EXPECT_EQ(p.Home.HomeBedrooms, 1);  // bedrooms
+    EXPECT_EQ(p.Home.HomeClosets, 1);  // closets
     EXPECT_EQ(p.Deals.DealNames[2].str(), std::string(50, ' '));
     EXPECT_EQ(p.DeptHeads.HeadAmountB[1], Money(10000000));
     EXPECT_EQ(p.DeptHeads.HeadAttributeMinimums(2, 9), 3);

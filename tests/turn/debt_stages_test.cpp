@@ -44,15 +44,18 @@ struct DebtStages : ::testing::Test {
     // A house of the owner's own, worth `value`.
     void GiveHouse(long long value) {
         HomeRec& h = Owner().Home;
-        h.HomeWord = 3;
-        h.HomeLong = 9000;
-        for (int k = 1; k <= 9; ++k) h.HomeTraits[k] = 4;
-        for (int k = 1; k <= 3; ++k) h.HomeWords[k] = 2;
-        h.HomeWord2 = 1;
-        h.HomeValue = Money(50000);
-        h.HomeAmounts[1] = Money(value);
-        h.HomeAmounts[2] = Money(value / 10);
-        h.HomeAmounts[3] = Money(value);
+        h.HomeLocation = 3;
+        h.HomeSquareFeet = 9000;
+        for (Int16* f : {&h.HomeAcres, &h.HomeBathrooms, &h.HomeBedrooms, &h.HomeClosets,
+                         &h.HomeDecor, &h.HomeGameRooms, &h.HomeGarage, &h.HomeGuestHouse,
+                         &h.HomeGuestPool})
+            *f = 4;
+        h.HomeOutdoorStaff = h.HomePool = h.HomeIndoorServants = 2;
+        h.HomeTennisCourt = 1;
+        h.HomeTheaterCost = Money(50000);
+        h.HomePurchasePrice = Money(value);
+        h.HomePropertyTax = Money(value / 10);
+        h.HomeMarketValue = Money(value);
     }
 };
 
@@ -134,7 +137,7 @@ TEST_F(DebtStages, ForcedSalesAtTheSecondStage) {
         EXPECT_EQ(p.YachtsOwned[1], c.shipsLeft);
         EXPECT_EQ(WealthTable.Owner[40] == kDealStudio ? 1 : 0, c.artLeft);
         EXPECT_EQ(WealthTable.Owner[41], 2);
-        EXPECT_EQ(p.Home.HomeWord > 0, c.houseLeft);
+        EXPECT_EQ(p.Home.HomeLocation > 0, c.houseLeft);
         EXPECT_EQ(p.PersonalCash, Money(c.cashAfter));
         std::vector<int> types;
         for (long long n = before + 1; n <= NewsItems(); ++n)
@@ -154,20 +157,20 @@ TEST_F(DebtStages, TheHouseSoldLeavesARentedHomeAndItsNews) {
     p.DebtStage = 1;
     p.PersonalCash = Money(-100);
     GiveHouse(8000000);
-    p.Home.HomeTraits[9] = 1;  // the guest pool stays
+    p.Home.HomeGuestPool = 1;  // the guest pool stays
     CheckPersonalCash();
     const HomeRec& h = p.Home;
-    EXPECT_EQ(h.HomeWord, 0);
-    EXPECT_EQ(h.HomeLong, 765);
-    for (int k : {2, 3, 4}) EXPECT_EQ(h.HomeTraits[k], 1) << k;  // bathrooms, bedrooms, closets
-    for (int k : {1, 5, 6, 7, 8}) EXPECT_EQ(h.HomeTraits[k], 0) << k;
-    EXPECT_EQ(h.HomeTraits[9], 1);
-    for (int k = 1; k <= 3; ++k) {
-        EXPECT_EQ(h.HomeWords[k], 0);
-        EXPECT_EQ(h.HomeAmounts[k], Money());
-    }
-    EXPECT_EQ(h.HomeWord2, 0);
-    EXPECT_EQ(h.HomeValue, Money());
+    EXPECT_EQ(h.HomeLocation, 0);
+    EXPECT_EQ(h.HomeSquareFeet, 765);
+    for (int v : {+h.HomeBathrooms, +h.HomeBedrooms, +h.HomeClosets}) EXPECT_EQ(v, 1);
+    for (int v : {+h.HomeAcres, +h.HomeDecor, +h.HomeGameRooms, +h.HomeGarage,
+                  +h.HomeGuestHouse, +h.HomeOutdoorStaff, +h.HomePool, +h.HomeIndoorServants})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(h.HomeGuestPool, 1);
+    for (Money m : {h.HomePurchasePrice, h.HomePropertyTax, h.HomeMarketValue})
+        EXPECT_EQ(m, Money());
+    EXPECT_EQ(h.HomeTennisCourt, 0);
+    EXPECT_EQ(h.HomeTheaterCost, Money());
     EXPECT_EQ(p.TotalHouseSales, Money(4000000));
     EXPECT_EQ(p.PersonalCash, Money(4000000 - 100));
     const NewsRec sale = ItemOnDisk(NewsFile::Headlines, NewsItems() - 1);

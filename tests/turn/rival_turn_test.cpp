@@ -50,7 +50,7 @@ class RivalTurn : public ::testing::Test {
         CurScreen = kShownScreen;
         PlayerRec& p = Players[kStudio];
         p.SlotsInUse = 10;
-        p.Home.HomeLong = 41000;  // no house, no aircraft, no yacht unless a case opens one
+        p.Home.HomeSquareFeet = 41000;  // no house, no aircraft, no yacht unless a case opens one
         p.PersonalCash = Money(0);
 
         RivalTurnStepSet& s = RivalTurnSteps;
@@ -100,7 +100,7 @@ class RivalTurn : public ::testing::Test {
     static void Rich() {
         PlayerRec& p = Players[kStudio];
         p.PersonalCash = Money(500000000);
-        p.Home.HomeLong = 8000;
+        p.Home.HomeSquareFeet = 8000;
     }
     // The steps besides the date choice that ran.
     std::vector<std::string> Steps() const {
@@ -263,7 +263,7 @@ TEST_F(RivalTurn, EachPurchaseWaitsForItsPeriodItsMoneyAndItsDraw) {
         CurGame.YearsPlayed = c.years;
         p.PersonalCash = Money(c.cash);
         // The other purchases stay shut: the house by its size, the vehicles by a long wait.
-        p.Home.HomeLong = c.kind == House ? c.squareFeet : 41000;
+        p.Home.HomeSquareFeet = c.kind == House ? c.squareFeet : 41000;
         const WaitingPeriod own = c.kind == House      ? WaitingPeriod::House
                                   : c.kind == Aircraft ? WaitingPeriod::Aircraft
                                                        : WaitingPeriod::Yacht;

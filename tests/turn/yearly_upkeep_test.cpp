@@ -183,10 +183,10 @@ TEST_F(Upkeep, AircraftShipsAndAHomeArePaidAndTold) {
         }
         for (auto [kind, owned] : c.aircraft) p.AircraftOwned[kind] = owned;
         for (auto [kind, owned] : c.ships) p.YachtsOwned[kind] = owned;
-        p.Home.HomeWord = c.location;
-        p.Home.HomeAmounts[3] = Money(c.value);
-        p.Home.HomeWords[1] = c.outdoor;
-        p.Home.HomeWords[3] = c.indoor;
+        p.Home.HomeLocation = c.location;
+        p.Home.HomeMarketValue = Money(c.value);
+        p.Home.HomeOutdoorStaff = c.outdoor;
+        p.Home.HomeIndoorServants = c.indoor;
         p.PersonalCash = Money(5000000000LL);
         ScriptRandomDraws(c.draws);
         const long long draws = RandomDrawCount();
@@ -205,8 +205,8 @@ TEST_F(Upkeep, AircraftShipsAndAHomeArePaidAndTold) {
         EXPECT_EQ(ships, c.shipsPaid);
         EXPECT_EQ(p.AircraftMaintenance, c.aircraftPaid);
         EXPECT_EQ(p.YachtMaintenance, c.shipsPaid);
-        EXPECT_EQ(p.Home.HomeAmounts[3], c.location > 0 ? c.newValue : Money(c.value));
-        EXPECT_EQ(p.Home.HomeAmounts[2], c.tax) << "the tax is stored as charged";
+        EXPECT_EQ(p.Home.HomeMarketValue, c.location > 0 ? c.newValue : Money(c.value));
+        EXPECT_EQ(p.Home.HomePropertyTax, c.tax) << "the tax is stored as charged";
         EXPECT_EQ(p.StaffCost, c.staff);
         // The owner pays every charge, each cut to whole units as posted.
         const Money taxPosted = Money(static_cast<long long>(c.tax.toDouble()));
