@@ -223,20 +223,6 @@ void LayOut() {
     L.ValueRight[1] = ToInt16(Nearest(captionEnd + m + w * 0.1758));
 }
 
-// The trade-paper items of the bank: lines 1, 3 and 4 (line 2 given or empty), for a studio
-// (0 = none).
-void WriteBankNews(int type, int studio, const std::string& headline, const std::string& line2,
-                   const std::string& line3, const std::string& line4) {
-    ClearNewsRec();
-    CurNews.Studio = studio;
-    CurNews.Headline = headline;
-    CurNews.Line2 = line2;
-    CurNews.Line3 = line3;
-    CurNews.Line4 = line4;
-    SetNewsType(type);
-    WriteNewsRec();
-}
-
 std::string StudioHeadline() {
     return TrimBlanks(Owner().StudioName.str());
 }
@@ -374,6 +360,18 @@ void BankScreenClick() {
             return;
     }
     DrawBankScreen();
+}
+
+void WriteBankNews(int type, int studio, const std::string& headline, const std::string& line2,
+                   const std::string& line3, const std::string& line4) {
+    ClearNewsRec();
+    CurNews.Studio = studio;
+    CurNews.Headline = headline;
+    CurNews.Line2 = line2;
+    CurNews.Line3 = line3;
+    CurNews.Line4 = line4;
+    SetNewsType(type);
+    WriteNewsRec();
 }
 
 void WriteNewsOwnerBonus(int newsType, const std::string& headline, const std::string& line3,

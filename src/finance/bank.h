@@ -23,6 +23,10 @@ void OpenBankScreen();
 void DrawBankScreen();
 // A click on item CurItem of the bank (EditAmount holds an amount line's edited amount).
 void BankScreenClick();
+// Writes one money item of the trade paper (bank and owner): lines 1 to 4 of the type, for a
+// studio (0 = none); lines 5 and 6 stay empty.
+void WriteBankNews(int type, int studio, const std::string& headline, const std::string& line2,
+                   const std::string& line3, const std::string& line4);
 // Writes the trade-paper item of a changed bonus percent (types 66 and 67) for CurPlayer.
 void WriteNewsOwnerBonus(int newsType, const std::string& headline, const std::string& line3,
                          const std::string& line4);
