@@ -84,14 +84,15 @@ void UpdateRevenueFields() try {
         Element(fgn, 10) = HalfOfAmount(Element(fgn, 0));
     }
 
-    // Domestic: the partner takes the rentals and the studio counts the partner's fee.
+    // Domestic: the partner takes the rentals and the studio counts the partner's fee. The
+    // producing studio's own rentals reach its cash with the rest of the film's revenue, in
+    // the premiere's film-revenue posting, so they are only booked here.
     ErrCallLine = 2;
     Money domesticTotal;
     if (p.DomesticPartnerAmount > none) {
         PayPartner(p.DomesticPartner, R::Rental, R::Total, y, Element(dom, 1));
         domesticTotal = p.DomesticPartnerAmount;
     } else {
-        Players[studio].StudioCash += Element(dom, 1);
         PostRevenue(studio, R::Rental, y, Element(dom, 1));
         domesticTotal = Element(dom, 1);
     }

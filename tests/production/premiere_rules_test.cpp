@@ -201,7 +201,9 @@ TEST(RevenuePosting, SplitsAndPostingsByPartnerKind) {
             return who.RevenueLedger[account].Years[2];
         };
         // Domestic: the rentals go to the partner, who also counts them in its total revenue.
-        EXPECT_EQ(studio.StudioCash, dom ? Money() : Money(5000000));
+        // The producing studio's cash waits for the film-revenue posting, which counts its
+        // rentals once.
+        EXPECT_EQ(studio.StudioCash, Money());
         EXPECT_EQ(at(studio, R::Rental), dom ? Money() : Money(5000000));
         EXPECT_EQ(Players[4].StudioCash, dom ? Money(5000000) : Money());
         EXPECT_EQ(at(Players[4], R::Rental), dom ? Money(5000000) : Money());

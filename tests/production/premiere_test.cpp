@@ -240,6 +240,7 @@ TEST_F(Premiere, AComputerStudiosFilmFromChargesToTheFreedSlot) {
         AuditionResults[3].Marks[AuditionResultsRec::Cell(1, 1, s)] = 1;
     }
     ScriptRandomDraws({Below(15, 100)});  // the split's row for draws 11-20
+    const Money cashBefore = owner.StudioCash;
 
     StartPremiere();
 
@@ -253,6 +254,11 @@ TEST_F(Premiere, AComputerStudiosFilmFromChargesToTheFreedSlot) {
     EXPECT_EQ(postings[5].category, 24);
     EXPECT_EQ(postings[6].category, 32);
     EXPECT_EQ(postings[7], (Posting{37, 3, Money()}));
+    // Cash moves by the postings alone: the charges and points out, the film's revenue (the
+    // domestic rentals among it) in once.
+    Money expected = cashBefore + postings[6].amount;
+    for (int k = 0; k <= 5; ++k) expected -= postings[k].amount;
+    EXPECT_EQ(owner.StudioCash, expected);
     // Counters and bests.
     EXPECT_EQ(g.TotalReleases, 41);
     EXPECT_EQ(g.YearReleaseCounts[1], 4);

@@ -755,40 +755,39 @@ QImage Theater(bool lightsOn) {
 }
 
 QImage Marquee() {
+    // The premiere screen prints the stars' names and the title into this picture, stretched to
+    // the panel: names from y 405 (450 with two names), the title below them, between x 305 and
+    // 716 of the 1024 x 768 picture. The sign's face is drawn around that band.
     QImage image = NightTown(1024, 768, 31, QString());
     QPainter p(&image);
     Smooth(p);
-    QRectF sign(162, 150, 700, 300);
+    const QRectF front(200, 210, 624, 558);
+    const QRectF sign(262, 330, 500, 190);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(25, 20, 30));
-    p.drawRect(QRectF(142, 130, 740, 520));
+    p.drawRect(front);
+    Caption(p, QRectF(front.left(), 230, front.width(), 70), "THE VELMORA", "Liberation Serif", 52,
+            QColor(255, 210, 90));
     QLinearGradient face(sign.topLeft(), sign.bottomLeft());
     face.setColorAt(0, QColor(250, 240, 210));
     face.setColorAt(1, QColor(220, 205, 170));
     p.setBrush(face);
     p.drawRect(sign);
     // Bulbs around the sign.
+    p.setBrush(QColor(255, 230, 120));
     for (double x = sign.left() - 10; x <= sign.right() + 10; x += 20) {
-        for (double y : {sign.top() - 12, sign.bottom() + 12}) {
-            p.setBrush(QColor(255, 230, 120));
-            p.drawEllipse(QPointF(x, y), 5, 5);
-        }
+        for (double y : {sign.top() - 12, sign.bottom() + 12}) p.drawEllipse(QPointF(x, y), 5, 5);
     }
     for (double y = sign.top(); y <= sign.bottom(); y += 20) {
         for (double x : {sign.left() - 12, sign.right() + 12}) p.drawEllipse(QPointF(x, y), 5, 5);
     }
-    Caption(p, QRectF(142, 60, 740, 70), "THE VELMORA", "Liberation Serif", 52,
-            QColor(255, 210, 90));
-    // Blank letter rows where the film's name goes.
-    p.setPen(QPen(QColor(170, 150, 120), 2));
-    for (int row = 0; row < 3; ++row)
-        p.drawLine(QPointF(sign.left() + 30, sign.top() + 90 + row * 80),
-                   QPointF(sign.right() - 30, sign.top() + 90 + row * 80));
+    Caption(p, QRectF(sign.left(), sign.top() + 12, sign.width(), 44), "NOW SHOWING",
+            "Liberation Sans", 22, QColor(150, 40, 40));
     // The doors under the marquee.
     for (int d = 0; d < 4; ++d) {
-        QRectF door(220 + d * 150, 500, 100, 150);
+        QRectF door(262 + d * 130, 600, 90, 168);
         Gradient(p, door, QColor(200, 150, 60), QColor(90, 60, 20));
-        p.fillRect(door.adjusted(10, 10, -10, -60), QColor(255, 230, 170, 180));
+        p.fillRect(door.adjusted(10, 10, -10, -70), QColor(255, 230, 170, 180));
     }
     return image;
 }
@@ -941,6 +940,8 @@ QImage WorldMap(int w, int h, bool faded) {
                             b.ry * h * dice.Between(0.35, 0.7));
         }
     }
+    // Ovals that overlap join into one coast (the default odd-even rule would cut rings).
+    land.setFillRule(Qt::WindingFill);
     land = land.simplified();
     p.setPen(QPen(QColor(230, 210, 140), 1.5));
     p.setBrush(faded ? QColor(90, 120, 80) : QColor(70, 140, 70));
