@@ -19,6 +19,7 @@
 #include "turn/agenda.h"
 #include "turn/rival_deals.h"
 #include "turn/rival_scratch.h"
+#include "turn/rival_turn.h"
 
 namespace velmora {
 
@@ -112,7 +113,7 @@ void StartHoldersProjects(PlayerRec& p, bool human) {
                     ErrCallLine = 1811;
                     ScratchCyD = Money(kDealHolderProjectMarker);
                     UserChoice = k;
-                    AIMakeProductionDeal();
+                    if (RivalTurnSteps.MakeProductionDeal) RivalTurnSteps.MakeProductionDeal();
                     ErrCallLine = 1812;
                     ScratchCyD = Money();
                     UserChoice = 0;

@@ -9,7 +9,7 @@
 #include "talent/deal_source_buy.h"
 #include "turn/deal_world.h"
 #include "turn/production_deals.h"
-#include "turn/rival_deals.h"
+#include "turn/rival_turn.h"
 
 namespace velmora {
 namespace {
@@ -22,10 +22,27 @@ constexpr int kHolder = 650;  // an actress
 const Money kSubsidy = Money(2000000);
 const Money kRich = Money(800000000);
 
+// One call of the computer studios' deal step: the studio, UserChoice, the marker in
+// ScratchCyD, the talent and the screen code it ran under.
+struct AIProductionDealCall {
+    int studio = 0;
+    int slot = 0;
+    long long marker = 0;
+    int talentId = 0;
+    int screen = 0;
+};
+
 class ProductionDeals : public ::testing::Test {
   protected:
+    std::vector<AIProductionDealCall> AIProductionDealCalls;
+
     void SetUp() override {
         test::OpenDealWorld();
+        RivalTurnSteps.MakeProductionDeal = [this] {
+            AIProductionDealCalls.push_back({CurPlayer, UserChoice,
+                                             RoundHalfEven(ScratchCyD.toDouble()), CurTalentId,
+                                             CurScreen});
+        };
         Defaults();
     }
     void Defaults() {
@@ -42,7 +59,7 @@ class ProductionDeals : public ::testing::Test {
         ResetAgenda();
         ClearWorkBanks();
         ResetDealSourceBuyState();
-        ResetRivalDealsState();
+        AIProductionDealCalls.clear();
         Defaults();
     }
 };

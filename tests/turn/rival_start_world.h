@@ -24,9 +24,13 @@ inline float Pick(int w, int sides) {
     return (static_cast<float>(w) + 0.5f) / static_cast<float>(sides);
 }
 
-// Talent id in play: on file with a name, every attribute 100, age 30.
+// Talent id in play: on file with a name, his category and gender by his id, every
+// attribute 100, age 30.
 inline void PutStartTalent(int id, int rank) {
     PutTalent(id, "First" + std::to_string(id), "Last" + std::to_string(id));
+    CurTalent.Category = (id - 1) / 600 + 1;
+    CurTalent.Gender = CurTalent.Category == CatActress ? 2 : 1;
+    WriteTalentRec();
     TalentStatus.TalentActive[id] = true;
     TalentMarks.Rank[id] = rank;
     TalentMarks.Mark[id] = 30;
