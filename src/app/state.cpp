@@ -52,6 +52,8 @@
 #include "talent/candidate_list.h"
 #include "talent/casting_hooks.h"
 #include "talent/casting_screen.h"
+#include "talent/deal_offer.h"
+#include "talent/pool_list.h"
 #include "talent/contract_record.h"
 #include "talent/deal_source_buy.h"
 #include "talent/discover.h"
@@ -148,6 +150,8 @@ void ResetAllState() {
     ResetCastingScreenState();
     ResetDiscoverState();
     ResetCandidateListState();
+    ResetPoolListState();
+    ResetDealOfferState();
     InstallProductionSheetHooks();
     InstallEndCreditsHooks();
 }

@@ -27,6 +27,7 @@
 #include "records/film_vault_file.h"
 #include "talent/schedule_window.h"
 #include "talent/talent_picture.h"
+#include "talent/work_schedule.h"
 #include "turn/agenda_screen.h"
 #include "ui/file_chooser.h"
 #include "ui/popup_panel.h"
@@ -55,11 +56,12 @@ WindowInputServices Defaults() {
     for (auto* f :
          {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu, &s.OpenVaultFilmBreakdown,
           &s.ReloadSourceDBRecord, &s.BuildCreditsDesigner,
-          &s.LoadCreditsDesignPicture, &s.BuildTalentPoolList, &s.DrawAwardConsideration})
+          &s.LoadCreditsDesignPicture, &s.DrawAwardConsideration})
         *f = [] {};
     s.SetProjectPanelUp = [] { ProjectPanelUp = -1; };
     s.ComputeScheduleWindow = ComputeScheduleWindow;
     s.DrawCastingScreen = [] { RunOwnerStep(OwnerStep::DrawCastingScreen); };
+    s.BuildTalentPoolList = [] { RunOwnerStep(OwnerStep::BuildTalentPoolList); };
     s.ShowAgendaItem = ShowAgendaItem;
     s.LoadSourceIntoProject = [] { LoadSourceIntoProject(CurSourceId); };
     s.StartProjectFromSource = StartProjectFromSource;
@@ -181,15 +183,13 @@ void ChosenCreditsDesign(const std::string& name) {
     WindowHost.BuildCreditsDesigner();
 }
 
-// Talent row chosen: read it and rebuild the talent pool (screens 18 and 105).
-void TalentPoolRow(int row, long long itemData) {
+// Talent row chosen on the pool (18) or the deal screen (105): it becomes the current talent.
+bool PickTalentRow(int row, long long itemData) {
     CurTalentId = static_cast<int>(itemData);
     SortLimit = ToInt16(row);
-    if (CurTalentId > 0) {
-        ReadTalentRec();
-        WindowHost.ComputeScheduleWindow();
-        WindowHost.BuildTalentPoolList();
-    }
+    if (CurTalentId <= 0) return false;
+    ReadTalentRec();
+    return true;
 }
 
 // The background designer's cut-out frame mb(4) was dropped: compose the assistant image
@@ -362,9 +362,12 @@ void ClickTalentList(int row, long long itemData) {
         WorkText = WindowHost.ScreenFontName(UserChoice);
         WindowHost.BuildCreditsDesigner();
     }
-    if (CurScreen == 18) TalentPoolRow(row, itemData);
+    if (CurScreen == 18 && PickTalentRow(row, itemData)) {
+        EnsureWorkBankLoaded();  // the list's schedule column reads the talent's bank
+        WindowHost.BuildTalentPoolList();
+    }
     if (CurScreen == 105) {
-        TalentPoolRow(row, itemData);
+        PickTalentRow(row, itemData);
         ScratchCyC = Money(6543219);
         Hooks.DrawProductionDealScreen();
     }

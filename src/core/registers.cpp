@@ -4,6 +4,8 @@
 namespace velmora {
 
 int UserChoice = 0;
+int TalentSearchAge = 0;
+std::int16_t ListMode = 0;
 std::string WorkText;
 std::string PicFile;
 Money ScratchCyA;
@@ -31,6 +33,8 @@ ArrayRange<std::int16_t, 0, 82> SourceGenreTally;
 
 void ResetRegisters() {
     UserChoice = 0;
+    TalentSearchAge = 0;
+    ListMode = 0;
     WorkText.clear();
     PicFile.clear();
     ScratchCyA = Money();

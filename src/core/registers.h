@@ -23,6 +23,12 @@ extern int EscapePressed;  // -1 when Escape closed the last window or was the l
 extern int OtherStudio;    // a second studio (1-10) a rule names: a partner, a rival
 extern int ScratchInt;     // a small number handed to the procedure called next
 extern int OptReturnCode;  // what the options pages and the end of a negotiation leave
+// The search age (years, 0 = none) of the talent pool and the production deal screen; kept
+// apart from UserChoice, which other operations clear.
+extern int TalentSearchAge;
+// The talent kind listed on the talent pool and the production deal screen: 1 actors,
+// 2 actresses, 3 producers, 4 directors.
+extern std::int16_t ListMode;
 
 // Entry indexes and filters the screens hand to the pop-up choosers.
 extern int ItemAction;         // role 1-10, location or stage slot 1-5, from the clicked item

@@ -122,6 +122,13 @@ void ClearTalentDealEntries(TalentRec& t) {
     }
 }
 
+void EndTalentDeal(TalentRec& t) {
+    t.DealStudio = 0;
+    t.DealCategory = 0;
+    ClearTalentDealEntries(t);
+    t.DealRemainingSubsidy = Money();
+}
+
 void ReadAgentNames() {
     PopList.Clear();
     const int no = FreeFile();

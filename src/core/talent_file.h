@@ -40,6 +40,9 @@ void MarkCurTalentFresh();
 // Empties the three production-deal entries of a talent record (dates, years, subsidy, terms
 // and the five job flags); the deal studio, category, deal words and remaining subsidy stay.
 void ClearTalentDealEntries(TalentRec& t);
+// Frees a talent record of its production deal: no deal studio or kind, the three entries
+// empty and nothing left of the subsidy.
+void EndTalentDeal(TalentRec& t);
 // Loads the 100 agent names.
 void ReadAgentNames();
 // The trimmed name of CurTalent's agent; a placeholder for an agent number outside 1-100.

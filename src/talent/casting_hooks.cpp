@@ -12,6 +12,7 @@
 #include "talent/casting_screen.h"
 #include "talent/discover.h"
 #include "talent/negotiation_screen.h"
+#include "talent/pool_clicks.h"
 #include "talent/production_schedule.h"
 #include "talent/talent_picture.h"
 
@@ -34,6 +35,7 @@ void InstallCastingHooks() {
     InstallNegotiationScreenHooks();
     InstallDiscoverHooks();
     InstallProductionScheduleHooks();
+    InstallTalentPoolHooks();
 }
 
 }  // namespace velmora

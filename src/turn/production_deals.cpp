@@ -155,10 +155,7 @@ void ClearDealSlot(int slot) {
         CurTalentId = id;
         ReadTalentRec();
         TalentStatus.TalentDealStudio[id] = 0;
-        CurTalent.DealStudio = 0;
-        CurTalent.DealCategory = 0;
-        ClearTalentDealEntries(CurTalent);
-        CurTalent.DealRemainingSubsidy = Money();
+        EndTalentDeal(CurTalent);
         WriteTalentRec();
     }
     d.DealTalentId[slot] = 0;

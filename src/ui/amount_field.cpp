@@ -77,7 +77,8 @@ bool LoadRegisterSource(int code, Money& amount) {
             amount = ScratchCyD;
             return true;
         case 41:
-            amount = Money(UserChoice);
+            // The pool and the deal screen keep their search age apart from UserChoice.
+            amount = Money(CurScreen == 18 || CurScreen == 105 ? TalentSearchAge : UserChoice);
             return true;
         default:
             return false;
