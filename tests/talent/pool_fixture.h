@@ -83,6 +83,7 @@ inline void WritePoolPeople() {
         t.TakesSmallRoles = p.id == 3;
         if (p.id == 1802) t.DirectorAttrs[5] = 90;  // visionary
         t.AgentIdx = 1;
+        if (p.id == 3) t.Biography = "Grew up backstage.";
         CurTalentId = p.id;
         CurTalent = t;
         WriteTalentRec();
@@ -128,6 +129,15 @@ inline void GiveDeal(int id, int studio, long long subsidy) {
     WriteTalentRec();
 }
 
+// The standard test dictionary with `texts` added, long enough for the pool's texts.
+inline void OpenPoolDict(std::initializer_list<std::pair<int, std::string>> texts) {
+    auto all = StandardGameTexts();
+    for (const auto& [n, text] : texts) all[n] = text;
+    WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(all, 2200));
+    OpenGameDict();
+    LoadDictMarks();
+}
+
 struct PoolFixture : ScreenFixture {
     void SetUp() override {
         ScreenFixture::SetUp();
@@ -136,7 +146,7 @@ struct PoolFixture : ScreenFixture {
         ScrHeight = 768;
         LineHeight = 15;
         MakeWorkingFolder();
-        OpenTestGameDict({{137, "Composure"},  {165, "Action"},        {171, "Comedy"},
+        OpenPoolDict({{137, "Composure"},  {165, "Action"},        {171, "Comedy"},
                           {176, "Drama"},      {224, "None"},          {235, "Age"},
                           {267, "Yes"},        {268, "No"},            {386, ","},
                           {441, "("},          {442, ")"},             {461, "$"},
