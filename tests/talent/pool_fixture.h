@@ -149,7 +149,7 @@ struct PoolFixture : ScreenFixture {
         OpenPoolDict({{137, "Composure"},  {165, "Action"},        {171, "Comedy"},
                           {176, "Drama"},      {224, "None"},          {235, "Age"},
                           {267, "Yes"},        {268, "No"},            {386, ","},
-                          {441, "("},          {442, ")"},             {461, "$"},
+                          {441, "("},          {559, "First-Look"},          {442, ")"},             {461, "$"},
                           {889, "Years"},      {949, "Year"},          {1571, "Actors"},
                           {1575, "Producers"}, {1577, "Actresses"},    {1578, "Directors"},
                           {1580, "Salary"},    {1590, "Does Nudity"},  {1591, "Takes Small Roles"},
