@@ -4,8 +4,8 @@
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
-#include "platform/paths.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 

@@ -1,11 +1,7 @@
-// The studio bungalows page (screen 12): the studio's six bungalows over its dimmed office,
-// each resident's picture beside his bungalow; and the pop-up of a talent's production deal.
+// The pop-up of a talent's production deal, found in the slots of his deal studio.
 #pragma once
 
 namespace velmora {
-
-// Builds and draws the bungalows page; CurTalentId is left as it was.
-void DrawStudioBungalows();
 
 // Finds the slot of the studio that holds CurTalent's deal and opens the deal pop-up (kind 87)
 // with that studio in ScratchCyC and the slot in UserChoice (or the studio there, EventFlag
