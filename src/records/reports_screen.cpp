@@ -13,9 +13,13 @@
 #include "gfx/graphics_host.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/box_office_report.h"
 #include "records/film_vault_file.h"
 #include "records/financial_statement.h"
 #include "records/personal_assets.h"
+#include "records/standings_panel.h"
+#include "records/studio_cash_report.h"
+#include "records/studio_comparison.h"
 #include "ui/screen_items.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"
@@ -85,23 +89,6 @@ ReportFilm TallyEntry(const ProjectRec& film) {
     return f;
 }
 
-// The player's dimmed office picture on mb(0): none when the file is missing, and the
-// missing-image message when it is there but cannot be read.
-void LoadDimmedOffice() {
-    char name[16];
-    std::snprintf(name, sizeof name, "offcD%02d.bmp", CurPlayer);
-    std::string file = name;
-    std::string path = DataPath + "\\PicDim\\";
-    FileExistsInFolder(file, path);
-    PictureBox* mb0 = Panel(0);
-    if (!mb0) return;
-    if (path.empty() || !mb0->LoadPicture(path)) {
-        if (!path.empty()) ShowMissingImageMsg(path, kMissingImageKind);
-        mb0->ClearPicture();
-    }
-    mb0->SetAutoRedraw(true);
-}
-
 void ShowStudioChooserButton() {
     PictureBox* strip = Hooks.SubMenu;
     SrcTypeLabel.Left = 0;
@@ -121,8 +108,23 @@ void ShowStudioChooserButton() {
 
 }  // namespace
 
+void LoadDimmedOffice(int player, bool warnUnreadable) {
+    char name[16];
+    std::snprintf(name, sizeof name, "offcD%02d.bmp", player);
+    std::string file = name;
+    std::string path = DataPath + "\\PicDim\\";
+    FileExistsInFolder(file, path);
+    PictureBox* mb0 = Panel(0);
+    if (!mb0) return;
+    if (path.empty() || !mb0->LoadPicture(path)) {
+        if (!path.empty() && warnUnreadable) ShowMissingImageMsg(path, kMissingImageKind);
+        mb0->ClearPicture();
+    }
+    mb0->SetAutoRedraw(true);
+}
+
 void OpenReports() {
-    LoadDimmedOffice();
+    LoadDimmedOffice(CurPlayer, true);
     ActivePanel = 0;
     SelStudio = static_cast<std::uint8_t>(CurPlayer >= 1 && CurPlayer <= 10 ? CurPlayer : 1);
     UserChoice = 0;
@@ -181,6 +183,19 @@ void FillReportsSlots(HookTable& h) {
     h.ShowPersonalAssetsReport = ShowPersonalAssetsReport;
     h.ReportsMenuClick = ReportsMenuClick;
     h.ReportsScreenClick = ReportsScreenClick;
+    h.DrawStudioCashReport = DrawStudioCashReport;
+    h.DrawBoxOfficeReport = DrawBoxOfficeReport;
+    h.BoxOfficeReportClick = BoxOfficeReportClick;
+    h.OpenStudioComparison = OpenStudioComparison;
+    h.StudioComparisonClick = StudioComparisonClick;
+    h.DrawStandingsPanel = DrawStandingsPanel;
+    // The year chooser's answer to the comparison (ActionCode 2) sets the compared year.
+    h.RunOwnerStep = [previous = h.RunOwnerStep](OwnerStep step, int a, int b, Money amount) {
+        if (step == OwnerStep::DrawStudioComparison)
+            ApplyComparisonYear();
+        else if (previous)
+            previous(step, a, b, amount);
+    };
 }
 
 void ResetReportsScreenState() {
@@ -197,6 +212,7 @@ void ResetReportsScreenState() {
     MonthFilterOn = 0;
     SetSwitches(-1);
     ResetFinancialStatementState();
+    ResetStudioComparisonState();
 }
 
 }  // namespace velmora

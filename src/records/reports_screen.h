@@ -66,6 +66,10 @@ extern std::int16_t ShowOtherMarketing;
 // current year, over the player's dimmed office picture, with the studio chooser button and
 // the box-office report's switches all on and its filters off.
 void OpenReports();
+// Puts player `player`'s dimmed office picture ("\PicDim\offcDnn.bmp") on mb(0) and keeps
+// what is drawn over it: no picture when the file is missing, and when it is there but cannot
+// be read, none either, after the missing-image message when `warnUnreadable`.
+void LoadDimmedOffice(int player, bool warnUnreadable);
 // Rebuilds the tally, the month and genre counts and MonthHasFilms for SelStudio from the
 // vault, and clears MonthSelected. Films released outside months 1-12 or in a genre outside
 // 1-82 keep their entry but stay out of the month and genre counts.

@@ -7,6 +7,9 @@
 #include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "records/film_vault_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
@@ -115,6 +118,85 @@ TEST(ReportsRender, ABankruptStatementAndAnotherStudiosFortune) {
     SelectSubMenuItem(5);
     EXPECT_EQ(ItemText(ScreenItems[33].Caption1), "Mira Castell");
     SaveRender(form, "reports_assets.png");
+}
+
+// A released film of studio 1 with its revenue and costs.
+void Release(int month, int genre, long long millions) {
+    ProjectRec p;
+    p.OwnerStudio = 1;
+    p.ReleaseMonth = static_cast<std::uint8_t>(month);
+    p.Genre = static_cast<std::uint8_t>(genre);
+    p.sqAnchor = -1;
+    const Money m = Money(millions * 1000000);
+    p.RevenueA[1] = m * 2.0;
+    p.RevenueB[1] = m * 3.0;
+    p.RevenueA[2] = m;
+    p.RevenueB[2] = m * 1.5;
+    p.FranchiseValue1 = m / 4.0;
+    p.FranchiseValue2 = m / 2.0;
+    p.TalentCostTotal = m;
+    p.ProductionBudget = m * 1.25;
+    p.BudgetItem7 = m / 5.0;
+    p.DomesticPA = m / 2.0;
+    p.ForeignPA = m / 3.0;
+    p.OtherCost = m / 10.0;
+    CurProject = p;
+    AddFilmToVault();
+    ++Players[1].PremiereCount;
+    ++Players[1].PremiereTableA[genre];
+}
+
+TEST(ReportsRender, BoxOfficeWithBothFiltersComparisonOfTenAndStandings) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    Form1 form;
+    SetUpMainWindow();
+    CurPlayer = 1;
+    Players[1].OfficePicture = "office01.jpg";
+    MakeDimmedOffice(1);
+    Books();
+    Release(3, 5, 4);
+    Release(3, 12, 7);
+    Release(6, 5, 2);
+    Release(11, 30, 9);
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+    CurScreen = kReportsScreen;
+    OpenReports();
+
+    // The box-office report: March and June chosen, then genre 5 within them.
+    SelectSubMenuItem(4);
+    CurItem = 127;
+    Hooks.BoxOfficeReportClick();
+    CurItem = 130;
+    Hooks.BoxOfficeReportClick();
+    for (int k = 3; k <= 86; ++k)
+        if (ScreenItems[k].ActionNo == 5 && ScreenItems[k].Sprite1Type >= 0) CurItem = static_cast<std::int16_t>(k);
+    Hooks.BoxOfficeReportClick();
+    EXPECT_EQ(MonthFilterOn, -1);
+    EXPECT_EQ(GenreFilterOn, -1);
+    EXPECT_EQ(ItemText(ScreenItems[101].Caption2), "2 Movies");
+    SaveRender(form, "reports_box_office.png");
+
+    // The studio comparison of ten studios, the first studio bankrupt.
+    CurGame.NumStudios = 10;
+    for (int s = 3; s <= 10; ++s) {
+        Players[s] = Players[2];
+        Players[s].StudioName = "Studio Number " + std::to_string(s);
+        Players[s].RevenueLedger[RevenueAccount::Total].Total = Money(1000000LL * (s * 7 % 11));
+    }
+    Studios[4].NetResult.Total = Money(-2500000);
+    SelectSubMenuItem(6);
+    EXPECT_EQ(ItemText(ScreenItems[85].Caption1), "10");
+    SaveRender(form, "reports_comparison.png");
+
+    // The standings panel over the viewer's office.
+    for (int s = 1; s <= 10; ++s) Players[s].StandingsValue = static_cast<std::int16_t>(s * 110 - 100);
+    Players[3].StandingsValue = 0;
+    CurScreen = 13;
+    Hooks.DrawStandingsPanel();
+    EXPECT_EQ(CurPlayer, 1);
+    SaveRender(form, "standings.png");
 }
 
 }  // namespace
