@@ -319,15 +319,7 @@ void LayOut() {
         const int right = EdgeAfter(left, totals ? 0.293 : 0.21778);
         const int capLeft = totals ? left + m : left;
         const int capRight = EdgeAfter(capLeft, totals ? 0.1319 : 0.16895);
-        set(L.ColLeft, c, left);
-        set(L.ColRight, c, right);
-        set(L.ColTop, c, 0);
-        set(L.ColBottom, c, bottom);
-        set(L.ColRows, c, kRows);
-        set(L.Cap1Left, c, capLeft);
-        set(L.Cap1Right, c, capRight);
-        set(L.Sprite1X, c, capRight);
-        set(L.Sprite1End, c, capRight + m);
+        SetReportColumn(c, left, right, 0, kRows, capLeft, capRight);
         if (totals) {
             set(L.Cap2Left, c, capRight + m);
             set(L.Cap2Right, c, EdgeAfter(capRight + m, 0.13675));

@@ -44,6 +44,22 @@ void ResetReportItems(Colour normal) {
     }
 }
 
+void SetReportColumn(int c, int left, int right, int top, int rows, int capLeft, int capRight) {
+    ScreenLayoutRec& L = ScreenLayout;
+    const auto set = [c](ColumnWords& w, int v) { w[c] = static_cast<std::int16_t>(v); };
+    set(L.ColLeft, left);
+    set(L.ColRight, right);
+    set(L.ColTop, top);
+    set(L.ColBottom, ReportPanelHeight() - 2);
+    set(L.ColRows, rows);
+    set(L.HelpLeft, left);
+    set(L.HelpRight, capLeft);
+    set(L.Cap1Left, capLeft);
+    set(L.Cap1Right, capRight);
+    set(L.Sprite1X, capRight);
+    set(L.Sprite1End, capRight + ColumnMargin);
+}
+
 int ReportPanelHeight() {
     if (const PictureBox* box = Panel(ActivePanel)) return box->Height();
     return ScrHeight;

@@ -27,6 +27,11 @@ std::string CountText(long long n);
 // captions and value in the viewer's normal colour `normal`, the captions right-aligned.
 void ResetReportItems(Colour normal);
 
+// Column c of a report page: its edges, its top, its rows down to the panel's bottom less 2,
+// the help area from its left edge to `capLeft`, the first caption area from `capLeft` to
+// `capRight` and the button area of ColumnMargin pixels after that.
+void SetReportColumn(int c, int left, int right, int top, int rows, int capLeft, int capRight);
+
 // The height of the current panel mb(ActivePanel); the window's height when it is not built.
 int ReportPanelHeight();
 

@@ -21,6 +21,7 @@
 #include "gfx/window_labels.h"
 #include "platform/paths.h"
 #include "records/report_pages.h"
+#include "records/reports_screen.h"
 #include "ui/player_wait.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -351,15 +352,7 @@ void ResetRows(Colour normal) {
 void LoadDimmedFilmBackground() {
     if (CurGame.FreewayUp.isSet()) return;
     CurGame.FreewayUp = true;
-    char name[16];
-    std::snprintf(name, sizeof name, "offcD%02d.bmp", CurPlayer);
-    std::string file = name;
-    std::string folder = DataPath + "\\PicDim\\";
-    FileExistsInFolder(file, folder);
-    PictureBox* mb0 = Panel(0);
-    if (!mb0) return;
-    if (folder.empty() || !mb0->LoadPicture(folder)) mb0->ClearPicture();
-    mb0->SetAutoRedraw(true);
+    LoadDimmedOffice(CurPlayer, false);
 }
 
 namespace {

@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kRows = 31;
 constexpr int kFirstStudioItem = 34;
-constexpr int kStudioColumnEnd = 62;
 
 void Help(ScreenItem& it, int record) {
     it.HasHelp = -1;
@@ -108,23 +107,13 @@ void FillStudios(int shown) {
 void LayOut() {
     ScreenLayoutRec& L = ScreenLayout;
     const int m = ColumnMargin;
-    const int bottom = ReportPanelHeight() - 2;
     auto set = [](ColumnWords& w, int c, int v) { w[c] = static_cast<std::int16_t>(v); };
     L.ColumnCount = 2;
     for (int c = 1; c <= 2; ++c) {
         const int left = c == 1 ? 5 : EdgeAfter(0, 0.547);
         const int capRight = EdgeAfter(left + m, c == 1 ? 0.1368 : 0.1954);
-        set(L.ColLeft, c, left);
-        set(L.ColRight, c, EdgeAfter(left, c == 1 ? 0.4883 : 0.4297));
-        set(L.ColTop, c, 0);
-        set(L.ColBottom, c, bottom);
-        set(L.ColRows, c, kRows);
-        set(L.HelpLeft, c, left);
-        set(L.HelpRight, c, left + m);
-        set(L.Cap1Left, c, left + m);
-        set(L.Cap1Right, c, capRight);
-        set(L.Sprite1X, c, capRight);
-        set(L.Sprite1End, c, capRight + m);
+        SetReportColumn(c, left, EdgeAfter(left, c == 1 ? 0.4883 : 0.4297), 0, kRows, left + m,
+                        capRight);
         if (c == 1) {
             const int second = EdgeAfter(capRight + m, 0.1515);
             set(L.Cap2Left, c, capRight + m);
@@ -136,7 +125,6 @@ void LayOut() {
             set(L.ValueRight, c, EdgeAfter(capRight + m, 0.1465));
         }
     }
-    static_assert(kFirstStudioItem + 3 * 9 + 1 == kStudioColumnEnd);
 }
 
 }  // namespace

@@ -328,23 +328,12 @@ void FillBlocks(const Comparison& cmp) {
 void LayOut() {
     ScreenLayoutRec& L = ScreenLayout;
     const int m = ColumnMargin;
-    const int bottom = ReportPanelHeight() - 2;
     auto set = [](ColumnWords& w, int c, int v) { w[c] = static_cast<std::int16_t>(v); };
     int left = 10;
     for (int c = 1; c <= 3; ++c) {
         const int right = EdgeAfter(left, c == 1 ? 0.2444 : 0.342);
         const int capRight = EdgeAfter(left + m, c == 1 ? 0.127 : 0.1465);
-        set(L.ColLeft, c, left);
-        set(L.ColRight, c, right);
-        set(L.ColTop, c, 16);
-        set(L.ColBottom, c, bottom);
-        set(L.ColRows, c, kRows);
-        set(L.HelpLeft, c, left);
-        set(L.HelpRight, c, left + m);
-        set(L.Cap1Left, c, left + m);
-        set(L.Cap1Right, c, capRight);
-        set(L.Sprite1X, c, capRight);
-        set(L.Sprite1End, c, capRight + m);
+        SetReportColumn(c, left, right, 16, kRows, left + m, capRight);
         set(L.ValueLeft, c, capRight + m);
         set(L.ValueRight, c, EdgeAfter(capRight + m, c == 1 ? 0.0785 : 0.1565));
         left = right + (c == 1 ? 10 : 20);
