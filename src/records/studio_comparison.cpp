@@ -158,11 +158,11 @@ Money Value(Source source, int s) {
         case Source::AwardsWon:
             return Money(AwardTotal(st.AwardsWon));
         case Source::HouseValue:
-            return p.Home.HomeAmounts[3];
+            return p.Home.HomeMarketValue;
         case Source::SquareFeet:
-            return Money(p.Home.HomeLong.get());
+            return Money(p.Home.HomeSquareFeet.get());
         case Source::Staff:  // indoor servants and outdoor staff
-            return Money(p.Home.HomeWords[3] + p.Home.HomeWords[1]);
+            return Money(p.Home.HomeIndoorServants + p.Home.HomeOutdoorStaff);
         case Source::AircraftNet:
             return p.AircraftPurchase - p.TotalAircraftSales;
         case Source::ShipsNet:

@@ -101,7 +101,7 @@ TEST_F(Compare, TheYearChooserAndAChooserClosedWithoutAChoice) {
     EXPECT_EQ(V(33), "$2,000,000");
 
     // A wealth comparison ignores the year but the button keeps it.
-    Players[2].Home.HomeLong = 14500;
+    Players[2].Home.HomeSquareFeet = 14500;
     Click(19);
     EXPECT_EQ(V(1), "1992");
     EXPECT_EQ(Line(1), "Mira Castell " + DictMark441 + "Harbour Films" + DictMark442);
@@ -229,10 +229,10 @@ TEST_F(Compare, AwardYearsCountedIncludeTheYearJudgedThisFebruary) {
 
 TEST_F(Compare, TheWealthFigures) {
     PlayerRec& p = Players[2];
-    p.Home.HomeAmounts[3] = Money(2500000);
-    p.Home.HomeLong = 9000;
-    p.Home.HomeWords[1] = 3;
-    p.Home.HomeWords[3] = 4;
+    p.Home.HomeMarketValue = Money(2500000);
+    p.Home.HomeSquareFeet = 9000;
+    p.Home.HomeOutdoorStaff = 3;
+    p.Home.HomeIndoorServants = 4;
     p.AircraftPurchase = Money(900000);
     p.TotalAircraftSales = Money(100000);
     p.AircraftOwned[2] = 1;
