@@ -1,8 +1,11 @@
 // Scoring a studio for the hall of fame and entering it among the ten places.
 #include "records/hall_of_fame.h"
 
+#include <string>
+
 #include "base/runtime_error.h"
 #include "base/text_utils.h"
+#include "core/award_files.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/money_text.h"
@@ -12,21 +15,38 @@
 #include "core/literal_texts.h"
 #include "core/record_file.h"
 #include "core/registers.h"
+#include "core/error_trace.h"
+#include "core/helpers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "finance/art_gallery.h"
 #include "finance/ledger.h"
+#include "gfx/backgrounds.h"
+#include "gfx/bevel_box.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "records/report_pages.h"
+#include "setup/master_files.h"
+#include "ui/panel_styles.h"
+#include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/wrapped_text.h"
 
 namespace velmora {
 
 std::int16_t FameHallStudio = 0;
+std::uint8_t FameHallPick = 0;
+Money FameHallDollars;
 
 namespace {
 
 constexpr const char* kFameHallFile = "\\MstFiles\\famehall.dat";
 constexpr int kPlaces = 10;
-constexpr int kAwardCategories = 8;
+constexpr int kAwardYears = 101;
 constexpr int kKinds = 5;
 constexpr int kAwardsCountFromMonth = 4;  // before April the year's awards are not given yet
 
@@ -98,7 +118,8 @@ void ScoreHallOfFameCandidate() {
     e.StudioNet = st.NetResult.Total;
 
     const int years = g.YearsPlayed;
-    const int counted = g.GameMonth[1] < kAwardsCountFromMonth ? years - 1 : years;
+    int counted = g.GameMonth[1] < kAwardsCountFromMonth ? years - 1 : years;
+    if (counted > kAwardYears) counted = kAwardYears;  // a damaged game: the file holds 101
     for (int k = 1; k <= kAwardCategories; ++k) {
         int nominations = 0, statues = 0;
         for (int y = 1; y <= counted; ++y) {
@@ -124,66 +145,147 @@ void ScoreHallOfFameCandidate() {
     }
 }
 
-void OpenHallOfFame() {
-    if (ScratchCyC != Money(kFameScoreOnly)) return;
-    ReadFameHallFile();
-    FameHallStudio = ToInt16(CurPlayer);
-    ScoreHallOfFameCandidate();
-}
-
 void EnterHallOfFame() {
     ReadFameHallFile();
     FameHallStudio = ToInt16(CurPlayer);
     UserChoice = 0;
     ScoreHallOfFameCandidate();
     const FameHallRec candidate = FameHall[0];
-    // A game that ends again (a finished game loaded, the end chosen once more) enters no
-    // studio twice.
-    for (int i = 1; i <= kPlaces; ++i)
-        if (SameEntry(FameHall[i], candidate)) return;
+    // A game that ends again (a finished game loaded, the end chosen once more) keeps one place
+    // for the studio: a total not above the one it holds changes nothing, a higher one takes
+    // the old place out first.
+    bool changed = false;
+    for (int i = 1; i <= kPlaces; ++i) {
+        if (!SameEntry(FameHall[i], candidate)) continue;
+        if (!(candidate.FameTotal > FameHall[i].FameTotal)) return;
+        for (int f = i; f < kPlaces; ++f) FameHall[f] = FameHall[f + 1];
+        FameHall[kPlaces] = EmptyFameHallPlace();
+        changed = true;
+        break;
+    }
     int taken = 0;
     for (int i = 1; i <= kPlaces && taken == 0; ++i)
         if (candidate.FameTotal > FameHall[i].FameTotal && FameHall[i].GameId != candidate.GameId)
             taken = i;
-    if (taken == 0) return;
-    for (int f = kPlaces; f > taken; --f) FameHall[f] = FameHall[f - 1];
-    FameHall[taken] = candidate;
+    if (taken != 0) {
+        for (int f = kPlaces; f > taken; --f) FameHall[f] = FameHall[f - 1];
+        FameHall[taken] = candidate;
+        changed = true;
+    }
+    if (!changed) return;
     RecordFileScope file(kFameHallFile, kFameHallRecLen);
     for (int i = 1; i <= kPlaces; ++i) PutRecord(file.number(), i, FameHall[i]);
 }
 
-void FillHallOfFameReportItems() {
-    ReadFameHallFile();
-    FameHallStudio = ToInt16(CurPlayer);
-    ScoreHallOfFameCandidate();
-    const FameHallRec& e = FameHall[0];
-    const auto set = [](int k, const std::string& caption, const std::string& value = {}) {
-        ScreenItems[k].Caption1 = caption;
-        ScreenItems[k].ValueText = value;
-    };
+// ---- the screen ----
+
+namespace {
+
+constexpr long long kReportBuildOnly = 10103;  // ScratchCyE: build the items, draw nothing
+constexpr int kBullet = 103;
+constexpr int kLitBullet = 104;
+constexpr int kPushButton = 23;
+constexpr int kWordsItem = 88;
+constexpr int kClearItem = 93;
+constexpr int kHallPictureKind = 7;
+constexpr int kRows = 31;
+
+bool EmptyPlace(const FameHallRec& e) {
+    const std::string name = e.PlayerName.str();
+    return name.empty() || name[0] == '\0' || TrimBlanks(name).empty();
+}
+
+// The hall's picture stretched over the main panel; a named picture that cannot be loaded is
+// reported (image kind 7) and the panel goes without one.
+void LoadHallPicture() {
+    std::string name = CurGame.FameHallPicFile.str();
+    name = TrimBlanks(name.substr(0, name.find('\0')));
+    PictureBox* mb0 = Panel(0);
+    if (!mb0) return;
+    std::string file = name;
+    std::string path = DataPath + "\\PicOther\\";
+    FileExistsInFolder(file, path);
+    const bool loaded = !name.empty() && !path.empty() && mb0->LoadPicture(path);
+    if (!loaded) {
+        if (!name.empty()) {
+            std::string shown = DataPath + "\\PicOther\\" + name;
+            ShowMissingImageMsg(shown, kHallPictureKind);
+        }
+        mb0->ClearPicture();
+    }
+    mb0->SetAutoRedraw(true);
+    if (loaded) StretchPictureToPanel(path, 0);
+}
+
+ScreenItem& Set(int k, const std::string& caption, const std::string& value = {}) {
+    ScreenItem& it = ScreenItems[k];
+    it.Caption1 = caption;
+    it.ValueText = value;
+    return it;
+}
+
+void Blank(int k) {
+    ScreenItems[k].IsShown = 0;
+}
+
+void Heading(int k, const std::string& caption) {
+    ScreenItem& it = Set(k, caption);
+    it.Heading = -1;
+}
+
+void FillPlaces(Colour head) {
+    ScreenItem& title = Set(1, GetDictText(1601));
+    title.Sprite1Type = kBullet;
+    title.ActionNo = 0;
+    Blank(2);
+    for (int k = 1; k <= kPlaces; ++k) {
+        const FameHallRec& place = FameHall[k];
+        ScreenItem& name = ScreenItems[3 * k];
+        name.ActionNo = static_cast<std::int16_t>(k);
+        if (EmptyPlace(place)) {
+            name.Caption1 = GetDictText(1603);
+            name.Sprite1Type = -1;
+        } else {
+            name.Caption1 = std::to_string(k) + DotMark + " " + place.PlayerName.trimmed();
+            name.Caption1Align = 2;
+            name.Caption1Colour = head;
+            name.Sprite1Type = kBullet;
+            ScreenItem& total = ScreenItems[3 * k + 1];
+            total.Caption1 = FormatMoney(place.FameTotal);
+            total.Heading = -1;
+        }
+        Blank(3 * k + 2);
+    }
+    ScreenItems[FameHallPick == 0 ? 1 : 3 * FameHallPick].Sprite1Type = kLitBullet;
+}
+
+void FillEntry(const FameHallRec& e, Colour head, Colour gain, Colour loss) {
+    for (int k : {32, 36, 39, 42, 47, 52, 53, 63, 66, 70, 74, 78, 83, 86, 87, 90, 91, 92}) Blank(k);
+    Heading(33, e.PlayerName.trimmed());
+    Heading(34, e.StudioName.trimmed());
+    Heading(35, LongDateText(Now()));
     const auto count = [](int n) { return std::to_string(n); };
-    set(33, e.PlayerName.trimmed());
-    set(34, e.StudioName.trimmed());
-    set(35, LongDateText(Now()));
-    set(37, GetDictText(1604), TalentStandingText(e.GameDifficulty));
-    set(38, "Game Ends At", CodeText727(e.GameLengthCode));
-    set(40, GetDictText(1605), FormatMoney(e.StartingCash));
-    set(41, GetDictText(1606), FormatMoney(e.StudioFinalCash));
-    set(43, "Best Box Office");
-    set(44, "Domestic", FormatMoney(e.BestDomestic));
-    set(45, "Foreign", FormatMoney(e.BestForeign));
-    set(46, "Worldwide", FormatMoney(e.BestWorldwide));
-    set(48, GetDictText(1608), GroupThousands(e.FilmsReleased));
-    set(49, GetDictText(641), FormatMoney(e.TotalRevenue));
-    set(50, GetDictText(1112), FormatMoney(e.TotalExpenses));
-    set(51, GetDictText(1609), FormatMoney(e.StudioNet));
-    set(54, GetDictText(1610), "Nominations (Statues)");
+    Set(37, GetDictText(1604), TalentStandingText(e.GameDifficulty));
+    Set(38, "Game Ends At", CodeText727(e.GameLengthCode));
+    Set(40, GetDictText(1605), FormatMoney(e.StartingCash));
+    Set(41, GetDictText(1606), FormatMoney(e.StudioFinalCash));
+    Heading(43, "Best Box Office");
+    ScreenItems[43].Caption1Colour = head;
+    Set(44, "Domestic", FormatMoney(e.BestDomestic));
+    Set(45, "Foreign", FormatMoney(e.BestForeign));
+    Set(46, "Worldwide", FormatMoney(e.BestWorldwide));
+    Set(48, GetDictText(1608), e.FilmsReleased == 0 ? "0" : GroupThousands(e.FilmsReleased));
+    Set(49, GetDictText(641), FormatMoney(e.TotalRevenue));
+    Set(50, GetDictText(1112), FormatMoney(e.TotalExpenses));
+    Set(51, GetDictText(1609), FormatMoney(e.StudioNet)).ValueColour =
+        e.StudioNet < Money() ? loss : gain;
+    Set(54, GetDictText(1610), "Nominations (Statues)");
     const int categoryTexts[] = {1612, 1613, 1614, 1615, 1616, 1617, 45, 1618};
     for (int k = 1; k <= kAwardCategories; ++k)
-        set(54 + k, GetDictText(categoryTexts[k - 1]),
+        Set(54 + k, GetDictText(categoryTexts[k - 1]),
             count(e.Nominations[k]) + " " + DictMark441 + count(e.Statues[k]) + DictMark442);
-    set(64, GetDictText(1619));
-    set(65, GetDictText(1264), FormatMoney(e.HouseValue));
+    Heading(64, GetDictText(1619));
+    Set(65, GetDictText(1264), FormatMoney(e.HouseValue));
     const struct {
         int heading, text, n;
         Money value;
@@ -191,20 +293,153 @@ void FillHallOfFameReportItems() {
                  {71, 1622, e.ShipCount, e.ShipValue},
                  {75, 890, e.ArtCount, e.ArtValue}};
     for (const auto& kind : kinds) {
-        set(kind.heading, GetDictText(kind.text));
-        set(kind.heading + 1, GetDictText(1621), count(kind.n));
-        set(kind.heading + 2, GetDictText(1264), FormatMoney(kind.value));
+        Heading(kind.heading, GetDictText(kind.text));
+        Set(kind.heading + 1, GetDictText(1621), count(kind.n));
+        Set(kind.heading + 2, GetDictText(1264), FormatMoney(kind.value));
     }
-    set(79, "Personal Net Worth");
-    set(80, "Personal Cash", FormatMoney(e.PersonalCash));
-    set(81, "Total Asset Value", FormatMoney(e.TotalAssetValue));
-    set(82, "Personal Net Worth", FormatMoney(e.PersonalNetWorth));
-    set(84, "Studio Final Cash", FormatMoney(e.StudioFinalCash));
-    set(85, "Personal Net Worth", FormatMoney(e.PersonalNetWorth));
+    Heading(79, "Personal Net Worth");
+    Set(80, "Personal Cash", FormatMoney(e.PersonalCash));
+    Set(81, "Total Asset Value", FormatMoney(e.TotalAssetValue));
+    Set(82, "Personal Net Worth", FormatMoney(e.PersonalNetWorth));
+    for (ScreenItem* it : {&Set(84, "Studio Final Cash", FormatMoney(e.StudioFinalCash)),
+                           &Set(85, "Personal Net Worth", FormatMoney(e.PersonalNetWorth))}) {
+        it->Caption1Colour = gain;
+        it->ValueColour = gain;
+    }
+    Set(kWordsItem, "").Sprite1Type = kPushButton;
+    Heading(89, "");
+    Set(kClearItem, "Clear Hall Of Fame").Sprite1Type = kPushButton;
+}
+
+void LayOut() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const int m = ColumnMargin;
+    L.ColumnCount = 3;
+    int left = 10;
+    for (int c = 1; c <= 3; ++c) {
+        const int right = EdgeAfter(left, c == 1 ? 0.2639 : 0.342);
+        const int capRight = EdgeAfter(left + m, c == 1 ? 0.21975 : 0.1465);
+        SetReportColumn(c, left, right, 0, kRows, left + m, capRight);
+        L.ValueLeft[c] = static_cast<std::int16_t>(capRight + m);
+        L.ValueRight[c] =
+            static_cast<std::int16_t>(c == 1 ? capRight + m : EdgeAfter(capRight + m, 0.1465));
+        left = right + (c == 1 ? 20 : 10);
+    }
+    const PictureBox* mb0 = Panel(0);
+    L.LineX1[1] = static_cast<std::int16_t>(L.ColRight[1] + 5);
+    L.LineX2[1] = L.LineX1[1];
+    L.LineY1[1] = LineHeight;
+    L.LineY2[1] = static_cast<std::int16_t>((mb0 ? mb0->Height() : ScrHeight) - 10);
+}
+
+// The title and the shown total inside a double frame at the foot of column 3.
+void DrawTotal(const std::string& total) {
+    PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    const ScreenLayoutRec& L = ScreenLayout;
+    const int t = static_cast<int>(RoundHalfEven(24.0 * LineHeight - LineHeight / 2.0));
+    const int left = L.ColLeft[3];
+    box->SetAutoRedraw(true);
+    DrawWrappedText(left, t + 5, ScrWidth, t + 65, 1, AmtFontName,
+                    2, 1, UpperCaseText("Hall Of Fame Total"));
+    DrawWrappedText(left, t + 2 * LineHeight, ScrWidth - 12, t + 2 * LineHeight + 60, 1,
+                    AmtFontName, 4, 4, total);
+    ApplyPlayerStyleToPanel();
+    for (int out : {0, 5}) {
+        BevelBox.Left = static_cast<std::int16_t>(left - out);
+        BevelBox.Top = static_cast<std::int16_t>(t - out);
+        BevelBox.Right = static_cast<std::int16_t>(ScrWidth - 12 + out);
+        BevelBox.Bottom = static_cast<std::int16_t>(t + 2 * LineHeight + 45 + out);
+        BevelBox.Style = 3;
+        BevelBox.Target = 1;
+        DrawBevelBox();
+    }
+    box->SetAutoRedraw(false);
+}
+
+// Builds items 1-93 for the shown entry and, when `draw`, draws them with the total.
+void BuildHallOfFame(bool draw) {
+    ResetScreenItems();
+    const Colour text = ViewerColour(1, NormalColor);
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItems[k].Caption1Colour = text;
+        ScreenItems[k].ValueColour = text;
+    }
+    if (UserChoice >= 1 && UserChoice <= 10) {
+        FameHallStudio = ToInt16(UserChoice);
+        UserChoice = 0;
+        ScoreHallOfFameCandidate();
+    }
+    UserChoice = 0;
+    if (CurGame.GameOver.get() == -1 && FameHallStudio == 0) FameHallStudio = 1;
+    if (FameHallPick > kPlaces) FameHallPick = 0;
+    const Colour head = ViewerColour(1, HighlightColor);
+    FillPlaces(head);
+    const FameHallRec& shown = FameHall[FameHallPick];
+    FillEntry(shown, head, ViewerColour(1, GainColor), ViewerColour(1, WarningColor));
+    LayOut();
+
+    std::string total = "Too Much Grand Total!";
+    if (shown.FameTotal != Money(-1)) {
+        total = FormatMoney(shown.FameTotal);
+        FameHallDollars = Money(shown.FameTotal.raw() / 10000);  // whole dollars, cut
+    }
+    if (!draw) return;
+    if (PictureBox* mb0 = Panel(0)) mb0->SetAutoRedraw(true);
+    DrawScreenItems();
+    DrawTotal(total);
+}
+
+}  // namespace
+
+void OpenHallOfFame() {
+    const bool scoreOnly = ScratchCyC == Money(kFameScoreOnly);
+    if (!scoreOnly) LoadHallPicture();
+    ReadFameHallFile();
+    FameHallStudio = ToInt16(CurPlayer);
+    FameHallPick = 0;
+    UserChoice = 0;
+    ScoreHallOfFameCandidate();
+    if (!scoreOnly) BuildHallOfFame(true);
+}
+
+void DrawHallOfFame() {
+    BuildHallOfFame(ScratchCyE != Money(kReportBuildOnly));
+}
+
+void HallOfFameClick() {
+    const int item = CurItem;
+    if (item >= 1 && item <= 30) {
+        const int pick = ScreenItems[item].ActionNo;
+        FameHallPick = static_cast<std::uint8_t>(pick >= 0 && pick <= kPlaces ? pick : 0);
+    } else if (item == kWordsItem) {
+        Money dollars = FameHallDollars;
+        MsgBox(AmountInWords(dollars) + " Dollars!", MbExclamation, AppTitle);
+    } else if (item == kClearItem) {
+        const std::string ask =
+            GetDictText(1598) + " " + GetDictText(1599) + "\r\n\r\n" + GetDictText(1600);
+        if (MsgBox(ask, MbExclamation | MbYesNo | MbDefaultButton2, AppTitle) == AnsYes)
+            CreateEmptyFameHallFile();
+    }
+    DrawHallOfFame();
+}
+
+void FillHallOfFameReportItems() {
+    ReadFameHallFile();
+    FameHallStudio = ToInt16(CurPlayer);
+    UserChoice = 0;
+    ScoreHallOfFameCandidate();
+    // The report copies the running game's entry, whatever place the screen showed last.
+    const std::uint8_t shown = FameHallPick;
+    FameHallPick = 0;
+    BuildHallOfFame(false);
+    FameHallPick = shown;
 }
 
 void ResetHallOfFameState() {
     FameHallStudio = 0;
+    FameHallPick = 0;
+    FameHallDollars = Money();
 }
 
 }  // namespace velmora

@@ -13,13 +13,16 @@
 #include "gfx/graphics_host.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "records/award_history.h"
 #include "records/box_office_report.h"
 #include "records/film_vault_file.h"
 #include "records/financial_statement.h"
+#include "records/hall_of_fame.h"
 #include "records/personal_assets.h"
 #include "records/standings_panel.h"
 #include "records/studio_cash_report.h"
 #include "records/studio_comparison.h"
+#include "records/top_ten.h"
 #include "ui/screen_items.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"
@@ -189,10 +192,19 @@ void FillReportsSlots(HookTable& h) {
     h.OpenStudioComparison = OpenStudioComparison;
     h.StudioComparisonClick = StudioComparisonClick;
     h.DrawStandingsPanel = DrawStandingsPanel;
+    h.DrawHallOfFame = DrawHallOfFame;
+    h.HallOfFameClick = HallOfFameClick;
+    h.OpenAwardHistory = OpenAwardHistory;
+    h.AwardHistoryClick = AwardHistoryClick;
+    h.DrawAwardIconGrid = DrawAwardIconGrid;
+    h.OpenTopTen = OpenTopTen;
+    h.TopTenClick = TopTenClick;
     // The year chooser's answer to the comparison (ActionCode 2) sets the compared year.
     h.RunOwnerStep = [previous = h.RunOwnerStep](OwnerStep step, int a, int b, Money amount) {
         if (step == OwnerStep::DrawStudioComparison)
             ApplyComparisonYear();
+        else if (step == OwnerStep::DrawAwardHistory)
+            DrawAwardHistory();
         else if (previous)
             previous(step, a, b, amount);
     };
@@ -213,6 +225,8 @@ void ResetReportsScreenState() {
     SetSwitches(-1);
     ResetFinancialStatementState();
     ResetStudioComparisonState();
+    ResetAwardHistoryState();
+    ResetTopTenState();
 }
 
 }  // namespace velmora

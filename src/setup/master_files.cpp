@@ -37,6 +37,8 @@ void BlankTexts(A& texts) {
     for (auto& t : texts) t = "";
 }
 
+}  // namespace
+
 // An empty top-ten list: every text blank, every number 0.
 TopTenRec EmptyTopTenList() {
     TopTenRec rec;
@@ -58,8 +60,6 @@ FameHallRec EmptyFameHallPlace() {
     rec.StudioName = "";
     return rec;
 }
-
-}  // namespace
 
 void CreateEmptyTopTenFile() {
     RecordFileScope file(kTopTenFile, kTopTenRecLen);

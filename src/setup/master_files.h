@@ -3,7 +3,15 @@
 // master game, player and studio settings.
 #pragma once
 
+#include "core/award_files.h"
+#include "core/fame_hall.h"
+
 namespace velmora {
+
+// An empty top-ten list: every text blank, every number 0.
+TopTenRec EmptyTopTenList();
+// An empty place of the hall of fame: texts blank, numbers 0, the game identity included.
+FameHallRec EmptyFameHallPlace();
 
 // Writes "\MstFiles\TopTen.dat": 23 empty lists (every text blank, every number 0), also
 // emptying the lists in memory.

@@ -575,6 +575,7 @@ void Kind69() {
 void Kind70() {
     int last = CurGame.YearsPlayed;
     if (CurGame.GameMonth[1] == 1 || CurGame.GameMonth[1] == 2) --last;
+    if (last > 101) last = 101;  // the award file has no year beyond 101
     for (int n = 1; n <= last; ++n) Added(std::to_string(CurGame.FirstYears[0] - 1 + n), n);
 }
 void Kind71() {

@@ -6,7 +6,12 @@
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
+#include "core/award_files.h"
+#include "core/fame_hall.h"
 #include "core/game_records.h"
+#include "core/record_file.h"
+#include "platform/files.h"
+#include "setup/master_files.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "records/film_vault_file.h"
@@ -197,6 +202,77 @@ TEST(ReportsRender, BoxOfficeWithBothFiltersComparisonOfTenAndStandings) {
     Hooks.DrawStandingsPanel();
     EXPECT_EQ(CurPlayer, 1);
     SaveRender(form, "standings.png");
+}
+
+TEST(ReportsRender, HallOfFameAwardHistoryAndTopTen) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    Form1 form;
+    SetUpMainWindow();
+    CurPlayer = 1;
+    Books();
+    Players[1].FirstName = "Eleanor";
+    Players[1].LastName = "Vance";
+    Players[1].StudioCash = Money(48000000);
+    CurGame.GameId = Money(99);
+    CurGame.GameMonth[1] = 6;
+    CurGame.GameYear = static_cast<std::int16_t>(CurGame.FirstYears[0] + CurGame.YearsPlayed);
+    CurGame.HumanFlags[1] = Flag::True;
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+
+    // The hall of fame with three places taken.
+    CreateEmptyFameHallFile();
+    const char* names[3] = {"Ruth Calder", "Omar Reyes", "Ines Holt"};
+    for (int i = 1; i <= 3; ++i) {
+        FameHall[i].PlayerName = names[i - 1];
+        FameHall[i].StudioName = "Studio " + std::to_string(i);
+        FameHall[i].GameId = Money(i);
+        FameHall[i].FameTotal = Money(900000000LL / i);
+    }
+    {
+        RecordFileScope file("\\MstFiles\\famehall.dat", kFameHallRecLen);
+        for (int i = 1; i <= 10; ++i) PutRecord(file.number(), i, FameHall[i]);
+    }
+    CurScreen = 14;
+    Hooks.OpenHallOfFame();
+    EXPECT_EQ(ItemText(ScreenItems[33].Caption1), "Eleanor Vance");
+    SaveRender(form, "hall_of_fame.png");
+
+    // The award history of the second year, judged in March.
+    ClearAwardRec();
+    CurAward.NomTitle(1, 1) = "Harbour Lights";
+    CurAward.NomStudioName(1, 1) = "Velmora";
+    CurAward.Winner[1] = 1;
+    for (int k = 2; k <= 8; ++k) {
+        CurAward.NomCredit(k, 1) = "Winner Number " + std::to_string(k);
+        CurAward.NomTitle(k, 1) = "Film " + std::to_string(k);
+        CurAward.NomStudioName(k, 1) = "Silverlake Pictures";
+        CurAward.Winner[k] = 1;
+    }
+    CurAward.AcceptanceSpeech = "I would like to thank everyone who believed in a film about a lighthouse.";
+    WriteAwardDB(2);
+    Studios[1].Nominations(2, 1) = 3;
+    Studios[1].AwardsWon(2, 1) = 1;
+    Studios[1].TotalNominations = 3;
+    Studios[1].TotalAwards = 1;
+    CurScreen = 16;
+    Hooks.OpenAwardHistory();
+    SaveRender(form, "award_history.png");
+
+    // The top ten, edit screen, one list filled.
+    CreateEmptyTopTenFile();
+    for (int e = 1; e <= 10; ++e) {
+        TopTen[21].FilmTitle[e] = "Blockbuster " + std::to_string(e);
+        TopTen[21].ListGross[e] = Money(300000000LL - 20000000LL * e);
+    }
+    TopTen[21].StudioName[1] = "Velmora";
+    TopTen[21].TalentNames(1, 11) = "Dana Director";
+    TopTen[21].TalentNames(1, 1) = "Sam Star";
+    WriteTopTenFile();
+    CurScreen = 106;
+    Hooks.OpenTopTen();
+    SaveRender(form, "top_ten_edit.png");
 }
 
 }  // namespace
