@@ -38,10 +38,6 @@ constexpr int kYearButton = 18;
 constexpr int kChosen = 26;
 constexpr int kUnchosen = 23;
 constexpr int kCeremonyMonth = 3;
-const char* const kCategories[kAwardCategories] = {
-    "Best Picture",          "Best Director",           "Best Actor",
-    "Best Actress",          "Best Supporting Actor",   "Best Supporting Actress",
-    "Best Original Screenplay", "Best Screenplay Adaptation"};
 // The first item of each category's block of winners.
 const int kWinnerBlocks[kAwardCategories] = {32, 38, 44, 50, 63, 69, 75, 81};
 
@@ -85,24 +81,6 @@ void LayOut() {
     L.ColumnCount = 3;
 }
 
-ScreenItem& Set(int k, const std::string& caption, const std::string& value = {}) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = caption;
-    it.ValueText = value;
-    return it;
-}
-
-void Blank(int k) {
-    ScreenItems[k].Caption1 = "";
-    ScreenItems[k].IsShown = 0;
-}
-
-ScreenItem& Heading(int k, const std::string& caption) {
-    ScreenItem& it = Set(k, caption);
-    it.Heading = -1;
-    return it;
-}
-
 std::string StudioText(const FixedText<50>& studio) {
     const std::string name = studio.trimmed();
     return !name.empty() && name[0] == '0' ? std::string() : name;
@@ -113,12 +91,12 @@ void FillWinners(Colour head) {
         const int b = kWinnerBlocks[k - 1];
         int w = CurAward.Winner[k];
         if (w < 1 || w > kAwardPlaces) w = 1;  // no result, or a place no ceremony gives
-        Heading(b, kCategories[k - 1]).Caption1Colour = head;
+        HeadingRow(b, kAwardCategoryNames[k - 1]).Caption1Colour = head;
         int row = b + 1;
-        if (k > 1) Heading(row++, CurAward.NomCredit(k, w).trimmed());
-        Heading(row++, CurAward.NomTitle(k, w).trimmed());
-        Heading(row++, StudioText(CurAward.NomStudioName(k, w)));
-        for (; row < b + 6; ++row) Blank(row);
+        if (k > 1) HeadingRow(row++, CurAward.NomCredit(k, w).trimmed());
+        HeadingRow(row++, CurAward.NomTitle(k, w).trimmed());
+        HeadingRow(row++, StudioText(CurAward.NomStudioName(k, w)));
+        for (; row < b + 6; ++row) EmptyReportRow(row);
     }
 }
 
@@ -145,21 +123,7 @@ void OpenAwardHistory() {
 void DrawAwardHistory() {
     const Colour text = ViewerColour(1, NormalColor);
     const Colour head = ViewerColour(1, HighlightColor);
-    for (int k = 1; k <= kScreenItemCount; ++k) {
-        ScreenItem& it = ScreenItems[k];
-        it.Caption1Colour = text;
-        it.ValueColour = text;
-        it.Caption1Align = 0;
-        it.IsShown = -1;
-        it.Inactive = 0;
-        it.HasHelp = 0;
-        it.HitLeft = 0;
-        it.HitRight = 0;
-        it.Heading = 0;
-        it.Sprite1Type = -1;
-        it.Caption1 = "";
-        it.ValueText = "";
-    }
+    RestyleReportItems(text);
     if (UserChoice > 0) {
         std::int16_t y = static_cast<std::int16_t>(UserChoice > kLastYear ? kLastYear : UserChoice);
         AwardHistYear = static_cast<std::int16_t>(CurGame.FirstYears[0] - 1 + y);
@@ -176,42 +140,42 @@ void DrawAwardHistory() {
     const int s = AwardHistStudio;
     const StudioRec& st = Studios[s];
 
-    Heading(1, "Velmora Awards").Caption1Colour = head;
-    Blank(2);
-    ScreenItem& year = Set(kYearItem, "Year",
+    HeadingRow(1, "Velmora Awards").Caption1Colour = head;
+    EmptyReportRow(2);
+    ScreenItem& year = ReportRow(kYearItem, "Year",
                            AwardHistRecNo < 1 ? std::string("None") : std::to_string(AwardHistYear));
     year.Sprite1Type = static_cast<std::int16_t>(AwardHistRecNo < 1 ? -1 : kYearButton);
-    Blank(4);
-    Heading(5, "Studios");
+    EmptyReportRow(4);
+    HeadingRow(5, "Studios");
     const int numStudios = CurGame.NumStudios;
     const int studios = numStudios < 10 ? numStudios : 10;
     for (int i = 1; i <= studios; ++i) {
-        ScreenItem& row = Set(5 + i, Players[i].StudioName.trimmed());
+        ScreenItem& row = ReportRow(5 + i, Players[i].StudioName.trimmed());
         row.ActionNo = static_cast<std::int16_t>(i);
         row.Sprite1Type = static_cast<std::int16_t>(i == s ? kChosen : kUnchosen);
     }
-    for (int k = 6 + studios; k <= 16; ++k) Blank(k);
-    Heading(17, Players[s].StudioName.trimmed()).Caption1Colour = head;
-    Heading(18, (AwardHistYear > 0 ? std::to_string(AwardHistYear) + " " : std::string()) +
+    for (int k = 6 + studios; k <= 16; ++k) EmptyReportRow(k);
+    HeadingRow(17, Players[s].StudioName.trimmed()).Caption1Colour = head;
+    HeadingRow(18, (AwardHistYear > 0 ? std::to_string(AwardHistYear) + " " : std::string()) +
                     "Nominations (Statues)")
         .Caption1Colour = head;
     const int statYear = AwardHistStatYear > kLastYear ? kLastYear : AwardHistStatYear;
     for (int k = 1; k <= kAwardCategories; ++k)
-        Set(18 + k, kCategories[k - 1],
+        ReportRow(18 + k, kAwardCategoryNames[k - 1],
             statYear < 1 ? std::string()
                          : std::to_string(st.Nominations(statYear, k)) + " " + DictMark441 +
                                std::to_string(st.AwardsWon(statYear, k)) + DictMark442);
-    Blank(27);
-    Heading(28, "History").Caption1Colour = head;
-    Set(29, "Award Nominations", std::to_string(st.TotalNominations));
-    Set(30, "Award Statues", std::to_string(st.TotalAwards));
-    Blank(31);
+    EmptyReportRow(27);
+    HeadingRow(28, "History").Caption1Colour = head;
+    ReportRow(29, "Award Nominations", std::to_string(st.TotalNominations));
+    ReportRow(30, "Award Statues", std::to_string(st.TotalAwards));
+    EmptyReportRow(31);
     FillWinners(head);
-    for (int k = 56; k <= 62; ++k) Blank(k);
+    for (int k = 56; k <= 62; ++k) EmptyReportRow(k);
 
     const std::string speech = CurAward.AcceptanceSpeech.trimmed();
     ScreenItem& speechHead =
-        Set(55, speech.empty() ? std::string() : UpperCaseText("Best Picture Acceptance Speech"));
+        ReportRow(55, speech.empty() ? std::string() : UpperCaseText("Best Picture Acceptance Speech"));
     speechHead.Caption1Colour = CurGame.ItemColorWhite;
     speechHead.Caption1Align = 1;
     speechHead.IsShown = -1;

@@ -217,27 +217,11 @@ void LoadHallPicture() {
     if (loaded) StretchPictureToPanel(path, 0);
 }
 
-ScreenItem& Set(int k, const std::string& caption, const std::string& value = {}) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = caption;
-    it.ValueText = value;
-    return it;
-}
-
-void Blank(int k) {
-    ScreenItems[k].IsShown = 0;
-}
-
-void Heading(int k, const std::string& caption) {
-    ScreenItem& it = Set(k, caption);
-    it.Heading = -1;
-}
-
 void FillPlaces(Colour head) {
-    ScreenItem& title = Set(1, GetDictText(1601));
+    ScreenItem& title = ReportRow(1, GetDictText(1601));
     title.Sprite1Type = kBullet;
     title.ActionNo = 0;
-    Blank(2);
+    EmptyReportRow(2);
     for (int k = 1; k <= kPlaces; ++k) {
         const FameHallRec& place = FameHall[k];
         ScreenItem& name = ScreenItems[3 * k];
@@ -254,38 +238,39 @@ void FillPlaces(Colour head) {
             total.Caption1 = FormatMoney(place.FameTotal);
             total.Heading = -1;
         }
-        Blank(3 * k + 2);
+        EmptyReportRow(3 * k + 2);
     }
     ScreenItems[FameHallPick == 0 ? 1 : 3 * FameHallPick].Sprite1Type = kLitBullet;
 }
 
 void FillEntry(const FameHallRec& e, Colour head, Colour gain, Colour loss) {
-    for (int k : {32, 36, 39, 42, 47, 52, 53, 63, 66, 70, 74, 78, 83, 86, 87, 90, 91, 92}) Blank(k);
-    Heading(33, e.PlayerName.trimmed());
-    Heading(34, e.StudioName.trimmed());
-    Heading(35, LongDateText(Now()));
+    for (int k : {32, 36, 39, 42, 47, 52, 53, 63, 66, 70, 74, 78, 83, 86, 87, 90, 91, 92})
+        EmptyReportRow(k);
+    HeadingRow(33, e.PlayerName.trimmed());
+    HeadingRow(34, e.StudioName.trimmed());
+    HeadingRow(35, LongDateText(Now()));
     const auto count = [](int n) { return std::to_string(n); };
-    Set(37, GetDictText(1604), TalentStandingText(e.GameDifficulty));
-    Set(38, "Game Ends At", CodeText727(e.GameLengthCode));
-    Set(40, GetDictText(1605), FormatMoney(e.StartingCash));
-    Set(41, GetDictText(1606), FormatMoney(e.StudioFinalCash));
-    Heading(43, "Best Box Office");
+    ReportRow(37, GetDictText(1604), TalentStandingText(e.GameDifficulty));
+    ReportRow(38, "Game Ends At", CodeText727(e.GameLengthCode));
+    ReportRow(40, GetDictText(1605), FormatMoney(e.StartingCash));
+    ReportRow(41, GetDictText(1606), FormatMoney(e.StudioFinalCash));
+    HeadingRow(43, "Best Box Office");
     ScreenItems[43].Caption1Colour = head;
-    Set(44, "Domestic", FormatMoney(e.BestDomestic));
-    Set(45, "Foreign", FormatMoney(e.BestForeign));
-    Set(46, "Worldwide", FormatMoney(e.BestWorldwide));
-    Set(48, GetDictText(1608), e.FilmsReleased == 0 ? "0" : GroupThousands(e.FilmsReleased));
-    Set(49, GetDictText(641), FormatMoney(e.TotalRevenue));
-    Set(50, GetDictText(1112), FormatMoney(e.TotalExpenses));
-    Set(51, GetDictText(1609), FormatMoney(e.StudioNet)).ValueColour =
+    ReportRow(44, "Domestic", FormatMoney(e.BestDomestic));
+    ReportRow(45, "Foreign", FormatMoney(e.BestForeign));
+    ReportRow(46, "Worldwide", FormatMoney(e.BestWorldwide));
+    ReportRow(48, GetDictText(1608), e.FilmsReleased == 0 ? "0" : GroupThousands(e.FilmsReleased));
+    ReportRow(49, GetDictText(641), FormatMoney(e.TotalRevenue));
+    ReportRow(50, GetDictText(1112), FormatMoney(e.TotalExpenses));
+    ReportRow(51, GetDictText(1609), FormatMoney(e.StudioNet)).ValueColour =
         e.StudioNet < Money() ? loss : gain;
-    Set(54, GetDictText(1610), "Nominations (Statues)");
+    ReportRow(54, GetDictText(1610), "Nominations (Statues)");
     const int categoryTexts[] = {1612, 1613, 1614, 1615, 1616, 1617, 45, 1618};
     for (int k = 1; k <= kAwardCategories; ++k)
-        Set(54 + k, GetDictText(categoryTexts[k - 1]),
+        ReportRow(54 + k, GetDictText(categoryTexts[k - 1]),
             count(e.Nominations[k]) + " " + DictMark441 + count(e.Statues[k]) + DictMark442);
-    Heading(64, GetDictText(1619));
-    Set(65, GetDictText(1264), FormatMoney(e.HouseValue));
+    HeadingRow(64, GetDictText(1619));
+    ReportRow(65, GetDictText(1264), FormatMoney(e.HouseValue));
     const struct {
         int heading, text, n;
         Money value;
@@ -293,22 +278,22 @@ void FillEntry(const FameHallRec& e, Colour head, Colour gain, Colour loss) {
                  {71, 1622, e.ShipCount, e.ShipValue},
                  {75, 890, e.ArtCount, e.ArtValue}};
     for (const auto& kind : kinds) {
-        Heading(kind.heading, GetDictText(kind.text));
-        Set(kind.heading + 1, GetDictText(1621), count(kind.n));
-        Set(kind.heading + 2, GetDictText(1264), FormatMoney(kind.value));
+        HeadingRow(kind.heading, GetDictText(kind.text));
+        ReportRow(kind.heading + 1, GetDictText(1621), count(kind.n));
+        ReportRow(kind.heading + 2, GetDictText(1264), FormatMoney(kind.value));
     }
-    Heading(79, "Personal Net Worth");
-    Set(80, "Personal Cash", FormatMoney(e.PersonalCash));
-    Set(81, "Total Asset Value", FormatMoney(e.TotalAssetValue));
-    Set(82, "Personal Net Worth", FormatMoney(e.PersonalNetWorth));
-    for (ScreenItem* it : {&Set(84, "Studio Final Cash", FormatMoney(e.StudioFinalCash)),
-                           &Set(85, "Personal Net Worth", FormatMoney(e.PersonalNetWorth))}) {
+    HeadingRow(79, "Personal Net Worth");
+    ReportRow(80, "Personal Cash", FormatMoney(e.PersonalCash));
+    ReportRow(81, "Total Asset Value", FormatMoney(e.TotalAssetValue));
+    ReportRow(82, "Personal Net Worth", FormatMoney(e.PersonalNetWorth));
+    for (ScreenItem* it : {&ReportRow(84, "Studio Final Cash", FormatMoney(e.StudioFinalCash)),
+                           &ReportRow(85, "Personal Net Worth", FormatMoney(e.PersonalNetWorth))}) {
         it->Caption1Colour = gain;
         it->ValueColour = gain;
     }
-    Set(kWordsItem, "").Sprite1Type = kPushButton;
-    Heading(89, "");
-    Set(kClearItem, "Clear Hall Of Fame").Sprite1Type = kPushButton;
+    ReportRow(kWordsItem, "").Sprite1Type = kPushButton;
+    HeadingRow(89, "");
+    ReportRow(kClearItem, "Clear Hall Of Fame").Sprite1Type = kPushButton;
 }
 
 void LayOut() {

@@ -60,6 +60,46 @@ void SetReportColumn(int c, int left, int right, int top, int rows, int capLeft,
     set(L.Sprite1End, capRight + ColumnMargin);
 }
 
+const char* const kAwardCategoryNames[8] = {
+    "Best Picture",          "Best Director",           "Best Actor",
+    "Best Actress",          "Best Supporting Actor",   "Best Supporting Actress",
+    "Best Original Screenplay", "Best Screenplay Adaptation"};
+
+void RestyleReportItems(Colour text) {
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        it.Caption1 = "";
+        it.ValueText = "";
+        it.Caption1Colour = text;
+        it.ValueColour = text;
+        it.Caption1Align = 0;
+        it.IsShown = -1;
+        it.Inactive = 0;
+        it.HasHelp = 0;
+        it.HitLeft = 0;
+        it.HitRight = 0;
+        it.Heading = 0;
+        it.Sprite1Type = -1;
+    }
+}
+
+ScreenItem& ReportRow(int k, const std::string& caption, const std::string& value) {
+    ScreenItem& it = ScreenItems[k];
+    it.Caption1 = caption;
+    it.ValueText = value;
+    return it;
+}
+
+void EmptyReportRow(int k) {
+    ReportRow(k, "").IsShown = 0;
+}
+
+ScreenItem& HeadingRow(int k, const std::string& caption) {
+    ScreenItem& it = ReportRow(k, caption);
+    it.Heading = -1;
+    return it;
+}
+
 int ReportPanelHeight() {
     if (const PictureBox* box = Panel(ActivePanel)) return box->Height();
     return ScrHeight;

@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+struct ScreenItem;
+
 // The item colours of a player's style, by their place in the player record's style colours.
 enum ReportColour { GainColor = 1, WarningColor = 2, NormalColor = 3, HighlightColor = 4, DimColor = 5 };
 
@@ -31,6 +33,20 @@ void ResetReportItems(Colour normal);
 // the help area from its left edge to `capLeft`, the first caption area from `capLeft` to
 // `capRight` and the button area of ColumnMargin pixels after that.
 void SetReportColumn(int c, int left, int right, int top, int rows, int capLeft, int capRight);
+
+// The award categories 1-8 by name (element 0 is category 1), as the award screens show them.
+extern const char* const kAwardCategoryNames[8];
+
+// Every item's look at the start of a redraw of a screen whose layout stays: captions and
+// value empty in `text`, the caption right-aligned, shown, active, no heading, no button, no
+// help box and the hit box taken from the column again.
+void RestyleReportItems(Colour text);
+// Row k's caption and value.
+ScreenItem& ReportRow(int k, const std::string& caption, const std::string& value = {});
+// Row k empty: no caption or value, not shown, so it cannot be clicked.
+void EmptyReportRow(int k);
+// Row k's caption centred across its column.
+ScreenItem& HeadingRow(int k, const std::string& caption);
 
 // The height of the current panel mb(ActivePanel); the window's height when it is not built.
 int ReportPanelHeight();

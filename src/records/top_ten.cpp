@@ -53,10 +53,6 @@ constexpr int kChosen = 26;
 constexpr int kSwitch = 20;
 constexpr int kBullet = 103;
 constexpr int kLitBullet = 104;
-const char* const kCategories[8] = {
-    "Best Picture",          "Best Director",           "Best Actor",
-    "Best Actress",          "Best Supporting Actor",   "Best Supporting Actress",
-    "Best Original Screenplay", "Best Screenplay Adaptation"};
 
 bool Editing() {
     return CurScreen == kEditScreen;
@@ -106,23 +102,6 @@ void SetRules() {
     }
 }
 
-ScreenItem& Set(int k, const std::string& caption, const std::string& value = {}) {
-    ScreenItem& it = ScreenItems[k];
-    it.Caption1 = caption;
-    it.ValueText = value;
-    return it;
-}
-
-void Blank(int k) {
-    Set(k, "").IsShown = 0;
-}
-
-ScreenItem& Heading(int k, const std::string& caption) {
-    ScreenItem& it = Set(k, caption);
-    it.Heading = -1;
-    return it;
-}
-
 TopTenRec& Shown() {
     if (TopTenList < 1 || TopTenList > kTopTenLists) TopTenList = kDomestic;
     return TopTen[TopTenList];
@@ -135,43 +114,43 @@ int Entry() {
 
 void FillLists(Colour head) {
     const bool edit = Editing();
-    ScreenItem& title = Heading(1, edit ? "EDIT Top Ten Movies" : "Top Ten Movies");
+    ScreenItem& title = HeadingRow(1, edit ? "EDIT Top Ten Movies" : "Top Ten Movies");
     title.Caption1Colour = head;
     title.HasHelp = -1;
     title.HelpNo = static_cast<std::int16_t>(edit ? 256 : 61);
-    Heading(2, "Of All Time").Caption1Colour = head;
-    Blank(3);
+    HeadingRow(2, "Of All Time").Caption1Colour = head;
+    EmptyReportRow(3);
     const auto listButton = [](int item, const std::string& caption, int list) {
-        ScreenItem& it = Set(item, caption);
+        ScreenItem& it = ReportRow(item, caption);
         it.ActionNo = static_cast<std::int16_t>(list);
         it.Sprite1Type = static_cast<std::int16_t>(list == TopTenList ? kChosen : kListButton);
     };
     listButton(4, "Domestic", 21);
     listButton(5, "Foreign", 22);
     listButton(6, "Worldwide", 23);
-    Blank(7);
+    EmptyReportRow(7);
     for (int n = 1; n <= 20; ++n) {
         std::string name;
         TerritoryText(n, name);
         listButton(7 + n, name, n);
     }
-    Blank(28);
-    Blank(29);
+    EmptyReportRow(28);
+    EmptyReportRow(29);
     if (edit)
-        Set(kClearItem, "Clear The Top 10 List").Sprite1Type = kListButton;
+        ReportRow(kClearItem, "Clear The Top 10 List").Sprite1Type = kListButton;
     else
-        Blank(kClearItem);
+        EmptyReportRow(kClearItem);
 }
 
 void FillEntries() {
     const TopTenRec& list = Shown();
     for (int e = 1; e <= kEntries; ++e) {
-        ScreenItem& title = Heading(28 + 3 * e, list.FilmTitle[e].trimmed());
+        ScreenItem& title = HeadingRow(28 + 3 * e, list.FilmTitle[e].trimmed());
         title.ActionNo = static_cast<std::int16_t>(e);
         title.Sprite1Type = static_cast<std::int16_t>(e == Entry() ? kLitBullet : kBullet);
-        ScreenItem& gross = Heading(29 + 3 * e, FormatMoney(list.ListGross[e]));
+        ScreenItem& gross = HeadingRow(29 + 3 * e, FormatMoney(list.ListGross[e]));
         if (Editing()) gross.Sprite1Type = kListButton;
-        Blank(30 + 3 * e);
+        EmptyReportRow(30 + 3 * e);
     }
 }
 
@@ -180,7 +159,7 @@ void FillFilm(Colour head, Colour gain) {
     const TopTenRec& list = Shown();
     const int e = Entry();
     const auto fact = [&](int item, const std::string& text) {
-        ScreenItem& it = Set(item, text);
+        ScreenItem& it = ReportRow(item, text);
         if (edit) {
             it.Sprite1Type = kListButton;
         } else {
@@ -189,19 +168,19 @@ void FillFilm(Colour head, Colour gain) {
         }
     };
     fact(kTitleItem, list.FilmTitle[e].trimmed());
-    Heading(62, edit ? LongDateText(Now()) : list.PremiereStamp[e].trimmed());
+    HeadingRow(62, edit ? LongDateText(Now()) : list.PremiereStamp[e].trimmed());
     fact(kStudioItem, list.StudioName[e].trimmed());
     fact(kReleaseItem, list.ReleaseDate[e].trimmed());
     ScreenItem& worldwide =
-        edit ? Set(kWorldwideItem, "Worldwide Gross", FormatMoney(list.WorldwideGross[e]))
-             : Heading(kWorldwideItem, "Worldwide Gross " + FormatMoney(list.WorldwideGross[e]));
+        edit ? ReportRow(kWorldwideItem, "Worldwide Gross", FormatMoney(list.WorldwideGross[e]))
+             : HeadingRow(kWorldwideItem, "Worldwide Gross " + FormatMoney(list.WorldwideGross[e]));
     worldwide.Caption1Colour = gain;
     worldwide.ValueColour = gain;
     if (edit) worldwide.Sprite1Type = kListButton;
-    Blank(66);
+    EmptyReportRow(66);
     const auto name = [&](int item, const std::string& caption, const std::string& value,
                           int slot) {
-        ScreenItem& it = Set(item, caption, value);
+        ScreenItem& it = ReportRow(item, caption, value);
         it.ActionNo = static_cast<std::int16_t>(slot);
         if (edit) it.Sprite1Type = kListButton;
     };
@@ -210,13 +189,13 @@ void FillFilm(Colour head, Colour gain) {
     name(69, "Producer", list.TalentNames(e, 12).trimmed(), 12);
     for (int k = 1; k <= 10; ++k)
         name(69 + k, k == 1 ? "Starring" : "", list.TalentNames(e, k).trimmed(), k);
-    Blank(80);
-    Heading(81, GetPlayerDictText(81)).Caption1Colour = head;
-    ScreenItem& picture = Set(kBestPictureItem, kCategories[0], YesNoText(list.AwardFlag(e, 1)));
+    EmptyReportRow(80);
+    HeadingRow(81, GetPlayerDictText(81)).Caption1Colour = head;
+    ScreenItem& picture = ReportRow(kBestPictureItem, kAwardCategoryNames[0], YesNoText(list.AwardFlag(e, 1)));
     picture.ActionNo = 1;
     if (edit) picture.Sprite1Type = kSwitch;
     for (int j = 2; j <= 8; ++j) {
-        ScreenItem& it = Set(81 + j, kCategories[j - 1], list.AwardText(e, j).trimmed());
+        ScreenItem& it = ReportRow(81 + j, kAwardCategoryNames[j - 1], list.AwardText(e, j).trimmed());
         it.ActionNo = static_cast<std::int16_t>(j);
         if (edit) it.Sprite1Type = kListButton;
     }
@@ -224,18 +203,18 @@ void FillFilm(Colour head, Colour gain) {
         // The two screenplay awards give way to each other on the view screen.
         for (const auto& [flag, emptied] : {std::pair{7, 89}, std::pair{8, 88}}) {
             if (list.AwardFlag(e, flag).get() != -1) continue;
-            ScreenItem& it = Set(emptied, "");
+            ScreenItem& it = ReportRow(emptied, "");
             it.Sprite1Type = -1;
             it.Inactive = -1;
         }
     }
     if (edit) {
-        ScreenItem& done = Set(kDoneItem, "Done", "Return To QVR Change");
+        ScreenItem& done = ReportRow(kDoneItem, "Done", "Return To QVR Change");
         done.Caption1Colour = head;
         done.ValueColour = head;
         done.Sprite1Type = kListButton;
     } else {
-        Blank(kDoneItem);
+        EmptyReportRow(kDoneItem);
     }
 }
 
@@ -303,19 +282,7 @@ void OpenTopTen() {
 void DrawTopTen() {
     const Colour text = ViewerColour(1, NormalColor);
     const Colour head = ViewerColour(1, HighlightColor);
-    for (int k = 1; k <= kScreenItemCount; ++k) {
-        ScreenItem& it = ScreenItems[k];
-        it.Caption1Colour = text;
-        it.ValueColour = text;
-        it.Caption1Align = 0;
-        it.IsShown = -1;
-        it.Inactive = 0;
-        it.HasHelp = 0;
-        it.HitLeft = 0;
-        it.HitRight = 0;
-        it.Heading = 0;
-        it.Sprite1Type = -1;
-    }
+    RestyleReportItems(text);
     FillLists(head);
     FillEntries();
     FillFilm(head, ViewerColour(1, GainColor));
