@@ -143,7 +143,10 @@ struct ImgFormState {
     std::array<WindowLabel, 6> NudgeLabel;
     std::array<std::string, 3> FontCheckCaption;
     std::string PrintCheckCaption;
-    WindowLabel Label2;  // the colour command
+    WindowLabel Label2;    // the colour command
+    WindowLabel SaveLogo;  // "Save To Disk"
+    int LogoGrabX = 0;     // the pointer inside LogoLabel at the press, pixels
+    int LogoGrabY = 0;
     // The save-name box.
     bool SaveFileTextVisible = false;
     std::string SaveFileText;

@@ -15,6 +15,7 @@
 #include "images/image_categories.h"
 #include "images/image_form.h"
 #include "images/image_portraits.h"
+#include "images/image_tools.h"
 #include "platform/paths.h"
 #include "ui/image_manager_labels.h"
 #include "ui/main_menu_flags.h"
@@ -169,6 +170,10 @@ void SetUpDimPanel() {
                   true);
     StyleImgLabel(f.UseDefaultLabel, 30, 160, 165, 18, f.UseDefaultLabel.Caption, GetDictText(1661),
                   false);
+    // The panel is black: its texts in yellow, as the lists'.
+    for (WindowLabel* l : {&f.Label3, &f.Label4, &f.DimImageLabel, &f.RefreshLabel,
+                           &f.UseDefaultLabel})
+        l->ForeColor = kYellow;
 }
 
 void SetUpLogoTools() {
@@ -186,7 +191,17 @@ void SetUpLogoTools() {
     f.LogoVS.Min = -255;
     f.LogoVS.Max = 0;
     f.LogoVS.Value = -35;
-    f.LogoFontSizeLabel.Caption = "35";
+    StyleImgLabel(f.LogoFontSizeLabel, 170, 28, 45, 18, "35", {}, true);
+    for (int i = 0; i < 6; ++i) {
+        WindowLabel& l = f.NudgeLabel[static_cast<std::size_t>(i)];
+        StyleImgLabel(l, 10, 277 + 23 * i, 200, 18, l.Caption, {}, true);
+    }
+    StyleImgLabel(f.Label2, 10, 440, 200, 18, f.Label2.Caption, {}, true);
+    StyleImgLabel(f.SaveLogo, 10, 417, 200, 18, "Save To Disk", {}, true);
+    for (WindowLabel* l : {&f.LogoFontSizeLabel, &f.Label2, &f.SaveLogo, &f.NudgeLabel[0],
+                           &f.NudgeLabel[1], &f.NudgeLabel[2], &f.NudgeLabel[3], &f.NudgeLabel[4],
+                           &f.NudgeLabel[5]})
+        l->ForeColor = kYellow;
     f.List1.Clear();
     if (ScreenFontNames)
         for (const std::string& name : ScreenFontNames()) f.List1.AddItem(name);
@@ -361,6 +376,19 @@ WindowLabel* LabelOf(ImgLabel label, int index) {
                                              : nullptr;
         case ImgLabel::UseThisFile:
             return &f.UseThisFileLabel;
+        case ImgLabel::DimImage:
+            return &f.DimImageLabel;
+        case ImgLabel::Refresh:
+            return &f.RefreshLabel;
+        case ImgLabel::UseDefault:
+            return &f.UseDefaultLabel;
+        case ImgLabel::FontColour:
+            return &f.Label2;
+        case ImgLabel::Nudge:
+            return index >= 0 && index <= 5 ? &f.NudgeLabel[static_cast<std::size_t>(index)]
+                                            : nullptr;
+        case ImgLabel::SaveLogo:
+            return &f.SaveLogo;
     }
     return nullptr;
 }
@@ -386,12 +414,35 @@ void RunLabel(ImgLabel label, int index) {
         case ImgLabel::Done:
             ExitImgForm();
             break;
-        // The default-folder label acts on the toolkit's click; Use This File never shows;
-        // the resize commands belong to the picture tools.
-        case ImgLabel::DefaultDir:
         case ImgLabel::Save:
+            SaveCommand();
+            break;
         case ImgLabel::Resize:
+            ResizeThisFile();
+            break;
         case ImgLabel::ResizeStep:
+            ApplyResizeStep(index);
+            break;
+        case ImgLabel::DimImage:
+            DimImage();
+            break;
+        case ImgLabel::Refresh:
+            RefreshImage();
+            break;
+        case ImgLabel::UseDefault:
+            UseDefaultDimLevel();
+            break;
+        case ImgLabel::FontColour:
+            ImgLogoColour();
+            break;
+        case ImgLabel::Nudge:
+            NudgeLogoText(index);
+            break;
+        case ImgLabel::SaveLogo:
+            SaveLogoCommand();
+            break;
+        // The default-folder label acts on the toolkit's click; Use This File never shows.
+        case ImgLabel::DefaultDir:
         case ImgLabel::UseThisFile:
             break;
     }

@@ -88,6 +88,12 @@ enum class ImgLabel {
     Resize,
     ResizeStep,  // ResizeDn(index), 0-10
     UseThisFile,
+    DimImage,
+    Refresh,
+    UseDefault,
+    FontColour,  // Label2
+    Nudge,       // NudgeLabel(index), 0-5
+    SaveLogo,
 };
 void ImgLabelDown(ImgLabel label, int index, int screenX, int screenY);
 // True when the release lies inside and the label's command ran.

@@ -1,11 +1,14 @@
 // The image manager window on screen (Qt).
 #include "images/image_manager_window.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFontDatabase>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +31,7 @@
 #include "images/image_manager.h"
 #include "images/image_portraits.h"
 #include "images/image_preview.h"
+#include "images/image_tools.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -142,6 +146,30 @@ QPalette ListPalette(QWidget* w) {
     return pal;
 }
 
+// The logo text over the picture: pressed, it keeps the grabbed point; moved and released, the
+// grabbed point follows the pointer over the picture.
+class LogoTextWidget : public QLabel {
+  public:
+    explicit LogoTextWidget(QWidget* picture) : QLabel(picture) { setCursor(Qt::SizeAllCursor); }
+    std::function<void()> after;
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        const QPoint at = e->position().toPoint();
+        RunGuardedEntry("Logo Text Grab", [&] { ImgLogoGrab(at.x(), at.y()); });
+    }
+    void mouseMoveEvent(QMouseEvent* e) override { Drop(e); }
+    void mouseReleaseEvent(QMouseEvent* e) override { Drop(e); }
+
+  private:
+    void Drop(QMouseEvent* e) {
+        if (!parentWidget()) return;
+        const QPoint at = mapTo(parentWidget(), e->position().toPoint());
+        RunGuardedEntry("Logo Text Drop", [&] { ImgLogoDropOnPicture(at.x(), at.y()); });
+        if (after) after();
+    }
+};
+
 class ImgFormWindow : public QDialog {
   public:
     explicit ImgFormWindow(QWidget* owner) : QDialog(owner, Qt::FramelessWindowHint) {
@@ -169,19 +197,57 @@ class ImgFormWindow : public QDialog {
         dragDrop_ = new QLabel(this);
         frame_ = new PictureBoxWidget(ImgFrmBox(), this);
         pic_ = new PictureBoxWidget(ImgPicBox(), frame_);
-        logoLabel_ = new QLabel(pic_);
+        logoLabel_ = new LogoTextWidget(pic_);
+        logoLabel_->after = [this] { Sync(); };
         for (int i = 0; i <= 10; ++i) steps_[i] = Label(this, ImgLabel::ResizeStep, i);
         blend_ = new Panel(this);
         blendBar_ = new QScrollBar(Qt::Vertical, blend_);
         label3_ = new QLabel(blend_);
         label4_ = new QLabel(blend_);
-        dimImage_ = new QLabel(blend_);
-        refresh_ = new QLabel(blend_);
-        useDefault_ = new QLabel(blend_);
+        dimImage_ = Label(blend_, ImgLabel::DimImage, 0);
+        refresh_ = Label(blend_, ImgLabel::Refresh, 0);
+        useDefault_ = Label(blend_, ImgLabel::UseDefault, 0);
         logoBack_ = new Panel(this);
         driveBack_ = new Panel(logoBack_);
         openDB_ = Label(driveBack_, ImgLabel::OpenDB, 0);
         createDir_ = Label(driveBack_, ImgLabel::CreateDir, 0);
+        logoText_ = new QLineEdit(logoBack_);
+        logoText_->setGeometry(5, 3, 210, 22);
+        logoText_->setPalette(ListPalette(logoText_));
+        QObject::connect(logoText_, &QLineEdit::textEdited, [this](const QString& text) {
+            const std::string t = Utf8ToCp1252(text.toStdString());
+            RunGuardedEntry("Logo Text Change", [&] { ImgLogoTextChange(t); });
+            Sync();
+        });
+        logoVS_ = new QScrollBar(Qt::Vertical, logoBack_);
+        logoVS_->setGeometry(150, 28, 17, 150);
+        QObject::connect(logoVS_, &QScrollBar::valueChanged, [this](int value) {
+            if (syncing_) return;
+            RunGuardedEntry("Logo Size", [value] { ImgLogoSizeChange(value); });
+            Sync();
+        });
+        fontSize_ = new QLabel(logoBack_);
+        for (int i = 0; i < 3; ++i) {
+            fontCheck_[i] = new QCheckBox(logoBack_);
+            fontCheck_[i]->setGeometry(5 + 70 * i, 230, i == 2 ? 80 : 66, 20);
+            QObject::connect(fontCheck_[i], &QCheckBox::clicked, [this, i](bool on) {
+                RunGuardedEntry("Logo Style", [=] { ImgFontCheckClick(i, on); });
+                Sync();
+            });
+        }
+        printCheck_ = new QCheckBox(logoBack_);
+        printCheck_->setGeometry(5, 252, 210, 20);
+        QObject::connect(printCheck_, &QCheckBox::clicked, [this](bool on) {
+            RunGuardedEntry("Print Studio Name", [on] { ImgPrintCheckClick(on); });
+            Sync();
+        });
+        colour_ = Label(logoBack_, ImgLabel::FontColour, 0);
+        for (int i = 0; i < 6; ++i) nudge_[i] = Label(logoBack_, ImgLabel::Nudge, i);
+        saveLogo_ = Label(logoBack_, ImgLabel::SaveLogo, 0);
+        saveBox_ = new QLineEdit(back_);
+        saveBox_->setMaxLength(50);
+        saveBox_->installEventFilter(this);
+        saveBox_->hide();
         list1_ = new QListWidget(logoBack_);
         list1_->setFont(listFont);
         list1_->setPalette(ListPalette(list1_));
@@ -190,6 +256,11 @@ class ImgFormWindow : public QDialog {
         helpView_->setOpenExternalLinks(false);
         helpView_->hide();
 
+        QObject::connect(blendBar_, &QScrollBar::valueChanged, [this](int value) {
+            if (syncing_) return;
+            RunGuardedEntry("Dim Level", [value] { ImgDimLevelChange(value); });
+            Sync();
+        });
         QObject::connect(drive_, &QComboBox::activated, [this](int index) {
             if (syncing_) return;
             RunGuardedEntry("Image Drive Change", [index] { ImgDriveChange(index); });
@@ -273,9 +344,10 @@ class ImgFormWindow : public QDialog {
         SetBar(blendBar_, f.AsstBlendVS);
         ShowPlain(label3_, f.Label3, false);
         ShowPlain(label4_, f.Label4, false);
-        ShowPlain(dimImage_, f.DimImageLabel, false);
-        ShowPlain(refresh_, f.RefreshLabel, false);
-        ShowPlain(useDefault_, f.UseDefaultLabel, false);
+        Show(dimImage_, f.DimImageLabel);
+        Show(refresh_, f.RefreshLabel);
+        Show(useDefault_, f.UseDefaultLabel);
+        SyncLogoTools();
         Place(logoBack_, f.LogoBack.Place, f.LogoBack.Visible);
         Place(driveBack_, f.driveBack.Place, f.driveBack.Visible);
         Show(openDB_, f.openDB);
@@ -317,6 +389,31 @@ class ImgFormWindow : public QDialog {
             p.drawText(line.Left, line.Top + p.fontMetrics().ascent(), ToQt(line.Text));
     }
     void reject() override {}  // Escape does not close it: Done is the only way out
+    // The name box's keys go to the image manager's filter; the box shows what it keeps.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != saveBox_ || event->type() != QEvent::KeyPress)
+            return QDialog::eventFilter(watched, event);
+        auto* k = static_cast<QKeyEvent*>(event);
+        int code = 0;
+        char c = 0;
+        if (k->key() == Qt::Key_Escape)
+            code = 27;
+        else if (k->key() == Qt::Key_Backspace)
+            code = 8;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            code = 13;
+        else if (!k->text().isEmpty()) {
+            const std::string t = Utf8ToCp1252(k->text().toStdString());
+            if (!t.empty() && static_cast<unsigned char>(t[0]) >= 32) {
+                c = t[0];
+                code = static_cast<unsigned char>(c);
+            }
+        }
+        if (code == 0) return false;
+        RunGuardedEntry("Save Name Key", [=] { ImgSaveKey(code, c); });
+        Sync();
+        return true;
+    }
 
   private:
     static FontSpec ListFont() {
@@ -336,6 +433,56 @@ class ImgFormWindow : public QDialog {
     void ShowPlain(QLabel* w, const WindowLabel& label, bool wrap) {
         auto& state = plain_[w];
         ShowLabel(w, state.first, state.second, label, wrap);
+    }
+
+    void SyncLogoTools() {
+        const ImgFormState& f = ImgForm;
+        const QString text = ToQt(f.LogoTextBox);
+        if (logoText_->text() != text) logoText_->setText(text);
+        logoVS_->setRange(f.LogoVS.Min, f.LogoVS.Max);
+        if (logoVS_->value() != f.LogoVS.Value) logoVS_->setValue(f.LogoVS.Value);
+        ShowPlain(fontSize_, f.LogoFontSizeLabel, false);
+        for (int i = 0; i < 3; ++i) {
+            fontCheck_[i]->setText(ToQt(f.FontCheckCaption[static_cast<std::size_t>(i)]));
+            fontCheck_[i]->setChecked(f.FontCheck[static_cast<std::size_t>(i)]);
+        }
+        printCheck_->setText(ToQt(f.PrintCheckCaption));
+        printCheck_->setChecked(f.PrintCheck);
+        for (QCheckBox* b : {fontCheck_[0], fontCheck_[1], fontCheck_[2], printCheck_}) {
+            QPalette pal = b->palette();
+            pal.setColor(QPalette::WindowText, QColor(255, 255, 0));
+            b->setPalette(pal);
+        }
+        Show(colour_, f.Label2);
+        for (int i = 0; i < 6; ++i) Show(nudge_[i], f.NudgeLabel[static_cast<std::size_t>(i)]);
+        Show(saveLogo_, f.SaveLogo);
+        // The logo tools hide under the name panel of the talent and agent categories.
+        const bool tools = !f.driveBack.Visible;
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{logoText_, logoVS_, fontSize_, fontCheck_[0],
+                                             fontCheck_[1], fontCheck_[2], printCheck_})
+            w->setVisible(tools);
+        if (!tools)
+            for (QWidget* w :
+                 std::initializer_list<QWidget*>{colour_, nudge_[0], nudge_[1], nudge_[2],
+                                                 nudge_[3], nudge_[4], nudge_[5], saveLogo_})
+                w->setVisible(false);
+        // A size of 0 shows nothing.
+        if (f.LogoLabel.Font.size <= 0) logoLabel_->setVisible(false);
+        saveBox_->setGeometry(f.File1.Place.left, f.DefaultDirLabel.Top, f.File1.Place.width, 20);
+        FontSpec boxFont = ImgLabelFont();
+        saveBox_->setFont(MakeFont(boxFont));
+        saveBox_->setPalette(ListPalette(saveBox_));
+        const QString name = ToQt(f.SaveFileText);
+        if (saveBox_->text() != name) saveBox_->setText(name);
+        if (f.SaveFileTextVisible && !saveBox_->isVisible()) {
+            saveBox_->show();
+            saveBox_->raise();
+            saveBox_->setFocus();
+        } else if (!f.SaveFileTextVisible && saveBox_->isVisible()) {
+            saveBox_->hide();
+        }
+        saveBox_->setCursorPosition(static_cast<int>(name.size()));
     }
 
     void SyncLists() {
@@ -403,14 +550,23 @@ class ImgFormWindow : public QDialog {
     QLabel* dragDrop_ = nullptr;
     PictureBoxWidget* frame_ = nullptr;
     PictureBoxWidget* pic_ = nullptr;
-    QLabel* logoLabel_ = nullptr;
+    LogoTextWidget* logoLabel_ = nullptr;
+    QLineEdit* logoText_ = nullptr;
+    QScrollBar* logoVS_ = nullptr;
+    QLabel* fontSize_ = nullptr;
+    QCheckBox* fontCheck_[3] = {};
+    QCheckBox* printCheck_ = nullptr;
+    ImgLabelWidget* colour_ = nullptr;
+    ImgLabelWidget* nudge_[6] = {};
+    ImgLabelWidget* saveLogo_ = nullptr;
+    QLineEdit* saveBox_ = nullptr;
     Panel* blend_ = nullptr;
     QScrollBar* blendBar_ = nullptr;
     QLabel* label3_ = nullptr;
     QLabel* label4_ = nullptr;
-    QLabel* dimImage_ = nullptr;
-    QLabel* refresh_ = nullptr;
-    QLabel* useDefault_ = nullptr;
+    ImgLabelWidget* dimImage_ = nullptr;
+    ImgLabelWidget* refresh_ = nullptr;
+    ImgLabelWidget* useDefault_ = nullptr;
     Panel* logoBack_ = nullptr;
     Panel* driveBack_ = nullptr;
     QTextBrowser* helpView_ = nullptr;

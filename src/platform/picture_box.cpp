@@ -847,6 +847,22 @@ bool StretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, i
     return RasterCombine(dest, x, y, w, h, src, srcX, srcY, srcW, srcH, rop);
 }
 
+bool HalftoneStretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX,
+                        int srcY, int srcW, int srcH) {
+    if (!dest || !src || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return false;
+    const QImage part = src->impl().Surface().copy(srcX, srcY, srcW, srcH);
+    const QImage scaled = part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    QImage& d = dest->impl().Surface();
+    {
+        QPainter p(&d);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(x, y, scaled);
+    }
+    dest->impl().Drawn();
+    return true;
+}
+
 bool KeyedBlit(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX, int srcY,
                int srcW, int srcH, Colour key) {
     if (!dest || !src || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return false;

@@ -262,6 +262,10 @@ bool BitBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int s
 // Like BitBlt, stretching the source rectangle to the destination's (nearest pixel).
 bool StretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX, int srcY,
                 int srcW, int srcH, std::uint32_t rop);
+// Like StretchBlt with a plain copy in the halftone stretch mode: each destination pixel is the
+// average of the source pixels it covers (smooth shrinking).
+bool HalftoneStretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX,
+                        int srcY, int srcW, int srcH);
 // Copies the source rectangle onto the destination's (stretched alike when sizes differ); source
 // pixels of the key colour leave the destination untouched. Source pixels outside the source
 // surface count as black. False for a missing box or an empty rectangle.

@@ -79,6 +79,13 @@ class ImageManagerTest : public ::testing::Test {
         return false;
     }
 
+    // Chooses category `category` and previews `file` of its folder.
+    static void Show(int category, const std::string& file) {
+        ASSERT_TRUE(Press(ImgLabel::Category, category));
+        ImgForm.File1.Refresh();
+        ASSERT_TRUE(Click(file));
+    }
+
     // A label button pressed and released at the same screen point.
     static bool Press(ImgLabel label, int index = 0) {
         ImgLabelDown(label, index, 100, 100);

@@ -7,6 +7,7 @@
 
 #include "image_manager_fixture.h"
 #include "images/image_manager_window.h"
+#include "images/image_tools.h"
 
 namespace velmora {
 namespace {
@@ -26,6 +27,7 @@ class ImageManagerRender : public ImageManagerTest {
   protected:
     void SetUp() override {
         ImageManagerTest::SetUp();
+        InstallImageManagerWindow(nullptr);  // the screen's fonts
         const fs::path image = fs::path(VELMORA_BINARY_DIR) / "VelmoraData";
         for (const char* folder : {"PicBG", "PicAsst", "PicLogo"})
             fs::copy(image / folder, test::DataDir() / folder,
@@ -59,6 +61,33 @@ TEST_F(ImageManagerRender, PickModeForTheLogo) {
     };
     OpenImageManager();
     EXPECT_EQ(ImgFileName, "QVRlogo01.jpg");
+}
+
+TEST_F(ImageManagerRender, AStampedLogoAndTheBitmapWrittenFromIt) {
+    Players[1].StudioName = "Bright Lake Pictures";
+    Browse([&] {
+        ASSERT_TRUE(Press(ImgLabel::Category, 6));
+        ImgLogoTextChange("Bright Lake Pictures");
+        ASSERT_TRUE(Click("QVRlogo02.jpg"));
+        ImgLogoSizeChange(-30);
+        ImgFontCheckClick(0, true);
+        ImgForm.LogoLabel.ForeColor = RGB(255, 230, 120);
+        ASSERT_TRUE(Press(ImgLabel::Nudge, 4));
+        ImgForm.LogoLabel.Top = 20;
+        ASSERT_TRUE(Press(ImgLabel::SaveLogo));
+        ImgPrintCheckClick(true);  // the label hidden: what shows is the stamp
+        Save(RenderImageManager(), "image_manager_logo_stamped.png");
+        ImgForm.SaveFileText = "stamped";
+        ImgSaveKey(13, '\r');
+        ExitImgForm();
+    });
+    const fs::path written = test::DataDir() / "PicLogo" / "stamped.bmp";
+    ASSERT_TRUE(fs::exists(written));
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::copy_file(written, dir / "image_manager_written.bmp", fs::copy_options::overwrite_existing);
+    QImage png(QString::fromStdString(written.string()));
+    EXPECT_EQ(png.width(), 560);
+    png.save(QString::fromStdString((dir / "image_manager_written.png").string()));
 }
 
 }  // namespace
