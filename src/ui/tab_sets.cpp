@@ -271,6 +271,17 @@ void SetReportsSubMenu() {
     LayOutSet(plan);
 }
 
+void SetWealthMapSubMenu() {
+    HideStripLabels(true);
+    SetPlan plan;
+    plan.texts = {"Real Estate Agent", "Marina Del Rey", "Santa Monica Airport",
+                  "Rodeo Drive Art Gallery"};
+    plan.tab1Left = 20;
+    plan.rightLimit = 1004;
+    LayOutSet(plan);
+    if (PictureBox* strip = Hooks.SubMenu) strip->SetVisible(true);
+}
+
 void SetMainMenuSubMenu() {
     HideStripLabels(false);
     SetPlan plan;

@@ -20,13 +20,16 @@ void StyleSourceSortLabel();
 // widest source-kind or genre label + 100, the larger of the two for both.
 void MeasureSourceTypeLabels();
 
-// The six sets of tabs.
+// The seven sets of tabs.
 void SetFinanceSubMenu();    // the project sheet and the screens opened from the project list
 void SetVaultSubMenu();      // the film vault
 void SetReportsSubMenu();    // the reports
 void SetMainMenuSubMenu();   // the main menu
 void SetOptionsSubMenu();    // the options screen (screen code 0)
 void SetBreakdownSubMenu();  // the revenue breakdown: one tab and a title drawn on the strip
+// The wealth map's four places: the first at x = 20, the last ending at x = 1004 whatever the
+// window's width, equal gaps between them.
+void SetWealthMapSubMenu();
 
 // Prepares mb(5) for the box-office screen: hidden, black, 560 x 315 centred at top 27.
 void SetBoxOfficePanelSize();

@@ -240,3 +240,25 @@ TEST_F(TabSetsTest, TextEntryWindowPrepared) {
 
 }  // namespace
 }  // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST_F(TabSetsTest, TheWealthMapPlacesEndAt1004OnEveryWidth) {
+    for (int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        SubMenuText(7).Visible = true;  // left from another screen
+        SetWealthMapSubMenu();
+        EXPECT_EQ(Shown(), (std::vector<int>{1, 2, 3, 4}));
+        EXPECT_EQ(SubMenuText(1).Caption, "Real Estate Agent");
+        EXPECT_EQ(SubMenuText(4).Caption, "Rodeo Drive Art Gallery");
+        EXPECT_EQ(SubMenuText(1).Left, 20);
+        EXPECT_EQ(Right(4), 1004);
+        ExpectEvenGaps(1, 4);
+        EXPECT_EQ(SubMenuText(1).Top, SubMenuText(4).Top);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
