@@ -226,6 +226,19 @@ TEST_F(PoolScreen, TheSearchAgeSurvivesTheDealPopUp) {
     ASSERT_TRUE(Hooks.LoadAmountSource(42, loaded));
 }
 
+TEST_F(PoolScreen, APickedRowBecomesTheShownTalent) {
+    StartTalentPool();
+    builds = 0;
+    WorkBankLoaded = 0;
+    Hooks.ClickTalentList(2, 601);
+    EXPECT_EQ(CurTalentId, 601);
+    EXPECT_EQ(SortLimit, 2);
+    EXPECT_EQ(ItemText(CurTalent.LastName), "Roe");
+    EXPECT_EQ(WorkBankLoaded, 2);  // the bank of his kind, for the schedule column
+    EXPECT_EQ(builds, 1);
+    EXPECT_EQ(Cap(9), "Ada Roe");
+}
+
 TEST_F(PoolScreen, Render) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
