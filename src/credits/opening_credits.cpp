@@ -8,6 +8,8 @@
 #include "core/project_file.h"
 #include "core/record_file.h"
 #include "credits/credit_layout.h"
+#include "credits/opening_credits_playback.h"
+#include "credits/opening_credits_renderer.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -154,6 +156,8 @@ void ResetOpeningCreditsState() {
     CreditsDesignCopy = CreditsRec();
     CurCreditType = 0;
     ResetCreditLayoutState();
+    ResetOpeningCreditsRendererState();
+    ResetOpeningCreditsPlaybackState();
 }
 
 }  // namespace velmora
