@@ -31,6 +31,7 @@
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "credits/end_credits_designer.h"
+#include "credits/opening_credits_window.h"
 #include "events/flix_window.h"
 #include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
@@ -306,6 +307,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallMarketingHooks();
     InstallReleaseDisplayHooks();
     InstallEndCreditsHooks();
+    InstallOpeningCreditsWindow(this);
     InstallMusicChooserOwner(this);
     InstallProjectPageHooks();
     InstallCastingHooks();

@@ -18,6 +18,7 @@
 #include "credits/end_credit_lines.h"
 #include "credits/end_credits_layout.h"
 #include "credits/end_credits_player.h"
+#include "credits/opening_credits_designer.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -40,6 +41,7 @@ namespace {
 constexpr int kDesignerPage = 199;
 constexpr int kProjectSheet = 3;
 constexpr int kItems = 120;
+constexpr int kOpeningDesignStatus = 133;
 
 // Button looks of the page.
 constexpr int kListButton = 18;
@@ -175,6 +177,9 @@ void FillItems() {
     Line(60, GetDictText(1000), kToggleButton).ValueText = YesNoText(p.CreditsOn.get());
 
     Line(61, GetDictText(1133), kPushButton);
+    // The opening titles' designer, for the studio's own project once its design exists.
+    if (CurScreen == kProjectSheet && CurProject.Status >= kOpeningDesignStatus)
+        Line(63, GetDictText(2007), kPushButton);
     Heading(67, GetDictText(2044));
     Line(68, GetDictText(304), kPushButton);
     Line(69, "Other", kPushButton);
@@ -374,6 +379,9 @@ bool Act(int k) {
         case 61:
             LeaveDesigner();
             return false;
+        case 63:
+            OpenOpeningCreditsDesigner();
+            break;
         case 68:
             CreditPreviewLine = TitleCreditLine;
             CurCreditStyle = 1;

@@ -8,6 +8,7 @@
 #include "core/project_file.h"
 #include "core/record_file.h"
 #include "credits/credit_layout.h"
+#include "credits/opening_credits_designer.h"
 #include "credits/opening_credits_playback.h"
 #include "credits/opening_credits_renderer.h"
 #include "platform/files.h"
@@ -158,6 +159,7 @@ void ResetOpeningCreditsState() {
     ResetCreditLayoutState();
     ResetOpeningCreditsRendererState();
     ResetOpeningCreditsPlaybackState();
+    ResetOpeningCreditsDesignerState();
 }
 
 }  // namespace velmora

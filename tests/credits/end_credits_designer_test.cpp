@@ -16,6 +16,9 @@
 #include "credits/end_credits_fixture.h"
 #include "credits/end_credits_layout.h"
 #include "credits/end_credits_player.h"
+#include "credits/opening_credits.h"
+#include "credits/credit_design.h"
+#include "credits/opening_credits_designer.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "ui/player_style.h"
@@ -270,6 +273,40 @@ TEST_F(Designer, PendingPickOffersUse) {
     EXPECT_EQ(ScreenItems[79].IsShown, 0);
     Click(46);
     EXPECT_FALSE(qvChangeList.Visible);
+}
+
+TEST_F(Designer, OpeningTitlesEntry) {
+    // Offered on the studio's own project sheet once the project's design exists.
+    struct Case {
+        int screen, status;
+        bool offered;
+    };
+    // screen, project status: item 63 offered
+    for (const Case c : {Case{3, 133, true}, Case{3, 132, false}, Case{8, 140, false}}) {
+        CurScreen = static_cast<std::int16_t>(c.screen);
+        CurProject.Status = static_cast<std::uint8_t>(c.status);
+        BuildCreditsDesigner();
+        EXPECT_EQ(ScreenItems[63].IsShown, c.offered ? -1 : 0) << c.screen << "/" << c.status;
+        if (c.offered) {
+            EXPECT_EQ(Caption(63), GetDictText(2007));
+        }
+    }
+    // Opening it loads the current project's stored design.
+    CurScreen = 3;
+    CurProject.Status = 133;
+    MakeProjectOpeningCredits();
+    CreditsDesign.DelayMs = 4321;  // not stored
+    int shown = 0;
+    ShowOpeningCreditsDesigner = [&] {
+        ++shown;
+        EXPECT_EQ(CreditsDesign.ProjectId, CurProject.ProjectId);
+        EXPECT_NE(CreditsDesign.DelayMs, 4321);
+    };
+    CreditsPreviewOn = 0;
+    Click(63);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(CreditsStopRequest, -1);
+    EXPECT_EQ(CreditsPageCode, 199) << "the end-credits page is built again";
 }
 
 }  // namespace

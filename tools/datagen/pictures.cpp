@@ -1227,6 +1227,62 @@ QImage CreditsBackground(int kind) {
     return image;
 }
 
+// The opening-credits designer's colour chart: a hue spectrum from left to right fading to grey
+// from top to bottom, with a grey scale along the bottom. Magenta, the refused colour, stands in
+// its top row.
+QImage CreditsColourChart() {
+    QImage image(175, 185, QImage::Format_RGB32);
+    for (int y = 0; y < 165; ++y) {
+        for (int x = 0; x < 175; ++x) {
+            const int hue = x * 360 / 175;
+            const int sat = 255 - y * 255 / 165;
+            image.setPixelColor(x, y, QColor::fromHsv(hue, sat, 255 - y / 3));
+        }
+    }
+    for (int y = 165; y < 185; ++y)
+        for (int x = 0; x < 175; ++x) image.setPixelColor(x, y, QColor(x * 255 / 174, x * 255 / 174, x * 255 / 174));
+    return image;
+}
+
+// A small picture element of the opening credits on a magenta ground (the key colour).
+QImage CreditsElement(int kind) {
+    QImage image(64, 64, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    Smooth(p);
+    const QColor gold(230, 190, 80);
+    p.setPen(QPen(gold.darker(140), 2));
+    p.setBrush(gold);
+    const QPointF c(32, 32);
+    switch (kind) {
+        case 0: p.drawPath(StarPath(c, 28, 12)); break;
+        case 1: Reel(p, c, 26, gold); break;
+        case 2: p.drawPolygon(QPolygonF{{32, 4}, {60, 32}, {32, 60}, {4, 32}}); break;
+        case 3: p.drawRoundedRect(QRectF(4, 18, 56, 28), 6, 6); break;  // a ticket
+        case 4: p.drawEllipse(c, 26, 26); break;
+        case 5:  // a clapper board
+            p.setBrush(QColor(30, 30, 30));
+            p.drawRect(QRectF(8, 24, 48, 32));
+            p.setBrush(QColor(240, 240, 240));
+            p.drawRect(QRectF(8, 12, 48, 10));
+            break;
+        case 6: p.drawPath(StarPath(c, 20, 20 * 0.4)); break;
+        case 7:  // a spotlight cone
+            p.setBrush(QColor(255, 250, 200));
+            p.drawPolygon(QPolygonF{{28, 4}, {36, 4}, {60, 60}, {4, 60}});
+            break;
+        case 8: p.drawRect(QRectF(6, 20, 52, 24)); break;  // a film frame
+        default:  // a laurel: two arcs of leaves
+            for (int k = 0; k < 6; ++k) {
+                p.drawEllipse(QPointF(16 + k * 2, 52 - k * 8), 5, 3);
+                p.drawEllipse(QPointF(48 - k * 2, 52 - k * 8), 5, 3);
+            }
+            break;
+    }
+    p.end();
+    return KeyOut(image);
+}
+
 // The sound-system card shown while the intro sound of the end credits plays.
 QImage SoundSystemCard() {
     QImage image = NewImage(560, 315);
@@ -1376,6 +1432,12 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     }
     Save(CreditsDesign(0), out / "PicCreditsBG" / "Fyrandel" / "film_strips.bmp");
     Save(CreditsDesign(1), out / "PicCreditsBG" / "Fyrandel" / "gold_frame.bmp");
+    const char* elements[] = {"star.bmp",    "reel.bmp",      "diamond.bmp",    "ticket.bmp",
+                              "disc.bmp",    "clapper.bmp",   "small_star.bmp", "spotlight.bmp",
+                              "film_frame.bmp", "laurel.bmp"};
+    for (int k = 0; k < 10; ++k)
+        Save(CreditsElement(k), out / "PicCreditsBG" / "Fyrandel" / elements[k]);
+    Save(CreditsColourChart(), mst / "ocColors.bmp");
 
     // The manual's designer picture and the welcome screen's legend pictures.
     Save(DesignerPicture(), out / "Manual" / "bgDesigner.jpg");

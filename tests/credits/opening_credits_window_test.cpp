@@ -1,0 +1,112 @@
+// The opening-credits designer window offscreen: its list and help panel, closing during a run,
+// and renders of a credit type and of a frame in the middle of a fade
+// (build/renders/opening_credits_designer.png, opening_credits_fade.png).
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QWidget>
+
+#include <filesystem>
+#include <memory>
+
+#include "credits/credit_design.h"
+#include "credits/credit_layout.h"
+#include "credits/credits_fixture.h"
+#include "credits/opening_credits.h"
+#include "credits/opening_credits_designer.h"
+#include "credits/opening_credits_playback.h"
+#include "credits/opening_credits_renderer.h"
+#include "credits/opening_credits_window.h"
+#include "gfx/main_window_values.h"
+
+namespace velmora {
+namespace {
+
+std::string RenderPath(const char* name) {
+    const auto dir = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";
+    std::filesystem::create_directories(dir);
+    return (dir / name).string();
+}
+
+class DesignerWindow : public test::CreditsGame {
+  protected:
+    void SetUp() override {
+        CreditsGame::SetUp();
+        ScrWidth = 1024;
+        ScrHeight = 768;
+        MakeProjectOpeningCredits();
+        window.reset(MakeOpeningCreditsWindow(nullptr));
+    }
+    template <typename T>
+    T* Child(const char* name) {
+        return window->findChild<T*>(name);
+    }
+    std::unique_ptr<QDialog> window;
+};
+
+TEST_F(DesignerWindow, ListHelpAndClosingDuringARun) {
+    auto* list = Child<QListWidget>("cList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 35);
+    EXPECT_EQ(list->item(13)->text(), "Title");
+    EXPECT_EQ(list->item(13)->data(Qt::UserRole).toInt(), 14);
+    auto* help = Child<QPushButton>("cmdHelp");
+    auto* panel = Child<QWidget>("ncHelpBack");
+    EXPECT_TRUE(panel->isHidden());
+    help->click();
+    EXPECT_FALSE(panel->isHidden());
+    EXPECT_EQ(help->text(), "Close");
+    help->click();
+    EXPECT_TRUE(panel->isHidden());
+    EXPECT_EQ(help->text(), "Help");
+
+    // Regression: closing while a run played left it drawing into a destroyed preview. Now the
+    // run is asked to stop and the window stays until it has ended.
+    window->show();
+    CreditsRunActive = -1;
+    window->reject();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(StopCreditsRequested, -1);
+    CreditsRunActive = 0;
+}
+
+TEST_F(DesignerWindow, RendersATypeAndAFrameMidFade) {
+    // The shipped pictures for the look.
+    const auto image = std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
+    ASSERT_TRUE(std::filesystem::exists(image / "PicCreditsBG"));
+    std::filesystem::copy(image / "PicCreditsBG", test::DataDir() / "PicCreditsBG",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(test::DataDir() / "MstPics");
+    std::filesystem::copy(image / "MstPics" / "ocColors.bmp", test::DataDir() / "MstPics");
+    window.reset();  // the old window hands back its hosts first
+    window.reset(MakeOpeningCreditsWindow(nullptr));
+    CreditsImages.BackgroundName[14] = "curtain.jpg";
+    CreditsDesign.DimColor[14] = 0;
+    CreditsDesign.DimOpacity[14] = 60;
+    CreditsDesign.PictureName(14, 1) = "star.bmp";
+    CreditsDesign.PictureX(14, 1) = 20;
+    CreditsDesign.PictureY(14, 1) = 20;
+    auto* list = Child<QListWidget>("cList");
+    list->setCurrentRow(13);
+    window->show();
+    SelectCreditType();
+    EXPECT_EQ(CurCreditType, 14);
+    EXPECT_TRUE(
+        window->grab().save(QString::fromStdString(RenderPath("opening_credits_designer.png"))));
+
+    // A fade part way: the frame blended a few steps over the black preview.
+    PictureBox target("fade", CreditsPreviewWidth, CreditsPreviewHeight);
+    target.SetBackColor(RGB(0, 0, 0));
+    target.SetAutoRedraw(true);
+    target.Cls();
+    for (int a = 1; a <= 31; a += 10)
+        AlphaBlend(&target, 0, 0, CreditsPreviewWidth, CreditsPreviewHeight, &ncDraw, 0, 0,
+                   CreditsPreviewWidth, CreditsPreviewHeight, ConstantAlphaBlend(a));
+    EXPECT_TRUE(target.SaveShownPng(RenderPath("opening_credits_fade.png")));
+}
+
+}  // namespace
+}  // namespace velmora
