@@ -206,14 +206,25 @@ TEST(Pictures, CreditsBackgroundsAndDesignsFitThePanel) {
         EXPECT_EQ(QImage(QString::fromStdString(e.path().string())).size(), QSize(560, 315))
             << e.path();
     }
+    // The design folder holds the end credits' designs (the panel's size, see-through in the
+    // middle) and the opening titles' smaller picture elements (on the key colour).
+    int elements = 0;
     for (const auto& e :
          std::filesystem::directory_iterator(ImageDir() / "PicCreditsBG" / "Fyrandel")) {
-        ++designs;
-        QImage design(QString::fromStdString(e.path().string()));
-        ASSERT_EQ(design.size(), QSize(560, 315)) << e.path();
-        EXPECT_TRUE(IsKey(design, 280, 157)) << e.path();
-        EXPECT_FALSE(IsKey(design, 100, 6)) << e.path();
+        QImage picture(QString::fromStdString(e.path().string()));
+        ASSERT_FALSE(picture.isNull()) << e.path();
+        EXPECT_LE(picture.width(), 560) << e.path();
+        EXPECT_LE(picture.height(), 315) << e.path();
+        if (picture.size() == QSize(560, 315)) {
+            ++designs;
+            EXPECT_TRUE(IsKey(picture, 280, 157)) << e.path();
+            EXPECT_FALSE(IsKey(picture, 100, 6)) << e.path();
+        } else {
+            ++elements;
+            EXPECT_TRUE(IsKey(picture, 0, 0)) << e.path();
+        }
     }
+    EXPECT_GE(elements, 10);
     EXPECT_GE(backgrounds, 1);
     EXPECT_GT(randomOnes, 45) << "films draw random backgrounds only from more than 45";
     EXPECT_GE(designs, 1);
