@@ -34,6 +34,7 @@
 #include "production/release_calendar.h"
 #include "production/release_display.h"
 #include "production/release_summary.h"
+#include "production/sequel_creation.h"
 #include "production/setting_picker.h"
 #include "production/source_bg_editor.h"
 #include "production/source_list.h"
@@ -144,6 +145,7 @@ void ResetAllState() {
     ResetMusicChooserOpener();
     ResetImageManagerState();
     InstallProjectPageHooks();
+    ResetSequelState();
     InstallSourceScreenHooks();
     InstallGenreRuleHooks();
     InstallCastingHooks();

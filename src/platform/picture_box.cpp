@@ -184,7 +184,8 @@ std::string MappedFontFamily(std::string_view designName) {
     static const Pair kMap[] = {{"Arial", "Liberation Sans"},
                                 {"Times New Roman", "Liberation Serif"},
                                 {"Courier New", "Liberation Mono"},
-                                {"Verdana", "DejaVu Sans"}};
+                                {"Verdana", "DejaVu Sans"},
+                                {"Small Fonts", "Liberation Sans"}};
     for (const auto& p : kMap)
         if (SameNameIgnoringCase(designName, p.design)) return p.family;
     return std::string(designName);

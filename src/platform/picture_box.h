@@ -74,8 +74,8 @@ struct FontSpec {
 };
 
 // The installed family that stands in for a design font name (Arial -> Liberation Sans,
-// Times New Roman -> Liberation Serif, Courier New -> Liberation Mono, Verdana -> DejaVu Sans;
-// any other name is asked for as it is).
+// Times New Roman -> Liberation Serif, Courier New -> Liberation Mono, Verdana -> DejaVu Sans,
+// Small Fonts -> Liberation Sans; any other name is asked for as it is).
 std::string MappedFontFamily(std::string_view designName);
 // The font names the screen offers, numbered from 0: the design names above, then the
 // installed families (those with a Windows-1252 spelling).

@@ -10,6 +10,7 @@
 #include "production/project_list.h"
 #include "production/project_sheet_checks.h"
 #include "production/project_summary.h"
+#include "production/sequel_page.h"
 #include "production/talent_list_headers.h"
 #include "production/turnaround.h"
 #include "production/writer_page.h"
@@ -40,6 +41,8 @@ void InstallProjectPageHooks() {
     Hooks.RefreshProjectSummary = RefreshProjectSummary;
     Hooks.ProjectSummaryClick = ProjectSummaryClick;
     Hooks.DrawTalentListHeaders = DrawTalentListHeaders;
+    Hooks.DrawSequelPage = DrawSequelPage;
+    Hooks.SequelPageClick = SequelPageClick;
     InstallOfferMeetingHooks();
     InstallProjectBidHooks();
     InstallTurnaroundHooks();

@@ -236,6 +236,14 @@ void CompleteSourcePurchase() {
     if (human && !OfferScreen()) UpdateSourcesScreen(filledLastSlot);
 }
 
+void CountPlayersNewProject() {
+    CurGame.MonthProjectCount = ToInt16(CurGame.MonthProjectCount + 1);
+    if (CurGame.MonthProjectCount < 31 && CurGame.StudioAIMode == kOneForOneMode) {
+        for (int s = 1; s <= 10; ++s)
+            Players[s].SourceBuysLeft = ToByte(Players[s].SourceBuysLeft + 1);
+    }
+}
+
 void StartProjectFromSource() {
     int slot = 0;
     if (ScratchCyC == Money(kSlotHandOverMark)) {
@@ -253,13 +261,7 @@ void StartProjectFromSource() {
     WriteProjectRec(slot);
 
     const bool human = HumanStudio();
-    if (human) {
-        CurGame.MonthProjectCount = ToInt16(CurGame.MonthProjectCount + 1);
-        if (CurGame.MonthProjectCount < 31 && CurGame.StudioAIMode == kOneForOneMode) {
-            for (int s = 1; s <= 10; ++s)
-                Players[s].SourceBuysLeft = ToByte(Players[s].SourceBuysLeft + 1);
-        }
-    }
+    if (human) CountPlayersNewProject();
     CurProject.OwnerStudio = ToInt16(CurPlayer);
 
     if (ModeCode == kOwnIdeaKind) {

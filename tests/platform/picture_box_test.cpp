@@ -194,6 +194,7 @@ TEST(PictureBoxTest, FontsAreMappedAndSizedAt96Dpi) {
     EXPECT_EQ(MappedFontFamily("times new roman"), "Liberation Serif");
     EXPECT_EQ(MappedFontFamily("Courier New"), "Liberation Mono");
     EXPECT_EQ(MappedFontFamily("Verdana"), "DejaVu Sans");
+    EXPECT_EQ(MappedFontFamily("Small Fonts"), "Liberation Sans");
     EXPECT_EQ(MappedFontFamily("Tahoma"), "Tahoma");
     EXPECT_EQ(FontPixelSize(8.25), 11);
     EXPECT_EQ(FontPixelSize(10), 13);
