@@ -55,6 +55,8 @@
 #include "talent/casting_screen.h"
 #include "talent/deal_offer.h"
 #include "talent/pool_list.h"
+#include "talent/deal_terms.h"
+#include "talent/dept_head_sheet.h"
 #include "talent/contract_record.h"
 #include "talent/deal_source_buy.h"
 #include "talent/discover.h"
@@ -154,6 +156,8 @@ void ResetAllState() {
     ResetCandidateListState();
     ResetPoolListState();
     ResetDealOfferState();
+    ResetDealTermsState();
+    ResetDeptHeadState();
     InstallProductionSheetHooks();
     InstallEndCreditsHooks();
 }

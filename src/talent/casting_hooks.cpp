@@ -10,6 +10,7 @@
 #include "talent/auditions.h"
 #include "talent/casting_clicks.h"
 #include "talent/casting_screen.h"
+#include "talent/deal_hooks.h"
 #include "talent/discover.h"
 #include "talent/negotiation_screen.h"
 #include "talent/pool_clicks.h"
@@ -36,6 +37,7 @@ void InstallCastingHooks() {
     InstallDiscoverHooks();
     InstallProductionScheduleHooks();
     InstallTalentPoolHooks();
+    InstallDealHooks();
 }
 
 }  // namespace velmora

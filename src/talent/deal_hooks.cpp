@@ -1,0 +1,34 @@
+// The production-deal code's hook-table entries.
+#include "talent/deal_hooks.h"
+
+#include "core/hooks.h"
+#include "talent/bungalows.h"
+#include "talent/contract_record.h"
+#include "talent/dept_head_sheet.h"
+
+namespace velmora {
+
+void InstallDealHooks() {
+    Hooks.StudioBungalowsClick = StudioBungalowsClick;
+    InstallDeptHeadHooks();
+    // Away from the project screens the perks-cost pop-up shows the agent's terms that the
+    // deal pricing left in the negotiation record.
+    Hooks.NegotiatedTerms = [] {
+        const ContractRec& n = NegotiationRec;
+        const int k = kAgentColumn;
+        NegotiatedPerkTerms t;
+        t.Salary = n.Salary[k];
+        t.PerDiem = n.PerDiem[k];
+        t.DecoratingBudget = n.DecoratingBudget[k];
+        t.Trailer = n.Trailer[k];
+        t.HairStylist = n.HairStylist[k];
+        t.MakeUp = n.MakeUp[k];
+        t.Wardrobe = n.WardrobeBudget[k];
+        t.Food = n.Food[k];
+        t.Fitness = n.Fitness[k];
+        t.Transportation = n.Transportation[k];
+        return t;
+    };
+}
+
+}  // namespace velmora
