@@ -59,21 +59,6 @@ int BankIndexOf(int id) {
     return k;
 }
 
-// Texts cut to a width, or blank-padded on the right to it.
-std::string Fit(std::string s, std::size_t width) {
-    s.resize(width, ' ');
-    return s;
-}
-std::string RightFit(const std::string& s, std::size_t width) {
-    if (s.size() >= width) return s.substr(s.size() - width);
-    return std::string(width - s.size(), ' ') + s;
-}
-
-std::string FirstChar(int textNo) {
-    const std::string t = GetDictText(textNo);
-    return t.empty() ? std::string(" ") : t.substr(0, 1);
-}
-
 bool InAnyAuditionEntry() {
     for (int e = 1; e <= kAuditionEntries; ++e)
         if (IsTalentInAuditionEntry(e) == -1) return true;
@@ -142,19 +127,16 @@ Money SalaryForRole() {
 
 // The one-character marks of the last columns, read from the dictionary once a fill.
 struct ColumnMarks {
-    std::string entry = FirstChar(2065);
-    std::string fresh = FirstChar(2005);
-    std::string ownDeal = FirstChar(2003);
-    std::string otherDeal = FirstChar(2004);
+    std::string entry = DictFirstChar(2065);
+    std::string fresh = DictFirstChar(2005);
+    std::string ownDeal = DictFirstChar(2003);
+    std::string otherDeal = DictFirstChar(2004);
 };
 
 Candidate BuildCandidate(bool byName, const ColumnMarks& marks) {
-    const std::string name = Fit(GetTalentFullName(), 22);
-    const long long whole = static_cast<long long>(RoundForDisplay(SalaryForRole().toDouble()));
-    const std::string salary =
-        DictMark461 + RightFit(whole == 0 ? std::string() : GroupThousands(whole), 11);
-    const std::string points =
-        Fit(" " + RightFit(std::to_string(CurTalent.PointsAsTalent), 2) + "%", 4);
+    const std::string name = TalentRowName();
+    const std::string salary = TalentRowSalary(SalaryForRole());
+    const std::string points = TalentRowPoints();
     std::string audition = "  ";
     if (HasResultForRole())
         audition =
@@ -200,6 +182,38 @@ bool HiredThroughAnEntry() {
 }
 
 }  // namespace
+
+namespace {
+
+// Texts cut to a width, or blank-padded on the right to it.
+std::string Fit(std::string s, std::size_t width) {
+    s.resize(width, ' ');
+    return s;
+}
+std::string RightFit(const std::string& s, std::size_t width) {
+    if (s.size() >= width) return s.substr(s.size() - width);
+    return std::string(width - s.size(), ' ') + s;
+}
+
+}  // namespace
+
+std::string TalentRowSalary(Money salary) {
+    const long long whole = static_cast<long long>(RoundForDisplay(salary.toDouble()));
+    return DictMark461 + RightFit(whole == 0 ? std::string() : GroupThousands(whole), 11);
+}
+
+std::string TalentRowPoints() {
+    return Fit(" " + RightFit(std::to_string(CurTalent.PointsAsTalent), 2) + "%", 4);
+}
+
+std::string TalentRowName() {
+    return Fit(GetTalentFullName(), 22);
+}
+
+std::string DictFirstChar(int textNo) {
+    const std::string t = GetDictText(textNo);
+    return t.empty() ? std::string(" ") : t.substr(0, 1);
+}
 
 void FilterActorCandidate(std::int16_t& keep) {
     auto& f = CastFilter();

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "base/money.h"
 
 namespace velmora {
 
@@ -29,6 +32,15 @@ void FilterProducerCandidate(std::int16_t& keep);
 std::int16_t IsTalentFreeForProject();
 // -1 when CurTalentId has no booked month at all, else 0 (read as above).
 std::int16_t IsTalentScheduleEmpty();
+
+// The fixed-width fields of a talent-list row of CurTalent: the salary (DictMark461, then the
+// whole dollars grouped by thousands right-aligned in 11 characters, blank for 0), the points
+// (a blank, PointsAsTalent right-aligned in 2, "%") and the full name cut or padded to 22.
+std::string TalentRowSalary(Money salary);
+std::string TalentRowPoints();
+std::string TalentRowName();
+// The first character of dictionary text textNo (a list column's mark); a blank when empty.
+std::string DictFirstChar(int textNo);
 
 // Returns the list's count to its start value (test support).
 void ResetCandidateListState();
