@@ -1,21 +1,32 @@
-// The work-schedule side of a sequel's greenlight: the test for a sequel shot on its own and
-// the booking of two sequels shot together.
+// The work-schedule side of a sequel's greenlight: the test and booking of a sequel shot on
+// its own, and of a group of two or three sequels shot together.
 #pragma once
 
 #include <cstdint>
 
 namespace velmora {
 
-// For a sequel shot on its own: -1 in `result` when its talent's work schedules leave room for
-// its production: none of them is booked in the next 30 months, or some start from next month
-// on leaves the director and producer free over the whole production and the cast over the
-// shoot. Otherwise 0, and a person's studio is told. The film is not yet moved to that start
-// nor its talent booked.
+// For a sequel shot on its own (CurProject, slot CurSlot of CurPlayer). Its talent are tested
+// bank by bank over the 30 schedule months (a computer studio's deal project does not clash
+// with months it booked itself). When none of them has a booking, the sequel keeps its
+// planned start (next month when none is set); otherwise the first start from next month on
+// (2 to 30 - the months of all phases) that leaves the director and producer free over the
+// whole window and the cast over the production months is taken. At that start the project
+// is moved there (SetProjectStartMonth; StartChosen ends 0 for next month) and written, and
+// every role's talent but the deal holder's is hired again; the role slots change in
+// CurProject only. result -1 then. When no start fits, or the planned start is already past,
+// result is 0, nothing is written and a person's studio is told.
 void CheckGreenlightSchedules(std::int16_t& result);
-// For one of two sequels shot together (CurProject): greenlights every film of CurPlayer's
-// slots with the same set id, recomputes and writes each; ScratchCyB holds the other film's
-// slot and ScratchCyC a third film's (0 none); CurProject is the starting film read back.
-// -1 in `result` on success. The talent's months are not yet booked.
+
+// For a sequel of a group shot together (CurProject; the group shares SequelScheduleAmount
+// and SequelScheduleByte holds its size, 2 or 3). The members get the longest months of each
+// phase; every talent of the group is tested as above, starting from next month. At the first
+// start that fits, every member is laid out from it, written, its talent hired (each hire
+// from a fresh copy of its member), greenlit with a new status and written again; ScratchCyB
+// holds the second member's slot and ScratchCyC the third's (0 none); result -1. When no
+// start fits, each busy talent is listed once in WorkText for help and agenda 417 and result
+// is 0. A group whose other member is missing, or whose merged window cannot end by month 30,
+// is refused with the message. A refusal writes nothing; CurProject is the own slot re-read.
 void BookGreenlitSchedules(std::int16_t& result);
 
 }  // namespace velmora

@@ -120,6 +120,10 @@ struct ProductionSheetTest : test::ScreenFixture {
         CurPlayer = kStudio;
         CurSlot = kSlot;
         OpenProjectFile();
+        // The talent a sequel's greenlight books.
+        test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
+                            std::string(2400LL * kTalentRecLen, '\0'));
+        OpenTalentFile();
         Hooks.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
         Hooks.ShowAsstHelp = [this](int n) { helps.push_back(n); };
         Show(Film());
@@ -442,7 +446,7 @@ TEST_F(ProductionSheetTest, GreenlightingASingleFilmASequelAndATwoFilmSet) {
     Press(kSheetGreenlightItem);
     EXPECT_EQ(Stored(kSlot).Greenlight.get(), -1);
     EXPECT_EQ(Stored(kSlot).RoleNoFire[1].get(), 0);
-    EXPECT_EQ(newsItems(), 2);
+    EXPECT_EQ(newsItems(), 2 + 5);  // the greenlight's item and one for each talent booked
 
     // Two sequels shot together, the partner without its producer: both greenlit, the film
     // whose partner is uncast waits, one news item each, and the sheet shows the partner.
@@ -455,11 +459,14 @@ TEST_F(ProductionSheetTest, GreenlightingASingleFilmASequelAndATwoFilmSet) {
         s->sqIsSequel = true;
         s->ShootingTwoSequels = true;
         s->SequelScheduleAmount = Money(777);
+        s->SequelScheduleByte = 2;
         s->SiblingSlots[1] = kSlot;
         s->SiblingSlots[2] = kPartnerSlot;
         CastAll(*s);
     }
     partner.RoleHiredId[12] = 0;
+    ClearWorkBanks();  // the director's months of the sequel above are let go
+    WorkBankLoaded = 0;
     CurProject = partner;
     WriteProjectRec(kPartnerSlot);
     Show(first);
@@ -471,7 +478,7 @@ TEST_F(ProductionSheetTest, GreenlightingASingleFilmASequelAndATwoFilmSet) {
     EXPECT_EQ(g.Status, ProjectStatus::AllSequelsMustBeCast);
     EXPECT_NE(p.Status, ProjectStatus::AllSequelsMustBeCast);
     EXPECT_EQ(g.RoleNoFire[1].get(), -1);
-    EXPECT_EQ(newsItems(), 4);
+    EXPECT_EQ(newsItems(), 7 + 2 * 5 + 2);
     EXPECT_EQ(CurProject.ProjectIdx, kPartnerSlot);
     EXPECT_EQ(helps.back(), 447);
     EXPECT_EQ(calls.size(), 1u);
