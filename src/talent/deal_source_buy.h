@@ -11,20 +11,29 @@ namespace velmora {
 // The cash a studio needs before a deal or a pitch finds it a source.
 inline constexpr long long kDealSourceCash = 160000000;
 
-// Buys a story source for the holder of deal slot `slot` (1-18) of CurPlayer and sets up a
-// production-deal project with the holder hired in a free project slot; unattended while
-// CurScreen is 115. Until that purchase is built, each such call is only noted in
-// DealSourceBuyCalls.
-//
-// While CurScreen is 121 (a pitch meeting, `slot` unused) it finds the source for CurTalent
-// (kind UserChoice): with at least $160,000,000 cash and at most 28 projects, the first
-// kind-1 source on the market, from position 150 down, whose genre suits the talent's
-// strongest acting genre and whose lead has the talent's gender (an actor 1, an actress 2) is
-// taken off the market and left in CurSource, its title in WorkText, ModeCode 1 and EventFlag
-// -1. Otherwise EventFlag is 0. Guarded ("Deal Source Buy").
+// A deal holder buys a story source with his remaining subsidy and the studio gets a
+// production-deal project on it. Nothing happens below $160,000,000 cash or above 28
+// projects. CurScreen tells the callers apart:
+// - 115 (the monthly deal check, the rival studios' deals): the holder of deal slot `slot`
+//   (1-18; a slot holding no talent id 1-2400 does nothing) and his category. One pool kind
+//   is searched from the top position down, chosen by a draw of 1-100 and his strongest
+//   genre; the first source on offer that is live action, priced below his remaining subsidy
+//   (a holder without subsidy gets $3,000,000 first), of a genre that suits him and, for an
+//   actor or actress, with a lead of his gender is taken off the market. The subsidy pays for
+//   it and the project is made: screenplay reworked (TweakScreenplay), greenlit, status 101,
+//   the holder and slot recorded, a person's studio hiring him at once
+//   (TalentHiredDealSource); it is written. A computer studio tries up to five kinds; a
+//   person's studio one. The source's record, position and kind are left in AIScratch.
+// - 121 (a pitch meeting, `slot` unused): CurTalent (as the caller read him) of category
+//   UserChoice; only screenplays
+//   (kind 1) are searched once, and any one on offer that suits his genre and gender is taken:
+//   CurSource holds it and WorkText its title (all 50 characters).
+// EventFlag is -1 when a source was taken, else 0; ModeCode is the kind last searched.
+// Guarded ("Deal Source Buy").
 void DealSourceBuy(std::int16_t& slot);
 
-// One call of DealSourceBuy: the studio, the deal slot and the screen code it ran under.
+// One call of DealSourceBuy outside a pitch: the studio, the deal slot and the screen code it
+// ran under (noted for the tests of its callers).
 struct DealSourceBuyCall {
     int studio = 0;
     int slot = 0;

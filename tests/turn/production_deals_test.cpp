@@ -164,9 +164,9 @@ TEST_F(ProductionDeals, HoldersStartProjectsByCashProjectsAndChance) {
          kRich,
          10,
          {1, 2, 3},
-         {Roll(700), Roll(999), Roll(601)},
+         {Roll(700), Roll(50), Roll(999), Roll(50), Roll(601)},  // each start draws its kind
          {1, 2},
-         2},
+         4},
         {"a computer-run studio has no cap",
          false,
          kRich,
@@ -188,11 +188,11 @@ TEST_F(ProductionDeals, HoldersStartProjectsByCashProjectsAndChance) {
          Money(500000000),
          10,
          {4},
-         {Roll(601)},
+         {Roll(601), Roll(50)},
          {4},
-         1},
+         2},
         {"499,999,999 in cash starts nothing", true, Money(499999999), 10, {4}, {Roll(900)}, {}, 0},
-        {"28 projects may start", true, kRich, 28, {6}, {Roll(900)}, {6}, 1},
+        {"28 projects may start", true, kRich, 28, {6}, {Roll(900), Roll(50)}, {6}, 2},
         {"29 projects start nothing", false, kRich, 29, {6}, {Roll(900)}, {}, 0},
     };
     for (const Case& c : cases) {
