@@ -60,6 +60,8 @@
 #include "production/source_list.h"
 #include "records/filmography.h"
 #include "records/filmography_window.h"
+#include "talent/work_schedules.h"
+#include "talent/work_schedules_window.h"
 #include "records/history_window.h"
 #include "setup/file_form_window.h"
 #include "setup/save_form_window.h"
@@ -351,6 +353,7 @@ Form1::~Form1() {
     Hooks.ShowFileForm = [] { WorkText.clear(); };
     RemovePictureFolderWindow();
     ShowFilmForm = nullptr;
+    ShowWorkForm = nullptr;
     Hooks.ShowHistoryForm = nullptr;
     RemoveMinimumBidWindow();
     RemoveFlixWindow();
@@ -410,6 +413,7 @@ void Form1::InstallWindowInput() {
     InstallSaveFormWindow(this);
     InstallInspectorKeys(this);
     InstallFilmographyWindow(this);
+    InstallWorkScheduleWindow(this);
     InstallHistoryWindow(this);
     InstallFlixWindow(this);
     InstallSourceBGEditorWindow(this);

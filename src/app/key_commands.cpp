@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "talent/casting_filters.h"
+#include "talent/work_schedules.h"
 #include "ui/menu_router.h"
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
@@ -41,7 +42,9 @@ namespace {
 KeyCommandServices DefaultServices() {
     KeyCommandServices s;
     s.InputAllowed = [] { return InputAllowed(); };
-    s.ShowWorkSchedules = [] {};
+    s.ShowWorkSchedules = [] {
+        if (ShowWorkForm) ShowWorkForm();
+    };
     s.PostLedgerEntry = [](int category, Money amount) { PostLedgerEntry(category, amount); };
     s.ShowPlayerCash = ShowPlayerCash;
     s.ReEnableMainPanels = ReEnableMainPanels;
