@@ -3,7 +3,8 @@
 
 namespace velmora {
 
-// Installs the bungalows page's click handler and the deal terms the perks-cost pop-up reads.
+// Installs the bungalows page's click handler, the deal terms the perks-cost pop-up reads and
+// the department heads' options page.
 void InstallDealHooks();
 
 }  // namespace velmora
