@@ -55,7 +55,6 @@
 #include "talent/casting_screen.h"
 #include "talent/deal_offer.h"
 #include "talent/pool_list.h"
-#include "talent/deal_terms.h"
 #include "talent/dept_head_sheet.h"
 #include "talent/contract_record.h"
 #include "talent/deal_source_buy.h"
@@ -156,7 +155,6 @@ void ResetAllState() {
     ResetCandidateListState();
     ResetPoolListState();
     ResetDealOfferState();
-    ResetDealTermsState();
     ResetDeptHeadState();
     InstallProductionSheetHooks();
     InstallEndCreditsHooks();

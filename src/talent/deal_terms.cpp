@@ -17,8 +17,6 @@
 
 namespace velmora {
 
-std::int16_t ListMode = 0;
-
 namespace {
 
 constexpr int kOffer = 1;
@@ -168,10 +166,6 @@ void PrepareDealTalentTerms() {
     CurProject = keptProject;
     CurTalent = keptTalent;
     CurTalentId = keptId;
-}
-
-void ResetDealTermsState() {
-    ListMode = 0;
 }
 
 }  // namespace velmora

@@ -3,13 +3,7 @@
 // shown in the perks-cost pop-up.
 #pragma once
 
-#include <cstdint>
-
 namespace velmora {
-
-// The talent category of the deal or pool list shown or dealt with: 1 actors, 2 actresses,
-// 3 producers, 4 directors.
-extern std::int16_t ListMode;
 
 // Writes the opening terms of a deal with CurPlayer into CurTalent (nothing is written to the
 // file): column 1, the studio's offer, asks for one year from this month at $1,000,000 with
@@ -26,8 +20,5 @@ void SetUpProductionDeal();
 // so the priced terms never reach a project; NegotiationRec keeps them (column 2) for the
 // pop-up. CurRole keeps the role priced (unchanged for an id outside 1-2400).
 void PrepareDealTalentTerms();
-
-// Returns ListMode to its start value (test support).
-void ResetDealTermsState();
 
 }  // namespace velmora
