@@ -14,6 +14,9 @@
 #include "core/talent_tables.h"
 #include "credits/end_credits_designer.h"
 #include "credits/opening_credits.h"
+#include "editors/list_code.h"
+#include "editors/source_db_screen.h"
+#include "editors/source_db_state.h"
 #include "events/news_file.h"
 #include "finance/art_gallery.h"
 #include "finance/finance_hooks.h"
@@ -158,6 +161,9 @@ void ResetAllState() {
     ResetDeptHeadState();
     InstallProductionSheetHooks();
     InstallEndCreditsHooks();
+    ResetListCode();
+    ResetSourceDBEditorState();
+    InstallSourceDBEditorHooks();
 }
 
 }  // namespace velmora

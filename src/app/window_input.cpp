@@ -11,6 +11,7 @@
 #include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
+#include "editors/source_db_files.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
@@ -55,10 +56,11 @@ WindowInputServices Defaults() {
     WindowInputServices s;
     for (auto* f :
          {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu, &s.OpenVaultFilmBreakdown,
-          &s.ReloadSourceDBRecord, &s.BuildCreditsDesigner,
+          &s.BuildCreditsDesigner,
           &s.LoadCreditsDesignPicture, &s.DrawAwardConsideration})
         *f = [] {};
     s.SetProjectPanelUp = [] { ProjectPanelUp = -1; };
+    s.ReloadSourceDBRecord = ReloadSourceDBRecord;
     s.ComputeScheduleWindow = ComputeScheduleWindow;
     s.DrawCastingScreen = [] { RunOwnerStep(OwnerStep::DrawCastingScreen); };
     s.BuildTalentPoolList = [] { RunOwnerStep(OwnerStep::BuildTalentPoolList); };

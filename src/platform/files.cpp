@@ -346,6 +346,47 @@ void RenameFile(std::string_view from, std::string_view to) {
     if (ec) RaiseFromErrno(ec.value(), dst);
 }
 
+void ReplaceFileContents(std::string_view path, std::string_view bytes) {
+    const auto target = ResolvePath(path);
+    auto temp = target;
+    temp += ".~new";
+    CountDiskChange(target.string());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) RaiseFromErrno(errno, temp);
+    try {
+        WriteAll(fd, bytes.data(), bytes.size(), 0, false);
+        if (::fsync(fd) != 0)
+            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(errno));
+        if (::close(fd) != 0) RaiseFromErrno(errno, temp);
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        RaiseFromErrno(err, target);
+    }
+    // The folder's new name list reaches the disk too (a file system without it has nothing
+    // to do).
+    const int dirFd = ::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    // Numbers open on the old file now reach the new one.
+    const std::string native = target.string();
+    for (OpenFile& f : gFiles) {
+        if (f.mode == Mode::Closed || f.native != native || f.fd < 0) continue;
+        const int flags = f.mode == Mode::Random ? (O_RDWR | O_CLOEXEC) : (O_WRONLY | O_APPEND | O_CLOEXEC);
+        const int again = ::open(target.c_str(), flags);
+        if (again < 0) RaiseFromErrno(errno, target);
+        ::close(f.fd);
+        f.fd = again;
+    }
+}
+
 bool IsPlainFile(std::string_view path) {
     std::error_code ec;
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(ResolvePath(path), ec));

@@ -96,6 +96,13 @@ bool ReachedThroughLink(std::string_view folder);
 // True when name matches the pattern (* and ?), ignoring case.
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
+// Replaces a whole file in one step: the bytes go to a temporary file in the target's folder,
+// which is flushed to the disk and renamed over the target (a link at the target is replaced,
+// never followed). Every file number open on the target is re-pointed at the new file, with
+// its mode and record length. On a failure the target is as it was and the temporary file is
+// gone.
+void ReplaceFileContents(std::string_view path, std::string_view bytes);
+
 // Reads a whole text file as lines (CR LF or LF); a missing file gives no lines.
 std::vector<std::string> ReadTextLines(std::string_view path);
 // Writes lines, each ended with CR LF.

@@ -1,0 +1,408 @@
+// The story-source database editor's screen: opening it, the record list's look, column 1,
+// the roles view and the write-back of a changed record.
+#include "editors/source_db_screen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "base/text_utils.h"
+#include "core/code_texts.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/helpers.h"
+#include "core/hooks.h"
+#include "core/literal_texts.h"
+#include "core/source_files.h"
+#include "core/source_texts.h"
+#include "core/startup_files.h"
+#include "core/screen_state.h"
+#include "editors/list_code.h"
+#include "editors/source_db_commands.h"
+#include "editors/source_db_files.h"
+#include "editors/source_db_layout.h"
+#include "editors/source_db_state.h"
+#include "gfx/backgrounds.h"
+#include "gfx/bevel_box.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "platform/paths.h"
+#include "ui/panel_styles.h"
+#include "ui/player_style.h"
+#include "ui/popup_panel.h"
+#include "ui/screen_drawing.h"
+
+namespace velmora {
+
+int ScaledEdge(int from, int n) {
+    return static_cast<int>(std::nearbyint(from + static_cast<double>(ScrWidth) * n / 1024.0));
+}
+
+int PanelHeight(int n) {
+    const PictureBox* box = Panel(n);
+    return box ? box->Height() : 0;
+}
+
+void SetSourceDBItem(int item, const std::string& caption, const std::string& value, int sprite) {
+    ScreenItem& it = ScreenItems[item];
+    it.Caption1 = caption;
+    it.ValueText = value;
+    it.Sprite1Type = static_cast<std::int16_t>(sprite);
+}
+
+void SetSourceDBSpacer(int item) {
+    ScreenItems[item].Caption1 = "";
+    ScreenItems[item].IsShown = 0;
+}
+
+void SetSourceDBHelp(int item, int record, bool alternative) {
+    ScreenItems[item].HasHelp = -1;
+    ScreenItems[item].HelpNo = static_cast<std::int16_t>(record);
+    if (alternative) ScreenItems[item].HelpAlt = -1;
+}
+
+std::string ConvertedText(void (*convert)(int, std::string&), int code) {
+    std::string text;
+    convert(code, text);
+    return text;
+}
+
+namespace {
+
+constexpr int kActionButton = 23;
+constexpr int kShownViewButton = 26;
+constexpr int kPickButton = 18;
+constexpr int kSwitchButton = 20;
+constexpr int kStarColumn = 6;
+constexpr int kDescriptionRecords = 250;
+
+int StarSprite(int rating) {
+    return std::clamp(rating, 0, 5);
+}
+
+void Heading(int item, const std::string& caption, Colour colour) {
+    ScreenItem& it = ScreenItems[item];
+    it.Caption1 = caption;
+    it.Heading = -1;
+    it.Caption1Colour = colour;
+}
+
+// Column 1: the database and record commands, the same in both views.
+void FillCommandColumn() {
+    const bool open = SourceDBKind != 0;
+    const bool ownIdeas = OnOwnIdeaDBScreen();
+    for (int k = 1; k <= 31; ++k) {
+        ScreenItems[k].Heading = 0;
+        ScreenItems[k].ActionNo = 0;
+    }
+    SetSourceDBItem(1, "Database", "", kActionButton);
+    Heading(2, TrimBlanks(SourceDBFileName), CurGame.ItemColorWhite);
+    SetSourceDBItem(3, "Description", "", open ? kActionButton : -1);
+    if (SourceDBRecordCount < kDescriptionRecords) {
+        ScreenItems[3].Caption1Colour = CurGame.ItemColorGrey;
+        ScreenItems[3].Sprite1Type = -1;
+        SetSourceDBHelp(3, 457);
+    }
+    SetSourceDBSpacer(4);
+    Heading(5, "Database Type", CurGame.ItemColorWhite);
+    std::string kind;
+    SourceKindText(SourceDBKind, kind);
+    Heading(6, kind, CurGame.ItemColorYellow);
+    SetSourceDBSpacer(7);
+    if (open || ownIdeas) {
+        SetSourceDBItem(8, "Save As New", "", kActionButton);
+        SetSourceDBHelp(8, 86);
+    } else {
+        SetSourceDBItem(8, "Save As New", "", -1);
+    }
+    if (ownIdeas) {
+        SetSourceDBItem(9, "Make This Record 1", "", kActionButton);
+        SetSourceDBHelp(9, 146);
+        // The template is made from a record on the screen; with none shown there is none.
+        if (!SourceDBRecordShown()) ScreenItems[9].IsShown = 0;
+    } else {
+        SetSourceDBSpacer(9);
+    }
+    Heading(10, "Database Author", CurGame.ItemColorWhite);
+    Heading(11, open ? TrimBlanks(SourceDBAuthor) : std::string(), CurGame.ItemColorYellow);
+    SetSourceDBSpacer(12);
+    SetSourceDBItem(13, "Story Attributes", "", kActionButton);
+    ScreenItems[13].ActionNo = 11;
+    SetSourceDBItem(14, "Roles", "", kActionButton);
+    ScreenItems[14].ActionNo = 1;
+    SetSourceDBItem(27, "Add A New Record", "", kActionButton);
+    SetSourceDBItem(29, GetDictText(1920), "", kActionButton);
+    SetSourceDBHelp(29, 90);
+    SetSourceDBItem(31, open ? std::string("Close Database And Exit") : GetDictText(1133), "",
+                    kActionButton);
+}
+
+// The clearing pass of every build; it also resets the fields the two views set differently,
+// so neither view inherits a heading, action or star column from the other.
+void ClearItems() {
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        it.Caption1Colour = CurGame.ItemColorYellow;
+        it.ValueColour = CurGame.ItemColorYellow;
+        it.Caption1 = "";
+        it.ValueText = "";
+        it.Sprite1Type = -1;
+        it.IsShown = -1;
+        it.Inactive = 0;
+        it.HasHelp = 0;
+        it.IsAmount = 0;
+        it.HitLeft = 0;
+        it.HitRight = 0;
+        if (k > 31) {
+            it.Heading = 0;
+            it.ActionNo = 0;
+            it.Sprite1Size = 0;
+            it.HelpAlt = 0;
+            it.HelpNo = 100;
+            it.AmountSource = 0;
+            it.MaxAmount = Money();
+        }
+    }
+    for (int c = 1; c <= 11; ++c) {
+        ScreenLayout.LineX1[c] = 0;
+        ScreenLayout.LineY1[c] = 0;
+        ScreenLayout.LineX2[c] = 0;
+        ScreenLayout.LineY2[c] = 0;
+    }
+}
+
+// Column 1's geometry, the same in both views.
+void LayOutCommandColumn() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const int m = CurGame.ColumnMargin;
+    L.ColRows[1] = 31;
+    L.ColLeft[1] = 5;
+    L.ColTop[1] = 0;
+    L.ColRight[1] = static_cast<std::int16_t>(ScaledEdge(5, 210));
+    L.ColBottom[1] = static_cast<std::int16_t>(PanelHeight(ActivePanel) - 2);
+    L.HelpLeft[1] = L.ColLeft[1];
+    L.HelpRight[1] = static_cast<std::int16_t>(L.ColLeft[1] + m);
+    L.Cap1Left[1] = L.HelpRight[1];
+    L.Cap1Right[1] = static_cast<std::int16_t>(ScaledEdge(L.Cap1Left[1], 180));
+    L.Sprite1X[1] = L.Cap1Right[1];
+    L.Sprite1End[1] = static_cast<std::int16_t>(L.Sprite1X[1] + m);
+    L.ValueLeft[1] = 0;
+    L.ValueRight[1] = 0;
+}
+
+// The roles view's columns 2-11: roles 1-5 side by side from the top, 6-10 from row 16.
+void LayOutRoleColumns() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const int m = CurGame.ColumnMargin;
+    const int lh = LineHeight;
+    const int v = static_cast<int>(std::nearbyint(static_cast<double>(ScrWidth) * 105 / 1024.0));
+    const int g = v + m;
+    for (int c = 2; c <= 11; ++c) {
+        const bool lower = c >= 7;
+        const bool first = c == 2 || c == 7;
+        L.ColRows[c] = 15;
+        if (c == 2) L.ColLeft[c] = static_cast<std::int16_t>(ScaledEdge(L.ColRight[1], 15));
+        else if (c == 7) L.ColLeft[c] = L.ColLeft[2];
+        else L.ColLeft[c] = static_cast<std::int16_t>(L.ColRight[c - 1] + 2);
+        L.ColTop[c] = static_cast<std::int16_t>(lower ? 16 * lh : 0);
+        L.ColRight[c] = static_cast<std::int16_t>(first ? ScaledEdge(L.ColLeft[c], 280) : L.ColLeft[c] + g);
+        L.ColBottom[c] = static_cast<std::int16_t>(lower ? PanelHeight(0) - 5 : 15 * lh);
+        L.HelpLeft[c] = L.ColLeft[c];
+        if (first) {
+            L.HelpRight[c] = static_cast<std::int16_t>(L.ColLeft[c] + m);
+            L.Cap1Left[c] = static_cast<std::int16_t>(L.ColLeft[c] + m);
+            L.Cap1Right[c] = static_cast<std::int16_t>(ScaledEdge(L.Cap1Left[c], 130));
+            L.Sprite1X[c] = L.Cap1Right[c];
+        } else {
+            L.HelpRight[c] = static_cast<std::int16_t>(L.ColLeft[c] + 1);
+            L.Cap1Left[c] = 0;
+            L.Cap1Right[c] = 0;
+            L.Sprite1X[c] = L.HelpRight[c];
+        }
+        L.Sprite1End[c] = static_cast<std::int16_t>(L.Sprite1X[c] + m);
+        L.ValueLeft[c] = L.Sprite1End[c];
+        L.ValueRight[c] = static_cast<std::int16_t>(L.ValueLeft[c] + v);
+        if (c != 6 && c != 11) {
+            L.LineX1[c] = L.ColRight[c];
+            L.LineX2[c] = L.ColRight[c];
+            L.LineY1[c] = L.ColTop[c];
+            L.LineY2[c] = L.ColBottom[c];
+        }
+    }
+}
+
+}  // namespace
+
+void BuildRoleItems(int& itemNo) {
+    const SourceRec& s = CurSource;
+    for (int r = 1; r <= kSourceRoles; ++r) {
+        const int n = 17 + 15 * r;
+        const bool labelled = r == 1 || r == 6;
+        auto row = [&](int offset, int captionText, const std::string& value, int sprite) {
+            ScreenItem& it = ScreenItems[n + offset];
+            it.Caption1 = labelled ? GetDictText(captionText) : std::string();
+            it.ValueText = value;
+            it.Sprite1Type = static_cast<std::int16_t>(sprite);
+            it.ActionNo = static_cast<std::int16_t>(r);
+        };
+        ScreenItems[n].ValueText = GetDictText(378) + " " + std::to_string(r);
+        ScreenItems[n].Sprite1Type = -1;
+
+        if (r == 1) {
+            row(1, 378, GetDictText(841), -1);
+            ScreenItems[n + 1].Inactive = -1;
+        } else {
+            row(1, 378, ConvertedText(RoleKindText, s.RoleKind[r]), kPickButton);
+        }
+        ScreenItems[n + 1].ValueColour = CurGame.ItemColorWhite;
+        if (s.RoleKind[r] == 8) {
+            for (int k = n + 2; k <= n + 14; ++k) SetSourceDBSpacer(k);
+            continue;
+        }
+        row(2, 238, ConvertedText(VoiceOverGenreText, s.RoleDesc5[r]), kPickButton);
+        ScreenItems[n + 2].ValueColour = StyleColourOfCode(s.RoleDesc5[r] >= 10 ? 3 : 0, CurGame.ItemColorGreen);
+        row(3, 233, ConvertedText(SourceTypeText, s.RoleDesc2[r]), kPickButton);
+        // A gender of 3 belongs only to a role that is not of source type 1; the repair
+        // reaches the file with the record's next write.
+        if (s.RoleDesc2[r] == 1 && s.RoleTalentKind[r] == 3) CurSource.RoleTalentKind[r] = 1;
+        row(4, 234, ConvertedText(GenderText, s.RoleTalentKind[r]), kSwitchButton);
+        row(5, 235, s.RoleAge[r] == 0 ? std::string() : std::to_string(int(s.RoleAge[r])), kPickButton);
+        std::string type;
+        if (r == 3 && s.RoleKind[3] == 4)
+            AltRoleTypeText(s.RoleDesc8[r], type);
+        else
+            RoleTypeText(s.RoleDesc8[r], type);
+        row(6, 236, type, kPickButton);
+        row(7, 280, ConvertedText(RoleTraitText, s.RoleDesc7[r]), kPickButton);
+        const int stars[3][2] = {{85, s.RoleDesc9[r]}, {77, s.RoleDesc11[r]}, {80, s.RoleDesc10[r]}};
+        for (int i = 0; i < 3; ++i) {
+            row(8 + i, stars[i][0], "", StarSprite(stars[i][1]));
+            ScreenItems[n + 8 + i].Sprite1Size = kStarColumn;
+        }
+        if (s.RoleAge[r] < 18) {
+            ScreenItem& it = ScreenItems[n + 8];
+            it.Caption1 = "";
+            it.ValueText = "";
+            it.Sprite1Type = -1;
+            it.Inactive = -1;
+        }
+        row(11, 240, ConvertedText(CodeText265, s.RoleDesc12[r]), kSwitchButton);
+        row(12, 241, ConvertedText(YesNoCodeText, s.RoleDesc13[r]), kSwitchButton);
+        row(13, 934, std::to_string(int(s.RoleDesc6[r])), kPickButton);
+        if (r == 1) SetSourceDBHelp(n + 13, 177);
+        row(14, 392, TrimBlanks(s.CharacterName[r].str()), kPickButton);
+    }
+    itemNo = kScreenItemCount;
+    LayOutCommandColumn();
+    LayOutRoleColumns();
+    ScreenLayout.BlockText = "";
+}
+
+void OpenSourceDBEditor() {
+    if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);
+    CurGame.ScreenReady = 0;
+    CurGame.MenuBarReady = 0;
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+    ResetScreenItems();
+    const std::string back = DataPath + "\\MstPics\\DefaultD.jpg";
+    if (PictureBox* mb0 = Panel(0)) mb0->LoadPicture(back);
+    StretchPictureToPanel(back, 0);
+    CurSource = SourceRec{};
+    SourceDBOpenFailed = 0;
+    SourceDBKind = 0;
+    SourceDBView = 1;
+    SourceDBAllStars = 3;
+    SourceDBFileName.clear();
+    SourceDBRecordChanged = false;
+    ListCode = 0;
+    SetUpSourceDBList();
+    ShowSourceDBRecord();
+}
+
+void SetUpSourceDBList() {
+    SrcList.Font = FontSpec{TrimBlanks(MainFontName), 8, false};
+    SrcList.BackColor = CurGame.EditorListBackColor;
+    SrcList.ForeColor = CurGame.EditorListForeColor;
+    SrcList.Sorted = true;
+    SrcList.Visible = false;
+    SrcList.Enabled = true;
+    SrcList.Top = ScrHeight * 495 / 768;
+    SrcList.Height = 186;
+    SrcList.Width = 220;
+    SrcList.Left = 5;
+}
+
+void ShowSourceDBRecord() {
+    const bool open = SourceDBKind != 0;
+    const bool shown = open && SourceDBRecordShown();
+    ClearItems();
+    PopUpState.PopPlace = 1;
+    FillCommandColumn();
+    int itemNo = 31;
+    if (SourceDBView == 2)
+        BuildRoleItems(itemNo);
+    else
+        BuildStoryAttributeItems(itemNo);
+    ScreenLayout.ColumnCount = static_cast<std::int16_t>(SourceDBView == 2 ? 11 : 3);
+    ScreenItems[13].Sprite1Type = static_cast<std::int16_t>(SourceDBView == 1 ? kShownViewButton : kActionButton);
+    ScreenItems[14].Sprite1Type = static_cast<std::int16_t>(SourceDBView == 2 ? kShownViewButton : kActionButton);
+    if (!open) {
+        ScreenLayout.BlockText = "";
+        for (int k = 2; k <= kScreenItemCount; ++k) {
+            if (k == 31) continue;
+            ScreenItems[k].IsShown = 0;
+            ScreenItems[k].Inactive = -1;
+        }
+    } else if (!shown) {
+        // An own-idea database of its template record alone lists no record: nothing of a
+        // record is shown until one is added.
+        ScreenLayout.BlockText = "";
+        for (int k = 32; k <= kScreenItemCount; ++k) {
+            ScreenItems[k].IsShown = 0;
+            ScreenItems[k].Inactive = -1;
+        }
+    }
+    if (SourceDBRecordCount >= kOwnIdeaMaxRecords || SourceDBKind != kOwnIdeaKind) {
+        ScreenItems[27].IsShown = 0;
+        ScreenItems[27].Inactive = -1;
+    }
+    DrawScreenItems();
+    if (open && !SrcList.Visible) {
+        SrcList.Visible = true;
+        SrcList.FocusWanted = true;
+    }
+    if (shown && SourceDBView == 1) {
+        BevelBox.Left = static_cast<std::int16_t>(ScreenLayout.BlockLeft - 5);
+        BevelBox.Top = static_cast<std::int16_t>(ScreenLayout.BlockTop - 3);
+        BevelBox.Right = static_cast<std::int16_t>(ScreenLayout.BlockRight + 5);
+        BevelBox.Bottom = static_cast<std::int16_t>(ScreenLayout.BlockBottom + 3);
+        BevelBox.Style = 1;
+        BevelBox.Target = 1;
+        DrawBevelBox();
+    }
+    // The record reaches the file once after the player changed it, and only while it is a
+    // record of the open database.
+    if (SourceDBRecordChanged && shown) WriteSourceDBRecord();
+}
+
+void InstallSourceDBEditorHooks() {
+    InstallListCodeHook();
+    Hooks.OpenSourceDBEditor = OpenSourceDBEditor;
+    Hooks.ShowSourceDBRecord = ShowSourceDBRecord;
+    Hooks.SourceDBEditorClick = SourceDBEditorClick;
+    // A choice applied by a pop-up changed the record shown: its redraw writes it.
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b, Money amount) {
+        if (step == OwnerStep::ShowSourceDBRecord && (CurScreen == kSourceDBScreen || CurScreen == kOwnIdeaDBScreen)) {
+            SourceDBRecordChanged = true;
+            ShowSourceDBRecord();
+        } else if (previous) {
+            previous(step, a, b, amount);
+        }
+    };
+    SetAmountSource(39, [] { return Money(int(CurSource.RightsCount1)); });
+    SetAmountSource(40, [] { return Money(int(CurSource.RightsCount2)); });
+}
+
+}  // namespace velmora

@@ -1,0 +1,96 @@
+// The source database editor drawn offscreen at 1024 x 768 with the shipped data folder: no
+// database open, a generated master database in both views, and an own-idea record
+// (build/renders/source_db_*.png, to look at).
+#include <filesystem>
+
+#include "app/form1.h"
+#include "app/main_menu_actions.h"
+#include "app/main_window_setup.h"
+#include "core/dictionary.h"
+#include "core/screen_state.h"
+#include "editors/database_chooser.h"
+#include "editors/source_db_commands.h"
+#include "editors/source_db_screen.h"
+#include "editors/source_db_state.h"
+#include "platform/random.h"
+#include "setup/source_db_generator.h"
+#include "source_db_fixture.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "ui/panel_styles.h"
+
+namespace velmora {
+namespace {
+
+using test::SaveRender;
+
+TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
+    ASSERT_TRUE(test::UseShippedData());
+    SeedRandom(5);
+    std::filesystem::create_directories(test::DataDir() / "SourceDB");
+    std::filesystem::create_directories(test::DataDir() / "SourceMyOwnIdeaDB");
+    CreateSourceDatabase(2);
+    Form1 form;
+    SetUpMainWindow();
+    CurPlayer = 1;
+    std::string name = test::KindFileName(2);
+    int kind = 2;
+    ShowQvForm = [&] {
+        SecondaryItems[1].Caption1 = "Velmora Story Desk";
+        SecondaryItems[1].ScratchNo = static_cast<std::int16_t>(kind);
+        SecondaryItems[1].ValueText = name;
+    };
+    Hooks.BuildPopUpPanel = [] {};
+
+    // Item 23 of the main menu opens the master databases' editor.
+    CurItem = 23;
+    MainMenuPanelClick();
+    EXPECT_EQ(CurScreen, kSourceDBScreen);
+    for (int k = 2; k <= 30; ++k) EXPECT_EQ(ScreenItems[k].IsShown, 0) << k;
+    EXPECT_EQ(ItemText(ScreenItems[31].Caption1), GetDictText(1133));
+    SaveRender(form, "source_db_none.png");
+
+    CurItem = 1;
+    SourceDBEditorClick();
+    ASSERT_EQ(SourceDBOpenFailed, 0);
+    EXPECT_EQ(ScreenLayout.ColumnCount, 3);
+    SaveRender(form, "source_db_attributes.png");
+
+    CurItem = 14;
+    SourceDBEditorClick();
+    EXPECT_EQ(ScreenLayout.ColRight[11], 1018);
+    EXPECT_EQ(ScreenLayout.ColLeft[2], 230);
+    EXPECT_EQ(ScreenLayout.ColRight[2], 510);
+    EXPECT_EQ(ScreenLayout.ColTop[7], 16 * LineHeight);
+    SaveRender(form, "source_db_roles.png");
+
+    // An own idea with a custom setting, an animated story and a four-digit record number.
+    SourceRec t = test::OwnIdea(1, "Template");
+    std::vector<SourceRec> ideas(1, t);
+    for (int n = 2; n <= 1234; ++n) ideas.push_back(test::OwnIdea(n, "Idea " + std::to_string(n)));
+    SourceRec& last = ideas.back();
+    last.Setting = 99;
+    last.CustomSetting = "A lighthouse";
+    last.StoryType = 3;
+    last.SourceStoryCode = 2;
+    last.SourceRef = -1;
+    last.Storyline = "A keeper finds a message in a bottle that names him, and a storm that has not come yet.";
+    test::WriteDataFile("SourceMyOwnIdeaDB/Ideas.sdb", test::Bytes(ideas));
+    CurItem = 31;
+    SourceDBEditorClick();
+    CurItem = 25;  // the main menu's own-idea databases
+    MainMenuPanelClick();
+    EXPECT_EQ(CurScreen, kOwnIdeaDBScreen);
+    name = "Ideas.sdb";
+    kind = 0;
+    SourceDBSelectRec = 1234;
+    CurItem = 1;
+    SourceDBEditorClick();
+    EXPECT_EQ(ItemText(ScreenItems[34].ValueText), "1,234");
+    EXPECT_EQ(ItemText(ScreenItems[47].ValueText), "A lighthouse");
+    EXPECT_EQ(ItemText(ScreenItems[78].ValueText), "Animation");
+    SaveRender(form, "source_db_own_idea.png");
+}
+
+}  // namespace
+}  // namespace velmora
