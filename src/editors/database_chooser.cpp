@@ -8,6 +8,7 @@
 namespace velmora {
 
 std::function<void()> ShowQvForm;
+bool ChooserLeftThroughUse = false;
 
 std::vector<std::string> ChooserTalentDatabases() {
     return ListFiles(DataPath + "\\TalentDB", "*.tdb");
@@ -20,6 +21,7 @@ void ChooserPickDatabase(const std::string& name) {
 
 void ResetDatabaseChooser() {
     ShowQvForm = nullptr;
+    ChooserLeftThroughUse = false;
 }
 
 }  // namespace velmora

@@ -33,7 +33,10 @@ void ShowChooserModal(QWidget* owner) {
         RunGuardedEntry("Database Chooser Click",
                         [&] { ChooserPickDatabase(names[static_cast<std::size_t>(row)]); });
     });
-    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, [&dialog] {
+        ChooserLeftThroughUse = true;  // a database chosen by a double click is used
+        dialog.accept();
+    });
     QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
     dialog.exec();
 }

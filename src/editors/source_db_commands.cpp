@@ -2,6 +2,9 @@
 // commands of both views and the common tail (write once, redraw).
 #include "editors/source_db_commands.h"
 
+#include <cstring>
+#include <optional>
+
 #include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -9,12 +12,20 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_files.h"
+#include "core/dictionary.h"
 #include "editors/database_chooser.h"
+#include "editors/database_export.h"
+#include "editors/source_db_text.h"
 #include "editors/list_code.h"
 #include "editors/source_db_files.h"
 #include "editors/source_db_screen.h"
 #include "editors/source_db_state.h"
 #include "gfx/main_window_boxes.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "production/setting_picker.h"
+#include "ui/player_style_choosers.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -50,7 +61,12 @@ void ClearRecordList() {
 Outcome OpenDatabase() {
     ResetSecondaryItems();
     if (SourceDBFileNo > 0) CloseSourceDBFile();
+    Run(Hooks.HideAssistantWindow);
+    ChooserLeftThroughUse = false;
     if (ShowQvForm) ShowQvForm();
+    // A file picked in the chooser is opened only when the player left it through Use.
+    if (!ChooserLeftThroughUse) SecondaryItems[1].ScratchNo = 0;
+    const bool used = ChooserLeftThroughUse;
     SourceDBAuthor = TrimBlanks(SecondaryItems[1].Caption1.str());
     SourceDBKind = static_cast<std::uint8_t>(SecondaryItems[1].ScratchNo);
     SourceDBFileName = TrimBlanks(SecondaryItems[1].ValueText.str());
@@ -59,7 +75,8 @@ Outcome OpenDatabase() {
     CurSource = SourceRec{};
     SourceDBRecordChanged = false;
     ListCode = 0;
-    if (SourceDBKind != 0 || OnOwnIdeaDBScreen()) {
+    SourceDBSelectRec = 0;  // a remembered record belongs to the database it was chosen in
+    if (SourceDBKind != 0 || (OnOwnIdeaDBScreen() && used)) {
         LoadSourceDBList();
         if (SourceDBOpenFailed == -1) {
             // Nothing is open now: the screen says so rather than showing the last database.
@@ -71,9 +88,167 @@ Outcome OpenDatabase() {
         }
         if (SrcList.Items.empty()) ReloadSourceDBRecord();
     } else {
+        SourceDBKind = 0;
+        SourceDBFileName.clear();
         ClearRecordList();
     }
     return Outcome::Continue;
+}
+
+// Item 3: the description, spread over records 1-250.
+Outcome EditDescription() {
+    if (SourceDBKind == 0 || SourceDBRecordCount < 250) return Outcome::Continue;
+    UserChoice = SourceDBKind;
+    SecondaryLayout.BlockText = SourceDBDescription;
+    EditDBDescription();
+    const std::string typed = TrimBlanks(SecondaryLayout.BlockText.str());
+    SecondaryLayout.BlockText = "";
+    if (typed.empty() || !AcceptTypedText(typed, kSourceDBDescriptionLen, false, "description"))
+        return Outcome::Continue;
+    SetSourceDBDescription(typed);
+    ReplaceSourceDBBytes([](std::string& bytes) {
+        for (std::size_t n = 0; n < static_cast<std::size_t>(kSourceDBDescriptionLen); ++n)
+            if ((n + 1) * kSourceRecLen <= bytes.size()) bytes[n * kSourceRecLen + 1] = SourceDBDescription[n];
+    });
+    if (SourceDBRecordShown()) GetRecord(SourceDBFileNo, ListCode, CurSource);
+    return Outcome::Continue;
+}
+
+// The name the player gave the new database: one plain name with ".sdb", at most 50
+// characters, not the open database's; empty (after a message) when refused.
+std::string NewDatabaseName(const std::string& chosen) {
+    std::string name = TrimBlanks(chosen);
+    if (name.empty()) return {};
+    if (name.size() < 4 || LowerCaseText(name.substr(name.size() - 4)) != ".sdb") name += ".sdb";
+    if (!IsSafeName(name) || name.size() > static_cast<std::size_t>(kSourceDBNameLen)) {
+        MsgBox("\"" + name + "\" is not a plain database name of at most 50 characters.", MbExclamation, AppTitle);
+        return {};
+    }
+    if (LowerCaseText(name) == LowerCaseText(TrimBlanks(SourceDBFileName))) {
+        MsgBox(GetDictText(1930), MbCritical, AppTitle);
+        return {};
+    }
+    return name;
+}
+
+// Item 8: the database copied into a new file, which stays open.
+Outcome SaveAsNew() {
+    if (SourceDBKind == 0) return Outcome::Continue;
+    const std::string folder = SourceDBFolder();
+    std::string oldPath = SafeJoin(folder, TrimBlanks(SourceDBFileName));
+    OpenFileRequest request;
+    request.Title = GetDictText(1929);
+    request.Filter = "Story-source databases|*.sdb";
+    request.InitDir = folder;
+    request.MustExist = false;
+    std::optional<std::string> picked = Hooks.ShowOpen ? Hooks.ShowOpen(request) : std::nullopt;
+    if (!picked || picked->empty()) return Outcome::Continue;  // cancelled: the tail redraws
+    std::string chosen = *picked;
+    const std::size_t cut = chosen.find_last_of("\\/");
+    if (cut != std::string::npos) chosen = chosen.substr(cut + 1);
+    const std::string name = NewDatabaseName(chosen);
+    if (name.empty()) {
+        ShowSourceDBRecord();
+        return Outcome::End;
+    }
+    std::string newPath = SafeJoin(folder, name);
+    if (FileExists(newPath) &&
+        MsgBox("The database \"" + name + "\" exists. Replace it?", MbYesNo | MbQuestion, AppTitle) != AnsYes) {
+        ShowSourceDBRecord();
+        return Outcome::End;
+    }
+    CloseSourceDBFile();
+    const bool large = !OnOwnIdeaDBScreen() || SourceDBRecordCount >= 250;
+    if (large) {
+        UserChoice = 8;
+        EditRecordText();
+    }
+    if (TrimBlanks(SecondaryItems[1].Caption1.str()).empty()) {
+        UserChoice = 8;
+        EditRecordText();
+    }
+    if (large) {
+        UserChoice = SourceDBKind;
+        EditDBDescription();
+        SourceDBAuthor = TrimBlanks(SecondaryItems[1].Caption1.str());
+        SetSourceDBDescription(TrimBlanks(SecondaryLayout.BlockText.str()));
+    } else {
+        SourceDBAuthor.clear();
+        SetSourceDBDescription({});
+    }
+    const std::string oldName = SourceDBFileName;
+    if (SaveSourceDBAsNew(newPath, oldPath)) SourceDBFileName = name;
+    else SourceDBFileName = oldName;
+    LoadSourceDBList();
+    ShowSourceDBRecord();
+    return Outcome::End;
+}
+
+// Item 9: the record shown becomes the template record 1, without its title and storyline.
+Outcome MakeTemplate() {
+    if (!OnOwnIdeaDBScreen() || !SourceDBRecordShown()) return Outcome::End;
+    const SourceRec shown = CurSource;
+    SourceRec t = CurSource;
+    t.Title = "_" + TrimBlanks(GetDictText(44)) + " " + DictMark380 + " " + "New Idea";
+    t.Storyline = "Storyline";
+    ReplaceSourceDBBytes([&](std::string& bytes) {
+        std::memcpy(bytes.data(), RecordBytes(t), kSourceRecLen);
+    });
+    CurSource = shown;
+    ShowSourceDBRecord();
+    return Outcome::End;
+}
+
+// Item 27: a copy of the template appended as a new idea and chosen in the list.
+Outcome AddRecord() {
+    if (SourceDBKind != kOwnIdeaKind || SourceDBRecordCount >= kOwnIdeaMaxRecords) return Outcome::Continue;
+    CurSource = SourceRec{};
+    if (SourceDBRecordCount >= 1) GetRecord(SourceDBFileNo, 1, CurSource);
+    for (int i = 1; i <= 2; ++i)
+        if (CurSource.StoryNumbers[i] < 501) CurSource.StoryNumbers[i] = 501;
+    const int n = SourceDBRecordCount + 1;
+    CurSource.SourceIdx = static_cast<std::int16_t>(n);
+    CurSource.GameDbIndex = static_cast<std::int16_t>(n);
+    CurSource.KindDbIndex = static_cast<std::int16_t>(n);
+    CurSource.Available = true;
+    CurSource.Title = "Untitled My Own Idea Project";
+    CurSource.Storyline = "Storyline";
+    CurSource.Kind = kOwnIdeaKind;
+    const SourceRec added = CurSource;
+    if (!ReplaceSourceDBBytes([&](std::string& bytes) {
+            bytes.append(reinterpret_cast<const char*>(RecordBytes(added)), kSourceRecLen);
+        }))
+        return Outcome::Continue;
+    ListCode = static_cast<std::int16_t>(n);
+    if (n >= 2) {
+        const int row = AddListItem(SrcList, SourceDBListRowText(added, n), n);
+        SrcList.ListIndex = row;
+        Hooks.ClickSourceListRow(row, n);
+    }
+    return Outcome::Continue;
+}
+
+// Item 29: the page written, then the database closed.
+Outcome ExportAndClose() {
+    if (SourceDBKind == 0) return Outcome::Continue;
+    ExportSourceDBToHTML();
+    if (SourceDBFileNo > 0) CloseSourceDBFile();
+    SourceDBKind = 0;
+    SourceDBFileName.clear();
+    ClearRecordList();
+    return Outcome::Continue;
+}
+
+// Items 51 and 52: a player text picked in setForm; only a number a click handed back counts.
+bool PickPlayerText(int element) {
+    UserChoice = 1;
+    Run(Hooks.HideAssistantWindow);
+    if (ShowSettingPicker) ShowSettingPicker();
+    const int chosen = UserChoice;
+    UserChoice = 0;
+    if (chosen < 501 || chosen > 1501) return false;
+    CurSource.StoryNumbers[element] = static_cast<std::int16_t>(chosen);
+    return true;
 }
 
 // Item 31: back to the main menu.
@@ -96,6 +271,16 @@ Outcome DatabaseCommand() {
     switch (CurItem) {
         case 1:
             return OpenDatabase();
+        case 3:
+            return EditDescription();
+        case 8:
+            return SaveAsNew();
+        case 9:
+            return MakeTemplate();
+        case 27:
+            return AddRecord();
+        case 29:
+            return ExportAndClose();
         case 13:
             SourceDBView = 1;
             return Outcome::Continue;
@@ -122,6 +307,12 @@ bool AttributeCommand() {
         case 33:
             s.SourceRef = s.SourceRef == -1 ? 0 : -1;
             return true;
+        case 35: return EditSourceDBTitle();
+        case 36:
+            UserChoice = 9;
+            EditRecordText();
+            return true;
+        case 37: return EditSourceDBStoryline();
         case 39: OpenPopUp(1); return false;
         case 40:
         case 41:
@@ -136,6 +327,8 @@ bool AttributeCommand() {
         case 47: OpenPopUp(8); return false;
         case 48: OpenPopUp(9); return false;
         case 49: OpenPopUp(10); return false;
+        case 51: return PickPlayerText(1);
+        case 52: return PickPlayerText(2);
         case 64:
             if (star < 0) return false;
             SourceDBAllStars = static_cast<std::uint8_t>(star);
@@ -206,6 +399,7 @@ bool RoleCommand() {
         case 10: Switch(s.RoleDesc12[r]); return true;
         case 11: Switch(s.RoleDesc13[r]); return true;
         case 12: OpenPopUp(63); return false;
+        case 13: return EditSourceDBRoleName(r);
         default:
             return false;
     }

@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/text_codec.h"
 #include "records/hall_of_fame.h"
 #include "ui/screen_items.h"
 
@@ -40,7 +41,7 @@ struct Report {
     std::string sep;   // the separator line
     std::string mark;  // the caption mark
     std::string playerLine;  // the player line of the hall-of-fame section
-    void Line(const std::string& text) { out << text << "\r\n"; }
+    void Line(const std::string& text) { out << Cp1252ToUtf8(text) << "\r\n"; }  // the page is UTF-8
     void Help(int n) { Line(GetHelpText(n)); }
     void Help(int n, const char* tail) { Line(GetHelpText(n) + tail); }
     void Sep() { Line(sep); }
@@ -270,6 +271,7 @@ std::string EscapeHtml(const std::string& text) {
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             case '"': out += "&quot;"; break;
+            case '\'': out += "&#39;"; break;
             default: out += c;
         }
     }

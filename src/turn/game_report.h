@@ -16,7 +16,7 @@ std::string GameReportFileName(int studio);
 // reported in a message and nothing is written; returns false then.
 bool WriteGameReport();
 
-// HTML with "&", "<", ">" and '"' written as entities.
+// HTML with "&", "<", ">", '"' and "'" written as entities.
 std::string EscapeHtml(const std::string& text);
 
 }  // namespace velmora

@@ -64,8 +64,9 @@ TEST_F(SourceDBTest, RowTextsAndTheRememberedRecord) {
 
     WriteDataFile("SourceMyOwnIdeaDB/Ideas.sdb",
                   Bytes({OwnIdea(1, "Template"), OwnIdea(2, "Zebra"), OwnIdea(3, "apple"), OwnIdea(4, "Mango")}));
-    SourceDBSelectRec = 4;
     Open(kOwnIdeaDBScreen, "Ideas.sdb", 0);
+    SourceDBSelectRec = 4;  // as the title command leaves it
+    LoadSourceDBList();
     EXPECT_EQ(SrcList.Items, (std::vector<std::string>{"apple (#0003)", "Mango (#0004)", "Zebra (#0002)"}));
     EXPECT_EQ(SrcList.ListIndex, 1);
     EXPECT_EQ(ListCode, 4);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/screen_state.h"
@@ -57,6 +58,11 @@ inline std::string Bytes(const std::vector<SourceRec>& records) {
     return bytes;
 }
 
+inline std::string PadTo(std::string text, std::size_t width) {
+    text.resize(width, ' ');
+    return text;
+}
+
 inline std::string ReadData(const std::string& relative) {
     return ReadNativeFile(DataDir() / relative);
 }
@@ -76,6 +82,7 @@ class SourceDBTest : public ::testing::Test {
             SecondaryItems[1].ScratchNo = static_cast<std::int16_t>(handKind);
             SecondaryItems[1].ValueText = handName;
             SecondaryLayout.BlockText = handDescription;
+            ChooserLeftThroughUse = true;
         };
         Hooks.BuildPopUpPanel = [this] { popUps.push_back(PopUpKind); };
     }

@@ -10,6 +10,7 @@
 #include "core/screen_state.h"
 #include "editors/database_chooser.h"
 #include "editors/source_db_commands.h"
+#include "editors/source_db_files.h"
 #include "editors/source_db_screen.h"
 #include "editors/source_db_state.h"
 #include "platform/random.h"
@@ -39,6 +40,7 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
         SecondaryItems[1].Caption1 = "Velmora Story Desk";
         SecondaryItems[1].ScratchNo = static_cast<std::int16_t>(kind);
         SecondaryItems[1].ValueText = name;
+        ChooserLeftThroughUse = true;
     };
     Hooks.BuildPopUpPanel = [] {};
 
@@ -83,9 +85,10 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
     EXPECT_EQ(CurScreen, kOwnIdeaDBScreen);
     name = "Ideas.sdb";
     kind = 0;
-    SourceDBSelectRec = 1234;
     CurItem = 1;
     SourceDBEditorClick();
+    SourceDBSelectRec = 1234;
+    LoadSourceDBList();
     EXPECT_EQ(ItemText(ScreenItems[34].ValueText), "1,234");
     EXPECT_EQ(ItemText(ScreenItems[47].ValueText), "A lighthouse");
     EXPECT_EQ(ItemText(ScreenItems[78].ValueText), "Animation");
