@@ -167,6 +167,8 @@ TEST_F(WindowInput, ListClicksHandTheRowToTheirScreens) {
     Hooks.ClearProjectPanelUp = [&] { ++panelDown; };
     Hooks.DrawProductionDealScreen = [&] { ++deal; };
     Hooks.SetListCode = [&](int code) { listCode = code; };
+    int reloaded = 0;
+    WindowHost.ReloadSourceDBRecord = [&] { ++reloaded; };
 
     ScreenLayout.ClicksBlocked = -1;
     CurScreen = 5;
@@ -180,6 +182,7 @@ TEST_F(WindowInput, ListClicksHandTheRowToTheirScreens) {
     ClickSourceList(3, 812);
     EXPECT_EQ(listCode, 812);
     EXPECT_EQ(ActionCode, 3);
+    EXPECT_EQ(reloaded, 1);
 
     CurScreen = 3;
     CurPage = 5;
