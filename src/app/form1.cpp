@@ -33,6 +33,7 @@
 #include "credits/end_credits_designer.h"
 #include "credits/opening_credits_window.h"
 #include "events/flix_window.h"
+#include "events/speech_box_window.h"
 #include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -294,6 +295,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     speech->pressed = [] { ASpeechMouseDown(); };  // run guarded by the label
     speech->hide();
     speechLabel_ = speech;
+    speechControls_ = new SpeechControls(mb_[0]);
     srcList_ = new SourceListWidget(gameBack_);
     talList_ = new TalentListWidget(gameBack_);
     changeList_ = new ChangeListWidget(gameBack_);
@@ -358,6 +360,7 @@ Form1::~Form1() {
     RemoveMinimumBidWindow();
     RemoveFlixWindow();
     ResetScreenSizeEntry();
+    delete speechControls_;
     Hooks.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
     Hooks.UnloadMainWindow = nullptr;
@@ -495,7 +498,10 @@ void Form1::SyncInputBoxes() {
         speech->move(10, 10);
         speech->adjustSize();
     }
-    if (speech->isVisible() != aSpeechVisible[0]) speech->setVisible(aSpeechVisible[0]);
+    // While the ceremony's speech box is up, its own labels show the speech.
+    const bool linkShown = aSpeechVisible[0] && !aTextVisible;
+    if (speech->isVisible() != linkShown) speech->setVisible(linkShown);
+    speechControls_->Sync();
 }
 
 void Form1::ShowLabel(QLabel* widget, const WindowLabel& label) {

@@ -21,6 +21,7 @@ class SourceListWidget;
 class TalentListWidget;
 class ChangeListWidget;
 class WriterChooserWidget;
+class SpeechControls;
 struct WindowLabel;
 
 class Form1 : public QWidget {
@@ -70,6 +71,7 @@ class Form1 : public QWidget {
     std::array<QLabel*, 4> windowLabels_{};   // date, money, the two window buttons
     std::array<QLineEdit*, 2> forceBoxes_{};  // forceText(0) width, forceText(1) height
     QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
+    SpeechControls* speechControls_ = nullptr;  // aText and aSpeech(0), (1) of the ceremony
     SourceListWidget* srcList_ = nullptr;     // SrcList
     TalentListWidget* talList_ = nullptr;     // TalList
     ChangeListWidget* changeList_ = nullptr;  // qvChangeList

@@ -14,6 +14,7 @@
 #include "credits/end_credits_layout.h"
 #include "credits/end_credits_player.h"
 #include "credits/opening_credits.h"
+#include "events/award_screens.h"
 #include "platform/picture_box.h"
 #include "production/project_defaults.h"
 #include "records/film_vault_file.h"
@@ -65,6 +66,7 @@ void InstallDefaultHooks() {
     FillGameOverSlots(Hooks);
     FillReportsSlots(Hooks);
     FillVaultSlots(Hooks);
+    FillAwardSlots(Hooks);
     WindowHost.OpenVaultFilmBreakdown = [] { OpenVaultFilmBreakdown(ChooserIndex); };
     // The end-credits designer's lists and the studio logo of the roll.
     WindowHost.BuildCreditsDesigner = BuildCreditsDesigner;

@@ -17,6 +17,8 @@
 #include "editors/list_code.h"
 #include "editors/source_db_screen.h"
 #include "editors/source_db_state.h"
+#include "events/award_ceremony.h"
+#include "events/award_screens.h"
 #include "events/news_file.h"
 #include "finance/art_gallery.h"
 #include "finance/finance_hooks.h"
@@ -100,6 +102,8 @@ void ResetAllState() {
     ResetNewsState();
     ResetTalentTables();
     ResetAwardConState();
+    ResetAwardScreensState();
+    ResetAwardCeremonyState();
     ResetDealSourceBuyState();
     ResetRivalDealsState();
     ResetRivalTurnState();

@@ -12,6 +12,7 @@
 #include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "editors/source_db_files.h"
+#include "events/award_screens.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
@@ -56,8 +57,7 @@ WindowInputServices Defaults() {
     WindowInputServices s;
     for (auto* f :
          {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu, &s.OpenVaultFilmBreakdown,
-          &s.BuildCreditsDesigner,
-          &s.LoadCreditsDesignPicture, &s.DrawAwardConsideration})
+          &s.BuildCreditsDesigner, &s.LoadCreditsDesignPicture})
         *f = [] {};
     s.SetProjectPanelUp = [] { ProjectPanelUp = -1; };
     s.ReloadSourceDBRecord = ReloadSourceDBRecord;
@@ -71,13 +71,6 @@ WindowInputServices Defaults() {
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};
     s.ScreenFontName = [](int) { return std::string(); };
-    s.ReadVaultFilm = [](int n, ProjectRec& into) {
-        OpenFilmVaultFile();
-        const bool read = velmora::ReadVaultFilm(n);
-        if (read) into = OtherProject;
-        CloseFilmVaultFile();
-        return read;
-    };
     return s;
 }
 
@@ -305,13 +298,7 @@ void SourceLabelUp(int label, int x, int y) {
 void ClickChangeList(int row, const std::string& text, long long itemData) {
     if (row < 0) return;
     if (CurScreen == 100) {
-        static ProjectRec film;
-        const int n = static_cast<int>(itemData);
-        if (!WindowHost.ReadVaultFilm(n, film)) return;
-        CurProject = film;
-        UserChoice = row + 1;
-        ScratchCyC = Money(n);
-        WindowHost.DrawAwardConsideration();
+        ChooseConsideredFilm(row, itemData);
         return;
     }
     std::string name = text;

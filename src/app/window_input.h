@@ -51,10 +51,6 @@ struct WindowInputServices {
     std::function<void()> BuildCreditsDesigner;
     std::function<void()> LoadCreditsDesignPicture;
     std::function<void()> BuildTalentPoolList;
-    // The award consideration's film n of the vault, read into `into`; false when the vault
-    // does not hold it (nothing is read).
-    std::function<bool(int n, ProjectRec& into)> ReadVaultFilm;
-    std::function<void()> DrawAwardConsideration;
     std::function<void()> ShowAgendaItem;
 };
 extern WindowInputServices WindowHost;

@@ -12,7 +12,9 @@ void MakePortraitFileName(std::string& name) {
     // A separator adds "_" unless the stem ends in one already, so an underscore of the
     // name itself also takes in the separators after it.
     for (const char c : lower) {
-        if (c == ' ' || c == '.' || c == ',') {
+        // A separator of paths or a control character never reaches the file name either.
+        const bool control = static_cast<unsigned char>(c) < 32 || c == 127;
+        if (c == ' ' || c == '.' || c == ',' || c == '/' || c == '\\' || control) {
             if (out.empty() || out.back() != '_') out += '_';
         } else {
             out += c;

@@ -50,6 +50,7 @@ TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {
     forceText[0].Visible = true;
     form.SyncLabels();
     auto boxes = form.findChildren<QLineEdit*>();
+    boxes.removeIf([](QLineEdit* b) { return b->objectName() == "aText"; });  // the speech box
     ASSERT_EQ(boxes.size(), 2);
     // The width box is the one shown (shown boxes are raised, so the order of children moves).
     QLineEdit* width = boxes[0]->isVisibleTo(&form) ? boxes[0] : boxes[1];

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_input.h"
+#include "events/award_screens.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -200,7 +201,8 @@ TEST_F(WindowInput, ListClicksHandTheRowToTheirScreens) {
 }
 
 // Fault: a film the vault does not hold left the previous film in the buffer, and the award
-// consideration copied that film into the current project.
+// consideration copied the vault film into the current project, which the player's own
+// project then lost.
 TEST_F(WindowInput, TheAwardConsiderationTakesOnlyAFilmTheVaultHolds) {
     test::MakeWorkingFolder();
     for (const char* title : {"Kept", "Chosen"}) {
@@ -208,21 +210,20 @@ TEST_F(WindowInput, TheAwardConsiderationTakesOnlyAFilmTheVaultHolds) {
         CurProject.Title = title;
         AddFilmToVault();
     }
-    int redraws = 0;
-    WindowHost.DrawAwardConsideration = [&] { ++redraws; };
+    CurProject.Title = "Current";
+    Hooks.GameBack = nullptr;  // the page's rows are measured against the whole screen
     CurScreen = 100;
     ClickChangeList(1, "", 2);
-    EXPECT_EQ(CurProject.Title.trimmed(), "Chosen");
-    EXPECT_EQ(UserChoice, 2);
-    EXPECT_EQ(ScratchCyC, Money(2));
-    EXPECT_EQ(VaultFileNo, 0);
-
-    CurProject.Title = "Current";
-    test::ExpectMessage(AnsOk);
-    ClickChangeList(2, "", 3);
+    EXPECT_EQ(ConsideredFilm.Title.trimmed(), "Chosen");
     EXPECT_EQ(CurProject.Title.trimmed(), "Current");
     EXPECT_EQ(UserChoice, 2);
-    EXPECT_EQ(redraws, 1);
+    EXPECT_EQ(VaultFileNo, 0);
+
+    test::ExpectMessage(AnsOk);
+    ClickChangeList(2, "", 3);
+    EXPECT_EQ(ConsideredFilm.Title.trimmed(), "Chosen");
+    EXPECT_EQ(CurProject.Title.trimmed(), "Current");
+    EXPECT_EQ(UserChoice, 2);
     EXPECT_EQ(VaultFileNo, 0);
 }
 

@@ -1,0 +1,316 @@
+// The award ceremony's pages driven by item clicks: which categories are shown and in what
+// order, the sounds, the acceptance speech, the end codes that release the turn engine's
+// wait, and a sound that never ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "core/screen_state.h"
+#include "events/award_ceremony.h"
+#include "events/award_fixture.h"
+#include "events/award_screens.h"
+#include "events/news_file.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/sound.h"
+#include "platform/audio.h"
+#include "support/silent_wav.h"
+#include "turn/agenda.h"
+#include "turn/turn_phases.h"
+#include "turn/turn_steps.h"
+#include "ui/player_style.h"
+#include "ui/player_wait.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+// Category c gets five nominees of studios 1-5, place `winner` winning (0: no winner).
+void Category(int c, int winner) {
+    for (int p = 1; p <= 5; ++p) {
+        CurAward.NomCredit(c, p) = "Nominee " + std::to_string(c) + "." + std::to_string(p);
+        CurAward.NomTitle(c, p) = "Film " + std::to_string(p);
+        CurAward.NomStudio(c, p) = p;
+        CurAward.NomStudioName(c, p) = "Studio " + std::to_string(p);
+        CurAward.NomGenre(c, p) = 3;
+        CurAward.NomFilmNo(c, p) = 1;
+    }
+    CurAward.Winner[c] = winner;
+}
+
+class Ceremony : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::StartAwardYear(3);
+        CurGame.GameMonth[1] = 3;
+        CurGame.GameMonth[2] = 27;  // months played
+        CurGame.NumStudios = 5;
+        CurGame.HumanFlags[1] = Flag::True;
+        CurPlayer = 1;
+        for (const char* s : {"award2.wav", "award3.wav", "award4.wav"})
+            test::WriteDataFile(std::string("MstFiles/") + s, test::SilentWav(20));
+        test::WriteDataFile(test::kAwardPath, std::string(101LL * kAwardRecLen, '\0'));
+        const auto shipped = std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData" /
+                             "PicOther" / "awards500.jpg";
+        std::filesystem::create_directories(test::DataDir() / "PicOther");
+        std::filesystem::copy_file(shipped, test::DataDir() / "PicOther" / "awards500.jpg");
+        CurGame.AwardsPicFile = "awards500.jpg";
+        test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
+                            std::string(2400LL * kTalentRecLen, '\0'));
+        OpenTalentFile();
+    }
+
+    // Stores the award record of the year and starts the ceremony as the month step does.
+    void Start() {
+        WriteAwardDB(2);
+        ClearAwardRec();
+        std::int16_t year = 2;
+        ReadAwardDB(year);
+        UserChoice = 0;
+        StartAwardCeremony();
+    }
+
+    void Click(int item) {
+        CurItem = static_cast<std::int16_t>(item);
+        AwardCeremonyClick();
+    }
+
+    // Clicks the reveal button until the ceremony ends; the categories shown, in order.
+    std::vector<int> RunThrough() {
+        std::vector<int> shown;
+        for (int guard = 0; guard < 40 && UserChoice == 0; ++guard) {
+            if (WinnerShown == 0) shown.push_back(NomCategory);
+            Click(kCeremonyReveal);
+        }
+        return shown;
+    }
+
+    static std::vector<std::string> SoundsOpened() {
+        std::vector<std::string> files;
+        for (const std::string& c : MediaCommandLog())
+            if (c.rfind("Open", 0) == 0) files.push_back(c.substr(c.rfind('\\') + 1));
+        return files;
+    }
+};
+
+TEST_F(Ceremony, TheIntroPageOffersThreeButtonsAndTheHelpOnlyToSeveralPlayers) {
+    Category(4, 2);
+    Start();
+    EXPECT_EQ(CurScreen, 112);
+    EXPECT_EQ(NoCeremony, 0);
+    EXPECT_EQ(CategoriesLeft, 8);
+    EXPECT_EQ(ItemText(ScreenItems[25].Caption1), "Start Ceremony / Sound Off");
+    EXPECT_EQ(ItemText(ScreenItems[27].Caption1), "Start The Ceremony / Sound On");
+    EXPECT_EQ(ItemText(ScreenItems[29].Caption1), "Skip The Ceremony");
+    for (const int k : {25, 27, 29}) EXPECT_EQ(ScreenItems[k].Sprite1Type, 23);
+    EXPECT_EQ(ScreenItems[16].IsShown, 0);
+    EXPECT_EQ(ItemText(ScreenLayout.BlockText), "");
+    // The year's news item, found by the trade paper through its sub-type.
+    ASSERT_EQ(NewsRecordCount(NewsFile::Headlines), 1);
+    ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, 1));
+    EXPECT_EQ(CurNews.NewsType, 85);
+    EXPECT_EQ(CurNews.SubType, 2);
+    EXPECT_EQ(CurNews.Prominence, 7);
+
+    test::OpenTestGameDict({{1269, "No help text."}});
+    CurGame.HumanFlags[3] = Flag::True;
+    Start();
+    EXPECT_NE(ItemText(ScreenLayout.BlockText), "");
+    EXPECT_EQ(ScreenLayout.BlockFormat, 17);
+}
+
+TEST_F(Ceremony, OnlyCategoriesWithAWinnerAreShownFromEightDownToOne) {
+    // winners in, categories shown
+    struct Case {
+        std::vector<int> winners;
+        std::vector<int> shown;
+    };
+    const Case cases[] = {
+        {{4, 1}, {4, 1}},
+        {{1, 2, 3, 4, 5, 6, 7, 8}, {8, 7, 6, 5, 4, 3, 2, 1}},
+        {{8}, {8}},
+    };
+    for (const Case& c : cases) {
+        ClearAwardRec();
+        for (const int k : c.winners) Category(k, 3);
+        Start();
+        Click(kCeremonySoundOff);
+        EXPECT_EQ(SoundOn, 0);
+        EXPECT_EQ(UserChoice, 0);
+        EXPECT_EQ(RunThrough(), c.shown);
+        EXPECT_EQ(UserChoice, kCeremonyEnded);
+    }
+    EXPECT_TRUE(SoundsOpened().empty());
+}
+
+TEST_F(Ceremony, ANomineesPageThenItsWinnerPage) {
+    Category(2, 4);
+    CurAward.NomCredit(2, 1) = "(0)";
+    CurAward.NomStudioName(2, 1) = "0";
+    CurAward.NomTalentId(2, 3) = 7;
+    Start();
+    Click(kCeremonySoundOff);
+    EXPECT_EQ(NomCategory, 2);
+    // Nominees: three lines a place, the reveal button, no winner column yet.
+    EXPECT_EQ(ItemText(ScreenItems[1].Caption1), "");  // "(0)" shows blank
+    EXPECT_EQ(ItemText(ScreenItems[3].Caption1), "");  // studio "0" shows blank
+    EXPECT_EQ(ItemText(ScreenItems[4].Caption1), "Nominee 2.2");
+    EXPECT_EQ(ItemText(ScreenItems[6].Caption1), "Studio 2");
+    EXPECT_EQ(ItemText(ScreenItems[16].Caption1).substr(0, 8), "And the ");
+    EXPECT_EQ(ScreenLayout.ColumnCount, 6);
+    EXPECT_EQ(ScreenLayout.DrawOver, -1);
+    EXPECT_EQ(ScreenLayout.ColAnnounce[3], -1);  // only place 3 has a talent to picture
+    EXPECT_EQ(ScreenLayout.ColAnnounce[2], 0);
+    EXPECT_EQ(PopUpKind, 2);
+    EXPECT_EQ(EventFlag, 0);
+
+    Click(kCeremonyReveal);
+    EXPECT_EQ(WinnerShown, -1);
+    EXPECT_EQ(ItemText(ScreenItems[16].Caption1), "Continue");
+    EXPECT_EQ(ItemText(ScreenItems[17].Caption1), "Nominee 2.4");
+    EXPECT_EQ(ItemText(ScreenItems[19].Caption1), "Studio 4");
+    EXPECT_EQ(ScreenItems[17].Caption1Colour, BrightTextColor());
+    EXPECT_EQ(ScreenLayout.ColumnCount, 7);
+    EXPECT_EQ(ScreenLayout.DrawOver, 0);
+    EXPECT_EQ(EventFlag, -1);
+    EXPECT_FALSE(aTextVisible);  // no speech outside Best Movie
+
+    Click(kCeremonyReveal);
+    EXPECT_EQ(UserChoice, kCeremonyEnded);
+    // The winner page's flag stays for the month step, which skips its death check on it.
+    EXPECT_EQ(EventFlag, -1);
+}
+
+TEST_F(Ceremony, WinnerSoundsByWhoWonAndTheFanfareWithSoundOn) {
+    Category(3, 1);  // studio 1, played by a person
+    Category(5, 2);  // studio 2, run by the computer
+    Start();
+    Click(kCeremonySoundOn);
+    EXPECT_EQ(SoundOn, -1);
+    EXPECT_EQ(NomCategory, 5);
+    Click(kCeremonyReveal);
+    Click(kCeremonyReveal);
+    EXPECT_EQ(NomCategory, 3);
+    Click(kCeremonyReveal);
+    Click(kCeremonyReveal);
+    EXPECT_EQ(UserChoice, kCeremonyEnded);
+    const std::vector<std::string> expected = {"award4.wav", "award2.wav", "award3.wav"};
+    EXPECT_EQ(SoundsOpened(), expected);
+}
+
+TEST_F(Ceremony, TheSpeechIsOfferedOnAPersonsBestMovieWinAndSavedWhenTyped) {
+    // typed, saved, applause
+    struct Case {
+        const char* typed;
+        const char* saved;
+        bool applause;
+    };
+    const std::string longSpeech(1200, 'x');
+    const Case cases[] = {{"", "", false}, {"  Thank you & all!  ", "Thank you & all!", true},
+                          {longSpeech.c_str(), nullptr, true}};
+    for (const Case& c : cases) {
+        ClearAwardRec();
+        Category(1, 1);
+        Start();
+        Click(kCeremonySoundOn);
+        Click(kCeremonyReveal);
+        ASSERT_TRUE(aTextVisible);
+        EXPECT_TRUE(aSpeechVisible[0]);
+        EXPECT_EQ(SpeechBox.Left, 10);
+        SpeechTyped(c.typed);
+        EXPECT_EQ(aSpeechCaption[0], aTextText);
+        ResetMediaControl();
+        Click(kCeremonyReveal);
+        EXPECT_EQ(UserChoice, kCeremonyEnded);
+        EXPECT_FALSE(aTextVisible);
+        const std::string stored = test::AwardOnDisk(2).AcceptanceSpeech.trimmed();
+        EXPECT_EQ(stored, c.saved ? std::string(c.saved) : std::string(1000, 'x'));
+        EXPECT_EQ(SoundsOpened().size(), c.applause ? 1u : 0u);
+    }
+}
+
+TEST_F(Ceremony, NoSpeechForAComputerStudiosBestMovie) {
+    Category(1, 2);
+    Start();
+    Click(kCeremonySoundOff);
+    Click(kCeremonyReveal);
+    EXPECT_FALSE(aTextVisible);
+}
+
+TEST_F(Ceremony, SkippingEndsAtOnce) {
+    Category(6, 1);
+    Start();
+    Click(kCeremonySkip);
+    EXPECT_EQ(UserChoice, kCeremonyEnded);
+    EXPECT_EQ(NomCategory, 0);
+}
+
+TEST_F(Ceremony, AMissingAwardsPictureIsReportedOnceAndTheCeremonyGoesOn) {
+    CurGame.AwardsPicFile = "gone.jpg";
+    Category(3, 1);
+    test::ExpectMessage(AnsOk);
+    Start();
+    EXPECT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(CurScreen, 112);
+    Click(kCeremonySoundOff);
+    EXPECT_EQ(RunThrough(), std::vector<int>{3});
+    EXPECT_EQ(UserChoice, kCeremonyEnded);
+}
+
+TEST_F(Ceremony, AYearWithoutWinnersHasNoCeremony) {
+    Category(2, 0);
+    Start();
+    EXPECT_EQ(UserChoice, kCeremonyNoWinners);
+    EXPECT_EQ(NoCeremony, -1);
+    EXPECT_EQ(NewsRecordCount(NewsFile::Headlines), 1);  // the news item all the same
+    ASSERT_GE(AgendaCount, 1);
+    EXPECT_EQ(Agenda[AgendaCount].Kind, 286);
+    UserChoice = 0;
+    Click(kCeremonySoundOff);  // clicks do nothing now
+    EXPECT_EQ(UserChoice, 0);
+}
+
+TEST_F(Ceremony, APageWithNoCategoryLeftReleasesTheWait) {
+    Category(4, 1);
+    Start();
+    NomCategory = 0;
+    DrawCeremonyPage();
+    EXPECT_EQ(UserChoice, kCeremonyNothingLeft);
+}
+
+TEST_F(Ceremony, ASoundThatNeverEndsStillLetsTheCeremonyFinish) {
+    // The player-answer wait is scripted to answer nothing, as a device that never reports
+    // the end; every sound wait gives up and the ceremony goes on.
+    SetPlayerWaitScript([](std::string_view) {});
+    Category(1, 1);
+    Start();
+    Click(kCeremonySoundOn);
+    EXPECT_EQ(NomCategory, 1);
+    Click(kCeremonyReveal);
+    SpeechTyped("Thanks");
+    Click(kCeremonyReveal);
+    EXPECT_EQ(UserChoice, kCeremonyEnded);
+    EXPECT_EQ(std::count(PlayerWaitsAsked.begin(), PlayerWaitsAsked.end(), "award sound"), 2);
+}
+
+TEST_F(Ceremony, EachEndCodeReleasesTheMonthStepsWait) {
+    for (const int code : {kCeremonyNoWinners, kCeremonyNothingLeft, kCeremonyEnded}) {
+        TurnPhases.StartAwardCeremony = [code] { UserChoice = code; };
+        AwardCeremony();
+        EXPECT_EQ(UserChoice, 0);
+        EXPECT_EQ(CurGame.MenuBarReady.get(), -1);
+        EXPECT_EQ(CurGame.ScreenReady.get(), -1);
+    }
+    TurnPhases.StartAwardCeremony = [] {};
+    PlayerWaitsAsked.clear();
+    SetPlayerWaitScript([](std::string_view) { UserChoice = kCeremonyEnded; });
+    AwardCeremony();
+    EXPECT_EQ(PlayerWaitsAsked, std::vector<std::string>{"award ceremony"});
+}
+
+}  // namespace
+}  // namespace velmora
