@@ -302,7 +302,8 @@ void StartAwardCeremony() try {
     L.Sprite1X[1] = L.Cap1Right[1];
     L.Sprite1End[1] = I16(L.Cap1Right[1] + labelWidth);
     L.BlockLeft = 1;
-    L.BlockTop = I16(27 * LineHeight);
+    // The help text starts below the last button (row 29), so the two never overlap.
+    L.BlockTop = I16(30 * LineHeight);
     L.BlockRight = ScrWidth;
     L.BlockBottom = I16(OfWidth(500.0 / 768));
     L.BlockFormat = kFormatCentredWrapped;
