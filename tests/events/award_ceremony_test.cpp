@@ -249,16 +249,21 @@ TEST_F(Ceremony, SkippingEndsAtOnce) {
     EXPECT_EQ(NomCategory, 0);
 }
 
-TEST_F(Ceremony, AMissingAwardsPictureIsReportedOnceAndTheCeremonyGoesOn) {
-    CurGame.AwardsPicFile = "gone.jpg";
+TEST_F(Ceremony, AMissingOrUnsafeAwardsPictureIsReportedOnceAndTheCeremonyGoesOn) {
     Category(3, 1);
-    test::ExpectMessage(AnsOk);
-    Start();
-    EXPECT_EQ(test::ShownMessages().size(), 1u);
-    EXPECT_EQ(CurScreen, 112);
-    Click(kCeremonySoundOff);
-    EXPECT_EQ(RunThrough(), std::vector<int>{3});
-    EXPECT_EQ(UserChoice, kCeremonyEnded);
+    std::size_t shown = 0;
+    // A name that would lead out of PicOther is refused like a missing file.
+    for (const char* name : {"gone.jpg", "..\\MstFiles\\award2.wav", "../PicOther/awards500.jpg"}) {
+        SCOPED_TRACE(name);
+        CurGame.AwardsPicFile = name;
+        test::ExpectMessage(AnsOk);
+        Start();
+        EXPECT_EQ(test::ShownMessages().size(), ++shown);
+        EXPECT_EQ(CurScreen, 112);
+        Click(kCeremonySoundOff);
+        EXPECT_EQ(RunThrough(), std::vector<int>{3});
+        EXPECT_EQ(UserChoice, kCeremonyEnded);
+    }
 }
 
 TEST_F(Ceremony, AYearWithoutWinnersHasNoCeremony) {
