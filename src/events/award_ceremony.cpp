@@ -494,6 +494,7 @@ void DrawCeremonyPage() {
     if (WinnerShown == -1 && w != 0) {
         if (c >= AwardBestDirector && c <= AwardBestSupportingActress) {
             const int keptId = CurTalentId;
+            const TalentRec keptTalent = CurTalent;
             WorkText = CurAward.NomCredit(c, w).trimmed();
             CurTalent = TalentRec();
             const int id = CurAward.NomTalentId(c, w);
@@ -503,6 +504,7 @@ void DrawCeremonyPage() {
             }
             ShowNomineePicture(3, w, CurAward.NomCredit(c, w).trimmed());
             CurTalentId = keptId;
+            CurTalent = keptTalent;
             if (PictureBox* box = Panel(0)) box->Refresh();
         }
         DrawWrappedText(1, 20, ScrWidth, 80, kFormatCentredWrapped, TrimBlanks(AmtFontName), 1, 1,

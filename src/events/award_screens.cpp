@@ -316,6 +316,7 @@ void AwardConsiderationClick() {
 void DrawAwardNominations() {
     if (CurGame.YearReleaseCounts[2] == 0) return;
     const int keptTalent = CurTalentId;
+    const TalentRec keptRecord = CurTalent;
     CurScreen = kNominationsScreen;
     LoadDimmedOffice();
     ResetScreenItems();
@@ -416,6 +417,7 @@ void DrawAwardNominations() {
         }
     }
     CurTalentId = keptTalent;
+    CurTalent = keptRecord;
 }
 
 void AwardNominationsClick() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/screen_state.h"
@@ -22,6 +23,7 @@
 #include "turn/agenda.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
+#include "ui/click_router.h"
 #include "ui/player_style.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
@@ -300,6 +302,24 @@ TEST_F(Ceremony, ASoundThatNeverEndsStillLetsTheCeremonyFinish) {
     Click(kCeremonyReveal);
     EXPECT_EQ(UserChoice, kCeremonyEnded);
     EXPECT_EQ(std::count(PlayerWaitsAsked.begin(), PlayerWaitsAsked.end(), "award sound"), 2);
+}
+
+TEST_F(Ceremony, ClicksAndTheNomineePicturesReachTheCeremonyThroughTheHookTable) {
+    Category(3, 2);
+    CurAward.NomTalentId(3, 2) = 7;
+    Start();
+    CurItem = kCeremonySoundOff;
+    RouteScreenClick();
+    EXPECT_EQ(NomCategory, 3);
+    // The screen engine shows place 2's portrait: the nominee's talent is read for it, and
+    // the talent the game had in hand is put back afterwards.
+    CurTalentId = 5;
+    CurTalent.LastName = "Kept";
+    PopUpKind = 3;
+    Hooks.ShowCeremonyNominee(2);
+    EXPECT_EQ(CurTalentId, 5);
+    EXPECT_EQ(CurTalent.LastName.trimmed(), "Kept");
+    EXPECT_EQ(WorkText, "");
 }
 
 TEST_F(Ceremony, EachEndCodeReleasesTheMonthStepsWait) {
