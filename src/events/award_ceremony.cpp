@@ -89,6 +89,10 @@ void ClearPanel() {
     }
 }
 
+// True while a ceremony sound is waited for: the window's events run meanwhile, and a click
+// on the page must not start another step inside the one that waits.
+bool gSoundWait = false;
+
 // The length of a wav file in milliseconds from its header; 0 when it cannot be read.
 int WavLengthMs(const std::string& gamePath) {
     std::ifstream in(ResolvePath(gamePath), std::ios::binary);
@@ -127,6 +131,7 @@ int WavLengthMs(const std::string& gamePath) {
 // length and a margin, so a sound device that never reports the end cannot hold the
 // ceremony (and the turn waiting on it) for ever.
 void PlayAndWait(const char* file) {
+    gSoundWait = true;
     SoundFile = DataPath + "\\MstFiles\\" + file;
     MusicFlag = 0;
     PlaySoundFile();
@@ -139,6 +144,7 @@ void PlayAndWait(const char* file) {
                               std::chrono::steady_clock::now() >= deadline;
                    },
                    {}});
+    gSoundWait = false;
 }
 
 void PlaySound(const char* file) {
@@ -320,7 +326,7 @@ void StartAwardCeremony() try {
 }
 
 void AwardCeremonyClick() {
-    if (NoCeremony == -1) return;
+    if (NoCeremony == -1 || gSoundWait) return;
     bool speechSaved = false;
     if (aTextVisible) {
         std::string speech = TrimBlanks(aTextText);
@@ -536,6 +542,7 @@ void ResetAwardCeremonyState() {
     FinalReveal = 0;
     NoCeremony = 0;
     SpeechBox = SpeechBoxPlace();
+    gSoundWait = false;
 }
 
 }  // namespace velmora

@@ -291,11 +291,17 @@ TEST_F(Ceremony, APageWithNoCategoryLeftReleasesTheWait) {
 
 TEST_F(Ceremony, ASoundThatNeverEndsStillLetsTheCeremonyFinish) {
     // The player-answer wait is scripted to answer nothing, as a device that never reports
-    // the end; every sound wait gives up and the ceremony goes on.
-    SetPlayerWaitScript([](std::string_view) {});
+    // the end; every sound wait gives up and the ceremony goes on. A click that comes while
+    // the sound is waited for does not start another step inside the waiting one.
+    SetPlayerWaitScript([](std::string_view name) {
+        if (name != "award sound") return;
+        CurItem = kCeremonySkip;
+        AwardCeremonyClick();
+    });
     Category(1, 1);
     Start();
     Click(kCeremonySoundOn);
+    EXPECT_EQ(UserChoice, 0);
     EXPECT_EQ(NomCategory, 1);
     Click(kCeremonyReveal);
     SpeechTyped("Thanks");
