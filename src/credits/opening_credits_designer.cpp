@@ -1,10 +1,14 @@
 // The opening-credits designer's rules.
 #include "credits/opening_credits_designer.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "credits/credit_backgrounds.h"
 #include "credits/credit_design.h"
+#include "credits/credit_element_page.h"
+#include "credits/credit_image_page.h"
 #include "credits/credit_layout.h"
 #include "credits/end_credits_player.h"
 #include "credits/opening_credits.h"
@@ -24,12 +28,15 @@ std::function<void()> ShowOpeningCreditsDesigner;
 
 namespace {
 
-bool Confirmed(const char* question) {
-    return MsgBox(question, MbYesNo | MbDefaultButton2, AppTitle) == AnsYes;
-}
-
 Colour ColourOf(std::int32_t c) {
     return static_cast<Colour>(c);
+}
+
+// The Background Image page's dim colour box.
+void SetDimColourBox(Colour c) {
+    OpeningCreditsImagePage.DimColourBox = c;
+    if (OpeningCreditsPages.ShowDimColour) OpeningCreditsPages.ShowDimColour(c);
+    RefreshDesignerPages();
 }
 
 }  // namespace
@@ -57,6 +64,14 @@ void OpenOpeningCreditsDesigner() {
     if (ShowOpeningCreditsDesigner) ShowOpeningCreditsDesigner();
 }
 
+bool DesignerConfirms(const char* question) {
+    return MsgBox(question, MbYesNo | MbDefaultButton2, AppTitle) == AnsYes;
+}
+
+void RefreshDesignerPages() {
+    if (OpeningCreditsPages.RefreshPages) OpeningCreditsPages.RefreshPages();
+}
+
 void RedrawDesignerPreview() {
     if (!OpeningCreditsPages.Preview) return;
     DesignerRedraw = -1;
@@ -69,8 +84,11 @@ void SetDimOpacityBar(int value) {
     DimOpacityBar = static_cast<std::int16_t>(value);
     const bool shown = OpeningCreditsPages.WindowVisible && OpeningCreditsPages.WindowVisible();
     const int t = CurCreditType;
-    if (shown && t >= 1 && t <= kCreditTypes)
-        CreditsDesign.DimOpacity[t] = static_cast<std::uint8_t>(-value);
+    if (!shown) return;
+    const int v = std::min(std::abs(value), 255);
+    OpeningCreditsImagePage.DimValueLabel = std::to_string(v);
+    if (t >= 1 && t <= kCreditTypes) CreditsDesign.DimOpacity[t] = v;
+    RefreshDesignerPages();
 }
 
 void SelectCreditType() {
@@ -90,14 +108,17 @@ void SelectCreditType() {
     if (h.ShowTextHeading) h.ShowTextHeading(heading);
     const std::int32_t dim = d.DimColor[t];
     if (dim < 1) {
-        if (h.ShowDimColour) h.ShowDimColour(RGB(0, 0, 0));
+        SetDimColourBox(RGB(0, 0, 0));
         SetDimOpacityBar(-100);
     } else {
-        if (h.ShowDimColour) h.ShowDimColour(ColourOf(dim));
+        SetDimColourBox(ColourOf(dim));
         SetDimOpacityBar(-static_cast<int>(d.DimOpacity[t]));
     }
-    if (h.ShowTiming)
-        h.ShowTiming(d.DelayDisplay.get() == -1, d.FadeIn.get() == -1, d.FadeInSpeed, d.FadeInStep);
+    SetDelayDisplay(d.DelayDisplay.get() == -1);
+    SetFadeIn(d.FadeIn.get() == -1);
+    SetFadeInSpeedBar(-static_cast<int>(d.FadeInSpeed));
+    SetFadeInStepBar(-static_cast<int>(d.FadeInStep));
+    ShowTypeImageInList();
     if (h.ShowLine)
         for (int r = 1; r <= kTextElements; ++r)
             h.ShowLine(r, CreditFieldText(CreditsElements.ElementText(t, r)));
@@ -110,6 +131,7 @@ void ShowDesignerPage(int page) {
     DesignerRedraw = SkipFadeIn = SkipFadeOut = -1;
     if (OpeningCreditsPages.ShowPage) OpeningCreditsPages.ShowPage(page);
     if (OpeningCreditsPages.ShowColourChart) OpeningCreditsPages.ShowColourChart(page == 0);
+    ShowTypeImageInList();
     if (page == 0) {
         SkipFadeIn = SkipFadeOut = DesignerRedraw = 0;
         CreditsPlaying = 0;
@@ -126,7 +148,7 @@ void PickDesignerColour(Colour colour) {
     }
     OpeningCreditsPageHost& h = OpeningCreditsPages;
     const int t = CurCreditType;
-    if (CurDesignerPage == 0 && h.ShowDimColour) h.ShowDimColour(colour);
+    if (CurDesignerPage == 0) SetDimColourBox(colour);
     if (CurDesignerPage == 2 && t >= 1 && t <= kCreditTypes) {
         CreditsRec& d = CreditsDesign;
         const auto c = static_cast<std::int32_t>(colour);
@@ -148,20 +170,20 @@ void SaveDesign() {
 }
 
 void FinishDesign() {
-    if (!Confirmed("Are you sure you're done?")) return;
+    if (!DesignerConfirms("Are you sure you're done?")) return;
     WriteOpeningCredits();
     if (OpeningCreditsPages.Close) OpeningCreditsPages.Close();
 }
 
 void RevertToSavedDesign() {
-    if (!Confirmed("Are you sure you want to return to your saved values?")) return;
+    if (!DesignerConfirms("Are you sure you want to return to your saved values?")) return;
     AllocOpeningCreditsRecs();
     ReadOpeningCredits();
     RedrawDesignerPreview();
 }
 
 void ResetAllCreditTypes() {
-    if (!Confirmed("Are you sure you want to reset ALL of the Opening Credit values to their "
+    if (!DesignerConfirms("Are you sure you want to reset ALL of the Opening Credit values to their "
                    "default values?"))
         return;
     // The defaults a project gets entering pre-production; the keys stay, so a later Save
@@ -187,6 +209,8 @@ void ResetOpeningCreditsDesignerState() {
     DimOpacityBar = 0;
     OpeningCreditsPages = OpeningCreditsPageHost{};
     ShowOpeningCreditsDesigner = nullptr;
+    ResetCreditImagePageState();
+    ResetCreditElementPageState();
 }
 
 }  // namespace velmora

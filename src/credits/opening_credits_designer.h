@@ -32,14 +32,13 @@ struct OpeningCreditsPageHost {
     // Places page i under the window and shows it, hiding the others; the tabs coloured.
     std::function<void(int page)> ShowPage;
     std::function<void(Colour colour)> ShowDimColour;  // the Background Image page's dim box
-    // The Background Image page's timing controls: delay and fade-in boxes, speed, step.
-    std::function<void(bool delay, bool fadeIn, int speed, int step)> ShowTiming;
     std::function<void(const std::string& heading)> ShowTextHeading;
     std::function<void(int line, const std::string& text)> ShowLine;  // and clears its tick
     std::function<bool(int line)> LineTicked;
     std::function<void()> PaintColourStrip;
     std::function<void(int kind, Colour colour)> ShowTextColour;  // picFontColor(kind)
     std::function<void()> Close;                                  // the window and its pages
+    std::function<void()> RefreshPages;  // the pages show their state again
 };
 extern OpeningCreditsPageHost OpeningCreditsPages;
 
@@ -55,6 +54,10 @@ void OpenOpeningCreditsDesigner();
 
 // Redraws the preview as a still picture.
 void RedrawDesignerPreview();
+// A designer question (Yes/No, No the default, AppTitle): true only for Yes.
+bool DesignerConfirms(const char* question);
+// The pages show their state again (after a rule changed it).
+void RefreshDesignerPages();
 // Sets the dim opacity bar; a change while the window is shown stores its size as the current
 // type's DimOpacity.
 void SetDimOpacityBar(int value);

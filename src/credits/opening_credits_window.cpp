@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <QUrl>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -22,10 +23,12 @@
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"
 #include "credits/opening_credits_designer.h"
+#include "credits/opening_credits_pages_window.h"
 #include "credits/opening_credits_playback.h"
 #include "credits/opening_credits_renderer.h"
 #include "gfx/picture_box_widget.h"
 #include "platform/paths.h"
+#include "platform/system.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -38,6 +41,7 @@ constexpr int kPreviewWidth = 571;
 constexpr int kPreviewHeight = 315;
 constexpr int kChartWidth = 175;
 constexpr int kChartHeight = 185;
+constexpr int kPageHeight = 375;
 const QColor kWindowGrey(192, 192, 192);
 const char* const kTabs[4] = {"Background Image", "Background Element(s)", "Text Elements",
                               "Default/Saved Elements"};
@@ -135,8 +139,15 @@ class CreditsDialog : public QDialog {
         return b;
     }
     void Wire();
+    // Page i (0-3) shown under the window, made on first use; the others hidden.
+    void ShowPageWindow(int page);
+    void RefreshPages() {
+        for (CreditsDesignerPage* p : pages_)
+            if (p) p->Refresh();
+    }
 
     bool closeAfterRun_ = false;
+    std::array<CreditsDesignerPage*, 4> pages_{};
     QPushButton* done_ = nullptr;
     QPushButton* save_ = nullptr;
     QPushButton* revert_ = nullptr;
@@ -240,6 +251,23 @@ CreditsDialog::CreditsDialog(QWidget* owner)
     Wire();
 }
 
+void CreditsDialog::ShowPageWindow(int page) {
+    auto& slot = pages_[static_cast<std::size_t>(page)];
+    if (!slot) {
+        if (page == 0) slot = MakeCreditImagePage(this);
+        if (page == 1) slot = MakeCreditElementPage(this);
+    }
+    for (int i = 0; i < 4; ++i) {
+        CreditsDesignerPage* p = pages_[static_cast<std::size_t>(i)];
+        if (!p || i == page) continue;
+        p->hide();
+    }
+    if (!slot) return;
+    slot->move(geometry().left(), geometry().top() + height());
+    slot->Refresh();
+    slot->show();
+}
+
 void CreditsDialog::Wire() {
     OpeningCreditsPages.Preview = []() -> PictureBox& { return Preview(); };
     OpeningCreditsPages.WindowVisible = [this] { return isVisible(); };
@@ -255,7 +283,9 @@ void CreditsDialog::Wire() {
                 QString("QRadioButton { color: %1; background-color: rgb(50, 50, 50); "
                         "font-weight: bold; }")
                     .arg(i == page ? "rgb(128, 128, 128)" : "white"));
+        ShowPageWindow(page);
     };
+    OpeningCreditsPages.RefreshPages = [this] { RefreshPages(); };
     OpeningCreditsPages.Close = [this] { CloseWhenFree(); };
 
     OpeningCreditsHost.GuidelinesChecked = [this] { return guides_->isChecked(); };
@@ -286,6 +316,8 @@ void CreditsDialog::Wire() {
     OpeningCreditsRun.SetEditingEnabled = [this](bool on) {
         strip_->setEnabled(on);
         chart_->setEnabled(on);
+        for (CreditsDesignerPage* p : pages_)
+            if (p) p->SetFrameEnabled(on);
     };
     OpeningCreditsRun.SelectCreditType = [] { SelectCreditType(); };
 
@@ -322,8 +354,10 @@ void CreditsDialog::Wire() {
 
 QDialog* MakeOpeningCreditsWindow(QWidget* owner) {
     auto* dialog = new CreditsDialog(owner);
-    // The pair stays on a 768-pixel screen.
-    if (owner) dialog->move(owner->geometry().left(), owner->geometry().top());
+    // The window and its page under it stay on the screen: the pair moves up as far as needed.
+    const int left = owner ? owner->geometry().left() : 0;
+    const int top = owner ? owner->geometry().top() : 0;
+    dialog->move(left, std::min(top, MonitorSize().height - kHeight - kPageHeight));
     return dialog;
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/picture_box.h"
 
 namespace velmora::test {
 
@@ -82,6 +85,17 @@ class CreditsGame : public ::testing::Test {
         CurProject.RoleTalentName[r] = name;
     }
 };
+
+// A picture of one colour with an optional magenta square in its middle, saved as a .bmp
+// under the data folder.
+inline void WritePicture(const std::string& relative, int w, int h, Colour c, bool hole = false) {
+    PictureBox box("fixture", w, h);
+    box.SetAutoRedraw(true);
+    box.FilledBox(0, 0, w - 1, h - 1, c);
+    if (hole) box.FilledBox(w / 2 - 2, h / 2 - 2, w / 2 + 2, h / 2 + 2, KeyMagenta);
+    std::filesystem::create_directories((DataDir() / relative).parent_path());
+    ASSERT_TRUE(box.SaveImageBmp(DataPath + "\\" + relative));
+}
 
 // Line e of credit type t of the design in memory, without its trailing blanks.
 inline std::string Line(int t, int e) {

@@ -12,6 +12,7 @@
 #include "credits/opening_credits.h"
 #include "credits/opening_credits_renderer.h"
 #include "gfx/main_window_values.h"
+#include "credits/credits_fixture.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
@@ -19,16 +20,6 @@
 
 namespace velmora::test {
 namespace {
-
-// A picture of one colour with an optional magenta square in its middle, saved as a .bmp.
-void WritePicture(const std::string& relative, int w, int h, Colour c, bool hole = false) {
-    PictureBox box("fixture", w, h);
-    box.SetAutoRedraw(true);
-    box.FilledBox(0, 0, w - 1, h - 1, c);
-    if (hole) box.FilledBox(w / 2 - 2, h / 2 - 2, w / 2 + 2, h / 2 + 2, KeyMagenta);
-    std::filesystem::create_directories((DataDir() / relative).parent_path());
-    ASSERT_TRUE(box.SaveImageBmp(DataPath + "\\" + relative));
-}
 
 class Renderer : public ::testing::Test {
   protected:

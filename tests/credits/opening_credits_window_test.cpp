@@ -3,9 +3,11 @@
 // (build/renders/opening_credits_designer.png, opening_credits_fade.png).
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <filesystem>
@@ -106,6 +108,59 @@ TEST_F(DesignerWindow, RendersATypeAndAFrameMidFade) {
         AlphaBlend(&target, 0, 0, CreditsPreviewWidth, CreditsPreviewHeight, &ncDraw, 0, 0,
                    CreditsPreviewWidth, CreditsPreviewHeight, ConstantAlphaBlend(a));
     EXPECT_TRUE(target.SaveShownPng(RenderPath("opening_credits_fade.png")));
+}
+
+TEST_F(DesignerWindow, PagesUnderTheWindowAndTheirRenders) {
+    const auto image = std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
+    std::filesystem::copy(image / "PicCreditsBG", test::DataDir() / "PicCreditsBG",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    window.reset();
+    window.reset(MakeOpeningCreditsWindow(nullptr));
+    EXPECT_EQ(window->y(), 768 - 404 - 375) << "the pair moves up to stay on the screen";
+    CreditsImages.BackgroundName[14] = "curtain.jpg";
+    CreditsDesign.DimColor[14] = static_cast<std::int32_t>(RGB(40, 0, 80));
+    CreditsDesign.DimOpacity[14] = 90;
+    CreditsDesign.PictureName(14, 1) = "star.bmp";
+    CreditsDesign.PictureX(14, 1) = 40;
+    CreditsDesign.PictureY(14, 1) = 30;
+    window->show();
+    Child<QListWidget>("cList")->setCurrentRow(13);
+    SelectCreditType();
+
+    Child<QRadioButton>("daType0")->click();
+    auto* imagePage = Child<QWidget>("fCredits1");
+    ASSERT_NE(imagePage, nullptr);
+    EXPECT_TRUE(imagePage->isVisible());
+    EXPECT_EQ(imagePage->geometry().top(), window->geometry().top() + 404);
+    EXPECT_EQ(imagePage->size(), QSize(1024, 375));
+    auto* pictures = imagePage->findChild<QListWidget*>("bgImages");
+    ASSERT_NE(pictures->currentItem(), nullptr) << "the type's picture is chosen in the list";
+    EXPECT_EQ(pictures->currentItem()->text(), "curtain.jpg");
+    auto* fanfare = imagePage->findChild<QCheckBox*>("ncFanfare");
+    fanfare->click();
+    EXPECT_EQ(PlayFanfare, -1) << "the fanfare switch reaches the run";
+    EXPECT_TRUE(imagePage->grab().save(
+        QString::fromStdString(RenderPath("opening_credits_image_page.png"))));
+
+    // A run switches the pages' frames off, and back on at its end.
+    OpeningCreditsRun.SetEditingEnabled(false);
+    EXPECT_FALSE(imagePage->findChild<QWidget*>("frmImages")->isEnabled());
+    OpeningCreditsRun.SetEditingEnabled(true);
+
+    Child<QRadioButton>("daType1")->click();
+    auto* elementPage = Child<QWidget>("fCredits2");
+    ASSERT_NE(elementPage, nullptr);
+    EXPECT_TRUE(elementPage->isVisible());
+    EXPECT_FALSE(imagePage->isVisible()) << "one page at a time";
+    elementPage->findChild<QRadioButton*>("optElement0")->click();
+    EXPECT_EQ(CurCreditElement, 1);
+    elementPage->findChild<QPushButton*>("cmdEcenterH")->click();
+    EXPECT_NE(CreditsDesign.PictureX(14, 1), 40) << "centred";
+    EXPECT_TRUE(elementPage->grab().save(
+        QString::fromStdString(RenderPath("opening_credits_element_page.png"))));
+    EXPECT_TRUE(
+        window->grab().save(QString::fromStdString(RenderPath("opening_credits_with_page.png"))));
 }
 
 }  // namespace
