@@ -7,9 +7,12 @@
 
 #include "credits/credit_backgrounds.h"
 #include "credits/credit_design.h"
+#include "credits/credit_element_files.h"
 #include "credits/credit_element_page.h"
+#include "credits/credit_font_grabber.h"
 #include "credits/credit_image_page.h"
 #include "credits/credit_layout.h"
+#include "credits/credit_text_page.h"
 #include "credits/end_credits_player.h"
 #include "credits/opening_credits.h"
 #include "credits/opening_credits_renderer.h"
@@ -105,6 +108,7 @@ void SelectCreditType() {
         if (r > 1) heading += "\r\n";
         heading += CreditFieldText(CreditsElements.ElementText(t, r));
     }
+    OpeningCreditsTextPage.Heading = heading;
     if (h.ShowTextHeading) h.ShowTextHeading(heading);
     const std::int32_t dim = d.DimColor[t];
     if (dim < 1) {
@@ -119,6 +123,7 @@ void SelectCreditType() {
     SetFadeInSpeedBar(-static_cast<int>(d.FadeInSpeed));
     SetFadeInStepBar(-static_cast<int>(d.FadeInStep));
     ShowTypeImageInList();
+    ShowTypeTextRows();
     if (h.ShowLine)
         for (int r = 1; r <= kTextElements; ++r)
             h.ShowLine(r, CreditFieldText(CreditsElements.ElementText(t, r)));
@@ -131,6 +136,8 @@ void ShowDesignerPage(int page) {
     DesignerRedraw = SkipFadeIn = SkipFadeOut = -1;
     if (OpeningCreditsPages.ShowPage) OpeningCreditsPages.ShowPage(page);
     if (OpeningCreditsPages.ShowColourChart) OpeningCreditsPages.ShowColourChart(page == 0);
+    if (page == 2) OpeningCreditsTextPage.DeleteEnabled = false;
+    RefreshDesignerPages();
     ShowTypeImageInList();
     if (page == 0) {
         SkipFadeIn = SkipFadeOut = DesignerRedraw = 0;
@@ -153,16 +160,22 @@ void PickDesignerColour(Colour colour) {
         CreditsRec& d = CreditsDesign;
         const auto c = static_cast<std::int32_t>(colour);
         for (int r = 1; r <= kTextElements; ++r) {
-            if (!h.LineTicked || !h.LineTicked(r)) continue;
+            const bool ticked = h.LineTicked
+                                    ? h.LineTicked(r)
+                                    : OpeningCreditsTextPage.Ticked[static_cast<std::size_t>(r)];
+            if (!ticked) continue;
             if (TextColorKind == 0) d.FontColor(t, r) = c;
             if (TextColorKind == 1) d.HighlightColor(t, r) = c;
             if (TextColorKind == 2) d.ShadowColor(t, r) = c;
         }
         if (h.PaintColourStrip) h.PaintColourStrip();
         if (h.ShowColourChart) h.ShowColourChart(false);
+        if (TextColorKind >= 0 && TextColorKind <= 2)
+            OpeningCreditsTextPage.Swatches[static_cast<std::size_t>(TextColorKind)] = colour;
         if (h.ShowTextColour) h.ShowTextColour(TextColorKind, colour);
     }
     RedrawDesignerPreview();
+    RefreshDesignerPages();
 }
 
 void SaveDesign() {
@@ -183,8 +196,9 @@ void RevertToSavedDesign() {
 }
 
 void ResetAllCreditTypes() {
-    if (!DesignerConfirms("Are you sure you want to reset ALL of the Opening Credit values to their "
-                   "default values?"))
+    if (!DesignerConfirms(
+            "Are you sure you want to reset ALL of the Opening Credit values to their "
+            "default values?"))
         return;
     // The defaults a project gets entering pre-production; the keys stay, so a later Save
     // overwrites the project's own records.
@@ -211,6 +225,9 @@ void ResetOpeningCreditsDesignerState() {
     ShowOpeningCreditsDesigner = nullptr;
     ResetCreditImagePageState();
     ResetCreditElementPageState();
+    ResetCreditTextPageState();
+    ResetFontGrabberState();
+    ResetElementFilePageState();
 }
 
 }  // namespace velmora

@@ -31,21 +31,25 @@ namespace {
 constexpr int kPageWidth = 1024;
 constexpr int kPageHeight = 375;
 
-QString ToQt(const std::string& cp1252) {
+}  // namespace
+
+QString PageText(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
-QFont PageFont(bool bold = false) {
+std::string PageTextFromQt(const QString& text) {
+    return Utf8ToCp1252(text.toStdString());
+}
+
+QFont PageFont(bool bold, double size) {
     FontSpec spec;
     spec.name = "Verdana";
-    spec.size = 9.75;
+    spec.size = size;
     spec.bold = bold;
     return MakeFont(spec);
 }
 
-// A frame with its caption in white bold on the page's grey, the caption kept readable by a
-// dark band behind it.
-QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QRect place) {
+QGroupBox* PageFrame(QWidget* parent, const char* name, const char* caption, QRect place) {
     auto* frame = new QGroupBox(caption, parent);
     frame->setObjectName(name);
     frame->setGeometry(place);
@@ -57,6 +61,23 @@ QGroupBox* Frame(QWidget* parent, const char* name, const char* caption, QRect p
             .arg(name));
     return frame;
 }
+
+void PreparePage(QWidget* page, QWidget* owner, const char* name) {
+    page->setObjectName(name);
+    page->setFixedSize(kPageWidth, kPageHeight);
+    page->setFont(PageFont());
+    // The page takes the designer window's background colour.
+    QPalette p = page->palette();
+    if (owner) p.setColor(QPalette::Window, owner->palette().color(QPalette::Window));
+    page->setPalette(p);
+    page->setAutoFillBackground(true);
+}
+
+std::function<void()> Guarded(const char* title, std::function<void()> act) {
+    return [title, act] { RunGuardedEntry(title, act); };
+}
+
+namespace {
 
 QPushButton* Button(QWidget* parent, const char* name, const char* text, QRect place) {
     auto* b = new QPushButton(text, parent);
@@ -95,7 +116,7 @@ QScrollBar* Bar(QWidget* parent, const char* name, int most, QRect place) {
 
 void FillList(QListWidget* list, const std::vector<std::string>& names) {
     list->clear();
-    for (const std::string& name : names) list->addItem(ToQt(name));
+    for (const std::string& name : names) list->addItem(PageText(name));
 }
 
 void ShowRow(QListWidget* list, int row) {
@@ -107,21 +128,6 @@ void ShowRow(QListWidget* list, int row) {
     }
 }
 
-std::function<void()> Guarded(const char* title, std::function<void()> act) {
-    return [title, act] { RunGuardedEntry(title, act); };
-}
-
-void PreparePage(QWidget* page, QWidget* owner, const char* name) {
-    page->setObjectName(name);
-    page->setFixedSize(kPageWidth, kPageHeight);
-    page->setFont(PageFont());
-    // The page takes the designer window's background colour.
-    QPalette p = page->palette();
-    if (owner) p.setColor(QPalette::Window, owner->palette().color(QPalette::Window));
-    page->setPalette(p);
-    page->setAutoFillBackground(true);
-}
-
 // Page 0: the current type's background picture and dim, and the design's timing.
 class ImagePage : public CreditsDesignerPage {
   public:
@@ -129,7 +135,7 @@ class ImagePage : public CreditsDesignerPage {
         : CreditsDesignerPage(owner, Qt::Tool | Qt::FramelessWindowHint) {
         PreparePage(this, owner, "fCredits1");
         InitCreditImagePage();
-        frame_ = Frame(this, "frmImages", "Background Images", QRect(4, 2, 1016, 368));
+        frame_ = PageFrame(this, "frmImages", "Background Images", QRect(4, 2, 1016, 368));
 
         list_ = new QListWidget(frame_);
         list_->setObjectName("bgImages");
@@ -139,7 +145,7 @@ class ImagePage : public CreditsDesignerPage {
         clearAll_ =
             Button(frame_, "cmdClearAllImages", "Clear All Images", QRect(146, 320, 134, 28));
 
-        auto* dim = Frame(frame_, "frmDim", "Image Dimming", QRect(292, 18, 300, 216));
+        auto* dim = PageFrame(frame_, "frmDim", "Image Dimming", QRect(292, 18, 300, 216));
         auto* undim = Button(dim, "cmdDoNotDim", "Do Not Dim", QRect(10, 24, 280, 26));
         auto* undimAll =
             Button(dim, "cmdDoNotDimAll", "Do Not Dim ALL Images", QRect(10, 54, 280, 26));
@@ -155,17 +161,18 @@ class ImagePage : public CreditsDesignerPage {
         auto* dimOne = Button(dim, "cmdDim", "Dim Image", QRect(10, 180, 130, 26));
         auto* dimAll = Button(dim, "cmdDimAllImages", "Dim ALL Images", QRect(146, 180, 144, 26));
 
-        auto* attach = Frame(frame_, "frmAttach", "Image Attachment", QRect(292, 240, 300, 122));
+        auto* attach =
+            PageFrame(frame_, "frmAttach", "Image Attachment", QRect(292, 240, 300, 122));
         Label(attach, "Label4", "Attach This Image To:", QRect(10, 24, 280, 20));
         attachTo_ = new QComboBox(attach);
         attachTo_->setObjectName("cmbAttachImageTo");
         attachTo_->setGeometry(10, 46, 280, 26);
-        for (int t = 1; t <= kCreditTypes; ++t) attachTo_->addItem(ToQt(CreditTypeName(t)), t);
+        for (int t = 1; t <= kCreditTypes; ++t) attachTo_->addItem(PageText(CreditTypeName(t)), t);
         attachTo_->setCurrentIndex(-1);
         auto* attachAll =
             Button(attach, "cmdAttach", "Attach  To All Credit Types", QRect(10, 82, 280, 28));
 
-        auto* timing = Frame(frame_, "frmTiming", "Timing", QRect(604, 18, 402, 344));
+        auto* timing = PageFrame(frame_, "frmTiming", "Timing", QRect(604, 18, 402, 344));
         delay_ = Check(timing, "Check3", "Delay Image Display", QRect(12, 26, 190, 22));
         delayBar_ = Bar(timing, "delayVS", 32767, QRect(16, 52, 18, 80));
         delayLabel_ = Label(timing, "Label10", "Delay Speed", QRect(42, 82, 170, 20));
@@ -229,7 +236,7 @@ class ImagePage : public CreditsDesignerPage {
         p.setColor(QPalette::Window,
                    QColor(RedOf(s.DimColourBox), GreenOf(s.DimColourBox), BlueOf(s.DimColourBox)));
         dimColour_->setPalette(p);
-        dimValue_->setText(ToQt(s.DimValueLabel));
+        dimValue_->setText(PageText(s.DimValueLabel));
         const auto set = [](QScrollBar* bar, int v) {
             const QSignalBlocker quiet(bar);
             bar->setValue(v);
@@ -243,11 +250,11 @@ class ImagePage : public CreditsDesignerPage {
         delay_->setChecked(s.DelayChecked);
         fadeIn_->setChecked(s.FadeInChecked);
         fadeOut_->setChecked(s.FadeOutChecked);
-        delayLabel_->setText(ToQt(s.DelayLabel));
-        fadeInSpeedLabel_->setText(ToQt(s.FadeInSpeedLabel));
-        fadeInStepLabel_->setText(ToQt(s.FadeInStepLabel));
-        fadeOutSpeedLabel_->setText(ToQt(s.FadeOutSpeedLabel));
-        fadeOutStepLabel_->setText(ToQt(s.FadeOutStepLabel));
+        delayLabel_->setText(PageText(s.DelayLabel));
+        fadeInSpeedLabel_->setText(PageText(s.FadeInSpeedLabel));
+        fadeInStepLabel_->setText(PageText(s.FadeInStepLabel));
+        fadeOutSpeedLabel_->setText(PageText(s.FadeOutSpeedLabel));
+        fadeOutStepLabel_->setText(PageText(s.FadeOutStepLabel));
         refreshing_ = false;
     }
     void SetFrameEnabled(bool enabled) override { frame_->setEnabled(enabled); }
@@ -297,13 +304,14 @@ class ElementPage : public CreditsDesignerPage {
         : CreditsDesignerPage(owner, Qt::Tool | Qt::FramelessWindowHint) {
         PreparePage(this, owner, "fCredits2");
         InitCreditElementPage();
-        frame_ = Frame(this, "frmElements", "Background Elements", QRect(4, 2, 1016, 368));
+        frame_ = PageFrame(this, "frmElements", "Background Elements", QRect(4, 2, 1016, 368));
 
         list_ = new QListWidget(frame_);
         list_->setObjectName("elList");
         list_->setGeometry(10, 24, 270, 334);
 
-        auto* slotFrame = Frame(frame_, "frmLocalElements", "Elements", QRect(292, 18, 200, 230));
+        auto* slotFrame =
+            PageFrame(frame_, "frmLocalElements", "Elements", QRect(292, 18, 200, 230));
         for (int i = 0; i < kPictureElements; ++i) {
             auto* option = new QRadioButton(QString("Element %1").arg(i + 1), slotFrame);
             option->setObjectName(QString("optElement%1").arg(i));
@@ -314,7 +322,7 @@ class ElementPage : public CreditsDesignerPage {
                     [i] { RunGuardedEntry("Element Slot", [i] { ChooseElementSlot(i + 1); }); });
         }
 
-        auto* position = Frame(frame_, "frmPosition", "Position", QRect(504, 18, 300, 230));
+        auto* position = PageFrame(frame_, "frmPosition", "Position", QRect(504, 18, 300, 230));
         auto* centreV =
             Button(position, "cmdEcenterV", "Center Vertically", QRect(10, 26, 280, 26));
         auto* centreH =
@@ -336,7 +344,7 @@ class ElementPage : public CreditsDesignerPage {
         position_ = Label(position, "elementXYLabel", "X =", QRect(190, 166, 106, 20));
 
         auto* attach =
-            Frame(frame_, "frmElementAttach", "Attach Elements", QRect(292, 256, 712, 104));
+            PageFrame(frame_, "frmElementAttach", "Attach Elements", QRect(292, 256, 712, 104));
         auto* attachAll =
             Button(attach, "cmdAttachElementToAll", "Attach These Elements To ALL Credit Types",
                    QRect(10, 26, 692, 26));
@@ -374,7 +382,7 @@ class ElementPage : public CreditsDesignerPage {
         if (list_->count() != static_cast<int>(s.Pictures.size())) FillList(list_, s.Pictures);
         ShowRow(list_, s.Selected);
         onePixel_->setChecked(s.OnePixelChecked);
-        position_->setText(ToQt(s.PositionLabel));
+        position_->setText(PageText(s.PositionLabel));
         if (s.ChosenSlot >= 1 && s.ChosenSlot <= kPictureElements)
             slots_[static_cast<std::size_t>(s.ChosenSlot - 1)]->setChecked(true);
         refreshing_ = false;

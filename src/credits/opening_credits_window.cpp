@@ -21,6 +21,7 @@
 
 #include "core/error_trace.h"
 #include "credits/credit_layout.h"
+#include "credits/credit_text_page.h"
 #include "credits/opening_credits.h"
 #include "credits/opening_credits_designer.h"
 #include "credits/opening_credits_pages_window.h"
@@ -98,6 +99,7 @@ class CreditsDialog : public QDialog {
         OpeningCreditsHost = OpeningCreditsWindowHost{};
         OpeningCreditsRun = OpeningCreditsRunHost{};
         OpeningCreditsPages = OpeningCreditsPageHost{};
+        ShowFontGrabber = nullptr;
     }
     // Done or closing while a run plays: the run is stopped first, and the window closes when
     // it has ended (it draws into this window's preview until then).
@@ -256,6 +258,8 @@ void CreditsDialog::ShowPageWindow(int page) {
     if (!slot) {
         if (page == 0) slot = MakeCreditImagePage(this);
         if (page == 1) slot = MakeCreditElementPage(this);
+        if (page == 2) slot = MakeCreditTextPage(this);
+        if (page == 3) slot = MakeCreditFilesPage(this);
     }
     for (int i = 0; i < 4; ++i) {
         CreditsDesignerPage* p = pages_[static_cast<std::size_t>(i)];
@@ -286,6 +290,11 @@ void CreditsDialog::Wire() {
         ShowPageWindow(page);
     };
     OpeningCreditsPages.RefreshPages = [this] { RefreshPages(); };
+    // The grabber shows modally over this window, and closes with it.
+    ShowFontGrabber = [this] {
+        std::unique_ptr<QDialog> grabber(MakeFontGrabberWindow(this));
+        grabber->exec();
+    };
     OpeningCreditsPages.Close = [this] { CloseWhenFree(); };
 
     OpeningCreditsHost.GuidelinesChecked = [this] { return guides_->isChecked(); };

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,10 +15,13 @@
 #include <memory>
 
 #include "credits/credit_design.h"
+#include "credits/credit_font_grabber.h"
 #include "credits/credit_layout.h"
+#include "credits/credit_text_page.h"
 #include "credits/credits_fixture.h"
 #include "credits/opening_credits.h"
 #include "credits/opening_credits_designer.h"
+#include "credits/opening_credits_pages_window.h"
 #include "credits/opening_credits_playback.h"
 #include "credits/opening_credits_renderer.h"
 #include "credits/opening_credits_window.h"
@@ -161,6 +165,68 @@ TEST_F(DesignerWindow, PagesUnderTheWindowAndTheirRenders) {
         QString::fromStdString(RenderPath("opening_credits_element_page.png"))));
     EXPECT_TRUE(
         window->grab().save(QString::fromStdString(RenderPath("opening_credits_with_page.png"))));
+}
+
+TEST_F(DesignerWindow, TextPageGrabberAndElementFilesRendered) {
+    const auto image = std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
+    std::filesystem::copy(image / "PicCreditsBG", test::DataDir() / "PicCreditsBG",
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(test::DataDir() / "MstPics");
+    std::filesystem::copy(image / "MstPics" / "ocColors.bmp", test::DataDir() / "MstPics");
+    window.reset();
+    window.reset(MakeOpeningCreditsWindow(nullptr));
+    CreditsImages.BackgroundName[14] = "starfield.jpg";
+    CreditsDesign.HighlightDistance(14, 2) = 2;
+    CreditsDesign.HighlightColor(14, 2) = static_cast<std::int32_t>(RGB(200, 40, 40));
+    CreditsDesign.ShadowDistance(14, 2) = 3;
+    CreditsDesign.ShadowColor(14, 2) = static_cast<std::int32_t>(RGB(20, 20, 120));
+    window->show();
+    Child<QListWidget>("cList")->setCurrentRow(13);
+    SelectCreditType();
+
+    Child<QRadioButton>("daType2")->click();
+    auto* textPage = Child<QWidget>("fcredits3");
+    ASSERT_NE(textPage, nullptr);
+    EXPECT_TRUE(textPage->isVisible());
+    auto* row = textPage->findChild<QLineEdit*>("Text11");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(), "Night Harbor");
+    EXPECT_FALSE(row->isEnabled()) << "a row is edited only while ticked";
+    textPage->findChild<QCheckBox*>("ckText1")->click();
+    EXPECT_TRUE(row->isEnabled());
+    EXPECT_EQ(CurTextElement, 2);
+    EXPECT_TRUE(textPage->findChild<QWidget*>("frmFontAttr")->isVisible());
+    EXPECT_TRUE(
+        textPage->grab().save(QString::fromStdString(RenderPath("opening_credits_text_page.png"))));
+
+    // The grabber with a font chosen and two characters picked.
+    std::unique_ptr<QDialog> grabber(MakeFontGrabberWindow(window.get()));
+    auto* fonts = grabber->findChild<QListWidget*>("grabList");
+    const auto found = fonts->findItems("DejaVu Sans", Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    fonts->setCurrentItem(found.front());
+    PickGrabCell(45 * 12 + 5, 45 * 3 + 5);  // cell 64: "@"
+    PickGrabCell(45 * 13 + 5, 45 * 3 + 5);  // cell 65: "A"
+    EXPECT_EQ(FontGrabber.GrabText, "@A");
+    grabber->show();
+    EXPECT_TRUE(
+        grabber->grab().save(QString::fromStdString(RenderPath("opening_credits_grabber.png"))));
+    grabber->reject();
+    EXPECT_EQ(CreditFieldText(CreditsElements.ElementText(14, 2)), "@A");
+    EXPECT_EQ(CreditFieldText(CreditsDesign.FontName(14, 2)), "DejaVu Sans");
+
+    test::WriteDataFile("PicCreditsBG/ocFiles/Gold_Look.oc", std::string(32714, '\0'));
+    test::WriteDataFile("PicCreditsBG/ocFiles/cut.oc", std::string(100, '\0'));
+    Child<QRadioButton>("daType3")->click();
+    auto* filesPage = Child<QWidget>("fCredits4");
+    ASSERT_NE(filesPage, nullptr);
+    EXPECT_FALSE(textPage->isVisible());
+    auto* files = filesPage->findChild<QListWidget*>("ocList");
+    ASSERT_EQ(files->count(), 1) << "filled when first shown, whole files only";
+    EXPECT_EQ(files->item(0)->text(), "gold_look.oc");
+    EXPECT_TRUE(filesPage->grab().save(
+        QString::fromStdString(RenderPath("opening_credits_files_page.png"))));
 }
 
 }  // namespace
