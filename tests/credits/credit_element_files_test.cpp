@@ -35,16 +35,11 @@ std::string LookBytes(std::int16_t delay) {
     return std::string(reinterpret_cast<const char*>(&look), sizeof look);
 }
 
-class ElementFiles : public CreditsGame {
+class ElementFiles : public DesignerGame {
   protected:
     void SetUp() override {
-        CreditsGame::SetUp();
-        ScrWidth = 1024;
-        ScrHeight = 768;
-        MakeProjectOpeningCredits();
+        DesignerGame::SetUp();
         CreditsDesign.DelayMs = 200;
-        preview.Move(0, 0, 571, 315);
-        OpeningCreditsPages.Preview = [this]() -> PictureBox& { return preview; };
         for (int t = 1; t <= kCreditTypes; ++t) {
             CreditsDesign.TextAlignV[t] = 0;
             CreditsDesign.TextAlignH[t] = 0;
@@ -54,7 +49,6 @@ class ElementFiles : public CreditsGame {
         WriteDataFile(kFolder + "other.txt", LookBytes(900));
         InitElementFilePage();
     }
-    PictureBox preview{"creditBG"};
 };
 
 TEST_F(ElementFiles, TheListShowsWholeFilesInLowerCase) {

@@ -24,21 +24,11 @@ namespace {
 
 constexpr int kType = 5;
 
-class CreditPages : public CreditsGame {
+class CreditPages : public DesignerGame {
   protected:
     void SetUp() override {
-        CreditsGame::SetUp();
-        ScrWidth = 1024;
-        ScrHeight = 768;
-        MakeProjectOpeningCredits();
-        preview.Move(0, 0, 571, 315);
-        OpeningCreditsPages.Preview = [this]() -> PictureBox& {
-            if (DesignerRedraw == -1) {
-                ++redraws;
-                if (releaseAfter > 0 && redraws >= releaseAfter) ReleaseElementArrow();
-            }
-            return preview;
-        };
+        DesignerGame::SetUp();
+        release = ReleaseElementArrow;
         OpeningCreditsPages.WindowVisible = [this] { return visible; };
         CurCreditType = kType;
         for (int t = 1; t <= kCreditTypes; ++t) CreditsDesign.TypeInUse[t] = true;
@@ -54,9 +44,6 @@ class CreditPages : public CreditsGame {
         CreditsDesign.DimColor[kType] = 1234;
         CreditsDesign.DimOpacity[kType] = 77;
     }
-    PictureBox preview{"creditBG"};
-    int redraws = 0;
-    int releaseAfter = 0;  // a held arrow is let go at this redraw
     bool visible = true;
 };
 

@@ -23,21 +23,11 @@ namespace {
 
 constexpr int kType = 14;
 
-class TextPage : public CreditsGame {
+class TextPage : public DesignerGame {
   protected:
     void SetUp() override {
-        CreditsGame::SetUp();
-        ScrWidth = 1024;
-        ScrHeight = 768;
-        MakeProjectOpeningCredits();
-        preview.Move(0, 0, 571, 315);
-        OpeningCreditsPages.Preview = [this]() -> PictureBox& {
-            if (DesignerRedraw == -1) {
-                ++redraws;
-                if (releaseAfter > 0 && redraws >= releaseAfter) ReleaseTextArrow();
-            }
-            return preview;
-        };
+        DesignerGame::SetUp();
+        release = ReleaseTextArrow;
         InitTextElementsPage();
         CurCreditType = kType;
         for (int e = 1; e <= kTextElements; ++e) {
@@ -49,9 +39,6 @@ class TextPage : public CreditsGame {
     }
     static CreditsRec& D() { return CreditsDesign; }
     static const CreditTextPageState& Page() { return OpeningCreditsTextPage; }
-    PictureBox preview{"creditBG"};
-    int redraws = 0;
-    int releaseAfter = 0;
 };
 
 TEST_F(TextPage, TickingRowsShowsTheirElementAndSetsTheButtons) {

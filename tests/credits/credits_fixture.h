@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -14,8 +15,12 @@
 #include "core/project_file.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
+#include "credits/credit_design.h"
 #include "credits/credit_layout.h"
 #include "credits/opening_credits.h"
+#include "credits/opening_credits_designer.h"
+#include "credits/opening_credits_renderer.h"
+#include "gfx/main_window_values.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
@@ -96,6 +101,30 @@ inline void WritePicture(const std::string& relative, int w, int h, Colour c, bo
     std::filesystem::create_directories((DataDir() / relative).parent_path());
     ASSERT_TRUE(box.SaveImageBmp(DataPath + "\\" + relative));
 }
+
+// The designer's rules with a preview of their own: its still redraws counted, and a held
+// arrow let go (release) at a chosen redraw.
+class DesignerGame : public CreditsGame {
+  protected:
+    void SetUp() override {
+        CreditsGame::SetUp();
+        ScrWidth = 1024;
+        ScrHeight = 768;
+        MakeProjectOpeningCredits();
+        preview.Move(0, 0, 571, 315);
+        OpeningCreditsPages.Preview = [this]() -> PictureBox& {
+            if (DesignerRedraw == -1) {
+                ++redraws;
+                if (releaseAfter > 0 && redraws >= releaseAfter && release) release();
+            }
+            return preview;
+        };
+    }
+    PictureBox preview{"creditBG"};
+    int redraws = 0;
+    int releaseAfter = 0;
+    std::function<void()> release;
+};
 
 // Line e of credit type t of the design in memory, without its trailing blanks.
 inline std::string Line(int t, int e) {
