@@ -312,7 +312,8 @@ void CreditsDialog::Wire() {
                            static_cast<QWidget*>(save_), static_cast<QWidget*>(revert_),
                            static_cast<QWidget*>(done_), static_cast<QWidget*>(list_)})
             w->setEnabled(true);
-        list_->setFocus();
+        // A style command of the text page keeps the keyboard on the page.
+        if (DesignerPageBusy != -1) list_->setFocus();
     };
     OpeningCreditsHost.DisableTypeList = [this] { list_->setEnabled(false); };
 
