@@ -16,7 +16,7 @@ void FillBungalowItems(std::int16_t& item, std::int16_t& bungalow, std::int16_t&
 
 // Click handler of screen 12: a resident's name item (3, 13, ... 83) shows his deal terms
 // in the perks-cost pop-up (PrepareDealTalentTerms); any other item opens the production
-// deal screen for the bungalow in its ActionNo (0: the message of text 2007).
+// deal screen for the bungalow in its ActionNo (0: the message of text 2113).
 void StudioBungalowsClick();
 
 }  // namespace velmora

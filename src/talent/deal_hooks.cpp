@@ -2,14 +2,23 @@
 #include "talent/deal_hooks.h"
 
 #include "core/hooks.h"
+#include "core/talent_file.h"
+#include "talent/bungalow_page.h"
 #include "talent/bungalows.h"
 #include "talent/contract_record.h"
+#include "talent/deal_clicks.h"
+#include "talent/deal_screen.h"
 #include "talent/dept_head_sheet.h"
 
 namespace velmora {
 
 void InstallDealHooks() {
+    Hooks.DrawStudioBungalows = DrawStudioBungalows;
     Hooks.StudioBungalowsClick = StudioBungalowsClick;
+    Hooks.DrawProductionDealScreen = DrawProductionDealScreen;
+    Hooks.ProductionDealClick = ProductionDealClick;
+    // The offer's annual subsidy, edited on the deal screen.
+    SetAmountSource(44, [] { return CurTalent.DealAnnualSubsidy[1]; });
     InstallDeptHeadHooks();
     // Away from the project screens the perks-cost pop-up shows the agent's terms that the
     // deal pricing left in the negotiation record.

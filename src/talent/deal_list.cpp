@@ -26,16 +26,14 @@ namespace {
 
 constexpr int kInForce = 3;
 
-// The deal search settings of the current player: the actors' (elements 1-20), the
-// directors' and the producers' (elements 1-10).
 const Array1<Int16, 20>& ActorMinimums() {
-    return Players[CurPlayer].TalentLists[3].ListC;
+    return DealActorFilter();
 }
 const Array1<Int16, 10>& DirectorMinimums() {
-    return Players[CurPlayer].TalentLists[3].ListA;
+    return DealDirectorFilter();
 }
 const Array1<Int16, 10>& ProducerMinimums() {
-    return Players[CurPlayer].TalentLists[3].ListB;
+    return DealProducerFilter();
 }
 
 bool Below(int rating, int minimum) {
@@ -97,6 +95,19 @@ void SelectRow(int row) {
 
 }  // namespace
 
+Array1<Int16, 20>& DealActorFilter() {
+    return Players[CurPlayer].TalentLists[3].ListC;
+}
+Array1<Int16, 10>& DealDirectorFilter() {
+    return Players[CurPlayer].TalentLists[3].ListA;
+}
+Array1<Int16, 10>& DealProducerFilter() {
+    return Players[CurPlayer].TalentLists[3].ListB;
+}
+Int16& DealListByName() {
+    return Players[CurPlayer].ListPositions[5];
+}
+
 void PassesActorLimits(std::int16_t& ok) {
     const auto& f = ActorMinimums();
     const TalentRec& t = CurTalent;
@@ -115,7 +126,7 @@ void PassesActorLimits(std::int16_t& ok) {
             return;
         }
     }
-    const int target = UserChoice;
+    const int target = TalentSearchAge;
     if (target > 0) {
         const int age = GetTalentByte();
         if (age > target + f[11] || age < target - f[12]) {
@@ -144,7 +155,7 @@ void BuildDealTalentList() {
     ProjectPanelUp = 0;
     if (ListMode < 1 || ListMode > 4) return;
 
-    const bool byName = Players[CurPlayer].ListPositions[5] != 0;
+    const bool byName = DealListByName() != 0;
     const RowMarks marks;
     // The display row of each listed id, kept for the copy into the visible list.
     std::vector<std::string> rows(kTalentCount + 1);

@@ -20,6 +20,7 @@ namespace velmora {
 
 std::int16_t DealSlot = 0;
 std::string DealAnswerText;
+std::int16_t DealsOnlyFilter = 0;
 
 namespace {
 
@@ -182,6 +183,7 @@ void AnnounceProductionDeal() {
 void ResetDealOfferState() {
     DealSlot = 0;
     DealAnswerText.clear();
+    DealsOnlyFilter = 0;
 }
 
 }  // namespace velmora

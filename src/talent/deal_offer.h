@@ -12,6 +12,8 @@ namespace velmora {
 extern std::int16_t DealSlot;
 // The talent's words on the deal screen after a refused offer (at most 200 characters).
 extern std::string DealAnswerText;
+// -1: the deal screen lists only talent with a deal in force (its "Production Deals Only").
+extern std::int16_t DealsOnlyFilter;
 
 // The talent's answer to the studio's offer in column 1 of CurTalent's deal terms: accepted
 // (-1, DealAnswerText emptied) or refused (0, his words in DealAnswerText).

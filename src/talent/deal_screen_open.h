@@ -3,8 +3,11 @@
 
 namespace velmora {
 
-// Opens the production deal screen to fill deal slot ActionCode (1-18). With ActionCode 0 it
-// shows the message of dictionary text 2007 (critical icon) and changes nothing.
+// Opens the production deal screen to fill deal slot ActionCode (1-18): the studio's dimmed
+// office as backdrop (none when the file is missing), the studio's deal search settings, the
+// search age and the deals-only mode reset, actors listed with their default terms, and the
+// screen built. With ActionCode 0 it shows the message of dictionary text 2113 (critical
+// icon) and changes nothing.
 void OpenProductionDealScreen();
 
 }  // namespace velmora

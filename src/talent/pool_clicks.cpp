@@ -1,5 +1,5 @@
-// The talent pool screen's click handler and the hook-table entries of the pool and the
-// bungalows page.
+// The talent pool screen's click handler, the clicks its talent panel and search settings share
+// with the deal screen, and the pool's hook-table entries.
 #include "talent/pool_clicks.h"
 
 #include "base/fields.h"
@@ -11,6 +11,7 @@
 #include "core/talent_file.h"
 #include "production/filmography_opener.h"
 #include "talent/bungalow_page.h"
+#include "talent/deal_list.h"
 #include "talent/pool_list.h"
 #include "talent/pool_screen.h"
 #include "talent/production_schedule.h"
@@ -37,6 +38,10 @@ void Toggle(Int16& value) {
     value = static_cast<std::int16_t>(value == 0 ? 1 : 0);
 }
 
+TalentSearchSettings PoolSettings() {
+    return {PoolActorFilter(), PoolProducerFilter(), PoolDirectorFilter()};
+}
+
 void ShowKind(int mode) {
     ListMode = static_cast<std::int16_t>(mode);
     CurTalentId = CurGame.TalentKindFirstId[mode];
@@ -53,50 +58,94 @@ void ListModeChoice(int dealsOnly, int newOnly) {
 
 }  // namespace
 
-void ResetPoolFilters() {
+void ResetSearchSettings(const TalentSearchSettings& s, std::int16_t& dealsOnly) {
     if (ListMode == 1 || ListMode == 2) {
         TalentSearchAge = 0;
-        PoolDealsOnlyFilter = 0;
-        auto& f = PoolActorFilter();
-        f[1] = 0;
-        for (int k = 2; k <= 10; ++k) f[k] = 1;
-        for (int k = 11; k <= 17; ++k) f[k] = 0;
+        dealsOnly = 0;
+        s.actors[1] = 0;
+        for (int k = 2; k <= 10; ++k) s.actors[k] = 1;
+        for (int k = 11; k <= 17; ++k) s.actors[k] = 0;
     } else if (ListMode == 3) {
-        for (auto& v : PoolProducerFilter()) v = 1;
+        for (auto& v : s.producers) v = 1;
     } else if (ListMode == 4) {
-        for (auto& v : PoolDirectorFilter()) v = 1;
+        for (auto& v : s.directors) v = 1;
     }
 }
 
-void TalentPoolClick() {
-    switch (CurItem) {
+void ResetPoolFilters() {
+    ResetSearchSettings(PoolSettings(), PoolDealsOnlyFilter);
+}
+
+bool TalentPanelClick(int item, bool& redraw) {
+    redraw = true;
+    switch (item) {
         case 2:
             ShowTalentBiography();
-            break;
+            return true;
         case 7:
             OpenFilmography();
-            break;
+            return true;
         case 8:
+            // The production schedule hands back to the screen when it closes.
             OpenProductionSchedule();
-            return;
+            redraw = false;
+            return true;
         case 10:
             PopUp(88);
-            break;
+            return true;
         case 21:
             PopUp(34);
-            break;
+            return true;
         case 22:
             PopUp(78);
-            break;
+            return true;
         case 23:
             PopUp(79);
-            break;
+            return true;
         case 25:
             ShowBungalowDeal();
-            break;
+            return true;
         case 26:
             EditTalentNotes();
-            break;
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool SearchSettingClick(int item, const TalentSearchSettings& s) {
+    if (item == 41) {
+        TalentSearchAge = EditedWhole();
+    } else if (item == 42 || item == 43) {
+        s.actors[item - 31] = EditedWhole();
+    } else if (item >= 44 && item <= 52) {
+        const int element = item - 42;
+        if (ListMode == 1 || ListMode == 2)
+            s.actors[element] = AmtStep;
+        else if (ListMode == 3)
+            s.producers[element] = AmtStep;
+        else if (ListMode == 4)
+            s.directors[element] = AmtStep;
+    } else if (item == 53 || item == 54) {
+        Toggle(s.actors[item - 40]);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void TalentPoolClick() {
+    bool redraw = true;
+    if (TalentPanelClick(CurItem, redraw)) {
+        if (redraw) BuildTalentPoolList();
+        return;
+    }
+    if (SearchSettingClick(CurItem, PoolSettings())) {
+        FillTalentPoolList();
+        BuildTalentPoolList();
+        return;
+    }
+    switch (CurItem) {
         case 32:
             ListModeChoice(-1, 0);
             break;
@@ -114,39 +163,6 @@ void TalentPoolClick() {
             ResetPoolFilters();
             FillTalentPoolList();
             break;
-        case 41:
-            TalentSearchAge = EditedWhole();
-            FillTalentPoolList();
-            break;
-        case 42:
-        case 43:
-            PoolActorFilter()[CurItem - 31] = EditedWhole();
-            FillTalentPoolList();
-            break;
-        case 44:
-        case 45:
-        case 46:
-        case 47:
-        case 48:
-        case 49:
-        case 50:
-        case 51:
-        case 52: {
-            const int element = CurItem - 42;
-            if (ListMode == 1 || ListMode == 2)
-                PoolActorFilter()[element] = AmtStep;
-            else if (ListMode == 3)
-                PoolProducerFilter()[element] = AmtStep;
-            else if (ListMode == 4)
-                PoolDirectorFilter()[element] = AmtStep;
-            FillTalentPoolList();
-            break;
-        }
-        case 53:
-        case 54:
-            Toggle(PoolActorFilter()[CurItem - 40]);
-            FillTalentPoolList();
-            break;
         case 66:
         case 67:
         case 68:
@@ -162,8 +178,13 @@ void TalentPoolClick() {
 void InstallTalentPoolHooks() {
     Hooks.StartTalentPool = StartTalentPool;
     Hooks.TalentPoolClick = TalentPoolClick;
-    SetAmountSource(42, [] { return Money(int(PoolActorFilter()[11])); });
-    SetAmountSource(43, [] { return Money(int(PoolActorFilter()[12])); });
+    // The age ranges of the screen on show: the deal screen keeps its own.
+    SetAmountSource(42, [] {
+        return Money(int(CurScreen == 105 ? DealActorFilter()[11] : PoolActorFilter()[11]));
+    });
+    SetAmountSource(43, [] {
+        return Money(int(CurScreen == 105 ? DealActorFilter()[12] : PoolActorFilter()[12]));
+    });
     Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
                                                          Money amount) {
         if (step == OwnerStep::BuildTalentPoolList)

@@ -1,4 +1,4 @@
-// The talent pool's detail panel.
+// The talent detail panel of the talent pool and of the production deal screen.
 #include "talent/pool_panel.h"
 
 #include <string>
@@ -34,6 +34,20 @@ void EmptyRow(ScreenItem& it) {
     it.IsShown = 0;
 }
 
+// The pool's panel takes its captions from the game dictionary; the deal screen's twin writes
+// them as they stand.
+std::string Caption(bool deal, int text, const char* words) {
+    return deal ? std::string(words) : GetDictText(text);
+}
+
+constexpr int kGrossesHelp = 298;
+constexpr int kNotesHelp = 116;
+
+void Help(ScreenItem& it, int help) {
+    it.HasHelp = -1;
+    it.HelpNo = static_cast<std::int16_t>(help);
+}
+
 struct KindTerms {
     Money salary;
     int points = 0;
@@ -47,19 +61,19 @@ KindTerms TermsOfKind() {
     return {t.SalaryAsTalent, t.PointsAsTalent, t.PayOrPlayTalent};
 }
 
-void FillFacts(std::int16_t& item) {
+void FillFacts(std::int16_t& item, bool deal) {
     const TalentRec& t = CurTalent;
     const KindTerms terms = TermsOfKind();
 
     ScreenItem& age = Next(item);
-    age.Caption1 = GetDictText(235);
+    age.Caption1 = Caption(deal, 235, "Age");
     age.ValueText = FormatTalentByte();
 
     // The dictionary's own text for this caption is a genre name; the panel says what it is.
     ScreenItem& bio = Next(item);
     bio.Caption1 = "Biography";
     if (ItemText(t.Biography).empty()) {
-        bio.ValueText = GetDictText(224);
+        bio.ValueText = Caption(deal, 224, "None");
     } else {
         const int rank = CurTalentId >= 1 && CurTalentId <= kTalentIdCount
                              ? int(TalentMarks.Rank[CurTalentId])
@@ -69,29 +83,30 @@ void FillFacts(std::int16_t& item) {
     }
 
     ScreenItem& salary = Next(item);
-    salary.Caption1 = GetDictText(1580);
+    salary.Caption1 = Caption(deal, 1580, "Salary");
     salary.ValueText = FormatMoney(terms.salary);
 
     ScreenItem& points = Next(item);
-    points.Caption1 = GetDictText(1900);
+    points.Caption1 = Caption(deal, 1900, "Points");
     points.ValueText = std::to_string(terms.points) + PctMark;
 
     ScreenItem& diem = Next(item);
-    diem.Caption1 = GetDictText(1901);
+    diem.Caption1 = Caption(deal, 1901, "Per Diem");
     diem.ValueText = FormatMoney(t.PerDiemMonthly);
 
     ScreenItem& pop = Next(item);
-    pop.Caption1 = GetDictText(1902);
+    pop.Caption1 = Caption(deal, 1902, "Pay Or Play");
     pop.ValueText = YesNoText(terms.payOrPlay);
 
     ScreenItem& films = Next(item);
-    films.Caption1 = GetDictText(2081);
+    films.Caption1 = Caption(deal, 2081, "Filmography");
     const int total = t.TotalFilms;
     if (total >= 1) {
-        films.ValueText = std::to_string(total) + (total == 1 ? " Movie" : " Movies");
+        // The deal screen says "Movies" also for one film.
+        films.ValueText = std::to_string(total) + (total == 1 && !deal ? " Movie" : " Movies");
         films.Sprite1Type = kPushButton23;
     } else {
-        films.ValueText = GetDictText(2082);
+        films.ValueText = Caption(deal, 2082, "No Movies");
     }
 
     ScreenItem& work = Next(item);
@@ -107,16 +122,19 @@ void FillFacts(std::int16_t& item) {
     }
 }
 
-void FillAttributes(std::int16_t& item) {
+void FillAttributes(std::int16_t& item, bool deal) {
     const TalentRec& t = CurTalent;
     const bool crew = ListMode == 3 || ListMode == 4;
     if (crew) {
         // Visionary is shown before Authority although the record keeps Authority first.
         const auto& a = ListMode == 3 ? t.ProducerAttrs : t.DirectorAttrs;
         static constexpr int kAttr[9] = {1, 2, 3, 5, 4, 6, 7, 8, 9};
+        static constexpr const char* kWords[9] = {
+            "Action Sense", "Comedic Sense", "Dramatic Sense", "Visionary",           "Authority",
+            "On Time",      "On Budget",     "Story Sense",    "With Special Effects"};
         for (int k = 0; k < 9; ++k) {
             ScreenItem& it = Next(item);
-            it.Caption1 = GetDictText(2094 + k);
+            it.Caption1 = Caption(deal, 2094 + k, kWords[k]);
             Stars(it, a[kAttr[k]]);
             it.ActionNo = static_cast<std::int16_t>(k + 2);
         }
@@ -130,40 +148,46 @@ void FillAttributes(std::int16_t& item) {
     }
     struct Line {
         int text;
+        const char* words;  // the deal screen's caption; Composure is a game text on both
         int value;
         int code;  // 0: no action code
     };
-    const Line lines[9] = {{165, t.ActionRating, 2},           {171, t.ComedyRating, 3},
-                           {176, t.DramaRating, 4},            {2084, t.HumilityRating, 5},
-                           {2085, t.SexAppealRating, 6},       {2086, t.ScreenPresenceRating, 7},
-                           {2087, t.WorkEthicRating, 0},       {137, t.ComposureRating, 9},
-                           {2088, t.TakesDirectionRating, 10}};
+    const Line lines[9] = {{165, "Action", t.ActionRating, 2},
+                           {171, "Comedy", t.ComedyRating, 3},
+                           {176, "Drama", t.DramaRating, 4},
+                           {2084, "Humility", t.HumilityRating, 5},
+                           {2085, "Sex Appeal", t.SexAppealRating, 6},
+                           {2086, "Screen Presence", t.ScreenPresenceRating, 7},
+                           {2087, "Work Ethic", t.WorkEthicRating, 0},
+                           {137, nullptr, t.ComposureRating, 9},
+                           {2088, "Takes Direction", t.TakesDirectionRating, 10}};
     for (const Line& l : lines) {
         ScreenItem& it = Next(item);
-        it.Caption1 = GetDictText(l.text);
+        it.Caption1 = l.words ? Caption(deal, l.text, l.words) : GetDictText(l.text);
         Stars(it, l.value);
         if (l.code != 0) it.ActionNo = static_cast<std::int16_t>(l.code);
     }
     const bool other = t.HasDirected == Flag::True || t.HasProduced == Flag::True;
     ScreenItems[item - 8].Sprite2Type = other ? kDetailButton : -1;
     ScreenItem& nudity = Next(item);
-    nudity.Caption1 = GetDictText(1590);
+    nudity.Caption1 = Caption(deal, 1590, "Does Nudity");
     nudity.ValueText = YesNoText(t.DoesNudity);
     nudity.ActionNo = 13;
     ScreenItem& small = Next(item);
-    small.Caption1 = GetDictText(1591);
+    small.Caption1 = Caption(deal, 1591, "Takes Small Roles");
     small.ValueText = YesNoText(t.TakesSmallRoles);
     small.ActionNo = 14;
 }
 
-void FillRecords(std::int16_t& item) {
+void FillRecords(std::int16_t& item, bool deal) {
     const TalentRec& t = CurTalent;
     const bool crew = ListMode == 3 || ListMode == 4;
 
     ScreenItem& grosses = Next(item);
-    grosses.Caption1 = GetDictText(2089);
+    grosses.Caption1 = Caption(deal, 2089, "Total Grosses");
     grosses.ValueText = FormatMoney(t.TotalGrosses);
     if (t.TotalFilms >= 1) grosses.Sprite1Type = kDetailButton;
+    if (deal) Help(grosses, kGrossesHelp);
 
     int nominations = 0;
     int wins = 0;
@@ -172,41 +196,59 @@ void FillRecords(std::int16_t& item) {
         wins += t.AwardWins[c];
     }
     ScreenItem& noms = Next(item);
-    noms.Caption1 = GetDictText(2090);
+    noms.Caption1 = Caption(deal, 2090, "Award Nominations");
     noms.ValueText = std::to_string(nominations);
     if (nominations >= 1) noms.Sprite1Type = kDetailButton;
     ScreenItem& won = Next(item);
-    won.Caption1 = GetDictText(2091);
+    won.Caption1 = Caption(deal, 2091, "Award Wins");
     won.ValueText = std::to_string(wins);
     if (wins >= 1) won.Sprite1Type = kDetailButton;
 
     ScreenItem& agent = Next(item);
     if (crew) {
-        agent.Caption1 = GetDictText(2080);
+        agent.Caption1 = Caption(deal, 2080, "Agent");
         agent.ValueText = GetTalentAgentName();
     } else {
-        agent.Caption1 = GetDictText(1905);
+        agent.Caption1 = Caption(deal, 1905, "Agent Rating");
         Stars(agent, t.AgentRating);
     }
 
-    // Performers show a deal only while it is in force; producers and directors whenever a
-    // deal studio is set.
-    ScreenItem& deal = Next(item);
-    deal.Caption1 = GetDictText(2092);
-    const bool dealShown =
-        crew ? t.DealStudio != 0 : t.DealAnnualSubsidy[3] > Money() && t.DealStudio != 0;
+    // In the pool performers show a deal only while it is in force, producers and directors
+    // whenever a deal studio is set; the deal screen shows every kind's deal in force only.
+    ScreenItem& held = Next(item);
+    held.Caption1 = Caption(deal, 2092, "Production Deal");
+    const bool inForce = t.DealAnnualSubsidy[3] > Money() && t.DealStudio != 0;
+    const bool dealShown = crew && !deal ? t.DealStudio != 0 : inForce;
     if (dealShown && t.DealStudio <= 10) {
-        deal.ValueText = ItemText(Players[t.DealStudio].StudioName);
-        deal.Sprite1Type = kPushButton23;
+        held.ValueText = ItemText(Players[t.DealStudio].StudioName);
+        held.Sprite1Type = kPushButton23;
     } else {
-        deal.ValueText = GetDictText(224);
+        held.ValueText = Caption(deal, 224, "None");
     }
 
     ScreenItem& note = Next(item);
-    note.Caption1 = GetDictText(2093);
+    note.Caption1 = Caption(deal, 2093, "Notes");
     const bool noted = CurPlayer >= 1 && CurPlayer <= 10 && t.PlayerHasNote[CurPlayer] == -1;
-    note.ValueText = GetDictText(noted ? 267 : 268);
+    note.ValueText = deal ? std::string(noted ? "Yes" : "No") : GetDictText(noted ? 267 : 268);
     note.Sprite1Type = kPushButton23;
+    if (deal) Help(note, kNotesHelp);
+}
+
+void DrawTalentPanel(std::int16_t& item, bool deal) {
+    FillFacts(item, deal);
+
+    ScreenItem& name = Next(item);
+    name.Caption1 = GetTalentFullName();
+    name.Heading = -1;
+    name.Caption1Colour = HeadingColour();
+
+    FillAttributes(item, deal);
+    FillRecords(item, deal);
+    for (int k = 0; k < 5; ++k) EmptyRow(Next(item));
+    if (deal)
+        LayOutDealTalentColumns();
+    else
+        LayOutPoolTalentColumns();
 }
 
 }  // namespace
@@ -264,18 +306,22 @@ void LayOutPoolTalentColumns() {
     L.Sprite2End[3] = static_cast<std::int16_t>(L.Sprite1X[3] + m);
 }
 
-void DrawPoolTalentPanel(std::int16_t& item) {
-    FillFacts(item);
-
-    ScreenItem& name = Next(item);
-    name.Caption1 = GetTalentFullName();
-    name.Heading = -1;
-    name.Caption1Colour = HeadingColour();
-
-    FillAttributes(item);
-    FillRecords(item);
-    for (int k = 0; k < 5; ++k) EmptyRow(Next(item));
+void LayOutDealTalentColumns() {
     LayOutPoolTalentColumns();
+    // The name's column: caption 1 one name-width wide, a button column near the right.
+    ScreenLayoutRec& L = ScreenLayout;
+    const double w = ScrWidth;
+    L.Cap1Right[2] = static_cast<std::int16_t>(L.Cap1Left[2] + Px(w * 70 / 1024));
+    L.Sprite1X[2] = Px(w * 875 / 1024);
+    L.Sprite1End[2] = static_cast<std::int16_t>(L.Sprite1X[2] + ColumnMargin);
+}
+
+void DrawPoolTalentPanel(std::int16_t& item) {
+    DrawTalentPanel(item, false);
+}
+
+void DrawDealTalentPanel(std::int16_t& item) {
+    DrawTalentPanel(item, true);
 }
 
 }  // namespace velmora

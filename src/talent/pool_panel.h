@@ -1,5 +1,6 @@
-// The talent pool's detail panel: the shown talent's facts, name, attributes, records, agent,
-// production deal and note on items 1-31 of the pool screen, in layout columns 1 to 4.
+// The talent detail panel of the talent pool (screen 18) and of the production deal screen
+// (105): the shown talent's facts, name, attributes, records, agent, production deal and note
+// on items 1-31, in layout columns 1 to 4.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +13,12 @@ void DrawPoolTalentPanel(std::int16_t& item);
 
 // Lays out columns 1-4 of the talent panel (also while no talent is shown).
 void LayOutPoolTalentColumns();
+
+// The deal screen's twin of the pool's panel: its captions as they stand, "Movies" also for
+// one film, help spots on the grosses (298) and the notes (116), the production deal of every
+// kind shown only while it is in force, and the name's column with a button column at
+// 875/1024 of the width.
+void DrawDealTalentPanel(std::int16_t& item);
+void LayOutDealTalentColumns();
 
 }  // namespace velmora

@@ -26,6 +26,7 @@
 #include "talent/casting_filters.h"
 #include "talent/casting_items.h"
 #include "talent/casting_screen.h"
+#include "talent/deal_list.h"
 #include "talent/pool_list.h"
 #include "talent/pool_panel.h"
 #include "talent/talent_picture.h"
@@ -96,7 +97,7 @@ void AmountItem(ScreenItem& it, int source, int high) {
 }
 
 void Scale(ScreenItem& it, int text, int value) {
-    it.Caption1 = GetDictText(text);
+    if (text != 0) it.Caption1 = GetDictText(text);
     it.ValueText = "";
     it.Sprite1Size = kScaleColumn;
     it.Sprite1Type = static_cast<std::int16_t>(value);
@@ -108,10 +109,71 @@ std::string YesNoOf(int value) {
     return text;
 }
 
-void CrewFilterItems(std::int16_t& item, const Array1<Int16, 10>& minimums) {
+// The search items of the pool take their captions from the game dictionary; the deal
+// screen's write them as they stand and carry their setting's element as action code.
+std::string SearchCaption(bool deal, int text, const char* words) {
+    return deal && words ? std::string(words) : GetDictText(text);
+}
+
+void Code(ScreenItem& it, bool deal, int element) {
+    if (deal) it.ActionNo = static_cast<std::int16_t>(element);
+}
+
+std::string AgeRangeText(bool deal, int years) {
+    if (!deal) return PoolAgeRangeText(years);
+    if (years == 0) return "Exact Age";
+    return std::to_string(years) + (years == 1 ? " Year" : " Years");
+}
+
+void ActorSearchItems(std::int16_t& item, const Array1<Int16, 20>& f, bool deal) {
+    ScreenItem& age = Next(item);
+    age.Caption1 = SearchCaption(deal, 2103, "Search Age");
+    age.ValueText = std::to_string(TalentSearchAge);
+    AmountItem(age, 41, 100);
+    ScreenItem& plus = Next(item);
+    plus.Caption1 = SearchCaption(deal, 2104, "Age Range - Plus");
+    plus.ValueText = AgeRangeText(deal, f[11]);
+    AmountItem(plus, 42, 10);
+    Code(plus, deal, 11);
+    ScreenItem& minus = Next(item);
+    minus.Caption1 = SearchCaption(deal, 2106, "Age Range - Minus");
+    minus.ValueText = AgeRangeText(deal, f[12]);
+    AmountItem(minus, 43, 10);
+    Code(minus, deal, 12);
+    static constexpr int kTexts[9] = {165, 171, 176, 2084, 2085, 2086, 2087, 137, 2088};
+    static constexpr const char* kWords[9] = {"Action",     "Comedy",          "Drama",
+                                              "Humility",   "Sex Appeal",      "Screen Presence",
+                                              "Work Ethic", nullptr,           "Takes Direction"};
+    for (int k = 0; k < 9; ++k) {
+        ScreenItem& it = Next(item);
+        Scale(it, 0, f[k + 2]);
+        it.Caption1 = SearchCaption(deal, kTexts[k], kWords[k]);
+        Code(it, deal, k + 2);
+    }
+    ScreenItem& nudity = Next(item);
+    nudity.Caption1 = SearchCaption(deal, 1590, "Does Nudity");
+    nudity.ValueText = YesNoOf(f[13]);
+    nudity.Sprite1Type = kCyclerButton;
+    Code(nudity, deal, 13);
+    ScreenItem& small = Next(item);
+    small.Caption1 = SearchCaption(deal, 1591, "Takes Small Roles");
+    small.ValueText = YesNoOf(f[14]);
+    small.Sprite1Type = kCyclerButton;
+    Code(small, deal, 14);
+}
+
+void CrewFilterItems(std::int16_t& item, const Array1<Int16, 10>& minimums, bool deal) {
     for (int k = 0; k < 3; ++k) EmptyRow(Next(item));
     static constexpr int kTexts[9] = {2094, 2095, 2096, 2097, 2098, 2099, 2100, 2101, 2107};
-    for (int k = 0; k < 9; ++k) Scale(Next(item), kTexts[k], minimums[k + 2]);
+    static constexpr const char* kWords[9] = {"Action Sense", "Comedic Sense", "Dramatic Sense",
+                                              "Visionary",    "Authority",     "On Time",
+                                              "On Budget",    "Story Sense",   "With SFX"};
+    for (int k = 0; k < 9; ++k) {
+        ScreenItem& it = Next(item);
+        Scale(it, 0, minimums[k + 2]);
+        it.Caption1 = SearchCaption(deal, kTexts[k], kWords[k]);
+        Code(it, deal, k + 2);
+    }
     for (int k = 0; k < 2; ++k) EmptyRow(Next(item));
 }
 
@@ -182,21 +244,7 @@ void LayOutPoolColumns() {
     const PictureBox* panel = Panel(ActivePanel);
     const std::int16_t p = static_cast<std::int16_t>((panel ? panel->Height() : ScrHeight) - 2);
 
-    const std::int16_t left5 = Px(w * 360 / 1024);
-    L.ColRows[5] = 31;
-    L.ColLeft[5] = left5;
-    L.ColTop[5] = 0;
-    L.ColRight[5] = Px(left5 + w * 330 / 1024);
-    L.ColBottom[5] = p;
-    L.HelpLeft[5] = left5;
-    L.HelpRight[5] = static_cast<std::int16_t>(left5 + m);
-    L.Cap1Left[5] = left5;
-    L.Cap1Right[5] = Px(left5 + w * 190 / 1024);
-    L.Sprite1X[5] = L.Cap1Right[5];
-    L.Sprite1End[5] = static_cast<std::int16_t>(L.Sprite1X[5] + m);
-    L.ValueLeft[5] = L.Sprite1End[5];
-    L.ValueRight[5] = Px(L.ValueLeft[5] + w * 120 / 1024);
-
+    LayOutSearchColumn();
     for (int c = 6; c <= 7; ++c) {
         L.ColRows[c] = 17;
         L.ColLeft[c] = 5;
@@ -244,43 +292,58 @@ void LayOutPoolColumns() {
 
 }  // namespace
 
+void LayOutSearchColumn() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const double w = ScrWidth;
+    const int m = ColumnMargin;
+    const PictureBox* panel = Panel(ActivePanel);
+    const std::int16_t left5 = Px(w * 360 / 1024);
+    L.ColRows[5] = 31;
+    L.ColLeft[5] = left5;
+    L.ColTop[5] = 0;
+    L.ColRight[5] = Px(left5 + w * 330 / 1024);
+    L.ColBottom[5] = static_cast<std::int16_t>((panel ? panel->Height() : ScrHeight) - 2);
+    L.HelpLeft[5] = left5;
+    L.HelpRight[5] = static_cast<std::int16_t>(left5 + m);
+    L.Cap1Left[5] = left5;
+    L.Cap1Right[5] = Px(left5 + w * 190 / 1024);
+    L.Sprite1X[5] = L.Cap1Right[5];
+    L.Sprite1End[5] = static_cast<std::int16_t>(L.Sprite1X[5] + m);
+    L.ValueLeft[5] = L.Sprite1End[5];
+    L.ValueRight[5] = Px(L.ValueLeft[5] + w * 120 / 1024);
+}
+
 std::string PoolAgeRangeText(int years) {
     if (years == 0) return GetDictText(2105);
     return std::to_string(years) + " " + GetDictText(years == 1 ? 949 : 889);
 }
 
 void BuildActorFilterItems(std::int16_t& item) {
-    const auto& f = PoolActorFilter();
-    ScreenItem& age = Next(item);
-    age.Caption1 = GetDictText(2103);
-    age.ValueText = std::to_string(TalentSearchAge);
-    AmountItem(age, 41, 100);
-    ScreenItem& plus = Next(item);
-    plus.Caption1 = GetDictText(2104);
-    plus.ValueText = PoolAgeRangeText(f[11]);
-    AmountItem(plus, 42, 10);
-    ScreenItem& minus = Next(item);
-    minus.Caption1 = GetDictText(2106);
-    minus.ValueText = PoolAgeRangeText(f[12]);
-    AmountItem(minus, 43, 10);
-    static constexpr int kTexts[9] = {165, 171, 176, 2084, 2085, 2086, 2087, 137, 2088};
-    for (int k = 0; k < 9; ++k) Scale(Next(item), kTexts[k], f[k + 2]);
-    ScreenItem& nudity = Next(item);
-    nudity.Caption1 = GetDictText(1590);
-    nudity.ValueText = YesNoOf(f[13]);
-    nudity.Sprite1Type = kCyclerButton;
-    ScreenItem& small = Next(item);
-    small.Caption1 = GetDictText(1591);
-    small.ValueText = YesNoOf(f[14]);
-    small.Sprite1Type = kCyclerButton;
+    ActorSearchItems(item, PoolActorFilter(), false);
 }
 
 void BuildProducerFilterItems(std::int16_t& item) {
-    CrewFilterItems(item, PoolProducerFilter());
+    CrewFilterItems(item, PoolProducerFilter(), false);
 }
 
 void BuildDirectorFilterItems(std::int16_t& item) {
-    CrewFilterItems(item, PoolDirectorFilter());
+    CrewFilterItems(item, PoolDirectorFilter(), false);
+}
+
+void DrawDealActorSearch(std::int16_t& item) {
+    ActorSearchItems(item, DealActorFilter(), true);
+}
+
+void DrawDealProducerSearch(std::int16_t& item) {
+    CrewFilterItems(item, DealProducerFilter(), true);
+}
+
+void DrawDealDirectorSearch(std::int16_t& item) {
+    CrewFilterItems(item, DealDirectorFilter(), true);
+}
+
+void ResetTalentScreenItems() {
+    ResetPoolItems();
 }
 
 void BuildTalentPoolList() {

@@ -21,6 +21,18 @@ void BuildActorFilterItems(std::int16_t& item);
 void BuildProducerFilterItems(std::int16_t& item);
 void BuildDirectorFilterItems(std::int16_t& item);
 
+// The deal screen's twins of the search items: its captions as they stand, each item's setting
+// element as its action code (11, 12, 2-10, 13, 14), the studio's deal search settings.
+void DrawDealActorSearch(std::int16_t& item);
+void DrawDealProducerSearch(std::int16_t& item);
+void DrawDealDirectorSearch(std::int16_t& item);
+
+// Step one of every build of the pool and the deal screen: every item emptied, shown, without
+// button or help, in the studio's text colour, caption 1 right-aligned.
+void ResetTalentScreenItems();
+// The search column (5) of the pool and the deal screen.
+void LayOutSearchColumn();
+
 // The age text of an age range of n years.
 std::string PoolAgeRangeText(int years);
 

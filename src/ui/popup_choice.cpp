@@ -457,7 +457,7 @@ void ApplyKind(int kind, int v) {
             ApplyAgeRange(v, false);
             break;
         case 37:
-            CurTalent.DealYears[3] = v;
+            CurTalent.DealYears[1] = v;  // the studio's offer
             WriteTalentRec();
             Run(OwnerStep::DrawProductionDealScreen);
             break;

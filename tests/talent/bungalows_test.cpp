@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "support/test_support.h"
 #include "talent/bungalows.h"
+#include "talent/deal_offer.h"
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
@@ -153,7 +154,7 @@ TEST_F(Bungalows, Clicks) {
     CurPage = 3;
     UserChoice = 9;
     StudioBungalowsClick();
-    EXPECT_EQ(ActionCode, 4);
+    EXPECT_EQ(DealSlot, 4);
     EXPECT_EQ(CurScreen, 105);
     EXPECT_EQ(CurPage, 0);
     EXPECT_EQ(UserChoice, 0);

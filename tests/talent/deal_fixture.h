@@ -13,6 +13,7 @@
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "platform/files.h"
+#include "talent/pool_fixture.h"
 #include "talent/work_schedule.h"
 
 namespace velmora::test {
@@ -23,7 +24,7 @@ class DealFixture : public ::testing::Test {
 
     void SetUp() override {
         MakeWorkingFolder();
-        OpenTestGameDict({{334, "March"},
+        OpenPoolDict({{334, "March"},
                           {386, ","},
                           {461, "$"},
                           {441, "["},
@@ -40,7 +41,7 @@ class DealFixture : public ::testing::Test {
                           {2003, "Mine"},
                           {2004, "Other"},
                           {2005, "New"},
-                          {2007, "Choose an empty bungalow first."}});
+                          {2113, "Choose an empty bungalow first."}});
         WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
                       std::string(2400LL * kTalentRecLen, '\0'));
         OpenTalentFile();

@@ -48,6 +48,7 @@ class DealList : public DealFixture {
         auto& lists = Players[kStudio].TalentLists[3];
         for (int i = 2; i <= 10; ++i) lists.ListC[i] = lists.ListA[i] = lists.ListB[i] = 1;
         ListMode = 1;
+        TalentSearchAge = 0;
         UserChoice = 0;
         EventFlag = 0;
         SortLimit = -1;
@@ -133,7 +134,8 @@ TEST_F(DealList, SettingsAndSwitches) {
          },
          "1"},
         {"age 30, five years older, three younger", [] {
-             UserChoice = 30;
+             TalentSearchAge = 30;
+             UserChoice = 7;  // other operations' register: not the search age
              Actors()[11] = 5;
              Actors()[12] = 3;
          },

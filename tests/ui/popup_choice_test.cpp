@@ -199,7 +199,7 @@ std::vector<ChoiceCase> Cases() {
          [&] { return p.EditRunningTime[8] + 0LL; }, 140, Step::DrawTestScreenPage},
         // Table 4.
         {"deal length", 37, 19, [] { test::ExpectMessage(); }, 4,
-         [] { return CurTalent.DealYears[3] + 0LL; }, 4, Step::DrawProductionDealScreen},
+         [] { return CurTalent.DealYears[1] + 0LL; }, 4, Step::DrawProductionDealScreen},
         {"age plus on the options", 50, 1, [] { OptPlayer = 2; }, 7,
          [] { return Players[2].ContractAgePlus + 0LL; }, 7, Step::DrawAdvancedOptionsPanel},
         {"age minus on the options", 51, 1, [] { OptPlayer = 2; }, 9,
