@@ -10,6 +10,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/talent_tables.h"
+#include "events/news_file.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/message_box.h"
 #include "support/test_support.h"
@@ -448,12 +449,16 @@ TEST_F(DealScreen, MakingAnOfferAndAcceptingTheTerms) {
         EXPECT_EQ(Players[2].Deals.DealTalentId[4], 0);
     }
 
-    // A complete offer accepted: in force from the offer, the bungalows page with him.
+    // A complete offer accepted: in force from the offer, the first year charged, the news,
+    // the bungalows page with him.
     Pick(7);
     EditAmount = Money(2000000);
     Click(83);
+    const long long news = NewsRecordCount(NewsFile::Headlines);
     Click(90);
     EXPECT_EQ(CurScreen, 12);
+    EXPECT_EQ(Players[2].StudioCash, Money(48000000));
+    EXPECT_EQ(NewsRecordCount(NewsFile::Headlines), news + 1);
     EXPECT_EQ(Players[2].Deals.DealTalentId[4], 7);
     EXPECT_EQ(Stored(7).DealAnnualSubsidy[3], Money(2000000));
     EXPECT_EQ(Stored(7).DealStudio, 2);
