@@ -3,6 +3,7 @@
 
 #include "core/hooks.h"
 #include "core/screen_state.h"
+#include "finance/art_gallery.h"
 #include "finance/bank.h"
 #include "finance/house_design.h"
 #include "finance/ledger.h"
@@ -15,6 +16,7 @@ namespace velmora {
 
 namespace {
 
+constexpr int kArtOfferAmountSource = 5;
 constexpr int kHouseAmountSource = 6;
 
 }  // namespace
@@ -47,6 +49,9 @@ void InstallFinanceHooks() {
     Hooks.HouseScreenAction = HouseScreenAction;
     Hooks.BuyOrSellShip = BuyOrSellShip;
     Hooks.BuyOrSellAircraft = BuyOrSellAircraft;
+    Hooks.DrawArtGallery = DrawArtGallery;
+    Hooks.ArtGalleryAction = ArtGalleryAction;
+    SetAmountSource(kArtOfferAmountSource, [] { return WealthTable.Offer[SelectedArtWork()]; });
     SetAmountSource(kHouseAmountSource, [] { return HouseItemValue(CurItem, EditAmount); });
 }
 

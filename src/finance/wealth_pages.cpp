@@ -43,10 +43,6 @@ PlayerRec& Owner() {
     return Players[CurPlayer];
 }
 
-std::int32_t ScreenColor(int n) {
-    return Owner().StyleColors[n];
-}
-
 ScreenItem& Item(int k, const std::string& caption) {
     ScreenItem& it = ScreenItems[k];
     it.Caption1 = caption;
@@ -56,7 +52,7 @@ ScreenItem& Item(int k, const std::string& caption) {
 void Heading(int k, const std::string& caption) {
     ScreenItem& it = Item(k, caption);
     it.Heading = -1;
-    it.Caption1Colour = ScreenColor(4);
+    it.Caption1Colour = WealthColour(4);
 }
 
 void Blank(int k) {
@@ -64,11 +60,6 @@ void Blank(int k) {
     it.Caption1 = "";
     it.ValueText = "";
     it.IsShown = 0;
-}
-
-int PanelBottom() {
-    PictureBox* panel = Panel(ActivePanel);
-    return Nearest((panel ? panel->Height() : ScrHeight) - 2.0);
 }
 
 // What tells the two pages apart.
@@ -115,10 +106,10 @@ void FillOwned(const CraftPage& page) {
     total.ValueText = GroupThousands(count);
     ScreenItem& totalCost = Item(page.countFirst ? 29 : 28, "Total Cost");
     totalCost.ValueText = FormatMoney(cost);
-    totalCost.ValueColour = ScreenColor(2);
+    totalCost.ValueColour = WealthColour(2);
     ScreenItem& totalUpkeep = Item(30, "Annual Maintenance");
     totalUpkeep.ValueText = FormatMoney(upkeep);
-    totalUpkeep.ValueColour = ScreenColor(2);
+    totalUpkeep.ValueColour = WealthColour(2);
 }
 
 void FillOffer(const CraftPage& page) {
@@ -142,7 +133,7 @@ void FillOffer(const CraftPage& page) {
         } else {
             buy.Sprite1Type = kNoButton;
             buy.ValueText = "Not Enough Player Cash";
-            buy.ValueColour = ScreenColor(2);
+            buy.ValueColour = WealthColour(2);
         }
         Blank(5 * k + 31);
     }
@@ -173,25 +164,15 @@ void LayOutColumn(int c, int left, int right, int top, int bottom, int margin, b
 void LayOut(const CraftPage& page) {
     const double w = ScrWidth;
     const int m = CurGame.ColumnMargin;
-    const int bottom = PanelBottom();
+    const int bottom = WealthPanelBottom();
     ScreenLayout.ColumnCount = 2;
     LayOutColumn(1, 5, Nearest(5 + 0.3323 * w), 16, bottom, m, true);
     const int left = page.aircraftColumn ? Nearest(0.6593 * w) : Nearest(w - (0.3323 * w + 10));
     LayOutColumn(2, left, Nearest(left + 0.3323 * w), 16, bottom, m, false);
 }
 
-// The backdrop, an empty item list in the owner's ordinary text colour.
-void StartPage() {
-    ShowDimmedWealthBackdrop();
-    ResetScreenItems();
-    for (int k = 1; k <= kScreenItemCount; ++k) {
-        ScreenItem& it = ScreenItems[k];
-        it.Caption1Colour = it.Caption2Colour = it.ValueColour = ScreenColor(3);
-    }
-}
-
 void DrawCraftPage(const CraftPage& page) {
-    StartPage();
+    StartWealthPage();
     FillOwned(page);
     FillOffer(page);
     LayOut(page);
@@ -249,7 +230,7 @@ void FillHome() {
     Item(6, "Outdoor Staff").ValueText = GroupThousands(h.HomeOutdoorStaff);
     ScreenItem& staff = Item(7, "Staff Cost");
     staff.ValueText = FormatMoney(p.HomePrice);
-    staff.ValueColour = ScreenColor(2);
+    staff.ValueColour = WealthColour(2);
     Heading(8, "House Characteristics");
     Item(9, "Decor").ValueText = Decor(h.HomeDecor);
     Item(10, "Square Feet").ValueText = GroupThousands(h.HomeSquareFeet);
@@ -295,7 +276,7 @@ void FillDesign(int rooms, int garage) {
     Amount(outdoor, 0, 100, 1);
     ScreenItem& staff = Item(37, "Staff Cost");
     staff.ValueText = FormatMoney(d.StaffCost);
-    staff.ValueColour = ScreenColor(2);
+    staff.ValueColour = WealthColour(2);
     Heading(38, "House Characteristics");
     ScreenItem& decor = Item(39, "Decor");
     decor.ValueText = Decor(d.Decor);
@@ -321,7 +302,7 @@ void FillDesign(int rooms, int garage) {
     Amount(cars, 1, garage, 1);
     ScreenItem& cost = Item(47, "House Cost");
     cost.ValueText = FormatMoney(d.HouseCost);
-    cost.Caption1Colour = cost.ValueColour = ScreenColor(2);
+    cost.Caption1Colour = cost.ValueColour = WealthColour(2);
     Blank(48);
     Heading(49, "Property Characteristics");
     ScreenItem& acres = Item(50, "Acres");
@@ -346,14 +327,14 @@ void FillDesign(int rooms, int garage) {
     Blank(57);
     ScreenItem& cash = Item(58, "Personal Cash");
     cash.ValueText = FormatMoney(p.PersonalCash);
-    cash.ValueColour = ScreenColor(1);
+    cash.ValueColour = WealthColour(1);
     Blank(59);
     ScreenItem& buy = Item(60, "Buy This House");
     buy.Sprite1Type = kPushButton;
-    buy.Caption1Colour = ScreenColor(1);
+    buy.Caption1Colour = WealthColour(1);
     if (p.PersonalCash < Money()) {
         buy.ValueText = FormatMoney(p.PersonalCash);
-        buy.ValueColour = ScreenColor(2);
+        buy.ValueColour = WealthColour(2);
     }
 }
 
@@ -384,6 +365,24 @@ Int16* ExtraField(int item) {
 }
 
 }  // namespace
+
+std::int32_t WealthColour(int n) {
+    return Players[CurPlayer].StyleColors[n];
+}
+
+int WealthPanelBottom() {
+    PictureBox* panel = Panel(ActivePanel);
+    return static_cast<int>(RoundHalfEven((panel ? panel->Height() : ScrHeight) - 2.0));
+}
+
+void StartWealthPage() {
+    ShowDimmedWealthBackdrop();
+    ResetScreenItems();
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        it.Caption1Colour = it.Caption2Colour = it.ValueColour = WealthColour(3);
+    }
+}
 
 void OpenFreewayMap() {
     StretchPictureToPanel(DataPath + "\\MstPics\\freeway.jpg", 0);
@@ -427,12 +426,12 @@ void DrawHouseScreen() {
     const int rooms = RoomLimit(HouseDesign.SquareFeet);
     const int garage = GarageLimit(HouseDesign.SquareFeet);
     PopUpState.PopPlace = 1;
-    StartPage();
+    StartWealthPage();
     FillHome();
     FillDesign(rooms, garage);
     const double w = ScrWidth;
     const int m = CurGame.ColumnMargin;
-    const int bottom = PanelBottom();
+    const int bottom = WealthPanelBottom();
     ScreenLayout.ColumnCount = 2;
     LayOutColumn(1, 5, Nearest(5 + 0.3663 * w), 16, bottom, m, true);
     LayOutColumn(2, Nearest(w - (0.3223 * w + 10)), Nearest(w - 10), 16, bottom, m, false);

@@ -65,6 +65,30 @@ void BlendListPanel() {
     BlendBack.SetAutoRedraw(false);
 }
 
+PictureBox* OpenSheetPanel(const std::string& path) {
+    constexpr int kLeft = 310, kTop = 5, kWidth = 376, kHeight = 476;
+    constexpr int kPictureWidth = 350, kPictureHeight = 450;
+    PictureBox* panel = Panel(1);
+    if (!panel) return nullptr;
+    panel->SetAutoSize(false);
+    panel->SetAutoRedraw(true);
+    panel->ClearPicture();
+    panel->Cls();
+    panel->Move(kLeft, kTop, kWidth, kHeight);
+    BitBlt(panel, 0, 0, kWidth, kHeight, Panel(0), kLeft, kTop, SRCCOPY);
+    panel->ZOrder();
+    BlendListPanel();
+
+    BlitBack.SetAutoRedraw(true);
+    BlitBack.SetAutoSize(false);
+    BlitBack.SetBackColor(RGB(164, 164, 164));
+    BlitBack.Move(0, 0, kPictureWidth, kPictureHeight);
+    if (path.empty() || !BlitBack.LoadPicture(path)) BlitBack.ClearPicture();
+    BitBlt(panel, 3, 3, kPictureWidth, kPictureHeight, &BlitBack, 0, 0, SRCCOPY);
+    BlitBack.SetAutoRedraw(false);
+    return panel;
+}
+
 void BlendWealthMap() {
     PictureBox* target = Panel(1);
     const int w = WidthOf(target) - 21;

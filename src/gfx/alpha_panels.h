@@ -1,7 +1,17 @@
 // Translucent panels: a rectangle of a screen tinted toward a fill colour by a constant alpha.
 #pragma once
 
+#include <string>
+
 namespace velmora {
+
+class PictureBox;
+
+// The sheet panel mb(1), 376 x 476 at (310, 5) over mb(0) (the two share one origin): the part
+// of mb(0) beneath it, the list panel's tint, then the picture file `path` over grey, cut to
+// 350 x 450 at (3, 3) (plain grey when the path is empty or cannot be read). Returns mb(1), or
+// nullptr when there is none.
+PictureBox* OpenSheetPanel(const std::string& path);
 
 // The main panel mb(0), tinted by the player's dimmed-image value.
 void BlendPanelOverBack();

@@ -41,12 +41,7 @@ namespace {
 
 constexpr const char* kOwnIdeaFolder = "\\SourceMyOwnIdeaDB";
 constexpr const char* kSheetPicture = "\\MstPics\\myowndb.jpg";
-constexpr int kPanelLeft = 310;
-constexpr int kPanelTop = 5;
-constexpr int kPanelWidth = 376;
 constexpr int kPanelHeight = 476;
-constexpr int kPictureWidth = 350;
-constexpr int kPictureHeight = 450;
 constexpr int kItems = 12;
 constexpr int kChooserButton = 18;
 constexpr int kSheetButton = 23;
@@ -84,25 +79,8 @@ void DrawOwnIdeaPanel(bool putScreenAside) {
     ActivePanel = 1;
     ApplyPlayerStyleToPanel();
 
-    PictureBox* panel = Panel(1);
+    PictureBox* panel = OpenSheetPanel(DataPath + kSheetPicture);
     if (!panel) return;
-    panel->SetAutoSize(false);
-    panel->SetAutoRedraw(true);
-    panel->ClearPicture();
-    panel->Cls();
-    panel->Move(kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
-    // The two panels share one origin, so the part of mb(0) under mb(1) is at mb(1)'s place.
-    BitBlt(panel, 0, 0, kPanelWidth, kPanelHeight, Panel(0), kPanelLeft, kPanelTop, SRCCOPY);
-    panel->ZOrder();
-    BlendListPanel();
-
-    BlitBack.SetAutoRedraw(true);
-    BlitBack.SetAutoSize(false);
-    BlitBack.SetBackColor(RGB(164, 164, 164));
-    BlitBack.Move(0, 0, kPictureWidth, kPictureHeight);
-    if (!BlitBack.LoadPicture(DataPath + kSheetPicture)) BlitBack.ClearPicture();
-    BitBlt(panel, 3, 3, kPictureWidth, kPictureHeight, &BlitBack, 0, 0, SRCCOPY);
-    BlitBack.SetAutoRedraw(false);
 
     const Colour light = FrameLightColor;
     const Colour dark = FrameDarkColor;

@@ -111,6 +111,7 @@ void HousePage() {
 }
 
 void ArtGalleryPage() {
+    ScratchInt = 0;  // no work selected yet: the gallery shows work 1
     UserChoice = 1;
     Run(Hooks.DrawArtGallery);
 }

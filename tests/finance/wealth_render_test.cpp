@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 
 #include <filesystem>
 #include <string>
@@ -11,11 +12,15 @@
 #include "app/main_window_setup.h"
 #include "core/game_records.h"
 #include "core/screen_state.h"
+#include "core/registers.h"
+#include "finance/art_gallery.h"
 #include "finance/house_design.h"
 #include "finance/wealth_pages.h"
 #include "gfx/window_labels.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
+#include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
@@ -68,6 +73,61 @@ TEST(WealthRender, TheMapAndThreePages) {
     CurPage = 3;
     DrawAircraftScreen();
     Save(form, "wealth_aircraft");
+}
+
+TEST(WealthRender, TheArtGalleryAndItsOfferPanel) {
+    ASSERT_TRUE(test::UseShippedData());
+    // A painting of our own for work 3, so the selection shows a picture.
+    QImage art(300, 380, QImage::Format_RGB32);
+    art.fill(QColor(40, 60, 110));
+    {
+        QPainter p(&art);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(230, 180, 60));
+        p.drawEllipse(QRectF(60, 70, 180, 180));
+        p.setBrush(QColor(170, 40, 50));
+        p.drawRect(QRectF(0, 260, 300, 120));
+    }
+    std::filesystem::create_directories(test::DataDir() / "PicGallery");
+    ASSERT_TRUE(art.save(QString::fromStdString((test::DataDir() / "PicGallery" / "Art003.jpg").string())));
+
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.NumStudios = 2;
+    Players[1].PersonalCash = Money(60000000);
+    Players[2].FirstName = "Bo";
+    Players[2].LastName = "Grant";
+    SetDefaultArtGallery();
+    WealthTable.Owner[2] = 1;
+    WealthTable.PurchasePaid[2] = Money(9000000);
+    WealthTable.Owner[3] = 2;
+    WealthTable.Owner[5] = 2;
+    WealthTable.NoBuyer[5] = Flag::True;
+
+    Form1 form;
+    SetUpMainWindow();
+    CurScreen = 1;
+    RouteMenuBarEntry(15);
+    SelectSubMenuItem(4);
+    Save(form, "wealth_art");
+    CurItem = 3;
+    ArtGalleryAction();
+    Save(form, "wealth_art_selected");
+    CurItem = 31;
+    ArtGalleryAction();
+    EXPECT_EQ(ActivePanel, 1);
+    EditAmount = Money(30000000);
+    CurItem = 1;
+    ArtGalleryAction();
+    CurItem = 2;
+    ArtGalleryAction();  // refused
+    Save(form, "wealth_art_offer");
+    CurItem = 4;
+    ArtGalleryAction();
+    EXPECT_EQ(ActivePanel, 0);
+    CurItem = 29;
+    ArtGalleryAction();
+    Save(form, "wealth_art_page4");
 }
 
 }  // namespace
