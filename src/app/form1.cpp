@@ -271,6 +271,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     for (int n : {0, 1, 2, 3})
         mb_[static_cast<std::size_t>(n)] = new PanelWidget(
             b.mb[static_cast<std::size_t>(n)], n, n == 1 || n == 2 ? mb_[0] : gameBack_);
+    // BuzzBack previews a screen picture being chosen, over the panels, in the window's pixels.
+    new PictureBoxWidget(BuzzBack, gameBack_);
     // PopBack lies inside mb(0): pop-ups are placed in the screen panel's pixels.
     popBack_ = MakePopUpWidgets(b.PopBack, mb_[0]);
 

@@ -1,63 +1,177 @@
-// The chooser window FileForm (Qt).
+// The chooser window FileForm (Qt): its label, the file list, and the two label buttons over
+// the skin's background picture.
 #include "setup/file_form_window.h"
 
 #include <QDialog>
+#include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/error_trace.h"
+#include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "core/startup_files.h"
+#include "core/dictionary.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "setup/file_form.h"
+#include "setup/label_button_widget.h"
+#include "setup/screen_pictures.h"
 #include "ui/file_chooser.h"
 
 namespace velmora {
 
 namespace {
 
+constexpr int kWidth = 475;
+constexpr int kHeight = 319;
+constexpr int kLeft = 10;
+constexpr int kPictureMode = 20;
+
 QString ToQt(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
-// Shows the form modally. A clicked file goes to WorkText; "Use This File" keeps it, "Close"
-// (and closing the window) empties it.
-void ShowFileFormModal(QWidget* owner) {
-    QDialog dialog(owner);
-    dialog.setWindowTitle(ToQt(FileForm.Caption));
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* label = new QLabel(ToQt(FileForm.Label), &dialog);
-    label->setWordWrap(true);
-    const std::vector<std::string> names = ListFiles(FileForm.Path, FileForm.Pattern);
-    auto* list = new QListWidget(&dialog);
-    for (const std::string& name : names) list->addItem(ToQt(name));
-    auto* use = new QPushButton("Use This File", &dialog);
-    auto* close = new QPushButton("Close", &dialog);
-    use->hide();
-    close->setVisible(FileForm.CloseVisible);
-    layout->addWidget(label);
-    layout->addWidget(list);
-    layout->addWidget(use);
-    layout->addWidget(close);
-    dialog.resize(420, 480);
+QFont BoldFont() {
+    QFont f(QString::fromStdString(MainFontName.empty() ? std::string("Verdana") : MainFontName));
+    f.setPointSize(10);
+    f.setBold(true);
+    return f;
+}
 
-    QObject::connect(list, &QListWidget::currentRowChanged, [&, use](int row) {
-        RunGuardedEntry("File Form List", [&] {
-            if (row < 0 || row >= static_cast<int>(names.size())) return;
-            WorkText = names[static_cast<std::size_t>(row)];
-            use->show();
+QColor TextColour() {
+    const Colour c = CurGame.TextColor;
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
+}
+
+class FileFormDialog : public QDialog {
+  public:
+    explicit FileFormDialog(QWidget* owner) : QDialog(owner) {
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowTitle(ToQt(FileForm.Caption));
+        setFixedSize(kWidth, kHeight);
+        const std::string back = FileFormBackground();
+        if (!back.empty()) background_.load(QString::fromStdString(ResolvePath(back).string()));
+
+        label_ = new QLabel(ToQt(FileForm.Label), this);
+        label_->setWordWrap(true);
+        label_->setFont(BoldFont());
+        Paint(label_);
+        label_->setGeometry(kLeft, 6, 452, 82);
+        label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+        list_ = new QListWidget(this);
+        list_->setGeometry(kLeft, 90, 456, 166);
+        list_->setFont(BoldFont());
+        list_->setStyleSheet("QListWidget { background: rgb(0, 0, 0); color: rgb(255, 255, 0); }");
+        names_ = ListFiles(FileForm.Path, FileForm.Pattern);
+        for (const std::string& name : names_) list_->addItem(ToQt(name));
+        QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+            const int row = list_->row(item);
+            if (row < 0 || row >= static_cast<int>(names_.size())) return;
+            RunGuardedEntry("File Form List", [&] {
+                FileFormListClick(names_[static_cast<std::size_t>(row)]);
+            });
+            Sync();
         });
-    });
-    QObject::connect(use, &QPushButton::clicked, &dialog, &QDialog::accept);
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::reject);
+
+        use_ = Button(GetDictText(986), 265, [this] {
+            bool passed = false;
+            RunGuardedEntry("File Form Use", [&] { passed = FileFormUseThisTests(); });
+            if (passed) {
+                used_ = true;
+                accept();
+            }
+        });
+        close_ = Button(GetDictText(321), 293, [this] {
+            RunGuardedEntry("File Form Close", [] { FileFormCloseAct(); });
+            QDialog::reject();
+        });
+        Sync();
+    }
+
+    bool Used() const { return used_; }
+
+    // A click on row `row` of the list, as the player's.
+    void ClickRow(int row) {
+        if (row < 0 || row >= list_->count()) return;
+        list_->setCurrentRow(row);
+        emit list_->itemClicked(list_->item(row));
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!background_.isNull())
+            p.drawPixmap(rect(), background_);
+        else
+            p.fillRect(rect(), QColor(40, 40, 40));
+    }
+    void reject() override {
+        // Escape closes as the close label does; in picture mode there is no way out but a
+        // picture.
+        if (!FileForm.CloseVisible) return;
+        FileFormCloseAct();
+        QDialog::reject();
+    }
+
+  private:
+    void Paint(QLabel* l) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, TextColour());
+        l->setPalette(pal);
+    }
+    LabelButtonWidget* Button(const std::string& caption, int top, std::function<void()> act) {
+        auto* b = new LabelButtonWidget(this, std::move(act));
+        b->setText(ToQt(caption));
+        b->setFont(BoldFont());
+        b->setAlignment(Qt::AlignCenter);
+        Paint(b);
+        b->setGeometry(kLeft, top, 454, 21);
+        return b;
+    }
+    void Sync() {
+        use_->setVisible(FileForm.UseVisible);
+        close_->setVisible(FileForm.CloseVisible);
+    }
+
+    QPixmap background_;
+    QLabel* label_ = nullptr;
+    QListWidget* list_ = nullptr;
+    LabelButtonWidget* use_ = nullptr;
+    LabelButtonWidget* close_ = nullptr;
+    std::vector<std::string> names_;
+    bool used_ = false;
+};
+
+// Shows the form modally; after it has closed, its unload redraws the screen it belongs to
+// and, in picture mode, the chosen picture is checked and stored once more.
+void ShowFileFormModal(QWidget* owner) {
     WorkText.clear();
-    if (dialog.exec() != QDialog::Accepted) WorkText.clear();
+    bool used = false;
+    {
+        FileFormDialog dialog(owner);
+        dialog.exec();
+        used = dialog.Used();
+    }
+    RunGuardedEntry("File Form Unload", [] { FileFormUnload(); });
+    if (used && UserChoice == kPictureMode)
+        RunGuardedEntry("File Form Picture", [] { CheckScreenPictureSize(); });
 }
 
 }  // namespace
+
+QImage RenderFileFormWindow(int row) {
+    FileFormDialog dialog(nullptr);
+    dialog.ClickRow(row);
+    return dialog.grab().toImage();
+}
 
 void InstallFileFormWindow(QWidget* owner) {
     QPointer<QWidget> parent(owner);

@@ -4,11 +4,16 @@
 
 #include "core/hooks.h"
 
+class QImage;
 class QWidget;
 
 namespace velmora {
 
 // Installs the window as Hooks.ShowFileForm, owned by `owner`.
 void InstallFileFormWindow(QWidget* owner);
+
+// The window as it would open now, after a click on list row `row` (-1: none), drawn
+// offscreen to look at; the window is not shown and no unload runs.
+QImage RenderFileFormWindow(int row);
 
 }  // namespace velmora

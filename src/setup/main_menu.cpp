@@ -24,9 +24,11 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "setup/advanced_game_options.h"
 #include "setup/default_background.h"
 #include "setup/game_files.h"
 #include "setup/game_options.h"
+#include "setup/screen_pictures.h"
 #include "setup/game_start.h"
 #include "setup/player_options.h"
 #include "setup/screen_size_entry.h"
@@ -361,6 +363,7 @@ void FillMainMenuSlots(HookTable& h) {
     h.FileMenuClick = FileMenuClick;
     FillGameOptionsSlots(h);
     FillPlayerOptionsSlots(h);
+    FillAdvancedGameOptionsSlots(h);
     FillGameStartSlots(h);
     h.ShowScreenSizeBoxes = [](bool visible) {
         if (visible)
@@ -375,6 +378,8 @@ void FillMainMenuSlots(HookTable& h) {
 
 void ResetMainMenuState() {
     WorkBankLoaded = 0;
+    ResetAdvancedGameOptionsState();
+    ResetScreenPicturesState();
 }
 
 }  // namespace velmora

@@ -21,6 +21,7 @@
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "platform/text_codec.h"
+#include "setup/label_button_widget.h"
 #include "setup/save_form.h"
 #include "ui/main_window_layout.h"
 
@@ -42,30 +43,6 @@ QFont BoldFont(const std::string& name) {
     f.setBold(true);
     return f;
 }
-
-// A label that works as a button: pressed, it moves 3 pixels right and down; released, it
-// moves back and acts when the release lies within its width and 22 pixels of the press.
-class SaveLabelButton : public QLabel {
-  public:
-    SaveLabelButton(QWidget* parent, std::function<void()> act)
-        : QLabel(parent), act_(std::move(act)) {}
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override {
-        press_ = e->globalPosition().toPoint();
-        home_ = pos();
-        move(home_ + QPoint(3, 3));
-    }
-    void mouseReleaseEvent(QMouseEvent* e) override {
-        move(home_);
-        const QPoint at = e->globalPosition().toPoint();
-        if (LabelReleaseActs(press_.x(), press_.y(), width(), at.x(), at.y())) act_();
-    }
-
-  private:
-    std::function<void()> act_;
-    QPoint press_, home_;
-};
 
 class SaveFormDialog : public QDialog {
   public:
@@ -179,8 +156,8 @@ class SaveFormDialog : public QDialog {
     }
 
   private:
-    SaveLabelButton* Button(std::function<void()> act) {
-        auto* b = new SaveLabelButton(this, [this, act] {
+    LabelButtonWidget* Button(std::function<void()> act) {
+        auto* b = new LabelButtonWidget(this, [this, act] {
             rowsStale_ = true;  // a delete builds the list again
             Entry("Save Form Label", act);
         });
@@ -210,7 +187,7 @@ class SaveFormDialog : public QDialog {
     QPixmap background_;
     QLabel* info_ = nullptr;
     QListWidget* list_ = nullptr;
-    SaveLabelButton *create_ = nullptr, *open_ = nullptr, *delete_ = nullptr, *close_ = nullptr;
+    LabelButtonWidget *create_ = nullptr, *open_ = nullptr, *delete_ = nullptr, *close_ = nullptr;
     QLineEdit* text_ = nullptr;
     bool rowsStale_ = true;
 };

@@ -91,7 +91,8 @@ FixedText<50>* TalentDbField(int mode) {
     }
 }
 
-// The screen picture of kind 1-8 (mode 20) and the start of the form's caption.
+}  // namespace
+
 FixedText<50>* ScreenPictureField(long long kind, const char** caption) {
     switch (kind) {
         case 1:
@@ -122,6 +123,8 @@ FixedText<50>* ScreenPictureField(long long kind, const char** caption) {
             return nullptr;
     }
 }
+
+namespace {
 
 long long ScreenPictureKind() {
     return ScratchCyC.raw() / Money::kScale;
@@ -260,9 +263,8 @@ void PickCustomFile() {
                 }
                 break;
             case 20:
-                if (!chosen.empty())
-                    if (FixedText<50>* field = ScreenPictureField(ScreenPictureKind(), &caption))
-                        *field = chosen;
+                // The chooser's picture check has stored the choice (or kept the old name
+                // for a statue of the wrong size).
                 break;
             default:
                 break;  // mode 16: the caller reads WorkText

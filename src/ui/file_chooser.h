@@ -18,12 +18,13 @@ extern int ChooserIndex;
 // The chooser window: a file list of one folder with a pattern, a label above it, "Use This
 // File" and "Close".
 struct FileFormState {
-    bool Loaded = false;
+    bool Loaded = false;  // from the form's load to its unload
     std::string Caption;
     std::string Label;         // FileFormLabel
     std::string Path;          // File1's folder (a game path)
     std::string Pattern;       // File1's pattern ("*.bmp;*.jpg")
     bool CloseVisible = true;  // FileFormClose
+    bool UseVisible = false;   // FileFormUseThis, shown from the first click in the list
 };
 extern FileFormState FileForm;
 

@@ -1,0 +1,37 @@
+// A label that works as a button on the tool windows (Qt): pressed, it moves 3 pixels right and
+// down; released, it moves back and acts when the release passes LabelReleaseActs.
+#pragma once
+
+#include <QLabel>
+#include <QMouseEvent>
+
+#include <functional>
+#include <utility>
+
+#include "setup/save_form.h"
+
+namespace velmora {
+
+class LabelButtonWidget : public QLabel {
+  public:
+    LabelButtonWidget(QWidget* parent, std::function<void()> act)
+        : QLabel(parent), act_(std::move(act)) {}
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        press_ = e->globalPosition().toPoint();
+        home_ = pos();
+        move(home_ + QPoint(3, 3));
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        move(home_);
+        const QPoint at = e->globalPosition().toPoint();
+        if (LabelReleaseActs(press_.x(), press_.y(), width(), at.x(), at.y())) act_();
+    }
+
+  private:
+    std::function<void()> act_;
+    QPoint press_, home_;
+};
+
+}  // namespace velmora
