@@ -198,7 +198,9 @@ TEST_F(Picker, ScreenPicturesByKind) {
     ChooserCaption = "Kept caption";
     UserChoice = 20;
     PickCustomFile();
-    EXPECT_EQ(CurGame.BankPicFile.trimmed(), "vault.jpg");
+    // The chooser's own picture check stores a picture while it is open (a statue of the
+    // wrong size keeps its old name); what the window leaves in WorkText is not stored again.
+    EXPECT_EQ(CurGame.BankPicFile.trimmed(), "bank.jpg");
     EXPECT_EQ(shown.Caption, "Velmora Bank & Trust (bank.jpg)");
     EXPECT_FALSE(shown.CloseVisible);  // the player must pick an image
     EXPECT_EQ(shown.Label.substr(0, 24), "You Must Select An Image");
@@ -207,7 +209,7 @@ TEST_F(Picker, ScreenPicturesByKind) {
     UserChoice = 20;
     PickCustomFile();  // an unknown kind stores nothing and keeps the caption
     EXPECT_EQ(shown.Caption, "Kept caption");
-    EXPECT_EQ(CurGame.BankPicFile.trimmed(), "vault.jpg");
+    EXPECT_EQ(CurGame.BankPicFile.trimmed(), "bank.jpg");
 }
 
 TEST_F(Picker, OwnIdeaDatabaseIsMadeWritableOnlyWhenItsTestPasses) {
