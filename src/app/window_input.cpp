@@ -39,11 +39,6 @@
 
 namespace velmora {
 
-CursorPoint CursorPt;
-CursorPoint CursorPt2;
-std::int16_t HoverLeft = 0;
-std::int16_t HoverTop = 0;
-std::int16_t HoverWidth = 0;
 WindowInputServices WindowHost;
 
 namespace {
@@ -249,12 +244,7 @@ void SourceLabelDown(int label, int x, int y) {
     }
     if ((label == 1 || label == 2) && PopBackVisible()) return;
     WindowLabel& l = SourceLabel(label);
-    CursorPt = {x, y};
-    HoverWidth = ToInt16(l.Width);
-    HoverLeft = ToInt16(l.Left);
-    HoverTop = ToInt16(l.Top);
-    l.Left += 3;
-    l.Top += 3;
+    LabelButtonDown(l, x, y);
     if (label == 0) PressedFrame(10, 8, 28, 26);
 }
 
@@ -264,13 +254,7 @@ void SourceLabelUp(int label, int x, int y) {
         Beep();
         return;
     }
-    WindowLabel& l = SourceLabel(label);
-    l.Left = HoverLeft;
-    l.Top = HoverTop;
-    CursorPt2 = {x, y};
-    const bool inside = CursorPt.x <= CursorPt2.x && CursorPt2.x <= CursorPt.x + HoverWidth &&
-                        CursorPt.y <= CursorPt2.y && CursorPt2.y < CursorPt.y + 22;
-    if (!inside) return;
+    if (!LabelButtonUp(SourceLabel(label), x, y)) return;
     if (label == 0) {
         if (PopBackVisible()) {
             Beep();
@@ -399,8 +383,7 @@ void InstallPanelPressHandler() {
 }
 
 void ResetWindowInput() {
-    CursorPt = CursorPt2 = CursorPoint{};
-    HoverLeft = HoverTop = HoverWidth = 0;
+    ResetLabelButtons();
     CurSourceId = SortLimit = 0;
     CreditsPreviewOn = CreditsStopRequest = 0;
     WindowHost = Defaults();

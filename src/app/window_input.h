@@ -10,21 +10,10 @@
 #include "credits/end_credits_player.h"  // CreditsPreviewOn, CreditsStopRequest
 #include "core/project_record.h"
 #include "core/registers.h"
+#include "ui/label_buttons.h"  // CursorPt ... HoverWidth, the label-button rule
 
 namespace velmora {
 
-// A point in screen pixels.
-struct CursorPoint {
-    int x = 0;
-    int y = 0;
-};
-// The label-button exchange: the pointer at the press and at the release, and the pressed
-// label's place before it moved.
-extern CursorPoint CursorPt;
-extern CursorPoint CursorPt2;
-extern std::int16_t HoverLeft;
-extern std::int16_t HoverTop;
-extern std::int16_t HoverWidth;
 
 // Values the lists hand to the screens (CurSourceId, the current story source, is a register).
 

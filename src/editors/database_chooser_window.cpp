@@ -1,51 +1,118 @@
 // The database chooser window (Qt).
 #include "editors/database_chooser_window.h"
 
+#include <QCloseEvent>
 #include <QDialog>
-#include <QLabel>
-#include <QListWidget>
+#include <QFileDialog>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/error_trace.h"
 #include "editors/database_chooser.h"
+#include "images/picture_lists_window.h"
+#include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui/label_button_window.h"
 
 namespace velmora {
 
 namespace {
 
-void ShowChooserModal(QWidget* owner) {
-    const std::vector<std::string> names = ChooserTalentDatabases();
-    QDialog dialog(owner);
-    dialog.setWindowTitle("Talent Databases");
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel("Click a talent database, then Close.", &dialog));
-    auto* list = new QListWidget(&dialog);
-    for (const std::string& name : names) list->addItem(QString::fromStdString(Cp1252ToUtf8(name)));
-    layout->addWidget(list);
-    auto* close = new QPushButton("Close", &dialog);
-    layout->addWidget(close);
-    dialog.resize(360, 320);
-    QObject::connect(list, &QListWidget::currentRowChanged, [&names](int row) {
-        if (row < 0 || row >= static_cast<int>(names.size())) return;
-        RunGuardedEntry("Database Chooser Click",
-                        [&] { ChooserPickDatabase(names[static_cast<std::size_t>(row)]); });
-    });
-    QObject::connect(list, &QListWidget::itemActivated, &dialog, [&dialog] {
-        ChooserLeftThroughUse = true;  // a database chosen by a double click is used
-        dialog.accept();
-    });
-    QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-    dialog.exec();
+// The window shows QvForm and hands its events to the chooser; it closes when the chooser has
+// unloaded, and only then.
+class QvFormWindow : public QDialog {
+  public:
+    explicit QvFormWindow(QWidget* owner) : QDialog(owner) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        skin_ = LoadSkinPicture(QvForm.SkinPicture);
+        files_ = new FileListWidget(this, [this](int row) {
+            QvFormFileClick(row);
+            After();
+        });
+        StyleList(files_, QvForm.Font, QvForm.ListText, QvForm.ListBack);
+        auto plain = [this] { return new LabelButtonWidget(this, nullptr, nullptr); };
+        path_ = plain();
+        type_ = plain();
+        author_ = plain();
+        description_ = plain();
+        description_->setWordWrap(true);
+        for (LabelButtonWidget* l : {path_, type_, author_, description_}) l->setCursor(Qt::ArrowCursor);
+        use_ = GuardedLabelButton(this, "Chooser Label", QvUseDown, QvUseUp, [this] { After(); });
+        close_ = GuardedLabelButton(this, "Chooser Label", QvCloseDown, QvCloseUp,
+                                    [this] { After(); });
+        Sync();
+    }
+
+    void Sync() {
+        const QvFormState& f = QvForm;
+        setFixedSize(f.Form.width, f.Form.height);
+        files_->Show(f.File1);
+        path_->Show(f.qvFilePathLabel);
+        type_->Show(f.qvTypeLabel);
+        author_->Show(f.qvAuthLabel);
+        description_->Show(f.qvDescLabel);
+        use_->Show(f.qvUse);
+        close_->Show(f.qvClose);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        PaintSkin(this, skin_);
+        QPainter p(this);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // The window closes through its labels only.
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override {
+        if (QvForm.Loaded) e->ignore();
+    }
+
+  private:
+    void After() {
+        if (!QvForm.Loaded)
+            accept();
+        else
+            Sync();
+    }
+
+    QPixmap skin_;
+    FileListWidget* files_ = nullptr;
+    LabelButtonWidget *path_ = nullptr, *type_ = nullptr, *author_ = nullptr,
+                      *description_ = nullptr, *use_ = nullptr, *close_ = nullptr;
+};
+
+void ShowQvFormModal(QWidget* owner) {
+    LoadQvForm();
+    QvFormWindow window(owner);
+    window.exec();
 }
 
 }  // namespace
 
 void InstallDatabaseChooserWindow(QWidget* owner) {
     QPointer<QWidget> parent(owner);
-    ShowQvForm = [parent] { ShowChooserModal(parent.data()); };
+    ShowQvForm = [parent] { ShowQvFormModal(parent.data()); };
+    ShowDatabaseSave = [parent](const OpenFileRequest& r) -> std::optional<std::string> {
+        QFileDialog dialog(parent.data(), QString::fromStdString(Cp1252ToUtf8(r.Title)),
+                           QString::fromStdString(ResolvePath(r.InitDir).string()));
+        const auto bar = r.Filter.find('|');
+        const std::string pattern = bar == std::string::npos ? r.Filter : r.Filter.substr(bar + 1);
+        dialog.setNameFilter(QString::fromStdString(Cp1252ToUtf8(r.Filter.substr(0, bar)) + " (" +
+                                                    Cp1252ToUtf8(pattern) + ")"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        return Utf8ToCp1252(dialog.selectedFiles().first().toStdString());
+    };
+}
+
+QImage RenderQvForm() {
+    QvFormWindow window(nullptr);
+    window.Sync();
+    return window.grab().toImage();
 }
 
 }  // namespace velmora

@@ -1,11 +1,16 @@
-// The picture-folder chooser's folder list, its checks and its two labels.
+// The picture folder picker: its folder rule, its lists, its preview and its two labels.
 #include "images/picture_folder_chooser.h"
 
 #include "base/text_utils.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/label_buttons.h"
 
 namespace velmora {
 
@@ -14,28 +19,71 @@ std::function<void()> ShowDirForm;
 
 namespace {
 
-std::string RootPath() {
-    return DataPath + kAgentPicRoot;
-}
+constexpr Colour kListBack = RGB(0, 0, 0);
+constexpr Colour kListText = RGB(255, 255, 0);
 
-// The listed spelling of sub-folder `name` of `folder` (matched ignoring case), or "" when
-// `folder` has no such plain, visible, real sub-folder.
+// The listed spelling of sub-folder `name` of `folder` (exact first, then ignoring case), or
+// "" when `folder` has no such plain, visible, real sub-folder.
 std::string ListedSubFolder(const std::string& folder, const std::string& name) {
+    const std::vector<std::string> listed = ListFolders(folder);
+    for (const std::string& s : listed)
+        if (s == name) return s;
     const std::string wanted = LowerCaseText(name);
-    for (const std::string& listed : ListFolders(folder))
-        if (listed == name) return listed;
-    for (const std::string& listed : ListFolders(folder))
-        if (LowerCaseText(listed) == wanted) return listed;
+    for (const std::string& s : listed)
+        if (LowerCaseText(s) == wanted) return s;
     return {};
 }
 
-// The path after \PicAgent of a game path under it, each component checked against the
-// folder listing on the way down (so "..", links and hidden entries never pass); false when
-// the path is not a folder under \PicAgent.
-bool RelativeFolder(const std::string& path, std::string& relative) {
+std::string BasePath() {
+    return TrimBlanks(DataPath + DirForm.BaseName);
+}
+
+void ShowFolder(const std::string& relative) {
+    DirForm.Folder = relative;
+    ShowPickerFolder(DirForm.Dir1, DirForm.File1, BasePath() + relative);
+}
+
+void Unload() {
+    DirForm = DirFormState{};
+}
+
+// The refusal: the mode's message with the stop icon, and both lists back on the base folder.
+bool Refuse() {
+    const std::string first =
+        DirForm.AgentMode ? std::string("Agent Image Folder must be \\PicAgent") : GetDictText(1200);
+    MsgBox(first + " " + GetDictText(1201), MbCritical, AppTitle);
+    ShowFolder("");
+    return false;
+}
+
+// Until the window is installed the picker is left at once, as its exit label would.
+void LeaveAtOnce() {
+    WorkText = CurItem == kAgentFolderItem ? kAgentPicRoot : kTalentPicRoot;
+}
+
+}  // namespace
+
+void ShowPickerFolder(ImgFolderList& dir, PictureFileList& files, const std::string& path) {
+    dir.Path = path;
+    dir.SubFolders = ListFolders(path);
+    files.Path = path;
+    files.ListIndex = -1;
+    files.Refresh();
+}
+
+FontSpec PickerFont() {
+    FontSpec f;
+    f.name = TrimBlanks(MainFontName);
+    f.size = 10;
+    f.bold = true;
+    return f;
+}
+
+bool FolderInsideBase(const std::string& path, const std::string& baseName,
+                      std::string& relative) {
     relative.clear();
     const std::string prefix = DataPath + "\\";
-    if (path.size() < prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
+    if (path.size() <= prefix.size() || path.compare(0, prefix.size(), prefix) != 0) return false;
     std::string rest = path.substr(prefix.size());
     if (!rest.empty() && rest.back() == '\\') rest.pop_back();
     std::string folder = DataPath;
@@ -48,7 +96,9 @@ bool RelativeFolder(const std::string& path, std::string& relative) {
         const std::string listed = ListedSubFolder(folder, part);
         if (listed.empty()) return false;
         if (first) {
-            if (LowerCaseText(listed) != LowerCaseText(kAgentPicRoot + 1)) return false;
+            // The whole first component must name the base folder: a sibling whose name only
+            // begins with it is another folder.
+            if (LowerCaseText(listed) != LowerCaseText(baseName.substr(1))) return false;
             first = false;
         } else {
             relative += "\\" + listed;
@@ -57,51 +107,63 @@ bool RelativeFolder(const std::string& path, std::string& relative) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
-    return true;
+    return !ReachedThroughLink(folder);
 }
-
-void ShowFolder(const std::string& relative) {
-    DirForm.Folder = relative;
-    const std::string folder = RootPath() + relative;
-    DirForm.SubFolders = ListFolders(folder);
-    DirForm.Pictures = ListFiles(folder, kAgentPicPattern);
-}
-
-void Unload() {
-    DirForm = DirFormState{};
-}
-
-}  // namespace
 
 void LoadDirForm() {
     DirForm = DirFormState{};
-    DirForm.Loaded = true;
+    DirFormState& f = DirForm;
+    f.Loaded = true;
+    f.AgentMode = CurItem == kAgentFolderItem;
+    f.BaseName = f.AgentMode ? kAgentPicRoot : kTalentPicRoot;
+    f.Form = {0, 0, 825, 325};
+    f.SkinPicture = DataPath + "\\PicBG\\" + CurGame.SkinBGFile.trimmed();
+    const FontSpec font = PickerFont();
+    const Colour text = CurGame.TextColor;
+    f.Dir1.Place = {5, 25, 297, 186};
+    f.File1.Place = {f.Dir1.Place.right() + 10, f.Dir1.Place.top, 284, 188};
+    f.File1.Pattern = kPicturePattern;
+    auto label = [&](WindowLabel& l, const std::string& caption, int left, int top, int width,
+                     int height, int alignment) {
+        l.Visible = true;
+        l.Caption = caption;
+        l.Font = font;
+        l.ForeColor = text;
+        l.Alignment = alignment;
+        l.Left = left;
+        l.Top = top;
+        l.Width = width;
+        l.Height = height;
+    };
+    label(f.DirCaption,
+          f.AgentMode ? std::string("Select an Agent image folder.") : GetDictText(1202),
+          f.Dir1.Place.left, 5, 813, 49, 0);
+    label(f.dirUseThis, GetDictText(1203), f.Dir1.Place.left,
+          f.Dir1.Place.top + f.Dir1.Place.height + 10, f.Dir1.Place.width, 24, 2);
+    label(f.dirExit, f.AgentMode ? std::string("Use \\PicAgent") : GetDictText(1204),
+          f.Dir1.Place.left, f.dirUseThis.Top + f.dirUseThis.Height + 10, f.Dir1.Place.width, 24,
+          2);
+    if (!FolderExists(BasePath())) {
+        MsgBox("The picture folder " + f.BaseName + " is missing from the data folder " +
+                   DataPathText() + ". Only \"" + f.dirExit.Caption + "\" can be chosen.",
+               MbExclamation, AppTitle);
+        f.dirUseThis.Visible = false;
+        f.Dir1.Path = f.File1.Path = BasePath();
+        return;
+    }
     ShowFolder("");
 }
-
-namespace {
-
-// The refusal: a message, and the folder list back on \PicAgent.
-bool Refuse() {
-    MsgBox("The agent pictures must lie in the folder" + std::string("\r\n") + RootPath() + "\r\n" +
-               "or in one of its sub-folders.",
-           MbCritical, AppTitle);
-    ShowFolder("");
-    return false;
-}
-
-}  // namespace
 
 bool DirFormChangeFolder(const std::string& path) {
     std::string relative;
-    if (!RelativeFolder(path, relative)) return Refuse();
+    if (!FolderInsideBase(TrimBlanks(path), DirForm.BaseName, relative)) return Refuse();
     ShowFolder(relative);
     return true;
 }
 
 bool DirFormOpenSubFolder(const std::string& name) {
     if (!IsSafeName(name)) return Refuse();
-    return DirFormChangeFolder(RootPath() + DirForm.Folder + "\\" + name);
+    return DirFormChangeFolder(BasePath() + DirForm.Folder + "\\" + name);
 }
 
 void DirFormUp() {
@@ -109,23 +171,53 @@ void DirFormUp() {
     ShowFolder(cut == std::string::npos ? "" : DirForm.Folder.substr(0, cut));
 }
 
+void DirFormFileClick(int index) {
+    DirFormState& f = DirForm;
+    if (index < 0 || index >= static_cast<int>(f.File1.Files.size())) return;
+    f.File1.ListIndex = index;
+    const std::string path = TrimBlanks(f.Dir1.Path) + "\\" + TrimBlanks(f.File1.FileName());
+    if (!FileExists(path)) {
+        MsgBox("The picture " + f.File1.FileName() + " is no longer in this folder.", MbExclamation,
+               AppTitle);
+        f.File1.Refresh();
+        return;
+    }
+    f.dirImg = {true, path, f.File1.Place.right() + 10, f.File1.Place.top};
+}
+
+void DirFormUseDown(int x, int y) {
+    if (DirForm.dirUseThis.Visible) LabelButtonDown(DirForm.dirUseThis, x, y);
+}
+
+void DirFormUseUp(int x, int y) {
+    if (!DirForm.dirUseThis.Visible) return;
+    if (LabelButtonUp(DirForm.dirUseThis, x, y)) DirFormUse();
+}
+
+void DirFormExitDown(int x, int y) {
+    LabelButtonDown(DirForm.dirExit, x, y);
+}
+
+void DirFormExitUp(int x, int y) {
+    if (LabelButtonUp(DirForm.dirExit, x, y)) DirFormExit();
+}
+
 void DirFormUse() {
-    WorkText = DirForm.Folder.empty() ? std::string(kAgentPicRoot) : DirForm.Folder;
+    WorkText = DirForm.Folder.empty() ? DirForm.BaseName : DirForm.Folder;
     Unload();
 }
 
 void DirFormExit() {
-    WorkText = kAgentPicRoot;
+    WorkText = DirForm.BaseName;
     Unload();
 }
 
-namespace {
-
-// Until the window is installed the chooser is left at once, as its exit label would.
-void LeaveAtOnce() {
-    LoadDirForm();
-    DirFormExit();
+void ResetPictureFolderChooser() {
+    DirForm = DirFormState{};
+    ShowDirForm = LeaveAtOnce;
 }
+
+namespace {
 
 const bool gInstalled = [] {
     ShowDirForm = LeaveAtOnce;
@@ -133,10 +225,5 @@ const bool gInstalled = [] {
 }();
 
 }  // namespace
-
-void ResetPictureFolderChooser() {
-    DirForm = DirFormState{};
-    ShowDirForm = LeaveAtOnce;
-}
 
 }  // namespace velmora

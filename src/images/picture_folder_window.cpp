@@ -1,98 +1,137 @@
-// The picture-folder chooser window (Qt).
+// The picture folder picker window (Qt).
 #include "images/picture_folder_window.h"
 
+#include <QCloseEvent>
 #include <QDialog>
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 #include "core/error_trace.h"
+#include "gfx/picture_box_widget.h"
 #include "images/picture_folder_chooser.h"
+#include "images/picture_lists_window.h"
+#include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui/label_button_window.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr const char* kUpEntry = "..";
+constexpr Colour kListBack = RGB(0, 0, 0);
+constexpr Colour kListText = RGB(255, 255, 0);
 
-QString ToQt(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
+// The window shows DirForm and hands its events to the picker's rules; it closes when the
+// rules have unloaded the picker, and only then.
+class DirFormWindow : public QDialog {
+  public:
+    explicit DirFormWindow(QWidget* owner) : QDialog(owner) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        skin_ = LoadSkinPicture(DirForm.SkinPicture);
+        caption_ = new QLabel(this);
+        caption_->setTextFormat(Qt::PlainText);
+        caption_->setWordWrap(true);
+        caption_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        dir_ = new FolderListWidget(this, [this](const std::string& path) {
+            DirFormChangeFolder(path);
+            After();
+        });
+        files_ = new FileListWidget(this, [this](int row) {
+            DirFormFileClick(row);
+            After();
+        });
+        StyleList(dir_, DirForm.dirExit.Font, kListText, kListBack);
+        StyleList(files_, DirForm.dirExit.Font, kListText, kListBack);
+        preview_ = new QLabel(this);
+        use_ = GuardedLabelButton(this, "Folder Label", DirFormUseDown, DirFormUseUp,
+                                  [this] { After(); });
+        exit_ = GuardedLabelButton(this, "Folder Label", DirFormExitDown, DirFormExitUp,
+                                   [this] { After(); });
+        Sync();
+    }
 
-// Shows the chooser modally. A double click (or Enter) on a folder opens it, ".." goes up;
-// "Use This Folder" hands back the folder shown, "Exit" and closing the window hand back
-// \PicAgent.
-void ShowPictureFolderModal(QWidget* owner) {
+    void Sync() {
+        const DirFormState& f = DirForm;
+        setFixedSize(f.Form.width, f.Form.height);
+        const WindowLabel& c = f.DirCaption;
+        caption_->setText(QString::fromStdString(Cp1252ToUtf8(c.Caption)));
+        caption_->setFont(MakeFont(c.Font));
+        QPalette pal = caption_->palette();
+        pal.setColor(QPalette::WindowText, QtColour(c.ForeColor));
+        caption_->setPalette(pal);
+        caption_->setGeometry(c.Left, c.Top, c.Width, c.Height);
+        caption_->lower();  // the lists lie over the lower part of its box
+        caption_->setVisible(c.Visible);
+        dir_->Show(f.Dir1);
+        files_->Show(f.File1);
+        if (f.dirImg.Visible && f.dirImg.Path != shownPreview_) {
+            shownPreview_ = f.dirImg.Path;
+            QPixmap picture;
+            picture.load(QString::fromStdString(ResolvePath(f.dirImg.Path).string()));
+            preview_->setPixmap(picture);
+            // Unstretched: the picture at its own size, cut off by the window's edge.
+            preview_->setGeometry(f.dirImg.Left, f.dirImg.Top, picture.width(), picture.height());
+        }
+        preview_->setVisible(f.dirImg.Visible);
+        use_->Show(f.dirUseThis);
+        exit_->Show(f.dirExit);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        PaintSkin(this, skin_);
+        // The fixed single border.
+        QPainter p(this);
+        p.setPen(QColor(128, 128, 128));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    // The window closes through its labels only.
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override {
+        if (DirForm.Loaded) e->ignore();
+    }
+
+  private:
+    void After() {
+        if (!DirForm.Loaded)
+            accept();
+        else
+            Sync();
+    }
+
+    QPixmap skin_;
+    QLabel* caption_ = nullptr;
+    FolderListWidget* dir_ = nullptr;
+    FileListWidget* files_ = nullptr;
+    QLabel* preview_ = nullptr;
+    LabelButtonWidget* use_ = nullptr;
+    LabelButtonWidget* exit_ = nullptr;
+    std::string shownPreview_;
+};
+
+void ShowDirFormModal(QWidget* owner) {
     LoadDirForm();
-    QDialog dialog(owner);
-    dialog.setWindowTitle("Agent Pictures Folder");
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* where = new QLabel(&dialog);
-    auto* hint = new QLabel("Double-click a folder to open it, \"..\" to go up.", &dialog);
-    auto* lists = new QHBoxLayout;
-    auto* folders = new QListWidget(&dialog);
-    auto* pictures = new QListWidget(&dialog);
-    pictures->setSelectionMode(QAbstractItemView::NoSelection);
-    lists->addWidget(folders);
-    lists->addWidget(pictures);
-    auto* buttons = new QHBoxLayout;
-    auto* use = new QPushButton("Use This Folder", &dialog);
-    auto* leave = new QPushButton("Exit", &dialog);
-    buttons->addWidget(use);
-    buttons->addWidget(leave);
-    layout->addWidget(where);
-    layout->addWidget(hint);
-    layout->addLayout(lists);
-    layout->addLayout(buttons);
-    dialog.resize(560, 420);
-
-    auto refresh = [=] {
-        where->setText(ToQt(std::string(kAgentPicRoot) + DirForm.Folder));
-        folders->clear();
-        if (!DirForm.Folder.empty()) folders->addItem(kUpEntry);
-        for (const std::string& name : DirForm.SubFolders) folders->addItem(ToQt(name));
-        pictures->clear();
-        for (const std::string& name : DirForm.Pictures) pictures->addItem(ToQt(name));
-    };
-    refresh();
-
-    QObject::connect(folders, &QListWidget::itemActivated, [=](QListWidgetItem* item) {
-        RunGuardedEntry("Picture Folder", [&] {
-            const int row = folders->row(item);
-            const int first = DirForm.Folder.empty() ? 0 : 1;
-            if (row < first) {
-                DirFormUp();
-            } else if (row - first < static_cast<int>(DirForm.SubFolders.size())) {
-                // A copy: a refused folder reloads the list the name came from.
-                const std::string name = DirForm.SubFolders[static_cast<std::size_t>(row - first)];
-                DirFormOpenSubFolder(name);
-            }
-            refresh();
-        });
-    });
-    QObject::connect(use, &QPushButton::clicked, &dialog, [&dialog] {
-        RunGuardedEntry("Picture Folder Use", [&] {
-            DirFormUse();
-            dialog.accept();
-        });
-    });
-    QObject::connect(leave, &QPushButton::clicked, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) DirFormExit();
+    DirFormWindow window(owner);
+    if (DirForm.Loaded) window.exec();
 }
 
 }  // namespace
 
 void InstallPictureFolderWindow(QWidget* owner) {
     QPointer<QWidget> parent(owner);
-    ShowDirForm = [parent] { ShowPictureFolderModal(parent.data()); };
+    ShowDirForm = [parent] { ShowDirFormModal(parent.data()); };
 }
 
 void RemovePictureFolderWindow() {
     ResetPictureFolderChooser();
+}
+
+QImage RenderDirForm() {
+    DirFormWindow window(nullptr);
+    window.Sync();
+    return window.grab().toImage();
 }
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
-// The picture-folder chooser dirForm on screen: the folder shown, its sub-folders, its
-// pictures, "Use This Folder" and "Exit" (Qt).
+// The picture folder picker dirForm on screen (Qt): the heading, the folder list, the pictures
+// of the folder shown, the preview and the two labels, over the skin background.
 #pragma once
+
+#include <QImage>
 
 class QWidget;
 
@@ -10,5 +12,7 @@ namespace velmora {
 void InstallPictureFolderWindow(QWidget* owner);
 // Puts back the stand-in that leaves at once.
 void RemovePictureFolderWindow();
+// The window as it shows DirForm now, drawn offscreen (for looking at).
+QImage RenderDirForm();
 
 }  // namespace velmora

@@ -1,94 +1,110 @@
 // The talent picture picker window (Qt).
 #include "images/talent_picture_picker_window.h"
 
+#include <QCloseEvent>
 #include <QDialog>
-#include <QHBoxLayout>
-#include <QImage>
 #include <QLabel>
-#include <QListWidget>
 #include <QPixmap>
 #include <QPointer>
-#include <QPushButton>
-#include <QVBoxLayout>
 
-#include <string>
-#include <vector>
+#include <array>
 
 #include "core/error_trace.h"
-#include "core/registers.h"
+#include "images/picture_lists_window.h"
 #include "images/talent_picture_picker.h"
 #include "platform/paths.h"
-#include "platform/text_codec.h"
+#include "ui/label_button_window.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kPreviewWidth = 125;  // a portrait's frame on the screens
-constexpr int kPreviewHeight = 150;
+constexpr Colour kListBack = RGB(0, 0, 0);
+constexpr Colour kListText = RGB(255, 255, 0);
 
-QString ToQt(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
-
-// Shows the picker modally: a click on a picture previews it; "Use This Picture" (or a double
-// click) hands it back, "Cancel" and closing the window hand back nothing.
-void ShowTalentPicturePickerModal(QWidget* owner) {
-    const std::vector<std::string> names = TalentPictureFiles();
-    QDialog dialog(owner);
-    dialog.setWindowTitle("Talent Picture");
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* row = new QHBoxLayout;
-    auto* files = new QListWidget(&dialog);
-    for (const std::string& name : names) files->addItem(ToQt(name));
-    auto* preview = new QLabel(&dialog);
-    preview->setFixedSize(kPreviewWidth, kPreviewHeight);
-    preview->setStyleSheet("background: black;");
-    row->addWidget(files);
-    row->addWidget(preview);
-    auto* buttons = new QHBoxLayout;
-    auto* use = new QPushButton("Use This Picture", &dialog);
-    auto* cancel = new QPushButton("Cancel", &dialog);
-    buttons->addWidget(use);
-    buttons->addWidget(cancel);
-    layout->addWidget(new QLabel("Choose a picture of the talent.", &dialog));
-    layout->addLayout(row);
-    layout->addLayout(buttons);
-    dialog.resize(460, 320);
-
-    auto chosen = [=]() -> std::string {
-        const int r = files->currentRow();
-        if (r < 0 || r >= static_cast<int>(names.size())) return {};
-        return names[static_cast<std::size_t>(r)];
-    };
-    QObject::connect(files, &QListWidget::currentRowChanged, [=](int) {
-        const std::string name = chosen();
-        QImage picture;
-        if (!name.empty() && IsSafeName(name) &&
-            picture.load(QString::fromStdString(
-                ResolvePath(SafeJoin(DataPath + kTalentPicRoot, name)).string())))
-            preview->setPixmap(QPixmap::fromImage(picture).scaled(
-                preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        else
-            preview->clear();
-    });
-    auto take = [&dialog, chosen] {
-        RunGuardedEntry("Talent Picture Use", [&] {
-            const std::string name = chosen();
-            if (!name.empty() && UseTalentPicture(name)) dialog.accept();
+// The window shows NewImage and hands its events to the picker's rules; it closes when the
+// rules have unloaded the picker, and only then.
+class NewImageWindow : public QDialog {
+  public:
+    explicit NewImageWindow(QWidget* owner) : QDialog(owner) {
+        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+        skin_ = LoadSkinPicture(NewImage.SkinPicture);
+        dir_ = new FolderListWidget(this, [this](const std::string& path) {
+            NewImageChangeFolder(path);
+            After();
         });
-    };
-    QObject::connect(use, &QPushButton::clicked, &dialog, take);
-    QObject::connect(files, &QListWidget::itemActivated, &dialog, take);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted) WorkText.clear();
+        files_ = new FileListWidget(this, [this](int row) {
+            NewImageFileClick(row);
+            After();
+        });
+        StyleList(files_, NewImage.newImageAction[1].Font, kListText, kListBack);
+        preview_ = new QLabel(this);
+        preview_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        for (int i = 0; i < 2; ++i)
+            labels_[i] = GuardedLabelButton(
+                this, "Picture Label", [i](int x, int y) { NewImageActionDown(i, x, y); },
+                [i](int x, int y) { NewImageActionUp(i, x, y); }, [this] { After(); });
+        Sync();
+    }
+
+    void Sync() {
+        const NewImageState& f = NewImage;
+        setFixedSize(f.Form.width, f.Form.height);
+        dir_->Show(f.Dir1);
+        files_->Show(f.File1);
+        preview_->setGeometry(f.Image1.Left, f.Image1.Top, 100, 130);
+        if (f.Image1.Visible && f.Image1.Path != shownPreview_) {
+            shownPreview_ = f.Image1.Path;
+            QPixmap picture;
+            picture.load(QString::fromStdString(ResolvePath(f.Image1.Path).string()));
+            // Unstretched: the picture's top-left part, a smaller picture whole.
+            preview_->setPixmap(picture.isNull() ? QPixmap() : picture.copy(0, 0, 100, 130));
+        }
+        preview_->setVisible(f.Image1.Visible);
+        for (int i = 0; i < 2; ++i) labels_[i]->Show(f.newImageAction[i]);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override { PaintSkin(this, skin_); }
+    // The window closes through its labels only.
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override {
+        if (NewImage.Loaded) e->ignore();
+    }
+
+  private:
+    void After() {
+        if (!NewImage.Loaded)
+            accept();
+        else
+            Sync();
+    }
+
+    QPixmap skin_;
+    FolderListWidget* dir_ = nullptr;
+    FileListWidget* files_ = nullptr;
+    QLabel* preview_ = nullptr;
+    std::array<LabelButtonWidget*, 2> labels_{};
+    std::string shownPreview_;
+};
+
+void ShowNewImageModal(QWidget* owner) {
+    LoadNewImage();
+    NewImageWindow window(owner);
+    if (NewImage.Loaded) window.exec();
 }
 
 }  // namespace
 
 void InstallTalentPicturePickerWindow(QWidget* owner) {
     QPointer<QWidget> parent(owner);
-    ShowNewImage = [parent] { ShowTalentPicturePickerModal(parent.data()); };
+    ShowNewImage = [parent] { ShowNewImageModal(parent.data()); };
+}
+
+QImage RenderNewImage() {
+    NewImageWindow window(nullptr);
+    window.Sync();
+    return window.grab().toImage();
 }
 
 }  // namespace velmora

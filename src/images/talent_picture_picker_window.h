@@ -1,6 +1,8 @@
-// The talent picture picker newImage on screen: the pictures of \PicTalent, a preview, "Use
-// This Picture" and "Cancel" (Qt).
+// The talent picture picker newImage on screen (Qt): the folder list, the picture files, the
+// preview and the two labels, over the skin background.
 #pragma once
+
+#include <QImage>
 
 class QWidget;
 
@@ -8,5 +10,7 @@ namespace velmora {
 
 // Installs the window as ShowNewImage, owned by `owner`.
 void InstallTalentPicturePickerWindow(QWidget* owner);
+// The window as it shows NewImage now, drawn offscreen (for looking at).
+QImage RenderNewImage();
 
 }  // namespace velmora

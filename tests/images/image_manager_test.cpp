@@ -449,7 +449,7 @@ TEST_F(ImageManagerTest, TalentListReadsWhatTheDatabaseHolds) {
     Browse([&] {
         ASSERT_TRUE(Press(ImgLabel::Category, 4));
         EXPECT_TRUE(ImgForm.List1.Rows.empty());  // empty until a database is opened
-        ShowQvForm = [] { ChooserPickDatabase("few.tdb"); };
+        ShowQvForm = [] { SecondaryItems[1].ValueText = "few.tdb"; };
         ASSERT_TRUE(Press(ImgLabel::OpenDB));
         EXPECT_EQ(CurScreen, 108);
         const auto& rows = ImgForm.List1.Rows;

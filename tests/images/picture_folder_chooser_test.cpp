@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "images/picture_folder_chooser.h"
 #include "platform/paths.h"
 #include "support/test_support.h"
@@ -20,6 +22,11 @@ namespace fs = std::filesystem;
 // link to one of its own sets; pictures and other files in the first set.
 struct PictureFolders : ::testing::Test {
     void SetUp() override {
+        // The shipped dictionary: the chooser's captions and refusal are game texts.
+        const fs::path image = fs::path(VELMORA_BINARY_DIR) / "VelmoraData";
+        fs::create_directories(test::DataDir() / "MstFiles");
+        fs::copy_file(image / "MstFiles/gamedict.dat", test::DataDir() / "MstFiles/gamedict.dat");
+        OpenGameDict();
         test::WriteDataFile("PicAgent/Set1/Deep/b.bmp", "b");
         test::WriteDataFile("PicAgent/Set1/a.jpg", "a");
         test::WriteDataFile("PicAgent/Set1/notes.txt", "n");
@@ -29,6 +36,7 @@ struct PictureFolders : ::testing::Test {
         const fs::path agent = test::DataDir() / "PicAgent";
         fs::create_directory_symlink(test::DataDir() / "MstFiles", agent / "Outside");
         fs::create_directory_symlink(agent / "Set2", agent / "Alias");
+        CurItem = 90;  // the agent pictures' item of the game options
     }
 };
 
@@ -36,10 +44,10 @@ TEST_F(PictureFolders, ListsPlainSubFoldersAndPictures) {
     LoadDirForm();
     EXPECT_TRUE(DirForm.Loaded);
     EXPECT_EQ(DirForm.Folder, "");
-    EXPECT_EQ(DirForm.SubFolders, (std::vector<std::string>{"Set1", "Set2"}));
+    EXPECT_EQ(DirForm.Dir1.SubFolders, (std::vector<std::string>{"Set1", "Set2"}));
     ASSERT_TRUE(DirFormOpenSubFolder("Set1"));
-    EXPECT_EQ(DirForm.SubFolders, std::vector<std::string>{"Deep"});
-    EXPECT_EQ(DirForm.Pictures, std::vector<std::string>{"a.jpg"});
+    EXPECT_EQ(DirForm.Dir1.SubFolders, std::vector<std::string>{"Deep"});
+    EXPECT_EQ(DirForm.File1.Files, std::vector<std::string>{"a.jpg"});
     DirFormUp();
     DirFormUp();  // never above \PicAgent
     EXPECT_EQ(DirForm.Folder, "");
@@ -118,7 +126,7 @@ TEST_F(PictureFolders, FoldersOutsidePicAgentAreRefused) {
         EXPECT_EQ(test::ShownMessages().back().style & 0x70, MbCritical);
         // Back on \PicAgent: using it now hands back the top folder.
         EXPECT_EQ(DirForm.Folder, "");
-        EXPECT_EQ(DirForm.SubFolders, (std::vector<std::string>{"Set1", "Set2"}));
+        EXPECT_EQ(DirForm.Dir1.SubFolders, (std::vector<std::string>{"Set1", "Set2"}));
         DirFormUse();
         EXPECT_EQ(WorkText, "\\PicAgent");
     }
