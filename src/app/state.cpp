@@ -17,6 +17,7 @@
 #include "editors/list_code.h"
 #include "editors/source_db_screen.h"
 #include "editors/source_db_state.h"
+#include "editors/talent_db_commands.h"
 #include "events/award_ceremony.h"
 #include "events/award_screens.h"
 #include "events/news_file.h"
@@ -168,6 +169,7 @@ void ResetAllState() {
     ResetListCode();
     ResetSourceDBEditorState();
     InstallSourceDBEditorHooks();
+    ResetTalentDBEditor();
 }
 
 }  // namespace velmora
