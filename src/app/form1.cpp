@@ -27,6 +27,7 @@
 #include "app/title_logo.h"
 #include "app/window_input.h"
 #include "assistant/assistant_form_window.h"
+#include "assistant/manual_form_window.h"
 #include "core/error_trace.h"
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -324,6 +325,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallMainMenuHandlers();
     InstallMinimumBidWindow(this);
     InstallAssistantFormWindow(this);
+    InstallManualFormWindow(this);
     InstallSettingPickerWindow(this);
     InstallGenreRuleHooks();
     InstallWindowInput();

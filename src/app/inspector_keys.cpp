@@ -1,10 +1,11 @@
-// The developer keys F6, F7 and F9.
+// The developer keys F4, F6, F7 and F9.
 #include "app/inspector_keys.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include "app/key_commands.h"
+#include "assistant/manual_window.h"
 #include "devtools/inspector_openers.h"
 #include "production/box_office_bench_window.h"
 
@@ -13,7 +14,9 @@ namespace velmora {
 void InstallInspectorKeys(QWidget* owner) {
     QPointer<QWidget> parent(owner);
     KeyHost.DeveloperKey = [parent, other = KeyHost.DeveloperKey](int key) {
-        if (key == KeyF6) {
+        if (key == KeyF4) {
+            ShowTutorialPage();  // the tutorial whose number ScratchCyA holds
+        } else if (key == KeyF6) {
             OpenTalentInspector(parent.data());
         } else if (key == KeyF7) {
             OpenProjectInspector();

@@ -43,7 +43,6 @@
 
 namespace velmora {
 
-std::string VersionText;
 std::string WealthScreenPicture;
 
 const std::vector<std::string> kDataFolders = {

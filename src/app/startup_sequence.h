@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "gfx/main_window_values.h"
+
 namespace velmora {
 
 // The program's version numbers and the fixed 11-character version text built from them.
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 0;
 constexpr int kVersionRevision = 1;
-extern std::string VersionText;
+// VersionText itself is with the window values (gfx/main_window_values.h): the about screen shows it.
 // The background picture of the personal-wealth screens (a game path).
 extern std::string WealthScreenPicture;
 

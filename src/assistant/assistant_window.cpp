@@ -3,9 +3,12 @@
 
 #include <cmath>
 
+#include "assistant/about_screen.h"
 #include "assistant/assistant_form.h"
 #include "assistant/assistant_help.h"
 #include "assistant/franchise_report.h"
+#include "assistant/help_editor.h"
+#include "assistant/manual_window.h"
 #include "base/runtime_error.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
@@ -27,6 +30,7 @@
 #include "ui/player_wait.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -528,11 +532,16 @@ void FillAssistantSlots(HookTable& h) {
     h.UnloadAssistantWindow = UnloadAssistantForm;
     h.AsstPic = &AsstPicBox();
     h.AssistantFileChoice = [] { return ChosenFile(); };
+    h.OpenAboutScreen = OpenAboutScreen;
+    h.ManualUp = [] { return ManualUp != 0; };
+    h.ShowManualStudioName = SetManualStudioName;
 }
 
 void ResetAssistantWindow() {
     AsstMode = 0;
     AsstPress = {};
+    ResetManualWindow();
+    ResetHelpEditor();
 }
 
 }  // namespace velmora

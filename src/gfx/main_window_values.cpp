@@ -12,6 +12,7 @@ std::int16_t ScrWidth = 1024;
 std::int16_t ScrHeight = 768;
 std::int16_t LineHeight = 16;
 std::string MoneyFontName = "Arial";
+std::string VersionText;
 Colour PanelBackColor = RGB(0, 0, 0);
 int BeepCount = 0;
 

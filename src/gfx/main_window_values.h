@@ -15,6 +15,7 @@ extern std::int16_t ScrHeight;     // usable window height, pixels
 extern std::int16_t LineHeight;    // height of one row of the item screens, pixels (16)
 extern std::string MoneyFontName;  // "Arial"
 extern Colour PanelBackColor;      // the fill of dimmed panels (black)
+extern std::string VersionText;    // the 11-character version text, set by start-up
 
 // One amount label of the main window: the caption of the amount being edited, laid over the
 // panel of the same index.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "assistant/assistant_help.h"
+#include "assistant/manual_window.h"
 #include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -130,6 +131,7 @@ void Opening() {
     SetInputFlags(false);
     for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;
     for (int n : {4, 6, 13, 2}) MenuItems(n).Enabled = 0;
+    ManualLoaded = 0;  // an open manual window gets its studio name again when next opened
     if (CurGame.LoadingGame == 0) {
         BusyPointer = true;
         MenuItems(3).Enabled = 0;

@@ -1086,17 +1086,19 @@ QImage Newspaper() {
     return image;
 }
 
+// The about screen lays it over its first column at its own size, above the column's seven
+// rows (which start 384 pixels down a panel of at least 501).
 QImage BuzzPicture() {
-    QImage image = NewImage(250, 480);
+    QImage image = NewImage(250, 360);
     QPainter p(&image);
     Smooth(p);
     Dice dice(12);
     Gradient(p, image.rect(), QColor(40, 10, 30), QColor(10, 5, 10));
-    Searchlights(p, QRectF(0, 0, 250, 480), 2, dice);
-    Statuette(p, QRectF(75, 120, 100, 300), QColor(235, 185, 55));
-    Caption(p, QRectF(0, 20, 250, 80), "AWARD\nBUZZ", "Liberation Serif", 34,
+    Searchlights(p, QRectF(0, 0, 250, 360), 2, dice);
+    Statuette(p, QRectF(85, 100, 80, 210), QColor(235, 185, 55));
+    Caption(p, QRectF(0, 12, 250, 80), "AWARD\nBUZZ", "Liberation Serif", 30,
             QColor(255, 220, 120));
-    Caption(p, QRectF(0, 425, 250, 40), "Who will take one home?", "Liberation Sans", 14,
+    Caption(p, QRectF(0, 318, 250, 36), "Who will take one home?", "Liberation Sans", 14,
             QColor(240, 230, 210), false);
     return image;
 }

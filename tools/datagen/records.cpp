@@ -200,6 +200,11 @@ std::string HelpFile(const fs::path& file) {
         field("question4", 1153, 25);
         bytes.replace(static_cast<std::size_t>(number - 1) * kHelpRecLen, kHelpRecLen, record);
     }
+    // Every free record carries the title the help-file editor's filters leave out.
+    for (int n = 1; n <= kHelpCount; ++n) {
+        if (!seen.count(n)) PutText(bytes, static_cast<std::size_t>(n - 1) * kHelpRecLen, 35,
+                                    "Available Help File");
+    }
     return bytes;
 }
 
@@ -262,6 +267,7 @@ void WriteRecordFiles(const fs::path& data, const fs::path& out) {
     WriteOutput(mst / "gamedict.dat", CompileDictionary(data / "dict" / "gamedict.txt"));
     WriteOutput(mst / "plyrdict.dat", CompileDictionary(data / "dict" / "plyrdict.txt"));
     WriteOutput(mst / "qvr_error.txt", ErrorTextFile(data / "text" / "qvr_error.txt"));
+    WriteOutput(mst / "about.txt", ReadFile(data / "text" / "about.txt"));
 
     fs::path agents = data / "names" / "agents.txt";
     WriteOutput(out / "PicAgent" / "QVRagents.dat",

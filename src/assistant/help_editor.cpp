@@ -1,0 +1,407 @@
+// The help-file editor's rules: reading, listing, editing, previewing and writing help records.
+#include "assistant/help_editor.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <system_error>
+
+#include "base/money.h"
+#include "platform/message_box.h"
+
+namespace velmora {
+
+namespace fs = std::filesystem;
+
+std::vector<HelpRec> HelpEditRecs;
+HelpRec HelpEditRec;
+std::int16_t HelpEditRecNo = 0;
+std::int16_t HelpListRow = 0;
+std::uint8_t HelpListFilter = 0;
+std::vector<std::string> HelpList;
+int HelpListTopRow = 0;
+HelpEditorPanel HelpPanel;
+HelpEditorFiles HelpFiles;
+bool HelpHideEnabled = true;
+
+namespace {
+
+bool gUnreadable = false;  // the help file exists but could not be read: it is not written
+
+const char* const kCrLf = "\r\n";
+
+std::string Digits4(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d", n);
+    return text;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// The number a text spells, as the platform's Val reads it: leading blanks, a sign, digits and
+// a decimal point; anything else ends it (0 when nothing is read), rounded to a 16-bit integer.
+std::int16_t NumberOf(const std::string& text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string::npos) return 0;
+    std::string number;
+    if (text[i] == '-' || text[i] == '+') number += text[i++];
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += c;
+        } else {
+            break;
+        }
+    }
+    double value = 0;
+    try {
+        value = std::stod(number);
+    } catch (const std::exception&) {
+        return 0;
+    }
+    const long long rounded = RoundHalfEven(value);
+    if (rounded < -32768 || rounded > 32767) return 0;  // four characters never get here
+    return static_cast<std::int16_t>(rounded);
+}
+
+HelpRec FreeRecord() {
+    HelpRec r{};
+    r.Title = kFreeHelpTitle;
+    r.SubTitle = "";
+    r.Body = "";
+    for (int q = 1; q <= 4; ++q) r.Questions[q] = "";
+    return r;
+}
+
+void Report(const std::string& text) {
+    MsgBox(text, MbOkOnly | MbExclamation, "Help File Editor");
+}
+
+// Writes `bytes` to `target` whole: into a temporary file beside it, then renamed over it.
+// On any failure the temporary file is removed, `error` says why and the target is untouched.
+bool WriteTemporary(const std::string& target, const std::string& bytes, std::string& temp,
+                    std::string& error) {
+    temp = target + ".writing";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (out) out.flush();
+        if (!out) {
+            error = target + " could not be written";
+            std::error_code ec;
+            fs::remove(temp, ec);
+            return false;
+        }
+    }
+    std::error_code ec;
+    if (fs::file_size(temp, ec) != bytes.size() || ec) {
+        error = target + " could not be written in full";
+        fs::remove(temp, ec);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+HelpEditorFiles HelpEditorFilesFor(const std::string& helpFile, const std::string& dataFolder) {
+    HelpEditorFiles f;
+    f.CopyFile = (fs::path(dataFolder) / "MstFiles" / "qvr_help.dat").string();
+    f.HelpFile = helpFile.empty() ? f.CopyFile : helpFile;
+    f.DumpFile = (fs::path(f.HelpFile).parent_path() / "qvr_help.txt").string();
+    return f;
+}
+
+void LoadHelpEditor() {
+    const int answer = MsgBox(std::string("-Hide- is Enabled. This is used when Velmora is RUNNING.") +
+                                  kCrLf + kCrLf + "Do you want to be able to HIDE?",
+                              MbYesNo | MbQuestion, "Help File Editor");
+    HelpHideEnabled = answer != AnsNo;
+    HelpPanel.Visible = false;
+    ReadHelpFile();
+    HelpListFilter = 0;
+    BuildHelpList();
+}
+
+bool ReadHelpFile() {
+    HelpEditRecs.assign(kHelpRecords + 1, FreeRecord());
+    gUnreadable = false;
+    std::error_code ec;
+    if (!fs::exists(HelpFiles.HelpFile, ec)) return true;  // a new help file: all records free
+    std::ifstream in(HelpFiles.HelpFile, std::ios::binary);
+    if (!in) {
+        gUnreadable = true;
+        Report("The help file " + HelpFiles.HelpFile +
+               " could not be read. Nothing will be written over it until it can.");
+        return false;
+    }
+    for (int n = 1; n <= kHelpRecords; ++n) {
+        HelpRec r{};
+        if (!in.read(reinterpret_cast<char*>(&r), sizeof r)) break;  // a short file ends here
+        HelpEditRecs[static_cast<std::size_t>(n)] = r;
+    }
+    return true;
+}
+
+std::string HelpListLine1(int n) {
+    const HelpRec& r = HelpEditRecs[static_cast<std::size_t>(n)];
+    std::string text = r.ExtensionOf > 0 ? "EXTENSION Of Record " + Digits4(r.ExtensionOf) +
+                                               std::string(11, ' ')
+                                         : r.Title.str();
+    return text + " " + (r.Parse == -1 ? "P" : "-") + " x" + Digits4(r.Extension) + " | " +
+           Digits4(n);
+}
+
+std::string HelpListLine2(int n) {
+    return HelpEditRecs[static_cast<std::size_t>(n)].SubTitle.str() + std::string(8, ' ') + "....";
+}
+
+void BuildHelpList() {
+    HelpList.clear();
+    for (int n = 1; n <= kHelpRecords; ++n) {
+        const HelpRec& r = HelpEditRecs[static_cast<std::size_t>(n)];
+        bool listed = true;
+        if (HelpListFilter != 0) {
+            const bool candidate = (HelpListFilter == 1 && r.Modal == -1) ||
+                                   (HelpListFilter == 2 && r.Modal == 0) ||
+                                   (HelpListFilter == 3 && r.Parse == -1);
+            listed = candidate && r.Title.trimmed() != kFreeHelpTitle;
+        }
+        if (!listed) continue;
+        HelpList.push_back(HelpListLine1(n));
+        HelpList.push_back(HelpListLine2(n));
+        HelpList.push_back(std::string(51, '='));
+    }
+    // A row beyond a narrower list shows the list's end.
+    HelpListTopRow = HelpList.empty() ? 0
+                                      : std::min<int>(HelpListRow, static_cast<int>(HelpList.size()) - 1);
+}
+
+void HelpListDoubleClick(int index) {
+    if (index < 0 || index >= static_cast<int>(HelpList.size())) return;
+    const std::string& line = HelpList[static_cast<std::size_t>(index)];
+    if (line.size() >= 4 && line.compare(line.size() - 4, 4, "....") == 0) {
+        MsgBox("Illegal List Search", MbOkOnly, "Help File Editor");
+        return;
+    }
+    HelpListRow = static_cast<std::int16_t>(index);
+    HelpEditRecNo = NumberOf(line.size() >= 4 ? line.substr(line.size() - 4) : line);
+    ShowHelpRecord();
+}
+
+void ShowHelpRecord() {
+    if (HelpEditRecNo < 1 || HelpEditRecNo > kHelpRecords) {
+        MsgBox("Illegal Search", MbOkOnly, "Help File Editor");
+        return;
+    }
+    HelpEditRec = HelpEditRecs[static_cast<std::size_t>(HelpEditRecNo)];
+    const HelpRec r = HelpEditRec;
+    HelpPanel.RecordNo = Digits4(HelpEditRecNo);
+    // Filling the panel runs the same change events as typing.
+    HelpTitleChanged(r.Title.trimmed());
+    HelpSubTitleChanged(r.SubTitle.trimmed());
+    HelpBodyChanged(r.Body.trimmed());
+    for (int q = 1; q <= 4; ++q) HelpQuestionChanged(q, r.Questions[q].trimmed());
+    HelpParseChosen(r.Parse == -1);
+    HelpModalChosen(r.Modal == -1);
+    HelpExtensionChanged(std::to_string(static_cast<int>(r.Extension)));
+    HelpExtensionOfChanged(std::to_string(static_cast<int>(r.ExtensionOf)));
+    HelpPanel.Visible = true;
+}
+
+void HelpTitleChanged(const std::string& text) {
+    HelpPanel.Title = text;
+    HelpEditRec.Title = text;  // the first 35 characters are kept
+}
+
+void HelpSubTitleChanged(const std::string& text) {
+    HelpPanel.SubTitle = text;
+    HelpEditRec.SubTitle = text;
+}
+
+void HelpBodyChanged(const std::string& text) {
+    HelpPanel.Body = text;
+    HelpEditRec.Body = text;
+}
+
+void HelpQuestionChanged(int q, const std::string& text) {
+    if (q < 1 || q > 4) return;
+    HelpPanel.Questions[q - 1] = text;
+    HelpEditRec.Questions[q] = text;
+}
+
+void HelpParseChosen(bool yes) {
+    HelpPanel.Parse = yes;
+    HelpEditRec.Parse = yes;
+}
+
+void HelpModalChosen(bool yes) {
+    HelpPanel.Modal = yes;
+    HelpEditRec.Modal = yes;
+}
+
+void HelpExtensionChanged(const std::string& text) {
+    HelpPanel.Extension = text;
+    HelpEditRec.Extension = NumberOf(text);
+}
+
+void HelpExtensionOfChanged(const std::string& text) {
+    HelpPanel.ExtensionOf = text;
+    HelpEditRec.ExtensionOf = NumberOf(text);
+}
+
+void HelpAddToArray() {
+    if (HelpEditRecNo < 1 || HelpEditRecNo > kHelpRecords) return;
+    HelpEditRecs[static_cast<std::size_t>(HelpEditRecNo)] = HelpEditRec;
+    HelpPanel.Visible = false;
+    const std::size_t row = static_cast<std::size_t>(HelpListRow);
+    if (row + 1 < HelpList.size()) {
+        HelpList[row] = HelpListLine1(HelpEditRecNo);
+        HelpList[row + 1] = HelpListLine2(HelpEditRecNo);
+    }
+}
+
+namespace {
+
+// A record's title, sub-title and body as the assistant lays them out.
+void AppendRecordText(const HelpRec& r, std::string& text) {
+    if (!r.Title.trimmed().empty()) text += r.Title.trimmed() + kCrLf;
+    if (!r.SubTitle.trimmed().empty()) text += r.SubTitle.trimmed() + kCrLf;
+    if (!Trim(text).empty()) text += kCrLf;
+    text += r.Body.trimmed();
+}
+
+std::string ShowPreview(const std::string& text) {
+    HelpPanel.PreviewText = text + kCrLf;
+    HelpPanel.PreviewVisible = true;
+    return HelpPanel.PreviewText;
+}
+
+}  // namespace
+
+std::string HelpDisplayCurrent() {
+    std::string text;
+    AppendRecordText(HelpEditRec, text);
+    if (!HelpEditRec.Questions[1].trimmed().empty()) {
+        text += std::string(kCrLf) + kCrLf;
+        for (int q = 1; q <= 4; ++q) {
+            if (q > 1) text += "  ";
+            text += HelpEditRec.Questions[q].trimmed();
+        }
+    }
+    return ShowPreview(text);
+}
+
+std::string HelpDisplayArray() {
+    std::string text;
+    std::set<int> shown;
+    int n = HelpEditRecNo;
+    // The chain stops at a record outside the file or one already shown, so a loop of
+    // continuations cannot hang the editor.
+    while (n >= 1 && n <= kHelpRecords && shown.insert(n).second) {
+        if (shown.size() > 1) text += kCrLf;  // the next record starts on a new line
+        const HelpRec& r = HelpEditRecs[static_cast<std::size_t>(n)];
+        AppendRecordText(r, text);
+        n = r.Extension > 0 ? static_cast<int>(r.Extension) : 0;
+    }
+    return ShowPreview(text);
+}
+
+void HelpPreviewClicked() {
+    HelpPanel.PreviewVisible = false;
+}
+
+std::string HelpDumpLines(int n) {
+    const HelpRec& r = HelpEditRecs[static_cast<std::size_t>(n)];
+    auto quoted = [](const std::string& s) { return "\"" + s + "\"" + kCrLf; };
+    return quoted(Digits4(n)) + quoted(r.Title.str()) + quoted(r.SubTitle.str()) +
+           quoted(r.Body.str()) + (r.Parse.isSet() ? "#TRUE#," : "#FALSE#,") +
+           std::to_string(static_cast<int>(r.Extension)) + "," +
+           std::to_string(static_cast<int>(r.ExtensionOf)) + "," + kCrLf;
+}
+
+bool WriteHelpFile() {
+    HelpPanel.Visible = false;
+    if (HelpEditRecs.size() != static_cast<std::size_t>(kHelpRecords) + 1) return false;
+    if (gUnreadable) {
+        Report("The help file " + HelpFiles.HelpFile +
+               " could not be read when the editor opened, so it is not written over.");
+        return false;
+    }
+    std::string records;
+    std::string dump;
+    records.reserve(static_cast<std::size_t>(kHelpRecords) * kHelpRecLen);
+    for (int n = 1; n <= kHelpRecords; ++n) {
+        records.append(reinterpret_cast<const char*>(&HelpEditRecs[static_cast<std::size_t>(n)]),
+                       kHelpRecLen);
+        dump += HelpDumpLines(n);
+    }
+
+    std::vector<std::string> targets = {HelpFiles.HelpFile};
+    std::error_code ec;
+    const bool sameFile =
+        fs::weakly_canonical(HelpFiles.HelpFile, ec) == fs::weakly_canonical(HelpFiles.CopyFile, ec);
+    if (!HelpFiles.CopyFile.empty() && !sameFile) targets.push_back(HelpFiles.CopyFile);
+    targets.push_back(HelpFiles.DumpFile);
+
+    // Every file is written whole beside its target first; only then are they renamed over
+    // the old ones, so a failure leaves the old help files as they were.
+    std::vector<std::string> temps;
+    std::string error;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        std::string temp;
+        const bool isDump = i + 1 == targets.size();
+        if (!WriteTemporary(targets[i], isDump ? dump : records, temp, error)) {
+            for (const std::string& t : temps) fs::remove(t, ec);
+            Report("The help file was not written: " + error + ". The files on disk are as "
+                   "they were, and your edits are still here.");
+            return false;
+        }
+        temps.push_back(temp);
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        fs::rename(temps[i], targets[i], ec);
+        if (ec) {
+            for (std::size_t j = i; j < temps.size(); ++j) fs::remove(temps[j], ec);
+            Report("The help file was not written: " + targets[i] + " could not be replaced. "
+                   "Your edits are still here.");
+            return false;
+        }
+    }
+    HelpEditRecNo = 0;
+    MsgBox("Done", MbOkOnly, "Help File Editor");
+    BuildHelpList();
+    return true;
+}
+
+void SetHelpListFilter(std::uint8_t filter) {
+    HelpListFilter = filter;
+    BuildHelpList();
+}
+
+void ResetHelpEditor() {
+    HelpEditRecs.clear();
+    HelpEditRec = HelpRec{};
+    HelpEditRecNo = 0;
+    HelpListRow = 0;
+    HelpListFilter = 0;
+    HelpList.clear();
+    HelpListTopRow = 0;
+    HelpPanel = HelpEditorPanel{};
+    HelpFiles = HelpEditorFiles{};
+    HelpHideEnabled = true;
+    gUnreadable = false;
+}
+
+}  // namespace velmora

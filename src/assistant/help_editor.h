@@ -1,0 +1,88 @@
+// The help-file editor's rules: all 1,500 help records in memory, the three-line record list
+// and its filters, editing one record, the two previews, and writing the help file, its copy
+// and the text dump. The game never opens it; velmora-helpedit shows it (help_editor_window.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assistant/help_text.h"
+
+namespace velmora {
+
+inline constexpr const char* kFreeHelpTitle = "Available Help File";
+
+// The files the editor works on, native paths.
+struct HelpEditorFiles {
+    std::string HelpFile;  // the help file edited (the window's caption)
+    std::string CopyFile;  // the data folder's help file, written too when it is another file
+    std::string DumpFile;  // the text dump beside the help file
+};
+
+// The editing panel's fields as shown, and the preview.
+struct HelpEditorPanel {
+    bool Visible = false;
+    std::string RecordNo = "0000";  // Text4
+    std::string Title, SubTitle, Body;
+    std::string Questions[4];
+    bool Parse = false;  // "Parse Record": Yes
+    bool Modal = false;  // "Open Modal": Yes
+    std::string Extension, ExtensionOf;
+    bool PreviewVisible = false;
+    std::string PreviewText;
+};
+
+extern std::vector<HelpRec> HelpEditRecs;  // records 1-1,500 at their numbers (element 0 unused)
+extern HelpRec HelpEditRec;                // the record being edited
+extern std::int16_t HelpEditRecNo;         // its number, 1-1,500; 0 none
+extern std::int16_t HelpListRow;           // list index of its first list line
+extern std::uint8_t HelpListFilter;        // 0 all, 1 modal, 2 non-modal, 3 to parse
+extern std::vector<std::string> HelpList;  // List1's lines (each line's item data is its index)
+extern int HelpListTopRow;                 // the list line scrolled to the top
+extern HelpEditorPanel HelpPanel;
+extern HelpEditorFiles HelpFiles;
+extern bool HelpHideEnabled;               // the "Hide   " menu entry
+
+// The files for a help file given on the command line ("" = the data folder's).
+HelpEditorFiles HelpEditorFilesFor(const std::string& helpFile, const std::string& dataFolder);
+
+// The window's load: the hide question, the records read, the whole list built.
+void LoadHelpEditor();
+// Reads records 1-1,500 of the help file; a missing or short file leaves free records, and a
+// file that cannot be read is reported. False when it could not be read.
+bool ReadHelpFile();
+void BuildHelpList();
+// The three list lines of record n.
+std::string HelpListLine1(int n);
+std::string HelpListLine2(int n);
+// A double click on list line `index` (0-based).
+void HelpListDoubleClick(int index);
+void ShowHelpRecord();
+
+// The panel's change events: each writes the shown text into HelpEditRec at once.
+void HelpTitleChanged(const std::string& text);
+void HelpSubTitleChanged(const std::string& text);
+void HelpBodyChanged(const std::string& text);
+void HelpQuestionChanged(int q, const std::string& text);  // q 1-4
+void HelpParseChosen(bool yes);
+void HelpModalChosen(bool yes);
+void HelpExtensionChanged(const std::string& text);
+void HelpExtensionOfChanged(const std::string& text);
+
+void HelpAddToArray();
+// The previews: the text shown (ending in CR LF) is also in HelpPanel.PreviewText.
+std::string HelpDisplayCurrent();
+std::string HelpDisplayArray();
+void HelpPreviewClicked();
+// Writes the help file, its copy and the dump, each whole through a temporary file; a failure
+// is reported and leaves every old file as it was. True when all were written.
+bool WriteHelpFile();
+// The five dump lines of record n, CR LF ended.
+std::string HelpDumpLines(int n);
+// The list filters of the menu.
+void SetHelpListFilter(std::uint8_t filter);
+
+void ResetHelpEditor();
+
+}  // namespace velmora
