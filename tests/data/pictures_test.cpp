@@ -51,7 +51,7 @@ TEST(Pictures, HaveTheSizesTheScreensDrawThemAt) {
         {"PicOffice/office10.jpg", 1022, 500},
         {"PicLogo/QVRlogo01.jpg", 560, 315},
         {"PicLogo/Logo000.jpg", 560, 315},
-        {"MstPics/OscarBuzz.jpg", 250, 480},
+        {"MstPics/OscarBuzz.jpg", 250, 360},  // above the about screen's first column
         {"PicMidStrip/MidMenu_DefaultGold.jpg", 1022, 29},
         {"PicAsstBG/AsstBG_DefaultGold.jpg", 724, 484},
         {"Manual/mbKey.jpg", 34, 34},

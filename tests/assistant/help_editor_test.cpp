@@ -1,0 +1,287 @@
+// The help-file editor: its list lines and filters, double clicks on each kind of line, the
+// fields cut to their widths, both previews (a chain, a loop and a number past the file),
+// Add To Array, Write To Disk (two equal help files and the dump, or a failure that keeps the
+// old files), and a render of the window.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <fstream>
+
+#include "assistant/help_editor.h"
+#include "assistant/help_editor_window.h"
+#include "support/shipped_data.h"
+#include "support/test_support.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ExpectMessage;
+using test::ShownMessages;
+
+HelpRec Record(const std::string& title, const std::string& sub, const std::string& body) {
+    HelpRec r{};
+    r.Title = title;
+    r.SubTitle = sub;
+    r.Body = body;
+    for (int q = 1; q <= 4; ++q) r.Questions[q] = "";
+    return r;
+}
+
+// A help file of 1,500 records in the editor's own folder: free records but for a few.
+class HelpEditor : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = test::DataDir() / "authoring";
+        fs::create_directories(folder);
+        fs::create_directories(test::DataDir() / "MstFiles");
+        std::vector<HelpRec> recs(kHelpRecords + 1, Record(kFreeHelpTitle, "", ""));
+        recs[11] = Record("Eleven", "The sub-title", "Body of eleven.");
+        recs[11].Parse = true;
+        recs[11].Extension = 12;
+        recs[12] = Record("", "", "Body of twelve.");
+        recs[12].ExtensionOf = 11;
+        recs[20] = Record("Twenty", "", "A modal question.");
+        recs[20].Modal = true;
+        recs[20].Questions[1] = "Yes";
+        recs[20].Questions[2] = "No";
+        recs[30] = recs[20];
+        recs[30].Title = kFreeHelpTitle;  // a free record that happens to be modal
+        std::ofstream out(folder / "qvr_help.dat", std::ios::binary);
+        for (int n = 1; n <= kHelpRecords; ++n)
+            out.write(reinterpret_cast<const char*>(&recs[static_cast<std::size_t>(n)]),
+                      kHelpRecLen);
+        out.close();
+        HelpFiles = HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
+    }
+    void Load(int answer = AnsYes) {
+        ExpectMessage(answer);
+        LoadHelpEditor();
+    }
+    int LineOf(int record) const {
+        const std::string tail = " | " + std::string(4 - std::to_string(record).size(), '0') +
+                                 std::to_string(record);
+        for (std::size_t i = 0; i < HelpList.size(); ++i)
+            if (HelpList[i].size() > tail.size() &&
+                HelpList[i].compare(HelpList[i].size() - tail.size(), tail.size(), tail) == 0)
+                return static_cast<int>(i);
+        return -1;
+    }
+    fs::path folder;
+};
+
+TEST_F(HelpEditor, ListLinesAndFilters) {
+    Load(AnsNo);
+    EXPECT_FALSE(HelpHideEnabled);  // "No" to the hide question
+    EXPECT_NE(ShownMessages()[0].text.find("This is used when Velmora is RUNNING."), std::string::npos);
+    ASSERT_EQ(HelpList.size(), 3u * kHelpRecords);
+    const int eleven = LineOf(11);
+    ASSERT_GE(eleven, 0);
+    EXPECT_EQ(HelpList[eleven], "Eleven" + std::string(29, ' ') + " P x0012 | 0011");
+    EXPECT_EQ(HelpList[eleven + 1], "The sub-title" + std::string(22, ' ') + std::string(8, ' ') + "....");
+    EXPECT_EQ(HelpList[eleven + 2], std::string(51, '='));
+    EXPECT_EQ(HelpList[LineOf(12)], "EXTENSION Of Record 0011" + std::string(11, ' ') + " - x0000 | 0012");
+
+    // filter, records listed
+    const struct {
+        std::uint8_t filter;
+        std::vector<int> listed;
+    } cases[] = {
+        {1, {20}},  // modal: record 30 is modal but free
+        {3, {11}},  // to parse
+        {0, {}},    // all: every record
+    };
+    for (const auto& c : cases) {
+        SetHelpListFilter(c.filter);
+        if (c.listed.empty()) {
+            EXPECT_EQ(HelpList.size(), 3u * kHelpRecords);
+            EXPECT_GE(LineOf(30), 0);
+            continue;
+        }
+        ASSERT_EQ(HelpList.size(), 3 * c.listed.size()) << int(c.filter);
+        for (int n : c.listed) EXPECT_GE(LineOf(n), 0) << n;
+    }
+    SetHelpListFilter(2);  // non-modal: the three named ones that are not modal
+    EXPECT_EQ(HelpList.size(), 3u * 2);
+}
+
+TEST_F(HelpEditor, DoubleClicksEditsAndAddToArray) {
+    Load();
+    const int eleven = LineOf(11);
+    // A second line and a third line are refused; nothing opens.
+    ExpectMessage();
+    HelpListDoubleClick(eleven + 1);
+    EXPECT_EQ(ShownMessages().back().text, "Illegal List Search");
+    ExpectMessage();
+    HelpListDoubleClick(eleven + 2);
+    EXPECT_EQ(ShownMessages().back().text, "Illegal Search");
+    EXPECT_FALSE(HelpPanel.Visible);
+
+    HelpListDoubleClick(eleven);
+    EXPECT_TRUE(HelpPanel.Visible);
+    EXPECT_EQ(HelpEditRecNo, 11);
+    EXPECT_EQ(HelpPanel.RecordNo, "0011");
+    EXPECT_EQ(HelpPanel.Title, "Eleven");
+    EXPECT_TRUE(HelpPanel.Parse);
+    EXPECT_FALSE(HelpPanel.Modal);
+    EXPECT_EQ(HelpPanel.Extension, "12");
+    EXPECT_EQ(HelpPanel.ExtensionOf, "0");
+
+    // Texts are cut to their fields; numbers are what their text spells.
+    HelpTitleChanged(std::string(45, 'T'));
+    EXPECT_EQ(HelpEditRec.Title.str(), std::string(35, 'T'));
+    HelpQuestionChanged(1, std::string(30, 'Q'));
+    EXPECT_EQ(HelpEditRec.Questions[1].str(), std::string(25, 'Q'));
+    const struct {
+        const char* text;
+        int value;
+    } numbers[] = {{"12", 12}, {" 7", 7}, {"12a", 12}, {"abc", 0}, {"", 0}, {"-3", -3}, {"2.5", 2}};
+    for (const auto& n : numbers) {
+        HelpExtensionChanged(n.text);
+        EXPECT_EQ(HelpEditRec.Extension, n.value) << n.text;
+    }
+    HelpExtensionChanged("14");
+    HelpParseChosen(false);
+    HelpModalChosen(true);
+    // Nothing reaches the records until Add To Array.
+    EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Eleven");
+    HelpAddToArray();
+    EXPECT_FALSE(HelpPanel.Visible);
+    EXPECT_EQ(HelpEditRecs[11].Title.str(), std::string(35, 'T'));
+    EXPECT_EQ(HelpEditRecs[11].Modal, -1);
+    EXPECT_EQ(HelpList[eleven], std::string(35, 'T') + " - x0014 | 0011");
+}
+
+TEST_F(HelpEditor, PreviewsOfOneRecordAndOfAChain) {
+    Load();
+    HelpEditRecNo = 20;
+    ShowHelpRecord();
+    // Questions "Yes" and "No" and two empty ones keep their separators.
+    EXPECT_EQ(HelpDisplayCurrent(), "Twenty\r\n\r\nA modal question.\r\n\r\nYes  No    \r\n");
+    EXPECT_TRUE(HelpPanel.PreviewVisible);
+    HelpPreviewClicked();
+    EXPECT_FALSE(HelpPanel.PreviewVisible);
+
+    HelpEditRecNo = 11;
+    ShowHelpRecord();
+    const std::string chain =
+        "Eleven\r\nThe sub-title\r\n\r\nBody of eleven.\r\n\r\nBody of twelve.\r\n";
+    EXPECT_EQ(HelpDisplayArray(), chain);
+    // Record 12 with a title: it follows record 11's body on the next line.
+    HelpEditRecs[12].Title = "Twelve";
+    EXPECT_EQ(HelpDisplayArray(),
+              "Eleven\r\nThe sub-title\r\n\r\nBody of eleven.\r\nTwelve\r\n\r\nBody of twelve.\r\n");
+    HelpEditRecs[12].Title = "";
+    // A loop back to record 11 stops at the record already shown.
+    HelpEditRecs[12].Extension = 11;
+    EXPECT_EQ(HelpDisplayArray(), chain);
+    // A continuation past the file's last record stops there.
+    HelpEditRecs[12].Extension = 2000;
+    EXPECT_EQ(HelpDisplayArray(), chain);
+}
+
+TEST_F(HelpEditor, WriteToDiskGivesTwoEqualFilesAndTheDump) {
+    Load();
+    HelpListDoubleClick(LineOf(20));
+    HelpBodyChanged("Changed body.\r\nSecond line.");
+    HelpAddToArray();
+    ExpectMessage();
+    EXPECT_TRUE(WriteHelpFile());
+    EXPECT_EQ(ShownMessages().back().text, "Done");
+    EXPECT_EQ(HelpEditRecNo, 0);
+    EXPECT_FALSE(HelpPanel.Visible);
+
+    const std::string edited = test::ReadNativeFile(folder / "qvr_help.dat");
+    const std::string copy = test::ReadNativeFile(test::DataDir() / "MstFiles" / "qvr_help.dat");
+    ASSERT_EQ(edited.size(), static_cast<std::size_t>(kHelpRecords) * kHelpRecLen);
+    EXPECT_EQ(edited, copy);
+    HelpRec r20;
+    std::memcpy(&r20, edited.data() + 19 * kHelpRecLen, kHelpRecLen);
+    EXPECT_EQ(r20.Body.trimmed(), "Changed body.\r\nSecond line.");
+    EXPECT_FALSE(fs::exists(folder / "qvr_help.dat.writing"));
+
+    const std::string dump = test::ReadNativeFile(folder / "qvr_help.txt");
+    EXPECT_EQ(dump.rfind("\"0001\"\r\n\"Available Help File", 0), 0u);
+    const std::string eleven = "\"0011\"\r\n\"Eleven" + std::string(29, ' ') + "\"\r\n";
+    EXPECT_NE(dump.find(eleven), std::string::npos);
+    EXPECT_NE(dump.find("#TRUE#,12,0,\r\n"), std::string::npos);
+    EXPECT_NE(dump.find("#FALSE#,0,11,\r\n"), std::string::npos);
+    // Five lines a record; the body's own line break is inside its quotes.
+    std::size_t lines = 0;
+    for (std::size_t at = dump.find("\r\n"); at != std::string::npos; at = dump.find("\r\n", at + 2))
+        ++lines;
+    EXPECT_EQ(lines, 5u * kHelpRecords + 1);
+
+    // Editing the data folder's own file writes it once.
+    HelpFiles = HelpEditorFilesFor("", test::DataDir().string());
+    EXPECT_EQ(HelpFiles.HelpFile, HelpFiles.CopyFile);
+    ExpectMessage();
+    EXPECT_TRUE(WriteHelpFile());
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "MstFiles" / "qvr_help.dat"), edited);
+}
+
+// Regression: writing over the help files in place lost them when a write failed midway.
+TEST_F(HelpEditor, AFailedWriteKeepsTheOldFilesAndTheEdits) {
+    Load();
+    std::ofstream(test::DataDir() / "MstFiles" / "qvr_help.dat") << "old copy";
+    const std::string before = test::ReadNativeFile(folder / "qvr_help.dat");
+    // The copy's temporary file cannot be made: a folder stands in its place.
+    fs::create_directories(test::DataDir() / "MstFiles" / "qvr_help.dat.writing");
+    HelpEditRecs[11].Title = "Edited";
+    ExpectMessage();
+    EXPECT_FALSE(WriteHelpFile());
+    EXPECT_NE(ShownMessages().back().text.find("was not written"), std::string::npos);
+    EXPECT_EQ(test::ReadNativeFile(folder / "qvr_help.dat"), before);
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "MstFiles" / "qvr_help.dat"), "old copy");
+    EXPECT_FALSE(fs::exists(folder / "qvr_help.txt"));
+    EXPECT_FALSE(fs::exists(folder / "qvr_help.dat.writing"));
+    EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Edited");
+}
+
+TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {
+    ASSERT_TRUE(test::UseShippedData());
+    HelpFiles = HelpEditorFilesFor("", test::DataDir().string());
+    ExpectMessage(AnsYes);
+    LoadHelpEditor();
+    int free = 0;
+    for (int n = 1; n <= kHelpRecords; ++n)
+        free += HelpEditRecs[static_cast<std::size_t>(n)].Title.trimmed() == kFreeHelpTitle;
+    EXPECT_GT(free, 500);
+    EXPECT_EQ(HelpEditRecs[1].Title.trimmed(), "A New Face");
+    SetHelpListFilter(1);
+    for (const std::string& line : HelpList) EXPECT_EQ(line.find(kFreeHelpTitle), std::string::npos);
+}
+
+TEST_F(HelpEditor, WindowRender) {
+    HelpEditorWindow window;
+    ExpectMessage(AnsYes);
+    window.LoadForm();
+    window.show();
+    EXPECT_EQ(window.list()->count(), 3 * kHelpRecords);
+    EXPECT_EQ(window.windowTitle().toStdString(), (folder / "qvr_help.dat").string());
+    const int row = LineOf(11);
+    emit window.list()->itemDoubleClicked(window.list()->item(row));
+    EXPECT_TRUE(HelpPanel.Visible);
+    EXPECT_EQ(window.titleBox()->text(), "Eleven");
+    window.titleBox()->setText(QString(45, 'x'));
+    EXPECT_EQ(HelpEditRec.Title.str(), std::string(35, 'x'));
+    window.titleBox()->setText("Eleven");
+    EXPECT_EQ(window.bodyBox()->toPlainText(), "Body of eleven.");
+
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    EXPECT_TRUE(window.Render().save(QString::fromStdString((dir / "help_editor.png").string())));
+    HelpDisplayArray();
+    window.Sync();
+    EXPECT_TRUE(window.previewPanel()->isVisible());
+    EXPECT_TRUE(
+        window.Render().save(QString::fromStdString((dir / "help_editor_preview.png").string())));
+}
+
+}  // namespace
+}  // namespace velmora
