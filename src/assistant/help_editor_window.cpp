@@ -146,17 +146,19 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
         const int x = 5 + (q % 2) * 190;
         const int y = 310 + (q / 2) * 42;
         const std::string label = "Question " + std::to_string(q + 1) + " Text";
-        Caption(p, "", x, y)->setText(QString::fromStdString(label));
+        QLabel* caption = Caption(p, "", x, y);
+        caption->setText(QString::fromStdString(label));
+        caption->adjustSize();
         questions_[q] = Box(p, 25, QRect(x, y + 16, 185, 22));
     }
-    parse_ = YesNo(p, "Parse Record", QRect(5, 398, 120, 46));
-    modal_ = YesNo(p, "Open Modal", QRect(130, 398, 120, 46));
+    parse_ = YesNo(p, "Parse Record", QRect(5, 398, 112, 46));
+    modal_ = YesNo(p, "Open Modal", QRect(121, 398, 112, 46));
     auto* extFrame = new QGroupBox("Extension", p);
-    extFrame->setGeometry(255, 398, 60, 46);
+    extFrame->setGeometry(237, 398, 66, 46);
     ext_ = Box(extFrame, 4, QRect(6, 18, 48, 22));
     auto* extOfFrame = new QGroupBox("Extension Of", p);
-    extOfFrame->setGeometry(320, 398, 65, 46);
-    extOf_ = Box(extOfFrame, 4, QRect(6, 18, 52, 22));
+    extOfFrame->setGeometry(307, 398, 80, 46);
+    extOf_ = Box(extOfFrame, 4, QRect(6, 18, 50, 22));
     auto* displayBut = new QPushButton("Display Current", p);
     displayBut->setGeometry(5, 455, 120, 28);
     auto* displayArrayBut = new QPushButton("Display Array", p);
