@@ -13,7 +13,8 @@
 #include "bench_data_folder.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
-#include "month_driver.h"
+#include "devtools/soak_driver.h"
+#include "gfx/sound.h"
 #include "turn/agenda.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_phases.h"
@@ -36,7 +37,7 @@ void BM_PlayComputerMonths(benchmark::State& state) {
         state.PauseTiming();
         program.NewGame();
         state.ResumeTiming();
-        if (bench::PlayComputerMonths(months) != months)
+        if (PlayComputerMonths(months) != months)
             throw std::runtime_error("the driver stopped early");
     }
 }
@@ -93,7 +94,7 @@ void BM_EndOfMonthTenStudios(benchmark::State& state) {
     const auto startPlayers = Players;
     const auto startStudios = Studios;
     SoundOn = 0;
-    SetPlayerWaitScript(bench::AnswerAsTheDriver);
+    SetPlayerWaitScript(AnswerAsTheDriver);
 
     std::map<std::string, double> phaseSeconds;
     std::string phase;

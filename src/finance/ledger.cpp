@@ -18,6 +18,7 @@ namespace velmora {
 
 std::int16_t LedgerSavedPlayer = 0;
 std::function<void(int, int, Money)> LedgerPostingRecorder;
+std::function<void(int, Money)> StudioCashRecorder;
 
 namespace {
 
@@ -200,6 +201,8 @@ void PostSide(const LedgerSide& side, Money amount, int n, bool previousYear) {
     PlayerRec& p = Players[CurPlayer];
     StudioRec& s = Studios[CurPlayer];
     AddSigned(p.StudioCash, side.cash, amount);
+    if (StudioCashRecorder && side.cash != 0)
+        StudioCashRecorder(CurPlayer, side.cash > 0 ? amount : -amount);
     AddSigned(p.PersonalCash, side.personal, amount);
     AddSigned(p.OutstandingLoan, side.loan, amount);
     if (side.ownerTotal != nullptr) p.*side.ownerTotal += amount;
@@ -313,6 +316,7 @@ void ShowPlayerCash() {
 void ResetLedgerState() {
     LedgerSavedPlayer = 0;
     LedgerPostingRecorder = nullptr;
+    StudioCashRecorder = nullptr;
 }
 
 }  // namespace velmora

@@ -130,6 +130,10 @@ extern std::int16_t LedgerSavedPlayer;
 // (tests set it); empty by default.
 extern std::function<void(int category, int studio, Money amount)> LedgerPostingRecorder;
 
+// Sees every change the ledger and the premiere's revenue posting make to a studio's cash,
+// with the studio and the signed change (a check of the whole game sets it); empty by default.
+extern std::function<void(int studio, Money change)> StudioCashRecorder;
+
 // Posts `amount` under `category` for studio CurPlayer into year cell YearsPlayed + 1. The
 // amount is first cut to whole units, also in the caller's variable (every call, whatever is
 // posted). Once 99 years have been played, the first posting ends the game instead; when the

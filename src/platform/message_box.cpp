@@ -59,4 +59,6 @@ int MsgBox(std::string_view text, int style, std::string_view title) {
 
 void SetMessageResponder(MessageResponder responder) { gResponder = std::move(responder); }
 
+MessageResponder CurrentMessageResponder() { return gResponder; }
+
 }  // namespace velmora

@@ -42,5 +42,7 @@ int MsgBox(std::string_view text, int style = MbOkOnly, std::string_view title =
 
 // Replaces the dialog with a responder (tests); an empty responder brings the dialog back.
 void SetMessageResponder(MessageResponder responder);
+// The responder in place (empty while the dialog answers), so a caller can put it back.
+MessageResponder CurrentMessageResponder();
 
 }  // namespace velmora

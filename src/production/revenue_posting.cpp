@@ -41,6 +41,7 @@ void PostRevenue(int studio, int account, int y, Money x) {
 // A partner's part: cash, one account and the total given account, then its net result.
 void PayPartner(int partner, int account, int totalAccount, int y, Money x) {
     Players[partner].StudioCash += x;
+    if (StudioCashRecorder) StudioCashRecorder(partner, x);
     PostRevenue(partner, account, y, x);
     PostRevenue(partner, totalAccount, y, x);
     const int producer = CurPlayer;

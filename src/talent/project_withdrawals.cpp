@@ -240,15 +240,20 @@ void ReleaseProjectTalent(int group) {
         if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
         const int id = p.RoleTalentId[r];
         if (id <= 0) continue;
-        bool release = true;
-        if (IsSet(p.ProductionStarted) && p.RoleDesc5[r] < kVoiceGenre) release = false;
-        if (IsSet(p.PostProductionStarted)) release = r <= kCastRoles;
-        if (IsSet(p.ReadyForRelease))
-            release = true;
-        else if (id == p.RoleTalentId[kDirectorRole] || id == p.RoleTalentId[kProducerRole])
-            release = false;
-        if (release && TalentIdInRange(id)) ReleaseTalentOf(r, slot);
+        if (RoleTalentReleased(p, r) && TalentIdInRange(id)) ReleaseTalentOf(r, slot);
     }
+}
+
+bool RoleTalentReleased(const ProjectRec& p, int r) {
+    const int id = p.RoleTalentId[r];
+    bool release = true;
+    if (IsSet(p.ProductionStarted) && p.RoleDesc5[r] < kVoiceGenre) release = false;
+    if (IsSet(p.PostProductionStarted)) release = r <= kCastRoles;
+    if (IsSet(p.ReadyForRelease))
+        release = true;
+    else if (id == p.RoleTalentId[kDirectorRole] || id == p.RoleTalentId[kProducerRole])
+        release = false;
+    return release;
 }
 
 void RemoveProjectBookings(int slot) {

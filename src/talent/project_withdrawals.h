@@ -3,6 +3,8 @@
 // of a project that did not start in time.
 #pragma once
 
+#include "core/project_record.h"
+
 namespace velmora {
 
 // The withdrawal pass over CurProject (slot ScheduleProject of studio ScheduleStudio, which
@@ -31,6 +33,10 @@ void PayOutRoleSalary(int r);
 // is released only for a voice part, and one who also directs or produces stays until the
 // film is finished.
 void ReleaseProjectTalent(int group);
+// Whether the talent of role r (1-12) of project p is let go at the project's stage: every role
+// once the film is finished; a cast member from post-production on, or from the start of
+// shooting for a voice part; never while he also directs or produces the unfinished film.
+bool RoleTalentReleased(const ProjectRec& p, int r);
 
 // The talent of CurProject leave it without walking off (turnaround, abandoning): for every role
 // with a talent (ids 1-2400) his bookings on slot `slot` of studio CurPlayer are removed and

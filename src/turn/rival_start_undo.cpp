@@ -12,6 +12,7 @@
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "credits/opening_credits.h"
+#include "finance/ledger.h"
 #include "platform/files.h"
 #include "production/project_defaults.h"
 #include "setup/calendar_tables.h"
@@ -107,6 +108,11 @@ void RivalStartSnapshot::Undo(int slot) {
     const Flag newsWritten = CurGame.NewsWrittenFlag;
     Array1<Int32, 10> newsCounts;
     for (int p = 1; p <= 10; ++p) newsCounts[p] = Players[p].NewsItemCount;
+    // The cash the start spent comes back; whoever watches the studios' cash sees it move.
+    if (StudioCashRecorder)
+        for (int p = 1; p <= 10; ++p)
+            if (s.players[p].StudioCash != Players[p].StudioCash)
+                StudioCashRecorder(p, s.players[p].StudioCash - Players[p].StudioCash);
     CurGame = s.game;
     CurGame.MonthNewsStart = newsStart;
     CurGame.NewsWrittenFlag = newsWritten;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../bench/month_driver.h"
+#include "devtools/soak_driver.h"
 #include "app/main_menu_actions.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
@@ -52,7 +52,7 @@ std::map<std::string, std::string> PlayNewGame(int months) {
     StartOrResumeGame();
     EXPECT_EQ(CurPlayer, 1);
     const int start = CurGame.GameMonth[2];
-    EXPECT_EQ(bench::PlayComputerMonths(months), months);
+    EXPECT_EQ(PlayComputerMonths(months), months);
     EXPECT_EQ(CurGame.GameMonth[2], start + months);
     EXPECT_EQ(CurGame.GameOver, Flag::False) << "the driver's stop is taken back";
 
@@ -93,13 +93,13 @@ std::string PlayThroughTheFirstYearEnd() {
     CurGame.Difficulty = 2;
     CurGame.StudioAIMode = 2;
     StartOrResumeGame();
-    EXPECT_EQ(bench::PlayComputerMonths(10), 10);
+    EXPECT_EQ(PlayComputerMonths(10), 10);
     EXPECT_EQ(CurGame.GameMonth[1], 11);
     EXPECT_EQ(CurGame.YearsPlayed, 0);
     const TalentStatusRec november = TalentStatus;
     const TalentMarksRec marks = TalentMarks;
 
-    EXPECT_EQ(bench::PlayComputerMonths(4), 4);
+    EXPECT_EQ(PlayComputerMonths(4), 4);
     EXPECT_EQ(CurGame.GameMonth[1], 3);
     EXPECT_EQ(CurGame.YearsPlayed, 1);
     EXPECT_NE(CurGame.ArtChangeByYear[1], 0) << "the year end moved the art market";

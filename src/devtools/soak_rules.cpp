@@ -1,0 +1,681 @@
+// The soak's rules over the game's records.
+#include "devtools/soak_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "core/award_files.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/project_record.h"
+#include "core/talent_record.h"
+#include "core/talent_tables.h"
+#include "events/news_file.h"
+#include "core/money_text.h"
+#include "finance/ledger.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "production/release_bookings.h"
+#include "records/film_vault_file.h"
+#include "setup/calendar_tables.h"
+#include "talent/project_withdrawals.h"
+#include "talent/work_schedule.h"
+#include "turn/agenda.h"
+#include "turn/award_considerations.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kStudioCount = 10;
+const char* const kWorkingFolder = "\\SavedGames\\SG000\\";
+
+std::string WorkingFile(const char* name) {
+    return DataPath + kWorkingFolder + name;
+}
+
+// The whole of a working-folder file; empty when it is missing.
+std::string ReadWhole(const char* name) {
+    std::ifstream in(ResolvePath(WorkingFile(name)), std::ios::binary);
+    if (!in) return {};
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+template <typename R>
+R RecordAt(const std::string& bytes, long long n) {
+    R rec;
+    std::memcpy(static_cast<void*>(&rec), bytes.data() + (n - 1) * sizeof(R), sizeof(R));
+    return rec;
+}
+
+std::string Text(const std::string& what, long long a, long long b) {
+    std::ostringstream out;
+    out << what << " " << a << " against " << b;
+    return out.str();
+}
+
+// The release-calendar month of element m (1 = this month): its month 1-12 and year.
+std::pair<int, int> CalendarMonthOf(int m) {
+    const int base = CurGame.GameMonth[1] - 1 + (m - 1);
+    return {base % 12 + 1, CurGame.GameYear + base / 12};
+}
+
+}  // namespace
+
+struct SoakState {
+    // The 310 records of the project file as the check found them.
+    std::vector<ProjectRec> projects;
+    // Cash before the month and the changes recorded since.
+    std::array<Money, kStudioCount + 1> cashBefore{};
+    std::array<Money, kStudioCount + 1> cashRecorded{};
+    bool cashWatched = false;
+    // Vault films and headlines already checked; the last vault film's release date.
+    long long vaultChecked = 0;
+    long long lastReleaseKey = 0;
+    long long headlinesChecked = 0;
+    long long obituariesChecked = 0;
+    int newsMonthsChecked = 0;
+    long long lastNewsMonthKey = 0;
+    // Each talent's points when the checks began.
+    std::vector<int> firstPoints;
+
+    const ProjectRec& Slot(int studio, int slot) const {
+        return projects[static_cast<std::size_t>((studio - 1) * kProjectSlots + slot - 1)];
+    }
+    bool Occupied(int studio, int slot) const { return Slot(studio, slot).ProjectIdx != 0; }
+};
+
+namespace {
+
+using Outcome = std::optional<SoakViolation>;
+using Rule = std::function<Outcome(SoakState&)>;
+
+Outcome Broken(int studio, const char* rule, std::string what) {
+    return SoakViolation{studio, rule, std::move(what)};
+}
+
+int Studios_() {
+    return CurGame.NumStudios < 1 ? 1 : std::min<int>(CurGame.NumStudios, kStudioCount);
+}
+
+// Record files: whole records at their exact lengths.
+Outcome FilesRule(SoakState& s) {
+    const char* rule = "files";
+    struct Expect {
+        const char* name;
+        long long recordLength;
+        long long exactRecords;  // 0: any whole number of records
+        bool required;
+    };
+    const Expect expects[] = {
+        {"qvr_proj.dat", kProjectRecLen, kProjectFileRecords, true},
+        {"QVRGameTalent.tdb", kTalentRecLen, kTalentIdCount, true},
+        {"DailyFlix.dat", kNewsRecLen, 0, false},
+        {"DailyFlixObit.dat", kNewsRecLen, 0, false},
+        {"FilmVault.dat", kVaultRecLen, 0, false},
+        {"ag.dat", kAgendaRecLen, 0, false},
+        {"AwardCon.dat", kAwardConRecLen, 0, false},
+        {"award.dat", kAwardRecLen, 101, false},
+        {"cal.dat", sizeof(CalendarMonthRec), kCalendarMonths, false},
+        {"Stage.dat", sizeof(StageTableRec), 1, false},
+    };
+    for (const Expect& e : expects) {
+        const std::string path = WorkingFile(e.name);
+        if (!FileExists(path)) {
+            if (e.required) return Broken(0, rule, std::string(e.name) + " is missing");
+            continue;
+        }
+        const long long length = FileLen(path);
+        if (length % e.recordLength != 0)
+            return Broken(0, rule,
+                          std::string(e.name) + " holds a partial record: " +
+                              std::to_string(length) + " bytes");
+        if (e.exactRecords != 0 && length != e.exactRecords * e.recordLength)
+            return Broken(0, rule,
+                          Text(std::string(e.name) + " bytes", length,
+                               e.exactRecords * e.recordLength));
+    }
+    if (FileExists(WorkingFile("ag.dat")) &&
+        FileLen(WorkingFile("ag.dat")) < static_cast<long long>(AgendaCount) * kAgendaRecLen)
+        return Broken(0, rule, "ag.dat holds fewer items than the agenda's " +
+                                   std::to_string(AgendaCount));
+    // The work schedules: four arrays of each bank, one month-by-talent image each.
+    for (const char* bank : {"M", "F", "P", "D"})
+        for (const char* part : {"work", "stud", "proj", "mnth"}) {
+            const std::string name = std::string("w") + bank + part + ".dat";
+            const std::string path = WorkingFile(name.c_str());
+            if (FileExists(path) && FileLen(path) != kWorkArrayBytes)
+                return Broken(0, rule, Text(name + " bytes", FileLen(path), kWorkArrayBytes));
+        }
+    (void)s;
+    return std::nullopt;
+}
+
+bool KnownStatus(int code) {
+    static const std::set<int> known = {1,   10,  20,  25,  30,  101, 102, 103, 110, 111, 112,
+                                        120, 130, 132, 133, 135, 141, 240, 244, 245, 255};
+    return known.count(code) != 0;
+}
+
+// Project slots: the count in use, the free-slot flags, each record's own slot and owner, its
+// status code, and a computer studio's film in pre-production fully cast.
+Outcome SlotsRule(SoakState& s) {
+    const char* rule = "slots";
+    for (int studio = 1; studio <= Studios_(); ++studio) {
+        const PlayerRec& player = Players[studio];
+        int used = 0;
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            const ProjectRec& p = s.Slot(studio, slot);
+            const bool occupied = p.ProjectIdx != 0;
+            if (occupied) ++used;
+            if (player.SlotFlags[slot].isSet() == occupied)
+                return Broken(studio, rule,
+                              "slot " + std::to_string(slot) +
+                                  (occupied ? " holds a project but is marked free"
+                                            : " is empty but is marked taken"));
+            if (!occupied) continue;
+            const std::string at = "slot " + std::to_string(slot) + " \"" +
+                                   std::string(p.Title.trimmed()) + "\"";
+            if (p.ProjectIdx != slot)
+                return Broken(studio, rule, Text(at + " names slot", p.ProjectIdx, slot));
+            if (p.OwnerStudio != studio)
+                return Broken(studio, rule, Text(at + " names owner", p.OwnerStudio, studio));
+            if (!KnownStatus(p.Status))
+                return Broken(studio, rule, at + " has status code " + std::to_string(p.Status));
+            if (!CurGame.HumanFlags[studio].isSet() && p.PreProductionStarted.isSet())
+                for (int r = 1; r <= kRoles; ++r)
+                    if (p.RoleActive[r].isSet() && p.RoleTalentId[r] == 0)
+                        return Broken(studio, rule,
+                                      at + " is in pre-production with role " +
+                                          std::to_string(r) + " unfilled");
+        }
+        if (player.SlotsInUse != used)
+            return Broken(studio, rule, Text("slots in use", player.SlotsInUse, used));
+    }
+    return std::nullopt;
+}
+
+// The release calendar: every place names a dated film of its studio in that week; every dated
+// film holds one place; no computer studio books the fifth week of a four-week month.
+Outcome CalendarRule(SoakState& s) {
+    const char* rule = "calendar";
+    std::map<std::pair<int, int>, int> places;
+    for (int m = 1; m <= kCalendarMonths; ++m) {
+        const CalendarMonthRec& month = Calendar[m];
+        const auto [calMonth, calYear] = CalendarMonthOf(m);
+        int taken = 0;
+        for (int week = 1; week <= kCalendarColumns; ++week)
+            for (int row = 1; row <= kCalendarRows; ++row) {
+                const int studio = month.BookedStudio(week, row);
+                if (studio == 0) continue;
+                ++taken;
+                const std::string at = "calendar " + std::to_string(calMonth) + "/" +
+                                       std::to_string(calYear) + " week " +
+                                       std::to_string(week) + " row " + std::to_string(row);
+                const int slot = month.BookedSlot(week, row);
+                if (studio < 1 || studio > Studios_() || slot < 1 || slot > kProjectSlots)
+                    return Broken(0, rule,
+                                  at + " names studio " + std::to_string(studio) + " slot " +
+                                      std::to_string(slot));
+                if (!s.Occupied(studio, slot))
+                    return Broken(studio, rule, at + " names empty slot " + std::to_string(slot));
+                const ProjectRec& p = s.Slot(studio, slot);
+                if (month.BookedYear(week, row) != calYear || p.ReleaseYear != calYear ||
+                    p.ReleaseMonth != calMonth || p.ReleaseWeek != week)
+                    return Broken(studio, rule,
+                                  at + " names slot " + std::to_string(slot) +
+                                      " released " + std::to_string(p.ReleaseMonth) + "/" +
+                                      std::to_string(p.ReleaseYear) + " week " +
+                                      std::to_string(p.ReleaseWeek));
+                if (week == 5 && CalendarWeeksInMonth(calMonth) == 4 && !CurGame.HumanFlags[studio].isSet())
+                    return Broken(studio, rule, at + ": a computer studio in a fifth week");
+                ++places[{studio, slot}];
+            }
+        if (taken > kCalendarColumns * kCalendarRows)
+            return Broken(0, rule, "more than 25 places in one month");
+    }
+    for (int studio = 1; studio <= Studios_(); ++studio)
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            const ProjectRec& p = s.Slot(studio, slot);
+            if (p.ProjectIdx == 0 || p.ReleaseMonth == 0) continue;
+            const auto it = places.find({studio, slot});
+            const int count = it == places.end() ? 0 : it->second;
+            if (count != 1)
+                return Broken(studio, rule,
+                              "dated slot " + std::to_string(slot) + " \"" +
+                                  std::string(p.Title.trimmed()) + "\" holds " +
+                                  std::to_string(count) + " calendar places");
+        }
+    return std::nullopt;
+}
+
+// The bank arrays of talent bank b (1-4) as they stand: the working copy when it holds them.
+const WorkBankArrays& BankArrays(int b) {
+    return WorkBankLoaded == b ? WorkCopy : WorkBanks[b];
+}
+
+// Whether the talent of role r still works on p: hired from the role's casting until the
+// stage that lets him go (shooting for a voice part, post-production for the cast, the finished
+// film for the director and the producer).
+bool RoleStillWorking(const ProjectRec& p, int r) {
+    return !p.ProductionStarted.isSet() || !RoleTalentReleased(p, r);
+}
+
+bool WorksOn(const ProjectRec& p, int id) {
+    for (int r = 1; r <= kRoles; ++r)
+        if (p.RoleTalentId[r] == id && RoleStillWorking(p, r)) return true;
+    return false;
+}
+
+// Talent: every booked month names a live film the talent works on; the hired column marks
+// exactly the talent working on a film; deal holders and deal studios agree; no talent out of
+// play holds a role.
+Outcome TalentRule(SoakState& s) {
+    const char* rule = "talent";
+    std::vector<int> holder(kTalentIdCount + 1, 0);  // a studio whose live film employs the id
+    std::vector<std::string> holdings(kTalentIdCount + 1);  // the films holding each id
+    for (int studio = 1; studio <= Studios_(); ++studio)
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            const ProjectRec& p = s.Slot(studio, slot);
+            if (p.ProjectIdx == 0) continue;
+            for (int r = 1; r <= kRoles; ++r) {
+                const int id = p.RoleTalentId[r];
+                if (id == 0) continue;
+                if (id < 0 || id > kTalentIdCount)
+                    return Broken(studio, rule,
+                                  "slot " + std::to_string(slot) + " role " + std::to_string(r) +
+                                      " names talent " + std::to_string(id));
+                if (!RoleStillWorking(p, r)) continue;
+                holder[id] = studio;
+                holdings[id] += " studio " + std::to_string(studio) + " slot " +
+                                std::to_string(slot) + " role " + std::to_string(r) +
+                                " status " + std::to_string(p.Status) + ";";
+                if (!TalentStatus.TalentActive[id].isSet())
+                    return Broken(studio, rule,
+                                  "talent " + std::to_string(id) + " out of play holds role " +
+                                      std::to_string(r) + " of slot " + std::to_string(slot));
+            }
+        }
+    for (int id = 1; id <= kTalentIdCount; ++id) {
+        const bool hired = TalentStatus.TalentWorking[id].get() == Flag::True;
+        if (hired != (holder[id] != 0))
+            return Broken(holder[id], rule,
+                          "talent " + std::to_string(id) +
+                              (hired ? " is marked hired" : " is not marked hired") +
+                              (holder[id] != 0 ? " and works on:" + holdings[id]
+                                               : " and works on no film"));
+        if (TalentFlags2[id].get() != TalentStatus.TalentWorking[id].get())
+            return Broken(holder[id], rule,
+                          "talent " + std::to_string(id) + ": the copied hired flag differs");
+    }
+    for (int b = 1; b <= kWorkBanks; ++b) {
+        const WorkBankArrays& bank = BankArrays(b);
+        for (int k = 1; k <= kWorkBankTalent; ++k)
+            for (int m = 1; m <= kWorkMonths; ++m) {
+                const int studio = bank.WorkStudio(k, m);
+                if (studio == 0) continue;
+                const int id = (b - 1) * kWorkBankTalent + k;
+                const int slot = bank.WorkProject(k, m);
+                const std::string at = "talent " + std::to_string(id) + " in schedule month " +
+                                       std::to_string(m);
+                if (studio > Studios_() || slot < 1 || slot > kProjectSlots)
+                    return Broken(0, rule,
+                                  at + " is booked by studio " + std::to_string(studio) +
+                                      " slot " + std::to_string(slot));
+                if (!s.Occupied(studio, slot))
+                    return Broken(studio, rule,
+                                  at + " is booked by empty slot " + std::to_string(slot));
+                if (!WorksOn(s.Slot(studio, slot), id))
+                    return Broken(studio, rule,
+                                  at + " is booked by slot " + std::to_string(slot) +
+                                      ", which he does not work on");
+            }
+    }
+    for (int studio = 1; studio <= Studios_(); ++studio) {
+        const DealSlots& deals = Players[studio].Deals;
+        for (int k = 1; k <= 18; ++k) {
+            const int id = deals.DealTalentId[k];
+            if (id == 0) continue;
+            if (id < 1 || id > kTalentIdCount || TalentStatus.TalentDealStudio[id] != studio)
+                return Broken(studio, rule,
+                              "deal slot " + std::to_string(k) + " holds talent " +
+                                  std::to_string(id) + " whose deal studio is " +
+                                  std::to_string(id >= 1 && id <= kTalentIdCount
+                                                     ? static_cast<int>(TalentStatus.TalentDealStudio[id])
+                                                     : -1));
+        }
+    }
+    for (int id = 1; id <= kTalentIdCount; ++id) {
+        const int studio = TalentStatus.TalentDealStudio[id];
+        if (studio == 0) continue;
+        bool listed = false;
+        if (studio >= 1 && studio <= kStudioCount)
+            for (int k = 1; k <= 18 && !listed; ++k)
+                listed = Players[studio].Deals.DealTalentId[k] == id;
+        if (!listed)
+            return Broken(studio, rule,
+                          "talent " + std::to_string(id) +
+                              " names this deal studio but holds none of its deal slots");
+    }
+    return std::nullopt;
+}
+
+// Bids: the game's request table follows each film's request flags; a film with a partner has
+// no open request.
+Outcome BidsRule(SoakState& s) {
+    const char* rule = "bids";
+    for (int studio = 1; studio <= Studios_(); ++studio)
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            const ProjectRec& p = s.Slot(studio, slot);
+            const bool occupied = p.ProjectIdx != 0;
+            const bool domestic = CurGame.ProjectBids(studio, slot).isSet();
+            const bool foreign = CurGame.ProjectBids2(studio, slot).isSet();
+            const std::string at = "slot " + std::to_string(slot);
+            if (!occupied) {
+                if (domestic || foreign) return Broken(studio, rule, at + " is empty but requests bids");
+                continue;
+            }
+            if (domestic != p.BidFlag1.isSet() || foreign != p.BidFlag2.isSet())
+                return Broken(studio, rule, at + ": the request table and the film's flags differ");
+            if ((p.DomesticPartner >= 1 && domestic) || (p.ForeignPartner >= 1 && foreign))
+                return Broken(studio, rule, at + " has a partner and an open request");
+        }
+    return std::nullopt;
+}
+
+Outcome AccountRule(int studio, const char* book, int k, const LedgerAccount& a) {
+    Money sum;
+    for (int y = 1; y <= 101; ++y) sum += a.Years[y];
+    if (sum != a.Total)
+        return Broken(studio, "money",
+                      std::string(book) + " account " + std::to_string(k) + " total " +
+                          FormatMoney(a.Total) + " against its years' " +
+                          FormatMoney(sum));
+    return std::nullopt;
+}
+
+// Money: account totals are the sums of their years; the bonus, loans and possessions are in
+// range; each studio's cash moved exactly by the recorded postings.
+Outcome MoneyRule(SoakState& s) {
+    const char* rule = "money";
+    for (int studio = 1; studio <= Studios_(); ++studio) {
+        const PlayerRec& p = Players[studio];
+        const StudioRec& st = Studios[studio];
+        for (int k = 1; k <= 21; ++k)
+            if (auto v = AccountRule(studio, "revenue", k, p.RevenueLedger[k])) return v;
+        for (int k = 1; k <= 22; ++k) {
+            // The expense total keeps the year cells of the postings of their own year: the
+            // owner's bonus is booked into the year before in its own account only.
+            if (k == ExpenseAccount::Total) continue;
+            if (auto v = AccountRule(studio, "expense", k, st.ExpenseLedger[k])) return v;
+        }
+        if (auto v = AccountRule(studio, "net result", 0, st.NetResult)) return v;
+        if (p.BonusPercent > 50)
+            return Broken(studio, rule, "bonus " + std::to_string(p.BonusPercent) + "%");
+        if (p.OutstandingLoan < Money())
+            return Broken(studio, rule, "loan " + FormatMoney(p.OutstandingLoan));
+        if (p.ArtworksOwned < Money())
+            return Broken(studio, rule, "works of art " + FormatMoney(p.ArtworksOwned));
+        for (int k = 1; k <= 5; ++k)
+            if (p.AircraftOwned[k] < 0 || p.YachtsOwned[k] < 0)
+                return Broken(studio, rule, "a negative count of aircraft or ships");
+        if (s.cashWatched && p.StudioCash - s.cashBefore[studio] != s.cashRecorded[studio])
+            return Broken(studio, rule,
+                          "cash moved " + FormatMoney(p.StudioCash - s.cashBefore[studio]) +
+                              " but the postings recorded " +
+                              FormatMoney(s.cashRecorded[studio]));
+    }
+    return std::nullopt;
+}
+
+long long NewsDateKey(const NewsRec& n) {
+    return static_cast<long long>(n.Year) * 100 + n.Month;
+}
+
+// News: obituaries only in their own file, every other item in the headlines; the month index
+// finds the first item of each month played.
+Outcome NewsRule(SoakState& s) {
+    const char* rule = "news";
+    const NewsRec saved = CurNews;
+    Outcome out;
+    const long long headlines = NewsRecordCount(NewsFile::Headlines);
+    for (long long n = s.headlinesChecked + 1; n <= headlines && !out; ++n) {
+        ReadNewsRec(NewsFile::Headlines, n);
+        const int type = CurNews.NewsType;
+        if (type == kObituaryNewsType || type == kRetirementNewsType)
+            out = Broken(CurNews.Studio, rule,
+                         "headline " + std::to_string(n) + " has type " + std::to_string(type));
+    }
+    if (!out) s.headlinesChecked = headlines;
+    const long long obituaries = NewsRecordCount(NewsFile::Obituaries);
+    for (long long n = s.obituariesChecked + 1; n <= obituaries && !out; ++n) {
+        ReadNewsRec(NewsFile::Obituaries, n);
+        const int type = CurNews.NewsType;
+        if (type != kObituaryNewsType && type != kRetirementNewsType)
+            out = Broken(CurNews.Studio, rule,
+                         "obituary " + std::to_string(n) + " has type " + std::to_string(type));
+    }
+    if (!out) s.obituariesChecked = obituaries;
+    const int played = std::min<int>(CurGame.GameMonth[2], kNewsMonths);
+    for (int m = s.newsMonthsChecked + 1; m <= played && !out; ++m) {
+        const long long first = NewsMonthFirstRecord(m);
+        if (first == 0) continue;
+        if (first > headlines) {
+            out = Broken(0, rule, Text("month " + std::to_string(m) + " starts at record", first,
+                                       headlines));
+            break;
+        }
+        ReadNewsRec(NewsFile::Headlines, first);
+        const long long key = NewsDateKey(CurNews);
+        if (first > 1) {
+            ReadNewsRec(NewsFile::Headlines, first - 1);
+            if (NewsDateKey(CurNews) >= key)
+                out = Broken(0, rule,
+                             "month " + std::to_string(m) + " is found at record " +
+                                 std::to_string(first) + ", not its first item");
+        }
+        if (!out && key <= s.lastNewsMonthKey)
+            out = Broken(0, rule, "month " + std::to_string(m) + "'s items are dated before the month before's");
+        if (!out) {
+            s.lastNewsMonthKey = key;
+            s.newsMonthsChecked = m;
+        }
+    }
+    // The month being played has its items still to come: look at it again next time.
+    if (!out && s.newsMonthsChecked >= played) s.newsMonthsChecked = played - 1;
+    CurNews = saved;
+    return out;
+}
+
+// The film vault: each new film carries its own number and an owner; release dates never go
+// back; series links agree both ways; the revenue identities hold.
+Outcome VaultRule(SoakState& s) {
+    const char* rule = "vault";
+    const std::string bytes = ReadWhole("FilmVault.dat");
+    const long long count = static_cast<long long>(bytes.size()) / kVaultRecLen;
+    for (long long n = s.vaultChecked + 1; n <= count; ++n) {
+        const ProjectRec f = RecordAt<ProjectRec>(bytes, n);
+        const int owner = f.OwnerStudio;
+        const std::string at = "vault film " + std::to_string(n) + " \"" +
+                               std::string(f.Title.trimmed()) + "\"";
+        if (f.VaultNo != n) return Broken(owner, rule, Text(at + " carries number", f.VaultNo, n));
+        if (owner < 1 || owner > kStudioCount)
+            return Broken(0, rule, at + " has owner " + std::to_string(owner));
+        const long long release = static_cast<long long>(f.ReleaseYear) * 100 + f.ReleaseMonth;
+        if (release < s.lastReleaseKey)
+            return Broken(owner, rule, Text(at + " came out before the film before it:", release,
+                                            s.lastReleaseKey));
+        s.lastReleaseKey = release;
+        if (f.sqIsSequel.isSet() && f.sqOrigVDX > 0) {
+            const int first = f.sqOrigVDX;
+            if (first >= n)
+                return Broken(owner, rule, at + " follows film " + std::to_string(first));
+            const ProjectRec head = RecordAt<ProjectRec>(bytes, first);
+            bool listed = false;
+            for (int k = 1; k <= kSeriesSlots && !listed; ++k)
+                listed = head.SequelVaultNos[k] == n;
+            if (!listed)
+                return Broken(owner, rule,
+                              at + " follows film " + std::to_string(first) +
+                                  ", which does not list it");
+        }
+        if (f.RevenueTotal10 != f.RevenueTotal8 - f.RevenueTotal3)
+            return Broken(owner, rule, at + ": studio net is not studio revenue less the points");
+        if (f.RevenueTotal1 != f.RevenueTotal9 - f.TotalCost)
+            return Broken(owner, rule, at + ": net profit is not studio gross less the cost total");
+        if (f.NegativeCost != f.TalentCostTotal + f.ProductionBudget)
+            return Broken(owner, rule,
+                          at + ": production cost " + FormatMoney(f.NegativeCost) +
+                              " is not talent cost " + FormatMoney(f.TalentCostTotal) +
+                              " plus budget " + FormatMoney(f.ProductionBudget));
+        s.vaultChecked = n;
+    }
+    // Links the other way: a first film lists only its own follow-ups.
+    for (long long n = 1; n <= count; ++n) {
+        const ProjectRec head = RecordAt<ProjectRec>(bytes, n);
+        for (int k = 1; k <= kSeriesSlots; ++k) {
+            const int follow = head.SequelVaultNos[k];
+            if (follow == 0) continue;
+            if (follow <= n || follow > count ||
+                RecordAt<ProjectRec>(bytes, follow).sqOrigVDX != n)
+                return Broken(head.OwnerStudio, rule,
+                              "vault film " + std::to_string(n) + " lists follow-up " +
+                                  std::to_string(follow) + ", which does not follow it");
+        }
+    }
+    return std::nullopt;
+}
+
+// Awards: after February the consideration table is one empty entry; each winner place holds
+// a nominee; talent ratings and points stay in range.
+Outcome AwardsRule(SoakState& s) {
+    const char* rule = "awards";
+    // An award raises a winner's points to 30 at most; a talent may enter the game above it.
+    if (s.firstPoints.empty())
+        for (int id = 0; id <= kTalentIdCount; ++id)
+            s.firstPoints.push_back(id == 0 ? 0 : static_cast<int>(TalentStatus.TalentPoints[id]));
+    for (int id = 1; id <= kTalentIdCount; ++id) {
+        if (TalentStatus.TalentRating[id] > 100)
+            return Broken(0, rule, Text("talent " + std::to_string(id) + " rating",
+                                        TalentStatus.TalentRating[id], 100));
+        if (static_cast<int>(TalentStatus.TalentPoints[id]) > std::max(30, s.firstPoints[id]))
+            return Broken(0, rule, Text("talent " + std::to_string(id) + " points",
+                                        TalentStatus.TalentPoints[id], 30));
+    }
+    const int month = CurGame.GameMonth[1];
+    if (CurGame.YearsPlayed >= 1 && month > 3 && AwardCon.Count() != 1)
+        return Broken(0, rule, "the consideration table holds " +
+                                   std::to_string(AwardCon.Count()) + " entries after March");
+    if (CurGame.YearsPlayed >= 1 && month > 3 && AwardCon[1].Gathered.isSet())
+        return Broken(0, rule, "the consideration table was not emptied after the awards");
+    const std::string bytes = ReadWhole("award.dat");
+    const long long years = static_cast<long long>(bytes.size()) / kAwardRecLen;
+    for (long long y = 1; y <= years; ++y) {
+        const AwardRec a = RecordAt<AwardRec>(bytes, y);
+        if (a.AwardYear == 0) continue;
+        for (int c = 1; c <= kAwardCategories; ++c) {
+            const int place = a.Winner[c];
+            if (place > kAwardPlaces)
+                return Broken(0, rule, Text("year " + std::to_string(y) + " category " +
+                                                std::to_string(c) + " winner place",
+                                            place, kAwardPlaces));
+            if (place > 0 && a.NomGenre(c, place) == 0)
+                return Broken(0, rule,
+                              "year " + std::to_string(y) + " category " + std::to_string(c) +
+                                  " is won by an empty place");
+        }
+        // Each studio's yearly counts are its nominee places and wins of that year.
+        for (int studio = 1; studio <= Studios_(); ++studio)
+            for (int c = 1; c <= kAwardCategories; ++c) {
+                int places = 0;
+                for (int p = 1; p <= kAwardPlaces; ++p)
+                    if (a.NomGenre(c, p) != 0 && a.NomStudio(c, p) == studio) ++places;
+                const int wins = a.Winner[c] > 0 && a.NomStudio(c, a.Winner[c]) == studio ? 1 : 0;
+                const StudioRec& st = Studios[studio];
+                if (st.Nominations(static_cast<int>(y), c) != places ||
+                    st.AwardsWon(static_cast<int>(y), c) != wins)
+                    return Broken(studio, rule,
+                                  "year " + std::to_string(y) + " category " + std::to_string(c) +
+                                      ": counted " + std::to_string(st.Nominations(static_cast<int>(y), c)) +
+                                      " places and " + std::to_string(st.AwardsWon(static_cast<int>(y), c)) +
+                                      " wins against " + std::to_string(places) + " and " +
+                                      std::to_string(wins));
+            }
+    }
+    return std::nullopt;
+}
+
+struct NamedRule {
+    const char* name;
+    Rule check;
+};
+
+const std::vector<NamedRule>& Rules() {
+    static const std::vector<NamedRule> rules = {
+        {"files", FilesRule},   {"slots", SlotsRule}, {"calendar", CalendarRule},
+        {"talent", TalentRule}, {"bids", BidsRule},   {"money", MoneyRule},
+        {"news", NewsRule},     {"vault", VaultRule}, {"awards", AwardsRule},
+    };
+    return rules;
+}
+
+void LoadProjects(SoakState& s) {
+    const std::string bytes = ReadWhole("qvr_proj.dat");
+    s.projects.assign(kProjectFileRecords, ProjectRec{});
+    const long long whole = static_cast<long long>(bytes.size()) / kProjectRecLen;
+    for (long long n = 1; n <= std::min<long long>(whole, kProjectFileRecords); ++n)
+        s.projects[static_cast<std::size_t>(n - 1)] = RecordAt<ProjectRec>(bytes, n);
+}
+
+}  // namespace
+
+SoakChecker::SoakChecker() : state_(std::make_unique<SoakState>()) {}
+
+SoakChecker::~SoakChecker() {
+    StudioCashRecorder = nullptr;
+}
+
+void SoakChecker::BeforeMonth() {
+    SoakState& s = *state_;
+    for (int studio = 1; studio <= kStudioCount; ++studio) {
+        s.cashBefore[studio] = Players[studio].StudioCash;
+        s.cashRecorded[studio] = Money();
+    }
+    s.cashWatched = true;
+    StudioCashRecorder = [&s](int studio, Money change) {
+        if (studio >= 1 && studio <= kStudioCount) s.cashRecorded[studio] += change;
+    };
+}
+
+std::optional<SoakViolation> SoakChecker::FirstBrokenRule() {
+    LoadProjects(*state_);
+    for (const NamedRule& r : Rules())
+        if (Outcome v = r.check(*state_)) return v;
+    return std::nullopt;
+}
+
+std::string SoakChecker::AfterMonth() {
+    const std::optional<SoakViolation> v = FirstBrokenRule();
+    state_->cashWatched = false;
+    if (!v) return {};
+    std::ostringstream out;
+    out << "year " << CurGame.GameYear << ", month " << CurGame.GameMonth[1] << " (game month "
+        << CurGame.GameMonth[2] << "), studio " << v->studio << ", rule " << v->rule << ": "
+        << v->what;
+    return out.str();
+}
+
+std::vector<std::string> SoakChecker::RuleNames() {
+    std::vector<std::string> names;
+    for (const NamedRule& r : Rules()) names.emplace_back(r.name);
+    return names;
+}
+
+}  // namespace velmora

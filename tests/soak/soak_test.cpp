@@ -1,0 +1,123 @@
+// The checks a soak of a computer-played game runs after every month, each shown a record
+// broken on purpose after months of a ten-studio game.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+
+#include "app/main_menu_actions.h"
+#include "app/startup_fixture.h"
+#include "app/startup_sequence.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/talent_tables.h"
+#include "devtools/soak_driver.h"
+#include "devtools/soak_rules.h"
+#include "events/news_file.h"
+#include "gfx/main_window_boxes.h"
+#include "platform/paths.h"
+#include "setup/calendar_tables.h"
+#include "support/test_support.h"
+#include "talent/work_schedule.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+constexpr unsigned kSeed = 12345;  // the test main's seed
+
+// A new game of ten studios, all of them played by the computer once the driver runs, at
+// difficulty 5 with the computer studios' second mode, long enough to run to the ledger's end.
+void StartComputerGame() {
+    DataImageFolder = ImageFolder();
+    HandBoxesToGraphicsHost();
+    WriteFullSizeDatabases();
+    PrepareDataFolders();
+    WriteMasterDatabases();
+    // A person starts the game (the start opens the game files for the first turn); the
+    // driver hands that studio to the computer with the first month.
+    for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
+    CurGame.NumStudios = 10;
+    CurGame.Difficulty = 5;
+    CurGame.StudioAIMode = 2;
+    CurGame.GameLength = 15;  // 100 years: the ledger ends the game first
+    StartOrResumeGame();
+    ASSERT_EQ(CurGame.NumStudios, 10);
+}
+
+SoakReport Soak(int months, bool holdAwardYear) {
+    SoakChecker checker;
+    return RunSoak({months, holdAwardYear, kSeed}, [&] { checker.BeforeMonth(); },
+                   [&] { return checker.AfterMonth(); });
+}
+
+// Records broken on purpose after a few months of play: each is named with its rule and
+// studio, and the rules hold again once it is put back.
+TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
+    StartComputerGame();
+    ASSERT_EQ(Soak(6, false).failure, "");
+    SoakChecker checker;
+    ASSERT_FALSE(checker.FirstBrokenRule().has_value());
+
+    // A calendar place for an empty slot of studio 4.
+    int empty = 30;
+    while (empty > 0 && Players[4].SlotFlags[empty] != Flag::True) --empty;
+    ASSERT_GT(empty, 0);
+    CalendarMonthRec& month = Calendar[3];
+    const CalendarMonthRec kept = month;
+    month.BookedStudio(2, 5) = 4;
+    month.BookedSlot(2, 5) = empty;
+    auto v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, "calendar");
+    EXPECT_EQ(v->studio, 4);
+    const std::string dated = checker.AfterMonth();
+    const std::string expected = "year " + std::to_string(CurGame.GameYear) + ", month " +
+                                 std::to_string(CurGame.GameMonth[1]) + " (game month " +
+                                 std::to_string(CurGame.GameMonth[2]) +
+                                 "), studio 4, rule calendar: ";
+    EXPECT_EQ(dated.rfind(expected, 0), 0u)
+        << dated;
+    month = kept;
+
+    // A talent's month booked by a film that holds no role of his: a second film.
+    int studio = 1, slot = 1;
+    while (studio <= 10 && Players[studio].SlotsInUse == 0) ++studio;
+    ASSERT_LE(studio, 10) << "some studio has a project after six months";
+    while (Players[studio].SlotFlags[slot] == Flag::True) ++slot;
+    const int player = CurPlayer;
+    CurPlayer = studio;
+    ReadProjectRec(slot);
+    CurPlayer = player;
+    int id = 600;  // the last actors of the first bank
+    while (std::find(CurProject.RoleTalentId.begin(), CurProject.RoleTalentId.end(), id) !=
+           CurProject.RoleTalentId.end())
+        --id;
+    WorkBankArrays& bank = WorkBankLoaded == 1 ? WorkCopy : WorkBanks[1];
+    const WorkBankArrays keptBank = bank;
+    bank.WorkStudio(id, 4) = static_cast<std::uint8_t>(studio);
+    bank.WorkProject(id, 4) = static_cast<std::uint8_t>(slot);
+    v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, "talent");
+    EXPECT_EQ(v->studio, studio);
+    EXPECT_NE(v->what.find("talent " + std::to_string(id)), std::string::npos) << v->what;
+    bank = keptBank;
+    ASSERT_FALSE(checker.FirstBrokenRule().has_value());
+
+    // The headlines file cut in the middle of a record.
+    {
+        std::ofstream out(ResolvePath(DataPath + "\\SavedGames\\SG000\\DailyFlix.dat"),
+                          std::ios::binary | std::ios::app);
+        out << std::string(100, ' ');
+    }
+    v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, "files");
+    EXPECT_NE(v->what.find("DailyFlix.dat"), std::string::npos) << v->what;
+}
+
+}  // namespace
+}  // namespace velmora
