@@ -42,6 +42,7 @@
 #include "gfx/music_chooser_opener.h"
 #include "gfx/window_labels.h"
 #include "editors/database_chooser_window.h"
+#include "images/background_designer_window.h"
 #include "images/image_manager_window.h"
 #include "images/picture_folder_window.h"
 #include "images/talent_picture_picker_window.h"
@@ -416,6 +417,7 @@ void Form1::InstallWindowInput() {
     InstallPictureFolderWindow(this);
     InstallTalentPicturePickerWindow(this);
     InstallImageManagerWindow(this);
+    InstallBackgroundDesignerWindow(this);
     InstallDatabaseChooserWindow(this);
     InstallSaveFormWindow(this);
     InstallInspectorKeys(this);

@@ -15,6 +15,7 @@
 #include "credits/end_credits_player.h"
 #include "credits/opening_credits.h"
 #include "events/award_screens.h"
+#include "images/background_designer.h"
 #include "platform/picture_box.h"
 #include "production/project_defaults.h"
 #include "records/film_vault_file.h"
@@ -62,6 +63,7 @@ void InstallDefaultHooks() {
     Hooks.BuildPopUpPanel = BuildPopUpPanel;
     Hooks.ClickTalentList = [](int row, long long itemData) { ClickTalentList(row, itemData); };
     FillMainMenuSlots(Hooks);
+    Hooks.ShowBackgroundDesigner = OpenBackgroundDesigner;
     FillAgendaSlots(Hooks);
     FillGameOverSlots(Hooks);
     FillReportsSlots(Hooks);

@@ -145,6 +145,9 @@ void MainMenuPanelClick() {
             Run(Hooks.OpenImageManager);
             DrawScreenItems();
             break;
+        case 16:  // the background designer, only while no game runs
+            if (CurGame.GameRunning.get() == 0) Run(Hooks.ShowBackgroundDesigner);
+            break;
         case 19:
             Run(Hooks.OpenChangeScreen);
             break;

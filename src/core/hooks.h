@@ -418,6 +418,7 @@ struct HookTable {
     ScreenAction ShowLoveForm;      // the companion-lines editor
     ScreenAction ShowHistoryForm;   // the all-time history window
     ScreenAction ShowSourceBGForm;  // the source background editor
+    ScreenAction ShowBackgroundDesigner;  // the background designer (modeless)
     ScreenAction ShowPathForm;      // the data-folder window
     ScreenAction UnloadManual;      // closes the manual window (and the tutorial in it)
     ScreenAction OpenImageManager;

@@ -1,5 +1,7 @@
-// The background designer's offsets and entries until the designer is built.
+// The background designer's offsets and the entries the main window's panel press uses.
 #include "images/background_designer_services.h"
+
+#include "images/background_designer.h"
 
 namespace velmora {
 
@@ -11,10 +13,20 @@ namespace {
 
 BackgroundDesignerServices Defaults() {
     BackgroundDesignerServices s;
-    s.FormVisible = [] { return false; };
-    s.MoveForm = [](int, int) {};
-    s.AssistantPicture = []() -> PictureBox* { return nullptr; };
-    s.ShowUseAssistantButton = [] {};
+    s.FormVisible = [] { return BgForm.Loaded && BgForm.Visible; };
+    s.MoveForm = [](int left, int top) {
+        BgForm.Centred = false;
+        BgForm.Left = left;
+        BgForm.Top = top;
+        if (BgFormHost.Sync) BgFormHost.Sync();
+    };
+    s.AssistantPicture = []() -> PictureBox* {
+        return BgForm.Loaded ? &BgAsstBackBox() : nullptr;
+    };
+    s.ShowUseAssistantButton = [] {
+        BgForm.bgUseAsstVisible = true;
+        if (BgFormHost.Sync) BgFormHost.Sync();
+    };
     return s;
 }
 
@@ -28,6 +40,7 @@ const bool gInstalled = [] {
 void ResetBackgroundDesignerServices() {
     BgPicOffsetX = BgPicOffsetY = 0;
     BgDesignerHost = Defaults();
+    ResetBackgroundDesigner();
 }
 
 }  // namespace velmora

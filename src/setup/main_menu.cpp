@@ -106,6 +106,8 @@ void FillItems() {
         {10, Row::Button, GetDictText(1774), kStandardButton, 510},
         {12, Row::Button, "Velmora All-Time", kStandardButton, 511},
         {14, Row::Button, GetDictText(1775), kStandardButton, 512},
+        {16, GameRunning() ? Row::Blank : Row::Button, "Velmora Backgrounds", kStandardButton,
+         513},
         {19, Row::Button, GetDictText(1778), kStandardButton, 514},
         {21, Row::Button, GetDictText(1779), kStandardButton, 515},
         {23, Row::Button, GetDictText(1780), kStandardButton, 516},

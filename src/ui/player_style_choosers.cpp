@@ -302,9 +302,14 @@ void CheckNameCharacters() {
     const std::string text = StripLineBreaks();
     static constexpr std::string_view kRefused = "~!@#$%^&*()_+=[]\\{}|;:\",./<>?";
     for (char c : text) {
-        if (kRefused.find(c) == std::string_view::npos) continue;
+        // A control character (a tab, an escape) is no part of a file name either.
+        const bool control = static_cast<unsigned char>(c) < 32 || c == 127;
+        if (!control && kRefused.find(c) == std::string_view::npos) continue;
         WorkText.clear();
-        MsgBox("Illegal Character:" + std::string(kCrLf) + std::string(kCrLf) + c +
+        const std::string shown =
+            control ? "character code " + std::to_string(static_cast<unsigned char>(c))
+                    : std::string(1, c);
+        MsgBox("Illegal Character:" + std::string(kCrLf) + std::string(kCrLf) + shown +
                    std::string(kCrLf) + std::string(kCrLf) + text,
                MbCritical, AppTitle);
         return;

@@ -708,6 +708,63 @@ QImage MidStrip() {
     return image;
 }
 
+// The background designer's frame over a whole 1024 x 768 screen: magenta (clear) except the
+// gold rules round the menu bar, project list, tab strip and main panel, the black title
+// blocks, the two corner buttons and the project list's mark. Every pixel is set exactly.
+QImage DesignerFrame() {
+    QImage image(1024, 768, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    const QColor gold(212, 175, 55);
+    const QColor dark(0, 0, 0);
+    auto fill = [&](int x1, int y1, int x2, int y2, QColor c) {  // corners included
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) image.setPixelColor(x, y, c);
+    };
+    for (int row : {0, 63, 236, 266, 767}) fill(0, row, 1023, row, gold);
+    fill(0, 0, 0, 767, gold);
+    fill(1023, 0, 1023, 767, gold);
+    fill(312, 1, 711, 26, dark);
+    fill(32, 5, 306, 26, dark);
+    fill(717, 5, 992, 26, dark);
+    for (int left : {5, 998}) {
+        fill(left, 5, left + 21, 26, dark);
+        fill(left, 5, left + 21, 5, gold);
+        fill(left, 26, left + 21, 26, gold);
+        fill(left, 5, left, 26, gold);
+        fill(left + 21, 5, left + 21, 26, gold);
+        for (int k = 6; k <= 15; ++k) {  // a cross on the left button, a bar on the right one
+            if (left == 5) {
+                image.setPixelColor(left + k, 5 + k, gold);
+                image.setPixelColor(left + 21 - k, 5 + k, gold);
+            } else {
+                image.setPixelColor(left + k, 20, gold);
+            }
+        }
+    }
+    fill(978, 117, 988, 121, gold);
+    return image;
+}
+
+// The designer's frame for an assistant picture, 724 x 484: a two-pixel gold border, a
+// two-pixel rule under the title rows and two pairs of rules down from it; magenta elsewhere.
+QImage DesignerAssistantFrame() {
+    QImage image(724, 484, QImage::Format_RGB32);
+    image.fill(QColor(255, 0, 255));
+    const QColor gold(212, 175, 55);
+    auto fill = [&](int x1, int y1, int x2, int y2) {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) image.setPixelColor(x, y, gold);
+    };
+    fill(0, 0, 723, 1);
+    fill(0, 482, 723, 483);
+    fill(0, 0, 1, 483);
+    fill(722, 0, 723, 483);
+    fill(0, 30, 723, 31);
+    fill(352, 32, 353, 481);
+    fill(370, 32, 371, 481);
+    return image;
+}
+
 QImage NightTown(int w, int h, std::uint32_t seed, const QString& sign) {
     QImage image = NewImage(w, h);
     QPainter p(&image);
@@ -1440,6 +1497,8 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     for (int k = 0; k < 10; ++k)
         Save(CreditsElement(k), out / "PicCreditsBG" / "Fyrandel" / elements[k]);
     Save(CreditsColourChart(), mst / "ocColors.bmp");
+    Save(DesignerFrame(), mst / "bgMainBack.bmp");
+    Save(DesignerAssistantFrame(), mst / "bgAsstBack.bmp");
 
     // The manual's designer picture and the welcome screen's legend pictures.
     Save(DesignerPicture(), out / "Manual" / "bgDesigner.jpg");

@@ -1,0 +1,94 @@
+// Offscreen renders of the background designer over its preview, to build/renders for a
+// person to look at.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+
+#include "background_designer_fixture.h"
+#include "images/background_designer_window.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::BackgroundDesignerTest;
+
+// A photograph of a sunset over hills, 1400 x 900.
+void Landscape(const std::string& name) {
+    QImage img(1400, 900, QImage::Format_RGB32);
+    QPainter p(&img);
+    QLinearGradient sky(0, 0, 0, 600);
+    sky.setColorAt(0, QColor(30, 40, 110));
+    sky.setColorAt(1, QColor(250, 150, 70));
+    p.fillRect(img.rect(), sky);
+    p.setBrush(QColor(255, 220, 120));
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QPointF(900, 560), 90, 90);
+    QPainterPath hills;
+    hills.moveTo(0, 900);
+    for (int x = 0; x <= 1400; x += 20) hills.lineTo(x, 620 + 60 * std::sin(x / 180.0));
+    hills.lineTo(1400, 900);
+    p.fillPath(hills, QColor(40, 70, 40));
+    p.end();
+    ASSERT_TRUE(img.save(QString::fromStdString((test::DataDir() / "PicBG" / name).string())));
+}
+
+// The screen as the player sees it: the panels that show, in their order, and the designer
+// window centred over them.
+QImage Screen(const std::vector<PictureBox*>& boxes) {
+    QImage screen(1024, 768, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter p(&screen);
+    for (PictureBox* box : boxes) {
+        if (!box->Visible()) continue;
+        const ShownPixels px = ShownScreen(*box);
+        const QImage shown(px.bits, px.width, px.height, px.bytesPerLine, QImage::Format_RGB32);
+        p.drawImage(box->Left(), box->Top(), shown);
+    }
+    if (BgForm.Loaded && BgForm.Visible) {
+        const QImage window = RenderBackgroundDesigner();
+        const int x = BgForm.Centred ? (1024 - window.width()) / 2 : 0;
+        const int y = BgForm.Centred ? (768 - window.height()) / 2 : 0;
+        p.fillRect(x, y - 24, window.width(), 24, QColor(60, 60, 70));  // its title bar
+        p.setPen(Qt::white);
+        p.drawText(x + 8, y - 7, QStringLiteral("QV Background"));
+        p.drawImage(x, y, window);
+    }
+    return screen;
+}
+
+void Save(const QImage& shot, const char* name) {
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+}
+
+TEST_F(BackgroundDesignerTest, RendersOfThePreviewAndTheWindow) {
+    Landscape("sunset.jpg");
+    OpenBackgroundDesigner();
+    Save(Screen({&Mb(5)}), "background_designer_open.png");
+    Choose("sunset.jpg");
+    BgOfficeClick(true);
+    BgSubMenuClick(true);
+    BgScroll(true, 200, false);
+    BgScroll(false, 100, false);
+    BgCreateClick();
+    const QImage created = Screen({&Mb(5)});
+    EXPECT_EQ(created.size(), QSize(1024, 768));
+    Save(created, "background_designer_created.png");
+    BgCreateAsstClick();
+    Mb(4).Move(150, 240, 724, 484);
+    PanelDragEnded(4);
+    Save(Screen({&Mb(5), &Mb(4)}), "background_designer_assistant.png");
+    BgHideClick();
+    BgHelpClick();
+    BgHideClick();
+    Save(RenderBackgroundDesigner(), "background_designer_help.png");
+}
+
+}  // namespace
+}  // namespace velmora
