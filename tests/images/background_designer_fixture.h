@@ -26,6 +26,7 @@
 #include "images/background_designer_services.h"
 #include "platform/paths.h"
 #include "setup/default_records.h"
+#include "ui/main_menu_flags.h"
 #include "support/test_support.h"
 
 namespace velmora::test {
@@ -55,6 +56,8 @@ class BackgroundDesignerTest : public ::testing::Test {
         LoadDictMarks();
         SetDefaultGameRecord();
         CurGame.GameRunning = 0;
+        OptPlayer = 1;  // as the main menu leaves it
+        CurPlayer = 1;
         ScrWidth = 1024;
         ScrHeight = 768;
         HandBoxesToGraphicsHost();
