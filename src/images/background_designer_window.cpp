@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -138,12 +139,23 @@ class BgFormWindow : public QWidget {
         clear_ = Button("Clear", 74, 300, 61, 23);
         save_ = Button("Save", 164, 300, 61, 23);
         close_ = Button("Close", 228, 300, 61, 23);
+        // Two lines, as the button is narrow.
+        useAsst_->setText(QStringLiteral("Use As\nAssistant Image"));
+        for (QPushButton* b : {createAsst_, useAsst_})
+            b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         QFont bold = save_->font();
         bold.setBold(true);
         save_->setFont(bold);
         helpView_ = new QTextBrowser(client_);
         helpView_->setOpenLinks(true);
         helpView_->setOpenExternalLinks(false);
+        // The page's own light text on its dark ground, whatever the toolkit's colours.
+        helpView_->document()->setDefaultStyleSheet(
+            QStringLiteral("body { color: #f4efc8; background-color: #1c1a08; } a { color: #ffd75a; }"));
+        QPalette page = helpView_->palette();
+        page.setColor(QPalette::Base, QColor(0x1c, 0x1a, 0x08));
+        page.setColor(QPalette::Text, QColor(0xf4, 0xef, 0xc8));
+        helpView_->setPalette(page);
         helpView_->hide();
 
         Connect(createAsst_, "Create Assistant", BgCreateAsstClick);
