@@ -42,6 +42,8 @@
 #include "gfx/music_chooser_opener.h"
 #include "gfx/window_labels.h"
 #include "editors/database_chooser_window.h"
+#include "editors/companion_lines_window.h"
+#include "editors/customise_screen.h"
 #include "images/background_designer_window.h"
 #include "images/image_manager_window.h"
 #include "images/picture_folder_window.h"
@@ -303,6 +305,11 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     srcList_ = new SourceListWidget(gameBack_);
     talList_ = new TalentListWidget(gameBack_);
     changeList_ = new ChangeListWidget(gameBack_);
+    for (int v = 0; v < 2; ++v)
+        nameLists_[static_cast<std::size_t>(v)] = new ListBoxWidget(
+            gameBack_, ChangeListViews[static_cast<std::size_t>(v)],
+            [v] { return ChangeListViews[static_cast<std::size_t>(v)].Enabled; },
+            [v](int row, long long) { ChangeListRowChosen(v, row); }, "Name List Click");
     writerChooser_ = new WriterChooserWidget(mb_[2]);
 
     InstallScreenWindowBridge();
@@ -418,6 +425,7 @@ void Form1::InstallWindowInput() {
     InstallTalentPicturePickerWindow(this);
     InstallImageManagerWindow(this);
     InstallBackgroundDesignerWindow(this);
+    InstallCompanionLinesWindow(this);
     InstallDatabaseChooserWindow(this);
     InstallSaveFormWindow(this);
     InstallInspectorKeys(this);
@@ -559,6 +567,7 @@ void Form1::SyncLabels() {
     srcList_->Sync();
     talList_->Sync();
     changeList_->Sync();
+    for (ListBoxWidget* list : nameLists_) list->Sync();
     writerChooser_->Sync();
     SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);

@@ -20,6 +20,7 @@ class PictureBoxWidget;
 class SourceListWidget;
 class TalentListWidget;
 class ChangeListWidget;
+class ListBoxWidget;
 class WriterChooserWidget;
 class SpeechControls;
 struct WindowLabel;
@@ -75,6 +76,7 @@ class Form1 : public QWidget {
     SourceListWidget* srcList_ = nullptr;     // SrcList
     TalentListWidget* talList_ = nullptr;     // TalList
     ChangeListWidget* changeList_ = nullptr;  // qvChangeList
+    std::array<ListBoxWidget*, 2> nameLists_{};  // PopList, PopSort on the customisation screen
     WriterChooserWidget* writerChooser_ = nullptr;  // Combo1
     bool syncingBoxes_ = false;
     bool syncingScroll_ = false;

@@ -14,6 +14,7 @@
 #include "credits/end_credits_layout.h"
 #include "credits/end_credits_player.h"
 #include "credits/opening_credits.h"
+#include "editors/customise_screen.h"
 #include "events/award_screens.h"
 #include "images/background_designer.h"
 #include "platform/picture_box.h"
@@ -64,6 +65,7 @@ void InstallDefaultHooks() {
     Hooks.ClickTalentList = [](int row, long long itemData) { ClickTalentList(row, itemData); };
     FillMainMenuSlots(Hooks);
     Hooks.ShowBackgroundDesigner = OpenBackgroundDesigner;
+    FillCustomiseSlots(Hooks);
     FillAgendaSlots(Hooks);
     FillGameOverSlots(Hooks);
     FillReportsSlots(Hooks);

@@ -28,6 +28,8 @@
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "editors/companion_lines.h"
+#include "editors/customise_screen.h"
 #include "images/image_manager.h"
 #include "production/box_office.h"
 #include "production/marketing_hooks.h"
@@ -153,6 +155,8 @@ void ResetAllState() {
     ResetReleaseSummaryState();
     ResetMusicChooserOpener();
     ResetImageManagerState();
+    ResetCustomiseState();
+    ResetCompanionLines();
     InstallProjectPageHooks();
     ResetSequelState();
     InstallSourceScreenHooks();

@@ -1,6 +1,8 @@
 // Windows-1252 conversion through Qt's codec.
 #include "platform/text_codec.h"
 
+#include <cstdio>
+
 #include <QString>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -44,5 +46,27 @@ std::string Utf8ToCp1252(std::string_view text) {
 }
 
 bool FitsCp1252(std::string_view utf8) { return Cp1252ToUtf8(Utf8ToCp1252(utf8)) == utf8; }
+
+std::string RefusedEntryCharacter(std::string_view utf8, bool lineBreaks) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        const std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : 4;
+        const std::string_view ch = utf8.substr(i, len);
+        i += len;
+        char32_t code = lead < 0x80 ? lead : lead & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+        for (std::size_t k = 1; k < ch.size(); ++k)
+            code = (code << 6) | (static_cast<unsigned char>(ch[k]) & 0x3F);
+        const bool lineBreak = code == '\r' || code == '\n';
+        const bool control = code < 32 || code == 127 || (code >= 0x80 && code < 0xA0);
+        const bool refused = lineBreak ? !lineBreaks : control || !FitsCp1252(ch);
+        if (!refused) continue;
+        char number[16];
+        std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
+        return control || lineBreak ? std::string("the control character ") + number
+                                    : "\u201c" + std::string(ch) + "\u201d (" + number + ")";
+    }
+    return {};
+}
 
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
+#include "platform/message_box.h"
 #include "platform/text_codec.h"
 #include "ui/text_entry_style.h"
 
@@ -172,6 +173,14 @@ class TextEntryDialogImpl : public QDialog {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) code = kKeyEnter;
         if (e->key() == Qt::Key_Escape) code = kKeyEscape;
         if (e->type() == QEvent::KeyPress) return code == kKeyEscape;  // Enter types a break
+        if (code == kKeyEnter) {
+            const std::string refused = RefusedEntryCharacter(
+                text_->toPlainText().toStdString(), ActionCode == kTalentNotesAction);
+            if (!refused.empty()) {
+                MsgBox("This character can't be stored: " + refused, MbExclamation, AppTitle);
+                return true;  // nothing taken; the window stays open
+            }
+        }
         if (TextEntryKeyUp(code)) {
             done(0);
         }

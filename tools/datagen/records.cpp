@@ -286,6 +286,7 @@ void WriteRecordFiles(const fs::path& data, const fs::path& out) {
 
     NumberedTexts love = ReadNumberedTexts(data / "text" / "companion_lines.txt", kLoveLen);
     WriteOutput(mst / "qvr_love.dat", TextRecords(love, love.records, kLoveLen));
+    WriteOutput(mst / "reserved.txt", ReadFile(data / "text" / "reserved_names.txt"));
     WriteOutput(mst / "SourceBG.sbg", PageFile(data / "text" / "source_pages.txt"));
 
     // Manual and help pages are shipped as written.

@@ -1,0 +1,163 @@
+// The companion lines editor: reading the file, adding, deleting and saving lines, and the
+// file written anew at Exit.
+#include <gtest/gtest.h>
+
+#include "core/game_records.h"
+#include "editors/companion_lines.h"
+#include "gfx/window_labels.h"
+#include "platform/disk_files.h"
+#include "support/shipped_data.h"
+#include "support/test_support.h"
+
+namespace velmora {
+namespace {
+
+const char* const kFile = "MstFiles/qvr_love.dat";
+
+std::string Record(const std::string& text) {
+    std::string r = text.substr(0, 500);
+    r.resize(500, ' ');
+    return r;
+}
+
+std::string FileBytes() {
+    return test::ReadNativeFile(test::DataDir() / kFile);
+}
+
+class CompanionLines : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(test::UseShippedData()); }
+
+    // Presses and releases a label button at the same point.
+    static bool Click(LoveLabel label) {
+        LoveLabelDown(label, 100, 100);
+        return LoveLabelUp(label, 105, 110);
+    }
+};
+
+TEST_F(CompanionLines, OpeningListsEveryWholeLineTrimmed) {
+    test::WriteDataFile(kFile, Record("   Good morning, darling.") + Record("") +
+                                   Record("See you at eight.") + std::string(250, 'x'));
+    LoveFormLoad();
+    EXPECT_EQ(LoveForm.Lines,
+              (std::vector<std::string>{"Good morning, darling.", "", "See you at eight."}));
+    EXPECT_FALSE(LoveForm.LoveDelete.Visible);
+    EXPECT_EQ(LoveForm.Caption, GetDictText(1151));
+    EXPECT_EQ(LoveForm.LoveAddInfo.Width, 632);
+    EXPECT_EQ(LoveForm.LoveAddInfo.Top, 163);
+    EXPECT_EQ(LoveForm.LoveSave.Top, 441);
+    EXPECT_EQ(LoveForm.LoveExit.Left + LoveForm.LoveExit.Width, 635);
+    // Exit with no change still writes the file normalised: left-aligned, no partial record.
+    CurGame.LoveLineCount = 9;
+    ASSERT_TRUE(Click(LoveLabel::Exit));
+    EXPECT_EQ(FileBytes(), Record("Good morning, darling.") + Record("") + Record("See you at eight."));
+    EXPECT_EQ(CurGame.LoveLineCount, 3);
+    EXPECT_FALSE(LoveForm.Loaded);
+}
+
+TEST_F(CompanionLines, AMissingOrEmptyFile) {
+    std::filesystem::remove(test::DataDir() / kFile);
+    LoveFormLoad();
+    EXPECT_TRUE(LoveForm.Lines.empty());
+    EXPECT_TRUE(std::filesystem::exists(test::DataDir() / kFile));
+    ASSERT_TRUE(Click(LoveLabel::Exit));
+    EXPECT_EQ(FileBytes().size(), 0u);
+    EXPECT_EQ(CurGame.LoveLineCount, 0);
+}
+
+TEST_F(CompanionLines, AddDeleteAndSaveChangeOnlyTheListUntilExit) {
+    test::WriteDataFile(kFile, Record("One") + Record("Two") + Record("Three"));
+    LoveFormLoad();
+    LoveListClick(1);
+    EXPECT_TRUE(LoveForm.LoveDelete.Visible);
+    EXPECT_EQ(LoveForm.Text, "Two");
+    // Edited and saved: the old line stays chosen, the new one goes last.
+    LoveTextChange("Two, again\r\nwith a break");
+    ASSERT_TRUE(Click(LoveLabel::Save));
+    EXPECT_EQ(LoveForm.Lines.back(), "Two, again\r\nwith a break");
+    EXPECT_EQ(LoveForm.ListIndex, 1);
+    EXPECT_TRUE(LoveForm.LoveDelete.Visible);
+    EXPECT_EQ(LoveForm.Text, "");
+    ASSERT_TRUE(Click(LoveLabel::Delete));
+    EXPECT_EQ(LoveForm.Lines,
+              (std::vector<std::string>{"One", "Three", "Two, again\r\nwith a break"}));
+    EXPECT_EQ(LoveForm.ListIndex, -1);
+    EXPECT_FALSE(LoveForm.LoveDelete.Visible);
+    // Blanks alone are not saved and stay in the box.
+    LoveTextChange("    ");
+    ASSERT_TRUE(Click(LoveLabel::Save));
+    EXPECT_EQ(LoveForm.Lines.size(), 3u);
+    EXPECT_EQ(LoveForm.Text, "    ");
+    // Add after a choice: the box empties, Delete goes, the choice stays.
+    LoveListClick(0);
+    ASSERT_TRUE(Click(LoveLabel::AddInfo));
+    EXPECT_EQ(LoveForm.Text, "");
+    EXPECT_FALSE(LoveForm.LoveDelete.Visible);
+    EXPECT_EQ(LoveForm.ListIndex, 0);
+    EXPECT_EQ(FileBytes(), Record("One") + Record("Two") + Record("Three"));  // untouched so far
+    ASSERT_TRUE(Click(LoveLabel::Exit));
+    EXPECT_EQ(FileBytes(),
+              Record("One") + Record("Three") + Record("Two, again\r\nwith a break"));
+    EXPECT_EQ(CurGame.LoveLineCount, 3);
+}
+
+TEST_F(CompanionLines, ALineOverFiveHundredCharactersIsRefusedAndKept) {
+    test::WriteDataFile(kFile, Record("One"));
+    LoveFormLoad();
+    const std::string longLine(600, 'a');
+    LoveTextChange(longLine);
+    test::ExpectMessage();
+    ASSERT_TRUE(Click(LoveLabel::Save));
+    EXPECT_NE(test::ShownMessages().back().text.find("500"), std::string::npos);
+    EXPECT_EQ(LoveForm.Text, longLine);
+    EXPECT_EQ(LoveForm.Lines.size(), 1u);
+    LoveTextChange(std::string(500, 'b'));
+    ASSERT_TRUE(Click(LoveLabel::Save));
+    EXPECT_EQ(LoveForm.Lines.size(), 2u);
+    // A control character other than a line break is refused too.
+    LoveTextChange("Tab\there");
+    test::ExpectMessage();
+    ASSERT_TRUE(Click(LoveLabel::Save));
+    EXPECT_EQ(LoveForm.Lines.size(), 2u);
+}
+
+TEST_F(CompanionLines, AReleaseOutsideThePressBoxDoesNothing) {
+    test::WriteDataFile(kFile, Record("One"));
+    LoveFormLoad();
+    LoveTextChange("New line");
+    const WindowLabel before = LoveForm.LoveSave;
+    LoveLabelDown(LoveLabel::Save, 100, 100);
+    EXPECT_EQ(LoveForm.LoveSave.Left, before.Left + 3);
+    EXPECT_EQ(LoveForm.LoveSave.Top, before.Top + 3);
+    EXPECT_FALSE(LoveLabelUp(LoveLabel::Save, 100, 122));  // 22 below the press: outside
+    EXPECT_EQ(LoveForm.LoveSave.Left, before.Left);
+    EXPECT_EQ(LoveForm.Lines.size(), 1u);
+    LoveLabelDown(LoveLabel::Save, 100, 100);
+    EXPECT_TRUE(LoveLabelUp(LoveLabel::Save, 100 + before.Width, 121));
+    EXPECT_EQ(LoveForm.Lines.size(), 2u);
+}
+
+TEST_F(CompanionLines, AFailedExitKeepsTheFileAndTheEditor) {
+    test::WriteDataFile(kFile, Record("One") + Record("Two"));
+    LoveFormLoad();
+    LoveListClick(0);
+    ASSERT_TRUE(Click(LoveLabel::Delete));
+    CurGame.LoveLineCount = 2;
+    for (int step : {1, 2}) {
+        test::ExpectMessage();
+        FailNthDiskChange(step);
+        ASSERT_TRUE(Click(LoveLabel::Exit));
+        FailNthDiskChange(0);
+        EXPECT_EQ(FileBytes(), Record("One") + Record("Two"));
+        EXPECT_NE(test::ShownMessages().back().text.find("qvr_love.dat"), std::string::npos);
+        EXPECT_TRUE(LoveForm.Loaded);
+        EXPECT_EQ(LoveForm.Lines, std::vector<std::string>{"Two"});
+        EXPECT_EQ(CurGame.LoveLineCount, 2);
+    }
+    ASSERT_TRUE(Click(LoveLabel::Exit));
+    EXPECT_EQ(FileBytes(), Record("Two"));
+    EXPECT_EQ(CurGame.LoveLineCount, 1);
+}
+
+}  // namespace
+}  // namespace velmora
