@@ -93,7 +93,7 @@ void LoveFormLoad() {
     std::string bytes;
     if (!ReadFileBytes(path, bytes)) {
         try {
-            ReplaceFileBytes(path, "");  // a missing file is made empty
+            ReplaceFileContents(path, "");  // a missing file is made empty
         } catch (const RuntimeError&) {
         }
     }
@@ -180,7 +180,7 @@ bool LoveExitAction() {
     }
     const std::string path = DataPath + kCompanionFile;
     try {
-        ReplaceFileBytes(path, bytes);
+        ReplaceFileContents(path, bytes);
     } catch (const RuntimeError& e) {
         ShowWriteFailed(path, e.text());
         return false;  // the editor stays open with its lines

@@ -37,7 +37,7 @@ bool ReplaceBytesAt(const std::string& path, std::size_t offset, const std::stri
     if (whole.size() < offset + bytes.size()) whole.resize(offset + bytes.size(), ' ');
     std::memcpy(whole.data() + offset, bytes.data(), bytes.size());
     try {
-        ReplaceFileBytes(path, whole);
+        ReplaceFileContents(path, whole);
     } catch (const RuntimeError& e) {
         ShowWriteFailed(path, e.text());
         return false;
@@ -74,7 +74,7 @@ bool SaveAgentNames() {
     for (int n = 1; n <= kAgentCount; ++n) bytes += AgentNames[n].str();
     const std::string path = DataPath + kAgentNamesFile;
     try {
-        ReplaceFileBytes(path, bytes);
+        ReplaceFileContents(path, bytes);
     } catch (const RuntimeError& e) {
         ShowWriteFailed(path, e.text());
         return false;

@@ -110,7 +110,7 @@ void BgSaveClick() {
     bool allWritten = true;
     for (const SetFile& f : files) {
         try {
-            ReplaceFileBytes(f.path, EncodeBmp24(f.picture, f.left, f.top, f.width, f.height));
+            ReplaceFileContents(f.path, EncodeBmp24(f.picture, f.left, f.top, f.width, f.height));
         } catch (const RuntimeError& e) {
             MsgBox("This picture of the set could not be written:\r\n\r\n" + f.path + "\r\n\r\n" +
                        e.text(),

@@ -174,8 +174,10 @@ class TextEntryDialogImpl : public QDialog {
         if (e->key() == Qt::Key_Escape) code = kKeyEscape;
         if (e->type() == QEvent::KeyPress) return code == kKeyEscape;  // Enter types a break
         if (code == kKeyEnter) {
-            const std::string refused = RefusedEntryCharacter(
-                text_->toPlainText().toStdString(), ActionCode == kTalentNotesAction);
+            // Line breaks are each mode's own affair (most drop them); anything else that
+            // can't be stored is refused here.
+            const std::string refused =
+                RefusedEntryCharacter(text_->toPlainText().toStdString(), true);
             if (!refused.empty()) {
                 MsgBox("This character can't be stored: " + refused, MbExclamation, AppTitle);
                 return true;  // nothing taken; the window stays open

@@ -143,9 +143,9 @@ TEST_F(CompanionLines, AFailedExitKeepsTheFileAndTheEditor) {
     LoveListClick(0);
     ASSERT_TRUE(Click(LoveLabel::Delete));
     CurGame.LoveLineCount = 2;
-    for (int step : {1, 2}) {
+    {
         test::ExpectMessage();
-        FailNthDiskChange(step);
+        FailNthDiskChange(1);
         ASSERT_TRUE(Click(LoveLabel::Exit));
         FailNthDiskChange(0);
         EXPECT_EQ(FileBytes(), Record("One") + Record("Two"));

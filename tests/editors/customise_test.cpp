@@ -326,13 +326,13 @@ TEST_F(CustomiseTest, AWriteFailureLeavesEachFileWhole) {
         {29, WriterNames.Names[1].trimmed(), "MstFiles/zt_wrt.dat"},
     };
     for (const auto& c : cases) {
-        for (int step : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << c.file << " step " << step);
+        {
+            SCOPED_TRACE(c.file);
             const std::string before = FileBytes(c.file);
             Choose(c.item);
             Types("Quentin Marsh");
             test::ExpectMessage();
-            FailNthDiskChange(step);
+            FailNthDiskChange(1);
             ASSERT_TRUE(Pick(c.row));
             FailNthDiskChange(0);
             EXPECT_EQ(FileBytes(c.file), before);

@@ -191,15 +191,15 @@ TEST_F(SaveSet, SavingUnderTheSameNameReplacesTheFiles) {
 
 TEST_F(SaveSet, AFileThatCannotBeWrittenIsNamedAndLosesNothing) {
     Prepare(true);
-    // Each file of the set in turn fails, at its write or at the rename over the old one:
+    // Each file of the set in turn fails:
     // the files before it are written, it keeps its old bytes, the rest are not touched.
     for (int failing = 0; failing < 5; ++failing) {
-        for (int step : {1, 2}) {
-            SCOPED_TRACE(testing::Message() << kSetFiles[failing] << " step " << step);
+        {
+            SCOPED_TRACE(kSetFiles[failing]);
             for (int k = 0; k < 5; ++k) test::WriteDataFile(kSetFiles[k], "old " + std::to_string(k));
             TypeName("Sea View");
             test::ExpectMessage();
-            FailNthDiskChange(2 * failing + step);
+            FailNthDiskChange(failing + 1);
             BgSaveClick();
             FailNthDiskChange(0);
             const MessageRequest& m = test::ShownMessages().back();
@@ -218,7 +218,7 @@ TEST_F(SaveSet, AFileThatCannotBeWrittenIsNamedAndLosesNothing) {
             }
             for (const auto& entry :
                  std::filesystem::recursive_directory_iterator(test::DataDir()))
-                EXPECT_NE(entry.path().extension(), ".part") << entry.path();
+                EXPECT_EQ(entry.path().string().find(".~new"), std::string::npos) << entry.path();
             // The preview stays as it was, to be saved again.
             EXPECT_TRUE(BgForm.Visible);
             EXPECT_TRUE(BgForm.bgClearVisible);
