@@ -131,7 +131,7 @@ PictureBox& BgBackBox() {
 }
 
 int BgFormOuterHeight() {
-    return BgForm.HeightTwips / kTwipsPerPixel;
+    return BgForm.HeightTwips / kBgTwipsPerPixel;
 }
 
 void OpenBackgroundDesigner() {

@@ -20,7 +20,7 @@ constexpr int kBgFullHeight = 5600;
 constexpr int kBgWholeHeight = 5000;
 constexpr int kBgClientWidth = 380;
 constexpr int kBgClientHeight = 325;
-constexpr int kTwipsPerPixel = 15;
+constexpr int kBgTwipsPerPixel = 15;
 // The assistant picture's size.
 constexpr int kAsstPicWidth = 724;
 constexpr int kAsstPicHeight = 484;

@@ -37,7 +37,7 @@ namespace {
 constexpr int kMenuHeight = 21;
 // The window's frame above its client area, pixels: the full height of 5600 twips is the
 // frame, the menu bar and the 325-pixel client area.
-constexpr int kTitleHeight = kBgFullHeight / kTwipsPerPixel - kBgClientHeight - kMenuHeight;
+constexpr int kTitleHeight = kBgFullHeight / kBgTwipsPerPixel - kBgClientHeight - kMenuHeight;
 
 QString ToQt(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
