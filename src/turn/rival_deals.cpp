@@ -12,7 +12,9 @@
 #include "core/talent_tables.h"
 #include "events/news_project_writers.h"
 #include "setup/dice.h"
+#include "talent/deal_offer.h"
 #include "talent/deal_source_buy.h"
+#include "talent/deal_terms.h"
 #include "talent/talent_hire.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
@@ -321,8 +323,13 @@ void AIMakeProductionDeal() try {
 
 RivalDealStepSet DefaultRivalDealSteps() {
     RivalDealStepSet s;
-    // The deal terms and their announcement are filled here once the talent subsystem
-    // offers them; until then the computer studios make no new deals.
+    // The talent subsystem writes the terms for the category the search drew (its deal set-up
+    // reads the category from ListMode) and puts the deal in force.
+    s.SetUpDeal = [](int category) {
+        ListMode = static_cast<std::int16_t>(category);
+        SetUpProductionDeal();
+    };
+    s.AnnounceDeal = AnnounceProductionDeal;
     s.BuyDealSource = DealSourceBuy;
     return s;
 }

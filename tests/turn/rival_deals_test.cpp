@@ -12,6 +12,7 @@
 #include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/talent_tables.h"
+#include "events/news_file.h"
 #include "platform/random.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
@@ -206,6 +207,54 @@ TEST_F(RivalDeals, ADealIsSignedAnnouncedAndMadeAFilm) {
     EXPECT_EQ(CurScreen, 115);
     EXPECT_EQ(UserChoice, 0);
     EXPECT_EQ(ScratchCyC, Money());
+}
+
+// The game's own steps: the talent subsystem writes the terms of the drawn category, and the
+// deal goes into force in bungalow 1 on the rival's terms (three years, the $3M floor over the
+// director's asked $1M), charged once, in the trade paper and on the agenda. The film's source
+// purchase fails, and the deal stays.
+TEST_F(RivalDeals, TheTalentSubsystemsStepsPutTheDealInForce) {
+    const RivalDealStepSet real = DefaultRivalDealSteps();
+    RivalDealSteps.SetUpDeal = real.SetUpDeal;
+    RivalDealSteps.AnnounceDeal = real.AnnounceDeal;
+    sourceFound = false;
+    const Money cash = Players[kStudio].StudioCash;
+    const int agenda = AgendaCount;
+    DrawDirectors(1);
+    AIMakeProductionDeal();
+
+    EXPECT_EQ(ListMode, CatDirector);
+    const TalentRec holder = test::TalentOnDisk(test::kStartDirector);
+    EXPECT_EQ(holder.DealStudio, kStudio);
+    EXPECT_EQ(holder.DealCategory, CatDirector);
+    EXPECT_EQ(holder.DealYears[2], 3);
+    EXPECT_EQ(holder.DealTerms[3], 1);
+    EXPECT_EQ(holder.DealYears[3], 3);
+    EXPECT_EQ(holder.DealAnnualSubsidy[3], Money(3000000));
+    EXPECT_EQ(holder.DealRemainingSubsidy, Money(3000000));
+    EXPECT_EQ(holder.DealFromMonth[3], test::kNewsMonth);
+    EXPECT_EQ(holder.DealFromYear[3], test::kNewsYear);
+    EXPECT_EQ(holder.DealToYear[3], test::kNewsYear + 3);
+    EXPECT_EQ(holder.DealDirect[3], Flag::True);
+    EXPECT_EQ(holder.DealAct[3], Flag::False);
+
+    const DealSlots& d = Players[kStudio].Deals;
+    EXPECT_EQ(d.DealTalentId[1], test::kStartDirector);
+    EXPECT_EQ(d.DealKind[1], CatDirector);
+    EXPECT_EQ(d.DealSubsidy[1], Money(3000000));
+    EXPECT_EQ(d.DealDirect[1], Flag::True);
+    EXPECT_EQ(TalentStatus.TalentDealStudio[test::kStartDirector], kStudio);
+    EXPECT_EQ(Players[kStudio].StudioCash, cash - Money(3000000)) << "the first year, once";
+    EXPECT_EQ(buys, std::vector<int>{1});
+
+    const NewsRec news = test::ItemOnDisk(
+        NewsFile::Headlines, test::NewsFileLength(NewsFile::Headlines) / kNewsRecLen);
+    EXPECT_EQ(news.NewsType, 63);
+    EXPECT_EQ(news.Studio, kStudio);
+    EXPECT_EQ(news.Line2.trimmed(), "Gets Deal Worth $3,000,000 Annually");
+    EXPECT_EQ(news.Story.trimmed(), "Studio Bungalow #1 Gets New Resident");
+    ASSERT_EQ(AgendaCount, agenda + 1);
+    EXPECT_EQ(Agenda[AgendaCount].Kind, 21);
 }
 
 TEST_F(RivalDeals, TheDifficultyNamesTheBungalowsAndAFailedPurchaseKeepsTheDeal) {

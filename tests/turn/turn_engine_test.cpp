@@ -19,7 +19,14 @@ using test::GetProject;
 using test::PutProject;
 using Strings = std::vector<std::string>;
 
-struct EndTurn : test::TurnFixture {};
+// The computer studios play their real turns here: one that has mortgaged its studio is rich
+// enough to look through the talent file for production-deal holders.
+struct EndTurn : test::TurnFixture {
+    void SetUp() override {
+        TurnFixture::SetUp();
+        OpenEmptyTalentFile();
+    }
+};
 
 TEST_F(EndTurn, OneMonthRunsEveryTableInOrder) {
     // Studio 1 (a person) ends its February turn of year 2; studio 2 plays, the month moves on,

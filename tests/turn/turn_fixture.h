@@ -1,6 +1,6 @@
 // A game for the turn engine's tests: the shipped dictionary, the working folder with an empty
-// project file, a game of n studios in a chosen month, and a recording of the phases as they
-// run ("studio:phase").
+// project file (and, for games whose computer studios play, an empty talent file), a game of n
+// studios in a chosen month, and a recording of the phases as they run ("studio:phase").
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,7 +13,9 @@
 
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/talent_file.h"
 #include "support/money_print.h"
+#include "support/test_support.h"
 #include "turn/agenda_fixture.h"
 #include "turn/turn_phases.h"
 
@@ -39,6 +41,14 @@ struct TurnFixture : ::testing::Test {
         };
         Month(5, 2);
         CurGame.Difficulty = 1;  // the monthly expense's row
+    }
+
+    // An empty game talent file of every talent id (none in play), open. A computer studio
+    // rich enough for production deals reads the records of the talent it looks at.
+    static void OpenEmptyTalentFile() {
+        WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
+                      std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
+        OpenTalentFile();
     }
 
     // The game of `studios` studios; those listed are run by people. Studio `ending` has the
