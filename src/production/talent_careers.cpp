@@ -13,6 +13,7 @@
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "production/project_status.h"
+#include "talent/talent_hire.h"
 #include "turn/talent_ranking.h"
 
 namespace velmora {
@@ -300,8 +301,9 @@ void UpdateTalentAttributes() try {
         }
         if (!done[role] && ReadTalent()) {
             TalentRec& t = CurTalent;
-            TalentStatus.TalentWorking[id] = false;
-            TalentFlags2[id] = false;
+            // The film is out: the months it still had him booked for are free, and he is
+            // let go unless another film has him booked already.
+            LetTalentGoFromFilm(id, p.ProjectIdx, studio);
             t.LastFilmYear = p.ReleaseYear;
             t.TotalFilms += 1;
             t.StudioFilms[studio] += 1;

@@ -107,11 +107,8 @@ bool CannotKeepMonths(int r) {
 
 void ReleaseTalentOf(int r, int slot) {
     MakeTalentCurrent(r);
-    LoadWorkBank();
-    TalentStatus.TalentWorking[CurTalentId] = false;
-    TalentFlags2[CurTalentId] = false;
     CurTalent.HireMark = false;
-    RemoveTalentBookings(slot, CurPlayer);
+    LetTalentGoFromFilm(CurTalentId, slot, CurPlayer);
     WriteTalentRec();
 }
 
@@ -289,12 +286,7 @@ void TalentWalksOffProject(int slot, int studio) try {
         if (id > 0) {
             walked = true;
             CurTalentId = id;
-            if (TalentIdInRange(id)) {
-                LoadWorkBank();
-                RemoveTalentBookings(slot, studio);
-                TalentStatus.TalentWorking[id] = false;
-                TalentFlags2[id] = false;
-            }
+            if (TalentIdInRange(id)) LetTalentGoFromFilm(id, slot, studio);
             CurRole = r;
             ClearRoleSlotTerms();
         }

@@ -8,6 +8,7 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/talent_file.h"
+#include "core/talent_tables.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 
@@ -149,6 +150,17 @@ void SetWorkBooking(int from, int to, WorkBooking booking) {
         WorkCopy.WorkProject(k, m) = booking.Project;
         WorkCopy.WorkMonths(k, m) = booking.Months;
     }
+}
+
+void ReleaseHiredMarks(int id) {
+    const int bank = WorkBankOf(id);
+    if (bank == 0) return;
+    const WorkBankArrays& arrays = WorkBankLoaded == bank ? WorkCopy : WorkBanks[bank];
+    const int k = id - (bank - 1) * kWorkBankTalent;
+    for (int m = 1; m <= kWorkMonths; ++m)
+        if (arrays.WorkStudio(k, m) != 0) return;
+    TalentStatus.TalentWorking[id] = false;
+    TalentFlags2[id] = false;
 }
 
 void IsTalentFreeOfWork(std::int16_t& result) {

@@ -46,10 +46,7 @@ void ReleaseProjectTalent(int slot, int studio) {
         ReadTalentRec();
         CurTalent.HireMark = 0;
         WriteTalentRec();
-        TalentStatus.TalentWorking[id] = false;
-        TalentFlags2[id] = false;
-        LoadWorkBank();
-        RemoveTalentBookings(slot, studio);
+        LetTalentGoFromFilm(id, slot, studio);
         CurProject = project;
     }
 }

@@ -15,6 +15,7 @@
 #include "core/talent_tables.h"
 #include "platform/files.h"
 #include "production/talent_careers.h"
+#include "talent/work_schedule.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 
@@ -448,6 +449,41 @@ TEST_F(TalentCareers, MarksClearedSalaryColumnRefreshedAndTheTalentRankedOnce) {
     EXPECT_EQ(CurTalentId, kProducer);  // the last talent handled (role 12)
     EXPECT_TRUE(Get(kProducer).HasProduced.isSet());
     EXPECT_FALSE(Get(kActor).HasActed.isSet());  // an actor's acting is no flag
+}
+
+// Fault: the premiere cleared the hired marks of a talent another film had already signed for
+// later months (he could then retire or die while signed) and left the film's own remaining
+// months booked. The film's months are freed; a talent booked elsewhere stays hired.
+TEST_F(TalentCareers, ThePremiereFreesTheFilmsMonthsAndKeepsATalentSignedElsewhereHired) {
+    Film(60000000, 0);
+    CurProject.ProjectIdx = 4;  // slot 4 of studio 2
+    Hire(11, kDirector, 50, nullptr);
+    Hire(12, kProducer, 50, nullptr);
+    ClearWorkBanks();
+    auto book = [](int id, int from, int to, WorkBooking b) {
+        CurTalentId = id;
+        LoadWorkBank();
+        SetWorkBooking(from, to, b);
+        StoreWorkBank();
+    };
+    book(kDirector, 1, 2, {JobDirect, 2, 4, 2});
+    book(kProducer, 1, 1, {JobProduce, 2, 4, 1});
+    book(kProducer, 3, 6, {JobProduce, 7, 1, 4});  // another studio's film
+    UpdateTalentAttributes();
+    auto booked = [](int id) {
+        const WorkBankArrays& b = WorkBanks[WorkBankOf(id)];
+        const int k = id - (WorkBankOf(id) - 1) * kWorkBankTalent;
+        std::string months;
+        for (int m = 1; m <= 8; ++m) months += b.WorkStudio(k, m) != 0 ? '#' : '.';
+        return months;
+    };
+    EXPECT_EQ(booked(kDirector), "........");
+    EXPECT_FALSE(TalentStatus.TalentWorking[kDirector].isSet());
+    EXPECT_FALSE(TalentFlags2[kDirector].isSet());
+    EXPECT_EQ(booked(kProducer), "..####..");
+    EXPECT_TRUE(TalentStatus.TalentWorking[kProducer].isSet());
+    EXPECT_TRUE(TalentFlags2[kProducer].isSet());
+    EXPECT_EQ(Get(kProducer).TotalFilms, 1);  // his career is updated all the same
 }
 
 TEST_F(TalentCareers, ATalentWhoseRecordCannotBeReadIsSkipped) {

@@ -406,7 +406,8 @@ TEST_F(Leaving, AWalkOffWithoutPartnersOrWithoutTalent) {
     TalentWalksOffProject(kSlot, kDealStudio);
     EXPECT_FALSE(test::MonthBooked(kFree, 1));
     EXPECT_TRUE(test::MonthBooked(kBusy, 1));  // another studio's booking stays
-    EXPECT_EQ(TalentStatus.TalentWorking[kBusy].get(), 0);
+    // ... and with it his hired marks: he is still signed for that film.
+    EXPECT_EQ(TalentStatus.TalentWorking[kBusy].get(), -1);
     EXPECT_EQ(test::AgendaKinds(), std::vector<int>{413});
     EXPECT_LE(test::NewsFileLength(NewsFile::Headlines), 0);
     EXPECT_EQ(Players[kDealStudio].BreachCount, 3);

@@ -562,5 +562,25 @@ TEST_F(TalentHire, RemoveTalentBookingsFreesOneProjectsMonths) {
     EXPECT_EQ(Booked(kActor), "....###.......................");
 }
 
+// A talent let go by one film keeps his hired marks while another film has him booked, and
+// loses them with the last film's months.
+TEST_F(TalentHire, ATalentLetGoByOneFilmStaysHiredForTheNext) {
+    CurTalentId = kActor;
+    EnsureWorkBankLoaded();
+    SetWorkBooking(1, 4, {JobAct, kStudio, kSlot, 4});
+    SetWorkBooking(9, 12, {JobAct, 5, 2, 4});  // a rival's later film
+    StoreWorkBank();
+    TalentStatus.TalentWorking[kActor] = true;
+    TalentFlags2[kActor] = true;
+    LetTalentGoFromFilm(kActor, kSlot, kStudio);
+    EXPECT_EQ(Booked(kActor), "........####..................");
+    EXPECT_TRUE(TalentStatus.TalentWorking[kActor].isSet());
+    EXPECT_TRUE(TalentFlags2[kActor].isSet());
+    LetTalentGoFromFilm(kActor, 2, 5);
+    EXPECT_EQ(Booked(kActor), std::string(30, '.'));
+    EXPECT_FALSE(TalentStatus.TalentWorking[kActor].isSet());
+    EXPECT_FALSE(TalentFlags2[kActor].isSet());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -191,11 +191,12 @@ TEST_F(MonthEnd, ABankruptRivalLeavesNoProjectBookingHiredMarkOrDealBehind) {
     EXPECT_EQ(Players[rival].SlotFlags[4], -1);
     for (int id : {7, 1900}) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(TalentStatus.TalentWorking[id], 0);
-        EXPECT_EQ(TalentFlags2[id], 0);
         EXPECT_EQ(test::TalentOnDisk(id).HireMark, 0);
         EXPECT_FALSE(test::MonthBooked(id, 2));
         EXPECT_TRUE(test::MonthBooked(id, 3)) << "the other studio's booking stays";
+        // Signed for that film, he stays hired.
+        EXPECT_EQ(TalentStatus.TalentWorking[id], -1);
+        EXPECT_EQ(TalentFlags2[id], -1);
     }
     EXPECT_TRUE(test::DealSlotEmpty(rival, 2));
     EXPECT_EQ(TalentStatus.TalentDealStudio[9], 0);
