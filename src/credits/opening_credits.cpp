@@ -1,8 +1,12 @@
 // Opening-credits buffers, their reset values, and storing and finding a project's design.
 #include "credits/opening_credits.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "core/project_file.h"
@@ -48,11 +52,81 @@ long long NextRecordNumber(std::size_t k, int recordLength) {
     return (bytes < 0 ? 0 : bytes / recordLength) + 1;
 }
 
+// The project keys of one credits file in record order, kept between lookups: every project
+// read looks its design up in all three files, and a long game holds thousands of designs.
+// The index is trusted only while the file is the one it was read from (same file, size and
+// change time); any other change to the file makes the next lookup read the keys again.
+struct FileStamp {
+    bool ok = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec changed{};
+    bool operator==(const FileStamp& o) const {
+        return ok && o.ok && device == o.device && inode == o.inode && size == o.size &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+struct KeyIndex {
+    std::string path;  // DataPath + the file's relative path, as it was read
+    FileStamp stamp;
+    std::vector<Money> keys;
+};
+
+std::array<KeyIndex, kOpeningCreditsFiles.size()> KeyIndexes;
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    FileStamp stamp;
+    if (::stat(ResolvePath(path).c_str(), &st) != 0) return stamp;
+    stamp.ok = true;
+    stamp.device = st.st_dev;
+    stamp.inode = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.changed = st.st_mtim;
+    return stamp;
+}
+
+// File k's keys (the open file `fileNo` of records of `length` bytes), read again unless the
+// index still stands for the file as it is now.
+const std::vector<Money>& KeysOf(std::size_t k, int fileNo) {
+    KeyIndex& index = KeyIndexes[k];
+    const std::string path = DataPath + FilePath(k);
+    const FileStamp now = StampOf(path);
+    if (index.path == path && index.stamp == now) return index.keys;
+    index = KeyIndex{path, FileStamp{}, {}};
+    const long long n = std::min<long long>(RecordCount(fileNo), kMaxOpeningCreditsRecords);
+    index.keys.resize(static_cast<std::size_t>(n));
+    for (long long i = 1; i <= n; ++i) GetRecord(fileNo, i, index.keys[static_cast<std::size_t>(i - 1)]);
+    index.stamp = now;
+    return index.keys;
+}
+
+// After this program wrote record `recNo` of file k with `key`: the index follows the write
+// when it stood for the file just before it.
+void NoteWrite(std::size_t k, const FileStamp& before, long long recNo, const Money& key) {
+    KeyIndex& index = KeyIndexes[k];
+    const std::string path = DataPath + FilePath(k);
+    if (index.path != path || !(index.stamp == before) || recNo < 1 ||
+        recNo > static_cast<long long>(index.keys.size()) + 1) {
+        index = KeyIndex{};
+        return;
+    }
+    if (recNo == static_cast<long long>(index.keys.size()) + 1)
+        index.keys.push_back(key);
+    else
+        index.keys[static_cast<std::size_t>(recNo - 1)] = key;
+    index.stamp = StampOf(path);
+}
+
 template <typename R>
 void WriteDesignRecord(std::size_t k, R& buffer) {
     RecordFileScope file(FilePath(k), sizeof(R));
+    const FileStamp before = StampOf(DataPath + FilePath(k));
     if (buffer.RecNo == 0) buffer.RecNo = RecordCount(file.number()) + 1;
     PutRecord(file.number(), buffer.RecNo, buffer);
+    NoteWrite(k, before, buffer.RecNo, buffer.ProjectId);
 }
 
 // Finds the project's record by its 8-byte key alone and reads only that record whole. A
@@ -60,15 +134,16 @@ void WriteDesignRecord(std::size_t k, R& buffer) {
 template <typename R>
 void FindDesignRecord(std::size_t k, R& buffer, const Money& id) {
     RecordFileScope file(FilePath(k), sizeof(R));
-    const long long n = std::min<long long>(RecordCount(file.number()), kMaxOpeningCreditsRecords);
-    Money key;
-    for (long long i = 1; i <= n; ++i) {
-        GetRecord(file.number(), i, key);
-        if (key == id) {
-            GetRecord(file.number(), i, buffer);
-            buffer.RecNo = i;
-            return;
-        }
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        const std::vector<Money>& keys = KeysOf(k, file.number());
+        const auto at = std::find(keys.begin(), keys.end(), id);
+        if (at == keys.end()) break;
+        const long long i = (at - keys.begin()) + 1;
+        GetRecord(file.number(), i, buffer);
+        buffer.RecNo = i;
+        if (buffer.ProjectId == id) return;
+        // The file changed under the index: read its keys again.
+        KeyIndexes[k] = KeyIndex{};
     }
     // No design of this project: a fresh one keyed to it, which a later write appends rather
     // than writing over another project's record.
@@ -156,6 +231,7 @@ void ResetOpeningCreditsState() {
     CreditsElements = CreditsElementsRec();
     CreditsDesignCopy = CreditsRec();
     CurCreditType = 0;
+    KeyIndexes = {};
     ResetCreditLayoutState();
     ResetOpeningCreditsRendererState();
     ResetOpeningCreditsPlaybackState();

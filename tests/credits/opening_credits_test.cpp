@@ -2,6 +2,7 @@
 // and storing and finding designs in the working folder's files.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -282,6 +283,38 @@ TEST_F(CreditsFiles, AProjectWithoutADesignGetsAFreshOneKeyedToItAndAppendsIt) {
     ReadFor(111);
     ExpectMark(1, 1);
     EXPECT_EQ(Size(0), 2 * 32714);
+}
+
+// The lookup keeps each file's keys between reads; a file changed by another hand (a design
+// appended, a record replaced, as a loaded game's files do) is read afresh.
+TEST_F(CreditsFiles, ALookupSeesDesignsWrittenByAnotherHand) {
+    NewDesign(111, 1);
+    WriteOpeningCredits();
+    NewDesign(222, 2);
+    WriteOpeningCredits();
+    ReadFor(222);
+    ExpectMark(2, 2);
+    NewDesign(333, 3);
+    PutDesignAt(3);
+    ReadFor(333);
+    ExpectMark(3, 3);
+    NewDesign(444, 4);
+    PutDesignAt(1);
+    for (int k = 0; k < 3; ++k) {
+        const fs::path f = test::DataDir() / "SavedGames/SG000" / kOpeningCreditsFiles[k];
+        fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(2));
+    }
+    ReadFor(444);
+    ExpectMark(4, 1);
+    ReadFor(111);
+    EXPECT_EQ(CreditsDesign.RecNo, 0) << "its design was written over";
+    // The game's own writes keep the keys in step: a changed design and a new one.
+    NewDesign(555, 5);
+    WriteOpeningCredits();
+    ReadFor(555);
+    ExpectMark(5, 4);
+    ReadFor(222);
+    ExpectMark(2, 2);
 }
 
 TEST_F(CreditsFiles, MissingFilesAreCreatedEmptyAndGiveAFreshDesign) {
