@@ -401,7 +401,7 @@ Outcome AccountRule(int studio, const char* book, int k, const LedgerAccount& a)
     return std::nullopt;
 }
 
-// Money: account totals are the sums of their years; the bonus, loans and possessions are in
+// Money: the revenue and expense account totals are the sums of their years; the bonus, loans and possessions are in
 // range; each studio's cash moved exactly by the recorded postings.
 Outcome MoneyRule(SoakState& s) {
     const char* rule = "money";
@@ -416,7 +416,8 @@ Outcome MoneyRule(SoakState& s) {
             if (k == ExpenseAccount::Total) continue;
             if (auto v = AccountRule(studio, "expense", k, st.ExpenseLedger[k])) return v;
         }
-        if (auto v = AccountRule(studio, "net result", 0, st.NetResult)) return v;
+        // The net result is no sum of postings: its total and each year cell take the loan
+        // outstanding when it was worked out off their own revenue less expenses.
         if (p.BonusPercent > 50)
             return Broken(studio, rule, "bonus " + std::to_string(p.BonusPercent) + "%");
         if (p.OutstandingLoan < Money())
@@ -526,8 +527,14 @@ Outcome VaultRule(SoakState& s) {
                               at + " follows film " + std::to_string(first) +
                                   ", which does not list it");
         }
-        if (f.RevenueTotal10 != f.RevenueTotal8 - f.RevenueTotal3)
-            return Broken(owner, rule, at + ": studio net is not studio revenue less the points");
+        // The premiere's ledger postings keep whole dollars of the points and of the studio's
+        // net, each cut down by less than a dollar on its own.
+        const Money netGap = f.RevenueTotal8 - f.RevenueTotal3 - f.RevenueTotal10;
+        if (netGap >= Money(2) || netGap <= Money(-2))
+            return Broken(owner, rule,
+                          at + ": studio net " + FormatMoney(f.RevenueTotal10) +
+                              " is not studio revenue " + FormatMoney(f.RevenueTotal8) +
+                              " less the points " + FormatMoney(f.RevenueTotal3));
         if (f.RevenueTotal1 != f.RevenueTotal9 - f.TotalCost)
             return Broken(owner, rule, at + ": net profit is not studio gross less the cost total");
         if (f.NegativeCost != f.TalentCostTotal + f.ProductionBudget)

@@ -17,6 +17,7 @@
 #include "events/news_file.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/paths.h"
+#include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
 #include "support/test_support.h"
 #include "talent/work_schedule.h"
@@ -118,6 +119,36 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     EXPECT_EQ(v->rule, "files");
     EXPECT_NE(v->what.find("DailyFlix.dat"), std::string::npos) << v->what;
 }
+
+// Ten game years of a new game, every rule checked after every month.
+TEST(Soak, TenYearsOfAComputerGameKeepEveryRule) {
+    StartComputerGame();
+    const SoakReport r = Soak(120, false);
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.monthsPlayed, 120);
+    EXPECT_FALSE(r.gameOver);
+    // The studios made and released films all along.
+    EXPECT_GT(VaultCount, 200);
+    EXPECT_GT(CurGame.TotalReleases, 200);
+}
+
+// Five game years with the award year held as a person's turn start holds it: gathering,
+// nominations, the ceremony.
+TEST(Soak, FiveYearsWithTheAwardYearHeldKeepEveryRule) {
+    StartComputerGame();
+    const SoakReport r = Soak(60, true);
+    EXPECT_EQ(r.failure, "");
+    EXPECT_EQ(r.monthsPlayed, 60);
+    // Four award years went by: nominations and wins were counted.
+    int nominations = 0, wins = 0;
+    for (int s = 1; s <= 10; ++s) {
+        nominations += Studios[s].TotalNominations;
+        wins += Studios[s].TotalAwards;
+    }
+    EXPECT_GT(nominations, 0);
+    EXPECT_GT(wins, 0);
+}
+
 
 }  // namespace
 }  // namespace velmora
