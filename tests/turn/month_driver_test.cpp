@@ -38,14 +38,17 @@ std::string Bytes(const T& value) {
     return out;
 }
 
-// A new game of studio 1 alone from the start tab, played `months` months by the driver, then
-// the records in memory written to the working folder as a save writes them. Returns every
-// file of the working folder by name, and the release calendar and stage table.
+// A new game of studio 1 alone from the start tab on generated databases, played `months`
+// months by the driver, then the records in memory written to the working folder as a save
+// writes them. Returns every file of the working folder by name, and the release calendar and
+// stage table.
 std::map<std::string, std::string> PlayNewGame(int months) {
     DataImageFolder = ImageFolder();
     HandBoxesToGraphicsHost();
     WriteFullSizeDatabases();
     PrepareDataFolders();
+    // Generated databases: the computer studios buy stories, cast talent and release films.
+    WriteMasterDatabases();
     for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
     CurGame.Difficulty = 2;
     CurGame.StudioAIMode = 2;
@@ -55,6 +58,7 @@ std::map<std::string, std::string> PlayNewGame(int months) {
     EXPECT_EQ(PlayComputerMonths(months), months);
     EXPECT_EQ(CurGame.GameMonth[2], start + months);
     EXPECT_EQ(CurGame.GameOver, Flag::False) << "the driver's stop is taken back";
+    EXPECT_GT(CurGame.TotalReleases, 10) << "the computer studios released films";
 
     WriteGameRecFile("\\SavedGames\\SG000\\game.dat", CurGame);
     WritePlayerStudioSaved();
