@@ -14,6 +14,7 @@
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
+#include "production/project_bids.h"
 #include "production/project_defaults.h"
 #include "talent/talent_hire.h"
 #include "talent/work_schedule.h"
@@ -197,6 +198,8 @@ void CheckBreachOfContract() try {
     }
 
     ErrCallLine = 11;
+    // A partner request of the failed project goes with it: nobody bids for an empty slot.
+    if (slot >= 1 && slot <= kProjectSlots) ClearSlotBids(CurPlayer, slot);
     owner.SlotFlags[slot] = true;
     CurProject = ProjectRec();
     MarkCurProjectFresh();

@@ -90,6 +90,10 @@ class Breach : public ::testing::Test {
         Cast(11, kDirector, "Rae Dunn", kDirectorPay, false);
         Cast(12, kProducer, "Lou Park", kProducerPay, true);
         WriteProjectRec(kSlot);
+        // The project asked for a domestic partner; another slot's request is not its own.
+        CurGame.ProjectBids(kDealStudio, kSlot) = true;
+        CurGame.BidChecks1(kDealStudio, kSlot) = true;
+        CurGame.ProjectBids2(kDealStudio, 8) = true;
         CurSlot = 0;
         WorkText.clear();
         ScratchCyB = Money();
@@ -186,7 +190,10 @@ TEST_F(Breach, EachCaseWritesItsNewsAgendaChargesAndClearsTheProject) {
             EXPECT_EQ(AuditionResults[kDealStudio].Marks[other], 8);
         }
 
-        // The project is gone and its slot free.
+        // The project is gone and its slot free, with no partner request left for it.
+        EXPECT_FALSE(CurGame.ProjectBids(kDealStudio, kSlot).isSet());
+        EXPECT_FALSE(CurGame.BidChecks1(kDealStudio, kSlot).isSet());
+        EXPECT_TRUE(CurGame.ProjectBids2(kDealStudio, 8).isSet());
         EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).ProjectIdx, 0);
         EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).Title.trimmed(), "");
         EXPECT_EQ(p.SlotFlags[kSlot], -1);
