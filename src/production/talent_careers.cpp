@@ -13,7 +13,7 @@
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "production/project_status.h"
-#include "talent/talent_hire.h"
+#include "talent/project_withdrawals.h"
 #include "turn/talent_ranking.h"
 
 namespace velmora {

@@ -1,6 +1,8 @@
 // Schedule-conflict withdrawals, the release of a project's talent and the walk-off.
 #include "talent/project_withdrawals.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -15,6 +17,7 @@
 #include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
+#include "platform/files.h"
 #include "production/project_defaults.h"
 #include "production/project_status.h"
 #include "talent/schedule_window.h"
@@ -251,6 +254,41 @@ bool RoleTalentReleased(const ProjectRec& p, int r) {
     else if (id == p.RoleTalentId[kDirectorRole] || id == p.RoleTalentId[kProducerRole])
         release = false;
     return release;
+}
+
+namespace {
+
+// Whether a live film other than slot `slot` of `studio` holds talent id in a role he still
+// works in. Only the start of each record is read: it ends with the role talent ids.
+bool HeldByAnotherFilm(int id, int studio, int slot) {
+    if (!CurGame.ProjectFileOpen.isSet()) return false;
+    constexpr std::size_t kLength =
+        offsetof(ProjectRec, RoleTalentId) + sizeof(ProjectRec::RoleTalentId);
+    const int studios = std::clamp<int>(CurGame.NumStudios, 1, 10);
+    ProjectRec p;
+    for (int s = 1; s <= studios; ++s)
+        for (int k = 1; k <= kProjectSlots; ++k) {
+            if ((s == studio && k == slot) || Players[s].SlotFlags[k] == Flag::True) continue;
+            GetRecord(CurGame.ProjectFileNo, (s - 1) * kProjectSlots + k, RecordBytes(p), kLength);
+            if (p.ProjectIdx == 0) continue;
+            for (int r = 1; r <= kRoles; ++r)
+                if (p.RoleTalentId[r] == id &&
+                    (!IsSet(p.ProductionStarted) || !RoleTalentReleased(p, r)))
+                    return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void LetTalentGoFromFilm(int id, int slot, int studio) {
+    CurTalentId = id;
+    if (WorkBankOf(id) == 0) return;
+    LoadWorkBank();
+    RemoveTalentBookings(slot, studio);
+    if (BookedForAnyMonth(id) || HeldByAnotherFilm(id, studio, slot)) return;
+    TalentStatus.TalentWorking[id] = false;
+    TalentFlags2[id] = false;
 }
 
 void RemoveProjectBookings(int slot) {

@@ -37,6 +37,11 @@ void ReleaseProjectTalent(int group);
 // once the film is finished; a cast member from post-production on, or from the start of
 // shooting for a voice part; never while he also directs or produces the unfinished film.
 bool RoleTalentReleased(const ProjectRec& p, int r);
+// Talent `id` leaves the film in slot `slot` of `studio`: his months booked for it are freed,
+// and his hired marks (TalentWorking, TalentFlags2) are cleared unless his schedule still books
+// a month or another live film holds him in a role he still works in (a film running past its
+// booked months keeps him). CurTalentId becomes id; an id outside 1-2400 only becomes current.
+void LetTalentGoFromFilm(int id, int slot, int studio);
 
 // The talent of CurProject leave it without walking off (turnaround, abandoning): for every role
 // with a talent (ids 1-2400) his bookings on slot `slot` of studio CurPlayer are removed and

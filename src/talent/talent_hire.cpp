@@ -375,14 +375,6 @@ void RemoveTalentBookings(int slot, int studio) {
     StoreWorkBank();
 }
 
-void LetTalentGoFromFilm(int id, int slot, int studio) {
-    CurTalentId = id;
-    if (WorkBankOf(id) == 0) return;
-    LoadWorkBank();
-    RemoveTalentBookings(slot, studio);
-    ReleaseHiredMarks(id);
-}
-
 void ResetTalentHireState() {
     BuzzRaised = 0;
 }

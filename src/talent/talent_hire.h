@@ -35,10 +35,6 @@ void ClearRoleSlotTerms();
 // Frees every month of the current talent (WorkBankIndex in the working copy) booked for
 // (studio, project slot), then stores the bank.
 void RemoveTalentBookings(int slot, int studio);
-// Talent `id` leaves the film in (studio, project slot): his months booked for it are freed
-// and his hired marks cleared unless another film still has him booked. CurTalentId becomes
-// id; an id outside 1-2400 only becomes current.
-void LetTalentGoFromFilm(int id, int slot, int studio);
 
 // Returns BuzzRaised to 0 (test support).
 void ResetTalentHireState();

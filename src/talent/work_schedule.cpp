@@ -152,15 +152,14 @@ void SetWorkBooking(int from, int to, WorkBooking booking) {
     }
 }
 
-void ReleaseHiredMarks(int id) {
+bool BookedForAnyMonth(int id) {
     const int bank = WorkBankOf(id);
-    if (bank == 0) return;
+    if (bank == 0) return false;
     const WorkBankArrays& arrays = WorkBankLoaded == bank ? WorkCopy : WorkBanks[bank];
     const int k = id - (bank - 1) * kWorkBankTalent;
     for (int m = 1; m <= kWorkMonths; ++m)
-        if (arrays.WorkStudio(k, m) != 0) return;
-    TalentStatus.TalentWorking[id] = false;
-    TalentFlags2[id] = false;
+        if (arrays.WorkStudio(k, m) != 0) return true;
+    return false;
 }
 
 void IsTalentFreeOfWork(std::int16_t& result) {

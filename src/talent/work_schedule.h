@@ -103,11 +103,9 @@ std::int16_t GetMonthsOutIndex(std::int16_t month, std::int16_t year);
 void IsTalentFreeOfWork(std::int16_t& result);
 // Narrows a run of schedule months to the months that exist (1-30); false when none is left.
 bool ClipToSchedule(int& from, int& to);
-// Clears the hired marks of talent `id` (TalentWorking and the month's copy TalentFlags2)
-// unless his work schedule still books one of its 30 months: a talent let go by one film who
-// is signed for another film's months stays hired. The working copy is used when it holds his
-// bank. An id outside 1-2400 does nothing.
-void ReleaseHiredMarks(int id);
+// Whether the work schedule of talent `id` books any of its 30 months; the working copy is read
+// when it holds his bank. False for an id outside 1-2400.
+bool BookedForAnyMonth(int id);
 // The booking of month m (1-30) of WorkBankIndex in the working copy.
 WorkBooking GetWorkBooking(int m);
 // Writes the booking into months from-to of WorkBankIndex in the working copy; months

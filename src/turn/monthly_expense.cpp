@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "production/project_defaults.h"
 #include "setup/calendar_tables.h"
+#include "talent/project_withdrawals.h"
 #include "talent/talent_hire.h"
 #include "talent/work_schedule.h"
 #include "turn/game_over.h"

@@ -94,7 +94,8 @@ void StartHoldersProjects(PlayerRec& p, bool human) {
         ErrLoop1 = k;
         if (p.StudioCash < kDealStartCash || p.SlotsInUse > 28) return;
         const int id = d.DealTalentId[k];
-        if (TalentIdInRange(id)) {
+        // A holder out of play (dead) starts nothing; his deal runs out as it stands.
+        if (TalentIdInRange(id) && TalentStatus.TalentActive[id] == Flag::True) {
             ErrCallLine = 13;
             CurTalentId = id;
             ReadTalentRec();

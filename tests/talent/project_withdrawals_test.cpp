@@ -16,6 +16,7 @@
 #include "talent/schedule_window.h"
 #include "talent/talent_firing.h"
 #include "turn/deal_world.h"
+#include "turn/turn_fixture.h"
 
 namespace velmora {
 namespace {
@@ -397,6 +398,37 @@ TEST_F(Leaving, FiringFromOneOfTwoSequelsEmptiesTheOtherWithItsMonths) {
                             {Ledger::DirectorPay, kDealStudio, Money(1000000)}}));
     EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 2).Headline.trimmed(), "Night Ferry II");
     EXPECT_EQ(test::NewsFileLength(NewsFile::Headlines), 2 * kNewsRecLen);
+}
+
+// Fault: a talent let go by one film lost his hired marks while another studio's film, running
+// past its booked months, still held him; a third studio could sign him or he could retire in
+// mid-film. He stays hired until no live film holds him.
+TEST_F(Leaving, ATalentStillOnAnotherFilmStaysHiredWithoutBookings) {
+    CurGame.NumStudios = 6;
+    ProjectRec other;
+    other.Title = "Harbor Lights";
+    other.RoleTalentId[11] = kFree;  // he directs it
+    other.ProductionStarted = true;
+    other.PostProductionStarted = true;
+    test::PutProject(5, 2, other);
+    Players[5].SlotFlags[2] = false;
+    TalentStatus.TalentWorking[kFree] = true;
+    TalentFlags2[kFree] = true;
+    LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
+    EXPECT_TRUE(TalentStatus.TalentWorking[kFree].isSet());
+    EXPECT_TRUE(TalentFlags2[kFree].isSet());
+    // A free slot's leftover record holds nobody.
+    Players[5].SlotFlags[2] = true;
+    LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
+    EXPECT_FALSE(TalentStatus.TalentWorking[kFree].isSet());
+    // Once that film is finished it lets him go too.
+    Players[5].SlotFlags[2] = false;
+    TalentStatus.TalentWorking[kFree] = true;
+    other.ReadyForRelease = true;
+    test::PutProject(5, 2, other);
+    LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
+    EXPECT_FALSE(TalentStatus.TalentWorking[kFree].isSet());
+    EXPECT_FALSE(TalentFlags2[kFree].isSet());
 }
 
 TEST_F(Leaving, AWalkOffWithoutPartnersOrWithoutTalent) {

@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/random.h"
 #include "talent/contract_record.h"
+#include "talent/project_withdrawals.h"
 #include "talent/talent_hire.h"
 #include "talent/work_schedule.h"
 

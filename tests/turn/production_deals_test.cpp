@@ -50,6 +50,7 @@ class ProductionDeals : public ::testing::Test {
         Players[kDealStudio].StudioCash = kRich;
         Players[kDealStudio].SlotsInUse = 10;
         CurScreen = 3;
+        for (int id = 1; id <= kTalentIdCount; ++id) TalentStatus.TalentActive[id] = true;
     }
     // The studio, the tables and the noted calls as a new case finds them.
     void Fresh() {
@@ -237,16 +238,19 @@ TEST_F(ProductionDeals, HoldersStartProjectsByCashProjectsAndChance) {
     }
 }
 
-TEST_F(ProductionDeals, AHolderAtWorkOrWithoutSubsidyStartsNothing) {
+TEST_F(ProductionDeals, AHolderAtWorkWithoutSubsidyOrOutOfPlayStartsNothing) {
     struct Case {
         const char* name;
         Money remaining;
         bool working;
         int talentId;
+        bool dead = false;
     } const cases[] = {
         {"booked for some month", Money(300000), true, 1805},
         {"no subsidy left", Money(), false, 1805},
         {"a holder id outside 1-2400 is skipped", Money(300000), false, 2401},
+        // Fault: a dead holder's deal started films with him in them.
+        {"a holder out of play", Money(300000), false, 1805, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,6 +262,7 @@ TEST_F(ProductionDeals, AHolderAtWorkOrWithoutSubsidyStartsNothing) {
             Players[kDealStudio].Deals.DealTalentId[5] = static_cast<std::int16_t>(c.talentId);
         }
         if (c.working) test::BookMonth(c.talentId, 17, 6, 2);
+        if (c.dead) TalentStatus.TalentActive[c.talentId] = false;
         ScriptRandomDraws({Roll(999)});
         const long long before = RandomDrawCount();
         CheckProductionDeals();
