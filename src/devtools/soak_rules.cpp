@@ -41,11 +41,22 @@ std::string WorkingFile(const char* name) {
     return DataPath + kWorkingFolder + name;
 }
 
+// Bytes `from` to the end of a working-folder file in one read; empty when it is missing.
+std::string ReadFrom(const char* name, long long from) {
+    std::ifstream in(ResolvePath(WorkingFile(name)), std::ios::binary | std::ios::ate);
+    if (!in) return {};
+    const long long size = static_cast<long long>(in.tellg());
+    if (size <= from) return {};
+    std::string bytes(static_cast<std::size_t>(size - from), '\0');
+    in.seekg(from);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
+}
+
 // The whole of a working-folder file; empty when it is missing.
 std::string ReadWhole(const char* name) {
-    std::ifstream in(ResolvePath(WorkingFile(name)), std::ios::binary);
-    if (!in) return {};
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadFrom(name, 0);
 }
 
 template <typename R>
@@ -499,10 +510,33 @@ Outcome NewsRule(SoakState& s) {
 // back; series links agree both ways; the revenue identities hold.
 Outcome VaultRule(SoakState& s) {
     const char* rule = "vault";
-    const std::string bytes = ReadWhole("FilmVault.dat");
-    const long long count = static_cast<long long>(bytes.size()) / kVaultRecLen;
-    for (long long n = s.vaultChecked + 1; n <= count; ++n) {
-        const ProjectRec f = RecordAt<ProjectRec>(bytes, n);
+    // Only the films added since the last check are read, with the first films of their series.
+    const long long count =
+        std::max<long long>(FileLen(WorkingFile("FilmVault.dat")), 0) / kVaultRecLen;
+    if (count <= s.vaultChecked) return std::nullopt;
+    const long long first = s.vaultChecked + 1;
+    const std::string fresh = ReadFrom("FilmVault.dat", (first - 1) * kVaultRecLen);
+    if (static_cast<long long>(fresh.size()) < (count - first + 1) * kVaultRecLen)
+        return std::nullopt;  // the files rule names a file that changed under the check
+    auto film = [&](long long n) {
+        if (n >= first) return RecordAt<ProjectRec>(fresh, n - first + 1);
+        const std::string one = ReadFrom("FilmVault.dat", (n - 1) * kVaultRecLen);
+        return RecordAt<ProjectRec>(one, 1);
+    };
+    // A first film lists only its own follow-ups.
+    auto listsOwnFollowUps = [&](long long n, const ProjectRec& head) -> Outcome {
+        for (int k = 1; k <= kSeriesSlots; ++k) {
+            const int follow = head.SequelVaultNos[k];
+            if (follow == 0) continue;
+            if (follow <= n || follow > count || film(follow).sqOrigVDX != n)
+                return Broken(head.OwnerStudio, rule,
+                              "vault film " + std::to_string(n) + " lists follow-up " +
+                                  std::to_string(follow) + ", which does not follow it");
+        }
+        return std::nullopt;
+    };
+    for (long long n = first; n <= count; ++n) {
+        const ProjectRec f = film(n);
         const int owner = f.OwnerStudio;
         const std::string at = "vault film " + std::to_string(n) + " \"" +
                                std::string(f.Title.trimmed()) + "\"";
@@ -514,18 +548,19 @@ Outcome VaultRule(SoakState& s) {
             return Broken(owner, rule, Text(at + " came out before the film before it:", release,
                                             s.lastReleaseKey));
         s.lastReleaseKey = release;
+        if (auto v = listsOwnFollowUps(n, f)) return v;
         if (f.sqIsSequel.isSet() && f.sqOrigVDX > 0) {
-            const int first = f.sqOrigVDX;
-            if (first >= n)
-                return Broken(owner, rule, at + " follows film " + std::to_string(first));
-            const ProjectRec head = RecordAt<ProjectRec>(bytes, first);
+            const int head = f.sqOrigVDX;
+            if (head >= n)
+                return Broken(owner, rule, at + " follows film " + std::to_string(head));
+            const ProjectRec h = film(head);
             bool listed = false;
-            for (int k = 1; k <= kSeriesSlots && !listed; ++k)
-                listed = head.SequelVaultNos[k] == n;
+            for (int k = 1; k <= kSeriesSlots && !listed; ++k) listed = h.SequelVaultNos[k] == n;
             if (!listed)
                 return Broken(owner, rule,
-                              at + " follows film " + std::to_string(first) +
+                              at + " follows film " + std::to_string(head) +
                                   ", which does not list it");
+            if (auto v = listsOwnFollowUps(head, h)) return v;
         }
         // The premiere's ledger postings keep whole dollars of the points and of the studio's
         // net, each cut down by less than a dollar on its own.
@@ -543,19 +578,6 @@ Outcome VaultRule(SoakState& s) {
                               " is not talent cost " + FormatMoney(f.TalentCostTotal) +
                               " plus budget " + FormatMoney(f.ProductionBudget));
         s.vaultChecked = n;
-    }
-    // Links the other way: a first film lists only its own follow-ups.
-    for (long long n = 1; n <= count; ++n) {
-        const ProjectRec head = RecordAt<ProjectRec>(bytes, n);
-        for (int k = 1; k <= kSeriesSlots; ++k) {
-            const int follow = head.SequelVaultNos[k];
-            if (follow == 0) continue;
-            if (follow <= n || follow > count ||
-                RecordAt<ProjectRec>(bytes, follow).sqOrigVDX != n)
-                return Broken(head.OwnerStudio, rule,
-                              "vault film " + std::to_string(n) + " lists follow-up " +
-                                  std::to_string(follow) + ", which does not follow it");
-        }
     }
     return std::nullopt;
 }
