@@ -197,16 +197,15 @@ void OpenOutputFile(int fileNo, std::string_view path, bool append) {
     f = OpenFile{Mode::Output, fd, 0, native.string(), {}, 0};
 }
 
-void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
-    OpenFile& f = OpenSlot(fileNo, Mode::Random);
-    if (recNo < 1) RaiseError(ErrBadRecordNumber);
-    if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
-    std::memset(buffer, 0, len);
-    const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
+namespace {
+
+// Reads len bytes at offset into buffer, which the caller zero-filled; a read past the end
+// stops there. Returns the bytes read.
+std::size_t ReadAt(int fd, void* buffer, std::size_t len, off_t offset) {
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
     while (done < len) {
-        const ssize_t n = ::pread(f.fd, out + done, len - done, offset + static_cast<off_t>(done));
+        const ssize_t n = ::pread(fd, out + done, len - done, offset + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             RaiseError(ErrDeviceIO);
@@ -214,6 +213,30 @@ void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
         if (n == 0) break;  // past the end: the rest stays zero
         done += static_cast<std::size_t>(n);
     }
+    return done;
+}
+
+}  // namespace
+
+void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    if (recNo < 1) RaiseError(ErrBadRecordNumber);
+    if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
+    std::memset(buffer, 0, len);
+    const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
+    ReadAt(f.fd, buffer, len, offset);
+}
+
+long long GetRecords(int fileNo, long long recNo, long long count, void* buffer) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    if (recNo < 1) RaiseError(ErrBadRecordNumber);
+    if (count <= 0) return 0;
+    const std::size_t length = static_cast<std::size_t>(f.recordLength);
+    const std::size_t len = static_cast<std::size_t>(count) * length;
+    std::memset(buffer, 0, len);
+    const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
+    const std::size_t done = ReadAt(f.fd, buffer, len, offset);
+    return static_cast<long long>(done / length);
 }
 
 void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len) {

@@ -30,6 +30,9 @@ void OpenOutputFile(int fileNo, std::string_view path, bool append = false);
 // Reads record recNo (from 1) into buffer: the buffer is zero-filled first, so a read past
 // the end of the file leaves zeros. len may be less than the record length.
 void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len);
+// Reads `count` whole records from recNo on into buffer (count x the record length bytes) in
+// one go; records past the end of the file read as zeros. Returns the records that were there.
+long long GetRecords(int fileNo, long long recNo, long long count, void* buffer);
 // Writes buffer as record recNo, through to the file at once.
 void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len);
 template <typename R>

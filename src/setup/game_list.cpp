@@ -1,8 +1,10 @@
 // Registering a new game in the game list, and the game's and projects' identifiers.
 #include "setup/game_list.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -29,11 +31,15 @@ bool ReleasedMovieHasId(const Money& id) {
     OpenRandomFile(no, path, kMovieListRecLen);
     bool taken = false;
     try {
+        // The list grows with every film released in every game: it is read in blocks.
+        constexpr long long kBlock = 512;
+        std::vector<MovieListRec> movies(kBlock);
         const long long count = RecordCount(no);
-        for (long long r = 1; r <= count && !taken; ++r) {
-            MovieListRec movie;
-            GetRecord(no, r, movie);
-            taken = movie.ProjectId == id;
+        for (long long r = 1; r <= count && !taken; r += kBlock) {
+            const long long n = std::min(kBlock, count - r + 1);
+            GetRecords(no, r, n, movies.data());
+            taken = std::any_of(movies.begin(), movies.begin() + n,
+                                [&](const MovieListRec& m) { return m.ProjectId == id; });
         }
     } catch (...) {
         CloseFile(no);

@@ -65,6 +65,13 @@ TEST(Files, RecordCountIgnoresARemainder) {
     EXPECT_EQ(buf[0], 'x');
     EXPECT_EQ(buf[33], 'x');
     EXPECT_EQ(buf[34], '\0');
+    // Several records in one read: the whole ones are counted, the rest reads as zeros.
+    std::string block(200, '?');
+    EXPECT_EQ(GetRecords(1, 23, 4, block.data()), 2);
+    EXPECT_EQ(block.substr(0, 134), std::string(134, 'x'));
+    EXPECT_EQ(block.substr(134), std::string(66, '\0'));
+    EXPECT_EQ(GetRecords(1, 30, 2, block.data()), 0);
+    EXPECT_THROW(GetRecords(1, 0, 1, block.data()), RuntimeError);
 }
 
 TEST(Files, TextLinesReadCrLfAndLfAndWriteCrLf) {

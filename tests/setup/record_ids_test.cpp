@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "core/game_records.h"
 #include "core/history_files.h"
@@ -127,11 +128,12 @@ TEST_F(GameList, ProjectIdTakenByTheGameOrAProjectIsDrawnAgain) {
     CurGame.ProjectFileOpen = true;
     CurGame.GameId = IdOf(111001001001LL);
 
-    // A released movie with id 333,003,003,003 in the movie list.
-    MovieListRec movie;
-    movie.ProjectId = IdOf(333003003003LL);
-    WriteDataFile("MstFiles/QVRg.dat",
-                  std::string(reinterpret_cast<const char*>(&movie), sizeof movie));
+    // A released movie with id 333,003,003,003 in a movie list of 700, past the list's first
+    // block of reading.
+    std::vector<MovieListRec> movies(700);
+    movies[599].ProjectId = IdOf(333003003003LL);
+    WriteDataFile("MstFiles/QVRg.dat", std::string(reinterpret_cast<const char*>(movies.data()),
+                                                   movies.size() * sizeof(MovieListRec)));
 
     // The game's id, then the project's, then the movie's, then a free one.
     ScriptRandomDraws({GroupDraw(111), GroupDraw(1), GroupDraw(1), GroupDraw(1), GroupDraw(222),
