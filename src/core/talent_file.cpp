@@ -5,6 +5,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/popup_lists.h"
+#include "core/talent_tables.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -95,6 +96,17 @@ void ReadTalentRecInto(TalentRec& buffer) {
         if (no != 0 && IsFileOpen(no)) CloseFile(no);
     }
     if (!ok) ShowTalentReadFailed(PeekTalentId);
+}
+
+bool TalentRecordSaysGone(int id) {
+    if (!CurGame.TalentFileOpen.isSet() || id < 1 || id > kTalentIdCount) return false;
+    TalentRec peek;
+    try {
+        GetRecord(CurGame.TalentFileNo, id, peek);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+    return peek.Retired == Flag::True || peek.Dead == Flag::True;
 }
 
 bool CurTalentReadFailed() {

@@ -35,6 +35,10 @@ void ReadTalentRecInto(TalentRec& buffer);
 // True while CurTalent holds what is left of a failed read (a zero-filled buffer that
 // WriteTalentRec refuses).
 bool CurTalentReadFailed();
+// Whether the game talent file's record of talent id marks him retired or dead: out of work
+// for good, though a retired talent stays in the tables of talent in play. False while the
+// file is closed or the record cannot be read (a search then goes by the tables alone).
+bool TalentRecordSaysGone(int id);
 // Marks CurTalent as a record set up afresh in memory (new talent), not a failed read.
 void MarkCurTalentFresh();
 // Empties the three production-deal entries of a talent record (dates, years, subsidy, terms

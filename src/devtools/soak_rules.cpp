@@ -285,11 +285,26 @@ bool WorksOn(const ProjectRec& p, int id) {
     return false;
 }
 
+// "dead" or "retired" when the game talent file's record of talent id says so; null otherwise.
+const char* DeadOrRetired(const std::string& talents, int id) {
+    const std::size_t at = static_cast<std::size_t>(id - 1) * kTalentRecLen;
+    if (at + kTalentRecLen > talents.size()) return nullptr;
+    Flag dead, retired;
+    std::memcpy(static_cast<void*>(&dead), talents.data() + at + offsetof(TalentRec, Dead),
+                sizeof dead);
+    std::memcpy(static_cast<void*>(&retired), talents.data() + at + offsetof(TalentRec, Retired),
+                sizeof retired);
+    if (dead.isSet()) return "dead";
+    if (retired.isSet()) return "retired";
+    return nullptr;
+}
+
 // Talent: every booked month names a live film the talent works on; the hired column marks
 // exactly the talent working on a film; deal holders and deal studios agree; no talent out of
 // play holds a role.
 Outcome TalentRule(SoakState& s) {
     const char* rule = "talent";
+    const std::string talents = ReadWhole("QVRGameTalent.tdb");
     std::vector<int> holder(kTalentIdCount + 1, 0);  // a studio whose live film employs the id
     std::vector<std::string> holdings(kTalentIdCount + 1);  // the films holding each id
     for (int studio = 1; studio <= Studios_(); ++studio)
@@ -311,6 +326,10 @@ Outcome TalentRule(SoakState& s) {
                 if (!TalentStatus.TalentActive[id].isSet())
                     return Broken(studio, rule,
                                   "talent " + std::to_string(id) + " out of play holds role " +
+                                      std::to_string(r) + " of slot " + std::to_string(slot));
+                if (const char* gone = DeadOrRetired(talents, id))
+                    return Broken(studio, rule,
+                                  "talent " + std::to_string(id) + " " + gone + " holds role " +
                                       std::to_string(r) + " of slot " + std::to_string(slot));
             }
         }

@@ -217,7 +217,8 @@ bool IsCandidate(int id, int r, const RoleSearch& s) {
     std::int16_t meets = 0;
     const std::int16_t talent = static_cast<std::int16_t>(id);
     MeetsRoleRequirements(talent, s.mins, meets);
-    return meets == -1;
+    // A retired talent stays in the tables of talent in play; his record tells.
+    return meets == -1 && !TalentRecordSaysGone(id);
 }
 
 // Up to two passes over the role's ids; the second, 10 points lower on every attribute, only

@@ -64,7 +64,8 @@ int DrawPitchingTalent() {
     for (int n = 1; n <= kDraws; ++n) {
         ErrLoop1 = n;
         const int t = RandomWholeBelow(kPerformerIdCount) + 1;
-        if (MayPitch(t)) return t;
+        // A retired talent stays in the tables of talent in play; his record tells.
+        if (MayPitch(t) && !TalentRecordSaysGone(t)) return t;
     }
     return 0;
 }

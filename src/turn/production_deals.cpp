@@ -94,11 +94,12 @@ void StartHoldersProjects(PlayerRec& p, bool human) {
         ErrLoop1 = k;
         if (p.StudioCash < kDealStartCash || p.SlotsInUse > 28) return;
         const int id = d.DealTalentId[k];
-        // A holder out of play (dead) starts nothing; his deal runs out as it stands.
+        // A holder out of play (dead) or retired starts nothing; his deal runs out as it stands.
         if (TalentIdInRange(id) && TalentStatus.TalentActive[id] == Flag::True) {
             ErrCallLine = 13;
             CurTalentId = id;
             ReadTalentRec();
+            if (CurTalent.Retired == Flag::True) continue;
             LoadWorkBank();
             std::int16_t free = 0;
             if (CurTalent.DealRemainingSubsidy > Money(0)) IsTalentFreeOfWork(free);

@@ -101,13 +101,13 @@ bool PassesCastTests(int id, int rankMin, int rankMax) {
     const int rank = TalentMarks.Rank[id];
     if (rank < rankMin || rank > rankMax) return false;
     if (!AgeFits(id)) return false;
-    return MeetsRequirements(id);
+    return MeetsRequirements(id) && !TalentRecordSaysGone(id);
 }
 
 // The main tests of a director or producer: no rank and no age.
 bool PassesHeadTests(int id) {
     if (!IsFree(id) || !CanWork(id) || AITried[id] == Flag::True) return false;
-    return MeetsRequirements(id);
+    return MeetsRequirements(id) && !TalentRecordSaysGone(id);
 }
 
 void WriteColumn(int column, const Array1<std::uint8_t, 9>& minimums) {
@@ -129,6 +129,7 @@ bool LeadFallback(int role, const IdScan& range) {
         ErrLoop2 = id;
         if (!IsFree(id) || !AgeFits(id)) continue;
         if (role != 1 && !CanWork(id)) continue;
+        if (TalentRecordSaysGone(id)) continue;
         CurProject.RoleTalentId[role] = static_cast<std::int16_t>(id);
         AIScratch.CandidateId = static_cast<std::int16_t>(id);
         if (role == 1) SetAITArrayValues();
@@ -149,7 +150,7 @@ bool CastFallback(int role, const IdScan& range) {
         if (!IsFree(id)) continue;
         const int age = TalentMarks.Mark[id];
         if (age < target - w.minus || age > target + w.plus) continue;
-        if (!CanWork(id)) continue;
+        if (!CanWork(id) || TalentRecordSaysGone(id)) continue;
         CurProject.RoleTalentId[role] = static_cast<std::int16_t>(id);
         MarkEngaged(id);
         return true;

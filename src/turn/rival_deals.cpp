@@ -232,8 +232,10 @@ void MakeNewDeals() {
             AIScratch.CandidateId = static_cast<std::int16_t>(id);
             ReadTalentRec();
             ErrCallLine = 5;
+            // A retired talent stays in the tables of talent in play; his record tells.
             if (!DealCandidate(TalentMarks.Rank[id], CurTalent.DealStudio,
-                               TalentStatus.TalentActive[id] == Flag::True))
+                               TalentStatus.TalentActive[id] == Flag::True &&
+                                   CurTalent.Retired != Flag::True))
                 continue;
 
             ErrCallLine = 7;

@@ -245,12 +245,14 @@ TEST_F(ProductionDeals, AHolderAtWorkWithoutSubsidyOrOutOfPlayStartsNothing) {
         bool working;
         int talentId;
         bool dead = false;
+        bool retired = false;
     } const cases[] = {
         {"booked for some month", Money(300000), true, 1805},
         {"no subsidy left", Money(), false, 1805},
         {"a holder id outside 1-2400 is skipped", Money(300000), false, 2401},
-        // Fault: a dead holder's deal started films with him in them.
+        // Fault: a dead or retired holder's deal started films with him in them.
         {"a holder out of play", Money(300000), false, 1805, true},
+        {"a retired holder", Money(300000), false, 1805, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,6 +265,11 @@ TEST_F(ProductionDeals, AHolderAtWorkWithoutSubsidyOrOutOfPlayStartsNothing) {
         }
         if (c.working) test::BookMonth(c.talentId, 17, 6, 2);
         if (c.dead) TalentStatus.TalentActive[c.talentId] = false;
+        if (c.retired) {
+            TalentRec t = test::TalentOnDisk(c.talentId);
+            t.Retired = true;
+            PutRecord(CurGame.TalentFileNo, c.talentId, t);
+        }
         ScriptRandomDraws({Roll(999)});
         const long long before = RandomDrawCount();
         CheckProductionDeals();

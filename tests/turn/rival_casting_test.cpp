@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "core/talent_file.h"
+#include "core/talent_record.h"
 #include "core/talent_tables.h"
+#include "platform/files.h"
 #include "platform/random.h"
 #include "talent/work_schedule.h"
 #include "turn/rival_cast_world.h"
 #include "turn/rival_casting.h"
 #include "turn/rival_scratch.h"
+#include "support/test_support.h"
 
 namespace velmora {
 namespace {
@@ -276,6 +281,24 @@ TEST_F(RivalCasting, ALeadWhoGaveNoStartIsNeverTriedAgain) {
     EXPECT_EQ(AITried[20], Flag::True);
     EXPECT_EQ(AITried[kActress], Flag::False);
     EXPECT_EQ(AITried[620], Flag::True);
+}
+
+// Fault: a retired talent stays in the tables of talent in play, and the computer studios cast
+// him again. The record of a talent is looked at before he is taken.
+TEST_F(RivalCasting, ARetiredTalentIsNotCast) {
+    test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
+                        std::string(2400LL * kTalentRecLen, '\0'));
+    OpenTalentFile();
+    TalentRec retired;
+    retired.Retired = true;
+    PutRecord(CurGame.TalentFileNo, kActor, retired);
+    Role(2, 2, 28);
+    Put(kActor + 1, 310, 30);  // the same rank band, a higher id
+    Cast();
+    ASSERT_TRUE(Succeeded());
+    EXPECT_EQ(Hired(1), kActor + 1);
+    EXPECT_EQ(Hired(2), kActress);
+    EXPECT_EQ(TalentStatus.TalentWorking[kActor], Flag::False);
 }
 
 TEST_F(RivalCasting, ALeadFallbackTakesTheFirstFreeTalentOfTheAgeGiveOrTakeTen) {
