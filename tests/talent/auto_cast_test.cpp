@@ -341,6 +341,23 @@ TEST_F(AutoCast, NudityAndSmallRolesMatchTheRole) {
     EXPECT_EQ(EntrySet(6), (std::set<int>{630}));
 }
 
+// Fault: a retired talent stays in the tables of talent in play and was auditioned and hired
+// again; his record now keeps him off the shortlist.
+TEST_F(AutoCast, ARetiredTalentIsNotShortlisted) {
+    Roles({1});
+    Add({30, 50, kPlain});
+    Add({31, 50, kPlain});
+    CurTalentId = 30;
+    ReadTalentRec();
+    CurTalent.Retired = true;
+    WriteTalentRec();
+
+    TalentAutoCast();
+
+    EXPECT_EQ(EntrySet(1), (std::set<int>{31}));
+    EXPECT_EQ(CurProject.RoleTalentId[1], 31);
+}
+
 TEST_F(AutoCast, TheAgeWindowOfTheStudioAndOfYoungRoles) {
     Roles({1, 2});
     CurProject.RoleTalentKind[2] = 2;
