@@ -153,7 +153,8 @@ struct FixedText {
     // Stores the first N bytes of s, padding with blanks.
     void assign(std::string_view s) {
         const std::size_t n = std::min(N, s.size());
-        std::memcpy(chars, s.data(), n);
+        // An empty view may carry no pointer at all, which memcpy must not be given.
+        if (n > 0) std::memcpy(chars, s.data(), n);
         std::memset(chars + n, ' ', N - n);
     }
     static constexpr std::size_t size() { return N; }

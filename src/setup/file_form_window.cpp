@@ -127,8 +127,8 @@ class FileFormDialog : public QDialog {
         pal.setColor(QPalette::WindowText, TextColour());
         l->setPalette(pal);
     }
-    LabelButtonWidget* Button(const std::string& caption, int top, std::function<void()> act) {
-        auto* b = new LabelButtonWidget(this, std::move(act));
+    ToolLabelButton* Button(const std::string& caption, int top, std::function<void()> act) {
+        auto* b = new ToolLabelButton(this, std::move(act));
         b->setText(ToQt(caption));
         b->setFont(BoldFont());
         b->setAlignment(Qt::AlignCenter);
@@ -144,8 +144,8 @@ class FileFormDialog : public QDialog {
     QPixmap background_;
     QLabel* label_ = nullptr;
     QListWidget* list_ = nullptr;
-    LabelButtonWidget* use_ = nullptr;
-    LabelButtonWidget* close_ = nullptr;
+    ToolLabelButton* use_ = nullptr;
+    ToolLabelButton* close_ = nullptr;
     std::vector<std::string> names_;
     bool used_ = false;
 };

@@ -1,4 +1,5 @@
-// A label that works as a button on the tool windows (Qt): pressed, it moves 3 pixels right and
+// A label that works as a button on the saved-game and file windows (Qt); its name is its own,
+// apart from the label buttons of ui/label_button_window.h. Pressed, it moves 3 pixels right and
 // down; released, it moves back and acts when the release passes LabelReleaseActs.
 #pragma once
 
@@ -12,9 +13,9 @@
 
 namespace velmora {
 
-class LabelButtonWidget : public QLabel {
+class ToolLabelButton : public QLabel {
   public:
-    LabelButtonWidget(QWidget* parent, std::function<void()> act)
+    ToolLabelButton(QWidget* parent, std::function<void()> act)
         : QLabel(parent), act_(std::move(act)) {}
 
   protected:

@@ -156,8 +156,8 @@ class SaveFormDialog : public QDialog {
     }
 
   private:
-    LabelButtonWidget* Button(std::function<void()> act) {
-        auto* b = new LabelButtonWidget(this, [this, act] {
+    ToolLabelButton* Button(std::function<void()> act) {
+        auto* b = new ToolLabelButton(this, [this, act] {
             rowsStale_ = true;  // a delete builds the list again
             Entry("Save Form Label", act);
         });
@@ -187,7 +187,7 @@ class SaveFormDialog : public QDialog {
     QPixmap background_;
     QLabel* info_ = nullptr;
     QListWidget* list_ = nullptr;
-    LabelButtonWidget *create_ = nullptr, *open_ = nullptr, *delete_ = nullptr, *close_ = nullptr;
+    ToolLabelButton *create_ = nullptr, *open_ = nullptr, *delete_ = nullptr, *close_ = nullptr;
     QLineEdit* text_ = nullptr;
     bool rowsStale_ = true;
 };
