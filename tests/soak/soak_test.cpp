@@ -6,19 +6,16 @@
 #include <fstream>
 #include <string>
 
-#include "app/main_menu_actions.h"
-#include "app/startup_fixture.h"
-#include "app/startup_sequence.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/talent_tables.h"
 #include "devtools/soak_driver.h"
 #include "devtools/soak_rules.h"
 #include "events/news_file.h"
-#include "gfx/main_window_boxes.h"
 #include "platform/paths.h"
 #include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
+#include "support/game_hashes.h"
 #include "support/test_support.h"
 #include "talent/work_schedule.h"
 
@@ -29,25 +26,6 @@ using namespace test;
 
 constexpr unsigned kSeed = 12345;  // the test main's seed
 
-// A new game of ten studios, all of them played by the computer once the driver runs, at
-// difficulty 5 with the computer studios' second mode, long enough to run to the ledger's end.
-void StartComputerGame() {
-    DataImageFolder = ImageFolder();
-    HandBoxesToGraphicsHost();
-    WriteFullSizeDatabases();
-    PrepareDataFolders();
-    WriteMasterDatabases();
-    // A person starts the game (the start opens the game files for the first turn); the
-    // driver hands that studio to the computer with the first month.
-    for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
-    CurGame.NumStudios = 10;
-    CurGame.Difficulty = 5;
-    CurGame.StudioAIMode = 2;
-    CurGame.GameLength = 15;  // 100 years: the ledger ends the game first
-    StartOrResumeGame();
-    ASSERT_EQ(CurGame.NumStudios, 10);
-}
-
 SoakReport Soak(int months, bool holdAwardYear) {
     SoakChecker checker;
     return RunSoak({months, holdAwardYear, kSeed}, [&] { checker.BeforeMonth(); },
@@ -57,7 +35,7 @@ SoakReport Soak(int months, bool holdAwardYear) {
 // Records broken on purpose after a few months of play: each is named with its rule and
 // studio, and the rules hold again once it is put back.
 TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
-    StartComputerGame();
+    StartTenStudioComputerGame();
     ASSERT_EQ(Soak(6, false).failure, "");
     SoakChecker checker;
     ASSERT_FALSE(checker.FirstBrokenRule().has_value());
@@ -122,7 +100,7 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
 
 // Ten game years of a new game, every rule checked after every month.
 TEST(Soak, TenYearsOfAComputerGameKeepEveryRule) {
-    StartComputerGame();
+    StartTenStudioComputerGame();
     const SoakReport r = Soak(120, false);
     EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.monthsPlayed, 120);
@@ -130,12 +108,14 @@ TEST(Soak, TenYearsOfAComputerGameKeepEveryRule) {
     // The studios made and released films all along.
     EXPECT_GT(VaultCount, 200);
     EXPECT_GT(CurGame.TotalReleases, 200);
+    // Ten years leave the files recorded for them, byte for byte.
+    EXPECT_EQ(CompareWithRecordedHashes(SaveAndHashGame(), "ten_studios_120_months"), "");
 }
 
 // Five game years with the award year held as a person's turn start holds it: gathering,
 // nominations, the ceremony.
 TEST(Soak, FiveYearsWithTheAwardYearHeldKeepEveryRule) {
-    StartComputerGame();
+    StartTenStudioComputerGame();
     const SoakReport r = Soak(60, true);
     EXPECT_EQ(r.failure, "");
     EXPECT_EQ(r.monthsPlayed, 60);

@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "setup/calendar_tables.h"
+#include "support/game_hashes.h"
 #include "support/test_support.h"
 #include "turn/agenda.h"
 
@@ -150,6 +151,15 @@ TEST(MonthDriver, TwoYearsOfTheSameNewGamePlayedTwiceLeaveTheSameGame) {
         ASSERT_TRUE(second.count(name)) << name;
         EXPECT_TRUE(bytes == second.at(name)) << name << " differs";
     }
+    EXPECT_TRUE(ShownMessages().empty());
+}
+
+// Two years of a ten-studio computer game leave the files recorded for them, byte for byte: work
+// meant to keep every result (speed, tidying) is held to it here.
+TEST(MonthDriver, TwoYearsOfATenStudioGameLeaveTheRecordedFiles) {
+    StartTenStudioComputerGame();
+    ASSERT_EQ(PlayComputerMonths(24), 24);
+    EXPECT_EQ(CompareWithRecordedHashes(SaveAndHashGame(), "ten_studios_24_months"), "");
     EXPECT_TRUE(ShownMessages().empty());
 }
 
