@@ -3,6 +3,7 @@
 #include "ui/screen_drawing.h"
 
 #include <string>
+#include <utility>
 
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -111,12 +112,35 @@ void PrintHelpNumber(PictureBox& box, const ScreenItem& item) {
     box.SetFont(font);
 }
 
-void DrawSprite(int item, int x, int y, int kind, int mode) {
+// The sprite boxes that DrawItemButtons sets for a kind and mode, as a first and last index;
+// first > last when it sets none.
+std::pair<int, int> BoxesSet(int kind, int mode) {
+    if (kind >= 0 && kind <= 5) {
+        if (mode == 0) return {1, 5};
+        if (mode == 6) return {0, 5};
+        return {1, 0};
+    }
+    if (IsSingleButton(kind)) return {0, 0};
+    if (kind == 22) return {0, 1};
+    return {1, 0};
+}
+
+// Draws one button sprite of item k. A row's hit box is taken from its layout column, but a
+// builder may place the button sprite (and the caption before it) beyond the column's edges;
+// where drawing chose the hit box, it is widened to hold every box drawn, so a button always
+// answers where it stands. Edges the builder set itself stay as they are.
+void DrawSprite(int item, int x, int y, int kind, int mode, bool widenLeft, bool widenRight) {
     SpriteX = ToInt16(x);
     SpriteY = ToInt16(y);
     SpriteType = ToInt16(kind);
     SpriteSize = ToInt16(mode);
     DrawItemButtons(item, kind, mode);
+    ScreenItem& it = ScreenItems[item];
+    const auto [first, last] = BoxesSet(kind, mode);
+    for (int j = first; j <= last; ++j) {
+        if (widenLeft && it.SpriteBox.Left[j] < it.HitLeft) it.HitLeft = it.SpriteBox.Left[j];
+        if (widenRight && it.SpriteBox.Right[j] > it.HitRight) it.HitRight = it.SpriteBox.Right[j];
+    }
 }
 
 void DrawRow(PictureBox& box, int k, int c, int top) {
@@ -126,8 +150,10 @@ void DrawRow(PictureBox& box, int k, int c, int top) {
 
     it.ColumnNo = ToByte(c);
     it.RowBox = {L.ColLeft[c], ToInt16(top), L.ColRight[c], ToInt16(bottom)};
-    if (it.HitLeft == 0) it.HitLeft = it.RowBox.Left;
-    if (it.HitRight == 0) it.HitRight = it.RowBox.Right;
+    const bool widenLeft = it.HitLeft == 0;
+    const bool widenRight = it.HitRight == 0;
+    if (widenLeft) it.HitLeft = it.RowBox.Left;
+    if (widenRight) it.HitRight = it.RowBox.Right;
     it.AmountBox.Top = it.RowBox.Top;
     it.AmountBox.Bottom = it.RowBox.Bottom;
     if (L.ColAmountInset[c] == -1) {
@@ -191,14 +217,16 @@ void DrawRow(PictureBox& box, int k, int c, int top) {
         it.Inactive = -1;
     } else {
         it.Inactive = 0;
-        DrawSprite(k, L.Sprite1X[c], top, it.Sprite1Type, it.Sprite1Size);
+        DrawSprite(k, L.Sprite1X[c], top, it.Sprite1Type, it.Sprite1Size, widenLeft, widenRight);
     }
-    if (it.Sprite2Type >= 0) DrawSprite(k, L.Sprite2X[c], top, it.Sprite2Type, it.Sprite2Size);
+    if (it.Sprite2Type >= 0)
+        DrawSprite(k, L.Sprite2X[c], top, it.Sprite2Type, it.Sprite2Size, widenLeft, widenRight);
 
     const std::uint8_t ratings[] = {it.Rating2, it.Rating3, it.Rating4};
     const std::int16_t ratingLeft[] = {L.Cap2Left[c], L.Cap3Left[c], L.Cap4Left[c]};
     for (int i = 0; i < 3; ++i)
-        if (ratings[i] != 0) DrawSprite(k, ratingLeft[i] - ColumnMargin, top, ratings[i], 12);
+        if (ratings[i] != 0)
+            DrawSprite(k, ratingLeft[i] - ColumnMargin, top, ratings[i], 12, false, false);
 }
 
 // After column c of a progressive ceremony page: shows the nominee of place c and returns the

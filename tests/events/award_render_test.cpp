@@ -1,24 +1,29 @@
-// The award screens drawn offscreen at 1024 x 768 with the shipped data folder's pictures and
-// texts: a consideration page, a nominations page with portraits, and the ceremony's intro,
-// nominees and winner pages (build/renders/award_*.png, to look at).
+// The award screens drawn offscreen with the shipped data folder's pictures and texts: a
+// consideration page, a nominations page with portraits, and the ceremony's intro, nominees
+// and winner pages (build/renders/award_*.png, to look at); the ceremony's buttons pressed
+// where they are drawn, at 1024 x 768 and 1280 x 1024.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "core/award_files.h"
 #include "core/data_files_fixture.h"
-#include "core/record_file.h"
 #include "core/project_file.h"
+#include "core/record_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "events/award_categories.h"
 #include "events/award_ceremony.h"
 #include "events/award_screens.h"
+#include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "records/film_vault_file.h"
@@ -27,6 +32,8 @@
 #include "support/shipped_data.h"
 #include "turn/award_considerations.h"
 #include "ui/panel_styles.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -203,6 +210,146 @@ TEST(AwardRender, TheCeremonysIntroNomineesAndWinnerPages) {
     SpeechTyped("We thank the crew & everyone at Northway Films.");
     SaveRender(form, "award_ceremony_speech.png");
 }
+
+// Where a caption of the ceremony was drawn, as its text stands (not the rectangle it was
+// given): the x of its left and right ends and the middle of its line.
+struct Drawn {
+    int left = 0, right = 0, y = 0;
+};
+
+class DrawnCaptions {
+  public:
+    DrawnCaptions() {
+        SetTextRecorder([this](const TextDrawCall& call) {
+            if (call.kind != TextDrawCall::DrawText || call.box != Panel(0)) return;
+            PictureBox measure("Measure", 1, 1);
+            measure.SetFont(call.font);
+            const int w = measure.TextWidth(call.text);
+            int left = call.rect.left;
+            if (call.flags & DT_RIGHT)
+                left = call.rect.right - w;
+            else if (call.flags & DT_CENTER)
+                left = (call.rect.left + call.rect.right - w) / 2;
+            seen_.push_back(
+                {call.text, {left, left + w - 1, (call.rect.top + call.rect.bottom) / 2}});
+        });
+    }
+    ~DrawnCaptions() { SetTextRecorder({}); }
+    void Clear() { seen_.clear(); }
+    // The last place `text` was drawn (the caption, not its shadow, is drawn last).
+    Drawn Of(const std::string& text) const {
+        for (auto it = seen_.rbegin(); it != seen_.rend(); ++it)
+            if (it->first == text) return it->second;
+        ADD_FAILURE() << "not drawn: " << text;
+        return {};
+    }
+
+  private:
+    std::vector<std::pair<std::string, Drawn>> seen_;
+};
+
+void PressAt(int x, int y) {
+    PanelMouseDown(0, 1, x, y);
+    PanelMouseUp(0, 1, x, y);
+}
+
+// The places of a button to press: both ends and the middle of its caption, and its sprite.
+std::vector<std::pair<int, int>> ButtonPlaces(const DrawnCaptions& drawn, int item) {
+    const ScreenItem& it = ScreenItems[item];
+    const Drawn d = drawn.Of(ItemText(it.Caption1));
+    const SpriteBoxes& b = it.SpriteBox;
+    return {{d.left, d.y},
+            {(d.left + d.right) / 2, d.y},
+            {d.right, d.y},
+            {(b.Left[0] + b.Right[0]) / 2, (b.Top[0] + b.Bottom[0]) / 2}};
+}
+
+struct ScreenSize {
+    int width, height;
+};
+
+class CeremonyButtons : public ::testing::TestWithParam<ScreenSize> {};
+
+TEST_P(CeremonyButtons, EveryButtonAnswersWhereItIsDrawn) {
+    ASSERT_TRUE(test::UseShippedData());
+    const ScreenSize size = GetParam();
+    ScrWidth = size.width;
+    ScrHeight = size.height;
+    Form1 form;
+    SetUpMainWindow();
+    SetUpGame();
+    CurGame.SchedulePageFlag = Flag::True;
+    // As measured in play: the widest source kind or genre label and a margin.
+    ASSERT_GT(CurGame.LabelWidthMax, 150);
+    ClearAwardRec();
+    Nominees(4, 3, 601);
+    Nominees(1, 2, 621);
+    WriteAwardDB(2);
+    DrawnCaptions drawn;
+    auto start = [&] {
+        std::int16_t year = 2;
+        ReadAwardDB(year);
+        UserChoice = 0;
+        drawn.Clear();
+        StartAwardCeremony();
+    };
+
+    // The intro's three buttons, each pressed at every place of it on a fresh intro.
+    struct IntroCase {
+        int item;
+        std::function<bool()> answered;
+    };
+    const IntroCase intro[] = {
+        {kCeremonySoundOff, [] { return NomCategory == 4 && SoundOn == 0; }},
+        {kCeremonySoundOn, [] { return NomCategory == 4 && SoundOn == -1; }},
+        {kCeremonySkip, [] { return UserChoice == kCeremonyEnded; }},
+    };
+    start();
+    SaveRender(form, ("award_ceremony_intro_" + std::to_string(size.width) + ".png").c_str());
+    for (const IntroCase& c : intro) {
+        start();
+        for (const auto& [x, y] : ButtonPlaces(drawn, c.item)) {
+            SCOPED_TRACE(testing::Message() << "item " << c.item << " at " << x << "," << y);
+            start();
+            NomCategory = 0;
+            PressAt(x, y);
+            EXPECT_TRUE(c.answered());
+        }
+    }
+
+    // The category pages: on each, the reveal button (then "Continue") is pressed at
+    // every place of it and released away from it, which selects it and clicks nothing;
+    // then it is clicked at one of its places in turn, until the ceremony ends.
+    start();
+    const auto [offX, offY] = ButtonPlaces(drawn, kCeremonySoundOff)[1];
+    PressAt(offX, offY);
+    ASSERT_EQ(NomCategory, 4);
+    std::vector<std::pair<int, int>> pages;  // NomCategory, WinnerShown of each page
+    while (UserChoice == 0 && pages.size() < 6) {
+        pages.emplace_back(NomCategory, WinnerShown);
+        const std::string name = "award_ceremony_" + std::to_string(size.width) + "_" +
+                                 std::to_string(pages.size()) + ".png";
+        SaveRender(form, name.c_str());
+        const auto places = ButtonPlaces(drawn, kCeremonyReveal);
+        for (const auto& [x, y] : places) {
+            SCOPED_TRACE(testing::Message() << "page " << pages.size() << " at " << x << "," << y);
+            PanelMouseDown(0, 1, x, y);
+            EXPECT_EQ(CurItem, kCeremonyReveal);
+            PanelMouseUp(0, 1, 1, 1);
+            EXPECT_EQ(pages.back(), std::make_pair(int{NomCategory}, int{WinnerShown}));
+        }
+        const auto [x, y] = places[(pages.size() - 1) % places.size()];
+        drawn.Clear();
+        PressAt(x, y);
+    }
+    const std::vector<std::pair<int, int>> expected = {{4, 0}, {4, -1}, {1, 0}, {1, -1}};
+    EXPECT_EQ(pages, expected);
+    EXPECT_EQ(UserChoice, kCeremonyEnded);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenSizes, CeremonyButtons,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "app/form1.h"
+#include "gfx/main_window_values.h"
 
 namespace velmora::test {
 
@@ -20,7 +21,7 @@ inline void SaveRender(Form1& form, const char* name) {
     const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
     fs::create_directories(dir);
     EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
-    EXPECT_EQ(shot.width(), 1024);
+    EXPECT_EQ(shot.width(), ScrWidth);
 }
 
 }  // namespace velmora::test

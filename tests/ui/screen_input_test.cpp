@@ -147,6 +147,49 @@ TEST_F(ScreenInput, OverlappingItemsAndTheirOrder) {
     EXPECT_EQ(AmtStep, 2);
 }
 
+// A button a builder places beyond its column's edges was drawn where no press could reach
+// it (the ceremony's intro buttons stood right of their column and never answered).
+TEST_F(ScreenInput, AButtonDrawnBeyondItsColumnAnswersWhereItStands) {
+    // A second column 5-100 whose first sprites stand at 300; item 12's hit box is the
+    // builder's own (5-60) and stays so.
+    test::LayOutColumn(2, 5, 95, 4);
+    ScreenLayout.Sprite1X[2] = 300;
+    ScreenLayout.ColTop[2] = 200;
+    ScreenLayout.ColumnCount = 2;
+    ScreenItems[9].Sprite1Type = 23;   // row y 200: a single button
+    ScreenItems[10].Sprite1Type = 3;   // row y 216: stars, boxes 1-5 from 318 to 412
+    ScreenItems[12].Sprite1Type = 23;  // row y 248: builder's hit box
+    ScreenItems[12].HitLeft = 5;
+    ScreenItems[12].HitRight = 60;
+    DrawScreenItems();
+    EXPECT_EQ(ScreenItems[9].HitLeft, 5);
+    EXPECT_EQ(ScreenItems[9].HitRight, 318);
+    EXPECT_EQ(ScreenItems[12].HitRight, 60);
+    struct Case {
+        int x, y;
+        int item, step;
+    };
+    // x | y | CurItem | AmtStep
+    const Case cases[] = {
+        {310, 205, 9, 0},   // on the button
+        {200, 205, 9, 0},   // between the column and the button (where its caption stands)
+        {319, 205, 0, -1},  // right of the button
+        {340, 221, 10, 2},  // the second star
+        {412, 221, 10, 5},  // the last star's right edge
+        {310, 253, 0, -1},  // item 12: only its builder's hit box answers
+        {50, 253, 12, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        gClicks.clear();
+        Press(c.x, c.y);
+        EXPECT_EQ(CurItem, c.item);
+        EXPECT_EQ(AmtStep, c.step);
+        Release(c.x, c.y);
+        EXPECT_EQ(gClicks.size(), c.item == 0 ? 0u : 1u);
+    }
+}
+
 TEST_F(ScreenInput, ReleaseClicksOnlyTheSamePressedPart) {
     struct Case {
         const char* what;
