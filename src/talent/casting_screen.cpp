@@ -339,9 +339,19 @@ void DrawCastingScreen() {
     ProjectRec& p = CurProject;
     PopUpState.PopPlace = 1;
     ProjectPanelUp = 0;
+    // The sheet shows the role's own talent beside its contract, and nobody while the list
+    // has no row picked: automatic casting, the start of pre-production and an empty list
+    // leave whoever they read last, which showed a stranger or one talent's name and age over
+    // another's terms.
+    if (CurRole >= 1 && CurRole <= kRoles && p.RoleTalentId[CurRole] > 0)
+        CurTalentId = p.RoleTalentId[CurRole];
+    else if (TalList.ListIndex == -1)
+        CurTalentId = 0;
     if (CurTalentId > 0) {
         ReadTalentRec();
         ProjectPanelUp = -1;
+    } else {
+        CurTalent = TalentRec();
     }
     WaitActive = 0;
 

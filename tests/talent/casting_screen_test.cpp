@@ -397,6 +397,41 @@ TEST_F(CastingScreen, ListClickRedrawsWithoutRefillingTheList) {
     EXPECT_EQ(Button(8), 23);  // a row is chosen: the sheet answers clicks
 }
 
+// Fault: after automatic casting, the start of pre-production or an empty list, the sheet
+// showed whoever was read last: a stranger, or one talent's name and age over another's terms.
+TEST_F(CastingScreen, TheSheetShowsTheRolesTalentOrNobody) {
+    Attach(2, 2, 3000000);
+    ActionCode = 1;
+    OpenCastingScreen();
+    const struct {
+        const char* name;
+        int role;
+        int picked;  // the list row picked, -1 none
+        const char* sheetName;
+        const char* salary;
+        int talentId;
+    } cases[] = {
+        {"attached role", 2, -1, "Bob Ray", "$3,000,000", 2},
+        {"attached role, another talent read last", 2, 0, "Bob Ray", "$3,000,000", 2},
+        {"open role, a row picked", 1, 0, "Ann Lee", "$5,000,000", 1},
+        {"open role, no row picked", 1, -1, "No Talent Selected", "$0", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurRole = c.role;
+        TalList.Items = {"Ann Lee"};
+        TalList.ItemData = {1};
+        TalList.ListIndex = c.picked;
+        CurTalentId = 601;  // read last by some other step
+        ReadTalentRec();
+        CurTalentId = c.picked == 0 ? 1 : 1201;
+        DrawCastingScreen();
+        EXPECT_EQ(CurTalentId, c.talentId);
+        EXPECT_EQ(Cap(9), c.sheetName);
+        EXPECT_EQ(Value(3), c.salary);
+    }
+}
+
 TEST_F(CastingScreen, TalentPoolRoleDrawsNothing) {
     CurRole = 100;
     ScreenItems[5].Caption1 = "kept";

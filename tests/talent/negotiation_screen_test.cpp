@@ -314,6 +314,7 @@ TEST_F(NegotiationScreen, LeavingLeavesTheRoundCountMark) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CurRole = c.role;
+        CurTalentId = 2;  // the talent of the negotiation (the casting screen left shows nobody)
         Entry(2, 2, c.before);
         Entry(1, 1, 5);
         SaveScreenItems();
@@ -329,6 +330,7 @@ TEST_F(NegotiationScreen, LeavingLeavesTheRoundCountMark) {
     }
     // A talent without an audition entry leaves no mark anywhere.
     CurRole = 1;
+    CurTalentId = 2;
     Entry(2, 1, 8);
     Entry(1, 1, 8);
     SaveScreenItems();
