@@ -227,9 +227,13 @@ void LayOutRolePanel() {
     const int panelHeight = box ? box->Height() : ScrHeight;
 
     const double w6 = std::max(sw / 3, 320.0);
-    const double h6 = std::max(w6 / 5 + 20 - m, 70.0);
     const double v = std::max(sw / 10, 120.0);
     const double q = std::max(v / 4, 30.0);
+    // The role captions ("3) Support") stand right-aligned against the buttons: their area
+    // takes whatever room the row has beyond the button, name, points and cost up to the
+    // separator before the filter column, so they do not run out of the window's left edge.
+    const double rowEnd = std::min(5 + w6, std::max(sw / 3, 350.0) - 6);
+    const double h6 = std::max({w6 / 5 + 20 - m, 70.0, rowEnd - 5 - m - v - q - 3 * q});
     LayOutCastingColumn(6, 17, 5, 0, 5 + w6, lh * 15, h6, 3 * q);
     // Captions 2 and 3 stand between the button and the value.
     L.Cap2Left[6] = L.Sprite1End[6];

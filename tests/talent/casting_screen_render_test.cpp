@@ -12,6 +12,7 @@
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "core/registers.h"
+#include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "support/shipped_data.h"
 #include "talent/casting_screen.h"
@@ -78,6 +79,48 @@ TEST(CastingScreenWindowRender, TheListBoxUnderTheFilters) {
     const QImage shot = form.Render();
     EXPECT_TRUE(shot.save(QString::fromStdString((dir / "casting_screen_window.png").string())));
     EXPECT_EQ(shot.width(), ScrWidth);
+}
+
+// Fault: the role rows' captions ("3) Character Role") ran past the window's left edge.
+TEST(CastingScreenWindowRender, RoleCaptionsStandInsideTheWindow) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+        Form1 form;
+        SetUpMainWindow();
+        // Every role of every kind, role 10 with the widest number among them.
+        for (int kind = 1; kind <= 7; ++kind) {
+            SCOPED_TRACE(kind);
+            for (int r = 1; r <= 10; ++r) {
+                CurProject.RoleActive[r] = true;
+                CurProject.RoleKind[r] = static_cast<std::uint8_t>(r <= 3 ? r : kind);
+            }
+            CurProject.RoleKind[10] = static_cast<std::uint8_t>(kind);
+            ActionCode = 0;
+            OpenCastingScreen();
+            ASSERT_EQ(DrawFailed, 0);
+            const PictureBox* box = Panel(ActivePanel);
+            ASSERT_NE(box, nullptr);
+            for (int item = 63; item <= 78; ++item) {
+                const ScreenItem& it = ScreenItems[item];
+                const std::string caption = ItemText(it.Caption1);
+                SCOPED_TRACE(caption);
+                const int right = ScreenLayout.Cap1Right[6] + it.SplitOffset + it.Caption1Extra;
+                EXPECT_GE(right - box->TextWidth(caption), 0);
+            }
+        }
+        const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+        fs::create_directories(dir);
+        form.SyncLabels();
+        const QImage shot = form.Render();
+        const std::string name = "casting_screen_roles_" + std::to_string(width) + ".png";
+        EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+    }
 }
 
 }  // namespace
