@@ -60,8 +60,14 @@ void DoEvents() {
 }
 
 void WaitForEvents(int ms) {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, ms > 0 ? ms : 0);
+    if (!QCoreApplication::instance()) return;
+    // The form of processEvents with a time limit ignores WaitForMoreEvents and returns at once
+    // when nothing is pending, so a loop around it spins a whole core. The one-argument form
+    // sleeps in the window system until an event arrives; a one-shot timer bounds the sleep.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(ms > 0 ? ms : 0);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool EventLoopAvailable() {

@@ -68,6 +68,24 @@ TEST(PlayerWait, TheEventLoopRunsUntilTheAnswerOrUntilThePageIsGone) {
     SetWaitsDisabled(true);
 }
 
+// The wait spun a whole processor core while the question stood: each round returned at once.
+TEST(PlayerWait, TheWaitSleepsUntilAnEventComes) {
+    SetWaitsDisabled(false);
+    UserChoice = 0;
+    int rounds = 0;
+    QTimer::singleShot(400, [] { UserChoice = 33; });
+    EXPECT_TRUE(WaitForPlayer({"pitch",
+                               [&] {
+                                   ++rounds;
+                                   return UserChoice > 0;
+                               },
+                               nullptr}));
+    // A round wakes for an event or for the loop's own bound (50 ms): about eight rounds
+    // in 400 ms, where a spinning loop makes many thousands.
+    EXPECT_LT(rounds, 40);
+    SetWaitsDisabled(true);
+}
+
 // A help file whose record 2 asks a question (two action captions) and record 3 does not.
 void WriteQuestionHelpFile() {
     std::string bytes(3 * kHelpRecLen, ' ');
