@@ -16,6 +16,7 @@
 #include "core/error_trace.h"
 #include "editors/companion_lines.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/skin_background_window.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -162,7 +163,7 @@ class LoveFormWindow : public QDialog {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::black);
-        if (!skin_.isNull()) p.drawImage(0, 0, skin_);
+        if (!skin_.isNull()) PaintSkinBackground(p, rect(), QPixmap::fromImage(skin_));
     }
     // Exit is the only way out, so no edit is lost.
     void closeEvent(QCloseEvent* e) override { e->ignore(); }

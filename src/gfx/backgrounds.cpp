@@ -3,6 +3,9 @@
 // missing or cannot be read draws nothing.
 #include "gfx/backgrounds.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/runtime_error.h"
 #include "core/hooks.h"
 #include "gfx/graphics_host.h"
@@ -54,6 +57,26 @@ void StretchOnto(PictureBox* target, const std::string& path, Height rule, After
 }
 
 }  // namespace
+
+PictureCut SkinPictureCut(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0 || windowWidth <= 0 || windowHeight <= 0)
+        return {};
+    const double innerWidth = pictureWidth * 0.8;
+    const double innerHeight = pictureHeight * 0.8;
+    const double shape = static_cast<double>(windowWidth) / windowHeight;
+    double width = innerWidth;
+    double height = innerHeight;
+    if (innerWidth / innerHeight > shape)
+        width = innerHeight * shape;
+    else
+        height = innerWidth / shape;
+    PictureCut cut;
+    cut.width = std::max(1, static_cast<int>(std::lround(width)));
+    cut.height = std::max(1, static_cast<int>(std::lround(height)));
+    cut.left = (pictureWidth - cut.width) / 2;
+    cut.top = (pictureHeight - cut.height) / 2;
+    return cut;
+}
 
 void StretchPictureToPanel(const std::string& path, int n) {
     if (n < 0 || n > 5) RaiseError(ErrSubscriptOutOfRange);

@@ -21,4 +21,18 @@ void StretchPictureToBuzzBack(const std::string& path);
 // Onto BuzzBack, screen high.
 void StretchPictureToBuzzBack2(const std::string& path);
 
+// A part of a picture, in the picture's own pixels.
+struct PictureCut {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    bool operator==(const PictureCut&) const = default;
+};
+// The part of a skin picture that a window of its own (the saved-game window, the choosers,
+// the progress strip) shows, scaled to cover the window: the picture without a tenth at each
+// edge, where a skin keeps its frame and corner ornaments, cut to the window's shape around
+// the middle, so the window's texts never stand on the frame and nothing is distorted.
+PictureCut SkinPictureCut(int pictureWidth, int pictureHeight, int windowWidth, int windowHeight);
+
 }  // namespace velmora

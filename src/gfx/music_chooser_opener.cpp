@@ -20,6 +20,7 @@
 #include "gfx/music_chooser.h"
 #include "platform/paths.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/skin_background_window.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -45,7 +46,7 @@ void LoadSkinPicture(MusicForm& form) {
     QImage picture;
     if (!picture.load(QString::fromStdString(ResolvePath(path).string()))) return;
     QPalette pal = form.palette();
-    pal.setBrush(QPalette::Window, QPixmap::fromImage(picture).scaled(form.size()));
+    pal.setBrush(QPalette::Window, SkinBackgroundPixmap(QPixmap::fromImage(picture), form.size()));
     form.setPalette(pal);
 }
 

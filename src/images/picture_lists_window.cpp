@@ -5,6 +5,7 @@
 
 #include "core/error_trace.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/skin_background_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -104,8 +105,7 @@ QPixmap LoadSkinPicture(const std::string& path) {
 
 void PaintSkin(QWidget* window, const QPixmap& skin) {
     QPainter p(window);
-    p.fillRect(window->rect(), Qt::black);
-    if (!skin.isNull()) p.drawPixmap(0, 0, skin);
+    PaintSkinBackground(p, window->rect(), skin);
 }
 
 }  // namespace velmora

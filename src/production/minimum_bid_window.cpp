@@ -20,6 +20,7 @@
 #include "core/registers.h"
 #include "core/startup_files.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/skin_background_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "production/minimum_bid.h"
@@ -84,7 +85,7 @@ void SetSkin(QDialog* dialog) {
         QString::fromStdString(ResolvePath(SafeJoin(DataPath + "\\PicBG", skin)).string()));
     if (picture.isNull()) return;
     QPalette palette = dialog->palette();
-    palette.setBrush(QPalette::Window, picture.scaled(kWidth, kHeight));
+    palette.setBrush(QPalette::Window, SkinBackgroundPixmap(picture, QSize(kWidth, kHeight)));
     dialog->setPalette(palette);
     dialog->setAutoFillBackground(true);
 }

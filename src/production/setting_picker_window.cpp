@@ -13,6 +13,7 @@
 #include "core/startup_files.h"
 #include "platform/paths.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/skin_background_window.h"
 #include "platform/text_codec.h"
 #include "production/setting_picker.h"
 
@@ -32,7 +33,7 @@ QDialog* MakePicker(QWidget* owner) {
             QString::fromStdString(ResolvePath(SafeJoin(DataPath + "\\PicBG", skin)).string()));
         if (!picture.isNull()) {
             QPalette palette = dialog->palette();
-            palette.setBrush(QPalette::Window, picture.scaled(kWidth, kHeight));
+            palette.setBrush(QPalette::Window, SkinBackgroundPixmap(picture, QSize(kWidth, kHeight)));
             dialog->setPalette(palette);
             dialog->setAutoFillBackground(true);
         }

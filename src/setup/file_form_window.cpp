@@ -16,6 +16,7 @@
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/startup_files.h"
+#include "gfx/skin_background_window.h"
 #include "core/dictionary.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -109,7 +110,7 @@ class FileFormDialog : public QDialog {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!background_.isNull())
-            p.drawPixmap(rect(), background_);
+            PaintSkinBackground(p, rect(), background_);
         else
             p.fillRect(rect(), QColor(40, 40, 40));
     }

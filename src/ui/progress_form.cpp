@@ -8,6 +8,7 @@
 
 #include "core/hooks.h"
 #include "gfx/main_window_values.h"
+#include "gfx/skin_background_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -41,7 +42,7 @@ class ProgressStrip : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!picture_.isNull())
-            p.drawImage(rect(), picture_);
+            PaintSkinBackground(p, rect(), QPixmap::fromImage(picture_));
         else
             p.fillRect(rect(), QColor(124, 127, 19));
         QFont f("Verdana");

@@ -16,6 +16,7 @@
 #include "core/registers.h"
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
+#include "gfx/skin_background_window.h"
 #include "platform/paths.h"
 #include "platform/message_box.h"
 #include "platform/text_codec.h"
@@ -122,7 +123,7 @@ class TextEntryDialogImpl : public QDialog {
     void paintEvent(QPaintEvent*) override {
         if (picture_.isNull()) return;
         QPainter p(this);
-        p.drawImage(rect(), picture_);
+        PaintSkinBackground(p, rect(), QPixmap::fromImage(picture_));
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -136,5 +136,38 @@ TEST_F(BackgroundsTest, AlphaPanelOverAStretchedBackground) {
     EXPECT_EQ(mb0().ShownPixel(5, 5), kBlue);
 }
 
+TEST(SkinPictureCut, SmallWindowsShowTheMiddleOfTheSkinUndistorted) {
+    // Regression: the saved-game window, the choosers and the progress strip squeezed the whole
+    // skin, so its frame and corner ornaments ran through their titles and lists.
+    struct Case {
+        int pictureW, pictureH, windowW, windowH;
+    };
+    const Case cases[] = {
+        // picture     window
+        {1024, 768, 866, 200},   // the saved-game window
+        {1024, 768, 475, 319},   // the file chooser
+        {1024, 768, 850, 400},   // the database chooser
+        {1024, 768, 1280, 28},   // the progress strip on a wide screen
+        {1024, 768, 300, 700},   // a tall window
+        {640, 480, 1024, 768},   // a small picture on a large window
+    };
+    for (const Case& c : cases) {
+        const PictureCut cut = SkinPictureCut(c.pictureW, c.pictureH, c.windowW, c.windowH);
+        SCOPED_TRACE(testing::Message() << c.windowW << " x " << c.windowH);
+        // Nothing of the outer tenth, where a skin keeps its frame.
+        EXPECT_GE(cut.left, c.pictureW / 10);
+        EXPECT_GE(cut.top, c.pictureH / 10);
+        EXPECT_LE(cut.left + cut.width, c.pictureW - c.pictureW / 10);
+        EXPECT_LE(cut.top + cut.height, c.pictureH - c.pictureH / 10);
+        // The window's own shape, around the middle.
+        const double shape = static_cast<double>(c.windowW) / c.windowH;
+        EXPECT_NEAR(static_cast<double>(cut.width) / cut.height / shape, 1.0, 0.05);
+        EXPECT_NEAR(cut.left + cut.width / 2.0, c.pictureW / 2.0, 1.0);
+        EXPECT_NEAR(cut.top + cut.height / 2.0, c.pictureH / 2.0, 1.0);
+    }
+    EXPECT_EQ(SkinPictureCut(0, 0, 866, 200), PictureCut{});
+    EXPECT_EQ(SkinPictureCut(1024, 768, 0, 200), PictureCut{});
+}
+
 }  // namespace
 }  // namespace velmora
