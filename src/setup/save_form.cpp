@@ -48,11 +48,13 @@ bool ChosenIsDamaged() {
     return SaveForm.ChosenRow < 0 || row >= SaveForm.Rows.size() || SaveForm.Rows[row].Damaged;
 }
 
-// The description box opens under the list like a row being written.
+// The description box opens under the list like a row being written. The label beside it
+// names the slot and saves into it when clicked, as Enter in the box does.
 void GetSavedName() {
     SaveFormState& f = SaveForm;
     f.ListEnabled = false;
-    f.OpenGame.Enabled = false;
+    f.OpenGame.Caption = "Save " + Upper(CurGame.SlotName.trimmed());
+    f.OpenGame.Enabled = true;
     f.OpenGame.Visible = true;
     f.DeleteGame.Visible = false;
     std::string text = CurGame.SlotName.trimmed() != kWorkingSlotName
@@ -74,6 +76,7 @@ void StartSave() {
     // The slot's folder comes with the save itself: a save that fails leaves no empty slot.
     f.Describing = false;
     f.OpenGame.Caption = GetDictText(1143);
+    f.OpenGame.Enabled = false;
     f.Saving = true;
     SaveTheGame();
     f.Saving = false;
@@ -205,7 +208,12 @@ void SaveListClick(int row) {
 
 void SaveFormOpenGameAct() {
     SaveFormState& f = SaveForm;
-    if (!f.OpenGame.Visible || !f.OpenGame.Enabled || ChosenIsDamaged()) return;
+    if (!f.OpenGame.Visible || !f.OpenGame.Enabled) return;
+    if (f.Describing) {
+        SaveFormKeyPress(kEnterKey);
+        return;
+    }
+    if (ChosenIsDamaged()) return;
     if (f.OpenMode) {
         // Every file is checked before anything is stamped or copied.
         const SlotCheck check = CheckSavedSlot(f.ChosenSlot);
@@ -224,7 +232,6 @@ void SaveFormOpenGameAct() {
         SaveFormCloseRequested = true;
         return;
     }
-    f.OpenGame.Caption = f.ChosenSlot;
     CurGame.SlotName = f.ChosenSlot;
     GetSavedName();
 }
@@ -235,7 +242,6 @@ void SaveFormCreateNewAct() {
         return;
     f.NewSlot = true;
     CurGame.SlotName = f.FreeSlotName;
-    f.OpenGame.Caption = f.FreeSlotName;
     GetSavedName();
 }
 

@@ -83,7 +83,8 @@ void LoadSaveForm();
 void LoadSaveList();
 // A click on row `row` of the list.
 void SaveListClick(int row);
-// The label buttons, acting (after the release rule has passed).
+// The label buttons, acting (after the release rule has passed). While a save is described
+// the open label is the save label: it saves as Enter in the box does.
 void SaveFormOpenGameAct();
 void SaveFormCreateNewAct();
 void SaveFormDeleteAct();

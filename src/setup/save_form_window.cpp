@@ -12,12 +12,14 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <algorithm>
 #include <functional>
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/startup_files.h"
+#include "gfx/skin_background_window.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "platform/text_codec.h"
@@ -112,7 +114,10 @@ class SaveFormDialog : public QDialog {
         Show(delete_, f.DeleteGame);
         Show(create_, f.CreateNew);
         if (f.Describing || f.Saving) {
-            text_->setGeometry(kDescLeft, kSaveListTop + kSaveListHeight + 5, kDescWidth, 24);
+            // The box starts after the save label and keeps its right end.
+            const int left = std::max(kDescLeft, kSaveListLeft + open_->width() + 8);
+            text_->setGeometry(left, kSaveListTop + kSaveListHeight + 5,
+                               kDescLeft + kDescWidth - left, 24);
             if (!text_->isVisible()) {
                 text_->setText(ToQt(f.DescText));
                 text_->selectAll();
@@ -134,7 +139,7 @@ class SaveFormDialog : public QDialog {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!background_.isNull())
-            p.drawPixmap(rect(), background_);
+            PaintSkinBackground(p, rect(), background_);
         else
             p.fillRect(rect(), QColor(40, 40, 40));
     }
@@ -162,9 +167,13 @@ class SaveFormDialog : public QDialog {
             Entry("Save Form Label", act);
         });
         b->setFont(BoldFont(MainFontName));
+        // A label that does not answer (the kind tag, "Saving...") is dimmed a little but
+        // stays readable on the skin.
         QPalette pal = b->palette();
-        pal.setColor(QPalette::WindowText, ToQColor(CurGame.TextColor));
-        pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+        QColor text = ToQColor(CurGame.TextColor);
+        pal.setColor(QPalette::WindowText, text);
+        text.setAlpha(170);
+        pal.setColor(QPalette::Disabled, QPalette::WindowText, text);
         b->setPalette(pal);
         b->hide();
         return b;

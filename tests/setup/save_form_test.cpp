@@ -172,7 +172,7 @@ TEST_F(SaveWindow, TheDescriptionBoxCollapsesBlanksRefusesEmptyAndSavesOnEnter) 
     EXPECT_TRUE(SaveForm.Describing);
     EXPECT_FALSE(SaveForm.ListEnabled);
     EXPECT_EQ(CurGame.SlotName.str(), "SG001");
-    EXPECT_EQ(SaveForm.OpenGame.Caption, "SG001");
+    EXPECT_EQ(SaveForm.OpenGame.Caption, "Save SG001");
     EXPECT_EQ(SaveForm.DescText, "Red Canyon Pictures");
     EXPECT_EQ(SaveForm.CreateNew.Caption, GetDictText(1139)) << "the kind tag beside the box";
     EXPECT_FALSE(SaveForm.CreateNew.Enabled);
@@ -200,6 +200,32 @@ TEST_F(SaveWindow, TheDescriptionBoxCollapsesBlanksRefusesEmptyAndSavesOnEnter) 
     ASSERT_EQ(SaveForm.Rows.size(), 1u);
     EXPECT_EQ(SaveForm.Rows[0].Text.substr(7, 15), "Gold rush years");
     EXPECT_EQ(SaveForm.FreeSlotName, "SG002");
+}
+
+TEST_F(SaveWindow, TheLabelBesideTheBoxSavesAsEnterDoes) {
+    // Regression: the label beside the description box was disabled, so a click did nothing.
+    WriteSlot(1, "The western years");
+    OpenIn(false);
+    SaveListClick(0);
+    SaveFormOpenGameAct();
+    ASSERT_TRUE(SaveForm.Describing);
+    EXPECT_EQ(SaveForm.OpenGame.Caption, "Save SG001");
+    EXPECT_TRUE(SaveForm.OpenGame.Enabled);
+
+    SaveFormTextChanged("  ");
+    ExpectMessage();
+    SaveFormOpenGameAct();
+    EXPECT_EQ(ShownMessages().back().text, GetDictText(1144));
+    EXPECT_TRUE(SaveForm.Describing) << "an empty description is refused as on Enter";
+
+    SaveFormTextChanged("The eastern years");
+    SaveFormOpenGameAct();
+    EXPECT_TRUE(SaveFormCloseRequested);
+    EXPECT_FALSE(SaveForm.OpenGame.Enabled) << "the label reads Saving... and rests";
+    UnloadSaveForm();
+    OpenIn(false);
+    ASSERT_EQ(SaveForm.Rows.size(), 1u);
+    EXPECT_EQ(SaveForm.Rows[0].Text.substr(7, 17), "The eastern years");
 }
 
 TEST_F(SaveWindow, ABlankDescriptionIsRestoredOnCloseWhileAutoSaveRuns) {
