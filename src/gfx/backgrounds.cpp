@@ -87,6 +87,10 @@ void StretchPictureToGameBack(const std::string& path) {
     StretchOnto(Hooks.GameBack, path, Height::OwnHeight, After::RefreshAround);
 }
 
+void StretchPictureToGameBack(PictureBox& gameBack, const std::string& path) {
+    StretchOnto(&gameBack, path, Height::OwnHeight, After::RefreshAround);
+}
+
 void StretchPictureToSourcePanel() {
     PictureBox* target = Panel(0);
     if (!target) return;

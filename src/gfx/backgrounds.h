@@ -4,12 +4,16 @@
 
 #include <string>
 
+#include "platform/picture_box.h"
+
 namespace velmora {
 
 // Onto mb(n), down to the bottom of the screen.
 void StretchPictureToPanel(const std::string& path, int n);
 // Onto GameBack, at the picture's own height.
 void StretchPictureToGameBack(const std::string& path);
+// The same onto a given game background box (the start-up lays out the window's own).
+void StretchPictureToGameBack(PictureBox& gameBack, const std::string& path);
 // The top-left 1,024 x 500 of mb(0)'s present image, enlarged over the whole panel.
 void StretchPictureToSourcePanel();
 // Onto the history viewer, at the picture's own height.

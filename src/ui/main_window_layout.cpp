@@ -6,6 +6,7 @@
 #include "core/game_records.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
+#include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
@@ -95,6 +96,10 @@ void LayoutMainWindow() {
     Place(b.GameBack, l.gameBack);
     b.GameBack.SetBackColor(kWindowBackColor);
     LoadNamedPicture(b.GameBack, DataPath + "\\PicGameBG", CurGame.GameBGFile.trimmed());
+    // The game background spans the window's width, as after a saved game's pictures load.
+    if (!b.GameBack.GetPicture().Empty())
+        StretchPictureToGameBack(
+            b.GameBack, SafeJoin(DataPath + "\\PicGameBG", CurGame.GameBGFile.trimmed()));
     b.GameBack.SetVisible(true);
 
     PictureBox& mb4 = b.mb[4];

@@ -84,6 +84,10 @@ TEST_F(MainWindowFixture, SetUpPlacesBoxesLabelsAndEntries) {
     EXPECT_EQ(b.ProjList.Width(), 1278);
     EXPECT_FALSE(b.mb[0].GetPicture().Empty());
     EXPECT_FALSE(b.GameBack.GetPicture().Empty());
+    // Regression: the game background kept its 1,024 pixels on a wider window until a game
+    // was loaded.
+    EXPECT_EQ(b.GameBack.GetPicture().Width(), 1280);
+    EXPECT_EQ(b.mb[4].GetPicture().Width(), 1280);
     EXPECT_EQ(SpriteBack.Left(), 10);
     EXPECT_EQ(SpriteBack.Width(), 120);
     EXPECT_EQ(SpriteBack.Height(), 357);
