@@ -10,6 +10,7 @@
 #include "core/talent_file.h"
 #include "devtools/inspector_openers.h"
 #include "gfx/graphics_host.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/picture_box.h"
 #include "setup/working_folder.h"
@@ -72,6 +73,9 @@ void ResetToNoGame() {
     CloseByFlag(CurGame.TalentFileNo, CurGame.TalentFileOpen);
     EmptyWorkingFolder();
     if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
+    // The closed game's month and cash leave the window with it.
+    SetLabelCaption(DateLabel, "");
+    SetLabelCaption(MoneyLabel, "");
 }
 
 }  // namespace velmora

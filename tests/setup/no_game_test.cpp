@@ -13,6 +13,7 @@
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
@@ -68,6 +69,8 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     PictureBox menuBar("MenuBar");
     menuBar.SetVisible(true);
     Hooks.MenuBar = &menuBar;
+    SetLabelCaption(DateLabel, "MARCH 2027");
+    SetLabelCaption(MoneyLabel, "$847,185,000");
 
     ResetToNoGame();
 
@@ -77,6 +80,9 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     EXPECT_FALSE(CurGame.GameRunning.isSet());
     EXPECT_FALSE(CurGame.AutoSave.isSet());
     EXPECT_FALSE(menuBar.Visible());
+    // Regression: the closed game's month and cash stayed on the main menu.
+    EXPECT_EQ(DateLabel.Caption, "");
+    EXPECT_EQ(MoneyLabel.Caption, "");
     for (int no : numbers) EXPECT_FALSE(IsFileOpen(no)) << "file " << no;
     EXPECT_FALSE(CurGame.GameSourceOpen.isSet());
     EXPECT_FALSE(CurGame.TalentFileOpen.isSet());
