@@ -15,6 +15,7 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
+#include "production/date_label.h"
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
 #include "turn/turn_helpers.h"
@@ -67,6 +68,8 @@ void StartHumanTurn() {
 
     g.MonthProjectCount = 0;
     DoEvents();
+    // The questions of this turn start (bids, pitches, packages) stand under this month's date.
+    ShowDateLabel();
     ShowPlayerCash();
     SetMenuBarEntry3Flag();
     BlitMenuBar();

@@ -10,6 +10,7 @@
 #include "core/hooks.h"
 #include "core/screen_state.h"
 #include "gfx/menu_bar.h"
+#include "gfx/window_labels.h"
 #include "gfx/sound.h"
 #include "support/test_support.h"
 #include "turn/award_considerations.h"
@@ -75,6 +76,18 @@ TEST_F(HumanTurn, TheServicesRunInOrder) {
     EXPECT_EQ(ran, order);
     EXPECT_EQ(screenAtPackage, -1);
     EXPECT_EQ(CurGame.MonthProjectCount, 0);
+}
+
+TEST_F(HumanTurn, TheQuestionsOfATurnStartStandUnderItsOwnMonth) {
+    // Regression: pitches, bids and packages were asked under last month's date.
+    SetLabelCaption(DateLabel, "FEBRUARY 2001");
+    Month(3, 2);
+    std::string dateAtPitch, dateAtBids;
+    TurnPhases.CheckForBids = [&] { dateAtBids = DateLabel.Caption; };
+    TurnPhases.CheckForPitchMeeting = [&] { dateAtPitch = DateLabel.Caption; };
+    StartHumanTurn();
+    EXPECT_EQ(dateAtBids, "MARCH 2001");
+    EXPECT_EQ(dateAtPitch, "MARCH 2001");
 }
 
 TEST_F(HumanTurn, StepTablesOfATurnStart) {
