@@ -110,6 +110,31 @@ TEST(Pictures, ButtonSheetHasSpritesOnItsGridAndKeyElsewhere) {
     }
 }
 
+// Fault: the amount pair was drawn as left and right arrows, and the left one raises the
+// amount. Its left half (the raising box) points up, its right half (the lowering box) down:
+// each arrow is wide at its base and narrow at its tip.
+TEST(Pictures, AmountPairPointsUpThenDown) {
+    const QImage sheet = Load("MstPics/buttons.bmp");
+    const int left = 76, top = 306;
+    const auto glyphWidth = [&](int x0, int x1, int y) {
+        int n = 0;
+        for (int x = x0; x <= x1; ++x)
+            if (qGray(sheet.pixel(x, y)) > 200) ++n;
+        return n;
+    };
+    // half, first and last column of the half, the row of its tip and of its base
+    const struct {
+        const char* half;
+        int x0, x1, tipRow, baseRow;
+    } halves[] = {{"raise", left + 1, left + 8, top + 5, top + 10},
+                  {"lower", left + 10, left + 18, top + 12, top + 7}};
+    for (const auto& h : halves) {
+        SCOPED_TRACE(h.half);
+        EXPECT_LT(glyphWidth(h.x0, h.x1, h.tipRow), glyphWidth(h.x0, h.x1, h.baseRow));
+        EXPECT_GE(glyphWidth(h.x0, h.x1, h.baseRow), 4);
+    }
+}
+
 TEST(Pictures, MenuStripsHaveTwentySixPlainAndMarkedIcons) {
     for (const char* file : {"mBar.bmp", "mBarBlack.bmp", "mBarBlue.bmp", "mBarGreen.bmp",
                              "mBarRed.bmp", "mBarSoftGold.bmp"}) {

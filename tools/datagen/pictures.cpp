@@ -141,10 +141,12 @@ void Glyph(QPainter& p, const QRectF& r, int type) {
         case 31:
             text("?", 13);
             break;
-        case 22:
-            triangle({r.left() + 2, c.y()}, {c.x() - 1, c.y() - 5}, {c.x() - 1, c.y() + 5});
-            triangle({r.right() - 2, c.y()}, {c.x() + 1, c.y() - 5}, {c.x() + 1, c.y() + 5});
+        case 22: {  // an amount: the left half raises it (up), the right half lowers it (down)
+            const double up = r.left() + 4.75, down = r.left() + 14.25;
+            triangle({up - 3.5, c.y() + 3}, {up + 3.5, c.y() + 3}, {up, c.y() - 4});
+            triangle({down - 3.5, c.y() - 3}, {down + 3.5, c.y() - 3}, {down, c.y() + 4});
             break;
+        }
         case 23:  // opens a page or a chooser: a face with three dots
             p.setPen(Qt::NoPen);
             for (int k = -1; k <= 1; ++k)
