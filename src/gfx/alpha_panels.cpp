@@ -55,6 +55,12 @@ void BlendPanelOverBack() {
     if (target) target->Refresh();
 }
 
+void ShadeRectangle(PictureBox* target, int x, int y, int w, int h, int alpha) {
+    if (!target || w <= 0 || h <= 0) return;
+    BlendOnto(target, x, y, w, h, RGB(0, 0, 0), alpha);
+    BlendBack.SetAutoRedraw(false);
+}
+
 void BlendListPanel() {
     PictureBox* target = Panel(ActivePanel);
     const bool releaseScreen = CurScreen == 118;

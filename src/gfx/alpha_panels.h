@@ -31,5 +31,8 @@ void BlendImagePreview();
 void BlendAssistantPicture();
 // The credits panel mb(5), in the credits design's fill colour and the dim level in ScratchCyB.
 void BlendCreditsPanel();
+// Darkens a rectangle of a picture box toward black by `alpha` (0-255), so that text drawn
+// over it reads whatever the picture shows there.
+void ShadeRectangle(PictureBox* target, int x, int y, int w, int h, int alpha);
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // The agent's replies.
 #include "talent/agent_replies.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "core/project_file.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
+#include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sprites.h"
 #include "platform/clock.h"
@@ -213,6 +215,9 @@ AgentReply BuildAgentReply() {
 
 namespace {
 
+// The strip's picture under a reply is shaded: the banner's frame lines would cross the text.
+constexpr int kReplyShade = 160;
+
 // The text as drawn: each line feed + carriage return of the reply breaks the line once (the
 // walk-out's two separators leave two empty lines).
 std::string DrawnReply(std::string text) {
@@ -251,14 +256,17 @@ void AgentVoice() {
         if (!reply.speaks || !strip) return;
         ErrCallLine = 12;
         const int bottom = strip->Height() - 1;
-        if (!reply.left.empty()) {
-            TextRect leftBox{165, 0, 585, bottom};
-            strip->DrawText(DrawnReply(reply.left), leftBox, DT_WORDBREAK);
-        }
-        if (!reply.right.empty()) {
-            TextRect rightBox{595, 0, 1020, bottom};
-            strip->DrawText(DrawnReply(reply.right), rightBox, DT_WORDBREAK);
-        }
+        const auto speak = [strip](const std::string& text, TextRect box) {
+            TextRect used = box;
+            strip->DrawText(text, used, DT_WORDBREAK | DT_CALCRECT);
+            const int right = std::min(used.right, box.right) + 4;
+            const int lower = std::min(used.bottom, box.bottom) + 2;
+            ShadeRectangle(strip, box.left - 4, box.top, right - box.left + 4, lower - box.top,
+                           kReplyShade);
+            strip->DrawText(text, box, DT_WORDBREAK);
+        };
+        if (!reply.left.empty()) speak(DrawnReply(reply.left), TextRect{165, 0, 585, bottom});
+        if (!reply.right.empty()) speak(DrawnReply(reply.right), TextRect{595, 0, 1020, bottom});
         strip->Refresh();
         DoEvents();
     } catch (...) {
