@@ -221,10 +221,15 @@ void AskPackagePurchase() {
     ScreenItems[1].HeadingWidth = 500;
     OfferButton(2, "Yes");
     OfferButton(3, "No");
-    for (int k = 4; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
-    ScreenLayout.ColumnCount = 2;
+    // The price the purchase charges (the screenplay's), under the answers; a line without a
+    // button, so a click on it does not answer the meeting.
+    ScreenItems[4].Caption1 = "Screenplay Price";
+    ScreenItems[4].ValueText = FormatMoney(CurProject.SourceCost);
+    for (int k = 5; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
+    ScreenLayout.ColumnCount = 3;
     LayOutOfferColumn(1, 5, 255, 16, 2);
     LayOutOfferColumn(2, 255 + ColumnMargin, 505, 16 + LineHeight, 1);
+    LayOutOfferColumn(3, 5, 505, 16 + 3 * LineHeight, 1);
     DrawScreenItems();
 }
 

@@ -31,7 +31,7 @@ void ReadPitchAnswer();
 // agent (154 x 154), on screen 123.
 void ShowPackageMeetingPopup();
 // The package's purchase page: "Purchase This Package" across the frame, Yes in the left half
-// and No in the right.
+// and No in the right, and under them the screenplay's price that buying charges.
 void AskPackagePurchase();
 // A click on the package's purchase page: item 2 (Yes) sets EventFlag -1, item 3 (No) and any
 // other item 0; every click sets UserChoice to kAnswerGiven.

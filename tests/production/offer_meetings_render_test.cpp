@@ -22,6 +22,7 @@
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
@@ -56,6 +57,7 @@ void OfferedProject(bool package) {
     p.PhaseMonths[1] = 2;
     p.PhaseMonths[2] = 3;
     p.PhaseMonths[3] = 2;
+    p.SourceCost = Money(1050000);
 }
 
 class OfferMeetingsRender : public ::testing::Test {
@@ -111,7 +113,25 @@ TEST_F(OfferMeetingsRender, ThePackageMeetingAndItsPurchasePage) {
 
     SelectSubMenuItem(8);
     EXPECT_EQ(ItemText(ScreenItems[1].Caption1), "Purchase This Package");
+    // Fault: the page asked Yes or No without the price. The price line takes no click: a click
+    // on any answering item ends the meeting.
+    const ScreenItem& price = ScreenItems[4];
+    EXPECT_EQ(ItemText(price.Caption1), "Screenplay Price");
+    EXPECT_EQ(ItemText(price.ValueText), "$1,050,000");
+    UserChoice = 0;
+    const double x = (ScreenLayout.ValueLeft[3] + ScreenLayout.ValueRight[3]) / 2.0;
+    const double y = (price.RowBox.Top + price.RowBox.Bottom) / 2.0;
+    PanelMouseDown(ActivePanel, 1, x, y);
+    PanelMouseUp(ActivePanel, 1, x, y);
+    EXPECT_EQ(UserChoice, 0);
     SaveRender(form, "package_purchase.png");
+    const ScreenItem& no = ScreenItems[3];  // while "No" answers where it is drawn
+    const double noX = no.SpriteBox.Left[0] + 5;
+    const double noY = (no.RowBox.Top + no.RowBox.Bottom) / 2.0;
+    PanelMouseDown(ActivePanel, 1, noX, noY);
+    PanelMouseUp(ActivePanel, 1, noX, noY);
+    EXPECT_EQ(UserChoice, kAnswerGiven);
+    EXPECT_EQ(EventFlag, 0);
 }
 
 }  // namespace
