@@ -26,6 +26,7 @@
 #include "production/project_list.h"
 #include "production/project_page_colours.h"
 #include "production/project_sheet_checks.h"
+#include "production/project_status.h"
 #include "production/rewrite_detection.h"
 #include "production/sheet_locks.h"
 #include "production/source_copy.h"
@@ -341,11 +342,13 @@ void FillWritingColumn() {
     ScreenItem& writer = Line(kDevWriterItem, Upper(p.Status == 1 ? 1079 : 1080), Dict(944));
     writer.Caption1Colour = (p.Status == 1 || p.Status == 10) ? ColorHeading() : ColorDim();
     writer.ValueColour = ColorDim();
-    if (p.WritingFlag == -1) {
+    // A writer at work is attached to the project: the line names the writer, not the hire.
+    const bool writing = p.Status == ProjectStatus::Writing;
+    if (p.WritingFlag == -1 || writing) {
         writer.ValueText = Dict(2000) + " " + p.WritingCredit.trimmed();
         Help(writer, 296);
     }
-    if (p.ScriptDone == Flag::False) {
+    if (p.ScriptDone == Flag::False && !writing) {
         writer.Caption1 = Upper(1079);
         writer.ValueText = Dict(944);
         Colours(writer, ColorHeading());
@@ -542,10 +545,17 @@ void SetDevelopmentItemStates() {
     }
     if (p.Greenlight == Flag::True) LockGreenlitItems();
     for (int k = 29; k <= 31; ++k) It(k).Sprite1Size = kSixBoxes;
-    if (p.Status == 20) {
-        for (int k = 1; k <= kScreenItemCount; ++k)
-            if (k < kDevFirstRoleTab - 1 || k > kDevFirstRoleTab + kCastRoles - 1)
-                It(k).Sprite1Type = -1;
+    if (p.Status == ProjectStatus::Writing) {
+        // While the writer works nothing but the role tabs and the rewrite answers; the star
+        // values stay in sight, display-only, as after the greenlight.
+        for (int k = 1; k <= kScreenItemCount; ++k) {
+            if (k >= kDevFirstRoleTab - 1 && k <= kDevFirstRoleTab + kCastRoles - 1) continue;
+            ScreenItem& it = It(k);
+            if (it.Sprite1Type >= 1 && it.Sprite1Type <= 5)
+                it.Sprite1Size = kDisplayOnly;
+            else
+                it.Sprite1Type = -1;
+        }
         ScreenItem& rewrite = It(kDevRewriteItem);
         rewrite.Sprite1Type = kActionButton;
         Colours(rewrite, ColorActive());

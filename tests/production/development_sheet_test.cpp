@@ -280,6 +280,35 @@ TEST_F(DevelopmentSheetTest, ItemsOnEachScreenAndInEachState) {
     EXPECT_EQ(ActionCode, kWritingActionCode);
 }
 
+// Fault: while a hired writer worked on the first draft the story ratings went blank, and the
+// writer line read "HIRE A WRITER: No Writer Attached" beside the writer's credit.
+TEST_F(DevelopmentSheetTest, WhileTheWriterWorksTheRatingsStayInSightAndTheWriterIsNamed) {
+    ProjectRec p = Story();
+    p.Status = 20;
+    p.ScriptDone = false;
+    p.WritingFlag = 0;
+    p.WritingCredit = "Lee Marsh";
+    p.StoryLevels[3] = 4;  // item 15
+    p.StoryLevels[1] = 2;  // item 28
+    p.StoryLevelsB[1] = 3;  // item 29
+    p.RoleDesc9[1] = 1;     // item 73, the role's nudity
+    Show(p);
+    // item, stars shown
+    const struct {
+        int item, stars;
+    } ratings[] = {{15, 4}, {28, 2}, {29, 3}, {73, 1}};
+    for (const auto& r : ratings) {
+        SCOPED_TRACE(r.item);
+        EXPECT_EQ(ScreenItems[r.item].Sprite1Type, r.stars);
+        EXPECT_EQ(ScreenItems[r.item].Sprite1Size, 12);  // display-only
+        EXPECT_FALSE(Pressable(r.item));
+    }
+    EXPECT_EQ(Caption(87) + "|" + Value(87), "T1080|T2000 Lee Marsh");
+    EXPECT_FALSE(Pressable(87));
+    EXPECT_TRUE(Pressable(89));
+    EXPECT_TRUE(Pressable(35));
+}
+
 TEST_F(DevelopmentSheetTest, OwnIdeaOfTheDepartmentHeads) {
     const int f = FreeFile();
     OpenRandomFile(f, "\\SavedGames\\SG000\\MyDB03.sdb", kSourceRecLen);
