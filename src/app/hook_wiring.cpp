@@ -71,15 +71,7 @@ void InstallDefaultHooks() {
     FillReportsSlots(Hooks);
     FillVaultSlots(Hooks);
     FillAwardSlots(Hooks);
-    WindowHost.OpenVaultFilmBreakdown = [] { OpenVaultFilmBreakdown(ChooserIndex); };
-    // The end-credits designer's lists and the studio logo of the roll.
-    WindowHost.BuildCreditsDesigner = BuildCreditsDesigner;
-    WindowHost.LoadCreditsDesignPicture = LoadCreditsDesignPicture;
-    WindowHost.ScreenFontName = [](int n) {
-        const std::vector<std::string> fonts = ScreenFontFamilies();
-        return n >= 0 && n < static_cast<int>(fonts.size()) ? fonts[static_cast<std::size_t>(n)]
-                                                            : std::string();
-    };
+    // The studio logo of the end-credits roll.
     ShowEndCreditsLogo = [] { FadeInStudioLogo(2); };
 }
 

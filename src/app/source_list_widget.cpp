@@ -32,7 +32,16 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, WindowList& list, std::function<bo
     hide();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameShape(QFrame::Box);
-    connect(this, &QListWidget::currentRowChanged, [this](int row) { RowChosen(row); });
+    // A row is chosen when the player selects it with the mouse or the arrow keys, and again
+    // when he activates it (Enter, or a double click). The row the view makes current by
+    // itself when it takes the focus is not selected, so it chooses nothing, and a press on it
+    // selects it and chooses it.
+    connect(this, &QListWidget::itemSelectionChanged, [this] {
+        const QList<QListWidgetItem*> chosen = selectedItems();
+        if (!chosen.isEmpty()) RowChosen(row(chosen.first()));
+    });
+    connect(this, &QAbstractItemView::activated,
+            [this](const QModelIndex& index) { RowChosen(index.row()); });
 }
 
 void ListBoxWidget::RowChosen(int row) {

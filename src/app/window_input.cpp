@@ -2,6 +2,9 @@
 // step of a panel press.
 #include "app/window_input.h"
 
+#include <string>
+#include <vector>
+
 #include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -11,6 +14,8 @@
 #include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
+#include "credits/end_credits_designer.h"
+#include "credits/end_credits_layout.h"
 #include "editors/source_db_files.h"
 #include "events/award_screens.h"
 #include "gfx/graphics_host.h"
@@ -23,10 +28,12 @@
 #include "images/background_designer_services.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/picture_box.h"
 #include "platform/system.h"
 #include "production/source_purchase.h"
 #include "production/source_sheet.h"
 #include "records/film_vault_file.h"
+#include "records/film_vault_screen.h"
 #include "talent/schedule_window.h"
 #include "talent/talent_picture.h"
 #include "talent/work_schedule.h"
@@ -50,10 +57,17 @@ constexpr const char* kCreditsDesigns = "\\PicCreditsBG\\Fyrandel";
 
 WindowInputServices Defaults() {
     WindowInputServices s;
-    for (auto* f :
-         {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu, &s.OpenVaultFilmBreakdown,
-          &s.BuildCreditsDesigner, &s.LoadCreditsDesignPicture})
-        *f = [] {};
+    for (auto* f : {&s.StartWindowMove, &s.MinimiseWindow, &s.RepaintSubMenu}) *f = [] {};
+    // The entries that reach the game's own screens are set here, where every reset of the
+    // window's services starts from, so a reset never leaves them doing nothing.
+    s.OpenVaultFilmBreakdown = [] { OpenVaultFilmBreakdown(ChooserIndex); };
+    s.BuildCreditsDesigner = BuildCreditsDesigner;
+    s.LoadCreditsDesignPicture = LoadCreditsDesignPicture;
+    s.ScreenFontName = [](int n) {
+        const std::vector<std::string> fonts = ScreenFontFamilies();
+        return n >= 0 && n < static_cast<int>(fonts.size()) ? fonts[static_cast<std::size_t>(n)]
+                                                            : std::string();
+    };
     s.SetProjectPanelUp = [] { ProjectPanelUp = -1; };
     s.ReloadSourceDBRecord = ReloadSourceDBRecord;
     s.ComputeScheduleWindow = ComputeScheduleWindow;
@@ -65,7 +79,6 @@ WindowInputServices Defaults() {
     s.StartPanelDrag = [](int) { return false; };
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};
-    s.ScreenFontName = [](int) { return std::string(); };
     return s;
 }
 

@@ -1,8 +1,16 @@
 // The film vault drawn offscreen at 1024 x 768 with the shipped data folder's pictures and
 // texts: the list of every studio's films with a film opened on its revenue breakdown, and the
 // film's awards page with three statues (build/renders/vault_breakdown.png and
-// vault_awards.png, to look at).
+// vault_awards.png, to look at); the list's rows opened by the mouse and the keys.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+
+#include <functional>
+#include <string>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
@@ -12,6 +20,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/window_labels.h"
 #include "records/film_revenue_totals.h"
 #include "records/film_vault_file.h"
 #include "records/film_vault_screen.h"
@@ -117,6 +126,96 @@ TEST(VaultRender, TheListWithAnOpenedFilmAndItsAwards) {
     EXPECT_EQ(CurProject.AwardFlagsB[1].get(), -1);
     EXPECT_EQ(ItemText(ScreenItems[5].Caption3), "Yes");
     SaveRender(form, "vault_awards.png");
+}
+
+// The rows opened nothing: the list's click reached an entry that a reset of the window's
+// services had left empty, and the row the list makes current on taking the focus could not
+// be chosen by a click.
+TEST(VaultRender, TheListsRowsOpenTheirFilmsByMouseAndKeys) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    Form1 form;
+    SetUpMainWindow();
+    CurPlayer = 1;
+    CurGame.NumStudios = 3;
+    CurGame.FirstYears[0] = 2024;
+    CurGame.YearsPlayed = 2;
+    CurGame.GameYear = 2026;
+    Players[1].OfficePicture = "office01.jpg";
+    Players[1].SlotsInUse = 1;
+    MakeDimmedOffice(1);
+    for (const ProjectRec& f :
+         {Film(1, "Iron Meadow", 3, 84000000, 61000000), Film(2, "Glass Harbour", 5, 1, 1),
+          Film(1, "Paper Kings", 9, 7000000, 1500000), Film(1, "Amber Coast", 4, 5, 5)}) {
+        CurProject = f;
+        AddFilmToVault();
+    }
+    form.show();
+    RouteMenuBarEntry(17);
+    form.SyncLabels();
+    QApplication::processEvents();
+    QListWidget* list = nullptr;
+    for (QListWidget* l : form.findChildren<QListWidget*>())
+        if (l->isVisible()) list = l;
+    ASSERT_NE(list, nullptr);
+    // The player's own films only, sorted by studio and then title; none opened yet.
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(CurPage, -1);
+
+    auto mouse = [&](QEvent::Type type, int row) {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    };
+    auto click = [&](int row) {
+        mouse(QEvent::MouseButtonPress, row);
+        mouse(QEvent::MouseButtonRelease, row);
+    };
+    auto doubleClick = [&](int row) {
+        click(row);
+        mouse(QEvent::MouseButtonDblClick, row);
+        mouse(QEvent::MouseButtonRelease, row);
+    };
+    auto key = [&](Qt::Key k) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(list, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(list, &release);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* film;  // the film open on its breakdown afterwards
+    };
+    const Step steps[] = {
+        {"a click on the first row", [&] { click(0); }, "Amber Coast"},
+        {"a click on the third row", [&] { click(2); }, "Paper Kings"},
+        {"Up", [&] { key(Qt::Key_Up); }, "Iron Meadow"},
+        {"another page, then Enter",
+         [&] {
+             SelectSubMenuItem(8);
+             key(Qt::Key_Return);
+         },
+         "Iron Meadow"},
+        {"Down", [&] { key(Qt::Key_Down); }, "Paper Kings"},
+        {"another page, then a double click on the first row",
+         [&] {
+             SelectSubMenuItem(8);
+             doubleClick(0);
+         },
+         "Amber Coast"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(CurScreen, 17);
+        EXPECT_EQ(CurPage, 7);
+        EXPECT_EQ(CurProject.Title.trimmed(), step.film);
+        EXPECT_EQ(ItemText(ScreenItems[1].Caption1), "Box Office Summary");
+        EXPECT_TRUE(SubMenuText(10).Visible);
+    }
 }
 
 }  // namespace
