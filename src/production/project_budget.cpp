@@ -31,9 +31,12 @@ Money Tier(Money price, int level) {
     return price * static_cast<double>(1 << (level - 1));
 }
 
-// Money times a single-precision factor, rounded half to even to 4 decimals.
+// Money times a single-precision factor, in whole dollars (halves to even). A factor such as
+// 0.65 is a shade below its decimal value in single precision, so the product would fall a
+// fraction short of the dollar the sheet shows; the ledger charges whole dollars, and whole
+// lines make the three phase charges add up to the budget and the cash stay in round dollars.
 Money Times(Money m, float factor) {
-    return m * static_cast<double>(factor);
+    return Money(RoundHalfEven(m.toDouble() * static_cast<double>(factor)));
 }
 
 // The multiplier of a budget class; a class outside 1-24 counts as the usual class 14.

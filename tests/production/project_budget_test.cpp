@@ -112,6 +112,24 @@ TEST_F(Budget, WholeProjects) {
           17617500,
           54000000,
           139455000}},
+        // Regression: 0.65 is a shade below itself in single precision, so the lines fell
+        // short of whole dollars and the phase charges left odd dollars in the cash.
+        {"set 1 at a location of factor 0.65: every line in whole dollars",
+         [](ProjectRec& p) { p.SheetLevelsA[1] = 12; },
+         {0.65f,
+          5,
+          3,
+          6,
+          0,
+          390000,
+          9750000,
+          15210000,
+          4056000,
+          2091375,
+          {0, 2925000, 468000, 0},
+          1433542,
+          54000000,
+          76790917}},
         {"budget class 2.0 and both add-ons",
          [](ProjectRec& p) {
              p.BudgetFactor = 2.0f;
