@@ -6,6 +6,7 @@
 
 #include "assistant/help_text.h"
 #include "core/code_texts.h"
+#include "core/progress_state.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -19,9 +20,17 @@ namespace {
 
 constexpr const char* kNewLine = "\r\n";
 
-bool Ask(const std::string& text) {
+// While a question waits, the progress strip names what it is about, not the last file that
+// was written.
+bool Ask(const std::string& text, const char* subject) {
+    ProgForm.LabelCaption = subject;
+    ProgForm.BarWidth = 0;
+    ProgForm.Refresh();
     return MsgBox(text, MbYesNo + MbQuestion, AppTitle) == AnsYes;
 }
+
+constexpr const char* kSourceSubject = "Checking the story source databases.";
+constexpr const char* kTalentSubject = "Checking the talent databases.";
 
 // The player does not want the databases written: without them there is no game.
 [[noreturn]] void Decline() {
@@ -37,7 +46,7 @@ bool OfferMissingSourceDatabases(std::array<bool, 14>& found) {
     for (int k = 1; k <= 13; ++k) any |= found[k];
     bool wrote = false;
     if (!any) {
-        if (!Ask(GetHelpText(93))) Decline();  // none found: write all thirteen?
+        if (!Ask(GetHelpText(93), kSourceSubject)) Decline();  // none found: write all thirteen?
         for (int k = 1; k <= 13; ++k) {
             CreateSourceDatabase(k);
             found[k] = true;
@@ -48,7 +57,7 @@ bool OfferMissingSourceDatabases(std::array<bool, 14>& found) {
         if (found[k]) continue;
         std::string kindName;
         SourceKindText(k, kindName);
-        if (!Ask(kindName + kNewLine + kNewLine + GetHelpText(94))) Decline();
+        if (!Ask(kindName + kNewLine + kNewLine + GetHelpText(94), kSourceSubject)) Decline();
         CreateSourceDatabase(k);
         found[k] = true;
         wrote = true;
@@ -60,7 +69,7 @@ bool OfferMissingTalentDatabases(std::array<bool, 5>& found) {
     static const char* const kWords[5] = {"", "Actor", "Actress", "Producer", "Director"};
     bool wrote = false;
     if (!found[1] && !found[2] && !found[3] && !found[4]) {
-        if (!Ask(GetHelpText(99))) Decline();  // none found: write all four?
+        if (!Ask(GetHelpText(99), kTalentSubject)) Decline();  // none found: write all four?
         for (int k = 1; k <= 4; ++k) {
             CreateTalentDatabases(k);
             found[k] = true;
@@ -69,7 +78,8 @@ bool OfferMissingTalentDatabases(std::array<bool, 5>& found) {
     }
     for (int k = 1; k <= 4; ++k) {
         if (found[k]) continue;
-        if (!Ask(std::string(kWords[k]) + kNewLine + kNewLine + GetHelpText(97))) Decline();
+        if (!Ask(std::string(kWords[k]) + kNewLine + kNewLine + GetHelpText(97), kTalentSubject))
+            Decline();
         CreateTalentDatabases(k);
         found[k] = true;
         wrote = true;

@@ -6,6 +6,7 @@
 
 #include "assistant/help_text.h"
 #include "core/code_texts.h"
+#include "core/progress_state.h"
 #include "generator_fixture.h"
 #include "platform/program.h"
 #include "platform/random.h"
@@ -62,11 +63,14 @@ TEST_F(DatabaseOffers, OneMissingDatabaseIsAskedForByName) {
 
 TEST_F(DatabaseOffers, NoEndsTheProgramBeforeAnythingIsWritten) {
     std::array<bool, 5> talent{};
+    ProgForm.LabelCaption = "Writing 250 Folklore sources into QVRsourceFR.sdb.";
     ExpectMessage(AnsNo);
     ExpectMessage(AnsOk);
     EXPECT_THROW(OfferMissingTalentDatabases(talent), ProgramEnded);
     EXPECT_EQ(ShownMessages()[0].text, GetHelpText(99));
     EXPECT_EQ(ShownMessages()[1].text, "Exiting Velmora.");
+    // Regression: the strip still named the last source file while the talent was asked about.
+    EXPECT_EQ(ProgForm.LabelCaption, "Checking the talent databases.");
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "TalentDB"));
 }
 
