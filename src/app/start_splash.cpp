@@ -71,7 +71,7 @@ std::string PathFormExplanation() {
     return "The Source and Talent database files and all game files for Velmora\r\n"
            "can be found in sub-folders under this main folder on your computer:"
            "\r\n\r\n\r\n\r\n\r\n"
-           "You can cut and paste this path into your file manager to go directly to your QVR "
+           "You can cut and paste this path into your file manager to go directly to your Velmora "
            "folders.";
 }
 

@@ -71,7 +71,7 @@ class BgFormWindow : public QWidget {
         : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                              Qt::WindowTitleHint) {
         setAttribute(Qt::WA_DeleteOnClose, false);
-        setWindowTitle(QStringLiteral("QV Background"));
+        setWindowTitle(QStringLiteral("Velmora Background"));
         menu_ = new QMenuBar(this);
         menu_->setNativeMenuBar(false);
         hide_ = menu_->addAction(QString());

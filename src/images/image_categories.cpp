@@ -372,7 +372,7 @@ void SetUpPortraitPanel() {
     if (ImgRequestedCategory != 5) return;
     ReadAgentNames();
     f.openDB.ToolTip.clear();
-    f.openDB.Caption = "QVR Agent List";
+    f.openDB.Caption = "Velmora Agent List";
     f.openDB.Enabled = false;
     f.List1.Clear();
     for (int k = 1; k <= kAgentCount; ++k) {

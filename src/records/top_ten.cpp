@@ -209,7 +209,7 @@ void FillFilm(Colour head, Colour gain) {
         }
     }
     if (edit) {
-        ScreenItem& done = ReportRow(kDoneItem, "Done", "Return To QVR Change");
+        ScreenItem& done = ReportRow(kDoneItem, "Done", "Return To Velmora Change");
         done.Caption1Colour = head;
         done.ValueColour = head;
         done.Sprite1Type = kListButton;

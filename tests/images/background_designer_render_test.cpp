@@ -55,7 +55,7 @@ QImage Screen(const std::vector<PictureBox*>& boxes) {
         const int y = BgForm.Centred ? (768 - window.height()) / 2 : 0;
         p.fillRect(x, y - 24, window.width(), 24, QColor(60, 60, 70));  // its title bar
         p.setPen(Qt::white);
-        p.drawText(x + 8, y - 7, QStringLiteral("QV Background"));
+        p.drawText(x + 8, y - 7, QStringLiteral("Velmora Background"));
         p.drawImage(x, y, window);
     }
     return screen;

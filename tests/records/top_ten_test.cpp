@@ -120,7 +120,7 @@ TEST_F(TopTenScreens, EveryEditOnTheEditScreen) {
     EXPECT_EQ(ScreenItems[82].Sprite1Type, 20);
     EXPECT_EQ(C1(89), "Best Screenplay Adaptation");  // all eight rows
     EXPECT_EQ(C1(90), "Done");
-    EXPECT_EQ(V(90), "Return To QVR Change");
+    EXPECT_EQ(V(90), "Return To Velmora Change");
 
     typed = "";  // Escape or an emptied box: the old text stays
     Click(61);
