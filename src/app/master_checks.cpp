@@ -1,10 +1,13 @@
 // The master-file check, the copy from the shipped data folder image, and the database check.
 #include "app/master_checks.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <system_error>
 
@@ -45,6 +48,8 @@ std::filesystem::path DataImageFolder;
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kManualFolder = "Manual";
 
 constexpr const char* kNl = "\r\n";
 constexpr int kTalentOffsetKind = 442;
@@ -145,7 +150,7 @@ void CloseProgressWindow() {
 const std::vector<MasterFolder>& MasterFileTable() {
     static const std::vector<MasterFolder> table = [] {
         std::vector<MasterFolder> t = {
-            {"Manual",
+            {kManualFolder,
              {"bgManual.htm", "QVRmanual.htm", "bgDesigner.jpg", "imgHelp.htm", "sbgHelp.htm"}},
             {"MstFiles",
              {"award2.wav", "award3.wav", "award4.wav", "breakingnews.mp3", "gamedict.dat",
@@ -215,6 +220,54 @@ int CopyMissingFromDataImage() {
         if (!sec) ++copied;
     }
     return copied;
+}
+
+namespace {
+
+bool SameBytes(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    const auto sizeA = fs::file_size(a, ec);
+    if (ec) return false;
+    const auto sizeB = fs::file_size(b, ec);
+    if (ec || sizeA != sizeB) return false;
+    std::ifstream inA(a, std::ios::binary), inB(b, std::ios::binary);
+    return std::equal(std::istreambuf_iterator<char>(inA), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(inB));
+}
+
+}  // namespace
+
+int RefreshShippedManualPages() {
+    std::error_code ec;
+    const fs::path shipped = DataImageFolder / kManualFolder;
+    if (DataImageFolder.empty() || !fs::is_directory(shipped, ec)) return 0;
+    const std::string folderPath = DataPath + "\\" + kManualFolder;
+    const auto folder = fs::symlink_status(ResolvePath(folderPath), ec);
+    if (ec || !fs::is_directory(folder) || fs::is_symlink(folder)) return 0;
+    int replaced = 0;
+    for (fs::directory_iterator it(shipped, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code sec;
+        if (!fs::is_regular_file(it->symlink_status(sec))) continue;
+        const fs::path page =
+            ResolvePath(folderPath + "\\" + Utf8ToCp1252(it->path().filename().string()));
+        // Only the game's own page is replaced: a link or a folder of that name stays.
+        if (!fs::is_regular_file(fs::symlink_status(page, sec)) || SameBytes(it->path(), page))
+            continue;
+        // Written beside the page and renamed over it, so a failed copy leaves the old page.
+        fs::path fresh = page;
+        fresh += ".new";
+        fs::remove(fresh, sec);  // a leftover of an earlier try; a link is removed, not followed
+        sec.clear();
+        fs::copy_file(it->path(), fresh, fs::copy_options::none, sec);
+        if (!sec) fs::rename(fresh, page, sec);
+        if (sec) {
+            std::error_code ignored;
+            fs::remove(fresh, ignored);
+            continue;
+        }
+        ++replaced;
+    }
+    return replaced;
 }
 
 void CheckMasterFiles() {

@@ -29,6 +29,11 @@ const std::vector<MasterFolder>& MasterFileTable();
 // needed); existing files are never replaced and links are never followed. Returns how
 // many files were copied.
 int CopyMissingFromDataImage();
+// Replaces the data folder's copy of each file the game ships in Manual when it differs from
+// the shipped one, so a folder made by an earlier version reads this version's manual. Other
+// files are never touched, and a link or a folder under a shipped name is left alone. Returns
+// how many pages were replaced.
+int RefreshShippedManualPages();
 // Returns when every master file is present; otherwise names the first missing one and
 // ends the program.
 void CheckMasterFiles();

@@ -193,6 +193,7 @@ void SizeRecordBuffers() {
 
 void RestoreInstalledFiles() {
     CopyMissingFromDataImage();
+    RefreshShippedManualPages();
 }
 
 void HideSpeech() {

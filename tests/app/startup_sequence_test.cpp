@@ -131,6 +131,27 @@ TEST(MasterFiles, MissingFilesAreCopiedFromTheShippedImageBeforeTheCheck) {
     EXPECT_EQ(CopyMissingFromDataImage(), 0) << "a second start copies nothing";
 }
 
+TEST(MasterFiles, AnEarlierVersionsManualPagesAreReplacedAndNothingElse) {
+    // Regression: a data folder made by an earlier version kept its old manual pages.
+    DataImageFolder = ImageFolder();
+    CreateDataFolders();
+    CopyMissingFromDataImage();
+    WriteDataFile("Manual/QVRmanual.htm", "<p>an earlier manual</p>");
+    WriteDataFile("Manual/my notes.htm", "mine");
+    WriteDataFile("MstFiles/mine.dat", "mine");
+    fs::remove(DataDir() / "Manual/imgHelp.htm");
+    fs::create_symlink(DataDir() / "MstFiles/mine.dat", DataDir() / "Manual/imgHelp.htm");
+
+    EXPECT_EQ(RefreshShippedManualPages(), 1);
+    EXPECT_EQ(ReadNativeFile(DataDir() / "Manual/QVRmanual.htm"),
+              ReadNativeFile(ImageFolder() / "Manual/QVRmanual.htm"));
+    EXPECT_EQ(ReadNativeFile(DataDir() / "Manual/my notes.htm"), "mine");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(DataDir() / "Manual/imgHelp.htm")));
+    EXPECT_EQ(ReadNativeFile(DataDir() / "MstFiles/mine.dat"), "mine") << "a link is not followed";
+    EXPECT_FALSE(fs::exists(DataDir() / "Manual/QVRmanual.htm.new"));
+    EXPECT_EQ(RefreshShippedManualPages(), 0) << "the same pages are left as they are";
+}
+
 class StartUpGameTest : public ::testing::Test {
   protected:
     void SetUp() override { DataImageFolder = ImageFolder(); }
