@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include "data/data_image.h"
 
 namespace velmora::test {
@@ -73,6 +75,16 @@ const Button kButtons[] = {
     {29, 95, 323, 19}, {103, 0, 340, 19},  {104, 19, 340, 19}, {31, 38, 340, 19}, {32, 57, 340, 19},
     {33, 76, 340, 19}, {105, 96, 340, 19},
 };
+
+TEST(Pictures, TheDimmedWealthMapLeavesNoLightPlaceUnderThePagesLists) {
+    // Regression: the airfield stayed a grey box behind the gallery's rows 1-6.
+    const QImage map = Load("MstPics/freewayD.jpg");
+    ASSERT_FALSE(map.isNull());
+    int brightest = 0;
+    for (int y = 0; y < map.height(); ++y)
+        for (int x = 0; x < map.width(); ++x) brightest = std::max(brightest, qGray(map.pixel(x, y)));
+    EXPECT_LE(brightest, 70);
+}
 
 TEST(Pictures, ButtonSheetHasSpritesOnItsGridAndKeyElsewhere) {
     QImage sheet = Load("MstPics/buttons.bmp");

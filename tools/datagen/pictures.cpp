@@ -1446,7 +1446,8 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     Save(defaultD, mst / "DefaultD.jpg");
     QImage freeway = Freeway();
     Save(freeway, mst / "freeway.jpg");
-    Save(Dimmed(freeway, 130), mst / "freewayD.jpg");
+    // Dark enough that the pages' lists read over it and no light place stands out.
+    Save(Dimmed(freeway, 200), mst / "freewayD.jpg");
     Save(Cheque(), mst / "QVRcheck.jpg");
     Save(Newspaper(), mst / "DailyFlix.jpg");
     Save(OwnIdeas(), mst / "myowndb.jpg");
