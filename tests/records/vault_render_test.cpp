@@ -76,11 +76,9 @@ ProjectRec Film(int owner, const char* title, int month, long long domestic, lon
     return f;
 }
 
-TEST(VaultRender, TheListWithAnOpenedFilmAndItsAwards) {
-    ASSERT_TRUE(test::UseShippedData());
-    test::MakeWorkingFolder();
-    Form1 form;
-    SetUpMainWindow();
+// Player 1 of three studios in the third game year, with his dimmed office; the main window
+// is set up first (Form1 and SetUpMainWindow).
+void SetUpVaultGame(int projects) {
     CurPlayer = 1;
     CurGame.NumStudios = 3;
     CurGame.FirstYears[0] = 2024;
@@ -88,10 +86,18 @@ TEST(VaultRender, TheListWithAnOpenedFilmAndItsAwards) {
     CurGame.GameYear = 2026;
     CurGame.GameMonth[1] = 6;
     Players[1].OfficePicture = "office01.jpg";
-    Players[1].SlotsInUse = 2;
+    Players[1].SlotsInUse = static_cast<std::int16_t>(projects);
+    MakeDimmedOffice(1);
+}
+
+TEST(VaultRender, TheListWithAnOpenedFilmAndItsAwards) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    Form1 form;
+    SetUpMainWindow();
+    SetUpVaultGame(2);
     Players[1].VaultPageSettings[1] = -1;
     Players[1].VaultPageSettings[2] = 5;
-    MakeDimmedOffice(1);
     ProjectRec won = Film(1, "Iron Meadow", 3, 84000000, 61000000);
     won.DomesticPartner = 2;
     won.DomesticPartnerAmount = Money(30000000);
@@ -136,14 +142,7 @@ TEST(VaultRender, TheListsRowsOpenTheirFilmsByMouseAndKeys) {
     test::MakeWorkingFolder();
     Form1 form;
     SetUpMainWindow();
-    CurPlayer = 1;
-    CurGame.NumStudios = 3;
-    CurGame.FirstYears[0] = 2024;
-    CurGame.YearsPlayed = 2;
-    CurGame.GameYear = 2026;
-    Players[1].OfficePicture = "office01.jpg";
-    Players[1].SlotsInUse = 1;
-    MakeDimmedOffice(1);
+    SetUpVaultGame(1);
     for (const ProjectRec& f :
          {Film(1, "Iron Meadow", 3, 84000000, 61000000), Film(2, "Glass Harbour", 5, 1, 1),
           Film(1, "Paper Kings", 9, 7000000, 1500000), Film(1, "Amber Coast", 4, 5, 5)}) {
