@@ -2,6 +2,7 @@
 // leave the screen current, the trade paper and the end of the turn.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/files.h"
 #include "records/film_vault_file.h"
 #include "router_fixture.h"
+#include "support/shipped_data.h"
 #include "ui/click_router.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
@@ -95,6 +97,57 @@ TEST_F(MenuRouter, EachEntryOpensItsScreen) {
         EXPECT_EQ(SrcTypeLabel.Visible, !hidden) << "entry " << c.entry;
     }
     EXPECT_EQ(BeepCount, 0);
+}
+
+// Several tips named other screens than their entries open ("Casting" on the department
+// heads, "Talent Pool" on the release calendar, "Agents" on the bank ...).
+TEST_F(MenuRouter, EachEntrysTipNamesTheScreenItsClickOpens) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.MenuBarReady = -1;
+    SetMenuBarToolTips();
+    for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;
+    // the slot an entry's click runs last, the screen the tip must name
+    const std::map<std::string, std::string> screens = {
+        {"ShowFileSubMenu", "File"},
+        {"ShowMainMenuItems", "Main Menu"},
+        {"RefreshProjectList", "Project Sheet"},
+        {"ShowSourceBackground", "Story Sources"},
+        {"OpenReports", "Reports"},
+        {"StartDeptHeadOptions", "Department Heads"},
+        {"OpenReleaseCalendar", "Release Calendar"},
+        {"OpenBankScreen", "The Bank"},
+        {"OpenDailyFlixPaper", "The Daily Flix"},
+        {"DrawStudioBungalows", "Production Deals"},
+        {"DrawStandingsPanel", "Standings"},
+        {"OpenHallOfFame", "Hall Of Fame"},
+        {"OpenFreewayMap", "Personal Wealth"},
+        {"OpenAwardHistory", "Award History"},
+        {"OpenVaultScreen", "Film Vault"},
+        {"StartTalentPool", "Talent Pool"},
+        {"ShowManual", "Player's Manual"},
+        {"PickLoveLine", "Love Interest"},
+        {"OpenAgendaScreen", "Agenda"},
+        {"ShowDateLabel", "End Turn"},
+        {"OpenTopTen", "Top Ten"},
+        {"OpenWelcomeScreen", "Welcome & How To Play"},
+        {"OpenAboutScreen", "About Velmora"},
+    };
+    for (int n = 0; n < kMenuEntries; ++n) {
+        SCOPED_TRACE(n);
+        const std::vector<std::string> ran = Press(n, n == 10 ? 9 : 10);
+        ASSERT_FALSE(ran.empty());
+        const std::string tip = MenuBarText(n).ToolTip;
+        if (n == 2) {
+            // The game-over entry, shown only in place of the file entry, has no tip.
+            EXPECT_EQ(tip, "");
+        } else if (ran.size() == 1) {
+            // Entries 4 and 6 open no screen of their own: the office stays under them.
+            EXPECT_TRUE(n == 4 || n == 6);
+        } else {
+            ASSERT_EQ(screens.count(ran.back()), 1u) << ran.back();
+            EXPECT_EQ(tip, " " + screens.at(ran.back()) + " ");
+        }
+    }
 }
 
 TEST_F(MenuRouter, RefusedPressesBeepAndChangeNothing) {

@@ -330,14 +330,12 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawLine(QPointF(c.x(), r.top() + 4), QPointF(c.x(), r.bottom()));
             break;
         }
-        case 6: {  // options: a gear
-            for (int i = 0; i < 8; ++i) {
-                double a = i * M_PI / 4;
-                p.drawLine(QPointF(c.x() + std::cos(a) * 6, c.y() + std::sin(a) * 6),
-                           QPointF(c.x() + std::cos(a) * 10, c.y() + std::sin(a) * 10));
-            }
-            p.drawEllipse(c, 7, 7);
-            p.drawEllipse(c, 2.5, 2.5);
+        case 6: {  // studio office: the studio building with its door and windows
+            p.drawRect(QRectF(r.left() + 1, r.top() + 6, r.width() - 2, r.height() - 6));
+            p.drawLine(QPointF(r.left() - 1, r.top() + 6), QPointF(c.x(), r.top()));
+            p.drawLine(QPointF(c.x(), r.top()), QPointF(r.right() + 1, r.top() + 6));
+            p.fillRect(QRectF(c.x() - 2.5, r.bottom() - 7, 5, 7), ink);
+            for (int i : {-1, 1}) p.fillRect(QRectF(c.x() + i * 6 - 2, r.top() + 9, 4, 3.5), ink);
             break;
         }
         case 7: {  // reports: a bar chart
@@ -348,7 +346,7 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawLine(QPointF(r.left(), r.bottom() + 1), QPointF(r.right(), r.bottom() + 1));
             break;
         }
-        case 8: {  // casting: a person with a star
+        case 8: {  // department heads: a person with a star
             QPainterPath who;
             who.addEllipse(QPointF(c.x() - 2, r.top() + 5), 4.5, 4.5);
             who.addRoundedRect(QRectF(c.x() - 9, r.top() + 11, 14, 10), 5, 5);
@@ -356,39 +354,32 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.fillPath(StarPath(QPointF(r.right() - 2, r.top() + 3), 5, 2.2), ink);
             break;
         }
-        case 9: {  // talent pool: a crowd of three, the middle one in front
-            for (int k : {-1, 1, 0}) {
-                QPainterPath who;
-                double x = c.x() + k * 6.5;
-                double y = k == 0 ? 0 : -2;
-                who.addEllipse(QPointF(x, r.top() + 6 + y), 3.5, 3.5);
-                who.addRoundedRect(QRectF(x - 5, r.top() + 11 + y, 10, 9), 4, 4);
-                if (k == 0) p.strokePath(who, QPen(QColor(0, 0, 0, 90), 2));
-                fill(who);
-            }
-            break;
-        }
-        case 10: {  // agents: a telephone with its receiver on top
-            QPainterPath phone;
-            phone.moveTo(r.left() + 3, r.bottom());
-            phone.lineTo(r.left() + 5, r.top() + 9);
-            phone.lineTo(r.right() - 5, r.top() + 9);
-            phone.lineTo(r.right() - 3, r.bottom());
-            phone.closeSubpath();
-            fill(phone);
-            QPainterPath receiver;
-            receiver.addRoundedRect(QRectF(r.left() - 1, r.top() + 2, r.width() + 2, 4.5), 2, 2);
-            receiver.addRoundedRect(QRectF(r.left() - 1, r.top() + 1, 5, 7), 2, 2);
-            receiver.addRoundedRect(QRectF(r.right() - 4, r.top() + 1, 5, 7), 2, 2);
-            fill(receiver);
-            break;
-        }
-        case 11: {  // schedules: a calendar
+        case 9: {  // release calendar: a calendar page
             p.drawRect(QRectF(r.left(), r.top() + 3, r.width(), r.height() - 3));
             p.fillRect(QRectF(r.left(), r.top() + 3, r.width(), 4), ink);
             for (int i = 0; i < 3; ++i)
                 for (int j = 0; j < 3; ++j)
                     p.fillRect(QRectF(r.left() + 3 + i * 5.5, r.top() + 9 + j * 4, 2.5, 2), ink);
+            break;
+        }
+        case 10: {  // bank: a pillared hall under its pediment
+            QPainterPath roof;
+            roof.moveTo(r.left() - 1, r.top() + 6);
+            roof.lineTo(c.x(), r.top());
+            roof.lineTo(r.right() + 1, r.top() + 6);
+            roof.closeSubpath();
+            fill(roof);
+            for (int i = 0; i < 4; ++i)
+                p.fillRect(QRectF(r.left() + 1 + i * 5.3, r.top() + 8, 2.6, r.height() - 11), ink);
+            p.fillRect(QRectF(r.left() - 1, r.bottom() - 2, r.width() + 2, 2.5), ink);
+            break;
+        }
+        case 11: {  // the trade paper
+            p.drawRect(r);
+            p.fillRect(QRectF(r.left() + 2, r.top() + 2, r.width() - 4, 4), ink);
+            p.drawLine(QPointF(r.left() + 3, r.top() + 10), QPointF(c.x() - 1, r.top() + 10));
+            p.drawLine(QPointF(r.left() + 3, r.top() + 14), QPointF(c.x() - 1, r.top() + 14));
+            p.fillRect(QRectF(c.x() + 1, r.top() + 9, r.width() / 2 - 3, 7), ink);
             break;
         }
         case 12: {  // production deals: a contract and a pen
@@ -398,14 +389,11 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             p.drawLine(QPointF(r.right(), r.top() + 4), QPointF(r.left() + 8, r.bottom() - 2));
             break;
         }
-        case 13: {  // marketing: a megaphone
-            QPainterPath mega;
-            mega.moveTo(r.left(), c.y() - 3);
-            mega.lineTo(r.right(), r.top());
-            mega.lineTo(r.right(), r.bottom());
-            mega.lineTo(r.left(), c.y() + 3);
-            mega.closeSubpath();
-            fill(mega);
+        case 13: {  // standings: the podium of the first three
+            p.fillRect(QRectF(r.left(), r.bottom() - 7, 6, 7), ink);
+            p.fillRect(QRectF(c.x() - 3, r.bottom() - 12, 6, 12), ink);
+            p.fillRect(QRectF(r.right() - 6, r.bottom() - 5, 6, 5), ink);
+            p.fillPath(StarPath(QPointF(c.x(), r.top() + 3), 4.5, 2), ink);
             break;
         }
         case 14: {  // hall of fame: a trophy
@@ -442,12 +430,16 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
         case 17:
             Reel(p, c, 9.5, ink);
             break;  // film vault
-        case 18: {  // trade paper
-            p.drawRect(r);
-            p.fillRect(QRectF(r.left() + 2, r.top() + 2, r.width() - 4, 4), ink);
-            p.drawLine(QPointF(r.left() + 3, r.top() + 10), QPointF(c.x() - 1, r.top() + 10));
-            p.drawLine(QPointF(r.left() + 3, r.top() + 14), QPointF(c.x() - 1, r.top() + 14));
-            p.fillRect(QRectF(c.x() + 1, r.top() + 9, r.width() / 2 - 3, 7), ink);
+        case 18: {  // talent pool: a crowd of three, the middle one in front
+            for (int k : {-1, 1, 0}) {
+                QPainterPath who;
+                double x = c.x() + k * 6.5;
+                double y = k == 0 ? 0 : -2;
+                who.addEllipse(QPointF(x, r.top() + 6 + y), 3.5, 3.5);
+                who.addRoundedRect(QRectF(x - 5, r.top() + 11 + y, 10, 9), 4, 4);
+                if (k == 0) p.strokePath(who, QPen(QColor(0, 0, 0, 90), 2));
+                fill(who);
+            }
             break;
         }
         case 19: {  // manual: the red book with a question mark, red in every scheme
@@ -467,7 +459,7 @@ void MenuGlyph(QPainter& p, const QRectF& cell, int entry, const QColor& ink) {
             fill(heart);
             break;
         }
-        case 21: {  // assistant: a speech bubble
+        case 21: {  // agenda: the assistant's speech bubble
             QPainterPath bubble;
             bubble.addRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() - 6), 6, 6);
             bubble.moveTo(r.left() + 5, r.bottom() - 7);
@@ -1123,12 +1115,11 @@ QImage Newspaper() {
     Smooth(p);
     Gradient(p, image.rect(), QColor(242, 236, 218), QColor(228, 220, 198));
     const QColor ink(40, 30, 20);
-    Caption(p, QRectF(6, 3, 388, 14), "ALL THE NEWS OF THE PICTURE BUSINESS", "Liberation Sans",
-            9, QColor(90, 75, 60), false, false);
+    Caption(p, QRectF(6, 3, 388, 14), "ALL THE NEWS OF THE PICTURE BUSINESS", "Liberation Sans", 9,
+            QColor(90, 75, 60), false, false);
     p.setPen(QPen(ink, 1));
     p.drawLine(6, 19, 394, 19);
-    Caption(p, QRectF(6, 20, 300, 44), "The Daily Flix", "Liberation Serif", 34, ink, true,
-            false);
+    Caption(p, QRectF(6, 20, 300, 44), "The Daily Flix", "Liberation Serif", 34, ink, true, false);
     p.setPen(QPen(ink, 2));
     p.drawLine(6, 65, 394, 65);
     p.setPen(QPen(ink, 1));
@@ -1301,7 +1292,8 @@ QImage CreditsColourChart() {
         }
     }
     for (int y = 165; y < 185; ++y)
-        for (int x = 0; x < 175; ++x) image.setPixelColor(x, y, QColor(x * 255 / 174, x * 255 / 174, x * 255 / 174));
+        for (int x = 0; x < 175; ++x)
+            image.setPixelColor(x, y, QColor(x * 255 / 174, x * 255 / 174, x * 255 / 174));
     return image;
 }
 
@@ -1316,24 +1308,38 @@ QImage CreditsElement(int kind) {
     p.setBrush(gold);
     const QPointF c(32, 32);
     switch (kind) {
-        case 0: p.drawPath(StarPath(c, 28, 12)); break;
-        case 1: Reel(p, c, 26, gold); break;
-        case 2: p.drawPolygon(QPolygonF{{32, 4}, {60, 32}, {32, 60}, {4, 32}}); break;
-        case 3: p.drawRoundedRect(QRectF(4, 18, 56, 28), 6, 6); break;  // a ticket
-        case 4: p.drawEllipse(c, 26, 26); break;
+        case 0:
+            p.drawPath(StarPath(c, 28, 12));
+            break;
+        case 1:
+            Reel(p, c, 26, gold);
+            break;
+        case 2:
+            p.drawPolygon(QPolygonF{{32, 4}, {60, 32}, {32, 60}, {4, 32}});
+            break;
+        case 3:
+            p.drawRoundedRect(QRectF(4, 18, 56, 28), 6, 6);
+            break;  // a ticket
+        case 4:
+            p.drawEllipse(c, 26, 26);
+            break;
         case 5:  // a clapper board
             p.setBrush(QColor(30, 30, 30));
             p.drawRect(QRectF(8, 24, 48, 32));
             p.setBrush(QColor(240, 240, 240));
             p.drawRect(QRectF(8, 12, 48, 10));
             break;
-        case 6: p.drawPath(StarPath(c, 20, 20 * 0.4)); break;
+        case 6:
+            p.drawPath(StarPath(c, 20, 20 * 0.4));
+            break;
         case 7:  // a spotlight cone
             p.setBrush(QColor(255, 250, 200));
             p.drawPolygon(QPolygonF{{28, 4}, {36, 4}, {60, 60}, {4, 60}});
             break;
-        case 8: p.drawRect(QRectF(6, 20, 52, 24)); break;  // a film frame
-        default:  // a laurel: two arcs of leaves
+        case 8:
+            p.drawRect(QRectF(6, 20, 52, 24));
+            break;  // a film frame
+        default:    // a laurel: two arcs of leaves
             for (int k = 0; k < 6; ++k) {
                 p.drawEllipse(QPointF(16 + k * 2, 52 - k * 8), 5, 3);
                 p.drawEllipse(QPointF(48 - k * 2, 52 - k * 8), 5, 3);
@@ -1494,8 +1500,8 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     }
     Save(CreditsDesign(0), out / "PicCreditsBG" / "Fyrandel" / "film_strips.bmp");
     Save(CreditsDesign(1), out / "PicCreditsBG" / "Fyrandel" / "gold_frame.bmp");
-    const char* elements[] = {"star.bmp",    "reel.bmp",      "diamond.bmp",    "ticket.bmp",
-                              "disc.bmp",    "clapper.bmp",   "small_star.bmp", "spotlight.bmp",
+    const char* elements[] = {"star.bmp",       "reel.bmp",    "diamond.bmp",    "ticket.bmp",
+                              "disc.bmp",       "clapper.bmp", "small_star.bmp", "spotlight.bmp",
                               "film_frame.bmp", "laurel.bmp"};
     for (int k = 0; k < 10; ++k)
         Save(CreditsElement(k), out / "PicCreditsBG" / "Fyrandel" / elements[k]);
