@@ -137,12 +137,15 @@ void ResetAllState() {
     ResetPlayerInputState();
     ResetMainMenuState();
     ResetWelcomeScreenState();
+    InstallWelcomeScreenHooks();
     ResetFinanceState();
+    InstallFinanceHooks();
     ResetBoxOfficeState();
     ResetSourcePoolState();
     ResetPremiereState();
     ResetSourceBGEditor();
     ResetReleaseCalendarState();
+    InstallReleaseCalendarHooks();
     ResetFilmographyState();
     ResetTalentPictureState();
     InstallProjectRuleHooks();
@@ -174,6 +177,8 @@ void ResetAllState() {
     ResetSourceDBEditorState();
     InstallSourceDBEditorHooks();
     ResetTalentDBEditor();
+    // The main menu's steps go last, on top of the owner steps installed above.
+    InstallMainMenuHandlers();
 }
 
 }  // namespace velmora

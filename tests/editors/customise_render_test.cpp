@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "app/hook_wiring.h"
 #include "app/main_window_setup.h"
 #include "core/hooks.h"
 #include "core/popup_lists.h"
@@ -35,7 +34,6 @@ TEST(CustomiseRender, TheScreenWithTheExampleAndWithAList) {
     ASSERT_TRUE(test::UseShippedData());
     Form1 form;
     SetUpMainWindow();
-    InstallMainMenuHandlers();
     CurScreen = 1;
     ShowMainMenuItems();
     Hooks.ShowScreenSizeBoxes(false);  // as the main menu's click does first

@@ -17,7 +17,6 @@
 #include "core/screen_state.h"
 #include "events/news_fixture.h"
 #include "finance/art_gallery.h"
-#include "finance/finance_hooks.h"
 #include "finance/ledger.h"
 #include "finance/wealth_pages.h"
 #include "gfx/graphics_host.h"
@@ -51,7 +50,6 @@ struct ArtGallery : test::ScreenFixture {
     void SetUp() override {
         test::ScreenFixture::SetUp();
         Hooks.mb[1] = mb1.get();
-        InstallFinanceHooks();
         test::MakeSpriteSheet();
         test::OpenNewsWorld();
         ScrWidth = 1024;

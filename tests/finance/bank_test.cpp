@@ -14,7 +14,6 @@
 #include "core/screen_state.h"
 #include "events/news_fixture.h"
 #include "finance/bank.h"
-#include "finance/finance_hooks.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "support/test_support.h"
@@ -35,7 +34,6 @@ const Colour kColours[] = {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3), RGB(4, 4, 4
 struct Bank : test::ScreenFixture {
     void SetUp() override {
         test::ScreenFixture::SetUp();
-        InstallFinanceHooks();
         test::MakeSpriteSheet();
         test::OpenNewsWorld();  // text n reads "T<n>"; studio 3 owned by Ada Q Lovell
         ScrWidth = 1024;

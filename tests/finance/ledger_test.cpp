@@ -15,7 +15,6 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
-#include "finance/finance_hooks.h"
 #include "finance/ledger.h"
 #include "gfx/sound.h"
 #include "gfx/window_labels.h"
@@ -409,7 +408,6 @@ TEST_F(Ledgers, TheCashLabel) {
 }
 
 TEST_F(Ledgers, ThePopUpOwnersAndTheMoneyKeyPostThroughTheLedger) {
-    InstallFinanceHooks();
     CurGame.HumanFlags[1] = Flag::True;
     const Money cash = Players[1].StudioCash;
     RunOwnerStep(OwnerStep::PostLedgerEntry, Ledger::DomesticPartnerPayment, 0, Money(900));

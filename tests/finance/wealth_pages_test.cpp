@@ -10,7 +10,6 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "events/news_fixture.h"
-#include "finance/finance_hooks.h"
 #include "finance/house_design.h"
 #include "finance/personal_wealth.h"
 #include "finance/wealth_pages.h"
@@ -30,7 +29,6 @@ const Colour kColours[] = {RGB(1, 1, 1), RGB(2, 2, 2), RGB(3, 3, 3), RGB(4, 4, 4
 struct WealthPages : test::ScreenFixture {
     void SetUp() override {
         test::ScreenFixture::SetUp();
-        InstallFinanceHooks();
         test::MakeSpriteSheet();
         test::OpenNewsWorld();
         ScrWidth = 1024;

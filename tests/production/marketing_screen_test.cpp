@@ -14,7 +14,6 @@
 #include "core/registers.h"
 #include "events/news_file.h"
 #include "events/news_fixture.h"
-#include "finance/finance_hooks.h"
 #include "production/marketing_screen.h"
 #include "production/minimum_bid.h"
 #include "production/release_calendar.h"
@@ -103,8 +102,6 @@ struct MarketingScreenTest : test::ScreenFixture {
         CurPlayer = kStudio;
         CurSlot = kSlot;
         OpenProjectFile();
-        InstallFinanceHooks();
-        InstallReleaseCalendarHooks();
         Hooks.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
         Show(Film());
     }

@@ -47,7 +47,6 @@ TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
 
     Form1 form;
     SetUpMainWindow();
-    InstallReleaseCalendarHooks();
     // The studio's dimmed office, as a new game makes it.
     const std::string office = DataPath + "\\PicOffice\\" + Players[1].OfficePicture.trimmed();
     fs::create_directories(test::DataDir() / "PicDim");

@@ -162,7 +162,6 @@ struct ReleaseCalendarTest : test::ScreenFixture {
         test::ScreenFixture::SetUp();
         test::MakeSpriteSheet();
         OpenCalendarWorld();
-        InstallReleaseCalendarHooks();
         Hooks.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
         Hooks.DrawReleaseDisplay = [this] { calls.push_back("DrawReleaseDisplay"); };
         StoreProject(Film(), kStudio, kSlot);

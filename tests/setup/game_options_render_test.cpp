@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "app/hook_wiring.h"
 #include "app/main_window_setup.h"
 #include "core/game_records.h"
 #include "core/registers.h"
@@ -29,7 +28,6 @@ TEST(GameOptionsRender, ShortAndFullPanels) {
 
     Form1 form;
     SetUpMainWindow();
-    InstallMainMenuHandlers();
     CurScreen = 1;
     ShowMainMenuItems();
     // The new-game item of the main menu opens the options.

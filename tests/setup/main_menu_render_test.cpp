@@ -9,7 +9,6 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "app/hook_wiring.h"
 #include "app/main_window_setup.h"
 #include "app/master_checks.h"
 #include "app/startup_sequence.h"
@@ -38,7 +37,6 @@ TEST(MainMenuRender, PanelOverTheMainWindowWithTheShippedData) {
 
     Form1 form;
     SetUpMainWindow();
-    InstallMainMenuHandlers();
     CurScreen = 1;
     ShowMainMenuItems();
 
@@ -83,7 +81,6 @@ namespace {
 // on its new-game row lands on the main panel and picks the item.
 TEST(MainMenuRender, AfterStartUpThePanelTakesThePress) {
     DataImageFolder = std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
-    InstallMainMenuHandlers();
     test::ExpectMessage(AnsYes);
     test::ExpectMessage(AnsYes);
     Form1 form;

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../app/main_window_fixture.h"
-#include "app/hook_wiring.h"
 #include "app/main_window_setup.h"
 #include "assistant/manual_window.h"
 #include "core/history_files.h"
@@ -66,7 +65,6 @@ struct MainMenuTest : test::MainWindowFixture {
         CurGame.ItemColorGreen = RGB(0, 230, 0);
         CurGame.SchedulePageFlag = true;  // the main panel takes presses
         CurPage = 1;                      // tab 1 of the main-menu set
-        InstallMainMenuHandlers();
         Hooks.DrawGameOptionsPanel = [this] { ++gameOptionsDrawn; };
     }
 

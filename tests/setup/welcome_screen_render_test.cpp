@@ -8,7 +8,6 @@
 #include <filesystem>
 
 #include "app/form1.h"
-#include "app/hook_wiring.h"
 #include "app/main_menu_actions.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
@@ -37,7 +36,6 @@ TEST(WelcomeScreenRender, ANewGameOpensOnItAndItsCloseLineLeadsToTheOffice) {
     Form1 form;
     DataImageFolder = test::ImageFolder();
     test::WriteFullSizeDatabases();
-    InstallMainMenuHandlers();
     PrepareDataFolders();
     ASSERT_EQ(CurScreen, 1);
     // The main menu's new game (studio 1 alone human), then the start tab of the options.

@@ -64,7 +64,6 @@ struct Welcome : ScreenFixture {
         CurGame.ShowWelcomeScreen = true;
         for (const char* name : {"mbKey", "mbManual", "mbAsst", "mbAddMP", "mbMovie"})
             WriteSolidPicture(std::string("Manual/") + name + ".jpg", 30, 30, kLegend);
-        InstallWelcomeScreenHooks();
         CurScreen = 24;
     }
     // A press and a release at the middle of sprite box j of item k (-1: the item's row).

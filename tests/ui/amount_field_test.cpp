@@ -20,6 +20,8 @@ namespace {
 struct AmountField : test::ScreenFixture {
     void SetUp() override {
         test::ScreenFixture::SetUp();
+        // The fixture's screen 10 is only a place for the field: the bank's clicks stay out.
+        Hooks.BankScreenClick = nullptr;
         ResetScreenItems();
         test::LayOutColumn(1, 5, 400, 4);
         ScreenLayout.ColumnCount = 1;
