@@ -72,16 +72,7 @@ HookTable DefaultHooks() {
     HookTable h;
     // What the drawing routines read: the start values of a new game.
     h.DimmedImageValue = [] { return 170; };
-    h.ProjectRowTop = [](int row) { return (row - 1) * 21; };
     h.ImageCategory = [] { return 0; };
-    h.AwardPicFile = [] { return std::string("award.bmp"); };
-    // The current player's assistant picture; a name never stored (zero bytes) is none.
-    h.AssistantPicName = [] {
-        if (CurPlayer < 1 || CurPlayer > 10) return std::string();
-        std::string name = Players[CurPlayer].AssistantPicture.str();
-        name.resize(name.find('\0') == std::string::npos ? name.size() : name.find('\0'));
-        return name;
-    };
     h.AssistantFileChoice = [] { return std::string(); };
     h.PicFile = [] { return std::string(); };
     h.OfficeLayers = [] { return std::array<std::string, 5>{}; };

@@ -153,10 +153,7 @@ struct HookTable {
 
     // ---- What the drawing routines read of other subsystems ----
     std::function<int()> DimmedImageValue;      // the current player's, 0-255
-    std::function<int(int row)> ProjectRowTop;  // top of visible project-list row 1-10
     std::function<int()> ImageCategory;
-    std::function<std::string()> AwardPicFile;         // file name in PicOther
-    std::function<std::string()> AssistantPicName;     // the current player's, in PicAsst
     std::function<std::string()> AssistantFileChoice;  // the file chosen in the assistant window
     std::function<std::string()> PicFile;              // the agent portrait's full path
     // The office layer names in drawing order: background, floor, walls, other, furniture.

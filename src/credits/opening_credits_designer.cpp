@@ -38,7 +38,6 @@ Colour ColourOf(std::int32_t c) {
 // The Background Image page's dim colour box.
 void SetDimColourBox(Colour c) {
     OpeningCreditsImagePage.DimColourBox = c;
-    if (OpeningCreditsPages.ShowDimColour) OpeningCreditsPages.ShowDimColour(c);
     RefreshDesignerPages();
 }
 
@@ -109,7 +108,6 @@ void SelectCreditType() {
         heading += CreditFieldText(CreditsElements.ElementText(t, r));
     }
     OpeningCreditsTextPage.Heading = heading;
-    if (h.ShowTextHeading) h.ShowTextHeading(heading);
     const std::int32_t dim = d.DimColor[t];
     if (dim < 1) {
         SetDimColourBox(RGB(0, 0, 0));
@@ -124,10 +122,6 @@ void SelectCreditType() {
     SetFadeInStepBar(-static_cast<int>(d.FadeInStep));
     ShowTypeImageInList();
     ShowTypeTextRows();
-    if (h.ShowLine)
-        for (int r = 1; r <= kTextElements; ++r)
-            h.ShowLine(r, CreditFieldText(CreditsElements.ElementText(t, r)));
-    if (h.PaintColourStrip) h.PaintColourStrip();
     RedrawDesignerPreview();
 }
 
@@ -160,19 +154,14 @@ void PickDesignerColour(Colour colour) {
         CreditsRec& d = CreditsDesign;
         const auto c = static_cast<std::int32_t>(colour);
         for (int r = 1; r <= kTextElements; ++r) {
-            const bool ticked = h.LineTicked
-                                    ? h.LineTicked(r)
-                                    : OpeningCreditsTextPage.Ticked[static_cast<std::size_t>(r)];
-            if (!ticked) continue;
+            if (!OpeningCreditsTextPage.Ticked[static_cast<std::size_t>(r)]) continue;
             if (TextColorKind == 0) d.FontColor(t, r) = c;
             if (TextColorKind == 1) d.HighlightColor(t, r) = c;
             if (TextColorKind == 2) d.ShadowColor(t, r) = c;
         }
-        if (h.PaintColourStrip) h.PaintColourStrip();
         if (h.ShowColourChart) h.ShowColourChart(false);
         if (TextColorKind >= 0 && TextColorKind <= 2)
             OpeningCreditsTextPage.Swatches[static_cast<std::size_t>(TextColorKind)] = colour;
-        if (h.ShowTextColour) h.ShowTextColour(TextColorKind, colour);
     }
     RedrawDesignerPreview();
     RefreshDesignerPages();

@@ -31,14 +31,10 @@ struct OpeningCreditsPageHost {
     std::function<void(bool enabled)> EnableTabStrip;
     // Places page i under the window and shows it, hiding the others; the tabs coloured.
     std::function<void(int page)> ShowPage;
-    std::function<void(Colour colour)> ShowDimColour;  // the Background Image page's dim box
-    std::function<void(const std::string& heading)> ShowTextHeading;
-    std::function<void(int line, const std::string& text)> ShowLine;  // and clears its tick
-    std::function<bool(int line)> LineTicked;
-    std::function<void()> PaintColourStrip;
-    std::function<void(int kind, Colour colour)> ShowTextColour;  // picFontColor(kind)
-    std::function<void()> Close;                                  // the window and its pages
-    std::function<void()> RefreshPages;  // the pages show their state again
+    std::function<void()> Close;         // the window and its pages
+    // The pages show their state again: the dim box, the text page's heading, rows, ticks,
+    // colour strip and swatches are drawn from the page state.
+    std::function<void()> RefreshPages;
 };
 extern OpeningCreditsPageHost OpeningCreditsPages;
 

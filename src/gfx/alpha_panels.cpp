@@ -129,10 +129,8 @@ void BlendDimmedLogo() {
     BlendBack.SetAutoRedraw(false);
 }
 
-void BlendProjectPanel(int row) {
-    if (row < 1 || row > 10) RaiseError(ErrSubscriptOutOfRange);
+void BlendProjectPanel(int top) {
     PictureBox* target = Hooks.ProjList;
-    const int top = Hooks.ProjectRowTop(row);
     const int w = WidthOf(target) - 18;
     BlendOnto(target, 0, top, w, 21, RGB(0, 0, 128), 90);
     // The outline's bottom edge lies one pixel below the 21-pixel band; BlendBack keeps its

@@ -23,8 +23,9 @@ void BlendWealthMap();
 void BlendPopUpPanel();
 // The dimmed logo of the project-list area.
 void BlendDimmedLogo();
-// The highlighted project-list row (1-10), with its yellow outline.
-void BlendProjectPanel(int row);
+// The highlighted project-list row whose top is `top` pixels down the list, with its yellow
+// outline; the list's own drawing knows where its rows lie.
+void BlendProjectPanel(int top);
 // The image manager's preview (dimmed only for picture categories 1 and 2).
 void BlendImagePreview();
 // Loads the assistant picture chosen in the assistant window and tints it.

@@ -3,6 +3,7 @@
 #include "gfx/picture_blits.h"
 
 #include "base/text_utils.h"
+#include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -18,6 +19,13 @@
 namespace velmora {
 
 namespace {
+
+// A picture name stored in a record, trimmed; a name never written (zero bytes) is none.
+template <std::size_t N>
+std::string StoredName(const FixedText<N>& field) {
+    const std::string stored = field.str();
+    return TrimBlanks(stored.substr(0, stored.find('\0')));
+}
 
 // Joins a name from a record onto a data folder; a blank name gives nothing, and a name that
 // is not a plain file name is refused with a message.
@@ -105,7 +113,7 @@ void BlitAgentPortrait() {
 
 void BlitOtherPicture() {
     std::string path;
-    if (!JoinRecordName(DataPath + "\\PicOther", TrimBlanks(Hooks.AwardPicFile()), path)) return;
+    if (!JoinRecordName(DataPath + "\\PicOther", StoredName(CurGame.AwardPicFile), path)) return;
     // The award picture stays in BlitBack until the next load.
     const Picture picture = Picture::Load(path);
     if (picture.Empty()) return;
@@ -131,7 +139,8 @@ void BlitAssistantPicture() {
     SpriteY = 25;
     PictureBox* target = Panel(0);
     if (target && !target->AutoRedraw()) target->SetAutoRedraw(true);
-    const std::string name = TrimBlanks(Hooks.AssistantPicName());
+    if (CurPlayer < 1 || CurPlayer > 10) return;
+    const std::string name = StoredName(Players[CurPlayer].AssistantPicture);
     if (name.empty()) return;
     std::string path;
     if (!JoinRecordName(DataPath + "\\PicAsst", name, path)) return;

@@ -351,7 +351,7 @@ void DrawProjectListRows() {
     for (int n = first, r = 1; n <= last && r <= kListViewRows; ++n, ++r) {
         const int top = kRowHeight * (r - 1);
         ReadProjectRecCopy(L.RowSlot[n]);
-        if (L.PickedSlot > 0 && ProjectCopy.ProjectIdx == L.PickedSlot) BlendProjectPanel(r);
+        if (L.PickedSlot > 0 && ProjectCopy.ProjectIdx == L.PickedSlot) BlendProjectPanel(top);
         if (ProjectCopy.ListMark == Flag::True) DrawSprite(kViewedMark, 2, top + 2);
         L.RowLeft[r] = 0;
         L.RowTop[r] = static_cast<std::int16_t>(top);

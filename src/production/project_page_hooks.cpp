@@ -39,6 +39,7 @@ void InstallProjectPageHooks() {
     Hooks.DrawCostToDatePage = DrawCostToDatePage;
     Hooks.CostToDateClick = CostToDateClick;
     Hooks.RefreshProjectSummary = RefreshProjectSummary;
+    Hooks.DrawProjectSummary = DrawProjectSummary;
     Hooks.ProjectSummaryClick = ProjectSummaryClick;
     Hooks.DrawTalentListHeaders = DrawTalentListHeaders;
     Hooks.DrawSequelPage = DrawSequelPage;

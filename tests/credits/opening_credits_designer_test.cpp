@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "credits/credit_design.h"
+#include "credits/credit_image_page.h"
+#include "credits/credit_text_page.h"
 #include "credits/credits_fixture.h"
 #include "credits/opening_credits.h"
 #include "credits/opening_credits_designer.h"
@@ -27,15 +29,15 @@ class DesignerRules : public CreditsGame {
         OpeningCreditsPages.Preview = [this]() -> PictureBox& { return preview; };
         OpeningCreditsPages.WindowVisible = [] { return true; };
         OpeningCreditsPages.SelectedType = [this] { return chosen; };
-        OpeningCreditsPages.ShowDimColour = [this](Colour c) { dimBox = c; };
         OpeningCreditsPages.ShowColourChart = [this](bool on) { chart = on; };
-        OpeningCreditsPages.LineTicked = [](int r) { return r == 1 || r == 3; };
+        OpeningCreditsImagePage.DimColourBox = 1;
+        OpeningCreditsTextPage.Ticked[1] = true;  // lines 1 and 3 ticked on the text page
+        OpeningCreditsTextPage.Ticked[3] = true;
         OpeningCreditsPages.Close = [this] { ++closed; };
         preview.Move(0, 0, 571, 315);
     }
     PictureBox preview{"creditBG"};
     int chosen = 14;
-    Colour dimBox = 1;
     bool chart = false;
     int closed = 0;
 };
@@ -46,7 +48,7 @@ TEST_F(DesignerRules, ChoosingATypeShowsItsDim) {
     d.DimOpacity[14] = 40;
     SelectCreditType();
     EXPECT_EQ(CurCreditType, 14);
-    EXPECT_EQ(dimBox, RGB(0, 0, 0));
+    EXPECT_EQ(OpeningCreditsImagePage.DimColourBox, RGB(0, 0, 0));
     EXPECT_EQ(DimOpacityBar, -100);
     EXPECT_EQ(d.DimOpacity[14], 100) << "the bar's change is stored while the window is shown";
     EXPECT_EQ(DesignerRedraw, 0);
@@ -55,7 +57,7 @@ TEST_F(DesignerRules, ChoosingATypeShowsItsDim) {
     d.DimColor[2] = static_cast<std::int32_t>(RGB(10, 20, 30));
     d.DimOpacity[2] = 77;
     SelectCreditType();
-    EXPECT_EQ(dimBox, RGB(10, 20, 30));
+    EXPECT_EQ(OpeningCreditsImagePage.DimColourBox, RGB(10, 20, 30));
     EXPECT_EQ(DimOpacityBar, -77);
     EXPECT_EQ(d.DimOpacity[2], 77);
 }
@@ -90,11 +92,11 @@ TEST_F(DesignerRules, ColourChartPicks) {
     PickDesignerColour(KeyMagenta);
     ASSERT_EQ(ShownMessages().size(), 1u);
     EXPECT_EQ(ShownMessages()[0].text, "That color is transparent.");
-    EXPECT_EQ(dimBox, 1u) << "nothing changed";
+    EXPECT_EQ(OpeningCreditsImagePage.DimColourBox, 1u) << "nothing changed";
 
     ShowDesignerPage(0);
     PickDesignerColour(RGB(1, 2, 3));
-    EXPECT_EQ(dimBox, RGB(1, 2, 3));
+    EXPECT_EQ(OpeningCreditsImagePage.DimColourBox, RGB(1, 2, 3));
     EXPECT_EQ(d.DimColor[14], dim) << "stored only by Dim Image";
 
     ShowDesignerPage(2);

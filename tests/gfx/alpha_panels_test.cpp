@@ -78,7 +78,7 @@ TEST_F(AlphaPanelsTest, ProjectRowBandAndItsOutline) {
     PictureBox& list = Make("ProjList", 200, 230);
     list.SetAutoRedraw(true);
     Hooks.ProjList = &list;
-    BlendProjectPanel(3);                  // rows 21 pixels apart: row 3 at y 42
+    BlendProjectPanel(42);                 // row 3 of rows 21 pixels apart
     const Colour band = RGB(129, 65, 78);  // (200, 100, 50) under navy at 90
     const Colour yellow = RGB(255, 255, 0);
     EXPECT_EQ(list.Point(5, 43), band);

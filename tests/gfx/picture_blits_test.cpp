@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -77,7 +78,7 @@ TEST_F(PictureBlitsTest, MissingOrBlankPicturesDrawNothing) {
         BlitAgentPortrait();
     }
     for (int n = 0; n < 6; ++n) EXPECT_EQ(mb(n).Point(0, 0), kWhite);
-    Hooks.AwardPicFile = [] { return std::string("gone.bmp"); };
+    CurGame.AwardPicFile = "gone.bmp";
     BlitOtherPicture();
     EXPECT_EQ(mb(0).Point(0, 0), kWhite);
 }
@@ -116,6 +117,7 @@ TEST_F(PictureBlitsTest, AgentPortraitTargetByScreen) {
 TEST_F(PictureBlitsTest, AwardPictureKeepsTheScreenWhereItIsMagenta) {
     test::WritePicture("PicOther/award.bmp", 10, 10,
                        [](int x, int) { return x < 5 ? KeyMagenta : RGB(255, 215, 0); });
+    CurGame.AwardPicFile = "award.bmp";
     SpriteX = 20;
     SpriteY = 20;
     BlitOtherPicture();
@@ -125,17 +127,29 @@ TEST_F(PictureBlitsTest, AwardPictureKeepsTheScreenWhereItIsMagenta) {
     EXPECT_EQ(BlitBack.Width(), 10);
 
     // A record name that is not a plain file name is refused with a message.
-    Hooks.AwardPicFile = [] { return std::string("..\\..\\secret.bmp"); };
+    CurGame.AwardPicFile = "..\\..\\secret.bmp";
     test::ExpectMessage();
     BlitOtherPicture();
     EXPECT_EQ(test::ShownMessages().size(), 1u);
+}
+
+// The award statue the player picked in the options was never shown: the blit read a fixed name.
+TEST_F(PictureBlitsTest, TheAwardPictureIsThePlayersChoice) {
+    test::WriteSolidPicture("PicOther/award.bmp", 10, 10, kBlue);
+    test::WriteSolidPicture("PicOther/statue2.bmp", 10, 10, RGB(255, 215, 0));
+    CurGame.AwardPicFile = "statue2.bmp";
+    SpriteX = 0;
+    SpriteY = 0;
+    BlitOtherPicture();
+    EXPECT_EQ(mb(0).Point(5, 5), RGB(255, 215, 0));
 }
 
 TEST_F(PictureBlitsTest, AssistantPictureSetsTheRegistersAndIsFramedAt10By25) {
     test::WriteSolidPicture("PicAsst/helper.jpg", 400, 500, kBlue);
     PictureBox& p = panels.Add("mb0big", 400, 500, kWhite);
     Hooks.mb[0] = &p;
-    Hooks.AssistantPicName = [] { return std::string("helper.jpg     "); };
+    CurPlayer = 1;
+    Players[1].AssistantPicture = "helper.jpg";
     BlitAssistantPicture();
     EXPECT_TRUE(p.AutoRedraw());
     EXPECT_EQ(SpriteW, 350);
@@ -148,7 +162,7 @@ TEST_F(PictureBlitsTest, AssistantPictureSetsTheRegistersAndIsFramedAt10By25) {
 
     // A name missing from the folder is skipped.
     p.Cls();
-    Hooks.AssistantPicName = [] { return std::string("absent.jpg"); };
+    Players[1].AssistantPicture = "absent.jpg";
     BlitAssistantPicture();
     EXPECT_EQ(p.Point(10, 25), kWhite);
 }

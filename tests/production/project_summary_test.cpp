@@ -8,6 +8,7 @@
 #include "assistant/assistant_help.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/literal_texts.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
@@ -17,6 +18,7 @@
 #include "production/project_page_colours.h"
 #include "production/project_summary.h"
 #include "support/shipped_data.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -207,6 +209,26 @@ TEST_F(ProjectSummary, LayoutPortraitPlacesAndTheAdviceRow) {
     CurItem = kSummaryAdviceItem;
     ProjectSummaryClick();
     EXPECT_EQ(AsstHelpShown, std::vector<int>{495});
+}
+
+// A press on one of the Overview's help boxes drew nothing again: the screen engine's entry
+// for the panel was never filled.
+TEST_F(ProjectSummary, AHelpBoxPressDrawsThePanelAgain) {
+    PictureBox mb0("mb0", 1024, 700);
+    Hooks.mb[0] = &mb0;
+    ActivePanel = 0;
+    ScrWidth = 1024;
+    DrawProjectSummary();
+    const ScreenItem& line = ScreenItems[kSummaryStatusItem];
+    ASSERT_EQ(line.HasHelp, -1);
+    const std::string status = Caption(kSummaryStatusItem);
+    ScreenItems[kSummaryStatusItem].Caption1 = "scribbled";
+    MouseX = static_cast<std::int16_t>((line.HelpBox.Left + line.HelpBox.Right) / 2);
+    MouseY = static_cast<std::int16_t>((line.HelpBox.Top + line.HelpBox.Bottom) / 2);
+    PressScreenItem(1);
+    EXPECT_EQ(CurItem, kSummaryStatusItem);
+    EXPECT_EQ(Caption(kSummaryStatusItem), status);
+    Hooks.mb[0] = nullptr;
 }
 
 }  // namespace
