@@ -50,6 +50,7 @@
 #include "images/talent_picture_picker_window.h"
 #include "platform/audio.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
@@ -79,7 +80,6 @@
 #include "ui/popup_window_bridge.h"
 #include "ui/project_list_input.h"
 #include "ui/screen_input.h"
-#include "ui/screen_modes.h"
 #include "ui/screen_window_bridge.h"
 #include "ui/window_chrome.h"
 
@@ -350,9 +350,10 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     labelTimer_ = new QTimer(this);
     connect(labelTimer_, &QTimer::timeout, [this] {
         RunGuardedEntry("Label Timer", [this] { SyncLabels(); });
-        // The hourglass while the game is busy, the arrow otherwise.
-        const Qt::CursorShape shape = BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor;
-        if (cursor().shape() != shape) setCursor(shape);
+    });
+    // The hourglass while the game is busy, the arrow otherwise, shown as it is set.
+    SetMousePointerShower([this](PointerShape shape) {
+        setCursor(shape == PointerShape::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
     });
     labelTimer_->start(50);
 
@@ -362,6 +363,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
 
 Form1::~Form1() {
     qApp->removeEventFilter(this);
+    SetMousePointerShower(nullptr);
     ResetWindowInput();
     ResetStyleDialogs();
     Hooks.ShowFileForm = [] { WorkText.clear(); };

@@ -26,6 +26,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "setup/dimmed_office.h"
@@ -76,7 +77,7 @@ std::string MissingOwnIdeaText(int j, const std::string& name) {
 }
 
 void StopAt(int tab) {
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     SelectSubMenuItem(tab);
 }
 
@@ -118,13 +119,13 @@ void MainMenuPanelClick() {
             WorkText = "Open";
             Run(Hooks.HideAssistantWindow);
             Run(Hooks.ShowSaveForm);
-            BusyPointer = true;
+            SetMousePointer(PointerShape::Hourglass);
             if (UserChoice == 2004) {
                 ClearSubMenu();
                 DoEvents();
                 Run(Hooks.StartGame);
             }
-            BusyPointer = false;
+            SetMousePointer(PointerShape::Arrow);
             UserChoice = 0;
             WorkText.clear();
             break;
@@ -194,7 +195,7 @@ void MainMenuPanelClick() {
 }
 
 void StartOrResumeGame() {
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     const int studios = CurGame.NumStudios;
     int humans = 0;
     for (int j = 1; j <= studios; ++j) {
@@ -255,7 +256,7 @@ void StartOrResumeGame() {
     }
 
     ClearSubMenu();
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     DoEvents();
     CurScreen = -1;
     CurPage = -1;
@@ -272,7 +273,7 @@ void StartOrResumeGame() {
 }
 
 void LoadSavedGamePictures(int mode) {
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     MainWindowBoxes& boxes = WindowBoxes();
     const std::string skin =
         SkinPicture(DataPath + "\\PicBG\\", CurGame.SkinBGFile, "DefaultGold.jpg");
@@ -301,7 +302,7 @@ void LoadSavedGamePictures(int mode) {
     if (Hooks.MenuBar) Hooks.MenuBar->Refresh();
     DrawDimmedLogo();
     if (mode == 100) SelectSubMenuItem(2);
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 }  // namespace velmora

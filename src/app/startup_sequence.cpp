@@ -25,6 +25,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/random.h"
@@ -37,7 +38,6 @@
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
 #include "ui/screen_items.h"
-#include "ui/screen_modes.h"
 #include "ui/text_entry_form.h"
 #include "ui/window_chrome.h"
 
@@ -324,7 +324,7 @@ void SetLineHeight() {
 
 // The hourglass, the window shown, its input off until the main menu stands.
 void ShowWindow() {
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     RunHook(StartUp().ShowMainWindow);
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
 }

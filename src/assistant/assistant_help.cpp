@@ -17,8 +17,8 @@
 #include "base/text_utils.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "ui/player_wait.h"
-#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -71,7 +71,7 @@ void AwaitAsstAnswer() {
     if (!answered) UserChoice = before;
     for (WindowLabel& a : AsstForm.AsstAction) a.Caption.clear();
     AsstForm.AsstExit[1].Visible = true;
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 // Shows the window modally over the main window with the exit labels as they stand; then
@@ -79,7 +79,7 @@ void AwaitAsstAnswer() {
 void ShowModal(const char* waitName) {
     ShowAsstModal(waitName);
     AsstForm.AsstExit[1].Visible = true;
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 }  // namespace
@@ -204,7 +204,7 @@ void ShowAsstPrompt(const std::string& text, [[maybe_unused]] int mode) {
     w.AsstExit[2].Visible = true;
     for (WindowLabel& a : w.AsstAction) a.Visible = false;
     ShowAsstModal();
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 void ShowAsstProjectItemCosts() {

@@ -11,11 +11,11 @@
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "records/film_vault_file.h"
-#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -112,7 +112,7 @@ std::string BuildFranchiseReport() {
 
 void ShowFranchiseEarnings() {
     const ProjectRec saved = OtherProject;
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     try {
         if (AsstForm.Visible) CloseAssistantWindow();
         const std::string report = BuildFranchiseReport();
@@ -120,7 +120,7 @@ void ShowFranchiseEarnings() {
         AsstMessageShown = report;
         if (!AsstForm.Loaded) {
             OtherProject = saved;
-            BusyPointer = false;
+            SetMousePointer(PointerShape::Arrow);
             return;
         }
         PrepareAsstWindow();
@@ -133,7 +133,7 @@ void ShowFranchiseEarnings() {
         AsstForm.AsstFrmVisible = true;
         AsstForm.AsstLabel.Visible = true;
         AsstModal = 0;
-        BusyPointer = false;
+        SetMousePointer(PointerShape::Arrow);
         if (!AsstForm.Visible) {
             AsstForm.AsstExit[0].Visible = false;
             AsstForm.AsstExit[1].Visible = false;
@@ -146,7 +146,7 @@ void ShowFranchiseEarnings() {
         MsgBox("An error occured. Sequel information cannot be displayed.", MbCritical, AppTitle);
     }
     OtherProject = saved;
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 }  // namespace velmora

@@ -15,6 +15,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "ui/screen_modes.h"
 
@@ -149,12 +150,12 @@ void ManualForwardClick() {
 }
 
 void ManualLoadManualClick() {
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     ManualForm.BrowserVisible = false;
     SyncView();
     Navigate(kManualPage);
     ManualForm.BrowserVisible = true;
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     SyncView();
 }
 

@@ -15,8 +15,8 @@
 #include "images/picture_header.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
-#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -251,7 +251,7 @@ void BgFileClick(int row) {
     f.bgHS.Value = 0;
     f.bgVS.Value = 0;
     f.Busy = true;
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     Sync();
     f.bgSaveVisible = false;
     f.bgOffice.Visible = false;
@@ -265,7 +265,7 @@ void BgFileClick(int row) {
     const bool readable = ReadPictureFileSize(path, width, height);
     auto done = [&] {
         f.Busy = false;
-        BusyPointer = false;
+        SetMousePointer(PointerShape::Arrow);
     };
     if (!readable) {
         done();

@@ -21,6 +21,7 @@
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "setup/dimmed_office.h"
 #include "setup/random_whole.h"
 #include "talent/agent_picture.h"
@@ -103,12 +104,14 @@ void PrintMeetingHeading(int x, const std::string& heading, const std::string& p
     list->SetVisible(true);
 }
 
-// The meeting's screen, the sub-menu again (tab 8 "Yes/No") and the project's overview page.
+// The meeting's screen, the sub-menu again (tab 8 "Yes/No") and the project's overview page;
+// the turn start shows the hourglass, and the player now clicks, so the arrow comes back.
 void OpenMeetingSheets(int screen, int tab) {
     CurScreen = screen;
     SetFinanceSubMenu();
     if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
     SelectSubMenuItem(tab);
+    SetMousePointer(PointerShape::Arrow);
 }
 
 // Items 1-20 in the studio's item colour; the purchase tab shown when the screen is new.

@@ -55,7 +55,8 @@ void OpenMeetingBackdrop();
 // The project list panel as the offer's text panel: `heading` in yellow at (x, 10) and `prompt`
 // in white right-aligned to x 1000 two lines above the bottom; the panel shown.
 void PrintMeetingHeading(int x, const std::string& heading, const std::string& prompt);
-// CurScreen = `screen`, the sub-menu built again and shown, sub-menu item `tab` selected.
+// CurScreen = `screen`, the sub-menu built again and shown, sub-menu item `tab` selected, and
+// the pointer back to the arrow.
 void OpenMeetingSheets(int screen, int tab);
 // The offer page on tab 8: the items cleared, items 1-20 in the studio's item colour, and when
 // the screen is new CurScreen = `screen` and tab 8 captioned text 1814, shown, enabled and

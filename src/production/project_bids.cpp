@@ -12,6 +12,7 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "platform/mouse_pointer.h"
 #include "production/offer_meetings.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -72,8 +73,10 @@ bool AnyBidAbove0(const Array1<Money, 10>& bids) {
     return false;
 }
 
+// Leaving the bid screen: the turn start goes on under the hourglass.
 void Leave() {
     UserChoice = kAnswerGiven;
+    SetMousePointer(PointerShape::Hourglass);
 }
 
 // The project goes back into its owner's slot; nothing is written without an owner and a slot.

@@ -28,6 +28,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "production/date_label.h"
@@ -52,7 +53,6 @@
 #include "turn/turn_helpers.h"
 #include "ui/progress_form.h"
 #include "ui/screen_items.h"
-#include "ui/screen_modes.h"
 #include "ui/text_entry_form.h"
 #include "ui/window_chrome.h"
 
@@ -100,7 +100,7 @@ void SetInputFlags(bool on) {
 // (the dictionaries open again) and nothing of the half-built game is kept.
 void AbandonStart(const StartFailed& failure, bool newGame) {
     UnloadProgressWindow();
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     // The dictionaries may be among the files that failed, so the message is not taken from
     // them.
     MsgBox(std::string(newGame ? "The new game could not be built." : "The saved game could not be loaded.") + kCrLf + kCrLf + failure.step +
@@ -133,7 +133,7 @@ void Opening() {
     for (int n : {4, 6, 13, 2}) MenuItems(n).Enabled = 0;
     ManualLoaded = 0;  // an open manual window gets its studio name again when next opened
     if (CurGame.LoadingGame == 0) {
-        BusyPointer = true;
+        SetMousePointer(PointerShape::Hourglass);
         MenuItems(3).Enabled = 0;
     }
     CurGame.GameOver = false;
@@ -265,7 +265,7 @@ void RemakeDimmedOffice(int i) {
 // player and studio records and the state files are read, the game's files opened and the
 // dimmed offices made again. The turn goes to the studio whose turn it was.
 void LoadSavedGame() {
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     const std::string slot = CurGame.SlotName.trimmed();
     Step("Checking the saved game", [&] {
         const SlotCheck check = CheckSavedSlot(slot);
@@ -350,7 +350,7 @@ void Closing(bool newGame) {
     ShowDateLabel();
 
     if (CurGame.GameOver == Flag::True) {
-        BusyPointer = false;
+        SetMousePointer(PointerShape::Arrow);
         CurPlayer = 1;
         DeclareGameOver();
         return;
@@ -385,7 +385,7 @@ void Closing(bool newGame) {
     }
     SetMonthsOut();
     RankTheTalent();
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     SetInputFlags(true);
     if (CurPlayer != 1 && AgendaCount > 0) CurScreen = kAgendaScreen;
 }
@@ -412,7 +412,7 @@ void FillGameStartSlots(HookTable& h) {
 void StartGame() {
     Opening();
     if (!CheckChosenDatabases()) {
-        BusyPointer = false;
+        SetMousePointer(PointerShape::Arrow);
         ReturnToMainMenu(false);
         return;
     }

@@ -22,6 +22,7 @@
 #include "gfx/window_labels.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "setup/advanced_game_options.h"
@@ -247,7 +248,7 @@ void ShowMainMenuPanel() {
     ShowScreenSizeControls();
     // The main menu stands: the window takes input again and the arrow comes back.
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 void ShowMainMenuItems() {

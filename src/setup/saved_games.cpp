@@ -22,6 +22,7 @@
 #include "platform/disk_files.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "setup/calendar_tables.h"
 #include "setup/game_files.h"
@@ -29,7 +30,6 @@
 #include "talent/work_schedule_files.h"
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
-#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -461,7 +461,7 @@ bool SaveTheGame() {
     const std::string slot = SlotPath(name);
     const std::string building = slot + kSavingSuffix;
     const std::string previous = slot + kPreviousSuffix;
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
     const Flag copyLive = CurGame.CopyLiveFiles;
     std::string failure;
@@ -507,7 +507,7 @@ bool SaveTheGame() {
         RemoveQuietly(building);
     }
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     if (!failure.empty()) {
         Tell("The game could not be saved into " + name + ":\r\n" + failure +
              "\r\n\r\nAny earlier save in " + name + " is unchanged. The game goes on.");

@@ -16,6 +16,7 @@
 #include "core/talent_tables.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "production/project_status.h"
@@ -343,7 +344,7 @@ void ClearUncastRoleAuditions(int r) {
 }
 
 void InputAllowed(bool on) {
-    BusyPointer = !on;
+    SetMousePointer(on ? PointerShape::Arrow : PointerShape::Hourglass);
     CurGame.MenuBarReady = on;
     CurGame.ScreenReady = on;
     CurGame.ListReady = on;

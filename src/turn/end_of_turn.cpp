@@ -8,12 +8,12 @@
 #include "core/project_file.h"
 #include "core/talent_tables.h"
 #include "finance/ledger.h"
+#include "platform/mouse_pointer.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/project_list_state.h"
-#include "ui/screen_modes.h"
 
 namespace velmora {
 
@@ -44,10 +44,10 @@ void AutoSave() {
     // themselves, so a game whose slot is still the working folder is not auto-saved.
     const std::string slot = UpperCaseText(CurGame.SlotName.trimmed());
     if (CurGame.AutoSave != Flag::True || slot.empty() || slot == kWorkingSlot) return;
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     CurGame.CopyLiveFiles = Flag::True;
     if (TurnPhases.SaveTheGame) TurnPhases.SaveTheGame();
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 void CopyHiredFlags() {

@@ -19,6 +19,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "records/hall_of_fame.h"
 #include "setup/main_menu.h"
@@ -26,7 +27,6 @@
 #include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
-#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -211,7 +211,7 @@ void GameOverScreenClick() {
             ExitGame();
             break;
         case kReportItem: {
-            BusyPointer = true;
+            SetMousePointer(PointerShape::Hourglass);
             const int keep = CurPlayer;
             for (int i = 1; i <= kStudios; ++i) {
                 if (!IsHuman(i)) continue;
@@ -220,7 +220,7 @@ void GameOverScreenClick() {
                 if (!WriteGameReport()) break;
             }
             CurPlayer = keep;
-            BusyPointer = false;
+            SetMousePointer(PointerShape::Arrow);
             ExitGame();
             break;
         }

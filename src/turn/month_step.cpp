@@ -3,12 +3,12 @@
 #include "core/award_files.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "platform/mouse_pointer.h"
 #include "turn/agenda.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
-#include "ui/screen_modes.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -26,7 +26,7 @@ void AwardCeremony() {
     CurScreen = kCeremonyScreen;
     std::int16_t year = g.YearsPlayed;
     ReadAwardDB(year);
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     if (TurnPhases.StartAwardCeremony) TurnPhases.StartAwardCeremony();
     // The ceremony's last click sets UserChoice to 33; a year without a ceremony to show has
     // set it to 10 already.
@@ -36,7 +36,7 @@ void AwardCeremony() {
     g.MenuBarReady = Flag::True;
     g.ScreenReady = Flag::True;
     ClearSpeechLabels();
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
 }
 
 void AwardsCanceled() {

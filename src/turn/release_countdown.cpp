@@ -4,6 +4,7 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "platform/mouse_pointer.h"
 #include "production/project_status.h"
 #include "turn/turn_phases.h"
 #include "ui/screen_items.h"
@@ -64,10 +65,10 @@ void CheckForRelease() try {
             ErrLoop1 = slot;
             ErrLoop2 = c;
             ReadProjectRec(ownSlot[slot]);
-            BusyPointer = false;
+            SetMousePointer(PointerShape::Arrow);
             if (TurnPhases.StartPremiere) TurnPhases.StartPremiere();
             if (DrawFailed == -1) return;
-            BusyPointer = true;
+            SetMousePointer(PointerShape::Hourglass);
             // The premiere kept its own trace; the check takes it back.
             ErrProcName = kTitle;
         }

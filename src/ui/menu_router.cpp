@@ -14,6 +14,7 @@
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "gfx/sprites.h"
+#include "platform/mouse_pointer.h"
 #include "ui/panel_styles.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -44,12 +45,12 @@ void OpenProjectScreen() {
 }
 
 void OpenSources() {
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     HideProjectList();
     ClearSubMenu();
     ResetScreenItems();
     Run(Hooks.ShowSourceBackground);
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
 }
 
 void OpenTradePaper() {
@@ -103,7 +104,7 @@ void EndTurn() {
     CurGame.MenuBarReady = 0;
     CurGame.ListReady = 0;
     TurnInProgress = true;
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     HideScreenLists();
     CurScreen = -1;
     try {
@@ -113,13 +114,13 @@ void EndTurn() {
         TurnInProgress = false;
         CurGame.MenuBarReady = -1;
         CurGame.ListReady = -1;
-        BusyPointer = false;
+        SetMousePointer(PointerShape::Arrow);
         throw;
     }
     DrawMenuBar();
     BlitMenuBar();
     Run(Hooks.ShowDateLabel);
-    BusyPointer = false;
+    SetMousePointer(PointerShape::Arrow);
     CurGame.MenuBarReady = -1;
     CurGame.ListReady = -1;
     TurnInProgress = false;

@@ -21,6 +21,7 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "ui/main_menu_flags.h"
@@ -506,7 +507,8 @@ void ApplyKind(int kind, int v) {
             CurGame.StartYear = v == 0 ? 0 : 1890 + 10 * v;
             Run(OwnerStep::DrawGameOptionsPanel);
             break;
-        case 71:
+        case 71:  // the pictures' reload turns the arrow back on
+            SetMousePointer(PointerShape::Hourglass);
             Run(OwnerStep::SetDefaultSkin, v);
             Run(OwnerStep::LoadSavedGamePictures, 100);
             break;

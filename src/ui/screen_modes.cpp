@@ -1,6 +1,8 @@
 // The screens' mode flags.
 #include "ui/screen_modes.h"
 
+#include "platform/mouse_pointer.h"
+
 namespace velmora {
 
 std::int16_t CalendarUp = 0;
@@ -11,7 +13,6 @@ std::int16_t SummaryFromVault = 0;
 std::int16_t StatusTalentId = 0;
 std::int16_t ImagePickMode = 0;
 std::int16_t ManualUp = 0;
-bool BusyPointer = false;
 
 void ResetScreenModes() {
     CalendarUp = 0;
@@ -22,7 +23,7 @@ void ResetScreenModes() {
     StatusTalentId = 0;
     ImagePickMode = 0;
     ManualUp = 0;
-    BusyPointer = false;
+    ResetMousePointer();
 }
 
 }  // namespace velmora

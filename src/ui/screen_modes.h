@@ -17,9 +17,8 @@ extern std::int16_t SummaryFromVault;           // -1: the release summary is dr
 extern std::int16_t StatusTalentId;             // studio number printed by the help text shown next
 extern std::int16_t ImagePickMode;              // -1: the image manager opens to pick a file
 extern std::int16_t ManualUp;                   // -1 while a tutorial is shown in the manual window
-extern bool BusyPointer;                        // the main window shows the hourglass
 
-// Returns the mode flags to their start values.
+// Returns the mode flags to their start values, and the pointer to the arrow.
 void ResetScreenModes();
 
 }  // namespace velmora

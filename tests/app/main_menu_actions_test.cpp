@@ -14,6 +14,7 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "support/test_support.h"
@@ -79,7 +80,7 @@ TEST_F(MainMenuActions, ANewGameStartsWhenEveryCheckPasses) {
     EXPECT_EQ(CurGame.OwnerFullNames[2].trimmed(), "Ann  Reel2")
         << "the empty middle name's blanks stay";
     EXPECT_EQ(CurGame.StudioNames[3].trimmed(), "Studio 3");
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
 }
 
 TEST_F(MainMenuActions, ResumingARunningGameOpensTheMenuBarAgain) {
@@ -201,7 +202,7 @@ TEST_F(MainMenuActions, LoadingAGameStartsItOnlyWhenASlotWasOpened) {
                                                "SaveForm:Open", "StartGame"}));
     EXPECT_EQ(UserChoice, 0);
     EXPECT_EQ(WorkText, "");
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
 }
 
 TEST_F(MainMenuActions, ItemsOpenTheirToolsAndPanels) {

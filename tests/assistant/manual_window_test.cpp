@@ -27,6 +27,7 @@
 #include "core/registers.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
@@ -199,7 +200,7 @@ TEST(ManualWindow, ManualFromATutorialAndANumberOutsideOneToFour) {
     EXPECT_EQ(ManualUp, -1);  // the tutorial flag, captions and size stay
     EXPECT_EQ(ManualForm.Height, 3600);
     EXPECT_TRUE(ManualForm.BrowserVisible);
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
 }
 
 TEST(ManualWindow, TheStudioLabelAfterATurnAndANewGame) {

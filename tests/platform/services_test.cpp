@@ -1,9 +1,13 @@
-// Message boxes, EndProgram, the clock, the generator and the Windows-1252 codec under test.
+// Message boxes, EndProgram, the clock, the generator, the Windows-1252 codec and the mouse
+// pointer under test.
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/random.h"
@@ -89,6 +93,19 @@ TEST(TextCodec, Windows1252RoundTripsEveryDefinedByte) {
     EXPECT_EQ(Utf8ToCp1252("\xE2\x98\x83"), "?") << "a snowman is not in the code page";
     EXPECT_FALSE(FitsCp1252("\xE2\x98\x83"));
     EXPECT_TRUE(FitsCp1252("caf\xC3\xA9"));
+}
+
+TEST(MousePointer, TheWindowShowsEveryShapeAndTheCurrentOneWhenItComes) {
+    std::vector<PointerShape> shown;
+    SetMousePointer(PointerShape::Hourglass);  // before any window: only kept
+    SetMousePointerShower([&](PointerShape s) { shown.push_back(s); });
+    SetMousePointer(PointerShape::Arrow);
+    ResetMousePointer();
+    SetMousePointerShower(nullptr);
+    SetMousePointer(PointerShape::Hourglass);  // after the window went: only kept
+    EXPECT_EQ(shown, (std::vector<PointerShape>{PointerShape::Hourglass, PointerShape::Arrow,
+                                                PointerShape::Arrow}));
+    EXPECT_EQ(MousePointer(), PointerShape::Hourglass);
 }
 
 }  // namespace

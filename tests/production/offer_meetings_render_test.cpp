@@ -18,6 +18,7 @@
 #include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "gfx/window_labels.h"
+#include "platform/mouse_pointer.h"
 #include "production/offer_meetings.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
@@ -84,7 +85,11 @@ TEST_F(OfferMeetingsRender, ThePitchMeetingAndItsPurchasePage) {
     OpenProjectFile();
     MakeDimmedOffice(1);
     OfferedProject(false);
+    SetMousePointer(PointerShape::Hourglass);  // the turn start's
     ShowPitchMeetingPopup();
+    // The player answers the meeting: the window shows the arrow at once.
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
     SubMenuText(8).Visible = true;
     EXPECT_EQ(CurScreen, kPitchScreen);
     EXPECT_EQ(SubMenuText(8).Caption, "Yes/No");
@@ -106,7 +111,10 @@ TEST_F(OfferMeetingsRender, ThePackageMeetingAndItsPurchasePage) {
     OfferedProject(true);
     ScratchCyC = Money(12);
     CurScreen = kPackageScreen;  // the offer is built on the meeting's screen
+    SetMousePointer(PointerShape::Hourglass);
+    EXPECT_EQ(form.cursor().shape(), Qt::WaitCursor);
     ShowPackageMeetingPopup();
+    EXPECT_EQ(form.cursor().shape(), Qt::ArrowCursor);
     SubMenuText(8).Visible = true;
     EXPECT_EQ(CurScreen, kPackageScreen);
     SaveRender(form, "package_meeting.png");

@@ -14,6 +14,7 @@
 #include "core/screen_state.h"
 #include "events/news_fixture.h"
 #include "gfx/window_labels.h"
+#include "platform/mouse_pointer.h"
 #include "production/offer_meetings.h"
 #include "production/project_bids.h"
 #include "ui/screen_fixture.h"
@@ -157,8 +158,11 @@ TEST_F(BidScreenTest, Clicks) {
         SCOPED_TRACE(c.item);
         CurProject = Owned(true, true);
         UserChoice = 0;
+        SetMousePointer(PointerShape::Arrow);
         BuildBidScreen();
         Press(c.item, Money(c.edited));
+        // Leaving hands the turn start back, under the hourglass.
+        EXPECT_EQ(MousePointer() == PointerShape::Hourglass, c.left);
         EXPECT_EQ(CurProject.BidAmount[kBidder], Money(c.domestic));
         EXPECT_EQ(CurProject.BidAmount2[kBidder], Money(c.foreign));
         EXPECT_EQ(UserChoice == kAnswerGiven, c.left);

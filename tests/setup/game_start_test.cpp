@@ -25,6 +25,7 @@
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "platform/picture_box.h"
 #include "setup/calendar_tables.h"
 #include "setup/game_start.h"
@@ -34,7 +35,6 @@
 #include "turn/award_considerations.h"
 #include "ui/progress_form.h"
 #include "ui/screen_items.h"
-#include "ui/screen_modes.h"
 
 namespace velmora {
 namespace {
@@ -198,7 +198,7 @@ TEST_F(NewGameRoad, ANewGamesRecordsTablesAndOpenFiles) {
     EXPECT_EQ(ItemText(ScreenItems[3].ValueText), GetDictText(1664) + " 1")
         << "a choice left by the options is no topic";
     EXPECT_FALSE(ProgForm.Visible);
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
 }
 
 TEST_F(NewGameRoad, TheWorkingFolderHoldsEachFileAtItsLength) {
@@ -359,7 +359,7 @@ TEST_F(NewGameRoad, AFailedCheckAndAFailingStepEachLeaveTheStateWithNoGame) {
         EXPECT_TRUE(CurGame.PlayerDictOpen.isSet());
         EXPECT_FALSE(ProgForm.Visible);
         EXPECT_FALSE(Hooks.MenuBar->Visible());
-        EXPECT_FALSE(BusyPointer);
+        EXPECT_EQ(MousePointer(), PointerShape::Arrow);
     }
 
     // With the obstacle gone, the next start builds the game.

@@ -13,6 +13,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/program.h"
 #include "platform/system.h"
@@ -80,12 +81,12 @@ struct MainMenuTest : test::MainWindowFixture {
 
 TEST_F(MainMenuTest, TheStandingMenuGivesTheWindowItsInputAndTheArrowBack) {
     Hooks.EnableMainWindow = [](bool on) { MainMenuEnableCalls().push_back(on); };
-    BusyPointer = true;
+    SetMousePointer(PointerShape::Hourglass);
     ShowMainMenuPanel();
     Hooks.EnableMainWindow = nullptr;
     ASSERT_FALSE(MainMenuEnableCalls().empty());
     EXPECT_TRUE(MainMenuEnableCalls().back());
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
 }
 
 TEST_F(MainMenuTest, ItemTableButtonsHintsAndBlanks) {

@@ -15,6 +15,7 @@
 #include "core/registers.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
 #include "support/test_support.h"
 #include "talent/auto_cast.h"
 #include "talent/casting_screen_fixture.h"
@@ -179,7 +180,7 @@ TEST_F(AutoCast, TheShortlistRanksByScoreLowerIdFirstAuditionsFreeAndHiresTheBes
     EXPECT_TRUE(CurGame.MenuBarReady.isSet());
     EXPECT_TRUE(CurGame.ScreenReady.isSet());
     EXPECT_TRUE(CurGame.ListReady.isSet());
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
     EXPECT_EQ(ScratchInt, 0);
     EXPECT_EQ(ScratchCyB, Money(0));
     EXPECT_EQ(InNegotiation[1], 0);
@@ -484,7 +485,7 @@ TEST_F(AutoCast, AFailureMidRunKeepsEveryHireWrittenWithItsProject) {
     EXPECT_GT(BookedMonths(60), 0);
     EXPECT_EQ(OnDisk().RoleTalentId[1], 60);
     EXPECT_TRUE(CurGame.MenuBarReady.isSet());
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
     EXPECT_EQ(ScratchInt, 0);
 }
 

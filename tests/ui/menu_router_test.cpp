@@ -15,6 +15,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "records/film_vault_file.h"
 #include "router_fixture.h"
 #include "support/shipped_data.h"
@@ -256,7 +257,7 @@ TEST_F(MenuRouter, EndOfTurnBlocksInputUntilTheNextHumanTurn) {
     EXPECT_EQ(CurGame.MenuBarReady, -1);
     EXPECT_EQ(CurGame.ListReady, -1);
     EXPECT_TRUE(InputAllowed());
-    EXPECT_FALSE(BusyPointer);
+    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
 }
 
 }  // namespace
