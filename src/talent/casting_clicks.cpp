@@ -15,6 +15,7 @@
 #include "production/project_schedule.h"
 #include "talent/auditions.h"
 #include "talent/auto_cast.h"
+#include "talent/bungalow_page.h"
 #include "talent/candidate_list.h"
 #include "talent/casting_defaults.h"
 #include "talent/casting_screen.h"
@@ -223,7 +224,8 @@ void CastingScreenClick() {
         case 23:
             PopUp(79);
             break;
-        case 25:  // the talent's production deal: its pop-up comes with the deals
+        case 25:
+            ShowBungalowDeal();
             break;
         case 26:
             EditTalentNotes();

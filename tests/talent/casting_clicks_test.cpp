@@ -23,6 +23,7 @@
 #include "talent/casting_screen.h"
 #include "talent/casting_screen_fixture.h"
 #include "talent/work_schedule.h"
+#include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
@@ -248,6 +249,19 @@ TEST_F(CastingClicks, PayLevelsAndTheAgeRangeChooser) {
     EXPECT_EQ(Cast()[12], 7);
     RunOwnerStep(OwnerStep::DrawCastingScreen);
     EXPECT_EQ(Value(41), "7 Years");
+}
+
+// The sheet's Production Deal line only redrew the screen; it opens the talent's deal.
+TEST_F(CastingClicks, TheProductionDealLineOpensTheTalentsDeal) {
+    CurTalentId = 2;
+    ReadTalentRec();
+    CurTalent.DealStudio = 1;
+    Players[1].Deals.DealTalentId[4] = 2;
+    PopUpState.PopTitle = "";
+    Click(25);
+    EXPECT_EQ(PopUpKind, 87);
+    EXPECT_FALSE(PopUpState.PopTitle.trimmed().empty());
+    EXPECT_EQ(UserChoice, 0);
 }
 
 TEST_F(CastingClicks, FiringEmptiesTheRoleAndFreesTheTalent) {
