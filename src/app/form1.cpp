@@ -102,6 +102,23 @@ struct PanelDrag {
     int top = 0;
 } gDrag;
 
+// The panel being dragged follows the pointer.
+void FollowPanelDrag() {
+    if (gDrag.panel < 0) return;
+    PictureBox& b = WindowBoxes().mb[static_cast<std::size_t>(gDrag.panel)];
+    const QPoint d = QCursor::pos() - gDrag.start;
+    b.Move(gDrag.left + d.x(), gDrag.top + d.y(), b.Width(), b.Height());
+}
+
+// The release that ends a drag; false when no panel was being dragged.
+bool EndPanelDrag() {
+    if (gDrag.panel < 0) return false;
+    const int panel = gDrag.panel;
+    gDrag.panel = -1;
+    RunGuardedEntry("Panel Drag", [panel] { PanelDragEnded(panel); });
+    return true;
+}
+
 // A panel mb(n): its presses and releases go to the screen engine, unless it is being dragged.
 class PanelWidget : public PictureBoxWidget {
   public:
@@ -112,19 +129,9 @@ class PanelWidget : public PictureBoxWidget {
 
   protected:
     void mousePressEvent(QMouseEvent* e) override { Pass(e, true); }
-    void mouseMoveEvent(QMouseEvent*) override {
-        if (gDrag.panel < 0) return;
-        PictureBox& b = WindowBoxes().mb[static_cast<std::size_t>(gDrag.panel)];
-        const QPoint d = QCursor::pos() - gDrag.start;
-        b.Move(gDrag.left + d.x(), gDrag.top + d.y(), b.Width(), b.Height());
-    }
+    void mouseMoveEvent(QMouseEvent*) override { FollowPanelDrag(); }
     void mouseReleaseEvent(QMouseEvent* e) override {
-        if (gDrag.panel >= 0) {
-            const int panel = gDrag.panel;
-            gDrag.panel = -1;
-            RunGuardedEntry("Panel Drag", [panel] { PanelDragEnded(panel); });
-            return;
-        }
+        if (EndPanelDrag()) return;
         Pass(e, false);
     }
 
@@ -177,6 +184,20 @@ class ClickLabel : public QLabel {
 
   private:
     std::function<void()> released_;
+};
+
+// mbTitleBar: the left button drags panel mb(2) while it is held.
+class PanelTitleBar : public ClickLabel {
+  public:
+    explicit PanelTitleBar(QWidget* parent) : ClickLabel(parent, nullptr) {}
+
+  protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        const int button = e->button() == Qt::LeftButton ? 1 : 2;
+        RunGuardedEntry("Title Bar Mouse Down", [button] { DragPanel2(button); });
+    }
+    void mouseMoveEvent(QMouseEvent*) override { FollowPanelDrag(); }
+    void mouseReleaseEvent(QMouseEvent*) override { EndPanelDrag(); }
 };
 
 enum LabelKind { MenuKind, TabKind, SourceKind, WindowKind };
@@ -311,6 +332,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
             [v] { return ChangeListViews[static_cast<std::size_t>(v)].Enabled; },
             [v](int row, long long) { ChangeListRowChosen(v, row); }, "Name List Click");
     writerChooser_ = new WriterChooserWidget(mb_[2]);
+    titleBar_ = new PanelTitleBar(mb_[2]);
+    titleBar_->hide();
 
     InstallScreenWindowBridge();
     InstallRouters();
@@ -562,6 +585,7 @@ void Form1::SyncLabels() {
         ShowLabel(sourceLabels_[static_cast<std::size_t>(n)], LabelOf(SourceKind, n));
     for (int n = 0; n < 4; ++n)
         ShowLabel(windowLabels_[static_cast<std::size_t>(n)], LabelOf(WindowKind, n));
+    ShowLabel(titleBar_, mbTitleBar);
     menuBar_->setEnabled(MainControlsEnabled.MenuBar);
     subMenu_->setEnabled(MainControlsEnabled.SubMenu);
     projList_->setEnabled(MainControlsEnabled.ProjList);

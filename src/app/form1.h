@@ -72,6 +72,7 @@ class Form1 : public QWidget {
     std::array<QLabel*, 4> windowLabels_{};   // date, money, the two window buttons
     std::array<QLineEdit*, 2> forceBoxes_{};  // forceText(0) width, forceText(1) height
     QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
+    QLabel* titleBar_ = nullptr;              // mbTitleBar on mb(2)
     SpeechControls* speechControls_ = nullptr;  // aText and aSpeech(0), (1) of the ceremony
     SourceListWidget* srcList_ = nullptr;     // SrcList
     TalentListWidget* talList_ = nullptr;     // TalList

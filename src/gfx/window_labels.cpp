@@ -10,6 +10,7 @@ WindowLabel SrcAmtLabel;
 WindowLabel SrcGenreLabel;
 WindowLabel SrcSortByLabel;
 WindowLabel DateLabel;
+WindowLabel mbTitleBar;
 WindowLabel MoneyLabel;
 
 namespace {
@@ -105,6 +106,13 @@ void ResetWindowLabels() {
     DateLabel = DesignLabel("Verdana", 12, true);
     MoneyLabel = DesignLabel("Arial", 12, true);
     gResetLabel = {DesignLabel("Verdana", 15, true), DesignLabel("Verdana", 15, true)};
+    mbTitleBar = DesignLabel("Verdana", 8, true);
+    mbTitleBar.Visible = true;
+    mbTitleBar.Width = 1024;  // the panel's width at most; the panel cuts it
+    mbTitleBar.Height = 16;
+    mbTitleBar.Opaque = true;
+    mbTitleBar.BackColor = RGB(0, 0, 128);
+    mbTitleBar.ForeColor = RGB(255, 255, 255);
 }
 
 namespace {

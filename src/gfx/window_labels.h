@@ -59,6 +59,9 @@ extern WindowLabel SrcSortByLabel;
 extern WindowLabel DateLabel;
 extern WindowLabel MoneyLabel;
 WindowLabel& ResetLabel(int n);  // 0 and 1
+// The title bar across the top of the side panel mb(2), on the panel: a press with the left
+// button drags the panel. The window's design shows it; the writer page hides it.
+extern WindowLabel mbTitleBar;
 
 // Returns every label to its design state.
 void ResetWindowLabels();

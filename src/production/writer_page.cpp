@@ -22,6 +22,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "platform/random.h"
 #include "ui/player_style.h"
 #include "ui/project_list_state.h"
@@ -191,8 +192,12 @@ void FillRatingsTab() {
         const int a = kRatingAttributes[i];
         ScreenItem& it = ScreenItems[item];
         it.Caption1 = Dict(kRatingLabels[i]);
-        // The current rating is shown as its number in the value column.
-        if (p.AttrSource[a] > 0) it.ValueText = std::to_string(p.AttrSource[a]);
+        // The current rating is a rating picture too, just left of the value column where a
+        // button would stand (one picture, no clicks), like the three columns after it.
+        if (p.AttrSource[a] >= 1 && p.AttrSource[a] <= 5) {
+            it.Sprite1Type = static_cast<std::int16_t>(p.AttrSource[a]);
+            it.Sprite1Size = 12;
+        }
         it.Rating2 = static_cast<std::uint8_t>(std::max<int>(p.AttrDraft1[a], 0));
         it.Rating3 = static_cast<std::uint8_t>(std::max<int>(p.AttrDraft2[a], 0));
         it.Rating4 = static_cast<std::uint8_t>(std::max<int>(Column4(p, a), 0));
@@ -485,6 +490,7 @@ void PrepareWriterPanel() {
     font.italic = IsSet(player.StyleItalic);
     panel->SetFont(font);
     panel->SetForeColor(kYellow);
+    mbTitleBar.Visible = false;
     panel->SetVisible(true);
 }
 

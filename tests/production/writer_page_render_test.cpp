@@ -1,6 +1,7 @@
 // The writer page drawn offscreen at 1024 x 768 with the shipped data folder's pictures and
 // texts over the office picture: hire mode on the story tab and writing mode on a role tab
-// (build/renders/writer_page_hire.png and writer_page_writing.png, to look at).
+// (build/renders/writer_page_hire.png, writer_page_writing.png and writer_page_ratings.png, to
+// look at).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -97,6 +98,9 @@ TEST(WriterPageRender, HireAndWritingModes) {
     CurItem = 4;  // role 3
     HireWriterPageClick();
     SaveRender(form, "writer_page_writing.png");
+    CurItem = 13;  // the ratings tab: the current rating and the three columns as pictures
+    HireWriterPageClick();
+    SaveRender(form, "writer_page_ratings.png");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "platform/random.h"
 #include "production/writer_page.h"
 #include "turn/deal_world.h"
@@ -116,9 +117,12 @@ TEST_F(WriterPage, ItemsByModeAndTab) {
         p.PrevWriterName = "Old Hand";
         Change({2, 33});             // genre (story tab), role 2's gender (tab 2, item 3)
         p.AttrDraft2[12] = 4;        // a rewrite value on the ratings tab (item 13)
+        p.AttrSource[12] = 3;        // the current rating of that row
         p.AttrTarget[45] = 6;        // being written on role 3 (item 4)
+        mbTitleBar.Visible = true;
         Open(c.mode);
         EXPECT_EQ(ActivePanel, 2);
+        EXPECT_FALSE(mbTitleBar.Visible) << "the page hides the panel's title bar";
         EXPECT_EQ(CurGame.MenuBarReady.get(), 0);
         EXPECT_EQ(WriterPageTab, 11);
         EXPECT_EQ(C1(1), c.close);
@@ -152,6 +156,11 @@ TEST_F(WriterPage, ItemsByModeAndTab) {
         Click(13);
         EXPECT_EQ(C1(16), "T69");
         EXPECT_EQ(ScreenItems[18].Rating3, 4);  // attribute 12's rewrite value
+        // The current rating was printed as a plain number: it is a rating picture too.
+        EXPECT_EQ(V(18), "");
+        EXPECT_EQ(ScreenItems[18].Sprite1Type, 3);
+        EXPECT_EQ(ScreenItems[18].Sprite1Size, 12);
+        EXPECT_EQ(ScreenItems[18].Inactive, -1) << "a picture, not a button";
         EXPECT_EQ(C1(27), "T937");
         EXPECT_EQ(ActivePanel, 2);
     }
