@@ -16,6 +16,7 @@
 #include "images/image_form.h"
 #include "images/image_portraits.h"
 #include "images/image_tools.h"
+#include "platform/clock.h"
 #include "platform/paths.h"
 #include "ui/image_manager_labels.h"
 #include "ui/main_menu_flags.h"
@@ -295,9 +296,11 @@ void OpenImageManager() {
     HideAssistantWindow();
     f.Visible = true;
     if (ShowImgFormModal) ShowImgFormModal();
-    // Whatever closed the window, it is closed now.
+    // Whatever closed the window, it is closed now; the menu bar it lay over is shown afresh.
     f.Visible = false;
     f.Loaded = false;
+    if (Hooks.MenuBar) Hooks.MenuBar->Refresh();
+    DoEvents();
 }
 
 void PickModeLayout() {

@@ -14,6 +14,7 @@
 #include "core/popup_lists.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "editors/list_code.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
@@ -234,6 +235,7 @@ void EditAward() {
     const int j = TopTenAwardSlot < 2 || TopTenAwardSlot > 8 ? 2 : TopTenAwardSlot;
     TopTenRec& list = Shown();
     const int e = Entry();
+    ListCode = static_cast<std::int16_t>(j);
     EditText(list.AwardText(e, j), 14);
     if (!WorkText.empty()) list.AwardFlag(e, j) = Flag::True;
     if (list.AwardText(e, j).trimmed().empty()) list.AwardFlag(e, j) = Flag::False;

@@ -189,6 +189,20 @@ TEST_F(ImageManagerTest, PickModeShowsOnlyItsCategoryAndKeepsTheNameWithoutAClic
     }
 }
 
+// The menu bar under the closed window was never shown afresh.
+TEST_F(ImageManagerTest, TheMenuBarIsShownAfreshWhenTheWindowCloses) {
+    PictureBox menuBar("MenuBar", 100, 20);
+    Hooks.MenuBar = &menuBar;
+    int refreshed = 0;
+    Browse([&] {
+        menuBar.SetChangeListener([&] { ++refreshed; });
+        EXPECT_EQ(refreshed, 0);
+        ExitImgForm();
+    });
+    EXPECT_EQ(refreshed, 1);
+    Hooks.MenuBar = nullptr;
+}
+
 TEST_F(ImageManagerTest, LabelButtonsActOnlyInTheBoxBelowAndRightOfThePress) {
     Browse([&] {
         const WindowLabel before = ImgForm.HelpLabel;

@@ -11,6 +11,7 @@
 #include "core/literal_texts.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "editors/list_code.h"
 #include "production/minimum_bid.h"
 #include "records/reports_fixture.h"
 #include "records/top_ten.h"
@@ -141,9 +142,16 @@ TEST_F(TopTenScreens, EveryEditOnTheEditScreen) {
     Click(71);
     EXPECT_EQ(TopTen[21].TalentNames(1, 2).trimmed(), "Second Star");
 
-    // An adaptation winner clears the original screenplay; blanks take the award away.
+    // An adaptation winner clears the original screenplay; blanks take the award away. The
+    // dialog is shown with ListCode holding the award category.
+    int listCodeShown = 0;
+    Hooks.ShowTextEntry = [&] {
+        listCodeShown = ListCode;
+        WorkText = typed;
+    };
     typed = "Ada Adapter";
     Click(89);
+    EXPECT_EQ(listCodeShown, 8);
     EXPECT_EQ(TopTen[21].AwardFlag(1, 8).get(), -1);
     EXPECT_EQ(TopTen[21].AwardFlag(1, 7).get(), 0);
     typed = " ";
@@ -151,6 +159,7 @@ TEST_F(TopTenScreens, EveryEditOnTheEditScreen) {
     EXPECT_EQ(TopTen[21].AwardFlag(1, 8).get(), 0);
     typed = "Best Helmer";
     Click(83);
+    EXPECT_EQ(listCodeShown, 2);
     EXPECT_EQ(TopTen[21].AwardFlag(1, 2).get(), -1);
     EXPECT_EQ(V(83), "Best Helmer");
 
