@@ -203,7 +203,9 @@ void FillDatabaseColumn() {
     Blank(66);
     Heading(67, GetDictText(1849), 195);
     for (int n = 1; n <= 4; ++n)
-        Row(67 + n, GetDictText(kTalentTexts[n - 1]), Shown(CurGame.TalentPicFolder[n]));
+        Row(67 + n, GetDictText(kTalentTexts[n - 1]), Shown(CurGame.TalentPicFolder[n]),
+            kStandardButton)
+            .ActionNo = static_cast<std::int16_t>(n);
     Blank(72);
     Blank(73);
     Heading(74, GetDictText(1850), 196);
@@ -361,6 +363,16 @@ void Toggle(Flag& flag) {
     flag = flag.get() != -1;
 }
 
+// Items 68-71 and 90: the picture folder chooser (the clicked item tells it talent or agent
+// pictures) hands back the folder the game then takes those pictures from.
+template <std::size_t N>
+void ChoosePictureFolder(FixedText<N>& folder) {
+    Run(Hooks.HideAssistantWindow);
+    ShowDirForm();
+    folder = WorkText;
+    Redraw();
+}
+
 }  // namespace
 
 void DrawGameOptionsPanel() {
@@ -486,11 +498,14 @@ void GameOptionsClick() {
         case 65:
             PickFile(item - 56);
             break;
+        case 68:
+        case 69:
+        case 70:
+        case 71:
+            ChoosePictureFolder(CurGame.TalentPicFolder[item - 67]);
+            break;
         case 90:
-            Run(Hooks.HideAssistantWindow);
-            ShowDirForm();
-            CurGame.AgentPicFolder = WorkText;
-            Redraw();
+            ChoosePictureFolder(CurGame.AgentPicFolder);
             break;
         default:
             if (item >= 34 && item <= 43) {

@@ -112,10 +112,10 @@ std::map<int, std::string> FullPanel() {
         {64, "T1575 fore = Producers.tdb fore b23"},
         {65, "T1578 fore = Directors.tdb fore b23"},
         {67, "## T1849 head h195"},
-        {68, "T1571 fore = " + kLongFolder.substr(0, 50) + " fore"},
-        {69, "T1577 fore"},
-        {70, "T1575 fore"},
-        {71, "T1578 fore"},
+        {68, "T1571 fore = " + kLongFolder.substr(0, 50) + " fore b23 a1"},
+        {69, "T1577 fore b23 a2"},
+        {70, "T1575 fore b23 a3"},
+        {71, "T1578 fore b23 a4"},
         {74, "## T1850 head h196"},
         {89, "## Agent Image File Game Folder head h287"},
         {90, "Agents fore = \\PicAgent fore b23"},
@@ -470,6 +470,7 @@ TEST_F(GameOptions, TabsByGameState) {
 
 TEST_F(GameOptions, ClicksOnEveryButton) {
     test::WriteDataFile("PicAgent/Set1/a.jpg", "x");
+    test::WriteDataFile("PicTalent/Set1/t.jpg", "x");
     std::filesystem::create_directories(test::DataDir() / "PicAsstBG");
     std::filesystem::create_directories(test::DataDir() / "SourceMyOwnIdeaDB");
     // The pickers keep the databases chosen before and make them writable.
@@ -515,6 +516,8 @@ TEST_F(GameOptions, ClicksOnEveryButton) {
         {63, "hide, file 7/0, draw"},
         {64, "hide, file 8/0, draw"},
         {65, "hide, file 9/0, draw"},
+        {68, "hide, folders, draw"},
+        {71, "hide, folders, draw"},
         {90, "hide, folders, draw"},
     };
     for (int kind = 1; kind <= 13; ++kind)
@@ -539,6 +542,18 @@ TEST_F(GameOptions, ClicksOnEveryButton) {
     Click(90);
     EXPECT_EQ(CurGame.AgentPicFolder.trimmed(), "\\Set1");
     EXPECT_EQ(ItemText(ScreenItems[90].ValueText), "\\Set1");
+    // The talent picture folders had no button: each item chooses its kind's folder, and the
+    // chooser looks under the talent pictures.
+    for (int kind = 1; kind <= 4; ++kind) {
+        SCOPED_TRACE(kind);
+        BaseGame();
+        for (int k = 1; k <= 4; ++k) CurGame.TalentPicFolder[k] = "\\PicTalent";
+        DrawGameOptionsPanel();
+        Click(67 + kind);
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(CurGame.TalentPicFolder[k].trimmed(), k == kind ? "\\Set1" : "\\PicTalent");
+        EXPECT_EQ(ItemText(ScreenItems[67 + kind].ValueText), "\\Set1");
+    }
     EXPECT_TRUE(std::filesystem::exists(test::DataDir() / "PicColors" / "Dusk.scm"));
 }
 
