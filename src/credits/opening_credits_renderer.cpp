@@ -31,6 +31,7 @@ constexpr Colour kBlack = RGB(0, 0, 0);
 constexpr Colour kYellow = RGB(255, 255, 0);
 constexpr Colour kLightBlue = RGB(139, 190, 252);
 constexpr int kFadeLimit = 140;
+// The fade-out of a design that never set its own step or speed (a 0 in either).
 constexpr int kFadeOutStep = 4;
 constexpr int kFadeOutPauseMs = 40;
 
@@ -251,9 +252,12 @@ void FadeOutCreditsPicture(PictureBox& target) {
     if (d.FadeInSpeed == 0) d.FadeInSpeed = 25;
     if (CreditsPlaying == 0 && OpeningCreditsHost.DisableTypeList)
         OpeningCreditsHost.DisableTypeList();
-    for (int a = 1; a <= kFadeLimit; a += kFadeOutStep) {
+    // The design's own fade-out step and pause, as the Background Image page sets them.
+    const int step = d.FadeOutStep == 0 ? kFadeOutStep : static_cast<int>(d.FadeOutStep);
+    const int pause = d.FadeOutSpeed == 0 ? kFadeOutPauseMs : static_cast<int>(d.FadeOutSpeed);
+    for (int a = 1; a <= kFadeLimit; a += step) {
         Blend(target, ncBlend, W(), H(), a);
-        Sleep(kFadeOutPauseMs);
+        Sleep(pause);
     }
     Blend(target, ncBlend, W(), H(), 255);
     if (CreditsPlaying == 0) UnlockDesignerControls();

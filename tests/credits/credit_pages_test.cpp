@@ -227,6 +227,23 @@ TEST_F(CreditPages, FanfareSwitchesTheRunsPrelude) {
         << "the choice is never part of the design";
 }
 
+TEST_F(CreditPages, TheTimingIsStoredWithTheDesignWhenItIsSaved) {
+    SetDelayDisplay(true);
+    SetDelayBar(-600);
+    SetFadeOut(true);
+    SetFadeOutSpeedBar(-33);
+    SetFadeOutStepBar(-5);
+    SaveDesign();
+    AllocOpeningCreditsRecs();  // the design read back from its files
+    ReadOpeningCredits();
+    const CreditsRec& d = CreditsDesign;
+    EXPECT_EQ(d.DelayDisplay.get(), -1);
+    EXPECT_EQ(d.DelayMs, 600);
+    EXPECT_EQ(d.FadeOut.get(), -1);
+    EXPECT_EQ(d.FadeOutSpeed, 33);
+    EXPECT_EQ(d.FadeOutStep, 5);
+}
+
 // --- Background elements ---
 
 void ElementAt(int t, int e, const char* name, int x, int y) {

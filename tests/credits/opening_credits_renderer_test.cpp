@@ -178,6 +178,7 @@ TEST_F(Renderer, FadesAndPauseThroughRecordedPauses) {
         int fadeIn, speed, step, fadeOut, delay;
         bool still;
         std::vector<int> pauses;
+        int outSpeed = 0, outStep = 0;  // the fade-out's own; 0 fades by 4 with 40 ms pauses
     };
     auto rep = [](int n, int ms) { return std::vector<int>(static_cast<std::size_t>(n), ms); };
     std::vector<int> withOut = rep(14, 25);
@@ -191,12 +192,17 @@ TEST_F(Renderer, FadesAndPauseThroughRecordedPauses) {
                           {"step above 139", -1, 30, 200, 0, 0, false, rep(1, 30)},
                           {"fade-out", 0, 25, 10, -1, 0, false, out},
                           {"all three", -1, 25, 10, -1, 700, false, withOut},
-                          {"still", -1, 25, 10, -1, 700, true, {}}};
+                          {"still", -1, 25, 10, -1, 700, true, {}},
+                          // The fade-out's own speed and step were stored and never used.
+                          {"fade-out 30 ms, step 3", 0, 25, 10, -1, 0, false, rep(47, 30), 30, 3},
+                          {"fade-out step above 139", 0, 25, 10, -1, 0, false, rep(1, 9), 9, 200}};
     for (const Case& c : cases) {
         d.FadeIn = static_cast<std::int16_t>(c.fadeIn);
         d.FadeInSpeed = static_cast<std::uint8_t>(c.speed);
         d.FadeInStep = static_cast<std::uint8_t>(c.step);
         d.FadeOut = static_cast<std::int16_t>(c.fadeOut);
+        d.FadeOutSpeed = static_cast<std::uint8_t>(c.outSpeed);
+        d.FadeOutStep = static_cast<std::uint8_t>(c.outStep);
         d.DelayDisplay = c.delay > 0;
         d.DelayMs = static_cast<std::int16_t>(c.delay);
         ClearPausesAsked();
