@@ -13,8 +13,10 @@
 #include "editors/list_code.h"
 #include "editors/source_db_files.h"
 #include "editors/source_db_state.h"
+#include "editors/talent_db_files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/text_codec.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"
 #include "ui/text_entry_style.h"
@@ -47,12 +49,11 @@ std::string AskText(const std::string& start, const std::string& caption0,
 
 bool AcceptTypedText(const std::string& text, std::size_t limit, bool keepsLineBreaks,
                      const std::string& field) {
-    for (char c : text) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (u >= 32 && u != 127) continue;
-        if (keepsLineBreaks && (c == '\r' || c == '\n')) continue;
-        MsgBox("The " + field + " holds a control character (code " + std::to_string(u) +
-                   "), so it was not stored.",
+    // The text-entry window's own rule, on the game text's characters.
+    const std::string refused = RefusedEntryCharacter(Cp1252ToUtf8(text), keepsLineBreaks);
+    if (!refused.empty()) {
+        MsgBox("This character can't be stored in the " + field + ": " + refused +
+                   ", so it was not stored.",
                MbExclamation, AppTitle);
         return false;
     }
@@ -68,13 +69,17 @@ bool AcceptTypedText(const std::string& text, std::size_t limit, bool keepsLineB
 void EditDBDescription() {
     std::string caption0 = GetDictText(1841);
     std::string caption1 = GetDictText(1895);
+    // The talent editor's description is the open database's; the source editors' is handed
+    // over in BlockText.
+    std::string start = TrimBlanks(TalentDBDescription);
     if (CurScreen == kSourceDBScreen || CurScreen == kOwnIdeaDBScreen) {
         std::string kind;
         SourceKindText(UserChoice, kind);
         caption0 = GetDictText(1897) + " " + kind + " " + GetDictText(1898);
         caption1 = GetDictText(1896);
+        start = TrimBlanks(SecondaryLayout.BlockText.str());
     }
-    SecondaryLayout.BlockText = AskText(TrimBlanks(SecondaryLayout.BlockText.str()), caption0, caption1, 0);
+    SecondaryLayout.BlockText = AskText(start, caption0, caption1, 0);
 }
 
 bool EditSourceDBTitle() {

@@ -7,9 +7,10 @@
 
 namespace velmora {
 
-// The description dialog: starts from BlockText of SecondaryLayout (screens 104 and 107, the
-// kind named from UserChoice) and leaves the answer there (empty when cancelled). The dialog
-// sets no limit; the caller checks its own.
+// The description dialog: starts from the open talent database's description (screen 103) or
+// from BlockText of SecondaryLayout (screens 104 and 107, the kind named from UserChoice) and
+// leaves the answer in BlockText (empty when cancelled). The dialog sets no limit; the caller
+// checks its own.
 void EditDBDescription();
 // The check every typed field passes before it is stored: no control character (line breaks
 // only where the field keeps them) and at most `limit` characters. A refused text is

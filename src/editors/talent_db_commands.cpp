@@ -87,7 +87,6 @@ void ChooseDatabase() {
 
 // Item 7: the description, spread over the 600 records in one write.
 void EditDescription() {
-    SecondaryLayout.BlockText = TrimBlanks(TalentDBDescription);
     EditDBDescription();
     // The whole answer (BlockText holds at most 1,000 characters of it).
     const std::string answer = TrimBlanks(WorkText);
@@ -155,7 +154,6 @@ void SaveAsNew() {
         EditRecordText();
     }
     const std::string author = SecondaryItems[1].Caption1.trimmed();
-    SecondaryLayout.BlockText = TrimBlanks(TalentDBDescription);
     EditDBDescription();
     std::string description = TrimBlanks(WorkText);
     WorkText.clear();

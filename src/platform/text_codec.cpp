@@ -36,7 +36,9 @@ std::string Utf8ToCp1252(std::string_view text) {
         const QByteArray b = encode(s.mid(i, len));
         if (encode.hasError() || b.size() != 1) {
             out += '?';
-            encode.resetState();
+            // A fresh encoder: the error stays with this one, which would refuse every
+            // character after it.
+            encode = QStringEncoder("windows-1252");
         } else {
             out += b[0];
         }
@@ -63,8 +65,11 @@ std::string RefusedEntryCharacter(std::string_view utf8, bool lineBreaks) {
         if (!refused) continue;
         char number[16];
         std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
-        return control || lineBreak ? std::string("the control character ") + number
-                                    : "\u201c" + std::string(ch) + "\u201d (" + number + ")";
+        // Said in game text, as the message boxes take it: a character the code page lacks
+        // shows as "?" beside its number.
+        return control || lineBreak
+                   ? std::string("the control character ") + number
+                   : Utf8ToCp1252("\u201c" + std::string(ch) + "\u201d (" + number + ")");
     }
     return {};
 }

@@ -8,6 +8,7 @@
 #include "core/dictionary.h"
 #include "core/registers.h"
 #include "editors/database_chooser.h"
+#include "editors/source_db_text.h"
 #include "platform/paths.h"
 #include "production/setting_picker.h"
 #include "source_db_fixture.h"
@@ -354,6 +355,34 @@ TEST_F(SourceDBCommands, APlayerTextIsStoredOnlyWhenAClickHandedOneBack) {
     Click(52);
     EXPECT_EQ(CurSource.StoryNumbers[2], 777);
     EXPECT_EQ(UserChoice, 0);
+}
+
+TEST(TypedText, TheEditorsCheckTypedTextByTheEntryWindowsRule) {
+    // text, limit, line breaks kept, stored, what the message says
+    struct Case {
+        const char* text;
+        std::size_t limit;
+        bool breaks;
+        bool stored;
+        const char* said;
+    } cases[] = {
+        {"Plain words", 20, false, true, ""},
+        {"Caf\xE9 \x80 5", 20, false, true, ""},  // Windows-1252 letters and signs
+        {"tab\there", 20, false, false, "the description: the control character U+0009"},
+        {"two\r\nlines", 20, true, true, ""},
+        {"two\r\nlines", 20, false, false, "the control character U+000D"},
+        {"abcdef", 5, false, false, "6 characters long; at most 5 fit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::size_t before = ShownMessages().size();
+        if (!c.stored) ExpectMessage();
+        EXPECT_EQ(AcceptTypedText(c.text, c.limit, c.breaks, "description"), c.stored);
+        ASSERT_EQ(ShownMessages().size(), before + (c.stored ? 0 : 1));
+        if (!c.stored) {
+            EXPECT_NE(ShownMessages().back().text.find(c.said), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -91,6 +91,8 @@ TEST(TextCodec, Windows1252RoundTripsEveryDefinedByte) {
     EXPECT_EQ(Cp1252ToUtf8("\x93q\x94"), "\xE2\x80\x9Cq\xE2\x80\x9D");
     EXPECT_EQ(Utf8ToCp1252("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");
     EXPECT_EQ(Utf8ToCp1252("\xE2\x98\x83"), "?") << "a snowman is not in the code page";
+    // After a character outside the code page every later one came out as "?".
+    EXPECT_EQ(Utf8ToCp1252("Caf\xC3\xA9 \xE2\x98\x83 Bar \xC3\xA9"), "Caf\xE9 ? Bar \xE9");
     EXPECT_FALSE(FitsCp1252("\xE2\x98\x83"));
     EXPECT_TRUE(FitsCp1252("caf\xC3\xA9"));
 }
@@ -106,6 +108,25 @@ TEST(MousePointer, TheWindowShowsEveryShapeAndTheCurrentOneWhenItComes) {
     EXPECT_EQ(shown, (std::vector<PointerShape>{PointerShape::Hourglass, PointerShape::Arrow,
                                                 PointerShape::Arrow}));
     EXPECT_EQ(MousePointer(), PointerShape::Hourglass);
+}
+
+// The message that named a refused character showed its UTF-8 bytes as Windows-1252 letters.
+TEST(TextCodec, ARefusedCharacterIsNamedInGameText) {
+    // typed text (UTF-8), line breaks allowed, what is named ("" nothing refused)
+    const struct {
+        const char* typed;
+        bool breaks;
+        const char* named;
+    } cases[] = {
+        {"caf\xC3\xA9 \xE2\x82\xAC", false, ""},
+        {"one\r\ntwo", true, ""},
+        {"one\r\ntwo", false, "the control character U+000D"},
+        {"a\x07", true, "the control character U+0007"},
+        {"\xE4\xB8\xAD", false, "\x93?\x94 (U+4E2D)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RefusedEntryCharacter(c.typed, c.breaks), c.named) << c.typed;
+    }
 }
 
 }  // namespace
