@@ -13,9 +13,9 @@
 #include <cmath>
 
 #include "core/error_trace.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/program.h"
-#include "platform/system.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -127,7 +127,11 @@ void splashQVR::PlayClicked() {
 
 void splashQVR::DonateClicked() {
     ++DonationRequests;
-    OpenWebAddress(MakerWebAddress);
+    // There is no donation page to open: the player is told where to ask instead.
+    MsgBox(std::string("Velmora has no donation page of its own. If you would like to support "
+                       "Velmora, please ask ") +
+               WhereToAsk + ".",
+           MbInformation, AppTitle);
 }
 
 PathForm::PathForm(QWidget* parent)

@@ -17,8 +17,7 @@
 
 namespace velmora {
 
-const char* const SupportAddress = "support@velmora-game.example";
-const char* const MakerWebAddress = "https://www.velmora-game.example";
+const char* const WhereToAsk = "whoever gave you this copy of Velmora";
 
 std::string ErrReportText;
 std::string ErrProcName;
@@ -170,8 +169,9 @@ std::string BuildErrorReport() {
     const bool deal = ReportProductionDealFlag != nullptr && ReportProductionDealFlag();
     std::string r;
     const auto line = [&r](const std::string& s) { r += s + kCrLf; };
-    line(std::string("Please take a Screen Shot of this screen and email it to: ") +
-         SupportAddress);
+    // The report is only shown, never written to a file: the screen shot is what to keep.
+    line(std::string("Please take a Screen Shot of this screen and keep it for ") + WhereToAsk +
+         ".");
     line("");
     line("PLAYER:" + BlankLedNumber(CurPlayer) + "  | err Player" + MoneyNumber(ErrPlayer) +
          " | Is it? | " + (deal ? "True" : "False"));
@@ -224,13 +224,14 @@ void ShowMissingImageMsg(std::string& fileName, int kind) {
         remedy = std::string(
                      "Velmora must be exited and re-started to re-create this image. "
                      "Don't forget to save your game before exiting. If this problem "
-                     "persists, please contact ") +
-                 SupportAddress;
+                     "persists, please tell ") +
+                 WhereToAsk + ".";
     } else if (kind == 5) {
-        remedy = std::string(
-                     "This is a master file image. You must re-install Velmora or "
-                     "download this image from ") +
-                 MakerWebAddress + ".";
+        // Start-up copies a missing master file back from the game's own data.
+        remedy =
+            "This is a master file image. Velmora puts back a missing master file when it "
+            "starts, so exit Velmora and start it again. If the image is still missing, "
+            "re-install Velmora.";
     }
     const std::string text = std::string("An image file previously selected:") + kCrLf + kCrLf +
                              fileName + kCrLf + kCrLf + "cannot be found." + kCrLf + kCrLf + remedy;
@@ -298,8 +299,8 @@ void ShowGameError(int& code, std::string& text) {
 
 void ErrorOut(int& code, std::string& result) {
     MsgBox(std::string("In ErrorOut SubRoutine, PLEASE NOTE what you were doing when this "
-                       "appeared and make a BUG REPORT to ") +
-               SupportAddress + ". Thank you.",
+                       "appeared and tell ") +
+               WhereToAsk + ". Thank you.",
            MbOkOnly, AppTitle);
     char key[16];
     std::snprintf(key, sizeof key, "%04d", code);

@@ -22,9 +22,9 @@
 
 namespace velmora {
 
-// The support address and the maker's web page, as the game's texts name them.
-extern const char* const SupportAddress;
-extern const char* const MakerWebAddress;
+// Where a player takes questions and fault reports, as the game's texts name it (the README
+// says the same): Velmora has no address or web page of its own.
+extern const char* const WhereToAsk;
 
 // The trace registers, shared by every guarded procedure.
 extern std::string ErrReportText;                     // the report being composed

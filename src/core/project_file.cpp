@@ -108,7 +108,7 @@ void WriteProjectRec(int n) {
         ReportProjectRecordZero(
             "Write Project", std::string("RecNum = ZERO in WriteProject\r\n\r\nPlease report this "
                                          "fault to ") +
-                                 SupportAddress + ".");
+                                 WhereToAsk + ".");
         return;
     }
     if (gCurProjectReadFailed)

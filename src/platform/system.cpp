@@ -1,18 +1,15 @@
-// Monitor, documents folder, single-instance lock and web addresses through Qt.
+// Monitor, documents folder and single-instance lock through Qt.
 #include "platform/system.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <memory>
 #include <utility>
 
 #include "platform/paths.h"
-#include "platform/text_codec.h"
 
 namespace velmora {
 
@@ -57,10 +54,6 @@ LockResult AcquireSingleInstanceLock(const std::string& lockPath) {
 
 void ReleaseSingleInstanceLock() {
     gLock.reset();
-}
-
-bool OpenWebAddress(const std::string& url) {
-    return QDesktopServices::openUrl(QUrl(QString::fromStdString(Cp1252ToUtf8(url))));
 }
 
 }  // namespace velmora

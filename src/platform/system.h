@@ -1,4 +1,4 @@
-// The screen size, the documents folder, the single-instance lock and web addresses.
+// The screen size, the documents folder and the single-instance lock.
 #pragma once
 
 #include <optional>
@@ -29,8 +29,5 @@ void SetDocumentsFolderOverride(std::optional<std::string> folder);
 enum class LockResult { Taken, HeldByAnotherCopy, CannotBeMade };
 LockResult AcquireSingleInstanceLock(const std::string& lockPath);
 void ReleaseSingleInstanceLock();
-
-// Opens a web address in the user's browser; false when it could not.
-bool OpenWebAddress(const std::string& url);
 
 }  // namespace velmora

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "assistant/about_screen.h"
 #include "core/dictionary.h"
-#include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/hooks.h"
@@ -239,9 +239,8 @@ void FillValues() {
     ScreenItems[27].HelpAlt = -1;
     ScreenItems[33].ValueText = WelcomeLineMarks == -1 ? "True" : "False";
     ScreenItems[41].ValueText = "Open The Velmora Manual";
-    std::string web = MakerWebAddress;
-    if (const auto scheme = web.find("://"); scheme != std::string::npos) web.erase(0, scheme + 3);
-    ScreenItems[83].Caption1 = web;
+    // Where new versions come from: the about screen's own line.
+    ScreenItems[83].Caption1 = AboutLine("web");
     ScreenItems[89].ValueText = YesNoText(CurGame.ShowWelcomeScreen.get());
 }
 

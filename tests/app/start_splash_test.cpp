@@ -7,7 +7,9 @@
 #include <QPushButton>
 
 #include "app/start_splash.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
+#include "support/test_support.h"
 
 namespace velmora::test {
 namespace {
@@ -36,6 +38,18 @@ TEST(StartSplash, PlayHidesTheSplashAndThenStartsTheGame) {
     EXPECT_EQ(played, 0) << "the game starts after the click has been handled";
     QCoreApplication::processEvents();
     EXPECT_EQ(played, 1);
+}
+
+// The donation button opened a web page that does not exist.
+TEST(StartSplash, TheDonationButtonSaysWhereToAsk) {
+    splashQVR splash([] {});
+    ExpectMessage(AnsOk);
+    splash.Command2->click();
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages().back().text,
+              "Velmora has no donation page of its own. If you would like to support Velmora, "
+              "please ask whoever gave you this copy of Velmora.");
+    EXPECT_EQ(splash.DonationRequests, 1);
 }
 
 TEST(PathWindow, ShowsTheDataFolderInLinuxTerms) {

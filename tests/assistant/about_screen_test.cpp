@@ -54,14 +54,16 @@ TEST_F(AboutScreen, RowsColoursAndTheMakersLines) {
         std::string caption;
         Colour colour;
     } rows[] = {
-        {1, "Velmora - a movie studio game", text},
+        // Who makes the game and where to ask, as the README says.
+        {1, "Made by the Velmora developers", text},
         {3, GetDictText(1216), text},
-        {4, "The README file answers most questions", text},
+        {4, "Ask whoever gave you this copy of Velmora", text},
         {6, GetDictText(1218), text},
         {7, GetDictText(1219), text},
         {8, "Velmora", Players[3].StyleColors[GainColor]},
         {9, "1.0000.1", Players[3].StyleColors[GainColor]},
         {11, GetDictText(1220), text},
+        {12, "From whoever gave you this copy of Velmora", text},
         {30, "The .mp3 files installed with Velmora", text},
         {35, "Velmora", CurGame.ItemColorWhite},
         {37, GetDictText(1230), CurGame.ItemColorWhite},
@@ -70,7 +72,7 @@ TEST_F(AboutScreen, RowsColoursAndTheMakersLines) {
         {45, GetDictText(1231), text},
         {49, "Thanks also to", text},
         {54, "Thanks to testers", text},
-        {59, "Tester Five", text},
+        {55, "Everyone who played the early builds", text},
         {66, "", CurGame.ItemColorWhite},
     };
     for (const auto& r : rows) {

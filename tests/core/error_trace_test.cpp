@@ -32,7 +32,8 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 const std::string kRequest =
-    std::string("Please take a Screen Shot of this screen and email it to: ") + SupportAddress;
+    "Please take a Screen Shot of this screen and keep it for whoever gave you this copy of "
+    "Velmora.";
 
 TEST(ErrorTrace, ReportWithEveryRegisterAtZeroPrintsEveryLine) {
     ErrProcName = "Rank The Talent";
@@ -170,8 +171,15 @@ TEST(ErrorTrace, MissingImageMessageByKind) {
          "Select the Game Options icon from the Menu Bar. Then select Game Options -> Advanced "
          "Options. In the Image Options section select Award Ceremony"},
         {2, "Select the Game Options icon from the Menu Bar. Then select Set Up Options"},
-        {3, "Velmora must be exited and re-started"},
-        {5, "This is a master file image."},
+        // 3 and 5 sent the player to an address and a web page that do not exist.
+        {3,
+         "Velmora must be exited and re-started to re-create this image. Don't forget to save "
+         "your game before exiting. If this problem persists, please tell whoever gave you this "
+         "copy of Velmora."},
+        {5,
+         "This is a master file image. Velmora puts back a missing master file when it starts, "
+         "so exit Velmora and start it again. If the image is still missing, re-install "
+         "Velmora."},
         {7,
          "Select the Game Options icon from the Menu Bar. Then select Game Options -> Advanced "
          "Options. In the Image Options section select Hall Of Fame"},
@@ -304,8 +312,8 @@ TEST(ErrorTrace, ErrorOutReadsTheErrorTextFile) {
                         "0007 Try again?\r\n0009 Last line <Other>\r\n");
     const std::string request = std::string(
                                     "In ErrorOut SubRoutine, PLEASE NOTE what you were doing when "
-                                    "this appeared and make a BUG REPORT to ") +
-                                SupportAddress + ". Thank you.";
+                                    "this appeared and tell whoever gave you this copy of "
+                                    "Velmora. Thank you.");
     std::string result;
     int code = 42;
     test::ExpectMessage(AnsOk);

@@ -55,6 +55,7 @@ struct Welcome : ScreenFixture {
         texts[267] = "Yes";
         texts[268] = "No";
         WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(texts, 2200));
+        WriteDataFile("MstFiles/about.txt", "web\tFrom whoever gave you this copy\r\n");
         OpenGameDict();
         LoadDictMarks();
         ScrWidth = 1024;
@@ -144,7 +145,7 @@ TEST_F(Welcome, TheLinesAndTheLayout) {
         {80, "## "},
         {81, "## "},
         {82, "## "},
-        {83, "## www.velmora-game.example^"},
+        {83, "## From whoever gave you this copy^"},  // no made-up web address
         {85, "T321 b23/0"},
         {88, "## T1705"},
         {89, "T1706 = Yes b20/0"},
