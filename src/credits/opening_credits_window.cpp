@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "assistant/manual_form_window.h"
 #include "core/error_trace.h"
 #include "credits/credit_layout.h"
 #include "credits/credit_text_page.h"
@@ -236,7 +237,8 @@ CreditsDialog::CreditsDialog(QWidget* owner)
     helpBack_->setObjectName("ncHelpBack");
     helpBack_->setGeometry(760, 25, 259, 374);
     Colours(helpBack_, Qt::black, QColor(128, 128, 0));
-    help_browser_ = new QTextBrowser(helpBack_);
+    // Its links open only pages of the Manual folder, as the manual window's do.
+    help_browser_ = new ManualBrowser(helpBack_);
     help_browser_->setObjectName("ncHelp");
     help_browser_->setGeometry(4, 4, 251, 336);
     help_browser_->setSource(QUrl::fromLocalFile(

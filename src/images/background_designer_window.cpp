@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "assistant/manual_form_window.h"
 #include "base/text_utils.h"
 #include "core/error_trace.h"
 #include "core/hooks.h"
@@ -146,9 +147,8 @@ class BgFormWindow : public QWidget {
         QFont bold = save_->font();
         bold.setBold(true);
         save_->setFont(bold);
-        helpView_ = new QTextBrowser(client_);
-        helpView_->setOpenLinks(true);
-        helpView_->setOpenExternalLinks(false);
+        // Its links open only pages of the Manual folder, as the manual window's do.
+        helpView_ = new ManualBrowser(client_);
         // The page's own light text on its dark ground, whatever the toolkit's colours.
         helpView_->document()->setDefaultStyleSheet(
             QStringLiteral("body { color: #f4efc8; background-color: #1c1a08; } a { color: #ffd75a; }"));

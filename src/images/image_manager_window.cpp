@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 
+#include "assistant/manual_form_window.h"
 #include "core/error_trace.h"
 #include "gfx/picture_box_widget.h"
 #include "images/image_categories.h"
@@ -251,9 +252,8 @@ class ImgFormWindow : public QDialog {
         list1_ = new QListWidget(logoBack_);
         list1_->setFont(listFont);
         list1_->setPalette(ListPalette(list1_));
-        helpView_ = new QTextBrowser(this);
-        helpView_->setOpenLinks(true);
-        helpView_->setOpenExternalLinks(false);
+        // Its links open only pages of the Manual folder, as the manual window's do.
+        helpView_ = new ManualBrowser(this);
         helpView_->hide();
 
         QObject::connect(blendBar_, &QScrollBar::valueChanged, [this](int value) {

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 
+#include "assistant/manual_form_window.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/hooks.h"
@@ -141,7 +142,8 @@ class SourceBGForm : public QDialog {
 
         preview_ = new PictureBoxWidget(previewBox_, this);
         previewBox_.Move(2, 192, 608, 388);
-        help_ = new QTextBrowser(this);
+        // Its links open only pages of the Manual folder, as the manual window's do.
+        help_ = new ManualBrowser(this);
         help_->setGeometry(2, 192, 608, 388);
         help_->setSource(QUrl::fromLocalFile(
             QString::fromStdString(ResolvePath(DataPath + "\\Manual\\sbgHelp.htm").string())));

@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBrowser>
 #include <QWidget>
 
 #include <filesystem>
 #include <memory>
 
+#include "assistant/manual_form_window.h"
 #include "credits/credit_design.h"
 #include "credits/credit_font_grabber.h"
 #include "credits/credit_layout.h"
@@ -26,6 +28,8 @@
 #include "credits/opening_credits_renderer.h"
 #include "credits/opening_credits_window.h"
 #include "gfx/main_window_values.h"
+#include "platform/paths.h"
+#include "support/test_support.h"
 
 namespace velmora {
 namespace {
@@ -51,6 +55,23 @@ class DesignerWindow : public test::CreditsGame {
     }
     std::unique_ptr<QDialog> window;
 };
+
+// The help panel followed any link, to a web page or a file anywhere.
+TEST_F(DesignerWindow, TheHelpPanelsLinksStayInTheManualFolder) {
+    test::WriteDataFile("Manual/ocHelp.htm", "<a href=\"more.htm\">More</a>");
+    test::WriteDataFile("Manual/more.htm", "<p>More help</p>");
+    auto* help = dynamic_cast<ManualBrowser*>(Child<QTextBrowser>("ncHelp"));
+    ASSERT_NE(help, nullptr);
+    help->setSource(QUrl::fromLocalFile(
+        QString::fromStdString(ResolvePath(DataPath + "\\Manual\\ocHelp.htm").string())));
+    for (const char* away : {"http://example.org/", "../MstFiles/gamedict.dat"})
+        emit help->anchorClicked(QUrl(away));
+    EXPECT_EQ(help->refusedLinks, 2);
+    EXPECT_EQ(help->source().fileName(), "ocHelp.htm");
+    emit help->anchorClicked(QUrl("more.htm"));
+    EXPECT_EQ(help->source().fileName(), "more.htm");
+    EXPECT_TRUE(help->toPlainText().contains("More help"));
+}
 
 TEST_F(DesignerWindow, ListHelpAndClosingDuringARun) {
     auto* list = Child<QListWidget>("cList");
