@@ -778,12 +778,16 @@ QImage Theater(bool lightsOn) {
     Smooth(p);
     Gradient(p, image.rect(), lightsOn ? QColor(90, 40, 40) : QColor(15, 8, 8),
              lightsOn ? QColor(40, 15, 15) : QColor(5, 2, 2));
-    QRectF screen(190, 90, 644, 330);
+    // The premiere plays its credits on a black panel 560 x 315 pixels, centred across the
+    // window and 27 pixels from its top, over this picture stretched to the window. The screen
+    // holds that panel both at 1024 x 768 (232-792 by 27-342 here) and at 1280 x 1024 (288-736
+    // by 20-257 here); the curtains hang beside it and their valance above the picture.
+    QRectF screen(222, 14, 580, 336);
+    Curtains(p, QRectF(40, -60, 944, 520), lightsOn ? QColor(170, 20, 30) : QColor(70, 8, 14));
     QRadialGradient beam(screen.center(), 420);
     beam.setColorAt(0, lightsOn ? QColor(240, 240, 230) : QColor(200, 210, 255));
     beam.setColorAt(1, lightsOn ? QColor(180, 180, 170) : QColor(60, 70, 110));
     p.fillRect(screen, beam);
-    Curtains(p, QRectF(120, 40, 784, 420), lightsOn ? QColor(170, 20, 30) : QColor(70, 8, 14));
     if (!lightsOn) {
         QPainterPath cone;
         cone.moveTo(512, 768);
