@@ -128,7 +128,8 @@ void HillSign(QPainter& p, const QRectF& r, const QString& text) {
     p.restore();
 }
 
-void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark) {
+void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark,
+                 bool framed) {
     p.save();
     Smooth(p);
     QRadialGradient glow(r.center().x(), r.bottom(), r.height() * 1.1);
@@ -146,6 +147,10 @@ void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor
         ray.lineTo(sun.x() - std::cos(a1) * len, sun.y() - std::sin(a1) * len);
         ray.closeSubpath();
         p.fillPath(ray, QColor(255, 240, 170, 18));
+    }
+    if (!framed) {
+        p.restore();
+        return;
     }
     // Stepped frame lines.
     QPen pen(light.lighter(130));

@@ -688,6 +688,17 @@ QImage GoldBackground(int w, int h, double darken) {
     return image;
 }
 
+// The skin: the backdrop of the small windows (the paper, saved games, choosers), which show
+// its top-left corner with their labels on it in the skin's text colour, black. A light gold
+// sunburst, so that the black labels read on it, without the frame and corner ornaments of a
+// whole screen, which ran through those labels.
+QImage SkinBackground() {
+    QImage image = NewImage(1024, 768);
+    QPainter p(&image);
+    DecoPattern(p, image.rect(), QColor(238, 220, 140), QColor(184, 160, 72), false);
+    return image;
+}
+
 QImage MidStrip() {
     QImage image = NewImage(1022, 29);
     QPainter p(&image);
@@ -1481,7 +1492,7 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     }
     Save(Logo("Velmora Pictures", 0), out / "PicLogo" / "Logo000.jpg");
 
-    Save(GoldBackground(1024, 768, 1.0), out / "PicBG" / "DefaultGold.jpg");
+    Save(SkinBackground(), out / "PicBG" / "DefaultGold.jpg");
     Save(GoldBackground(1024, 768, 1.6), out / "PicGameBG" / "GameBG_DefaultGold.jpg");
     Save(GoldBackground(724, 484, 1.3), out / "PicAsstBG" / "AsstBG_DefaultGold.jpg");
     Save(MidStrip(), out / "PicMidStrip" / "MidMenu_DefaultGold.jpg");
