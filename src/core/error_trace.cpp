@@ -126,7 +126,9 @@ void ClearErrorContext() {
 
 ErrorGuard::ErrorGuard(std::string_view title) : uncaught_(std::uncaught_exceptions()) {
     ClearErrorContext();
-    ErrProcName = std::string(title);
+    // Into the register's own storage: a guard runs in the innermost loops of the computer
+    // studios' casting, where a fresh string per call was most of the month.
+    ErrProcName.assign(title);
     ErrCallLine = 0;
     ErrPlayer = CurPlayer;
     ErrNumber = 0;

@@ -10,6 +10,7 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "setup/dice.h"
+#include "talent/work_schedule.h"
 #include "turn/rival_scratch.h"
 
 namespace velmora {
@@ -83,9 +84,38 @@ bool AgeFits(int id) {
     return age >= AIRoleAge - AIAgeMinus && age <= AIRoleAge + AIAgePlus;
 }
 
+// The answers CanWork gave during one search of a second or third lead, by talent id: 0 not
+// asked yet, 1 can work, 2 cannot. The search asks every talent of its range again on each of
+// up to 50 passes, and nothing it does between the questions moves the answer: the scratch
+// values of the lead are settled, the film's months stay as they are and the one work bank of
+// the range stays loaded. So each talent is asked once and later passes take the answer.
+Array1<std::uint8_t, kTalentIdCount> workAnswers;
+bool keepWorkAnswers = false;
+
+// Keeps CanWork's answers for the length of one search, when the question is asked in full
+// (not for the lead, whose answer is always yes, nor once the start has failed).
+class WorkAnswersKept {
+  public:
+    WorkAnswersKept() {
+        keepWorkAnswers = AIScratch.RoleCode != 1 && AIScratch.Success != Flag::False;
+        if (keepWorkAnswers) workAnswers = {};
+    }
+    ~WorkAnswersKept() { keepWorkAnswers = false; }
+    WorkAnswersKept(const WorkAnswersKept&) = delete;
+    WorkAnswersKept& operator=(const WorkAnswersKept&) = delete;
+};
+
 bool CanWork(int id) {
     CurTalentId = static_cast<std::int16_t>(id);
-    return AITalentCanWork() == Flag::True;
+    const bool kept = keepWorkAnswers && id >= 1 && id <= kTalentIdCount;
+    if (kept && workAnswers[id] != 0) {
+        // As the question leaves it: the talent's place in the loaded bank.
+        SetTalentBankIndex();
+        return workAnswers[id] == 1;
+    }
+    const bool can = AITalentCanWork() == Flag::True;
+    if (kept) workAnswers[id] = can ? 1 : 2;
+    return can;
 }
 
 bool MeetsRequirements(int id) {
@@ -296,6 +326,7 @@ void AICastRole123(std::int16_t& role) try {
     const IdScan range = CastRange(role);
     int rankMin = AIRankMin;
     int rankMax = AIRankMax;
+    const WorkAnswersKept answers;
     for (int pass = 1; pass <= kLeadPasses; ++pass) {
         ErrLoop1 = pass;
         ErrCallLine = 4;
