@@ -795,27 +795,42 @@ void BlitPixels(PictureBox& dest, int x, int y, int w, int h, PictureBox& src, i
         dest.impl().Drawn();
         return;
     }
+    // The source column of each destination column, read once for the whole rectangle. The
+    // columns grow with the destination's, so those inside the source are one run [ia, ib).
+    const int sourceWidth = s.width();
+    const int sourceHeight = s.height();
     std::vector<int> column(static_cast<std::size_t>(i1 - i0));
-    for (int i = i0; i < i1; ++i)
-        column[static_cast<std::size_t>(i - i0)] =
-            sx + static_cast<int>(static_cast<long long>(i) * sw / w);
+    int ia = i1;
+    int ib = i0;
+    for (int i = i0; i < i1; ++i) {
+        const int px = sx + static_cast<int>(static_cast<long long>(i) * sw / w);
+        column[static_cast<std::size_t>(i - i0)] = px;
+        if (px >= 0 && px < sourceWidth) {
+            ia = std::min(ia, i);
+            ib = i + 1;
+        }
+    }
+    if (ia >= ib) ia = ib = i1;
     for (int j = j0; j < j1; ++j) {
         const int py = sy + static_cast<int>(static_cast<long long>(j) * sh / h);
-        const bool rowInside = py >= 0 && py < s.height();
-        const QRgb* srow = rowInside ? reinterpret_cast<const QRgb*>(s.constScanLine(py)) : nullptr;
+        const bool rowInside = py >= 0 && py < sourceHeight;
         QRgb* drow = reinterpret_cast<QRgb*>(d.scanLine(y + j));
-        for (int i = i0; i < i1; ++i) {
-            const int px = column[static_cast<std::size_t>(i - i0)];
-            QRgb sp;
-            if (rowInside && px >= 0 && px < s.width())
-                sp = srow[px];
-            else if (outsideIsBlack)
-                sp = 0xFF000000u;
-            else
-                continue;
+        const auto put = [&](int i, QRgb sp) {
             QRgb out;
             if (op(sp, drow[x + i], out)) drow[x + i] = 0xFF000000u | out;
+        };
+        const auto outside = [&](int from, int to) {
+            if (!outsideIsBlack) return;
+            for (int i = from; i < to; ++i) put(i, 0xFF000000u);
+        };
+        if (!rowInside) {
+            outside(i0, i1);
+            continue;
         }
+        const QRgb* srow = reinterpret_cast<const QRgb*>(s.constScanLine(py));
+        outside(i0, ia);
+        for (int i = ia; i < ib; ++i) put(i, srow[column[static_cast<std::size_t>(i - i0)]]);
+        outside(ib, i1);
     }
     dest.impl().Drawn();
 }
@@ -824,15 +839,22 @@ bool RasterCombine(PictureBox* dest, int x, int y, int w, int h, PictureBox* src
                    int sw, int sh, std::uint32_t rop) {
     if (!dest || !src || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return false;
     if (rop != SRCCOPY && rop != SRCAND && rop != SRCINVERT) return false;
-    BlitPixels(*dest, x, y, w, h, *src, sx, sy, sw, sh, false, [rop](QRgb sp, QRgb dp, QRgb& out) {
-        if (rop == SRCAND)
+    // One walk per operation, so the choice is not made again for every pixel.
+    if (rop == SRCAND)
+        BlitPixels(*dest, x, y, w, h, *src, sx, sy, sw, sh, false, [](QRgb sp, QRgb dp, QRgb& out) {
             out = sp & dp;
-        else if (rop == SRCINVERT)
+            return true;
+        });
+    else if (rop == SRCINVERT)
+        BlitPixels(*dest, x, y, w, h, *src, sx, sy, sw, sh, false, [](QRgb sp, QRgb dp, QRgb& out) {
             out = sp ^ dp;
-        else
+            return true;
+        });
+    else
+        BlitPixels(*dest, x, y, w, h, *src, sx, sy, sw, sh, false, [](QRgb sp, QRgb, QRgb& out) {
             out = sp;
-        return true;
-    });
+            return true;
+        });
     return true;
 }
 
