@@ -55,10 +55,12 @@ int SlotRecord(int n, const char* operation) {
 // Reads record rec into the buffer, zero-filled first; a failed read leaves the buffer
 // marked so that it is never written back.
 void ReadInto(int rec, ProjectRec& buffer, bool markCurrent) {
-    buffer = ProjectRec();
     try {
+        // The read zero-fills the whole buffer before it reads, so a record set up afresh is
+        // needed only when the read fails.
         GetRecord(CurGame.ProjectFileNo, rec, buffer);
     } catch (...) {
+        buffer = ProjectRec();
         if (markCurrent) gCurProjectReadFailed = true;
         throw;
     }

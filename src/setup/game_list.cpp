@@ -2,7 +2,6 @@
 #include "setup/game_list.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -57,17 +56,12 @@ bool RecordIdTaken(const Money& id) {
     if (CurGame.ProjectFileOpen != Flag::True) return false;
     const int no = CurGame.ProjectFileNo;
     if (!IsFileOpen(no)) return false;
-    // Only the leading part of each record, up to and including its ProjectId, is read.
-    constexpr std::size_t kIdEnd = offsetof(ProjectRec, ProjectId) + sizeof(Money);
-    char head[kIdEnd];
+    // Only the ProjectId of each record is read, all of them in one pass over the file.
     const long long count = RecordCount(no);
-    for (long long r = 1; r <= count; ++r) {
-        GetRecord(no, r, head, kIdEnd);
-        Money stored;
-        std::memcpy(&stored, head + offsetof(ProjectRec, ProjectId), sizeof stored);
-        if (stored == id) return true;
-    }
-    return false;
+    if (count <= 0) return false;
+    std::vector<Money> ids(static_cast<std::size_t>(count));
+    GetRecordFields(no, 1, count, offsetof(ProjectRec, ProjectId), sizeof(Money), ids.data());
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
 // A new identifier no record of the running game carries yet. Two records with one id

@@ -46,8 +46,9 @@ struct RivalStartSnapshot::Saved {
     AuditionListRec auditionList;
     AuditionResultsRec auditionResults;
     std::array<long long, 3> creditsLengths{};
-    // The studio's 30 project records as they were on file (none when the file is closed).
-    std::vector<ProjectRec> slots;
+    // The bytes of the studio's 30 project records as they were on file (none when the file
+    // is closed). The records of a studio follow one another, so they are read in one go.
+    std::vector<char> slots;
     std::vector<std::pair<int, TalentRec>> talent;
 };
 
@@ -66,9 +67,8 @@ RivalStartSnapshot::RivalStartSnapshot() : saved_(std::make_unique<Saved>()) {
     s.auditionResults = AuditionResults[CurPlayer];
     s.creditsLengths = OpeningCreditsFileLengths();
     if (ProjectFileReady()) {
-        s.slots.resize(kProjectSlots);
-        for (int n = 1; n <= kProjectSlots; ++n)
-            GetRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots[n - 1]);
+        s.slots.resize(static_cast<std::size_t>(kProjectSlots) * kProjectRecLen);
+        GetRecords(CurGame.ProjectFileNo, SlotRecord(1), kProjectSlots, s.slots.data());
     }
 }
 
@@ -94,11 +94,13 @@ void RivalStartSnapshot::Undo(int slot) {
     if (slot >= 1 && slot <= kProjectSlots) EmptyRivalProjectSlot(slot);
     if (!s.slots.empty() && ProjectFileReady()) {
         // Every record the start changed gets its bytes back (the emptied slot among them).
-        ProjectRec now;
+        std::vector<char> now(s.slots.size());
+        GetRecords(CurGame.ProjectFileNo, SlotRecord(1), kProjectSlots, now.data());
         for (int n = 1; n <= kProjectSlots; ++n) {
-            GetRecord(CurGame.ProjectFileNo, SlotRecord(n), now);
-            if (std::memcmp(&now, &s.slots[n - 1], sizeof(ProjectRec)) != 0)
-                PutRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots[n - 1]);
+            const std::size_t at = static_cast<std::size_t>(n - 1) * kProjectRecLen;
+            if (std::memcmp(now.data() + at, s.slots.data() + at, kProjectRecLen) != 0)
+                PutRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots.data() + at,
+                          kProjectRecLen);
         }
     }
 
