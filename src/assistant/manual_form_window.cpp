@@ -3,7 +3,9 @@
 #include "assistant/manual_form_window.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -50,8 +52,15 @@ ManualBrowser::ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
 bool ManualBrowser::FollowLink(const QUrl& link) {
     std::string fragment;
     const std::string from = source().toLocalFile().toStdString();
-    const std::string target =
-        ManualLinkTarget(from, QUrl::fromPercentEncoding(link.toEncoded()).toStdString(), fragment);
+    // A clicked link comes resolved against the page shown, as a file address: the rule reads
+    // it as the page's own link, relative to the page's folder.
+    QString href = QUrl::fromPercentEncoding(link.toEncoded());
+    if (link.isLocalFile() && !from.empty()) {
+        const QDir folder = QFileInfo(QString::fromStdString(from)).absoluteDir();
+        href = folder.relativeFilePath(link.toLocalFile());
+        if (link.hasFragment()) href += "#" + link.fragment();
+    }
+    const std::string target = ManualLinkTarget(from, href.toStdString(), fragment);
     if (target.empty()) {
         ++refusedLinks;  // a web or mail address or a path outside the folder: nothing happens
         return false;

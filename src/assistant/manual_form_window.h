@@ -18,7 +18,8 @@ namespace velmora {
 class ManualBrowser : public QTextBrowser {
   public:
     explicit ManualBrowser(QWidget* parent = nullptr);
-    // Follows a clicked link under the rule above; false when it was refused.
+    // Follows a clicked link under the rule above (as written in the page, or resolved against
+    // the page shown, as the browser hands a click over); false when it was refused.
     bool FollowLink(const QUrl& link);
     QVariant loadResource(int type, const QUrl& name) override;
     int refusedLinks = 0;

@@ -312,6 +312,11 @@ TEST_F(ManualWindowShown, LinksHistoryAndRefusedAddresses) {
     EXPECT_TRUE(b->FollowLink(QUrl("QVRtutorial03.htm")));
     EXPECT_EQ(BrowserPage(), "QVRtutorial03.htm");
     ManualBackClick();
+    // A click hands the link over resolved against the page shown (a file address), which the
+    // window refused, so no link of the manual could be followed.
+    EXPECT_TRUE(b->FollowLink(b->source().resolved(QUrl("QVRtutorial03.htm"))));
+    EXPECT_EQ(BrowserPage(), "QVRtutorial03.htm");
+    ManualBackClick();
     EXPECT_EQ(BrowserPage(), "QVRmanual.htm");
     ManualForwardClick();
     EXPECT_EQ(BrowserPage(), "QVRtutorial03.htm");

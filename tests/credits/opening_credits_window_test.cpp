@@ -64,11 +64,12 @@ TEST_F(DesignerWindow, TheHelpPanelsLinksStayInTheManualFolder) {
     ASSERT_NE(help, nullptr);
     help->setSource(QUrl::fromLocalFile(
         QString::fromStdString(ResolvePath(DataPath + "\\Manual\\ocHelp.htm").string())));
+    // A click hands the link over resolved against the page shown.
     for (const char* away : {"http://example.org/", "../MstFiles/gamedict.dat"})
-        emit help->anchorClicked(QUrl(away));
+        emit help->anchorClicked(help->source().resolved(QUrl(away)));
     EXPECT_EQ(help->refusedLinks, 2);
     EXPECT_EQ(help->source().fileName(), "ocHelp.htm");
-    emit help->anchorClicked(QUrl("more.htm"));
+    emit help->anchorClicked(help->source().resolved(QUrl("more.htm")));
     EXPECT_EQ(help->source().fileName(), "more.htm");
     EXPECT_TRUE(help->toPlainText().contains("More help"));
 }
