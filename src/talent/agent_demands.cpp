@@ -186,7 +186,8 @@ void LiveActionTerms(int job, float f) {
     n.SequelContract[kOfferColumn] = heads.HeadFlagB[job].isSet();
     n.SequelMinimum[kOfferColumn] = heads.HeadAmountC[job];
     n.SequelSalary[kOfferColumn] = n.Salary[kOfferColumn] + heads.HeadAmountD[job];
-    n.SequelPoints[kOfferColumn] = n.Points[kOfferColumn] + heads.HeadByteG[job];
+    // The points are a byte: a studio's sequel points on top of the talent's hold at 255.
+    n.SequelPoints[kOfferColumn] = std::min(n.Points[kOfferColumn] + heads.HeadByteG[job], 255);
     // The agent's sequel demands.
     n.SequelContract[kAgentColumn] = true;
     n.SequelMinimum[kAgentColumn] = Money(300000000);
@@ -295,8 +296,8 @@ void VoiceTerms() {
 }
 
 // The agent's first round for a person's studio, then its reply.
-void FirstRoundForPerson() {
-    if (!IsHumanStudio()) return;
+void FirstRoundForPerson(bool firstRound) {
+    if (!firstRound || !IsHumanStudio()) return;
     AgentNextNegotiation();
     AgentVoice();
 }
@@ -310,7 +311,10 @@ float AgentDemandFactor(int agentRating) {
     return 1.0f;
 }
 
-void InitAgentDemands() {
+namespace {
+
+// The demands and the starting offer; firstRound false leaves out the agent's first round.
+void FillAgentDemands(bool firstRound) {
     ContractRec& n = NegotiationRec;
     ProjectRec& p = CurProject;
     const int role = CurRole;
@@ -348,13 +352,13 @@ void InitAgentDemands() {
     if (p.RoleDesc5[role] >= kVoiceGenre) {
         VoiceTerms();
         SavedNegotiationRec = n;
-        FirstRoundForPerson();
+        FirstRoundForPerson(firstRound);
         return;
     }
     if (p.StoryType >= 2) {
         AnimatedTerms();
         SavedNegotiationRec = n;
-        FirstRoundForPerson();
+        FirstRoundForPerson(firstRound);
         return;
     }
     if (role <= kCastRoles)
@@ -364,11 +368,21 @@ void InitAgentDemands() {
     else if (role == kProducerRole)
         OfficeDemands(BandFor(kProducerBands, salary), f, points);
     LiveActionTerms(job, f);
-    if (CurScreen == kProjectScreen)
-        AgentNextNegotiation();
-    else
+    if (CurScreen != kProjectScreen)
         InNegotiation[1] = 0;
+    else if (firstRound)
+        AgentNextNegotiation();
     SavedNegotiationRec = n;
+}
+
+}  // namespace
+
+void InitAgentDemands() {
+    FillAgentDemands(true);
+}
+
+void InitAgentDemandsWithoutRound() {
+    FillAgentDemands(false);
 }
 
 void CopyDemandsToOffer() {

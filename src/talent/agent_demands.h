@@ -17,6 +17,9 @@ float AgentDemandFactor(int agentRating);
 // the agent's first round at once (live action: from the project screen; animated and voice
 // roles: for a person's studio), which can hire.
 void InitAgentDemands();
+// The same demands and starting offer without the agent's first round. A hire that works out
+// its own terms uses it: a round there could accept and hire again, inside the hire.
+void InitAgentDemandsWithoutRound();
 
 // Makes the studio's offer (column 1) equal to the demands for salary, points, pay or play,
 // per diem, nudity premium, points price, every perk level, the decorating budget, name above

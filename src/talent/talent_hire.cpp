@@ -33,12 +33,19 @@ bool IsHumanStudio() {
     return CurGame.HumanFlags[CurPlayer] == Flag::True;
 }
 
+// Whether the project's slot has audition entries: a studio's scratch project (301-310) has
+// none.
+bool SlotHasAuditions() {
+    return CurSlot >= 1 && CurSlot <= kProjectSlots;
+}
+
 // The audition entry (1-15) of the hire: the talent's own entry for the role and slot, or
 // the discovery's entry, which then receives the talent's id; 0 when he holds none (entry 1
-// is another talent's).
+// is another talent's) or the slot has no entries.
 int FindAuditionEntry(int role) {
     AuditionResultsRec& results = AuditionResults[CurPlayer];
     int entry = 0;
+    if (!SlotHasAuditions()) return 0;
     if (role <= kCastRoles) {
         for (int e = 1; e <= kAuditionEntries; ++e) {
             if (results.TalentIds[AuditionResultsRec::Cell(e, role, CurSlot)] ==
@@ -58,7 +65,8 @@ int FindAuditionEntry(int role) {
 
 // The terms of the hire when the caller's column does not stand: a sequel's role keeps its
 // talent's terms; a computer studio takes the agent's opening demands at the talent's own
-// salary, points and per diem.
+// salary, points and per diem. The demands come without the agent's first round, which on
+// the project screen could accept and so hire again from inside this hire.
 void SetHireTerms(int role, int& column) {
     ContractRec& n = NegotiationRec;
     if (CurProject.sqIsSequel == Flag::True && CurProject.RoleTalentId[role] > 0) {
@@ -72,13 +80,13 @@ void SetHireTerms(int role, int& column) {
         ResetContractRec();
         column = kAgentColumn;
         keepRoleTerms();
-        InitAgentDemands();
+        InitAgentDemandsWithoutRound();
         if (CurProject.RoleSalary[role] > Money()) keepRoleTerms();
         AgentCalculatePerkCost();
     } else if (!IsHumanStudio() && ScratchCyE != Money(kHireRivalTermsReady)) {
         ResetContractRec();
         column = kAgentColumn;
-        InitAgentDemands();
+        InitAgentDemandsWithoutRound();
         n.Salary[kAgentColumn] = n.Salary[kOfferColumn];
         n.Points[kAgentColumn] = n.Points[kOfferColumn];
         n.PerDiem[kAgentColumn] = n.PerDiem[kOfferColumn];
@@ -93,52 +101,18 @@ void SetHireTerms(int role, int& column) {
 // pre-production start; 0 books nothing), clipped to the 30 months that exist.
 void BookRoleMonths(int role, int column, int s) {
     const ContractRec& n = NegotiationRec;
-    const int pre = CurProject.PhaseMonths[1];
-    const int prod = CurProject.PhaseMonths[2];
-    const int whole = pre + prod + CurProject.PhaseMonths[3];
-    int jobs = 0;
-    int length = 0;
-    int first = 0;
-    if (role <= kCastRoles) {
-        if (CurProject.RoleDesc5[role] >= 10) {  // a voice part
-            jobs = JobVoice;
-            length = 1;
-            first = s;
-        } else if (CurProject.RoleKind[role] == 7) {  // a cameo
-            jobs = JobCameo;
-            length = 1;
-            first = s + pre + prod - 1;
-        } else if (CurProject.RoleKind[role] <= 6) {
-            jobs = JobAct;
-            length = prod;
-            first = s + pre;
-        }
-        if (n.WillDirect[column] == Flag::True) {
-            jobs += JobDirect;
-            length = whole;
-            first = s;
-        }
-        if (n.WillProduce[column] == Flag::True) {
-            jobs += JobProduce;
-            length = whole;
-            first = s;
-        }
-    } else if (role == kDirectorRole) {
-        jobs = JobDirect;
-        length = whole;
-        first = s;
-        if (n.WillProduce[column] == Flag::True) jobs += JobProduce;
-    } else if (role == kProducerRole) {
-        jobs = JobProduce;
-        length = whole;
-        first = s;
-        if (n.WillDirect[column] == Flag::True) jobs += JobDirect;
-    }
+    RoleMonths months = RoleMonthsOf(CurProject, role, n.WillDirect[column] == Flag::True,
+                                     n.WillProduce[column] == Flag::True);
+    int jobs = months.jobs;
     if (n.WillWrite[column] == Flag::True && CurScreen == kDealCheckScreen) jobs += JobWrite;
-    if (s == 0 || length <= 0) return;
-    const WorkBooking booking{ToByte(jobs), ToByte(CurPlayer), ToByte(CurProject.ProjectIdx),
-                              static_cast<std::uint8_t>(std::min(length, 255))};
-    SetWorkBooking(first, first + length - 1, booking);
+    // A booking names the film by its slot 1-30; a project that holds none (a studio's
+    // scratch project, 301-310) has no months to book.
+    const int slot = CurProject.ProjectIdx;
+    if (s == 0 || months.length <= 0 || slot < 1 || slot > kProjectSlots) return;
+    const int first = s + months.offset;
+    const WorkBooking booking{ToByte(jobs), ToByte(CurPlayer), ToByte(slot),
+                              static_cast<std::uint8_t>(std::min(months.length, 255))};
+    SetWorkBooking(first, first + months.length - 1, booking);
 }
 
 // Enters CurTalent in the role slot.
@@ -200,6 +174,29 @@ void AlsoHireAs(int role, Money salary, int& column) {
 
 }  // namespace
 
+RoleMonths RoleMonthsOf(const ProjectRec& p, int role, bool willDirect, bool willProduce) {
+    const int pre = p.PhaseMonths[1];
+    const int prod = p.PhaseMonths[2];
+    const int whole = pre + prod + p.PhaseMonths[3];
+    RoleMonths m;
+    if (role >= 1 && role <= kCastRoles) {
+        if (p.RoleDesc5[role] >= 10) {  // a voice part
+            m = {JobVoice, 0, 1};
+        } else if (p.RoleKind[role] == 7) {  // a cameo
+            m = {JobCameo, pre + prod - 1, 1};
+        } else if (p.RoleKind[role] <= 6) {
+            m = {JobAct, pre, prod};
+        }
+        if (willDirect) m = {m.jobs + JobDirect, 0, whole};
+        if (willProduce) m = {m.jobs + JobProduce, 0, whole};
+    } else if (role == kDirectorRole) {
+        m = {JobDirect + (willProduce ? JobProduce : 0), 0, whole};
+    } else if (role == kProducerRole) {
+        m = {JobProduce + (willDirect ? JobDirect : 0), 0, whole};
+    }
+    return m;
+}
+
 void TalentHired(int& column) try {
     ErrorGuard guard("Talent Hired");
     const int r = CurRole;
@@ -241,7 +238,7 @@ void TalentHired(int& column) try {
     FillRoleSlot(r);
     step(9);
     if (r <= kCastRoles) {
-        if (ScratchCyE == Money(kHireFromDiscovery))
+        if (ScratchCyE == Money(kHireFromDiscovery) && entry > 0)
             AuditionResults[CurPlayer].Ratings[AuditionResultsRec::Cell(entry, r, CurSlot)] =
                 UserChoice;
         if (entry > 0)
@@ -257,7 +254,8 @@ void TalentHired(int& column) try {
     if (CurScreen != kAgentPackageScreen) CopyNegotiatedTerms(column);
 
     step(12);
-    if (CurScreen == kDealCheckScreen && CurProject.sqIsSequel != Flag::True && r <= kCastRoles) {
+    if (CurScreen == kDealCheckScreen && CurProject.sqIsSequel != Flag::True && r <= kCastRoles &&
+        SlotHasAuditions()) {
         for (int e = 1; e <= kAuditionEntries; ++e) {
             if (AuditionResults[CurPlayer].TalentIds[AuditionResultsRec::Cell(e, r, CurSlot)] ==
                 CurTalentId) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/project_record.h"
+
 namespace velmora {
 
 // Markers a caller leaves in ScratchCyE before TalentHired.
@@ -16,6 +18,18 @@ constexpr int kAgentPackageScreen = 123;
 
 // 0, or the project's new BuzzFactor when the last hire raised it.
 extern std::int16_t BuzzRaised;
+
+// The months a role of project p holds its talent: the job bits booked, the first month as
+// months after the project's pre-production start (0 = that month) and the number of months
+// (0: none). A cast role acts through the production months, a voice part takes the first
+// month, a cameo the last production month, a role of kind 8 nothing; directing or producing
+// as well takes the whole film, as do the director (role 11) and the producer (role 12).
+struct RoleMonths {
+    int jobs = 0;
+    int offset = 0;
+    int length = 0;
+};
+RoleMonths RoleMonthsOf(const ProjectRec& p, int role, bool willDirect, bool willProduce);
 
 // Hires CurTalent (id CurTalentId, read) onto role CurRole of CurProject (slot CurSlot of
 // CurPlayer) with the terms of column (1 or 2) of NegotiationRec; the column may become 2 and

@@ -320,6 +320,15 @@ TEST_F(Demands, SequelTermsOfBothColumns) {
     }
 }
 
+// Fault: the studio's sequel points added to a talent's above 255 overflowed their byte and
+// ended the game.
+TEST_F(Demands, TheStudiosSequelPointsHoldAt255) {
+    Players[kStudio].DeptHeads.HeadByteG[1] = 200;
+    CurTalent.PointsAsTalent = 100;
+    Open(6);
+    EXPECT_EQ(NegotiationRec.SequelPoints[1], 255);
+}
+
 TEST_F(Demands, RoleProjectAndStudioAdjustments) {
     struct Case {
         const char* name;

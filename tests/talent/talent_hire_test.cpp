@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -392,6 +393,59 @@ TEST_F(TalentHire, WhichTermsStand) {
             EXPECT_EQ(CurProject.RolePerDiem[1], Money(100000)) << "the starting offer's per diem";
             EXPECT_EQ(CurProject.RoleWillDirect[1], 0);
         }
+    }
+}
+
+// Fault: a hire that works out its own terms on the project screen held the agent's first
+// round, which accepted and hired again from inside the hire, without end.
+TEST_F(TalentHire, AHireNeverReentersANegotiation) {
+    struct Case {
+        const char* name;
+        bool human, sequel;
+    };
+    for (const Case& c : {Case{"a computer studio's hire", false, false},
+                          Case{"a person's sequel role", true, true}}) {
+        SCOPED_TRACE(c.name);
+        SetUpHire(kActor, 1);
+        CurGame.HumanFlags[kStudio] = c.human;
+        CurProject.Greenlight = true;
+        CurProject.StoryType = 1;
+        if (c.sequel) {
+            CurProject.sqIsSequel = true;
+            CurProject.RoleTalentId[1] = kActor;
+            CurProject.RoleSalary[1] = Money(3000000);
+        }
+        // An agent seen before, patient with a talent far down the ranks whose starting
+        // offer meets every demand: a round held now would accept.
+        TalentMarks.Rank[kActor] = 300;
+        CurTalent.AgentRating = 15;
+        AuditionResults[kStudio] = {};
+        AuditionResults[kStudio].TalentIds[AuditionResultsRec::Cell(1, 1, kSlot)] = kActor;
+        AuditionResults[kStudio].Marks[AuditionResultsRec::Cell(1, 1, kSlot)] = 8;
+        std::vector<OwnerStep> steps;
+        Hooks.RunOwnerStep = [&](OwnerStep step, int, int, Money) { steps.push_back(step); };
+        Hire();
+        EXPECT_TRUE(steps.empty()) << "no negotiation screen was drawn or left";
+        EXPECT_EQ(CurProject.RoleTalentId[1], kActor);
+        EXPECT_EQ(AuditionResults[kStudio].Marks[AuditionResultsRec::Cell(1, 1, kSlot)], 1);
+    }
+}
+
+// Fault: a hire onto a studio's scratch project (record 301-310) stored the project's number
+// in the schedule's byte and ended the game.
+TEST_F(TalentHire, AHireOntoAScratchProjectBooksNoMonths) {
+    for (const int role : {1, 11}) {
+        SCOPED_TRACE(role);
+        ResetWorkScheduleState();
+        SetMonthsOut();
+        SetUpHire(kActor, role);
+        CurGame.HumanFlags[kStudio] = false;
+        CurScreen = -1;  // the computer studio's turn
+        CurProject.ProjectIdx = 300 + kStudio;
+        CurSlot = 300 + kStudio;
+        Hire();
+        EXPECT_EQ(Booked(kActor), std::string(30, '.'));
+        EXPECT_EQ(CurProject.RoleTalentId[role], kActor);
     }
 }
 
