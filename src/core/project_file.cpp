@@ -144,6 +144,10 @@ void ReadProjectRec(int n) {
     }
     const int rec = SlotRecord(n, "Read Project");
     ReadInto(rec, CurProject, true);
+    // The project of slot n is stored back under its own index. An index naming another slot
+    // (a damaged saved game) would send it over another project, or past the studio's 30
+    // slots: the slot it was read from is its own.
+    if (CurProject.ProjectIdx != 0 && CurProject.ProjectIdx != n) CurProject.ProjectIdx = n;
     if (CurProject.Status >= kStatusPreProduction) {
         Hooks.LoadOpeningCredits();
     }

@@ -39,9 +39,10 @@ void CreateProjectFile();
 // whose read failed raises a run-time error and nothing is written.
 void WriteProjectRec(int n);
 // Replaces CurProject with slot n (1-30) of CurPlayer or scratch record n (301-310); a slot
-// in pre-production or later also loads its opening-credits design. Nothing while CurPlayer
-// is 0; a message while the file is closed; the record-0 path for n = 0; any other n raises
-// a run-time error.
+// in pre-production or later also loads its opening-credits design. A slot's project whose
+// stored ProjectIdx names another slot takes n, so it is written back where it was read. Nothing
+// while CurPlayer is 0; a message while the file is closed; the record-0 path for n = 0; any other
+// n raises a run-time error.
 void ReadProjectRec(int n);
 // Replaces ProjectCopy with slot n (1-30) of CurPlayer and empties WorkText. A message while
 // the file is closed; nothing for n = 0; any other n raises a run-time error.

@@ -59,9 +59,16 @@ void SetSalary(Money& salary, Money value) {
     TalentMarks.Salary[CurTalentId] = value;
 }
 
-void TallyNominee(int c, int p) {
+// Reads the talent of place p of category c into CurTalent; false when his record cannot be
+// read (its message is shown): the award stands, his record is left as it is.
+bool ReadPlacedTalent(int c, int p) {
     CurTalentId = CurAward.NomTalentId(c, p);
     ReadTalentRec();
+    return !CurTalentReadFailed();
+}
+
+void TallyNominee(int c, int p) {
+    if (!ReadPlacedTalent(c, p)) return;
     Raise(CurTalent.TalentRating, 1, kAttributeCeiling);
     Raise(CurTalent.ScreenPresenceRating, 1, kAttributeCeiling);
     Raise(CurTalent.CriticalAcclaim, 1, kAttributeCeiling);
@@ -71,8 +78,7 @@ void TallyNominee(int c, int p) {
 }
 
 void TallyWinner(int c, int p) {
-    CurTalentId = CurAward.NomTalentId(c, p);
-    ReadTalentRec();
+    if (!ReadPlacedTalent(c, p)) return;
     Raise(CurTalent.TalentRating, 3, kAttributeCeiling);
     Raise(CurTalent.CriticalAcclaim, 2, kAttributeCeiling);
     if (CurTalent.HumilityRating > 1)

@@ -74,6 +74,7 @@ constexpr int kTheaterPictureKind = 4;  // missing-image remedies
 constexpr int kMasterPictureKind = 5;
 constexpr int kGenres = 82;
 constexpr int kStoriesMenuEntry = 5;
+constexpr int kStudios = 10;
 
 void RunStep(const PremiereStep& step) {
     if (step) step();
@@ -90,6 +91,20 @@ void PostReleaseCost(int category, Money& amount, Money partnerFee, int partner)
     CurPlayer = partner;
     PostLedgerEntry(category, amount);
     CurPlayer = studio;
+}
+
+// A partner fee whose partner is no studio 1-10 (a damaged saved game) has nobody to carry the
+// release costs or take the share: that side premieres as the studio's own.
+void DropUnknownPartners(ProjectRec& p) {
+    const auto known = [](int partner) { return partner >= 1 && partner <= kStudios; };
+    if (p.DomesticPartnerAmount > Money() && !known(p.DomesticPartner)) {
+        p.DomesticPartnerAmount = Money();
+        p.DomesticPartner = 0;
+    }
+    if (p.ForeignPartnerAmount > Money() && !known(p.ForeignPartner)) {
+        p.ForeignPartnerAmount = Money();
+        p.ForeignPartner = 0;
+    }
 }
 
 // Steps 1-5: the release charges and the release counters.
@@ -272,7 +287,12 @@ void ShowPremiereScreens() {
     CurScreen = kReleaseSummaryScreen;
     Run(Hooks.ShowReleaseSummary);
     CurGame.MenuBarReady = 0;
-    if (DrawFailed == -1) return;
+    // A summary that could not be drawn is not on the screen either: its screen code would
+    // send the player's next clicks to a page that is not there.
+    if (DrawFailed == -1) {
+        CurScreen = -1;
+        return;
+    }
     if (Hooks.ShowReleaseSummary)
         WaitForPlayer({"release summary", [] { return CurScreen != kReleaseSummaryScreen; }, {}});
     // An unanswered summary (or none built) is over all the same.
@@ -388,6 +408,7 @@ void StartPremiere() try {
     const bool human = CurGame.HumanFlags[studio] == Flag::True;
     const int slot = CurProject.ProjectIdx;
 
+    DropUnknownPartners(CurProject);
     ChargeRelease(owner);
     const std::int16_t result = ObtainResult(human);
     const bool fresh = result == -1;

@@ -99,6 +99,27 @@ TEST_F(ProjectFile, SlotsOutsideTheNumberingRaiseAndTouchNothing) {
     EXPECT_EQ(FileLength(CurGame.ProjectFileNo), 310LL * kProjectRecLen);
 }
 
+// Fault: a saved game whose project names another slot (31-300, past the studio's own) was
+// written back under that index by the next caller, which ended the game.
+TEST_F(ProjectFile, AProjectReadFromASlotIsThatSlotsWhateverItsStoredIndex) {
+    // stored index, index after the read
+    struct Case {
+        int stored, read;
+    } cases[] = {{150, 4}, {31, 4}, {-3, 4}, {9, 4}, {4, 4}, {0, 0}};
+    CurPlayer = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        PutMarked(34, c.stored);  // studio 2, slot 4
+        PutMarked(39, 77);        // studio 2, slot 9
+        ReadProjectRec(4);
+        EXPECT_EQ(CurProject.ProjectIdx, c.read);
+        if (c.read == 0) continue;
+        WriteProjectRec(CurProject.ProjectIdx);
+        EXPECT_EQ(RecordOnDisk(34).ProjectIdx, 4);
+        EXPECT_EQ(RecordOnDisk(39).ProjectIdx, 77) << "slot 9 untouched";
+    }
+}
+
 TEST_F(ProjectFile, RecordZeroOutsideAGuardedOperationOnlySaysSo) {
     PutMarked(1, 5);
     CurProject.ProjectIdx = 17;

@@ -215,6 +215,20 @@ TEST_F(AwardTally, ScreenplaysEmptyYearsAndDamagedPlacesChangeNoTalent) {
     EXPECT_EQ(Talent(5).AwardWins[3], 0);
 }
 
+// Fault: a nominee's record that could not be read ended the program while the winners were
+// tallied (the failed read's buffer was written back).
+TEST_F(AwardTally, AnUnreadableRecordIsNamedAndTheTallyGoesOn) {
+    ClearAwardRec();
+    Nominee(3, 1, 5);
+    CurAward.Winner[3] = 1;
+    CloseFile(CurGame.TalentFileNo);
+    CurGame.TalentFileOpen = false;
+    test::ExpectMessage();  // the nominee's read
+    test::ExpectMessage();  // the winner's read
+    TallyWinners();
+    EXPECT_EQ(test::ShownMessages().size(), 2u) << "the two reads' messages, no error report";
+}
+
 class TopTenMarks : public ::testing::Test {
   protected:
     void SetUp() override {

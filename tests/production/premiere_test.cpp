@@ -210,6 +210,39 @@ TEST_F(Premiere, ReleaseChargesFallOnThePartnersAndTheAgendaNamesThem) {
     EXPECT_GT(postings[3].amount, Money()) << "the fixture charges a release cost";
 }
 
+// Fault: a partner fee with a partner code that names no studio 1-10 (a damaged saved game)
+// ended the game in the premiere's posting.
+TEST_F(Premiere, APartnerThatIsNoStudioLeavesTheReleaseToTheStudio) {
+    struct Case {
+        const char* name;
+        int domestic, foreign;  // the partner codes, each side with a fee
+    } cases[] = {{"domestic 0", 0, 4}, {"domestic 11", 11, 4}, {"foreign -2", 1, -2}};
+    long long id = 6000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectRec film = Film(3, Money(9000000), Money(7000000));
+        film.ProjectId = Money(++id);
+        film.DomesticPartner = c.domestic;
+        film.ForeignPartner = c.foreign;
+        ProjectRec own = film;  // the same film without the unknown partner's side
+        if (c.domestic < 1 || c.domestic > 10) own.DomesticPartnerAmount = Money();
+        if (c.foreign < 1 || c.foreign > 10) own.ForeignPartnerAmount = Money();
+        const std::vector<Money> charge = Charges(own);
+        Book(3, film);
+        postings.clear();
+        ResetAgenda();
+        StartPremiere();
+        ASSERT_GE(postings.size(), 5u);
+        const bool domesticKnown = c.domestic >= 1 && c.domestic <= 10;
+        const bool foreignKnown = c.foreign >= 1 && c.foreign <= 10;
+        EXPECT_EQ(postings[3], (Posting{22, domesticKnown ? c.domestic : 3, charge[3]}));
+        EXPECT_EQ(postings[4], (Posting{23, foreignKnown ? c.foreign : 3, charge[4]}));
+        EXPECT_EQ(CurPlayer, 3);
+        ASSERT_EQ(AgendaCount, 1);
+        EXPECT_EQ(Agenda[1].PartnerStudio, domesticKnown ? c.domestic : c.foreign);
+    }
+}
+
 TEST_F(Premiere, AComputerStudiosFilmFromChargesToTheFreedSlot) {
     namespace R = RevenueAccount;
     const ProjectRec film = Film(3, Money(), Money());
@@ -436,6 +469,8 @@ TEST_F(Premiere, APersonsStraightToDvdFilmAndASummaryThatCannotBeDrawn) {
         EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(CurGame.MenuBarReady, 0);
         EXPECT_EQ(DrawFailed, 0);
+        // Fault: after a summary that could not be drawn the screen code stayed the summary's.
+        EXPECT_NE(CurScreen, 113);
         // The closing steps ran: history, vault, slot.
         EXPECT_EQ(HistoryRecords(), history + 1);
         EXPECT_GE(VaultCount, 1);
