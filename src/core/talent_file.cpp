@@ -1,6 +1,8 @@
 // The game talent file, talent database headers and agent names.
 #include "core/talent_file.h"
 
+#include <algorithm>
+
 #include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -98,6 +100,10 @@ void ReadTalentRecInto(TalentRec& buffer) {
     if (!ok) ShowTalentReadFailed(PeekTalentId);
 }
 
+bool TalentRecSaysGone(const TalentRec& t) {
+    return t.Retired == Flag::True || t.Dead == Flag::True;
+}
+
 bool TalentRecordSaysGone(int id) {
     if (!CurGame.TalentFileOpen.isSet() || id < 1 || id > kTalentIdCount) return false;
     TalentRec peek;
@@ -106,7 +112,22 @@ bool TalentRecordSaysGone(int id) {
     } catch (const RuntimeError&) {
         return false;
     }
-    return peek.Retired == Flag::True || peek.Dead == Flag::True;
+    return TalentRecSaysGone(peek);
+}
+
+std::vector<bool> TalentRecordsSayGone(int first, int last) {
+    first = std::max(first, 1);
+    last = std::min(last, kTalentIdCount);
+    std::vector<bool> gone(static_cast<std::size_t>(std::max(last - first + 1, 0)), false);
+    if (gone.empty() || !CurGame.TalentFileOpen.isSet()) return gone;
+    std::vector<TalentRec> block(gone.size());
+    try {
+        GetRecords(CurGame.TalentFileNo, first, static_cast<long long>(block.size()), block.data());
+    } catch (const RuntimeError&) {
+        return gone;  // as for one record: the search goes by the tables alone
+    }
+    for (std::size_t i = 0; i < block.size(); ++i) gone[i] = TalentRecSaysGone(block[i]);
+    return gone;
 }
 
 bool CurTalentReadFailed() {

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/database_header.h"
 #include "core/talent_record.h"
@@ -35,10 +36,16 @@ void ReadTalentRecInto(TalentRec& buffer);
 // True while CurTalent holds what is left of a failed read (a zero-filled buffer that
 // WriteTalentRec refuses).
 bool CurTalentReadFailed();
-// Whether the game talent file's record of talent id marks him retired or dead: out of work
-// for good, though a retired talent stays in the tables of talent in play. False while the
-// file is closed or the record cannot be read (a search then goes by the tables alone).
+// Whether a talent record marks him retired or dead: out of work for good, though a retired
+// talent stays in the tables of talent in play. The one rule every search for talent to
+// cast, sign, package or let die goes by.
+bool TalentRecSaysGone(const TalentRec& t);
+// The same rule for the game talent file's record of talent id. False while the file is
+// closed or the record cannot be read (a search then goes by the tables alone).
 bool TalentRecordSaysGone(int id);
+// The same rule for talent ids first to last, read from the game talent file in one block:
+// element id - first. All false while the file is closed or cannot be read.
+std::vector<bool> TalentRecordsSayGone(int first, int last);
 // Marks CurTalent as a record set up afresh in memory (new talent), not a failed read.
 void MarkCurTalentFresh();
 // Empties the three production-deal entries of a talent record (dates, years, subsidy, terms

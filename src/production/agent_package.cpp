@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/money.h"
 #include "base/runtime_error.h"
@@ -112,10 +113,13 @@ void MatchPackageCast(PackageAgentTable& agents) {
         row.bestId.fill(0);
         row.count.fill(0);
     }
+    // A retired talent stays in the tables of talent in play: his record says he is gone.
+    const std::vector<bool> gone = TalentRecordsSayGone(1, kPerformerIdCount);
     for (int t = 1; t <= kPerformerIdCount; ++t) {
         ErrLoop1 = t;
         if (TalentStatus.TalentActive[t] != Flag::True || TalentStatus.TalentInPool[t] != Flag::True)
             continue;
+        if (gone[static_cast<std::size_t>(t - 1)]) continue;
         const int rank = TalentMarks.Rank[t];
         const int gender = t <= 600 ? 1 : 2;
         const int age = TalentMarks.Mark[t];
@@ -126,7 +130,11 @@ void MatchPackageCast(PackageAgentTable& agents) {
             if (age < roleAge - below || age > roleAge + above) continue;
             const int need = RatingForRoleGenre(p.RoleDesc5[r]);
             if (need == 0 || TalentStatus2.TalentRatings(need, t) <= 40) continue;
-            PackageAgentRow& row = agents[CheckedAgent(TalentMarks.FirstAgentIdx[t])];
+            // A performer without an agent of the table (a saved game's agent 0) has nobody
+            // to package him.
+            const int agent = TalentMarks.FirstAgentIdx[t];
+            if (agent < 1 || agent > kAgentCount) break;
+            PackageAgentRow& row = agents[agent];
             ++row.count[r];
             if (rank < row.bestRank[r]) {
                 row.bestRank[r] = rank;
@@ -181,9 +189,11 @@ int ChoosePackageCrew(int first, int agent, int threshold, int genre) {
     bool effects = false;
     const int need = GenreClassRating(genre, effects);
     int best = 0, bestRank = kNoRank;
+    const std::vector<bool> gone = TalentRecordsSayGone(first, first + 599);
     for (int id = first; id < first + 600; ++id) {
         ErrLoop2 = id;
         if (TalentMarks.FirstAgentIdx[id] != agent) continue;
+        if (gone[static_cast<std::size_t>(id - first)]) continue;
         const auto rating = [id](int k) { return int(TalentStatus2.TalentRatings(k, id)); };
         if (rating(need) <= threshold) continue;
         if (effects && rating(9) < threshold) continue;

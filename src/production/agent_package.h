@@ -19,19 +19,21 @@ struct PackageAgentRow {
 };
 using PackageAgentTable = std::array<PackageAgentRow, kAgentCount + 1>;
 
-// Matches the performers 1-1,200 in play and in the pool, in id order, to roles 1-5 of
+// Matches the performers 1-1,200 in play, in the pool and neither retired nor dead by their
+// records (TalentRecSaysGone), in id order, to roles 1-5 of
 // CurProject: ranks 1-15 are considered for roles 1-2, 16-35 for 1-3, 36-50 for 1-4, any
 // other for 1-5; a role fits when it is in use, of the performer's gender, his age lies in the
 // window (5 below and above, or 1 below and 3 above once a role 1-5 is aged under 25) and his
-// rating for the role's genre is above 40. The first fitting role counts him for his agent.
-// An agent number outside 1-100 is a run-time error.
+// rating for the role's genre is above 40. The first fitting role counts him for his agent;
+// a performer whose agent number lies outside 1-100 counts for nobody.
 void MatchPackageCast(PackageAgentTable& agents);
 // The agent with the highest total who has a performer for role 1 (the lower number on a tie);
 // 0 when nobody fits or he lacks a performer for role 2 or 3.
 int ChoosePackageAgent(const PackageAgentTable& agents);
-// The agent's best client among the 600 ids from firstId (1801 directors, 1201 producers)
-// whose rating for the screenplay genre's class is above threshold (an effects genre also
-// needs With SFX at the threshold) and whose ratings 4-8 are each at least 40; 0 when none.
+// The agent's best client among the 600 ids from firstId (1801 directors, 1201 producers),
+// neither retired nor dead by his record, whose rating for the screenplay genre's class is above
+// threshold (an effects genre also needs With SFX at the threshold) and whose ratings 4-8 are each
+// at least 40; 0 when none.
 int ChoosePackageCrew(int firstId, int agent, int threshold, int genre);
 
 // With agent packages on, a person's studio holding at most 20 projects and a roll of 40-69

@@ -41,7 +41,8 @@ void CreateRandomTalent();
 // per-talent tables, ranks the talent, charges the cost, files it as the role's next
 // audition and hires it into the role with the shown terms; writes the talent and the
 // project. Refuses (false, nothing changed) a role of no gender and a role whose 15
-// audition entries are used.
+// audition entries are used, and, with a message, a full kind none of whose talent may die
+// for the design (PickTalentToDie found nobody).
 bool CreateDiscoveredTalent();
 // First, middle and last name entry, each part trimmed, refused (the part kept, the later
 // parts not asked) when the full name is some talent's already, letter case ignored.

@@ -11,6 +11,8 @@
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 #include "setup/dice.h"
 #include "setup/talent_generator.h"
 #include "talent/contract_record.h"
@@ -151,9 +153,18 @@ bool CreateDiscoveredTalent() {
             static_cast<std::int16_t>(CurGame.NextTalentCounters[kind] + 1);
     } else {
         const TalentRec design = CurTalent;
-        PickTalentToDie(firstId, lastId);
+        const int shown = CurTalentId;
+        const bool died = PickTalentToDie(firstId, lastId);
         CurTalent = design;
         MarkCurTalentFresh();
+        if (!died) {
+            // Every talent of the kind is at work or gone: no record is free for the design.
+            CurTalentId = shown;
+            const std::string noPlace =
+                "Every talent of this kind is at work: there is no place for a new talent now.";
+            MsgBox(noPlace, MbOkOnly, AppTitle);
+            return false;
+        }
     }
     TalentRec& t = CurTalent;
     t.GameDbIndex = CurTalentId;

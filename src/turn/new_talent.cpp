@@ -197,7 +197,8 @@ void StartNewTalent() try {
 
     ErrCallLine = 2;
     if (g.NextTalentCounters[k.kind] > kKindFull) {
-        PickTalentToDie(k.firstId, k.lastId);
+        // Nobody of the kind may die for the newcomer: no talent is created this time.
+        if (!PickTalentToDie(k.firstId, k.lastId)) return;
         ErrProcName = "Start New Talent";
         BuildReplacement(k, gender);
     } else if (!TakeFreeRecord(k)) {
@@ -223,15 +224,17 @@ void StartNewTalent() try {
     GuardedProcedureFailed();
 }
 
-void PickTalentToDie(int firstId, int lastId) {
+bool PickTalentToDie(int firstId, int lastId) {
     for (int draw = 1; draw <= kVictimDraws; ++draw) {
         ErrLoop1 = Money(draw);
         CurTalentId = std::min(firstId + kVictimSkip + RandomWholeBelow(kVictimRange), lastId);
         ReadTalentRec();
-        if (CurTalent.HireMark != Flag::True) break;
+        if (!TalentMayDie(CurTalentId, CurTalent)) continue;
+        TalentDies();
+        EventFlag = -1;
+        return true;
     }
-    TalentDies();
-    EventFlag = -1;
+    return false;
 }
 
 void PickNewTalentName() {

@@ -36,14 +36,28 @@ bool IsDeathRoll(int roll) {
     return std::find(std::begin(kDeathRolls), std::end(kDeathRolls), roll) != std::end(kDeathRolls);
 }
 
-// Whether talent id can die now; reads its record into CurTalent when it is in play.
+// Whether talent CurTalentId can die now; reads his record into CurTalent when he is in play.
 bool CanDie(int id) {
     if (TalentStatus.TalentActive[id] != Flag::True) return false;
     ReadTalentRec();
-    return TalentStatus.TalentWorking[id] != Flag::True && TalentFlags2[id] != Flag::True;
+    return TalentMayDie(id, CurTalent);
 }
 
 }  // namespace
+
+int TalentCountKind(int id, const TalentRec& t) {
+    const int category = t.Category;
+    return category >= CatActor && category <= CatDirector ? category : TalentKindOfIndex(id);
+}
+
+bool TalentMayDie(int id, const TalentRec& t) {
+    if (id < 1 || id > kTalentIdCount) return false;
+    // A record that could not be read is never written back, so its talent cannot die.
+    if (CurTalentReadFailed() || TalentRecSaysGone(t)) return false;
+    return TalentStatus.TalentActive[id] == Flag::True &&
+           TalentStatus.TalentWorking[id] != Flag::True && TalentFlags2[id] != Flag::True &&
+           t.HireMark != Flag::True;
+}
 
 std::string TalentKindWord(int id) {
     static const char* const kWords[5] = {"", "Actor", "Actress", "Producer", "Director"};
@@ -79,7 +93,7 @@ void TalentDies() try {
     if (CurTalentId == 0) return;
     ErrorGuard guard("Talent Dies");
     const int id = CurTalentId;
-    const int kind = TalentKindOfIndex(id);
+    const int kind = TalentCountKind(id, CurTalent);
     ErrValue1 = Money(id);
     const std::string kindWord = TalentKindWord(id);
     ErrCallLine = 1;

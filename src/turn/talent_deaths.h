@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/talent_record.h"
+
 namespace velmora {
 
 // The eight rolls of 1-300 on which a talent dies this month.
@@ -14,6 +16,17 @@ constexpr int kDeathDraws = 50;  // ids drawn at most in search of one who can d
 // "Actor", "Actress", "Producer" or "Director" by the talent id's range; empty outside
 // 1-2400.
 std::string TalentKindWord(int id);
+
+// The kind (1 actor, 2 actress, 3 producer, 4 director) whose count of talent in play
+// (NextTalentCounters) a talent leaving play lowers: the category of his record, or the kind
+// of his id's range when the record names none of the four.
+int TalentCountKind(int id, const TalentRec& t);
+
+// Whether talent id, whose record is in t, may leave play by a death: in play (TalentActive),
+// his record read and neither retired nor dead (TalentRecSaysGone), not hired now
+// (TalentWorking) nor at the last end of a turn (TalentFlags2), nor holding a job
+// (HireMark).
+bool TalentMayDie(int id, const TalentRec& t);
 
 // A cause or retirement phrase with the kind put in: a phrase ending in "+" loses that mark
 // and up to two blanks before it, which become one blank and the kind word. Any other phrase
@@ -35,9 +48,8 @@ void TalentDies();
 
 // The month step's chance of a death: nothing while TalentDeathsOn is 0 (no dice either).
 // A roll of 1-300 must be one of kDeathRolls; then up to 50 ids are drawn until one is in play
-// (TalentActive -1), not hired now (TalentWorking) and not hired at the last end of a turn
-// (TalentFlags2). That talent leaves play (TalentActive 0) and dies (TalentDies); with sound on
-// the breaking-news sound plays and the game pauses a second; EventFlag becomes -1 and the
+// and may die (TalentMayDie). That talent leaves play (TalentActive 0) and dies (TalentDies); with
+// sound on the breaking-news sound plays and the game pauses a second; EventFlag becomes -1 and the
 // trade paper opens on the obituaries, the month step waiting until it is closed. No candidate
 // in 50 draws changes nothing. Guarded ("Check Talent Dies").
 void CheckTalentDies();

@@ -42,7 +42,7 @@ void Retire(int age) {
 
     CurTalent.Retired = true;
     WriteTalentRec();
-    const int kind = TalentKindOfIndex(id);
+    const int kind = TalentCountKind(id, CurTalent);
     CurGame.NextTalentCounters[kind] =
         static_cast<std::int16_t>(CurGame.NextTalentCounters[kind] - 1);
 }

@@ -134,12 +134,48 @@ TEST_F(PackageCast, GenderAndTheGenreRatingDecideAndTheFirstFittingRoleCounts) {
     EXPECT_EQ(agents[kAgent].count[2], 4);
 }
 
-TEST_F(PackageCast, APerformerWithAnAgentOutsideTheTableIsARunTimeError) {
-    Performer(700, 60, 30, 0);
-    EXPECT_THROW(MatchPackageCast(agents), RuntimeError);
-    ResetTalentTables();
-    Performer(700, 60, 30, 101);
-    EXPECT_THROW(MatchPackageCast(agents), RuntimeError);
+// Fault: a performer whose agent lay outside the table (a saved game's agent 0) was a
+// run-time error that ended every package that would count him.
+TEST_F(PackageCast, APerformerWithAnAgentOutsideTheTableCountsForNobody) {
+    for (const int agent : {0, 101}) {
+        SCOPED_TRACE(agent);
+        ResetTalentTables();
+        Performer(700, 60, 30, agent);
+        Performer(701, 61, 30);
+        EXPECT_EQ(Count(1), 1) << "the other performer still counts";
+        int counted = 0;
+        for (const PackageAgentRow& row : agents)
+            for (int r = 1; r <= 5; ++r) counted += row.count[r];
+        EXPECT_EQ(counted, 1);
+    }
+}
+
+// Fault: retirement leaves a talent in the tables of talent in play, and the package offered
+// a retired or dead performer, director or producer.
+TEST_F(PackageCast, ARetiredOrDeadTalentIsNeverPackaged) {
+    test::OpenDealWorld();  // a talent file (and an empty CurProject: the roles again)
+    for (int r = 1; r <= 5; ++r) Role(r, 2, 30);
+    for (const bool retired : {true, false}) {
+        SCOPED_TRACE(retired ? "retired" : "dead");
+        ResetTalentTables();
+        Performer(700, 60, 30);
+        Performer(701, 61, 30);
+        TalentMarks.FirstAgentIdx[1801] = kAgent;
+        TalentMarks.FirstAgentIdx[1802] = kAgent;
+        TalentMarks.Rank[1801] = 1;
+        TalentMarks.Rank[1802] = 2;
+        for (int id : {1801, 1802})
+            for (int k = 1; k <= 9; ++k) TalentStatus2.TalentRatings(k, id) = 90;
+        for (int id : {700, 1801}) {
+            test::PutTalent(id, "Gone", "Talent");
+            CurTalent.Retired = retired;
+            CurTalent.Dead = !retired;
+            WriteTalentRec();
+        }
+        EXPECT_EQ(Count(1), 1);
+        EXPECT_EQ(agents[kAgent].bestId[1], 701);
+        EXPECT_EQ(ChoosePackageCrew(1801, kAgent, 50, 1), 1802);
+    }
 }
 
 TEST(PackageAgent, TheHighestTotalWithARole1PerformerWinsAndNeedsRolesOneToThree) {
@@ -340,8 +376,8 @@ TEST_F(AgentPackage, TheCastIsChosenBeforeTheScreenplayIsReworked) {
 }
 
 TEST_F(AgentPackage, ARunTimeErrorInsideEndsTheOfferWithoutAPackageOrAReport) {
-    // Performers whose agent has no row in the agent table.
-    for (int id = 1; id <= kPerformerIdCount; ++id) TalentMarks.FirstAgentIdx[id] = 0;
+    // A price unit that overflows the screenplay's price.
+    CurGame.SourcePriceFactor = Money(900000000000000LL);
     Answer(2);
     Script(40);
     OfferAgentPackage();

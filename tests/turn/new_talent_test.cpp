@@ -206,12 +206,9 @@ TEST_F(NewTalent, AFullKindLosesATalentWhoseIdTheNewcomerTakes) {
         int gender;
         const char* kindWord;
     };
-    std::vector<float> allHired(kVictimDraws, Victim(149));  // the hired one each time
-    allHired.push_back(Gives(1503, 1502, 1541));
     const Case cases[] = {
         {"an actor: the hired one is drawn again", 3, 1, 1,
          {Victim(149), Victim(300), Gives(1502, 1502, 1541)}, 301, 1, "Actor"},
-        {"the 490th draw is taken, hired or not", 3, 1, 1, allHired, 150, 1, "Actor"},
         {"a director drawn female on 75", 5, 4, 1801,
          {Gives(75, 1, 100), Victim(499), Gives(1502, 1502, 1541)}, 2300, 2, "Director"},
         {"a director drawn male on 74", 5, 4, 1801,
@@ -273,6 +270,43 @@ TEST_F(NewTalent, AFullKindLosesATalentWhoseIdTheNewcomerTakes) {
         EXPECT_TRUE(TalentStatus.TalentActive[c.victim].isSet());
         EXPECT_EQ(test::AgendaKinds().size(), 2u);
         EXPECT_EQ(Agenda[2].SecondLine.trimmed(), std::string("New ") + c.kindWord + "!");
+    }
+}
+
+// Fault: the 490th draw was taken whoever it was, so a talent hired onto a film died and the
+// newcomer took over his record; a retired talent could die a second time.
+TEST_F(NewTalent, AFullKindWhoseDrawsMayNotDieLosesNobody) {
+    struct Case {
+        const char* name;
+        bool hired, retired, working;
+    };
+    const Case cases[] = {
+        {"hired onto a project", true, false, false},
+        {"marked working in the tables", false, false, true},
+        {"retired", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        CurGame.NextTalentCounters[1] = 600;
+        for (int id = 1; id <= 600; ++id) TalentStatus.TalentActive[id] = true;
+        test::PutTalent(150, "Old", "Timer");
+        CurTalent.Active = true;
+        CurTalent.HireMark = c.hired;
+        CurTalent.Retired = c.retired;
+        WriteTalentRec();
+        TalentStatus.TalentWorking[150] = c.working;
+        Month(3);
+        ScriptRandomDraws(std::vector<float>(kVictimDraws, Victim(149)));
+
+        StartNewTalent();
+        ScriptRandomDraws({});
+
+        EXPECT_EQ(NewsRecordCount(NewsFile::Obituaries), 0);
+        EXPECT_TRUE(test::AgendaKinds().empty());
+        EXPECT_EQ(CurGame.NextTalentCounters[1], 600);
+        EXPECT_EQ(test::TalentOnDisk(150).LastName.trimmed(), "Timer");
+        EXPECT_FALSE(test::TalentOnDisk(150).Dead.isSet());
     }
 }
 

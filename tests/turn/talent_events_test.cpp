@@ -186,6 +186,55 @@ TEST_F(TalentEvents, DeathTables) {
     EXPECT_TRUE(test::ShownMessages().empty());
 }
 
+// Fault: retirement leaves a talent in play, so the death check drew a retired talent and
+// lowered his kind's count a second time.
+TEST_F(TalentEvents, ARetiredOrDeadTalentIsNeverDrawnToDie) {
+    for (const bool retired : {true, false}) {
+        SCOPED_TRACE(retired ? "retired" : "dead");
+        Fresh();
+        Talent(kFree, 77, retired, !retired);
+        std::vector<float> draws = {Roll300(9)};
+        draws.insert(draws.end(), kDeathDraws, IdDraw(kFree));
+        ScriptRandomDraws(draws);
+        CheckTalentDies();
+        ScriptRandomDraws({});
+        EXPECT_EQ(Obituaries(), 0);
+        EXPECT_EQ(AgendaCount, 0);
+        EXPECT_EQ(CurGame.NextTalentCounters[2], 500);
+        EXPECT_TRUE(TalentStatus.TalentActive[kFree].isSet());
+    }
+}
+
+// Fault: the count lowered was the kind of the id's range, not of the talent's own record.
+TEST_F(TalentEvents, ATalentLeavingPlayLowersTheCountOfHisRecordsKind) {
+    struct Case {
+        const char* name;
+        int category;  // of the record of actor 12; 0 names no kind
+        int counted;   // the kind whose count falls
+    };
+    const Case cases[] = {{"an actress's record", 2, 2}, {"no kind named", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool dies : {true, false}) {
+            Fresh();
+            Talent(12, 70);
+            CurTalent.Category = c.category;
+            WriteTalentRec();
+            if (dies) {
+                ScriptRandomDraws({Roll300(9), IdDraw(12), Face(0, 40)});
+                CheckTalentDies();
+            } else {
+                ScriptRandomDraws({Face(99, 100), Face(0, 19)});
+                TalentRetiringCheck();
+            }
+            ScriptRandomDraws({});
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_EQ(CurGame.NextTalentCounters[k], k == c.counted ? 499 : 500)
+                    << (dies ? "death, kind " : "retirement, kind ") << k;
+        }
+    }
+}
+
 // --- Retirements ---
 
 struct Scripted {
