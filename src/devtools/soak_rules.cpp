@@ -26,6 +26,7 @@
 #include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
 #include "talent/project_withdrawals.h"
+#include "talent/talent_hire.h"
 #include "talent/work_schedule.h"
 #include "turn/agenda.h"
 #include "turn/award_considerations.h"
@@ -81,8 +82,10 @@ std::pair<int, int> CalendarMonthOf(int m) {
 }  // namespace
 
 struct SoakState {
-    // The 310 records of the project file as the check found them.
+    // The 310 records of the project file and the game talent file's bytes as the check found
+    // them.
     std::vector<ProjectRec> projects;
+    std::string talents;
     // Cash before the month and the changes recorded since.
     std::array<Money, kStudioCount + 1> cashBefore{};
     std::array<Money, kStudioCount + 1> cashRecorded{};
@@ -304,7 +307,6 @@ const char* DeadOrRetired(const std::string& talents, int id) {
 // play holds a role.
 Outcome TalentRule(SoakState& s) {
     const char* rule = "talent";
-    const std::string talents = ReadWhole("QVRGameTalent.tdb");
     std::vector<int> holder(kTalentIdCount + 1, 0);  // a studio whose live film employs the id
     std::vector<std::string> holdings(kTalentIdCount + 1);  // the films holding each id
     for (int studio = 1; studio <= Studios_(); ++studio)
@@ -326,10 +328,6 @@ Outcome TalentRule(SoakState& s) {
                 if (!TalentStatus.TalentActive[id].isSet())
                     return Broken(studio, rule,
                                   "talent " + std::to_string(id) + " out of play holds role " +
-                                      std::to_string(r) + " of slot " + std::to_string(slot));
-                if (const char* gone = DeadOrRetired(talents, id))
-                    return Broken(studio, rule,
-                                  "talent " + std::to_string(id) + " " + gone + " holds role " +
                                       std::to_string(r) + " of slot " + std::to_string(slot));
             }
         }
@@ -395,6 +393,96 @@ Outcome TalentRule(SoakState& s) {
                               " names this deal studio but holds none of its deal slots");
     }
     return std::nullopt;
+}
+
+// Calls f(studio, slot, project, role, id) for every role of a live film whose talent (an id
+// 1-2400) still works in it, until f finds a rule broken.
+template <typename F>
+Outcome ForEachWorkingRole(const SoakState& s, F f) {
+    for (int studio = 1; studio <= Studios_(); ++studio)
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            const ProjectRec& p = s.Slot(studio, slot);
+            if (p.ProjectIdx == 0) continue;
+            for (int r = 1; r <= kRoles; ++r) {
+                const int id = p.RoleTalentId[r];
+                if (id < 1 || id > kTalentIdCount || !RoleStillWorking(p, r)) continue;
+                if (Outcome v = f(studio, slot, p, r, id)) return v;
+            }
+        }
+    return std::nullopt;
+}
+
+// Gone talent: no retired or dead talent holds a role he still works in, nor is marked hired.
+Outcome GoneTalentRule(SoakState& s) {
+    const char* rule = "gone talent";
+    const Outcome holding =
+        ForEachWorkingRole(s, [&](int studio, int slot, const ProjectRec&, int r, int id) {
+            const char* gone = DeadOrRetired(s.talents, id);
+            if (!gone) return Outcome();
+            return Broken(studio, rule,
+                          "talent " + std::to_string(id) + " " + gone + " holds role " +
+                              std::to_string(r) + " of slot " + std::to_string(slot));
+        });
+    if (holding) return holding;
+    for (int id = 1; id <= kTalentIdCount; ++id)
+        if (TalentStatus.TalentWorking[id].isSet())
+            if (const char* gone = DeadOrRetired(s.talents, id))
+                return Broken(0, rule,
+                              "talent " + std::to_string(id) + " " + gone + " is marked hired");
+    return std::nullopt;
+}
+
+// The schedule month (1 = this month) of month `month` of `year`; before 1 in the past.
+int ScheduleMonthOf(int month, int year) {
+    return (year - CurGame.GameYear) * 12 + month - CurGame.GameMonth[1] + 1;
+}
+
+// One film holding talent: its studio and slot, and the set of films shot together it belongs
+// to (0 none), whose films share their months.
+struct Holding {
+    int studio = 0;
+    int slot = 0;
+    long long set = 0;
+    int role = 0;  // the role that holds the talent
+};
+
+bool SameShoot(const Holding& a, const Holding& b) {
+    if (a.studio != b.studio) return false;
+    return a.slot == b.slot || (a.set != 0 && a.set == b.set);
+}
+
+// Bookings: no talent is booked twice in a month. Each live film holds the talent of every role
+// he still works in for the months the role takes (from the film's pre-production start, as a
+// hire books them); from this month on no two films that are not shot together hold the same
+// talent in the same month.
+Outcome BookingsRule(SoakState& s) {
+    const char* rule = "bookings";
+    std::vector<std::array<Holding, kWorkMonths + 1>> held(kTalentIdCount + 1);
+    return ForEachWorkingRole(s, [&](int studio, int slot, const ProjectRec& p, int r, int id) {
+        if (p.PhaseStartMonth[1] == 0) return Outcome();
+        const int start = ScheduleMonthOf(p.PhaseStartMonth[1], p.PhaseStartYear[1]);
+        const Holding film{studio, slot,
+                           p.SequelScheduleByte > 0 ? p.SequelScheduleAmount.raw() : 0, r};
+        const RoleMonths m =
+            RoleMonthsOf(p, r, p.RoleWillDirect[r].isSet(), p.RoleWillProduce[r].isSet());
+        for (int k = 0; k < m.length; ++k) {
+            const int month = start + m.offset + k;
+            if (month < 1 || month > kWorkMonths) continue;
+            Holding& h = held[static_cast<std::size_t>(id)][static_cast<std::size_t>(month)];
+            if (h.studio == 0) {
+                h = film;
+                continue;
+            }
+            if (SameShoot(h, film)) continue;
+            return Broken(studio, rule,
+                          "talent " + std::to_string(id) + " in schedule month " +
+                              std::to_string(month) + " is booked by studio " +
+                              std::to_string(h.studio) + " slot " + std::to_string(h.slot) +
+                              " role " + std::to_string(h.role) + " and by slot " +
+                              std::to_string(slot) + " role " + std::to_string(r));
+        }
+        return Outcome();
+    });
 }
 
 // Bids: the game's request table follows each film's request flags; a film with a partner has
@@ -667,9 +755,17 @@ struct NamedRule {
 
 const std::vector<NamedRule>& Rules() {
     static const std::vector<NamedRule> rules = {
-        {"files", FilesRule},   {"slots", SlotsRule}, {"calendar", CalendarRule},
-        {"talent", TalentRule}, {"bids", BidsRule},   {"money", MoneyRule},
-        {"news", NewsRule},     {"vault", VaultRule}, {"awards", AwardsRule},
+        {"files", FilesRule},
+        {"slots", SlotsRule},
+        {"calendar", CalendarRule},
+        {"talent", TalentRule},
+        {"gone talent", GoneTalentRule},
+        {"bookings", BookingsRule},
+        {"bids", BidsRule},
+        {"money", MoneyRule},
+        {"news", NewsRule},
+        {"vault", VaultRule},
+        {"awards", AwardsRule},
     };
     return rules;
 }
@@ -704,6 +800,7 @@ void SoakChecker::BeforeMonth() {
 
 std::optional<SoakViolation> SoakChecker::FirstBrokenRule() {
     LoadProjects(*state_);
+    state_->talents = ReadWhole("QVRGameTalent.tdb");
     for (const NamedRule& r : Rules())
         if (Outcome v = r.check(*state_)) return v;
     return std::nullopt;

@@ -1,5 +1,6 @@
 // The checks a soak runs after every month: named rules over the game's records (files, project
-// slots, release calendar, talent bookings, bids, money, news, film vault, awards). Each rule is
+// slots, release calendar, talent bookings, retired and dead talent, one booking a month, bids,
+// money, news, film vault, awards). Each rule is
 // one small function; the first broken rule is reported with the date, the studio and what
 // differs.
 #pragma once

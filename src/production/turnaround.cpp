@@ -23,6 +23,7 @@
 #include "production/project_bids.h"
 #include "production/project_defaults.h"
 #include "production/project_list.h"
+#include "production/release_bookings.h"
 #include "production/source_copy.h"
 #include "talent/project_withdrawals.h"
 #include "turn/agenda.h"
@@ -59,13 +60,16 @@ std::string StudioName(int studio) {
     return studio >= 1 && studio <= 10 ? Players[studio].StudioName.trimmed() : std::string();
 }
 
-// The talent's bookings and terms go; the pay-or-play they agreed stays owed (clearing the
-// terms alone would mark every hired role as held).
+// The talent's bookings, hired marks and terms go; the pay-or-play they agreed stays owed
+// (clearing the terms alone would mark every hired role as held). A release week booked on
+// the calendar goes with the film.
 void RemoveBookingsKeepingPayOrPlay(int slot) {
     ProjectRec& p = CurProject;
     const auto held = p.RolePayOrPlay;
     RemoveProjectBookings(slot);
     p.RolePayOrPlay = held;
+    CalClearSlot = slot;
+    RemoveProjectBooking();
 }
 
 void Empty(int k) {

@@ -297,9 +297,8 @@ void RemoveProjectBookings(int slot) {
     for (int r = 1; r <= 12; ++r) {
         const int id = p.RoleTalentId[r];
         if (TalentIdInRange(id)) {
-            CurTalentId = id;
-            LoadWorkBank();
-            RemoveTalentBookings(slot, CurPlayer);
+            // He leaves the film as at the end of his work: bookings, hired marks and job.
+            ReleaseTalentOf(r, slot);
             CurRole = r;
             ClearRoleSlotTerms();
         }

@@ -44,9 +44,11 @@ bool RoleTalentReleased(const ProjectRec& p, int r);
 void LetTalentGoFromFilm(int id, int slot, int studio);
 
 // The talent of CurProject leave it without walking off (turnaround, abandoning): for every role
-// with a talent (ids 1-2400) his bookings on slot `slot` of studio CurPlayer are removed and
-// the role's terms cleared (ClearRoleSlotTerms); every role's audition count of the slot is
-// cleared. The project keeps its talent ids, names and salaries (it is not written).
+// with a talent (ids 1-2400) he is let go as at the end of his work (his bookings on slot
+// `slot` of studio CurPlayer removed, his hired marks cleared unless another film still holds
+// him, his record's job mark cleared and written) and the role's terms cleared
+// (ClearRoleSlotTerms); every role's audition count of the slot is cleared. The project keeps
+// its talent ids, names and salaries (it is not written).
 void RemoveProjectBookings(int slot);
 
 // Every hired talent of CurProject (its slot and studio) walks off: bookings and hired marks

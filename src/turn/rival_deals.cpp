@@ -145,8 +145,15 @@ bool StartDealFilm(int slot, int holder) {
     WriteProjectRec(projectSlot);
 
     // A holder with no free start for the plan gets no film: the set-up would have no month
-    // to start it in.
+    // to start it in. The start was fitted to the holder for the deal's plan; the film bought
+    // has months of its own, for all of which he must be free, so it is fitted again to them.
     ErrCallLine = 135;
+    if (AIScratch.StartFound == Flag::True) {
+        AIScratch.CandidateId = static_cast<std::int16_t>(holder);
+        AIScratch.RoleCode = 1;
+        SetAITArrayValues();
+        ErrProcName = kTitle;
+    }
     bool fits = AIScratch.StartFound == Flag::True;
     if (fits) {
         ErrCallingSub = "Start Studio AI";

@@ -63,6 +63,20 @@ void SetAITArrayValues() try {
     const int k = LoadedIndexOfCurrentTalent();
     for (int m = 1; m <= kScratchScheduleMonths; ++m)
         s.FreeMonths[m] = k != 0 && WorkCopy.WorkStudio(k, m) == 0;
+    // On a deal film the lead holds the whole film and fits its start, which moves the months
+    // of a director or producer already attached (the deal holder): he must be free in those
+    // months too.
+    if (s.RoleCode == kLeadRole && CurProject.ProductionDeal == Flag::True) {
+        for (const int role : {kDirectorRole, kProducerRole}) {
+            const int attached = CurProject.RoleTalentId[role];
+            if (attached <= 0 || attached == s.CandidateId) continue;
+            CurTalentId = attached;
+            const int a = LoadedIndexOfCurrentTalent();
+            for (int m = 1; m <= kScratchScheduleMonths; ++m)
+                if (a == 0 || WorkCopy.WorkStudio(a, m) != 0) s.FreeMonths[m] = Flag::False;
+        }
+        CurTalentId = s.CandidateId;
+    }
 
     ErrCallLine = 2;
     const bool deal = CurProject.ProductionDeal == Flag::True;

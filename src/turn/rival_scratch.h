@@ -42,7 +42,9 @@ void ResetAIScratchRec();
 // Fits the project to the schedule of the candidate in AIScratch: CurTalentId becomes the
 // candidate, his free months are noted, and the first schedule month from which the months
 // the role holds are all free gives the production and project starts and the start month and
-// year (from MonthsOut). A project too long for the schedule clears the success flag.
+// year (from MonthsOut). On a production-deal film the lead's run must also be free for a
+// director or producer already attached (the deal holder). A project too long for the
+// schedule clears the success flag.
 void SetAITArrayValues();
 
 // -1 when CurTalentId is free for every month the role of AIScratch needs (the lead is always

@@ -12,6 +12,8 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_files.h"
+#include "core/talent_file.h"
+#include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
@@ -169,7 +171,48 @@ struct Turnaround : test::ScreenFixture {
 
     // Every month of the talent booked for (studio, slot).
     static bool Booked(int id, int m) { return test::MonthBooked(id, m); }
+
+    // The project leaves (abandoned once started, else in turnaround) while it is the actor's
+    // only film and holds a release week; the director and producer have other films.
+    void LeaveWithAnActorOfThisFilmOnly(bool abandon) {
+        test::BookMonth(kActor, 3, 0, 0);
+        test::BookMonth(kActor, 4, 0, 0);
+        for (int id : {kActor, kDirector, kProducer}) test::MarkHired(id);
+        Calendar[5].BookedStudio(2, 3) = kDealStudio;
+        Calendar[5].BookedSlot(2, 3) = kSlot;
+        Calendar[5].BookedTitle(2, 3) = "Second Chances";
+        CurPlayer = kDealStudio;
+        CurProject = Project();
+        CurProject.PreProductionStarted = abandon;
+        CurProject.ReleaseMonth = 9;
+        if (abandon)
+            AbandonProject();
+        else
+            PutProjectInTurnaround();
+
+        EXPECT_FALSE(TalentStatus.TalentWorking[kActor].isSet());
+        EXPECT_FALSE(TalentFlags2[kActor].isSet());
+        EXPECT_FALSE(test::TalentOnDisk(kActor).HireMark.isSet());
+        for (int id : {kDirector, kProducer}) {
+            EXPECT_TRUE(TalentStatus.TalentWorking[id].isSet()) << "still booked by another film";
+            EXPECT_TRUE(TalentFlags2[id].isSet()) << id;
+        }
+        EXPECT_EQ(Calendar[5].BookedStudio(2, 3), 0);
+        EXPECT_EQ(Calendar[5].BookedSlot(2, 3), 0);
+    }
 };
+
+// Fault: turnaround left the talent's hired marks and the film's release week behind, so a
+// talent whose only film it was stayed hired for good.
+TEST_F(Turnaround, TheFilmsOnlyTalentIsHiredNoMoreAndItsReleaseWeekGoes) {
+    LeaveWithAnActorOfThisFilmOnly(false);
+}
+
+// Fault: the same for an abandoned film.
+TEST_F(Turnaround, AnAbandonedFilmsOnlyTalentIsHiredNoMoreAndItsReleaseWeekGoes) {
+    answers = {0};
+    LeaveWithAnActorOfThisFilmOnly(true);
+}
 
 TEST_F(Turnaround, ThePriceDefaultAndThePayOrPlayLines) {
     // price, deal price, cost to date, pay-or-play roles held; the price shown, the lines

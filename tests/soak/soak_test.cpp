@@ -8,10 +8,12 @@
 
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "devtools/soak_driver.h"
 #include "devtools/soak_rules.h"
 #include "events/news_file.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
@@ -84,6 +86,58 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     EXPECT_EQ(v->studio, studio);
     EXPECT_NE(v->what.find("talent " + std::to_string(id)), std::string::npos) << v->what;
     bank = keptBank;
+    ASSERT_FALSE(checker.FirstBrokenRule().has_value());
+
+    // A film still being made, with its director: a retired director, then the film twice.
+    ProjectRec made;
+    for (studio = 1; studio <= 10; ++studio) {
+        for (slot = 1; slot <= 30; ++slot) {
+            GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, made);
+            if (made.ProjectIdx != 0 && made.PhaseStartMonth[1] != 0 && made.RoleTalentId[11] > 0 &&
+                !made.ReadyForRelease.isSet())
+                break;
+        }
+        if (slot <= 30) break;
+    }
+    ASSERT_LE(studio, 10) << "some film is being made after six months";
+    const int director = made.RoleTalentId[11];
+    const int talentPlayer = CurTalentId;
+    CurTalentId = director;
+    ReadTalentRec();
+    CurTalent.Retired = true;
+    WriteTalentRec();
+    v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, "gone talent");
+    EXPECT_NE(v->what.find("talent " + std::to_string(director) + " retired"), std::string::npos)
+        << v->what;
+    CurTalent.Retired = false;
+    WriteTalentRec();
+    CurTalentId = talentPlayer;
+    ASSERT_FALSE(checker.FirstBrokenRule().has_value());
+
+    // The same film in a second slot of its studio, undated: its talent booked twice.
+    int spare = 30;
+    while (spare > 0 && Players[studio].SlotFlags[spare] != Flag::True) --spare;
+    ASSERT_GT(spare, 0);
+    ProjectRec copy = made;
+    copy.ProjectIdx = static_cast<std::int16_t>(spare);
+    copy.ReleaseMonth = 0;
+    copy.ReleaseYear = 0;
+    copy.ReleaseWeek = 0;
+    copy.BidFlag1 = false;
+    copy.BidFlag2 = false;
+    const PlayerRec keptPlayer = Players[studio];
+    Players[studio].SlotFlags[spare] = false;
+    Players[studio].SlotsInUse = static_cast<std::int16_t>(Players[studio].SlotsInUse + 1);
+    PutRecord(CurGame.ProjectFileNo, studio * 30 + spare - 30, copy);
+    v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, "bookings");
+    EXPECT_EQ(v->studio, studio);
+    EXPECT_NE(v->what.find("slot " + std::to_string(spare)), std::string::npos) << v->what;
+    PutRecord(CurGame.ProjectFileNo, studio * 30 + spare - 30, ProjectRec{});
+    Players[studio] = keptPlayer;
     ASSERT_FALSE(checker.FirstBrokenRule().has_value());
 
     // The headlines file cut in the middle of a record.

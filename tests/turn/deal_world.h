@@ -71,6 +71,16 @@ inline void BookMonth(int id, int m, int studio, int slot) {
     WorkBankLoaded = 0;  // the working copy no longer holds the banks
 }
 
+// Talent id marked hired in the tables (now and at the last end of a turn) and in his record.
+inline void MarkHired(int id) {
+    TalentStatus.TalentWorking[id] = true;
+    TalentFlags2[id] = true;
+    CurTalentId = id;
+    ReadTalentRec();
+    CurTalent.HireMark = true;
+    WriteTalentRec();
+}
+
 // Whether month m of talent id is booked for anyone.
 inline bool MonthBooked(int id, int m) {
     std::int16_t k = static_cast<std::int16_t>(id);

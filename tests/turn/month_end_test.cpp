@@ -154,12 +154,7 @@ TEST_F(MonthEnd, ABankruptRivalLeavesNoProjectBookingHiredMarkOrDealBehind) {
     film.RoleSalary[1] = Money(900000);
     test::PutProject(rival, 4, film);
     for (int id : {7, 1900}) {
-        TalentStatus.TalentWorking[id] = true;
-        TalentFlags2[id] = true;
-        CurTalentId = id;
-        ReadTalentRec();
-        CurTalent.HireMark = true;
-        WriteTalentRec();
+        test::MarkHired(id);
         test::BookMonth(id, 2, rival, 4);
         test::BookMonth(id, 3, 1, 4);  // another studio's project in the same slot
     }

@@ -101,6 +101,7 @@ class RivalDeals : public ::testing::Test {
     std::vector<Announced> announced;
     std::vector<int> buys;
     bool sourceFound = true;
+    int postMonths = 0;  // the bought film's post-production months; 0 keeps the plan's
 
     void SetUp() override {
         test::OpenRivalStartWorld();
@@ -125,6 +126,7 @@ class RivalDeals : public ::testing::Test {
             EXPECT_EQ(CurScreen, 115);
             EXPECT_EQ(ScratchCyE, Money(4321234));
             if (sourceFound) StartDealProject();
+            if (postMonths > 0) CurProject.PhaseMonths[3] = postMonths;
         };
     }
 
@@ -341,6 +343,20 @@ TEST_F(RivalDeals, AFilmThatCannotBeMadeIsUndoneButTheDealStays) {
     EXPECT_TRUE(test::MonthBooked(kActor, 14));
     EXPECT_FALSE(test::MonthBooked(kActor, 15));
     EXPECT_EQ(TalentStatus.TalentWorking[kActor], Flag::False);
+}
+
+// Fault: the start was fitted to the holder for the deal's 14-month plan, and a bought film of
+// more months was booked over the holder's next film.
+TEST_F(RivalDeals, AFilmLongerThanThePlanIsNotBookedOverTheHoldersNextFilm) {
+    test::BookMonth(test::kStartDirector, 16, 4, 9);  // free for the plan's months 2-15
+    postMonths = 7;                                   // 5 + 4 + 7: months 2-17
+    DrawDirectors(1);
+    AIMakeProductionDeal();
+    ASSERT_EQ(announced.size(), 1u);
+    ASSERT_EQ(announced[0].talent, test::kStartDirector);
+    EXPECT_EQ(test::ProjectOnDisk(kStudio, 1).ProjectIdx, 0) << "no month fits the film";
+    for (int m = 1; m <= 30; ++m)
+        EXPECT_EQ(test::MonthBooked(test::kStartDirector, m), m == 16) << m;
 }
 
 TEST_F(RivalDeals, AHolderStartsOneFilmAndTheCallEnds) {

@@ -109,6 +109,23 @@ TEST_F(RivalScratch, TheLeadsScheduleGivesTheProjectsStart) {
     EXPECT_EQ(AIScratch.StartYear, 2003);
 }
 
+// Fault: on a deal film the lead's months alone moved its start, over months the deal holder
+// attached as director or producer was booked for elsewhere.
+TEST_F(RivalScratch, ADealFilmsLeadFitsTheStartToTheAttachedHoldersMonthsToo) {
+    for (const int role : {11, 12}) {
+        SCOPED_TRACE(role);
+        ResetWorkScheduleState();
+        SetMonthsOut();
+        Phases(2, 6, 3, true);  // 11 months, a deal film: the lead holds them all
+        CurProject.RoleTalentId[role] = kDirector;
+        Book(kDirector, 5, 10);
+        Lead(kLead, 1, 0);
+        EXPECT_EQ(AIScratch.StartFound, Flag::True);
+        EXPECT_EQ(AIScratch.ProjectStart, 11) << "after the holder's booked months";
+        EXPECT_EQ(CurTalentId, kLead);
+    }
+}
+
 TEST_F(RivalScratch, ASecondCandidateIsJudgedOnHisOwnMonths) {
     ResetWorkScheduleState();
     Book(kLead, 1, 30);
