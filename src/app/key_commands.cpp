@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "talent/casting_filters.h"
+#include "talent/discover.h"
 #include "talent/work_schedules.h"
 #include "ui/menu_router.h"
 #include "ui/player_style.h"
@@ -137,14 +138,18 @@ void EscapeFromPanel1() {
     // Escape leaves the panel for the casting screen on the current role. Only the Discover
     // New Talent and negotiation panels hold a sequel lock of that role to let go; another
     // panel (the source sheet, the wealth map) leaves the project's casting as it stands.
-    const bool castingPanel = InDiscover == -1 || (InNegotiation[1] == -1);
+    // Leaving Discover New Talent gives back the lock the screen opened with, as its Cancel
+    // does: nothing was designed, so nothing of the role changes.
+    const bool discovering = InDiscover == -1;
+    const bool castingPanel = discovering || (InNegotiation[1] == -1);
     const int role = Hooks.CurRole();
     EnableSourceControls();
     RestoreScreenItems();
     ActivePanel = 0;
     DrawScreenItems();
     SrcAmtLabel.ForeColor = MainTextColor();  // the player's own label colour again
-    if (castingPanel && role >= 1 && role <= kRoles) CurProject.RoleDiscovered[role] = 0;
+    if (castingPanel && role >= 1 && role <= kRoles)
+        CurProject.RoleDiscovered[role] = discovering ? DiscoverSavedSequelLock : 0;
     HidePopUpPanel1();
     InDiscover = 0;
     ActivePanel = 0;

@@ -31,10 +31,23 @@ std::string JoinNameRecParts(std::string_view first, std::string_view second,
     return s + TrimBlanks(third);
 }
 
+namespace {
+
+// A name part trimmed of blanks and of the zero bytes of a part never written (a record
+// cleared to zeros), which count as no name.
+std::string TrimNamePart(std::string_view part) {
+    const auto first = part.find_first_not_of(std::string_view(" \0", 2));
+    if (first == std::string_view::npos) return {};
+    const auto last = part.find_last_not_of(std::string_view(" \0", 2));
+    return std::string(part.substr(first, last - first + 1));
+}
+
+}  // namespace
+
 std::string JoinFullName(std::string_view first, std::string_view middle, std::string_view last) {
-    std::string s = TrimBlanks(first);
-    if (const std::string mid = TrimBlanks(middle); !mid.empty()) s += " " + mid;
-    return s + " " + TrimBlanks(last);
+    std::string s = TrimNamePart(first);
+    if (const std::string mid = TrimNamePart(middle); !mid.empty()) s += " " + mid;
+    return s + " " + TrimNamePart(last);
 }
 
 std::string CollapseWhitespace(std::string& text) {

@@ -16,7 +16,7 @@ namespace velmora {
 std::string JoinNameRecParts(std::string_view first, std::string_view second,
                              std::string_view third);
 // A talent's or owner's full name: first, middle (when not empty) and last name, each
-// trimmed, joined by blanks.
+// trimmed of blanks and zero bytes (a part never written is empty), joined by blanks.
 std::string JoinFullName(std::string_view first, std::string_view middle, std::string_view last);
 // The text trimmed, every run of carriage returns, line feeds and blanks made one blank;
 // the argument is left empty.

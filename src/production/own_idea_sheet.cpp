@@ -168,12 +168,14 @@ void BuildSheet(bool putScreenAside) {
     if (PictureBox* panel = Panel(1)) panel->SetVisible(true);
 }
 
-// Yes and No: the sheet closes and the purchase is finished.
+// Yes and No: the sheet closes and the purchase is finished; the project counts for the
+// month now.
 void FinishStart() {
     ActivePanel = 0;
     HidePopUpPanel1();
     ResetScreenItems();
     ScreenLayout.ClicksBlocked = -1;
+    if (CurGame.HumanFlags[CurPlayer] == Flag::True) CountPlayersNewProject();
     CompleteSourcePurchase();
     SrcList.ListIndex = -1;
     EnableSourceControls();

@@ -261,7 +261,10 @@ void StartProjectFromSource() {
     WriteProjectRec(slot);
 
     const bool human = HumanStudio();
-    if (human) CountPlayersNewProject();
+    // The own-idea template becomes a project only when its sheet is finished, and counts
+    // then; closing the sheet leaves the month's counts as they were.
+    const bool ownIdeaTemplate = ModeCode == kOwnIdeaKind && CurSourceId == kTemplateRecord;
+    if (human && !ownIdeaTemplate) CountPlayersNewProject();
     CurProject.OwnerStudio = ToInt16(CurPlayer);
 
     if (ModeCode == kOwnIdeaKind) {

@@ -19,7 +19,8 @@ void CountPlayersNewProject();
 // Places the project in CurProject (loaded from CurSource) into a slot of CurPlayer: the
 // handed-over slot or the first free one (none: nothing happens), with its auditions cleared
 // and a new project id; counts a person's project of the month (in One-For-One mode every
-// studio may buy one more source while the month's count stays below 31); then by ModeCode:
+// studio may buy one more source while the month's count stays below 31; the own-idea
+// template counts when its sheet is finished); then by ModeCode:
 // the own-idea template (record 1) opens the own-idea sheet, another own idea is used up in
 // the studio's copy, a turnaround source is cleared of its seller, any other source is bought.
 // The 30th project of a person's studio closes the sources screen.

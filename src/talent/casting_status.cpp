@@ -109,17 +109,21 @@ bool InDrawnSet(int n) {
 }
 
 // Now and then a talent ranked below 100 loses interest in a role nobody has auditioned for
-// yet: the first entry without a decision takes the talent with decision 128.
+// yet: the first empty entry takes the talent with decision 128. A talent who already holds
+// an entry of the role (a negotiation's mark, a hire) is left as he is, and another talent's
+// entry is never taken over, whatever its decision byte.
 void DrawRefusalMark() {
     if (CurGame.TalentAlwaysYes != 0 || RankOf(CurTalentId) >= 100) return;
     const int n = RandomWholeBelow(100);
     if (!InDrawnSet(n)) return;
     AuditionResultsRec& table = AuditionResults[CurPlayer];
-    for (int e = 1; e <= kAuditionEntries; ++e)
-        if (table.Ratings[AuditionResultsRec::Cell(e, CurRole, CurSlot)] > 0) return;
     for (int e = 1; e <= kAuditionEntries; ++e) {
         const int cell = AuditionResultsRec::Cell(e, CurRole, CurSlot);
-        if (table.Marks[cell] != 0) continue;
+        if (table.Ratings[cell] > 0 || table.TalentIds[cell] == CurTalentId) return;
+    }
+    for (int e = 1; e <= kAuditionEntries; ++e) {
+        const int cell = AuditionResultsRec::Cell(e, CurRole, CurSlot);
+        if (table.Marks[cell] != 0 || table.TalentIds[cell] != 0) continue;
         table.TalentIds[cell] = CurTalentId;
         table.Marks[cell] = static_cast<int>(RefuseNotInterested);
         return;

@@ -10,6 +10,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "main_window_fixture.h"
+#include "talent/discover.h"
 #include "turn/game_over.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
@@ -171,16 +172,23 @@ TEST_F(KeyCommands, EscapeFromTheCastingPanelsReturnsToCastingOnTheSameRole) {
     int opened = 0;
     KeyHost.OpenCastingScreen = [&] { ++opened; };
     Hooks.CurRole = [] { return 4; };
-    // panel shown, in discovery, in negotiation, sequel lock cleared
+    // panel shown, in discovery, in negotiation, sequel lock cleared, the lock Discover New
+    // Talent opened with
     struct Case {
         bool discover, negotiation, lockCleared;
-    } cases[] = {{true, false, true}, {false, true, true}, {false, false, false}};
+        std::int16_t openedWith = 0;
+    } cases[] = {{true, false, true},
+                 {false, true, true},
+                 {false, false, false},
+                 // Fault: Escape from Discover cleared a lock the role held before it opened.
+                 {true, false, false, -1}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.discover * 2 + c.negotiation);
+        SCOPED_TRACE(c.discover * 2 + c.negotiation + 4 * c.openedWith);
         CurScreen = 3;
         Mb(1).SetVisible(true);
         InDiscover = c.discover ? -1 : 0;
         InNegotiation[1] = c.negotiation ? -1 : 0;
+        DiscoverSavedSequelLock = c.openedWith;
         CurProject.RoleDiscovered[4] = -1;
         ActivePanel = 1;
         HandleMainKeys(KeyEscape);
@@ -191,7 +199,7 @@ TEST_F(KeyCommands, EscapeFromTheCastingPanelsReturnsToCastingOnTheSameRole) {
         // Fault: any panel on mb(1) (the source sheet, the wealth map) cleared the lock.
         EXPECT_EQ(CurProject.RoleDiscovered[4].get(), c.lockCleared ? 0 : -1);
     }
-    EXPECT_EQ(opened, 3);
+    EXPECT_EQ(opened, 4);
 }
 
 TEST_F(KeyCommands, EscapeFromTheGameOverPanelTheAgendaAndTheWriterPanel) {

@@ -1,6 +1,8 @@
 // Talent names and marks: joining the name parts, the no-talent text and the mark bounds.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "core/dictionary_fixture.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
@@ -34,6 +36,13 @@ TEST(TalentNames, FullNameJoinsPartsAndFallsBackToTheNoTalentText) {
     other.MiddleName = "J.";
     other.LastName = "Brandt";
     EXPECT_EQ(FormatTalentRecName(other), "Ivo J. Brandt");
+    // Fault: a middle name never written (a record cleared to zero bytes) was joined in as
+    // thirteen zero bytes between two blanks.
+    TalentRec cleared;
+    cleared.FirstName = "Ivo";
+    cleared.LastName = "Brandt";
+    std::memset(cleared.MiddleName.chars, 0, sizeof cleared.MiddleName.chars);
+    EXPECT_EQ(FormatTalentRecName(cleared), "Ivo Brandt");
 }
 
 TEST(TalentNames, MarkIsZeroOutsideTheIdRange) {

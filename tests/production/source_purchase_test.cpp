@@ -568,6 +568,27 @@ TEST_F(OwnIdeaSheet, CloseGivesTheSlotBack) {
     EXPECT_EQ(Players[kBuyer].SlotFlags[2], -1);
 }
 
+// Fault: buying the template counted the month's project (and the One-For-One allowances)
+// before the sheet opened, and Close left the counts raised.
+TEST_F(OwnIdeaSheet, TheMonthCountsTheProjectWhenTheSheetIsFinished) {
+    struct Case {
+        const char* name;
+        int item;   // the sheet's button
+        int count;  // the month's projects afterwards, and every studio's extra allowance
+    };
+    for (const Case& c : {Case{"Close", 12, 0}, Case{"No", 10, 1}}) {
+        SCOPED_TRACE(c.name);
+        CurGame.MonthProjectCount = 0;
+        CurGame.StudioAIMode = 3;  // One-For-One
+        for (int s = 1; s <= 10; ++s) Players[s].SourceBuysLeft = 2;
+        BuyTemplate();
+        EXPECT_EQ(CurGame.MonthProjectCount, 0) << "nothing counted while the sheet is open";
+        Click(c.item);
+        EXPECT_EQ(CurGame.MonthProjectCount, c.count);
+        for (int s = 1; s <= 10; ++s) EXPECT_EQ(Players[s].SourceBuysLeft, 2 + c.count) << s;
+    }
+}
+
 TEST_F(OwnIdeaSheet, TheIdeaGoesAfterTheLastWholeRecord) {
     const std::vector<std::tuple<std::size_t, int, long long>> cases = {
         {0, 1, 1000}, {1000, 2, 2000}, {3000, 4, 4000}, {2400, 3, 3000}};

@@ -409,6 +409,33 @@ TEST_F(CastingStatus, TheRandomRefusalMarkNeedsARoleNobodyAuditionedFor) {
     for (int e = 1; e <= 15; ++e) EXPECT_EQ(Results().Marks[Cell(e)], 0) << e;
 }
 
+// Fault: the refusal took the first entry whose decision byte was 0, also another talent's
+// entry left at 0 by a negotiation, and marked a talent already dealing for the role.
+TEST_F(CastingStatus, TheRandomRefusalMarkTakesOnlyAnEmptyEntry) {
+    struct Case {
+        const char* name;
+        int firstId, firstMark;  // entry 1 before the draw
+        int markedEntry;         // the entry that takes the refusal; 0 none
+    };
+    const Case cases[] = {
+        {"another talent's entry at 0", 99, 0, 2},
+        {"the talent's own entry at 0", kTalent, 0, 0},
+        {"the talent's own round mark", kTalent, 8, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetTalentTables();
+        TalentMarks.Rank[kTalent] = 50;
+        Results().TalentIds[Cell(1)] = static_cast<std::int16_t>(c.firstId);
+        Results().Marks[Cell(1)] = static_cast<std::uint8_t>(c.firstMark);
+        Draw(3);
+        EXPECT_EQ(Results().TalentIds[Cell(1)], c.firstId);
+        EXPECT_EQ(Results().Marks[Cell(1)], c.firstMark);
+        EXPECT_EQ(Results().TalentIds[Cell(2)], c.markedEntry == 2 ? kTalent : 0);
+        EXPECT_EQ(Results().Marks[Cell(2)], c.markedEntry == 2 ? 128 : 0);
+    }
+}
+
 TEST_F(CastingStatus, ButtonsColoursAndTheGreenlightBand) {
     // Auditioned with a result of 70 for this role and role 5: the level display, the
     // chooser button, Contact Agent as a button.
