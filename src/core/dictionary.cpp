@@ -94,6 +94,17 @@ void WritePlayerDictText(int n) try {
 void OpenWriterNamesFile() {
     if (CurGame.WriterFileOpen == Flag::True) return;
     std::string path = DataPath + kWriterNamesFile;
+    // A missing or short file would read as blank names: it is named, and neither opened nor
+    // created; the names stay as they were.
+    const long long length = FileLen(path);
+    if (length < kWriterNamesLength) {
+        MsgBox(std::string("The writer-name file ") + kWriterNamesFile +
+                   (length < 0 ? " is missing" : " holds " + std::to_string(length) + " bytes") +
+                   "; it needs " + std::to_string(kWriterNamesLength) +
+                   ". The writers keep the names they have.",
+               MbOkOnly, AppTitle);
+        return;
+    }
     const int no = FreeFile();
     OpenRandomFile(no, GetShortPath(path), kWriterNamesLength);
     CurGame.WriterFileNo = no;

@@ -94,7 +94,9 @@ std::string GetPlayerDictText(int n);
 // Writes DictBuffer as player text n when n is 1 to PlayerDictCount; otherwise nothing.
 // A failing write goes to the fatal-error report.
 void WritePlayerDictText(int n);
-// Opens the writer-name file and reads WriterNames, unless it is open already.
+// Opens the writer-name file and reads WriterNames, unless it is open already. A missing
+// file or one shorter than its record is named in a message, neither created nor opened, and
+// WriterNames is left as it was.
 void OpenWriterNamesFile();
 // Writes AgentSystem as the one record of the working folder's as.dat.
 void WriteAgentSystemFile();

@@ -1,6 +1,7 @@
 // The source pool, the master source databases and the own-idea databases.
 #include "core/source_files.h"
 
+#include <set>
 #include <string>
 
 #include "core/dictionary.h"
@@ -20,6 +21,9 @@ SourceRec CurSource;
 namespace {
 
 constexpr int kStudios = 10;
+
+// The master databases found missing and already named to the player.
+std::set<std::string> gMissingMasterNamed;
 
 // A file name from the game record joins its folder only as one plain name.
 std::string OwnIdeaName(int studio) {
@@ -76,7 +80,17 @@ void WriteGameSourceRec(int n) {
 void ReadSourceDBRec(int k, int n) {
     CurSource = SourceRec();
     const std::string name = CurGame.SourceDBFiles[k].trimmed();
-    const int no = OpenSourceFile(SafeJoin(DataPath + "\\SourceDB", name));
+    const std::string path = SafeJoin(DataPath + "\\SourceDB", name);
+    // A master database that is gone is named once and left gone: opening it would create an
+    // empty file in its place. The source read stays empty.
+    if (!FileExists(path)) {
+        if (gMissingMasterNamed.insert(name).second)
+            MsgBox("The story-source database \"" + name +
+                       "\" is missing from the SourceDB folder; no story can be drawn from it.",
+                   MbOkOnly, AppTitle);
+        return;
+    }
+    const int no = OpenSourceFile(path);
     try {
         GetRecord(no, n, CurSource);
     } catch (...) {
@@ -154,6 +168,7 @@ void WriteSourceDbHeader(std::string_view path, const DatabaseHeader& header) {
 
 void ResetSourceFilesState() {
     CurSource = SourceRec();
+    gMissingMasterNamed.clear();
 }
 
 }  // namespace velmora

@@ -25,7 +25,9 @@ void OpenGameSourceFile();
 void ReadGameSourceRec(int n);
 // Writes CurSource as record n of GameSource.sdb.
 void WriteGameSourceRec(int n);
-// Replaces CurSource with record n of the master database chosen for kind k (1-13).
+// Replaces CurSource with record n of the master database chosen for kind k (1-13). A
+// database that is missing leaves CurSource empty and is never created; the first miss of a
+// name is reported in a message.
 void ReadSourceDBRec(int k, int n);
 // Opens the own-idea copies of the human studios: in a running (loaded) game the existing
 // copies in the working folder; while a new game is set up, each human player's own-idea

@@ -133,6 +133,24 @@ TEST(Dictionary, WriterNamesFileIsOpenedOnceAndRead) {
     EXPECT_FALSE(IsFileOpen(first + 1)) << "the second call opens nothing";
 }
 
+// Fault: a missing writer file was created empty and a short one read as blank names, both
+// without a word.
+TEST(Dictionary, AMissingOrShortWriterFileIsNamedAndLeftAlone) {
+    for (const long long length : {-1LL, 100LL}) {
+        SCOPED_TRACE(length);
+        if (length >= 0) test::WriteDataFile("MstFiles/zt_wrt.dat", std::string(100, 'x'));
+        WriterNames.Names[1] = "Ada Quill";
+        const std::size_t shown = test::ShownMessages().size();
+        test::ExpectMessage(AnsOk);
+        OpenWriterNamesFile();
+        ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+        EXPECT_NE(test::ShownMessages().back().text.find("zt_wrt.dat"), std::string::npos);
+        EXPECT_EQ(CurGame.WriterFileOpen, Flag::False);
+        EXPECT_EQ(FileLen("\\MstFiles\\zt_wrt.dat"), length) << "neither created nor changed";
+        EXPECT_EQ(WriterNames.Names[1].trimmed(), "Ada Quill");
+    }
+}
+
 TEST(Dictionary, AgentSystemTableIsWrittenByteForByte) {
     std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
     unsigned char* table = RecordBytes(AgentSystem);

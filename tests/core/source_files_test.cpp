@@ -184,6 +184,22 @@ TEST(SourceDatabases, MasterRecordsByKindAndThePool) {
     EXPECT_EQ(test::FileSize("SavedGames/SG000/GameSource.sdb"), 1121000);
 }
 
+// Fault: reading a master database that was gone created an empty file in its place.
+TEST(SourceDatabases, AMissingMasterDatabaseIsNamedOnceAndNotCreated) {
+    test::MakeWorkingFolder();
+    MakeDir("\\SourceDB");
+    CurGame.SourceDBFiles[2] = "Gone.sdb";
+    CurSource.Title = "left over";
+    test::ExpectMessage(AnsOk);
+    ReadSourceDBRec(2, 5);
+    ReadSourceDBRec(2, 6);
+    ASSERT_EQ(test::ShownMessages().size(), 1u) << "named once";
+    EXPECT_NE(test::ShownMessages()[0].text.find("Gone.sdb"), std::string::npos);
+    EXPECT_FALSE(FileExists("\\SourceDB\\Gone.sdb"));
+    EXPECT_EQ(CurSource.Title.str(), std::string(50, '\0')) << "an empty source";
+    EXPECT_EQ(FreeFile(), 1);
+}
+
 TEST(SourceDatabases, HeaderKeepsOneCharacterPerRecord) {
     MakeDir("\\SourceDB");
     test::WriteDataFile("SourceDB/Mine.sdb", SourceRecords(93));
