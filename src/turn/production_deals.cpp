@@ -26,7 +26,9 @@ namespace velmora {
 namespace {
 
 constexpr int kDealSlots = 18;
-const Money kDealStartCash = Money(500000000);  // the cash a studio needs for a deal project
+// The cash a studio needs for a deal project: what the deal's source purchase asks, which
+// the check does not ask twice over.
+const Money kDealStartCash = Money(kDealSourceCash);
 
 bool TalentIdInRange(int id) {
     return id >= 1 && id <= kTalentIdCount;

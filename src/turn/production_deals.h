@@ -9,9 +9,10 @@ namespace velmora {
 // month. Otherwise every deal whose end date (year, month) has come ends (agenda item 17);
 // a deal whose end month is the current one but ends in a later year pays its yearly subsidy
 // (ledger category 39, the holder's remaining subsidy, agenda item 148). Then, while the
-// studio has at least 500,000,000 in cash and at most 28 projects, each holder with subsidy
-// left and no work booked has a 399 in 1,000 chance of starting a project: DealSourceBuy for
-// a person's studio (at most two in a month), AIMakeProductionDeal for a computer-run one.
+// studio has at least 160,000,000 in cash (what the deal's source purchase asks) and at most
+// 28 projects, each holder with subsidy left and no work booked has a 399 in 1,000 chance of
+// starting a project: DealSourceBuy for a person's studio (at most two in a month),
+// AIMakeProductionDeal for a computer-run one.
 void CheckProductionDeals();
 
 // Ends deal slot `slot` (1-18) of CurPlayer: the holder is free of the studio (no deal

@@ -184,15 +184,17 @@ TEST_F(ProductionDeals, HoldersStartProjectsByCashProjectsAndChance) {
          {Roll(600), Roll(0)},
          {},
          2},
-        {"exactly 500,000,000 in cash may start",
+        // Fault: the check asked $500,000,000 where the deal's source purchase, the step it
+        // starts, asks $160,000,000.
+        {"exactly 160,000,000 in cash may start",
          true,
-         Money(500000000),
+         Money(160000000),
          10,
          {4},
          {Roll(601), Roll(50)},
          {4},
          2},
-        {"499,999,999 in cash starts nothing", true, Money(499999999), 10, {4}, {Roll(900)}, {}, 0},
+        {"159,999,999 in cash starts nothing", true, Money(159999999), 10, {4}, {Roll(900)}, {}, 0},
         {"28 projects may start", true, kRich, 28, {6}, {Roll(900), Roll(50)}, {6}, 2},
         {"29 projects start nothing", false, kRich, 29, {6}, {Roll(900)}, {}, 0},
     };
