@@ -125,6 +125,9 @@ TEST(VaultRender, TheListWithAnOpenedFilmAndItsAwards) {
     EXPECT_EQ(DrawFailed, 0);
     EXPECT_EQ(ItemText(ScreenItems[1].Caption1), "Box Office Summary");
     SaveRender(form, "vault_breakdown.png");
+    // The year label ("Year: All Years") ran under the first tab of an opened film.
+    EXPECT_TRUE(SrcAmtLabel.Visible);
+    EXPECT_LE(SrcAmtLabel.Left + SrcAmtLabel.Width, SubMenuText(1).Left);
 
     SelectSubMenuItem(8);
     EXPECT_EQ(CurPage, 8);
