@@ -1,6 +1,8 @@
 // The picture box on QImage surfaces: persistent image and screen, lines, text and blits.
 #include "platform/picture_box.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -209,12 +211,46 @@ struct Picture::Data {
 Picture::Picture() = default;
 Picture::Picture(std::shared_ptr<const Data> data) : data_(std::move(data)) {}
 
+namespace {
+
+// The pictures decoded last, most recent first, each with the bytes of the file it was decoded
+// from. A turn shows the same office, assistant and background pictures again and again; a
+// picture whose file still holds the same bytes is the same picture, so it is not decoded
+// again. Reading the file to compare costs little beside decoding it.
+struct DecodedPicture {
+    QString file;
+    QByteArray bytes;
+    std::shared_ptr<const Picture::Data> data;
+};
+std::vector<DecodedPicture> gDecoded;
+constexpr std::size_t kDecodedKept = 8;
+
+}  // namespace
+
 Picture Picture::Load(std::string_view gamePath) {
     if (gamePath.empty()) return {};
-    QImage img(NativeName(ResolvePath(gamePath)));
+    const QString file = NativeName(ResolvePath(gamePath));
+    QFile in(file);
+    QByteArray bytes;
+    const bool read = in.open(QIODevice::ReadOnly);
+    if (read) bytes = in.readAll();
+    in.close();
+    if (read) {
+        for (auto it = gDecoded.begin(); it != gDecoded.end(); ++it) {
+            if (it->file != file || it->bytes != bytes) continue;
+            std::rotate(gDecoded.begin(), it, it + 1);
+            return Picture(gDecoded.front().data);
+        }
+    }
+    QImage img(file);
     if (img.isNull()) return {};
     auto d = std::make_shared<Data>();
     d->image = img.convertToFormat(QImage::Format_RGB32);
+    if (read) {
+        std::erase_if(gDecoded, [&](const DecodedPicture& p) { return p.file == file; });
+        gDecoded.insert(gDecoded.begin(), DecodedPicture{file, std::move(bytes), d});
+        if (gDecoded.size() > kDecodedKept) gDecoded.resize(kDecodedKept);
+    }
     return Picture(d);
 }
 

@@ -314,6 +314,22 @@ TEST(PictureTest, LoadsSavesAndRefusesMissingFiles) {
     EXPECT_TRUE(box.GetPicture().Empty());
 }
 
+// A picture loaded again is decoded again only when its file changed: a file rewritten at
+// once with another picture of the same size shows the new one, and a file gone loads nothing.
+TEST(PictureTest, ALoadAfterTheFileChangedShowsTheNewPicture) {
+    std::filesystem::create_directories(test::DataDir() / "PicOffice");
+    const std::string path = DataPath + "\\PicOffice\\office01.bmp";
+    Filled blue(5, 3, kBlue);
+    Filled red(5, 3, kRed);
+    ASSERT_TRUE(blue.box.SaveImageBmp(path));
+    EXPECT_EQ(Picture::Load(path).Pixel(4, 2), kBlue);
+    EXPECT_EQ(Picture::Load(path).Pixel(4, 2), kBlue) << "the same file, the same picture";
+    ASSERT_TRUE(red.box.SaveImageBmp(path));
+    EXPECT_EQ(Picture::Load(path).Pixel(4, 2), kRed);
+    std::filesystem::remove(test::DataDir() / "PicOffice" / "office01.bmp");
+    EXPECT_TRUE(Picture::Load(path).Empty());
+}
+
 TEST(PictureBoxWidgetTest, FollowsTheBoxAndPaintsWhatItsScreenShows) {
     QWidget window;
     window.resize(200, 100);
