@@ -3,7 +3,6 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -238,40 +237,6 @@ long long GetRecords(int fileNo, long long recNo, long long count, void* buffer)
     const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
     const std::size_t done = ReadAt(f.fd, buffer, len, offset);
     return static_cast<long long>(done / length);
-}
-
-void GetRecordFields(int fileNo, long long recNo, long long count, std::size_t offset,
-                     std::size_t len, void* buffer) {
-    OpenFile& f = OpenSlot(fileNo, Mode::Random);
-    if (recNo < 1) RaiseError(ErrBadRecordNumber);
-    const auto recordLength = static_cast<std::size_t>(f.recordLength);
-    if (offset > recordLength || len > recordLength - offset)
-        RaiseError(59, "Bad record length");
-    if (count <= 0 || len == 0) return;
-    auto* out = static_cast<char*>(buffer);
-    std::memset(out, 0, static_cast<std::size_t>(count) * len);
-    const long long length = FdLength(f.fd);
-    const long long start = (recNo - 1) * f.recordLength + static_cast<long long>(offset);
-    if (start >= length) return;
-    // The bytes the fields lie in are mapped once and picked out, so a scan costs no call into
-    // the system per record; where the file cannot be mapped each field is read on its own.
-    const long long end =
-        std::min(length, start + (count - 1) * f.recordLength + static_cast<long long>(len));
-    const long long page = ::sysconf(_SC_PAGESIZE);
-    const long long mapFrom = start / page * page;
-    const auto mapLength = static_cast<std::size_t>(end - mapFrom);
-    void* mapped = ::mmap(nullptr, mapLength, PROT_READ, MAP_SHARED, f.fd, mapFrom);
-    for (long long r = 0; r < count; ++r) {
-        const long long at = start + r * f.recordLength;
-        if (at >= end) break;
-        const auto n = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(len), end - at));
-        char* field = out + static_cast<std::size_t>(r) * len;
-        if (mapped != MAP_FAILED)
-            std::memcpy(field, static_cast<const char*>(mapped) + (at - mapFrom), n);
-        else
-            ReadAt(f.fd, field, n, static_cast<off_t>(at));
-    }
-    if (mapped != MAP_FAILED) ::munmap(mapped, mapLength);
 }
 
 void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len) {

@@ -33,11 +33,6 @@ void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len);
 // Reads `count` whole records from recNo on into buffer (count x the record length bytes) in
 // one go; records past the end of the file read as zeros. Returns the records that were there.
 long long GetRecords(int fileNo, long long recNo, long long count, void* buffer);
-// Reads bytes offset to offset + len - 1 of each of `count` records from recNo on into buffer
-// (count x len bytes), as GetRecord would read them, without the rest of the records: a field
-// past the end of the file reads as zeros. For a scan of one field over a whole file.
-void GetRecordFields(int fileNo, long long recNo, long long count, std::size_t offset,
-                     std::size_t len, void* buffer);
 // Writes buffer as record recNo, through to the file at once.
 void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len);
 template <typename R>

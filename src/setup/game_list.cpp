@@ -2,6 +2,7 @@
 #include "setup/game_list.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -56,12 +57,17 @@ bool RecordIdTaken(const Money& id) {
     if (CurGame.ProjectFileOpen != Flag::True) return false;
     const int no = CurGame.ProjectFileNo;
     if (!IsFileOpen(no)) return false;
-    // Only the ProjectId of each record is read, all of them in one pass over the file.
+    // Only the leading part of each record, up to and including its ProjectId, is read.
+    constexpr std::size_t kIdEnd = offsetof(ProjectRec, ProjectId) + sizeof(Money);
+    char head[kIdEnd];
     const long long count = RecordCount(no);
-    if (count <= 0) return false;
-    std::vector<Money> ids(static_cast<std::size_t>(count));
-    GetRecordFields(no, 1, count, offsetof(ProjectRec, ProjectId), sizeof(Money), ids.data());
-    return std::find(ids.begin(), ids.end(), id) != ids.end();
+    for (long long r = 1; r <= count; ++r) {
+        GetRecord(no, r, head, kIdEnd);
+        Money stored;
+        std::memcpy(&stored, head + offsetof(ProjectRec, ProjectId), sizeof stored);
+        if (stored == id) return true;
+    }
+    return false;
 }
 
 // A new identifier no record of the running game carries yet. Two records with one id

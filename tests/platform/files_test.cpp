@@ -74,42 +74,6 @@ TEST(Files, RecordCountIgnoresARemainder) {
     EXPECT_THROW(GetRecords(1, 0, 1, block.data()), RuntimeError);
 }
 
-// One field of every record, read as GetRecord reads it: records over several pages, a write
-// through another handle seen at once, a field cut by the end of the file and one past it.
-TEST(Files, AFieldOfEveryRecordReadsAsTheRecordsDo) {
-    constexpr int kLen = 5000;
-    std::string bytes;
-    for (int r = 0; r < 3; ++r)
-        for (int b = 0; b < kLen; ++b) bytes += static_cast<char>('a' + (r * 7 + b) % 26);
-    bytes += std::string(4003, 'z');  // a fourth record cut short
-    test::WriteDataFile("fields.dat", bytes);
-    OpenRandomFile(1, "fields.dat", kLen);
-    OpenRandomFile(2, "fields.dat", kLen);
-    PutRecord(2, 2, std::string(kLen, 'Q').data(), kLen);
-    const auto asRecords = [](int from, int count, std::size_t offset, std::size_t len) {
-        std::string all;
-        std::string rec(kLen, '?');
-        for (int r = from; r < from + count; ++r) {
-            GetRecord(1, r, rec.data(), kLen);
-            all += rec.substr(offset, len);
-        }
-        return all;
-    };
-    // from, count, offset, length
-    const int cases[][4] = {{1, 5, 3996, 8}, {1, 4, 0, 5000}, {2, 3, 4000, 10}, {6, 2, 0, 4}};
-    for (const auto& c : cases) {
-        std::string fields(static_cast<std::size_t>(c[1] * c[3]), '?');
-        GetRecordFields(1, c[0], c[1], static_cast<std::size_t>(c[2]),
-                        static_cast<std::size_t>(c[3]), fields.data());
-        EXPECT_EQ(fields, asRecords(c[0], c[1], static_cast<std::size_t>(c[2]),
-                                    static_cast<std::size_t>(c[3])))
-            << c[0] << " " << c[2];
-    }
-    char buf[8];
-    EXPECT_THROW(GetRecordFields(1, 0, 1, 0, 4, buf), RuntimeError);
-    EXPECT_THROW(GetRecordFields(1, 1, 1, 4998, 4, buf), RuntimeError) << "past the record";
-}
-
 TEST(Files, TextLinesReadCrLfAndLfAndWriteCrLf) {
     test::WriteDataFile("t.txt", "one\r\ntwo\nthree");
     OpenInputFile(1, "t.txt");
