@@ -68,7 +68,9 @@ void WriteTopTenFile() {
 void ReadTopTenFile() {
     TopTen = {};
     RecordFileScope file(kTopTenFile, kTopTenRecLen);
-    for (int t = 1; t <= kTopTenLists; ++t) GetRecord(file.number(), t, TopTen[t]);
+    // The lists lie in the file as in the table, one after another: one read takes them all.
+    static_assert(sizeof(TopTen) == static_cast<std::size_t>(kTopTenLists) * kTopTenRecLen);
+    GetRecords(file.number(), 1, kTopTenLists, RecordBytes(TopTen));
 }
 
 void ResetAwardFilesState() {

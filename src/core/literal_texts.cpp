@@ -331,12 +331,23 @@ void ScreenCountText(int code, std::string& text, int& screens) {
     text = FormatCount(screens) + " Screens";
 }
 
+namespace {
+
+// A kind or level outside the cost table is not a perk: nothing to show, nothing to pay.
+bool IsPerk(int kind, int level) {
+    return kind >= 1 && kind <= kPerkKinds && level >= 0 && level <= kPerkLevels;
+}
+
+}  // namespace
+
+Money PerkCost(int kind, int level) {
+    if (!IsPerk(kind, level) || level == 0 || kind == 1 || kind == 2) return Money(0);
+    return Money(CurGame.PerkCosts(kind, level).get());
+}
+
 void PerkText(int kind, int level, std::string& text, Money& cost) {
-    cost = Money(0);
-    // A kind or level outside the cost table is not a perk: nothing to show, nothing to pay.
-    if (kind < 1 || kind > kPerkKinds || level < 0 || level > kPerkLevels) return;
-    if (level > 0) cost = Money(CurGame.PerkCosts(kind, level).get());
-    if (kind == 1 || kind == 2) cost = Money(0);
+    cost = PerkCost(kind, level);
+    if (!IsPerk(kind, level)) return;
     for (const auto& perk : kPerkTexts)
         if (perk.kind == kind && level <= perk.lastLevel) text = GetDictText(perk.first + level);
 }

@@ -40,6 +40,8 @@ void ScreenCountText(int code, std::string& text, int& screens);
 // costs (kinds 1 and 2 cost nothing). A kind or level outside the table costs 0 and leaves
 // the text as it was.
 void PerkText(int kind, int level, std::string& text, Money& cost);
+// The cost PerkText gives, without its text.
+Money PerkCost(int kind, int level);
 // Code x 100,000,000 for codes 0-8, 900,000,000 for any other code.
 Money HundredMillionsAmount(int code);
 // (code + 1) x 1,000,000 for codes 0-30, -1 for any other code.

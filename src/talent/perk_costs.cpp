@@ -1,8 +1,6 @@
 // Perk costs of the negotiation record.
 #include "talent/perk_costs.h"
 
-#include <string>
-
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/literal_texts.h"
@@ -10,18 +8,6 @@
 #include "talent/contract_record.h"
 
 namespace velmora {
-
-namespace {
-
-// The price of perk kind k at a level, from the game's perk price table.
-Money PerkPrice(int kind, int level) {
-    std::string text;
-    Money cost;
-    PerkText(kind, level, text, cost);
-    return cost;
-}
-
-}  // namespace
 
 void AgentCalculatePerkCost() try {
     ErrorGuard guard("Agent Calculate Perk Cost");
@@ -41,16 +27,16 @@ void AgentCalculatePerkCost() try {
             total += cost;
         };
         price(9, n.PerDiem[c] * months);
-        price(1, PerkPrice(1, n.NudeScenes[c]));
-        price(2, PerkPrice(2, n.Stunts[c]));
-        price(3, PerkPrice(3, n.Trailer[c]) * months);
+        price(1, PerkCost(1, n.NudeScenes[c]));
+        price(2, PerkCost(2, n.Stunts[c]));
+        price(3, PerkCost(3, n.Trailer[c]) * months);
         price(4, n.DecoratingBudget[c]);
-        price(5, PerkPrice(5, n.HairStylist[c]) * months);
-        price(6, PerkPrice(6, n.MakeUp[c]) * months);
-        price(7, PerkPrice(7, n.WardrobeBudget[c]));
-        price(8, PerkPrice(8, n.Food[c]) * months);
-        price(10, PerkPrice(10, n.Fitness[c]) * months);
-        price(13, PerkPrice(13, n.Transportation[c]) * months);
+        price(5, PerkCost(5, n.HairStylist[c]) * months);
+        price(6, PerkCost(6, n.MakeUp[c]) * months);
+        price(7, PerkCost(7, n.WardrobeBudget[c]));
+        price(8, PerkCost(8, n.Food[c]) * months);
+        price(10, PerkCost(10, n.Fitness[c]) * months);
+        price(13, PerkCost(13, n.Transportation[c]) * months);
         ErrCallLine = ++step;
         ErrLoop3 = total;
         n.TotalPerksCost[c] = total;

@@ -125,11 +125,17 @@ bool MeetsRequirements(int id) {
 }
 
 // The main tests of a cast role, in their order, with the rank window of the search.
-bool PassesCastTests(int id, int rankMin, int rankMax) {
+// `outsideWindow`, when given and not yet set, is set for a talent that fails on his rank
+// alone: a wider window would take him.
+bool PassesCastTests(int id, int rankMin, int rankMax, bool* outsideWindow = nullptr) {
     if (!IsFree(id) || AITried[id] == Flag::True) return false;
     if (!CanWork(id)) return false;
     const int rank = TalentMarks.Rank[id];
-    if (rank < rankMin || rank > rankMax) return false;
+    if (rank < rankMin || rank > rankMax) {
+        if (outsideWindow && !*outsideWindow)
+            *outsideWindow = AgeFits(id) && MeetsRequirements(id) && !TalentRecordSaysGone(id);
+        return false;
+    }
     if (!AgeFits(id)) return false;
     return MeetsRequirements(id) && !TalentRecordSaysGone(id);
 }
@@ -330,9 +336,12 @@ void AICastRole123(std::int16_t& role) try {
     for (int pass = 1; pass <= kLeadPasses; ++pass) {
         ErrLoop1 = pass;
         ErrCallLine = 4;
+        bool took = false;      // a talent passed every test
+        bool further = false;   // a talent failed on his rank alone
         for (int id = range.from; id <= range.to; ++id) {
             ErrLoop2 = id;
-            if (!PassesCastTests(id, rankMin, rankMax)) continue;
+            if (!PassesCastTests(id, rankMin, rankMax, &further)) continue;
+            took = true;
             AITried[id] = true;
             AIScratch.CandidateId = static_cast<std::int16_t>(id);
             if (AIScratch.RoleCode == 1) SetAITArrayValues();
@@ -344,6 +353,9 @@ void AICastRole123(std::int16_t& role) try {
         // Once the window spans every rank, a pass that took nobody leaves nobody for the
         // passes after it: the talent it tried stay tried and the others fail the same tests.
         if (rankMin <= kLowestRank && rankMax >= kHighestRank) break;
+        // Nor can a wider window help when nobody failed on his rank alone: the passes after
+        // it would ask the same talent the same questions and take nobody.
+        if (!took && !further) break;
         ErrCallLine = 5;
         rankMin = std::max(kLowestRank, rankMin - kWidenStep);
         rankMax = std::min(kHighestRank, rankMax + kWidenStep);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,22 @@ bool ProjectFileReady() {
 
 }  // namespace
 
+// The tables as they were, copied straight from the live ones (none is first set up empty).
 struct RivalStartSnapshot::Saved {
+    Saved()
+        : studio(CurPlayer),
+          game(CurGame),
+          players(Players),
+          studios(Studios),
+          agentSystem(AgentSystem),
+          calendar(Calendar),
+          workBanks(WorkBanks),
+          talentStatus(TalentStatus),
+          engaged(TalentFlags2),
+          auditionList(AuditionList[CurPlayer]),
+          auditionResults(AuditionResults[CurPlayer]),
+          creditsLengths(OpeningCreditsFileLengths()) {}
+
     int studio = 0;
     GameRec game;
     Array1<PlayerRec, 10> players;
@@ -48,27 +64,21 @@ struct RivalStartSnapshot::Saved {
     std::array<long long, 3> creditsLengths{};
     // The bytes of the studio's 30 project records as they were on file (none when the file
     // is closed). The records of a studio follow one another, so they are read in one go.
-    std::vector<char> slots;
+    std::unique_ptr<char[]> slots;
     std::vector<std::pair<int, TalentRec>> talent;
 };
 
+namespace {
+
+constexpr std::size_t kSlotBytes = static_cast<std::size_t>(kProjectSlots) * kProjectRecLen;
+
+}  // namespace
+
 RivalStartSnapshot::RivalStartSnapshot() : saved_(std::make_unique<Saved>()) {
-    Saved& s = *saved_;
-    s.studio = CurPlayer;
-    s.game = CurGame;
-    s.players = Players;
-    s.studios = Studios;
-    s.agentSystem = AgentSystem;
-    s.calendar = Calendar;
-    s.workBanks = WorkBanks;
-    s.talentStatus = TalentStatus;
-    s.engaged = TalentFlags2;
-    s.auditionList = AuditionList[CurPlayer];
-    s.auditionResults = AuditionResults[CurPlayer];
-    s.creditsLengths = OpeningCreditsFileLengths();
     if (ProjectFileReady()) {
-        s.slots.resize(static_cast<std::size_t>(kProjectSlots) * kProjectRecLen);
-        GetRecords(CurGame.ProjectFileNo, SlotRecord(1), kProjectSlots, s.slots.data());
+        // The read fills every byte (zeros past the end of the file).
+        saved_->slots = std::make_unique_for_overwrite<char[]>(kSlotBytes);
+        GetRecords(CurGame.ProjectFileNo, SlotRecord(1), kProjectSlots, saved_->slots.get());
     }
 }
 
@@ -92,14 +102,14 @@ void RivalStartSnapshot::Undo(int slot) {
 
     // The slot first, so that nothing below reads a half-started project.
     if (slot >= 1 && slot <= kProjectSlots) EmptyRivalProjectSlot(slot);
-    if (!s.slots.empty() && ProjectFileReady()) {
+    if (s.slots && ProjectFileReady()) {
         // Every record the start changed gets its bytes back (the emptied slot among them).
-        std::vector<char> now(s.slots.size());
-        GetRecords(CurGame.ProjectFileNo, SlotRecord(1), kProjectSlots, now.data());
+        const auto now = std::make_unique_for_overwrite<char[]>(kSlotBytes);
+        GetRecords(CurGame.ProjectFileNo, SlotRecord(1), kProjectSlots, now.get());
         for (int n = 1; n <= kProjectSlots; ++n) {
             const std::size_t at = static_cast<std::size_t>(n - 1) * kProjectRecLen;
-            if (std::memcmp(now.data() + at, s.slots.data() + at, kProjectRecLen) != 0)
-                PutRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots.data() + at,
+            if (std::memcmp(now.get() + at, s.slots.get() + at, kProjectRecLen) != 0)
+                PutRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots.get() + at,
                           kProjectRecLen);
         }
     }
