@@ -10,6 +10,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/alpha_panels.h"
+#include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "ui/player_style.h"
@@ -66,9 +67,19 @@ void DrawPopUpInfoPanel(bool perksCostWidths) {
     const int y2 = h - 1 - kPopShadowMargin;
     back->FilledBox(0, 0, x2, y2, StyleBackColor());
     if (PictureBox* form = Hooks.Form1) {
-        // With its persistent drawing on, the window's surface is its background picture.
+        // With its persistent drawing on, the window's surface is its background picture. The
+        // face shows the middle of that picture, scaled to it, wherever the panel stands: a
+        // panel in a corner of the screen would otherwise wear the skin's frame and corner
+        // ornaments across its list.
         form->SetAutoRedraw(true);
-        BitBlt(back, 0, 0, x2, y2, form, back->Left(), back->Top(), SRCCOPY);
+        const Picture skin = form->GetPicture();
+        if (skin.Empty()) {
+            BitBlt(back, 0, 0, x2, y2, form, back->Left(), back->Top(), SRCCOPY);
+        } else {
+            const PictureCut cut = SkinPictureCut(skin.Width(), skin.Height(), x2, y2);
+            StretchBlt(back, 0, 0, x2, y2, form, cut.left, cut.top, cut.width, cut.height,
+                       SRCCOPY);
+        }
         form->SetAutoRedraw(false);
     }
 

@@ -94,6 +94,24 @@ TEST_F(PopUpTexts, FaceTakesTheWindowPicture) {
     Hooks.Form1 = nullptr;
 }
 
+TEST_F(PopUpTexts, AFaceInACornerShowsTheMiddleOfTheWindowPictureNotItsFrame) {
+    // Regression: a chooser at the screen's top-left wore the skin's corner ornament over its
+    // list.
+    PictureBox form("Form1", 1024, 768);
+    form.SetAutoRedraw(true);
+    form.SetBackColor(RGB(250, 240, 120));  // the skin's frame, all round its edges
+    form.Cls();
+    form.FilledBox(103, 77, 921, 691, RGB(10, 80, 160));
+    form.PictureFromImage();
+    form.SetAutoRedraw(false);
+    Hooks.Form1 = &form;
+    popBack->Move(10, 0, 200, 300);
+    DrawPopUpInfo();
+    for (const auto& [x, y] : {std::pair{40, 40}, {100, 60}, {180, 250}, {5, 280}})
+        EXPECT_EQ(popBack->Point(x, y), RGB(10, 80, 160)) << x << "," << y;
+    Hooks.Form1 = nullptr;
+}
+
 TEST_F(PopUpTexts, CellsFillColumnsTopDown) {
     // Two columns of ten rows with 13 cells: 1-10 in column 1, 11-13 in column 2.
     PopUpStateRec& s = PopUpState;
