@@ -1,6 +1,7 @@
 // The monthly production check.
 #include "turn/production_status.h"
 
+#include "base/money.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
@@ -191,7 +192,11 @@ void RunSlot(int month, int year) {
 Money CastCostDueAtShooting() {
     ProjectRec& p = CurProject;
     CalcProjectCastCosts();
-    Money due = p.TalentCostTotal;
+    // The cast total as the sheets show it, in whole dollars: an agent's demand scaled by a
+    // single-precision factor lies a fraction below its dollar, and the ledger's cut to whole
+    // dollars would otherwise charge a dollar less than the total shown. The voice-over fees
+    // were charged, and cut to whole dollars in the record, when pre-production started.
+    Money due = Money(static_cast<long long>(RoundForDisplay(p.TalentCostTotal.toDouble())));
     for (int r = 1; r <= kCastRoles; ++r)
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceGenre) due -= p.RoleSalary[r];
     return due;

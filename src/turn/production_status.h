@@ -20,7 +20,8 @@ namespace velmora {
 void CheckProductionStatus();
 
 // The cast cost still to be posted when pre-production ends: the cast costs of CurProject
-// recomputed, less the voice-over fees posted when pre-production started.
+// recomputed and taken in whole dollars as shown, less the voice-over fees posted when
+// pre-production started, so the two charges add up to the cast total shown.
 Money CastCostDueAtShooting();
 
 }  // namespace velmora

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/money_text.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "turn/deal_world.h"
@@ -303,6 +304,29 @@ TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
     EXPECT_EQ(TalentStatus.TalentWorking[kDirector].get(), 0);
     EXPECT_FALSE(test::MonthBooked(kDirector, 1));
     EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 3).NewsType, 61);
+}
+
+TEST_F(ProductionCheck, TheCastChargesAddUpToTheCastTotalShown) {
+    // Regression: a demand of $34,999.9994 (50,000 x 0.7 in single precision) was charged as
+    // $34,999, so cash and cost to date ended in odd dollars.
+    struct Case {
+        double lead, featured, voice;  // salaries; the voice fee was charged already
+        long long shown, dueAtShooting;
+    } cases[] = {
+        // lead      featured  voice   cast total shown  charged at shooting
+        {34999.9994, 600000,  0,      635000,           635000},
+        {34999.9994, 50000.5, 20000,  105000,           85000},
+        {2000000,    0,       600000, 2600000,          2000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lead + c.featured);
+        CurProject = Film();
+        Hire(CurProject, 1, kActor, Money::FromDouble(c.lead));
+        if (c.featured > 0) Hire(CurProject, 3, kDirector, Money::FromDouble(c.featured));
+        if (c.voice > 0) Hire(CurProject, 2, kVoice, Money::FromDouble(c.voice), 11);
+        EXPECT_EQ(CastCostDueAtShooting(), Money(c.dueAtShooting));
+        EXPECT_EQ(FormatMoney(CurProject.TalentCostTotal), FormatMoney(Money(c.shown)));
+    }
 }
 
 TEST_F(ProductionCheck, AGreenlitProjectWithoutTalentOrPartnerRequestsLosesItsGreenlight) {
