@@ -10,6 +10,7 @@
 #include "core/talent_file.h"
 #include "devtools/inspector_openers.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/picture_box.h"
@@ -73,9 +74,10 @@ void ResetToNoGame() {
     CloseByFlag(CurGame.TalentFileNo, CurGame.TalentFileOpen);
     EmptyWorkingFolder();
     if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
-    // The closed game's month and cash leave the window with it.
+    // The closed game's month, cash and studio name bar leave the window with it.
     SetLabelCaption(DateLabel, "");
     SetLabelCaption(MoneyLabel, "");
+    WindowBoxes().StudioBack.SetVisible(false);
 }
 
 }  // namespace velmora

@@ -13,6 +13,7 @@
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -71,6 +72,7 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     Hooks.MenuBar = &menuBar;
     SetLabelCaption(DateLabel, "MARCH 2027");
     SetLabelCaption(MoneyLabel, "$847,185,000");
+    WindowBoxes().StudioBack.SetVisible(true);
 
     ResetToNoGame();
 
@@ -80,9 +82,10 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     EXPECT_FALSE(CurGame.GameRunning.isSet());
     EXPECT_FALSE(CurGame.AutoSave.isSet());
     EXPECT_FALSE(menuBar.Visible());
-    // Regression: the closed game's month and cash stayed on the main menu.
+    // Regression: the closed game's month, cash and studio name stayed on the main menu.
     EXPECT_EQ(DateLabel.Caption, "");
     EXPECT_EQ(MoneyLabel.Caption, "");
+    EXPECT_FALSE(WindowBoxes().StudioBack.Visible());
     for (int no : numbers) EXPECT_FALSE(IsFileOpen(no)) << "file " << no;
     EXPECT_FALSE(CurGame.GameSourceOpen.isSet());
     EXPECT_FALSE(CurGame.TalentFileOpen.isSet());
