@@ -21,7 +21,10 @@ long long RoundHalfEven(double v) {
     if (!std::isfinite(v) || v >= kLimit || v < -kLimit) RaiseError(ErrOverflow);
     // The distance to the floor is exact in double, so ties are found exactly; no rounding
     // mode is consulted (the box office rounds hundreds of amounts a film).
-    double r = std::floor(v);
+    // Within the range the whole part is exact as a 64-bit count; one below it for a negative
+    // fraction gives the floor without a call into the maths library.
+    double r = static_cast<double>(static_cast<long long>(v));
+    if (r > v) r -= 1.0;
     const double fraction = v - r;
     if (fraction > 0.5 || (fraction == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
     return static_cast<long long>(r);

@@ -96,41 +96,6 @@ void ResetPlayerCounters(int p) {
     for (int i = 3; i <= 5; ++i) rec.ListPositions[i] = 0;
 }
 
-namespace {
-// Upper bound of the draw for results 1-5 (0 = that result cannot come), by level 1-5.
-constexpr int kLevelBounds[5][5] = {
-    {94, 98, 100, 0, 0},    // level 1
-    {60, 80, 90, 100, 0},   // level 2
-    {40, 55, 75, 90, 100},  // level 3
-    {0, 0, 40, 60, 100},    // level 4
-    {0, 0, 5, 15, 100},     // level 5
-};
-// The bounds spelled out per draw 1-100, so a draw is one look-up (the box office takes
-// hundreds a film).
-struct LevelResults {
-    std::uint8_t result[5][101]{};
-    constexpr LevelResults() {
-        for (int level = 0; level < 5; ++level)
-            for (int d = 1; d <= 100; ++d) {
-                int r = 5;
-                for (int candidate = 5; candidate >= 1; --candidate) {
-                    const int bound = kLevelBounds[level][candidate - 1];
-                    if (bound != 0 && d <= bound) r = candidate;
-                }
-                result[level][d] = static_cast<std::uint8_t>(r);
-            }
-    }
-};
-constexpr LevelResults kLevelResults;
-}  // namespace
-
-int RandomLevelResult(std::uint8_t& level) {
-    if (level == 0) level = 1;
-    if (level > 5) level = 5;
-    const int r = static_cast<int>(NextRandom() * 100) + 1;
-    return kLevelResults.result[level - 1][r];
-}
-
 int RandomAttributeInBand(int level) {
     int v = static_cast<int>(NextRandom() * 20);
     if (level >= 1 && level <= 5) v += 10 + 20 * (level - 1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/fields.h"
+#include "platform/random.h"
 
 namespace velmora {
 
@@ -29,9 +30,42 @@ int GetValueBracket(int value);
 // Returns the talent-list settings of player p (1-10) to their defaults.
 void ResetPlayerCounters(int p);
 
+namespace helpers_detail {
+// Upper bound of the draw for results 1-5 (0 = that result cannot come), by level 1-5.
+inline constexpr int kLevelBounds[5][5] = {
+    {94, 98, 100, 0, 0},    // level 1
+    {60, 80, 90, 100, 0},   // level 2
+    {40, 55, 75, 90, 100},  // level 3
+    {0, 0, 40, 60, 100},    // level 4
+    {0, 0, 5, 15, 100},     // level 5
+};
+// The bounds spelled out per draw 1-100, so a draw is one look-up (the box office takes
+// hundreds a film).
+struct LevelResults {
+    std::uint8_t result[5][101]{};
+    constexpr LevelResults() {
+        for (int level = 0; level < 5; ++level)
+            for (int d = 1; d <= 100; ++d) {
+                int r = 5;
+                for (int candidate = 5; candidate >= 1; --candidate) {
+                    const int bound = kLevelBounds[level][candidate - 1];
+                    if (bound != 0 && d <= bound) r = candidate;
+                }
+                result[level][d] = static_cast<std::uint8_t>(r);
+            }
+    }
+};
+inline constexpr LevelResults kLevelResults;
+}  // namespace helpers_detail
+
 // A result 1-5 drawn by the level's table; a level 0 becomes 1 and one above 5 becomes 5
 // in the caller's variable.
-int RandomLevelResult(std::uint8_t& level);
+inline int RandomLevelResult(std::uint8_t& level) {
+    if (level == 0) level = 1;
+    if (level > 5) level = 5;
+    const int r = static_cast<int>(NextRandom() * 100) + 1;
+    return helpers_detail::kLevelResults.result[level - 1][r];
+}
 // An attribute value drawn in the level's band (19-96).
 int RandomAttributeInBand(int level);
 

@@ -1,4 +1,5 @@
-// A 24-bit linear congruential generator, the classic source of single-precision draws.
+// A 24-bit linear congruential generator, the classic source of single-precision draws; the
+// draw itself is inline in the header.
 #include "platform/random.h"
 
 #include <cstdint>
@@ -7,23 +8,24 @@
 
 namespace velmora {
 
+namespace random_detail {
+
+Generator Shared;
+
 namespace {
-constexpr std::uint32_t kMask = 0xFFFFFF;
-std::uint32_t gState = 0x50000;
-long long gDraws = 0;
 std::deque<float> gScripted;
 }  // namespace
 
-float NextRandom() {
-    ++gDraws;
-    if (!gScripted.empty()) {
-        const float r = gScripted.front();
-        gScripted.pop_front();
-        return r;
-    }
-    gState = (gState * 1140671485u + 12820163u) & kMask;
-    return static_cast<float>(gState) / 16777216.0f;
+float NextScriptedDraw() {
+    const float r = gScripted.front();
+    gScripted.pop_front();
+    Shared.scripted = !gScripted.empty();
+    return r;
 }
+
+}  // namespace random_detail
+
+using random_detail::Shared;
 
 void SeedRandom(double seed) {
     // Fold the bits of the seed into the 24-bit state, so nearby seeds start far apart.
@@ -31,12 +33,16 @@ void SeedRandom(double seed) {
     std::memcpy(&bits, &seed, sizeof bits);
     std::uint64_t h = bits * 0x9E3779B97F4A7C15ull;
     h ^= h >> 29;
-    gState = static_cast<std::uint32_t>(h ^ (h >> 24)) & kMask;
-    gScripted.clear();
+    Shared.state = static_cast<std::uint32_t>(h ^ (h >> 24)) & 0xFFFFFFu;
+    random_detail::gScripted.clear();
+    Shared.scripted = false;
 }
 
-long long RandomDrawCount() { return gDraws; }
+long long RandomDrawCount() { return Shared.draws; }
 
-void ScriptRandomDraws(std::vector<float> draws) { gScripted.assign(draws.begin(), draws.end()); }
+void ScriptRandomDraws(std::vector<float> draws) {
+    random_detail::gScripted.assign(draws.begin(), draws.end());
+    Shared.scripted = !random_detail::gScripted.empty();
+}
 
 }  // namespace velmora

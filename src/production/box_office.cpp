@@ -32,16 +32,6 @@ bool GenreGroup1 = false, GenreGroup2 = false, GenreGroup3 = false, GenreGroup4 
 std::uint8_t ActionThreshold = 0, ComedyThreshold = 0, DramaThreshold = 0;
 std::vector<BoxOfficeTraceEntry> BoxOfficeTrace;
 
-int ValueOfBand(int draw, std::initializer_list<ScoreBand> bands) {
-    for (const ScoreBand& b : bands)
-        if (draw <= b.upTo) return b.value;
-    return std::data(bands)[bands.size() - 1].value;
-}
-
-bool IsOneOf(int value, std::initializer_list<int> codes) {
-    return std::find(codes.begin(), codes.end(), value) != codes.end();
-}
-
 int TieredAdjustment(int level) {
     if (level < -5) return level;
     int result = 0;

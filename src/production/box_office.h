@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <vector>
 
@@ -38,10 +39,19 @@ struct ScoreBand {
     int upTo;
     int value;
 };
-// The value of the first band that holds the draw (the last band when none does).
-int ValueOfBand(int draw, std::initializer_list<ScoreBand> bands);
+// The value of the first band that holds the draw (the last band when none does). Inline, as
+// the box office asks these a few hundred times a film.
+inline int ValueOfBand(int draw, std::initializer_list<ScoreBand> bands) {
+    for (const ScoreBand& b : bands)
+        if (draw <= b.upTo) return b.value;
+    return std::data(bands)[bands.size() - 1].value;
+}
 // True when the value is one of the codes.
-bool IsOneOf(int value, std::initializer_list<int> codes);
+inline bool IsOneOf(int value, std::initializer_list<int> codes) {
+    for (const int code : codes)
+        if (code == value) return true;
+    return false;
+}
 
 // A random adjustment for a level: below -5 the level itself; -5 to 5 a d100 table; above 5 a
 // draw 0 to level - 1. A result of 0 counts as -2.

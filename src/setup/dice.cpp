@@ -10,8 +10,15 @@
 namespace velmora {
 
 namespace {
-// floor(r x sides) + base, worked in floating point as the dice define it.
-double Roll(int sides, int base) { return std::floor(static_cast<double>(NextRandom()) * sides) + base; }
+// floor(r x sides) + base, worked in floating point as the dice define it. The product of a
+// draw and the sides is never negative, so its floor is its whole part, taken without a call
+// into the maths library (the box office rolls hundreds of dice a film).
+double Roll(int sides, int base) {
+    const double product = static_cast<double>(NextRandom()) * sides;
+    const double whole = product >= 0 ? static_cast<double>(static_cast<long long>(product))
+                                      : std::floor(product);
+    return whole + base;
+}
 }  // namespace
 
 std::int16_t Roll1To100() { return static_cast<std::int16_t>(Roll(100, 1)); }

@@ -8,9 +8,11 @@
 
 namespace velmora {
 
-// A whole number 0 to n - 1, from exactly one draw.
+// A whole number 0 to n - 1, from exactly one draw. The product is never negative for n > 0,
+// so its floor is its whole part, taken without a call into the maths library.
 inline int RandomWholeBelow(int n) {
-    return static_cast<int>(std::floor(static_cast<double>(NextRandom()) * n));
+    const double product = static_cast<double>(NextRandom()) * n;
+    return product >= 0 ? static_cast<int>(product) : static_cast<int>(std::floor(product));
 }
 
 }  // namespace velmora
