@@ -135,6 +135,12 @@ TEST_F(DamagedSettingsStart, AGameSettingsFileWithABadTagIsSetAsideAndTheStartGo
     WriteDataFile("MstFiles/game.mst", RandomBytes(15379, 7));
     ExpectMessage(AnsYes);  // restore the settings to their defaults
     PrepareDataFolders();
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_NE(test::ShownMessages()[0].text.find("game.mst\r\n\r\nis damaged: it holds values that "
+                                                 "are not game settings."),
+              std::string::npos)
+        << test::ShownMessages()[0].text;
+    EXPECT_EQ(test::ShownMessages()[0].buttons(), MbYesNo);
     EXPECT_EQ(CurScreen, 1);
     EXPECT_EQ(CurGame.SkinName.trimmed(), "DefaultGold");
     EXPECT_EQ(fs::file_size(DataDir() / "MstFiles/game.mst"), 15379u);

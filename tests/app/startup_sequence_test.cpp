@@ -294,6 +294,12 @@ TEST(StartUpLoad, TheDataFolderIsTheDocumentsFolderPlusVelmora) {
         ReleaseSingleInstanceLock();
         ExpectMessage(AnsOk);  // the image is withheld: the master-file check ends the start
         EXPECT_THROW(Form1Load(), ProgramEnded);
+        ASSERT_FALSE(test::ShownMessages().empty());
+        EXPECT_NE(test::ShownMessages().back().text.find(
+                      "Cannot find file:\r\nbgManual.htm\r\n\r\nin game folder:\r\n" +
+                      (docs / "Velmora/Manual/").string()),
+                  std::string::npos)
+            << test::ShownMessages().back().text;
         EXPECT_EQ(DataPath, (docs / "Velmora").string());
         EXPECT_TRUE(fs::is_directory(docs / "Velmora/TextFiles"));
         EXPECT_TRUE(fs::exists(docs / "Velmora/.velmora.lock"));
@@ -348,6 +354,10 @@ TEST(StartUpLoad, ARunTimeErrorReportEndsNonZero) {
         }
     });
     EXPECT_EQ(status, kExitFatal);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    const std::string& report = test::ShownMessages()[0].text;
+    EXPECT_NE(report.find("Error 5 Invalid procedure call"), std::string::npos) << report;
+    EXPECT_NE(report.find("Error in Routine: Test Step"), std::string::npos) << report;
 }
 
 }  // namespace

@@ -183,6 +183,10 @@ TEST_F(LogoTest, MissingFallbackDrawsNoLogo) {
     BlendBack.SetPicture(Picture::Solid(50, 50, RGB(255, 0, 0)));
     test::ExpectMessage(AnsOk);
     FadeInStudioLogo(1);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text.rfind("Cannot find Studio Logo\r\n", 0), 0u)
+        << test::ShownMessages()[0].text;
+    EXPECT_NE(test::ShownMessages()[0].text.find("Nowhere.jpg"), std::string::npos);
     EXPECT_EQ(ticks, 85);
     EXPECT_EQ(WindowBoxes().mb[4].Point(10, 10), RGB(0, 0, 0));
     EXPECT_EQ(WaitActive, 0);

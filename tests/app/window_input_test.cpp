@@ -221,6 +221,9 @@ TEST_F(WindowInput, TheAwardConsiderationTakesOnlyAFilmTheVaultHolds) {
 
     test::ExpectMessage(AnsOk);
     ClickChangeList(2, "", 3);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);  // the film is not in the vault
+    EXPECT_EQ(test::ShownMessages()[0].text, GetDictText(946));
+    EXPECT_EQ(test::ShownMessages()[0].icon(), MbCritical);
     EXPECT_EQ(ConsideredFilm.Title.trimmed(), "Chosen");
     EXPECT_EQ(CurProject.Title.trimmed(), "Current");
     EXPECT_EQ(UserChoice, 2);

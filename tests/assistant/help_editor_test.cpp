@@ -248,6 +248,8 @@ TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {
     HelpFiles = HelpEditorFilesFor("", test::DataDir().string());
     ExpectMessage(AnsYes);
     LoadHelpEditor();
+    ASSERT_EQ(ShownMessages().size(), 1u);  // the hide question
+    EXPECT_EQ(ShownMessages()[0].title, "Help File Editor");
     int free = 0;
     for (int n = 1; n <= kHelpRecords; ++n)
         free += HelpEditRecs[static_cast<std::size_t>(n)].Title.trimmed() == kFreeHelpTitle;
@@ -261,11 +263,13 @@ TEST_F(HelpEditor, WindowRender) {
     HelpEditorWindow window;
     ExpectMessage(AnsYes);
     window.LoadForm();
+    ASSERT_EQ(ShownMessages().size(), 1u);  // the hide question
+    EXPECT_EQ(ShownMessages()[0].title, "Help File Editor");
     window.show();
     EXPECT_EQ(window.list()->count(), 3 * kHelpRecords);
     EXPECT_EQ(window.windowTitle().toStdString(), (folder / "qvr_help.dat").string());
     const int row = LineOf(11);
-    emit window.list()->itemDoubleClicked(window.list()->item(row));
+    Q_EMIT window.list()->itemDoubleClicked(window.list()->item(row));
     EXPECT_TRUE(HelpPanel.Visible);
     EXPECT_EQ(window.titleBox()->text(), "Eleven");
     window.titleBox()->setText(QString(45, 'x'));

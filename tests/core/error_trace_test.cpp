@@ -268,6 +268,11 @@ TEST_F(DataFileSize, YesNeverDeletesOutsideTheFolder) {
 TEST_F(DataFileSize, CancelEndsTheProgram) {
     test::ExpectMessage(AnsCancel);
     EXPECT_THROW(CheckDataFileSize("Stars.tdb", "\\TalentDB\\"), ProgramEnded);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_NE(test::ShownMessages()[0].text.find("Stars.tdb\r\n\r\n... it is an Illegal File Size"),
+              std::string::npos)
+        << test::ShownMessages()[0].text;
+    EXPECT_EQ(test::ShownMessages()[0].buttons(), MbYesNoCancel);
     EXPECT_TRUE(fs::exists(Stars()));
 }
 

@@ -309,10 +309,14 @@ TEST_F(CreditPages, AttachingElementsCopiesEverySlotToEveryType) {
     CreditsDesign.TypeInUse[9] = false;
     ExpectMessage(AnsNo);
     AttachElementsToAllTypes();
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "Are you sure you want to attach these local elements to ALL Opening Credit Types?");
     EXPECT_EQ(CreditFieldText(CreditsDesign.PictureName(9, 2)), "reel.bmp");
     ExpectMessage(AnsYes);
     redraws = 0;
     AttachElementsToAllTypes();
+    EXPECT_EQ(test::ShownMessages().size(), 2u);
     EXPECT_EQ(CreditFieldText(CreditsDesign.PictureName(9, 1)), "box.bmp");
     EXPECT_EQ(CreditsDesign.PictureY(35, 1), 40);
     EXPECT_EQ(CreditFieldText(CreditsDesign.PictureName(9, 2)), "")

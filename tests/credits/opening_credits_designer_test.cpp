@@ -140,6 +140,15 @@ TEST_F(DesignerRules, ResetAllThenRevertAndTheConfirmations) {
     ExpectMessage(AnsYes);
     FinishDesign();
     EXPECT_EQ(closed, 1);
+
+    std::vector<std::string> asked;
+    for (const MessageRequest& m : test::ShownMessages()) asked.push_back(m.text);
+    const std::string reset =
+        "Are you sure you want to reset ALL of the Opening Credit values to their default values?";
+    const std::string done = "Are you sure you're done?";
+    EXPECT_EQ(asked, (std::vector<std::string>{reset, reset,
+                                               "Are you sure you want to return to your saved values?",
+                                               done, done}));
 }
 
 TEST_F(DesignerRules, RandomizeRefusedWhenImagesAreNeverIncluded) {

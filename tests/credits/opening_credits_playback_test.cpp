@@ -126,7 +126,7 @@ TEST_F(Run, ThemeRestartsAfterTheTypeItEndedIn) {
     Sound(CurProject.MusicFolder, CurProject.MusicFile, "theme.wav");
     PlayFanfare = -1;
     Players[1].LogoPicture = "";
-    ExpectMessage();
+    ExpectMessage();  // no logo named: said, as a missing one
     for (int t : {3, 4}) Use(t);
     CreditsDesign.DelayMs = 10;
     // The music ends while type 3 shows.
@@ -139,6 +139,8 @@ TEST_F(Run, ThemeRestartsAfterTheTypeItEndedIn) {
     };
     RunOpeningCredits();
     EXPECT_EQ(plays(), 2) << "started once, restarted once";
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text.rfind("Cannot find Studio Logo\r\n", 0), 0u);
 }
 
 TEST_F(Run, StopEndsTheRunAfterTheCurrentType) {

@@ -196,6 +196,9 @@ TEST_F(SourceDBTest, ANameLeavingNoBaseNameIsRefused) {
     Open(kOwnIdeaDBScreen, ".sdb", 0);
     ExpectMessage();
     EXPECT_FALSE(ExportSourceDBToHTML());
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "The database name \".sdb\" leaves no name for its web page, so none was written.");
     EXPECT_FALSE(std::filesystem::exists(DataDir() / "SourceMyOwnIdeaHTML" / ".htm"));
 }
 

@@ -198,6 +198,9 @@ TEST_F(SourceDBCommands, RoleSwitchesStarsAndNameChangeTheirRoleOnly) {
     typed = {std::string(21, 'n')};  // longer than the field: refused, nothing stored
     ExpectMessage();
     Click(first + 13);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "The role name is 21 characters long; at most 20 fit, so it was not stored.");
     EXPECT_EQ(CurSource.CharacterName[5].trimmed(), "Captain Vale");
 }
 
@@ -228,6 +231,9 @@ TEST_F(SourceDBCommands, StorylineAndAuthorAreCheckedOnEntry) {
     typed = {std::string(401, 's')};
     ExpectMessage();
     Click(37);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "The storyline is 401 characters long; at most 400 fit, so it was not stored.");
     EXPECT_EQ(CurSource.Storyline.trimmed(), "A lineand another");  // refused, not cut
     typed = {"Mara Quill"};
     Click(36);
@@ -259,6 +265,9 @@ TEST_F(SourceDBCommands, TheDescriptionWritesRecordsOneTo250Only) {
     typed = {std::string(251, 'd')};
     ExpectMessage();
     Click(3);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "The description is 251 characters long; at most 250 fit, so it was not stored.");
     EXPECT_EQ(ReadData("SourceMyOwnIdeaDB/Big.sdb"), after);
 }
 

@@ -305,6 +305,9 @@ TEST_F(TalentDbCommands, DescriptionBiographyPictureAndFolder) {
     test::ExpectMessage(AnsOk);
     Answer({std::string(601, 'e')});
     Click(7);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "The description is 601 characters long; at most 600 fit, so it was not stored.");
     EXPECT_EQ(Bytes("Actors.tdb"), bytes);
     EXPECT_EQ(TalentDBDescription, text600);
     // A shorter one blanks the rest.
@@ -320,6 +323,9 @@ TEST_F(TalentDbCommands, DescriptionBiographyPictureAndFolder) {
     test::ExpectMessage(AnsOk);
     Answer({std::string(401, 'c')});
     Click(38);
+    ASSERT_EQ(test::ShownMessages().size(), 2u);
+    EXPECT_EQ(test::ShownMessages()[1].text,
+              "The biography is 401 characters long; at most 400 fit, so it was not stored.");
     EXPECT_EQ(CurTalent.Biography.trimmed(), std::string(400, 'b'));
 
     // The picture: the picker opens on the category; cancelled keeps the picture.
@@ -468,6 +474,9 @@ TEST_F(TalentDbCommands, AMissingDatabaseIsSaidAndNotCreated) {
     };
     test::ExpectMessage(AnsOk);
     Click(1);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "The talent database Gone.tdb is missing from the folder \\TalentDB.");
     EXPECT_FALSE(fs::exists(test::DataDir() / "TalentDB/Gone.tdb"));
     EXPECT_EQ(TalentDBKind, 0);
     EXPECT_EQ(TalentDBFileNo, 0);

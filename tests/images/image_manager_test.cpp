@@ -171,8 +171,13 @@ TEST_F(ImageManagerTest, PickModeShowsOnlyItsCategoryAndKeepsTheNameWithoutAClic
             EXPECT_TRUE(ImgForm.ImgFrmVisible);
             EXPECT_EQ(ImgFrmBox().Left(), 512 - c.width / 2);  // 1280 wide: -128
             if (*c.click) {
-                if (std::string(c.click) == "huge.jpg") test::ExpectMessage();
+                const bool refused = std::string(c.click) == "huge.jpg";
+                if (refused) test::ExpectMessage();
                 ASSERT_TRUE(Click(c.click));
+                if (refused) {
+                    ASSERT_EQ(test::ShownMessages().size(), 1u);
+                    EXPECT_EQ(test::ShownMessages()[0].text, "Image file too large.");
+                }
                 EXPECT_FALSE(ImgForm.SizeBack.Visible);
                 EXPECT_FALSE(ImgForm.ResizeLabel.Visible);
                 EXPECT_FALSE(ImgForm.SaveFileLabel.Visible);
@@ -391,11 +396,14 @@ TEST_F(ImageManagerTest, DeleteActsOnlyOnTheFirstAnswerForAPictureOfTheCategory)
         ImgForm.File1.ListIndex = -1;
         test::ExpectMessage();
         ASSERT_TRUE(Press(ImgLabel::DeleteFile));
+        ASSERT_EQ(test::ShownMessages().size(), 1u);
+        EXPECT_EQ(test::ShownMessages()[0].text, "Select a picture in this category's folders first.");
         ASSERT_TRUE(ImgFolderChange(DataPath + "\\PicLove"));
         ImgForm.File1.ListIndex = 0;
         ImgForm.DeleteFileLabel.Visible = true;
         test::ExpectMessage();
         ASSERT_TRUE(Press(ImgLabel::DeleteFile));
+        EXPECT_EQ(test::ShownMessages().size(), 2u);
         EXPECT_TRUE(fs::exists(test::DataDir() / "PicLove" / "other.bmp"));
         ExitImgForm();
     });
@@ -480,6 +488,9 @@ TEST_F(ImageManagerTest, TalentListReadsWhatTheDatabaseHolds) {
         ShowQvForm = [] { SecondaryItems[1].ValueText = "../few.tdb"; };
         test::ExpectMessage();
         ASSERT_TRUE(Press(ImgLabel::OpenDB));
+        ASSERT_EQ(test::ShownMessages().size(), 1u);
+        EXPECT_EQ(test::ShownMessages()[0].text,
+                  "\"../few.tdb\" is not a plain file name, so it was not used.");
         EXPECT_EQ(rows.size(), 3u);
         ImgListClick(2);
         EXPECT_EQ(SaveName, "zoe_q_park");

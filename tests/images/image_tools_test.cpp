@@ -226,20 +226,22 @@ TEST_F(ImageManagerTest, TheNameBoxTakesLettersDigitsUnderscoreAndHyphen) {
 TEST_F(ImageManagerTest, EnterWritesTheFramesWindowOnlyForAPlainNameAndTheFirstAnswer) {
     Picture("PicAsst/big.bmp", 800, 600, QColor(0, 0, 255));
     Picture("PicAsst/old.bmp", 10, 10);
-    // what is in the box, answer to the overwrite question (-1 none), message, written file
+    // what is in the box, answer to the overwrite question (-1 none), message (none when
+    // empty), written file
     struct Case {
         const char* name;
         int answer;
-        bool message;
+        const char* message;
         const char* written;
     } cases[] = {
-        {"", -1, true, ""},         // a hidden ".bmp" is refused
-        {"2", -1, false, "2.bmp"},  // a lone digit is a name
-        {"../x", -1, true, ""},     // placed by code: not a plain name
-        {"o'neil", -1, false, "o'neil.bmp"},
-        {"old", 1, false, ""},         // the second answer keeps the file
-        {"old", -1, false, ""},        // no answer keeps it
-        {"old", 0, false, "old.bmp"},  // the first answer overwrites
+        {"", -1, "Please type a name for the picture.", ""},  // a hidden ".bmp" is refused
+        {"2", -1, "", "2.bmp"},                              // a lone digit is a name
+        {"../x", -1, "\"../x\" cannot be a file name. Use letters, digits, _ and - only.",
+         ""},  // placed by code: not a plain name
+        {"o'neil", -1, "", "o'neil.bmp"},
+        {"old", 1, "", ""},         // the second answer keeps the file
+        {"old", -1, "", ""},        // no answer keeps it
+        {"old", 0, "", "old.bmp"},  // the first answer overwrites
     };
     Browse([&] {
         ASSERT_TRUE(Press(ImgLabel::Category, 2));
@@ -262,10 +264,13 @@ TEST_F(ImageManagerTest, EnterWritesTheFramesWindowOnlyForAPlainNameAndTheFirstA
             const auto before = fs::exists(test::DataDir() / "PicAsst" / "old.bmp")
                                     ? fs::last_write_time(test::DataDir() / "PicAsst" / "old.bmp")
                                     : fs::file_time_type{};
-            if (c.message) test::ExpectMessage();
+            const std::size_t shown = test::ShownMessages().size();
+            if (*c.message) test::ExpectMessage();
             ImgSaveKey(13, '\r');
             SetPlayerWaitScript(nullptr);
-            if (c.message) {
+            if (*c.message) {
+                ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+                EXPECT_EQ(test::ShownMessages().back().text, c.message);
                 EXPECT_TRUE(ImgForm.SaveFileTextVisible);  // the box stays for a better name
                 ImgSaveKey(27, 0);
                 continue;

@@ -191,12 +191,16 @@ TEST_F(PicturePicker, AFolderChangeKeepsThePreviewButNotTheSelection) {
     // Nothing selected in the folder now shown: said, and the window stays.
     test::ExpectMessage(AnsOk);
     EXPECT_FALSE(NewImageTake());
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Click a picture file in the list first.");
     EXPECT_TRUE(NewImage.Loaded);
     // A picture that went away after listing is said, not previewed.
     fs::remove(test::DataDir() / "PicTalent/Old/old.bmp");
     NewImage.Image1.Visible = false;
     test::ExpectMessage(AnsOk);
     NewImageFileClick(0);
+    ASSERT_EQ(test::ShownMessages().size(), 2u);
+    EXPECT_EQ(test::ShownMessages()[1].text, "The picture old.bmp is no longer in this folder.");
     EXPECT_FALSE(NewImage.Image1.Visible);
     EXPECT_TRUE(NewImage.File1.Files.empty());
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assistant/assistant_help.h"
+#include "assistant/help_text.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/dictionary_fixture.h"
@@ -728,6 +729,9 @@ TEST_F(DevelopmentSheetTest, EmptyTitlesChangeNothing) {
     UserChoice = 0;
     ChangeProjectTitle();
     EXPECT_EQ(UserChoice, 2321);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, GetHelpText(363));  // the title is unchanged
+    EXPECT_EQ(test::ShownMessages()[0].icon(), MbCritical);
     Hooks.ShowTextEntry = [] { WorkText = "Fresh Title II"; };
     UserChoice = 0;
     ChangeProjectTitle();

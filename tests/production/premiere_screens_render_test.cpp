@@ -97,9 +97,11 @@ TEST_F(PremiereScreensRender, Marquee) {
     CurProject.RoleNameAboveTitle[2] = true;
     CurProject.CreditsSwitchA[1] = true;
     PremierePanel();
-    if (!FileExists(DataPath + "\\PicOther\\" + TrimBlanks(CurGame.MarqueePicFile.str())))
-        test::ExpectMessage(AnsOk);
+    const bool missing =
+        !FileExists(DataPath + "\\PicOther\\" + TrimBlanks(CurGame.MarqueePicFile.str()));
+    if (missing) test::ExpectMessage(AnsOk);
     ShowPremiereMarquee();
+    EXPECT_EQ(test::ShownMessages().size(), missing ? 1u : 0u) << "a missing marquee is said";
     test::SaveRender(form, "premiere_marquee.png");
 }
 

@@ -106,6 +106,11 @@ TEST_F(SourceConversion, DecliningEndsTheProgramBeforeAnyFileIsTouched) {
     WriteDataFile("SourceDB/QVRsourceCB.sdb", OlderFile(250));
     ExpectMessage(AnsNo);
     EXPECT_THROW(ConvertSourceDatabases(), ProgramEnded);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text.rfind(
+                  "Velmora found story databases of an older layout in the SourceDB folder.", 0),
+              0u);
+    EXPECT_EQ(test::ShownMessages()[0].buttons(), MbYesNo);
     EXPECT_EQ(fs::file_size(DataDir() / "SourceDB/QVRsourceCB.sdb"), 231250u);
 }
 

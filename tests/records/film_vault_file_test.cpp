@@ -213,6 +213,8 @@ TEST_F(FilmVault, ADamagedFileFromASavedGameLeavesGoodRecordsAlone) {
             EXPECT_EQ(VaultCount, 3);
             test::ExpectMessage(AnsOk);
             EXPECT_FALSE(ReadVaultFilm(4));
+            ASSERT_FALSE(test::ShownMessages().empty());
+            EXPECT_EQ(test::ShownMessages().back().text, kNotInVault);
             CloseFilmVaultFile();
         }
         const std::vector<std::string> before = Records();

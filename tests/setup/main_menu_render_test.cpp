@@ -81,10 +81,16 @@ namespace {
 // on its new-game row lands on the main panel and picks the item.
 TEST(MainMenuRender, AfterStartUpThePanelTakesThePress) {
     DataImageFolder = std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
-    test::ExpectMessage(AnsYes);
-    test::ExpectMessage(AnsYes);
+    test::ExpectMessage(AnsYes);  // write the story databases
+    test::ExpectMessage(AnsYes);  // write the talent databases
     Form1 form;
     Form1Load();
+    ASSERT_EQ(test::ShownMessages().size(), 2u);
+    EXPECT_EQ(test::ShownMessages()[0].text.rfind(
+                  "Velmora found none of its story source databases.", 0),
+              0u);
+    EXPECT_EQ(test::ShownMessages()[1].text.rfind("Velmora found none of its talent databases", 0),
+              0u);
     form.SyncLabels();
     QApplication::processEvents();
     const ScreenItem& newGame = ScreenItems[3];

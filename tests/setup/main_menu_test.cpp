@@ -380,6 +380,8 @@ TEST_F(MainMenuTest, FileSetExitStaysUsableAfterAnyChoice) {
     }
     test::ExpectMessage(AnsNo);
     SelectSubMenuItem(6);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Are you sure you want to quit Velmora?");
     EXPECT_TRUE(SubMenuText(6).Enabled);
     EXPECT_EQ(CurScreen, 0);
 }

@@ -179,6 +179,9 @@ TEST_F(SavedGames, AFailedSaveIntoANewSlotAddsNoSlot) {
     FailNthDiskChange(20);
     ExpectMessage();
     EXPECT_FALSE(SaveTheGame());
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text.rfind("The game could not be saved into SG002:\r\n", 0), 0u)
+        << ShownMessages()[0].text;
     EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000"}));
 }
 
@@ -281,6 +284,9 @@ TEST_F(SavedGames, DeletingASlotRemovesItWholeWithoutFollowingLinks) {
     fs::create_directory_symlink(DataDir() / "Outside", SavesDir() / "SG003");
     ExpectMessage();
     EXPECT_FALSE(DeleteSlotFolder("SG003"));
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text,
+              "The saved game SG003 could not be deleted:\r\nthe folder is a link");
     EXPECT_TRUE(fs::exists(DataDir() / "Outside" / "keep.dat"));
 }
 

@@ -26,6 +26,16 @@ std::deque<int> gAnswers;
 std::vector<MessageRequest> gShown;
 std::filesystem::path gDataDir;
 
+std::string AnswerName(int answer) {
+    switch (answer) {
+    case AnsOk: return "AnsOk";
+    case AnsCancel: return "AnsCancel";
+    case AnsYes: return "AnsYes";
+    case AnsNo: return "AnsNo";
+    default: return std::to_string(answer);
+    }
+}
+
 class PerTestState : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         ResetAllState();
@@ -53,7 +63,19 @@ class PerTestState : public ::testing::EmptyTestEventListener {
             return a;
         });
     }
-    void OnTestEnd(const ::testing::TestInfo&) override {
+    void OnTestEnd(const ::testing::TestInfo& info) override {
+        // An answer left in the queue means a message the test expected was never shown.
+        // A test stopped by a fatal failure or skipped leaves its later answers unused anyway.
+        const ::testing::TestResult& result = *info.result();
+        if (!gAnswers.empty() && !result.HasFatalFailure() && !result.Skipped()) {
+            std::string names;
+            for (const int a : gAnswers) {
+                names += (names.empty() ? "" : ", ") + AnswerName(a);
+            }
+            ADD_FAILURE() << gAnswers.size() << " queued message-box answer(s) never used: "
+                          << names << " (the message each was queued for was not shown)";
+        }
+        gAnswers.clear();
         CloseAllFiles();
         std::error_code ec;
         std::filesystem::remove_all(gDataDir, ec);

@@ -9,7 +9,8 @@
 
 namespace velmora::test {
 
-// Queues the answer to the next message box. A message with no queued answer fails the test.
+// Queues the answer to the next message box. A message with no queued answer fails the test,
+// and so does an answer still queued when the test ends.
 void ExpectMessage(int answer = AnsOk);
 // Every message shown during the current test, in order.
 const std::vector<MessageRequest>& ShownMessages();

@@ -435,22 +435,31 @@ TEST_F(Discover, BiographyAndPicture) {
 }
 
 TEST(DiscoverPicturePicker, TheNameHandedBackIsPlainAndFitsTheRecord) {
-    // picked name: handed back
+    // picked name: handed back, or the message that refuses it
     const std::string fits(50 - 11, 'p');  // "\PicTalent\" is 11 characters
+    const std::string plain = "This picture cannot be used: its name is not a plain file name.";
     const struct {
         std::string name;
         std::string workText;
-    } cases[] = {{"kim.jpg", "\\PicTalent\\kim.jpg"},
-                 {fits, "\\PicTalent\\" + fits},
-                 {fits + "q", ""},
-                 {"..", ""},
-                 {"a\\b.jpg", ""}};
+        std::string message;
+    } cases[] = {{"kim.jpg", "\\PicTalent\\kim.jpg", ""},
+                 {fits, "\\PicTalent\\" + fits, ""},
+                 {fits + "q", "",
+                  "Illegal file name length. Total length, including folder name cannot be more "
+                  "than 50 characters."},
+                 {"..", "", plain},
+                 {"a\\b.jpg", "", plain}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.workText.empty()) test::ExpectMessage(AnsOk);
+        const std::size_t shown = test::ShownMessages().size();
+        if (!c.message.empty()) test::ExpectMessage(AnsOk);
         WorkText = "old";
         EXPECT_EQ(UseTalentPicture(c.name), !c.workText.empty());
         EXPECT_EQ(WorkText, c.workText);
+        if (!c.message.empty()) {
+            ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+            EXPECT_EQ(test::ShownMessages().back().text, c.message);
+        }
     }
     WorkText = "old";
     ShowNewImage = nullptr;

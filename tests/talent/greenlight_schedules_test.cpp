@@ -199,10 +199,14 @@ TEST_F(GreenlightSchedules, RefusalsWriteNothing) {
         SCOPED_TRACE(c.name);
         Fresh();
         c.setUp();
+        const std::size_t shown = test::ShownMessages().size();
         test::ExpectMessage();
         const Snapshot before;
         EXPECT_EQ(Check(), 0);
         ExpectRefusedUnchanged(before);
+        ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+        EXPECT_EQ(test::ShownMessages().back().text,
+                  "Cannot Greenlight because of Talent Work Schedule Conflicts.");
     }
 }
 
@@ -302,22 +306,35 @@ TEST_F(SequelGroup, NoFitListsEachBusyTalentOnce) {
 }
 
 TEST_F(SequelGroup, AMissingMemberOrAWindowPastMonthThirtyIsRefused) {
+    // A missing member is refused with the message; a window too long for the 30 months has
+    // no start to try, so it goes the way of a conflict: help 417 and no message.
     struct Case {
         const char* name;
         void (*setUp)();
+        bool message;
     } const cases[] = {
-        {"no other member", [] { Group({3, 5, 4}, 2, false); }},
-        {"a third member missing", [] { Group({3, 5, 4}, 3); }},
-        {"a merged window of 30 months", [] { Group({10, 10, 10}); }},
+        {"no other member", [] { Group({3, 5, 4}, 2, false); }, true},
+        {"a third member missing", [] { Group({3, 5, 4}, 3); }, true},
+        {"a merged window of 30 months", [] { Group({10, 10, 10}); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.setUp();
-        test::ExpectMessage();
+        const std::size_t shown = test::ShownMessages().size();
+        if (c.message) test::ExpectMessage();
         const Snapshot before;
         EXPECT_EQ(Book(), 0);
         ExpectRefusedUnchanged(before);
         EXPECT_EQ(CurProject.ProjectIdx, kSlot);
+        if (c.message) {
+            ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+            EXPECT_EQ(test::ShownMessages().back().text,
+                      "Cannot Greenlight because of Talent Work Schedule Conflicts.");
+            EXPECT_TRUE(helps.empty());
+        } else {
+            EXPECT_EQ(test::ShownMessages().size(), shown);
+            EXPECT_EQ(helps, std::vector<int>{417});
+        }
     }
 }
 

@@ -289,6 +289,9 @@ TEST_F(RivalTurn, AFaultInAStepIsReportedUnderTheTurnsTitle) {
     RivalTurnSteps.PlaceMarketBids = [] { RaiseError(ErrDivisionByZero); };
     test::ExpectMessage(AnsOk);
     EXPECT_THROW(StartStudioAI(), ProgramEnded);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    const std::string& report = test::ShownMessages()[0].text;
+    EXPECT_NE(report.find("Error in Routine: Start Studio AI"), std::string::npos) << report;
     EXPECT_EQ(ErrProcName, "Start Studio AI");
     EXPECT_EQ(ErrCallingSub, "Start Studio AI");
     EXPECT_EQ(ErrAtPosition, Money(8));

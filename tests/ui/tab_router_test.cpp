@@ -223,6 +223,8 @@ TEST_F(TabRouter, QuitAnsweredYesClosesEveryFileAndEnds) {
     test::ExpectMessage(AnsYes);
     CurScreen = 1;
     EXPECT_THROW(SelectSubMenuItem(7), ProgramEnded);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Are you sure you want to quit Velmora?");
     EXPECT_EQ(FreeFile(), 1) << "every file closed";
 }
 
