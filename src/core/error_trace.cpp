@@ -350,6 +350,9 @@ void ResetErrorTraceState() {
     ErrProcName.clear();
     ErrNumber = 0;
     ErrDescription.clear();
+    // The hooks go back to none; the project file installs its flag again in its own reset.
+    ReportProductionDealFlag = nullptr;
+    ShowAssistantHelp = nullptr;
 }
 
 }  // namespace velmora

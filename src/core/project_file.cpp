@@ -32,12 +32,6 @@ bool gCurProjectReadFailed = false;
 
 constexpr int kStatusPreProduction = 132;  // status codes from here on have a credits design
 
-// The fatal-error report names the current project's production-deal flag.
-const bool gDealFlagHooked = [] {
-    ReportProductionDealFlag = [] { return CurProject.ProductionDeal.isSet(); };
-    return true;
-}();
-
 bool IsScratchRecord(int n) {
     return n > kProjectSlotRecords && n <= kProjectFileRecords;
 }
@@ -180,6 +174,8 @@ void ResetProjectFileState() {
     CurRole = 0;
     gCurProjectReadFailed = false;
     VaultFilmShown = false;
+    // The fatal-error report names the current project's production-deal flag.
+    ReportProductionDealFlag = [] { return CurProject.ProductionDeal.isSet(); };
 }
 
 }  // namespace velmora

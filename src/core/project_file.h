@@ -52,7 +52,8 @@ void MarkCurProjectFresh();
 // The record number of CurSlot of CurPlayer.
 int GetProjectRecNum();
 
-// Returns the buffers, CurSlot and the read state to their start values (test support).
+// Returns the buffers, CurSlot and the read state to their start values and hooks the
+// fatal-error report to the current project's production-deal flag.
 void ResetProjectFileState();
 
 }  // namespace velmora

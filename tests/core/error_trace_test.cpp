@@ -4,8 +4,10 @@
 #include <filesystem>
 #include <vector>
 
+#include "app/state.h"
 #include "base/runtime_error.h"
 #include "core/error_trace.h"
+#include "core/project_file.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "dictionary_fixture.h"
@@ -94,6 +96,21 @@ TEST(ErrorTrace, ReportShowsTheRegistersTheErrorAndTheErrorString) {
     EXPECT_EQ(lines[16], "");
     EXPECT_EQ(lines[17], "Error String: title=Night Train");
     EXPECT_EQ(lines[18], "Fatal Error ... Exiting Velmora.");
+}
+
+// Regression: a test that cleared the report's production-deal hook left it cleared for every
+// later test of the same process, since only a start-up initialiser installed it.
+TEST(ErrorTrace, TheResetHooksTheReportToTheCurrentProjectAgain) {
+    ReportProductionDealFlag = nullptr;
+    ShowAssistantHelp = [](int) {};
+    const std::string dataPath = DataPath;
+    ResetAllState();
+    DataPath = dataPath;
+    EXPECT_EQ(ShowAssistantHelp, nullptr);
+    CurProject.ProductionDeal = true;
+    EXPECT_NE(BuildErrorReport().find("| Is it? | True"), std::string::npos);
+    CurProject.ProductionDeal = false;
+    EXPECT_NE(BuildErrorReport().find("| Is it? | False"), std::string::npos);
 }
 
 // A guarded procedure as the game writes them.
