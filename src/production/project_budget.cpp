@@ -2,6 +2,7 @@
 #include "production/project_budget.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/money.h"
 #include "core/game_records.h"
@@ -31,12 +32,14 @@ Money Tier(Money price, int level) {
     return price * static_cast<double>(1 << (level - 1));
 }
 
-// Money times a single-precision factor, in whole dollars (halves to even). A factor such as
-// 0.65 is a shade below its decimal value in single precision, so the product would fall a
-// fraction short of the dollar the sheet shows; the ledger charges whole dollars, and whole
-// lines make the three phase charges add up to the budget and the cash stay in round dollars.
+// Money times a factor kept in single precision, in whole dollars (halves to even). The factor
+// stands for the decimal it was given as (0.65, 0.9, 1.1), which single precision holds a shade
+// off, so it is taken to six decimal places: a line of 0.9 x $100,000,000 is $90,000,000, not
+// $89,999,997.6. Whole lines are what the sheet shows and the ledger charges, so the three
+// phase charges add up to the budget and cash and cost to date keep round dollars.
 Money Times(Money m, float factor) {
-    return Money(RoundHalfEven(m.toDouble() * static_cast<double>(factor)));
+    const double decimal = std::round(static_cast<double>(factor) * 1e6) / 1e6;
+    return Money(RoundHalfEven(m.toDouble() * decimal));
 }
 
 // The multiplier of a budget class; a class outside 1-24 counts as the usual class 14.
@@ -77,13 +80,14 @@ void RecalcProjectBudget() {
 
     // Location factor: the running mean of the sets' location factors; a set without a
     // location (a code outside 1-50) takes the running value, which starts at 1.0.
+    // The mean is taken in double precision and kept in single, so four sets at 0.9 keep 0.9.
     float lf = 1.0f;
     if (autoBudget) {
-        float sum = 0.0f;
+        double sum = 0.0;
         for (int n = 1; n <= sets; ++n) {
             const int code = p.SheetLevelsA[n];
-            sum += code >= 1 && code <= 50 ? static_cast<float>(g.LocationFactors[code]) : lf;
-            lf = sum / static_cast<float>(n);
+            sum += code >= 1 && code <= 50 ? static_cast<double>(g.LocationFactors[code]) : lf;
+            lf = static_cast<float>(sum / n);
         }
         p.BudgetFactor2 = lf;
     } else {

@@ -130,6 +130,27 @@ TEST_F(Budget, WholeProjects) {
           1433542,
           54000000,
           76790917}},
+        // Regression: 0.9 in single precision, averaged over four sets, made crews of
+        // $7,775,998 and a pre-production line of $30,563,997.
+        {"four sets at a location of factor 0.9: round lines",
+         [](ProjectRec& p) {
+             p.StoryLevels[1] = 4;
+             p.SheetLevelsA[1] = 20;
+         },
+         {0.9f,
+          6,
+          3,
+          6,
+          0,
+          540000,
+          21600000,
+          30564000,
+          7776000,
+          4398300,
+          {0, 4050000, 648000, 0},
+          3805380,
+          54000000,
+          100543680}},
         {"budget class 2.0 and both add-ons",
          [](ProjectRec& p) {
              p.BudgetFactor = 2.0f;
