@@ -213,7 +213,7 @@ bool BgFolderChange(const std::string& path) {
     if (BgForm.Inert) return false;
     if (!Listable(path)) {
         MoveToCorner();
-        MsgBox("Drive is unavailable.", MbInformation, AppTitle);
+        MsgBox("Folder is unavailable:\r\n\r\n" + path, MbInformation, AppTitle);
         return false;
     }
     PointLists(path);
@@ -286,6 +286,13 @@ void BgFileClick(int row) {
         done();
         RefusePhoto("This photo is too wide: it can be at most " +
                     std::to_string(ScrWidth + kBgMaxScrollRange) + " pixels wide.");
+        return;
+    }
+    // A file cut short would be decoded in part, the rest grey, without a word.
+    if (!PictureFileWhole(path)) {
+        done();
+        RefusePhoto("This picture file is cut short, so it can't be shown whole:\r\n\r\n" +
+                    f.File1.FileName());
         return;
     }
     PictureBox& c = Canvas();

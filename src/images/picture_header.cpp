@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/paths.h"
@@ -72,7 +73,75 @@ bool JpegSize(std::ifstream& in, int& width, int& height) {
     return false;
 }
 
+// A BMP is whole when the file reaches the end of its pixel rows (or, for a compressed one, of
+// the image size its header gives).
+bool BmpWhole(const std::string& b) {
+    if (b.size() < 30) return false;
+    const auto* h = reinterpret_cast<const unsigned char*>(b.data());
+    const long long offset = static_cast<std::uint32_t>(Le32(h + 10));
+    const std::int32_t info = Le32(h + 14);
+    long long width = 0, height = 0, bits = 0, compression = 0, imageSize = 0;
+    if (info == 12) {
+        width = Le16(h + 18);
+        height = Le16(h + 20);
+        bits = Le16(h + 24);
+    } else if (info >= 40 && b.size() >= 38) {
+        width = Le32(h + 18);
+        height = std::llabs(static_cast<long long>(Le32(h + 22)));
+        bits = Le16(h + 28);
+        compression = Le32(h + 30);
+        imageSize = static_cast<std::uint32_t>(Le32(h + 34));
+    } else {
+        return false;
+    }
+    const bool plain = compression == 0 || compression == 3;  // rows as they are, or bit fields
+    const long long rows = plain ? ((width * bits + 31) / 32) * 4 * height : imageSize;
+    return static_cast<long long>(b.size()) >= offset + rows;
+}
+
+// A JPEG is whole when its image data runs to the end-of-image marker: the markers are walked
+// to each scan, and each scan's data to the marker that ends it.
+bool JpegWhole(const std::string& b) {
+    const auto* d = reinterpret_cast<const unsigned char*>(b.data());
+    const std::size_t n = b.size();
+    std::size_t i = 2;
+    while (i + 1 < n) {
+        if (d[i] != 0xFF) return false;
+        const unsigned char m = d[i + 1];
+        i += 2;
+        if (m == 0xFF) {  // fill byte
+            --i;
+            continue;
+        }
+        if (m == 0xD9) return true;
+        if (m == 0xD8 || (m >= 0xD0 && m <= 0xD7) || m == 0x01) continue;
+        if (i + 1 >= n) return false;
+        const std::size_t length = (static_cast<std::size_t>(d[i]) << 8) | d[i + 1];
+        if (length < 2 || i + length > n) return false;
+        i += length;
+        if (m != 0xDA) continue;
+        // The scan's data: stuffed zeros and restart markers belong to it; any other marker
+        // ends it.
+        while (i + 1 < n &&
+               !(d[i] == 0xFF && d[i + 1] != 0x00 && (d[i + 1] < 0xD0 || d[i + 1] > 0xD7)))
+            ++i;
+        if (i + 1 >= n) return false;
+    }
+    return false;
+}
+
 }  // namespace
+
+bool PictureFileWhole(std::string_view gamePath) {
+    std::ifstream in(ResolvePath(gamePath), std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() >= 2 && bytes[0] == 'B' && bytes[1] == 'M') return BmpWhole(bytes);
+    if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
+        static_cast<unsigned char>(bytes[1]) == 0xD8)
+        return JpegWhole(bytes);
+    return false;
+}
 
 bool ReadPictureFileSize(std::string_view gamePath, int& width, int& height) {
     width = height = 0;

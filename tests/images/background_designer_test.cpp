@@ -107,7 +107,7 @@ TEST_F(BackgroundDesignerTest, PhotographsAreSizedFromTheirHeaderBeforeTheyAreDe
         {"exact.bmp", "", -1, -1},          {"narrow.bmp", tooSmall, 0, 0},
         {"low.bmp", tooSmall, 0, 0},        {"tall.bmp", "", 76, 832},
         {"wide.bmp", "", 976, -1},          {"toohigh.bmp", tooHigh, 0, 0},
-        {"toowide.bmp", "too wide", 0, 0},  {"truncated.bmp", "can't be read", 0, 0},
+        {"toowide.bmp", "too wide", 0, 0},  {"truncated.bmp", "cut short", 0, 0},
         {"notes.jpg", "can't be read", 0, 0},
     };
     OpenBackgroundDesigner();
@@ -152,6 +152,41 @@ TEST_F(BackgroundDesignerTest, PhotographsAreSizedFromTheirHeaderBeforeTheyAreDe
         EXPECT_EQ(BgPicOffsetY, 0);
     }
     EXPECT_EQ(test::PendingAnswers(), 0u);
+}
+
+// A photograph cut short was decoded in part, the rest grey, without a word.
+TEST_F(BackgroundDesignerTest, APhotographCutShortIsRefusedWithAMessage) {
+    QImage img(1100, 800, QImage::Format_RGB32);
+    for (int y = 0; y < 800; ++y)
+        for (int x = 0; x < 1100; ++x) img.setPixelColor(x, y, PhotoColour(x, y));
+    // format, the part of the file kept (1 = whole)
+    const struct {
+        const char* format;
+        double kept;
+    } cases[] = {{"JPG", 1.0}, {"JPG", 0.9}, {"JPG", 0.3}, {"BMP", 1.0}, {"BMP", 0.95}};
+    OpenBackgroundDesigner();
+    for (const auto& c : cases) {
+        const std::string name = std::string("cut.") + (c.format[0] == 'J' ? "jpg" : "bmp");
+        SCOPED_TRACE(name + " kept " + std::to_string(c.kept));
+        const auto path = test::DataDir() / "PicBG" / name;
+        ASSERT_TRUE(img.save(QString::fromStdString(path.string()), c.format));
+        const auto whole = std::filesystem::file_size(path);
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(whole * c.kept));
+        const std::size_t before = test::ShownMessages().size();
+        if (c.kept < 1) test::ExpectMessage();
+        Choose(name);
+        std::filesystem::remove(path);
+        if (c.kept == 1) {
+            EXPECT_EQ(test::ShownMessages().size(), before);
+            EXPECT_EQ(Mb(5).GetPicture().Width(), 1100);
+            continue;
+        }
+        ASSERT_EQ(test::ShownMessages().size(), before + 1);
+        EXPECT_EQ(test::ShownMessages().back().text,
+                  "This picture file is cut short, so it can't be shown whole:\r\n\r\n" + name);
+        EXPECT_TRUE(Mb(5).GetPicture().Empty());
+        EXPECT_FALSE(BgForm.Label2Visible);
+    }
 }
 
 TEST_F(BackgroundDesignerTest, LabelTwoNamesTheSize) {
@@ -283,9 +318,11 @@ TEST_F(BackgroundDesignerTest, FolderChangesHideCreateAssistant) {
     BgFolderUp();
     EXPECT_EQ(BgForm.Dir1.Path, DataPath + "\\PicBG");
     EXPECT_FALSE(BgOpenSubFolder(".."));
+    // A missing folder was called an unavailable drive.
     test::ExpectMessage();
     EXPECT_FALSE(BgFolderChange(DataPath + "\\NoSuchFolder"));
-    EXPECT_EQ(test::ShownMessages().back().text, "Drive is unavailable.");
+    EXPECT_EQ(test::ShownMessages().back().text,
+              "Folder is unavailable:\r\n\r\n" + DataPath + "\\NoSuchFolder");
     EXPECT_EQ(test::ShownMessages().back().icon(), MbInformation);
     EXPECT_EQ(BgForm.Dir1.Path, DataPath + "\\PicBG");
 }
