@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/money.h"
+#include "base/text_utils.h"
 #include "platform/message_box.h"
 
 namespace velmora {
@@ -134,23 +135,64 @@ void LoadHelpEditor() {
     BuildHelpList();
 }
 
+namespace {
+
+// A record as the editor and the game write it: both flags -1 or 0, and texts of printable
+// characters, line breaks and tabs (no zero bytes or other control codes).
+bool ValidHelpRecord(const HelpRec& r) {
+    const auto flag = [](const Flag& f) { return f.get() == 0 || f.get() == -1; };
+    if (!flag(r.Parse) || !flag(r.Modal)) return false;
+    const auto text = [](const char* chars, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto c = static_cast<unsigned char>(chars[i]);
+            if (c < 0x20 && c != '\r' && c != '\n' && c != '\t') return false;
+        }
+        return true;
+    };
+    bool ok = text(r.Title.chars, sizeof r.Title.chars) &&
+              text(r.SubTitle.chars, sizeof r.SubTitle.chars) &&
+              text(r.Body.chars, sizeof r.Body.chars);
+    for (int q = 1; q <= 4; ++q) ok = ok && text(r.Questions[q].chars, sizeof r.Questions[q].chars);
+    return ok;
+}
+
+// The help file cannot be used: the player is told why, and it is never written over.
+bool RefuseHelpFile(const std::string& why) {
+    gUnreadable = true;
+    Report("The help file " + HelpFiles.HelpFile + " " + why +
+           ". It was not read, and nothing will be written over it or over the game's help.");
+    return false;
+}
+
+}  // namespace
+
 bool ReadHelpFile() {
     HelpEditRecs.assign(kHelpRecords + 1, FreeRecord());
     gUnreadable = false;
     std::error_code ec;
-    if (!fs::exists(HelpFiles.HelpFile, ec)) return true;  // a new help file: all records free
+    const fs::file_status st = fs::status(HelpFiles.HelpFile, ec);
+    if (!fs::exists(st)) return true;  // a new help file: all records free
+    // A folder, a device or a pipe is never opened: reading one could hang or never end.
+    if (!fs::is_regular_file(st)) return RefuseHelpFile("is not a plain file");
+    const auto length = fs::file_size(HelpFiles.HelpFile, ec);
+    const auto whole = static_cast<std::uintmax_t>(kHelpRecords) * kHelpRecLen;
+    if (ec) return RefuseHelpFile("could not be read");
+    if (length != whole)
+        return RefuseHelpFile("is " + GroupThousands(static_cast<long long>(length)) +
+                              " bytes long, but a help file of " + GroupThousands(kHelpRecords) +
+                              " records is " + GroupThousands(static_cast<long long>(whole)) +
+                              " bytes long");
     std::ifstream in(HelpFiles.HelpFile, std::ios::binary);
-    if (!in) {
-        gUnreadable = true;
-        Report("The help file " + HelpFiles.HelpFile +
-               " could not be read. Nothing will be written over it until it can.");
-        return false;
-    }
+    std::vector<HelpRec> read(kHelpRecords + 1, FreeRecord());
     for (int n = 1; n <= kHelpRecords; ++n) {
-        HelpRec r{};
-        if (!in.read(reinterpret_cast<char*>(&r), sizeof r)) break;  // a short file ends here
-        HelpEditRecs[static_cast<std::size_t>(n)] = r;
+        HelpRec& r = read[static_cast<std::size_t>(n)];
+        if (!in.read(reinterpret_cast<char*>(&r), sizeof r))
+            return RefuseHelpFile("could not be read");
+        if (!ValidHelpRecord(r))
+            return RefuseHelpFile("is damaged: record " + std::to_string(n) +
+                                  " is not a help record");
     }
+    HelpEditRecs = std::move(read);
     return true;
 }
 

@@ -49,8 +49,11 @@ HelpEditorFiles HelpEditorFilesFor(const std::string& helpFile, const std::strin
 
 // The window's load: the hide question, the records read, the whole list built.
 void LoadHelpEditor();
-// Reads records 1-1,500 of the help file; a missing or short file leaves free records, and a
-// file that cannot be read is reported. False when it could not be read.
+// Reads records 1-1,500 of the help file; a missing file is a new one, all its records free.
+// Anything but a plain file of exactly 1,500 records that are all help records (a folder, a
+// device, a pipe, a file of another length, random bytes) is refused with a message naming
+// the file and why: nothing of it is read, all records are free, and WriteHelpFile writes
+// neither it nor the game's help. False when it was refused.
 bool ReadHelpFile();
 void BuildHelpList();
 // The three list lines of record n.

@@ -11,6 +11,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+
+#include <sys/stat.h>
 
 #include "assistant/help_editor.h"
 #include "assistant/help_editor_window.h"
@@ -241,6 +244,58 @@ TEST_F(HelpEditor, AFailedWriteKeepsTheOldFilesAndTheEdits) {
     EXPECT_FALSE(fs::exists(folder / "qvr_help.txt"));
     EXPECT_FALSE(fs::exists(folder / "qvr_help.dat.writing"));
     EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Edited");
+}
+
+// The editor read a short file, random bytes or a device as help and wrote the game's help
+// file from it; a pipe given as the help file hung it.
+TEST_F(HelpEditor, AFileThatIsNotAHelpFileIsRefusedAndTheGamesHelpIsNotWritten) {
+    const std::string good = test::ReadNativeFile(folder / "qvr_help.dat");
+    const fs::path gameHelp = test::DataDir() / "MstFiles" / "qvr_help.dat";
+    std::ofstream(gameHelp, std::ios::binary) << good;
+    std::string random(good.size(), '\0');
+    std::mt19937 draw(7);
+    for (char& c : random) c = static_cast<char>(draw() & 0xFF);
+    std::string badFlag = good;
+    badFlag[static_cast<std::size_t>(40 * kHelpRecLen + 1076)] = 5;  // record 41's modal flag
+    const fs::path pipe = folder / "pipe.dat";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    fs::create_directories(folder / "a folder.dat");
+    // help file given, its bytes (written first unless empty), what the message says
+    const struct {
+        fs::path file;
+        std::string bytes;
+        std::string why;
+    } cases[] = {
+        {folder / "short.dat", good.substr(0, good.size() / 2), "is 883,500 bytes long"},
+        {folder / "empty.dat", "", "is 0 bytes long"},
+        {folder / "random.dat", random, "record 1 is not a help record"},
+        {folder / "flag.dat", badFlag, "record 41 is not a help record"},
+        {"/dev/zero", "", "is not a plain file"},
+        {pipe, "", "is not a plain file"},
+        {folder / "a folder.dat", "", "is not a plain file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        if (!fs::exists(c.file)) std::ofstream(c.file, std::ios::binary) << c.bytes;
+        HelpFiles = HelpEditorFilesFor(c.file.string(), test::DataDir().string());
+        ExpectMessage(AnsYes);  // the hide question
+        ExpectMessage();
+        LoadHelpEditor();
+        const std::string& refusal = ShownMessages().back().text;
+        EXPECT_NE(refusal.find(c.file.string()), std::string::npos) << refusal;
+        EXPECT_NE(refusal.find(c.why), std::string::npos) << refusal;
+        EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), kFreeHelpTitle) << "nothing of it is read";
+        ExpectMessage();
+        EXPECT_FALSE(WriteHelpFile());
+        EXPECT_EQ(test::ReadNativeFile(gameHelp), good) << "the game's help is as it was";
+        if (fs::is_regular_file(fs::symlink_status(c.file))) {
+            EXPECT_EQ(test::ReadNativeFile(c.file), c.bytes);
+        }
+    }
+    // A valid help file is read and written as before.
+    HelpFiles = HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
+    Load();
+    EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Eleven");
 }
 
 TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {
