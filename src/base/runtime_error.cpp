@@ -14,6 +14,7 @@ std::string ErrorDescription(int number) {
         case ErrBadFileMode: return "Bad file mode";
         case ErrFileAlreadyOpen: return "File already open";
         case ErrDeviceIO: return "Device I/O error";
+        case ErrDiskFull: return "Disk full";
         case ErrInputPastEnd: return "Input past end of file";
         case ErrBadRecordNumber: return "Bad record number";
         case ErrTooManyFiles: return "Too many files";
@@ -21,6 +22,7 @@ std::string ErrorDescription(int number) {
         case ErrPathFileAccess: return "Path/File access error";
         case ErrPathNotFound: return "Path not found";
         case ErrUnsafeName: return "Not a plain file name";
+        case ErrDamagedFile: return "Damaged file";
         default: return "Application-defined or object-defined error";
     }
 }

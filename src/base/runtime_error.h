@@ -17,6 +17,7 @@ enum ErrorNumber : int {
     ErrBadFileMode = 54,
     ErrFileAlreadyOpen = 55,
     ErrDeviceIO = 57,
+    ErrDiskFull = 61,
     ErrInputPastEnd = 62,
     ErrBadRecordNumber = 63,
     ErrTooManyFiles = 67,
@@ -24,6 +25,7 @@ enum ErrorNumber : int {
     ErrPathFileAccess = 75,
     ErrPathNotFound = 76,
     ErrUnsafeName = 1001,
+    ErrDamagedFile = 1002,  // a file of fixed length that does not hold a record it must
 };
 
 class RuntimeError : public std::runtime_error {

@@ -49,6 +49,9 @@ void ReadAwardDB(std::int16_t& n) try {
     ErrProcName = "Read Award DB";  // the clearing ran under its own title
     ErrCallLine = Money(2);
     RecordFileScope file(kAwardFile, kAwardRecLen);
+    // The award file holds a record for each of the 101 game years from the game's start; one
+    // cut short is damaged.
+    if (FileLength(file.number()) > 0) DeclareRecordCount(file.number(), kAwardFileRecords);
     if (n == 0) n = 1;
     GetRecord(file.number(), n, CurAward);
 } catch (...) {

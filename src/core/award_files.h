@@ -38,6 +38,7 @@ struct AwardRec {
     FixedText<1000> AcceptanceSpeech;  // typed by the player at the ceremony
 };
 constexpr int kAwardRecLen = 8338;
+constexpr int kAwardFileRecords = 101;  // game years 1-101
 // The award file of the running game.
 inline constexpr const char* kAwardFile = "\\SavedGames\\SG000\\award.dat";
 static_assert(sizeof(AwardRec) == kAwardRecLen && alignof(AwardRec) == 1);
@@ -106,7 +107,8 @@ void ClearAwardRec();
 extern Array1<TopTenRec, kTopTenLists> TopTen;
 
 // Reads record n of award.dat into CurAward after clearing it; n = 0 becomes 1, in the
-// caller's variable too. A run-time error goes to the error report.
+// caller's variable too. A run-time error goes to the error report; a file that holds some
+// but not all of its 101 records is the damaged-file error, which stops the game.
 void ReadAwardDB(std::int16_t& n);
 // Writes CurAward as record n of award.dat.
 void WriteAwardDB(std::int16_t n);

@@ -144,7 +144,14 @@ void GuardedProcedureFailed() {
         throw;
     } catch (const ProgramEnded&) {
         throw;
+    } catch (const OperationAbandoned&) {
+        throw;
     } catch (const RuntimeError& e) {
+        // A write the player gave up for want of disk space, or a file of the game found
+        // damaged, is no fault of the program: it ends the operation under way without the
+        // report (RunGuardedEntry).
+        if (e.number() == ErrDiskFull || e.number() == ErrDamagedFile)
+            throw OperationAbandoned{e.text()};
         ErrNumber = e.number();
         ErrDescription = e.text();
     } catch (const std::exception& e) {
@@ -159,11 +166,37 @@ void GuardedProcedureFailed() {
     EndProgram(kExitFatal);
 }
 
-void RunGuardedEntry(std::string_view title, const std::function<void()>& entry) try {
-    ErrorGuard guard(title);
-    entry();
-} catch (...) {
-    GuardedProcedureFailed();
+namespace {
+int gEntryDepth = 0;  // entries from the window system under way, nested in local event loops
+
+struct EntryDepth {
+    EntryDepth() { ++gEntryDepth; }
+    ~EntryDepth() { --gEntryDepth; }
+};
+}  // namespace
+
+void RunGuardedEntry(std::string_view title, const std::function<void()>& entry) {
+    // While an abandoned operation unwinds, the entries its local loops still deliver wait.
+    if (gEntryDepth > 0 && AbandonRequested()) return;
+    try {
+        const EntryDepth depth;
+        ErrorGuard guard(title);
+        entry();
+    } catch (const OperationAbandoned& abandoned) {
+        if (gEntryDepth > 0) {
+            // Inside a local event loop of an operation under way: that operation stops at its
+            // loop's next turn, and the outermost entry tells the player.
+            RequestAbandon(abandoned.reason);
+            return;
+        }
+        ClearAbandonRequest();
+        const std::string reason = abandoned.reason;
+        RunGuardedEntry("Operation Abandoned", [&reason] {
+            if (Hooks.OperationAbandoned) Hooks.OperationAbandoned(reason);
+        });
+    } catch (...) {
+        GuardedProcedureFailed();
+    }
 }
 
 std::string BuildErrorReport() {

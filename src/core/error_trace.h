@@ -76,13 +76,17 @@ class ErrorGuard {
 
 // The handler of a guarded procedure (call it only inside a catch block): a run-time
 // error, or any other failure, is shown in the fatal-error report and the program ends.
-// The end of the program passes through unchanged.
+// The end of the program passes through unchanged, and so does an operation the player gave
+// up (OperationAbandoned); a "Disk full" error (a write the player gave up) and a "Damaged
+// file" error (a file of fixed length found short) become one.
 [[noreturn]] void GuardedProcedureFailed();
 
 // Runs one entry from the window toolkit into game code (a press, release, click, key, timer
 // tick, drag or list pick) as a guarded procedure under its own title: a run-time error shows
 // the report and the program ends, so no error is dropped and no state is left half-changed
-// without a word.
+// without a word. An operation the player gave up ends the entry without the report: the
+// outermost entry calls Hooks.OperationAbandoned; one nested in a local event loop asks the
+// operation outside it to stop (RequestAbandon) and, until then, later entries do nothing.
 void RunGuardedEntry(std::string_view title, const std::function<void()>& entry);
 
 // The report's text from the registers, ErrNumber and ErrDescription.

@@ -6,6 +6,8 @@
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 #include "platform/program.h"
 
 namespace velmora {
@@ -82,6 +84,10 @@ HookTable DefaultHooks() {
     h.CloseAllAndExit = [](int status) {
         CloseAllFiles();
         EndProgram(status);
+    };
+    // Until the main menu's handling is installed: the player is told, nothing more.
+    h.OperationAbandoned = [](const std::string& reason) {
+        MsgBox(reason + "\r\n\r\nNothing more was written.", MbExclamation, AppTitle);
     };
     // The rules of higher layers that are not installed yet do nothing.
     for (ScreenAction* f : {&h.LoadOpeningCredits, &h.InitNewProjectRecord, &h.ClearProjectRecord,

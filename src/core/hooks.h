@@ -175,6 +175,9 @@ struct HookTable {
     // Closes every file, the sound device and the windows, and ends the program (the error
     // report's end) with the given exit status. Must not return.
     std::function<void(int status)> CloseAllAndExit;
+    // An operation the player gave up (a full disk) has ended the entry that began it: a
+    // running game goes back to the main menu, and the player is told what was lost.
+    std::function<void(const std::string& reason)> OperationAbandoned;
     std::function<void()> UnloadMainWindow;         // closes the main window
     std::function<void()> UnloadAssistantWindow;    // hides and unloads the assistant window
     std::function<void()> DrawAssistantBackground;  // paints the assistant window's pictures

@@ -70,6 +70,8 @@ void OpenProjectFile() {
     std::string path = DataPath + "\\savedgames\\" + "SG000" + "\\qvr_proj.dat";
     const int no = FreeFile();
     OpenRandomFile(no, GetShortPath(path), kProjectRecLen);
+    // A file that holds anything holds all 310 records (a new game's is filled at once).
+    if (FileLength(no) > 0) DeclareRecordCount(no, kProjectFileRecords);
     CurGame.ProjectFileNo = no;
     CurGame.ProjectFileOpen = true;
 }
@@ -96,6 +98,7 @@ void CreateProjectFile() {
     }
     ProgForm.BarWidth += 1;
     ProgForm.Refresh();
+    DeclareRecordCount(CurGame.ProjectFileNo, kProjectFileRecords);
 }
 
 void WriteProjectRec(int n) {

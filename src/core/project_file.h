@@ -28,7 +28,8 @@ extern int CurSlot;
 extern int CurRole;
 
 // Opens qvr_proj.dat once (kept open; ProjectFileNo and ProjectFileOpen of CurGame) and
-// re-creates CurProject.
+// re-creates CurProject. A file that holds anything must hold all 310 records: reading one
+// that a cut file lacks is the damaged-file error, never an empty project.
 void OpenProjectFile();
 // Fills the open file with 310 empty records (new game only), showing the progress.
 void CreateProjectFile();

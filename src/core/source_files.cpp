@@ -63,6 +63,8 @@ long long CountOwnIdeaRecords(int sourceNo, const std::string& name) {
 void OpenGameSourceFile() {
     if (CurGame.GameSourceOpen.isSet()) return;
     const int no = OpenSourceFile(DataPath + "\\savedgames\\" + "SG000" + "\\GameSource.sdb");
+    // A file that holds anything holds the pool and the turnaround block, all 1,800 records.
+    if (FileLength(no) > 0) DeclareRecordCount(no, kTurnaroundLastRecord);
     CurGame.GameSourceFileNo = no;
     CurGame.GameSourceOpen = true;
 }

@@ -19,7 +19,9 @@ constexpr int kTurnaroundLastRecord = 1800;
 // The current source; every read re-creates it and fills it.
 extern SourceRec CurSource;
 
-// Opens GameSource.sdb and keeps it open, unless it is open already.
+// Opens GameSource.sdb and keeps it open, unless it is open already. A file that holds
+// anything must hold all 1,800 records: reading one that a cut file lacks is the
+// damaged-file error, never an empty source.
 void OpenGameSourceFile();
 // Replaces CurSource with record n of GameSource.sdb; nothing for n <= 0.
 void ReadGameSourceRec(int n);

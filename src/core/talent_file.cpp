@@ -38,6 +38,16 @@ bool IsTalentId(int id) {
     return id >= 1 && id <= kTalentCount;
 }
 
+// Opens the game talent file on a free number; a file that holds anything must hold all 2,400
+// talent, so a read past a cut file's end is the damaged-file error, never an empty talent.
+int OpenGameTalent() {
+    const int no = FreeFile();
+    std::string path = GameTalentPath();
+    OpenRandomFile(no, GetShortPath(path), kTalentRecLen);
+    if (FileLength(no) > 0) DeclareRecordCount(no, kTalentCount);
+    return no;
+}
+
 }  // namespace
 
 void OpenTalentFile() {
@@ -45,9 +55,7 @@ void OpenTalentFile() {
         MsgBox("Talent File Is Already Open", MbCritical);
         return;
     }
-    std::string path = GameTalentPath();
-    const int no = FreeFile();
-    OpenRandomFile(no, GetShortPath(path), kTalentRecLen);
+    const int no = OpenGameTalent();
     CurGame.TalentFileNo = no;
     CurGame.TalentFileOpen = true;
 }
@@ -58,7 +66,9 @@ void ReadTalentRec() {
     if (ok) {
         try {
             GetRecord(CurGame.TalentFileNo, CurTalentId, CurTalent);
-        } catch (const RuntimeError&) {
+        } catch (const RuntimeError& e) {
+            // A damaged talent file stops the game rather than ask about every talent.
+            if (e.number() == ErrDamagedFile) throw;
             CurTalent = TalentRec();
             ok = false;
         }
@@ -87,11 +97,11 @@ void ReadTalentRecInto(TalentRec& buffer) {
     if (ok) {
         int no = 0;
         try {
-            std::string path = GameTalentPath();
-            no = FreeFile();
-            OpenRandomFile(no, GetShortPath(path), kTalentRecLen);
+            no = OpenGameTalent();
             GetRecord(no, PeekTalentId, buffer);
-        } catch (const RuntimeError&) {
+        } catch (const RuntimeError& e) {
+            if (no != 0 && IsFileOpen(no)) CloseFile(no);
+            if (e.number() == ErrDamagedFile) throw;
             buffer = TalentRec();
             ok = false;
         }
@@ -109,7 +119,8 @@ bool TalentRecordSaysGone(int id) {
     TalentRec peek;
     try {
         GetRecord(CurGame.TalentFileNo, id, peek);
-    } catch (const RuntimeError&) {
+    } catch (const RuntimeError& e) {
+        if (e.number() == ErrDamagedFile) throw;
         return false;
     }
     return TalentRecSaysGone(peek);

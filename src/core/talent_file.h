@@ -24,7 +24,8 @@ extern Array1<FixedText<50>, kAgentCount> AgentNames;
 void OpenTalentFile();
 // Replaces CurTalent with record CurTalentId. When it cannot be read (no such id, the file
 // closed, a failing read) the message of texts 1489 and 1490 is shown and CurTalent stays
-// zero-filled; such a buffer is never written back.
+// zero-filled; such a buffer is never written back. A talent file cut short (it must hold all
+// 2,400) raises the damaged-file error instead, which stops the game.
 void ReadTalentRec();
 // Writes CurTalent as record CurTalentId. Id 0: a message and nothing written. An id outside
 // 1-2400, a closed file, a failing write or a buffer whose read failed raise a run-time

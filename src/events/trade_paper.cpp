@@ -12,6 +12,7 @@
 #include "events/paper_pages.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sound.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "ui/player_style.h"
 
@@ -204,7 +205,7 @@ void TradePaper::Load() {
 
     // The chooser shows the latest past month, and the paper stays on the last item.
     if (Combo1.ListCount() > 0) {
-        ComboClick(Combo1.ListCount() - 1);
+        SelectMonth(Combo1.ListCount() - 1, false);
         FlixRecNo = openedOn_;
         ShowItem();
     }
@@ -361,11 +362,25 @@ void TradePaper::MouseUp(PaperButton button, int screenX, int screenY) {
 }
 
 void TradePaper::ComboClick(int row) {
+    SelectMonth(row, true);
+}
+
+void TradePaper::SelectMonth(int row, bool tellLoss) {
     if (row < 0 || row >= Combo1.ListCount()) return;
     Combo1.SetListIndex(row);
     const long long n = Combo1.ItemData(row);
-    // A past month without headlines (or a record the file does not hold) changes nothing.
-    if (n < 1 || n > FlixRecCount || FlixOption != 0) return;
+    if (FlixOption != 0) return;
+    if (n > FlixRecCount) {
+        // The month index names an item the headline file no longer holds: it was cut.
+        if (tellLoss)
+            MsgBox("The trade paper's file DailyFlix.dat holds " + GroupThousands(FlixRecCount) +
+                       " items, so the items of " + Combo1.List(row) + " (from item " +
+                       GroupThousands(n) + " on) are lost.",
+                   MbExclamation, AppTitle);
+        return;
+    }
+    // A past month without headlines changes nothing.
+    if (n < 1) return;
     FlixRecNo = n;
     ShowItem();
 }

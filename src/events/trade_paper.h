@@ -85,7 +85,8 @@ class TradePaper {
     // below it.
     void MouseDown(PaperButton button, int screenX, int screenY);
     void MouseUp(PaperButton button, int screenX, int screenY);
-    // A click on row `row` of the month chooser.
+    // A click on row `row` of the month chooser: the month's first item. A month whose first
+    // item the headline file no longer holds (a cut file) is told as lost.
     void ComboClick(int row);
     // A key pressed anywhere in the window: the space bar closes it (the sound plays on).
     void KeyDown(int keyCode);
@@ -122,6 +123,7 @@ class TradePaper {
   private:
     void SetUpControls();
     void FillMonthChooser();
+    void SelectMonth(int row, bool tellLoss);
     bool Acts(const PaperLabel& label, int screenX, int screenY) const;
     std::array<std::array<int, 2>, 4> home_{};  // the browse labels' home places
     long long openedOn_ = 0;                    // the item OpenFlixFile chose

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/program.h"
+
 namespace velmora {
 
 namespace {
@@ -57,6 +59,7 @@ float SecondsSinceMidnight() {
 
 void DoEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    ThrowIfAbandonRequested();
 }
 
 void WaitForEvents(int ms) {
@@ -68,6 +71,7 @@ void WaitForEvents(int ms) {
     wake.setSingleShot(true);
     wake.start(ms > 0 ? ms : 0);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ThrowIfAbandonRequested();
 }
 
 bool EventLoopAvailable() {
@@ -83,6 +87,7 @@ void Sleep(int ms) {
     // Paint what is pending first, so the pause shows the latest picture.
     if (QCoreApplication::instance())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    ThrowIfAbandonRequested();
     QThread::msleep(static_cast<unsigned long>(ms));
 }
 
@@ -91,6 +96,7 @@ void FrameTick(int ms) {
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
+    ThrowIfAbandonRequested();
 }
 
 void SetFixedClock(std::optional<ClockDateTime> moment) {

@@ -34,7 +34,8 @@ long long PauseAskedMs();
 // Each pause asked of Sleep, in order (the first 100,000), also while waits are off (tests).
 const std::vector<int>& PausesAsked();
 void ClearPausesAsked();
-// Lets the window system handle pending events.
+// Lets the window system handle pending events. These local event loops (and Sleep and
+// FrameTick) throw OperationAbandoned afterwards when an entry they ran gave up (program.h).
 void DoEvents();
 // Lets the window system handle events, sleeping up to ms milliseconds until one arrives.
 void WaitForEvents(int ms);

@@ -10,12 +10,17 @@ namespace velmora {
 
 // True when the path itself is a regular file (a link is not, whatever it points at).
 bool IsPlainFile(std::string_view path);
+// What a path itself is, a link not followed.
+enum class PathKind { Missing, PlainFile, Folder, Link, Other };
+PathKind KindOfPath(std::string_view path);
 // True when the path itself is a folder (a link to a folder is not).
 bool IsPlainFolder(std::string_view path);
 // Reads a whole plain file; false, and nothing created, when it is missing, a link or not a
 // file.
 bool ReadFileBytes(std::string_view path, std::string& bytes);
 // Writes a whole file (made, or emptied first) and flushes it to the disk before it returns.
+// A full disk asks the player to free some space and retry (the whole file is written
+// again); giving up raises "Disk full".
 void WriteFileBytes(std::string_view path, std::string_view bytes);
 // Flushes a file, or a folder's list of names, to the disk.
 void SyncFile(std::string_view path);
@@ -28,5 +33,9 @@ void RemoveFolderTree(std::string_view path);
 // Test seam: the n-th change to the disk from now on (a record or whole-file write, a copy,
 // a rename) fails with a device error; 0 switches it off.
 void FailNthDiskChange(int n);
+// Test seam: the n-th write from now on (a record, a line, a whole file or a copy) finds the
+// disk full `attempts` times in a row, as if space were freed after that; a record or line
+// write first puts down half of its bytes. 0 switches it off.
+void FillDiskAtNthWrite(int n, int attempts = 1);
 
 }  // namespace velmora

@@ -15,7 +15,9 @@
 
 #include "base/runtime_error.h"
 #include "platform/disk_files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/program.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -32,6 +34,7 @@ struct OpenFile {
     // Input files: the whole content and the read position.
     std::string content;
     std::size_t pos = 0;
+    long long fixedRecords = 0;  // > 0: the file must hold records 1 to this, each whole
 };
 
 std::array<OpenFile, kMaxFileNumber + 1> gFiles;
@@ -39,11 +42,47 @@ std::array<OpenFile, kMaxFileNumber + 1> gFiles;
 // The test seam's countdown: the change that brings it from 1 to 0 fails.
 int gFailCountdown = 0;
 
+// The full-disk seam: the write that brings gFullCountdown from 1 to 0 finds the disk full
+// gFullAttempts times in a row.
+int gFullCountdown = 0;
+int gFullAttempts = 0;
+
 // Every change to the disk passes here first.
 void CountDiskChange(const std::string& what) {
     if (gFailCountdown <= 0) return;
     if (--gFailCountdown == 0)
         RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + " (injected: " + what + ")");
+}
+
+// Counts one write for the full-disk seam; true when it is the write that finds the disk full.
+bool PickedByFullDiskSeam() {
+    return gFullCountdown > 0 && --gFullCountdown == 0 && gFullAttempts > 0;
+}
+
+// One more attempt of the picked write finds the disk full, until the seam's count runs out.
+bool SeamStillFull(bool picked) {
+    if (!picked || gFullAttempts <= 0) return false;
+    --gFullAttempts;
+    return true;
+}
+
+bool IsDiskFull(int err) {
+    return err == ENOSPC || err == EDQUOT;
+}
+
+// The disk had no room for a write to `native`: the player may free some space and retry, or
+// give up, which raises "Disk full" naming the file. An operation already given up (by an
+// entry inside a local event loop) asks nothing more and stops.
+void AskToFreeSpace(const std::string& native) {
+    ThrowIfAbandonRequested();
+    const std::string name = Utf8ToCp1252(native);
+    const int answer =
+        MsgBox("The disk is full: " + name +
+                   " could not be written.\r\n\r\nFree some space on "
+                   "the disk, then choose Retry to go on, or choose Cancel to give up.",
+               MbRetryCancel | MbCritical);
+    if (answer == AnsRetry) return;
+    RaiseError(ErrDiskFull, ErrorDescription(ErrDiskFull) + " (" + name + ")");
 }
 
 OpenFile& Slot(int fileNo) {
@@ -73,6 +112,9 @@ OpenFile& FreeSlot(int fileNo) {
         case EPERM:
         case EROFS:
             RaiseError(ErrPermissionDenied, ErrorDescription(ErrPermissionDenied) + where);
+        case ENOSPC:
+        case EDQUOT:
+            RaiseError(ErrDiskFull, ErrorDescription(ErrDiskFull) + where);
         default:
             RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + where);
     }
@@ -118,12 +160,32 @@ bool ReadWholeFile(const std::filesystem::path& p, std::string& out, int extraFl
     return true;
 }
 
-void WriteAll(int fd, const char* data, std::size_t len, off_t offset, bool positioned) {
+// Writes every byte, at `offset` or at the file's position. A full disk asks the player to
+// free some space: a retry goes on from the first byte not yet written.
+void WriteAll(int fd, const char* data, std::size_t len, off_t offset, bool positioned,
+              const std::string& native) {
+    const bool picked = PickedByFullDiskSeam();
+    bool halfWritten = !picked || len < 2;
     while (len > 0) {
-        const ssize_t n = positioned ? ::pwrite(fd, data, len, offset) : ::write(fd, data, len);
+        // The seam's write puts down half of its bytes before the disk is found full.
+        const std::size_t want = halfWritten ? len : len / 2;
+        ssize_t n = 0;
+        int err = 0;
+        if (halfWritten && SeamStillFull(picked)) {
+            n = -1;
+            err = ENOSPC;
+        } else {
+            n = positioned ? ::pwrite(fd, data, want, offset) : ::write(fd, data, want);
+            err = errno;
+            halfWritten = true;
+        }
         if (n < 0) {
-            if (errno == EINTR) continue;
-            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(errno));
+            if (err == EINTR) continue;
+            if (IsDiskFull(err)) {
+                AskToFreeSpace(native);
+                continue;
+            }
+            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(err));
         }
         data += n;
         len -= static_cast<std::size_t>(n);
@@ -216,6 +278,27 @@ std::size_t ReadAt(int fd, void* buffer, std::size_t len, off_t offset) {
     return done;
 }
 
+// A file of declared count that does not hold record `last` whole: the read is an error
+// naming the file, never records of zeros.
+[[noreturn]] void RaisePastEnd(const OpenFile& f, long long last) {
+    const long long held = FdLength(f.fd) / f.recordLength;
+    RaiseError(ErrDamagedFile,
+               ErrorDescription(ErrDamagedFile) + ": " +
+                   Utf8ToCp1252(std::filesystem::path(f.native).filename().string()) + " holds " +
+                   std::to_string(held) + " whole records of its " +
+                   std::to_string(f.fixedRecords) + ", and record " + std::to_string(last) +
+                   " was read");
+}
+
+// A write that did not finish leaves no part of a record at the end of the file: a record it
+// was adding is taken away again. (A record in the middle keeps what was written of it.)
+void TakeBackPartialRecord(const OpenFile& f, off_t offset, std::size_t len) {
+    struct stat st {};
+    if (::fstat(f.fd, &st) != 0) return;
+    if (st.st_size > offset && st.st_size < offset + static_cast<off_t>(len))
+        (void)::ftruncate(f.fd, offset);  // at worst the part stays, as it would without this
+}
+
 }  // namespace
 
 void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
@@ -223,8 +306,9 @@ void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
     if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
     std::memset(buffer, 0, len);
+    if (f.fixedRecords > 0 && recNo > f.fixedRecords) RaisePastEnd(f, recNo);
     const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
-    ReadAt(f.fd, buffer, len, offset);
+    if (ReadAt(f.fd, buffer, len, offset) < len && f.fixedRecords > 0) RaisePastEnd(f, recNo);
 }
 
 long long GetRecords(int fileNo, long long recNo, long long count, void* buffer) {
@@ -234,8 +318,11 @@ long long GetRecords(int fileNo, long long recNo, long long count, void* buffer)
     const std::size_t length = static_cast<std::size_t>(f.recordLength);
     const std::size_t len = static_cast<std::size_t>(count) * length;
     std::memset(buffer, 0, len);
+    const long long last = recNo + count - 1;
+    if (f.fixedRecords > 0 && last > f.fixedRecords) RaisePastEnd(f, last);
     const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
     const std::size_t done = ReadAt(f.fd, buffer, len, offset);
+    if (done < len && f.fixedRecords > 0) RaisePastEnd(f, last);
     return static_cast<long long>(done / length);
 }
 
@@ -244,8 +331,17 @@ void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len)
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
     if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
     CountDiskChange(f.native);
-    WriteAll(f.fd, static_cast<const char*>(buffer), len,
-             static_cast<off_t>((recNo - 1) * f.recordLength), true);
+    const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
+    try {
+        WriteAll(f.fd, static_cast<const char*>(buffer), len, offset, true, f.native);
+    } catch (...) {
+        TakeBackPartialRecord(f, offset, len);
+        throw;
+    }
+}
+
+void DeclareRecordCount(int fileNo, long long count) {
+    OpenSlot(fileNo, Mode::Random).fixedRecords = count > 0 ? count : 0;
 }
 
 long long FileLength(int fileNo) {
@@ -293,7 +389,7 @@ void PrintLine(int fileNo, std::string_view text) {
     OpenFile& f = OpenSlot(fileNo, Mode::Output);
     std::string line(text);
     line += "\r\n";
-    WriteAll(f.fd, line.data(), line.size(), 0, false);
+    WriteAll(f.fd, line.data(), line.size(), 0, false, f.native);
 }
 
 void CloseFile(int fileNo) {
@@ -354,8 +450,17 @@ void CopyFile(std::string_view from, std::string_view to) {
     if (!std::filesystem::is_regular_file(src, ec))
         RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + src.string() + ")");
     CountDiskChange(dst.string());
-    std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) RaiseFromErrno(ec.value(), dst);
+    const bool picked = PickedByFullDiskSeam();
+    for (;;) {
+        if (SeamStillFull(picked))
+            ec = std::make_error_code(std::errc::no_space_on_device);
+        else
+            std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing,
+                                       ec);
+        if (!ec) return;
+        if (!IsDiskFull(ec.value())) RaiseFromErrno(ec.value(), dst);
+        AskToFreeSpace(dst.string());  // a retry copies the whole file again
+    }
 }
 
 void RenameFile(std::string_view from, std::string_view to) {
@@ -369,20 +474,48 @@ void RenameFile(std::string_view from, std::string_view to) {
     if (ec) RaiseFromErrno(ec.value(), dst);
 }
 
+namespace {
+
+// Writes `bytes` as the whole of file p (made, or emptied first) and flushes it to the disk. A
+// full disk found by the flush asks the player too; a retry writes the whole file again.
+// `shown` names the file in the question.
+void WriteWholeFile(const std::filesystem::path& p, std::string_view bytes,
+                    const std::string& shown) {
+    for (;;) {
+        const int fd =
+            ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+        if (fd < 0) RaiseFromErrno(errno, p);
+        int flushError = 0;
+        try {
+            WriteAll(fd, bytes.data(), bytes.size(), 0, false, shown);
+            if (::fsync(fd) != 0) flushError = errno;
+        } catch (...) {
+            ::close(fd);
+            throw;
+        }
+        if (flushError != 0) {
+            ::close(fd);
+            if (!IsDiskFull(flushError))
+                RaiseError(ErrDeviceIO,
+                           ErrorDescription(ErrDeviceIO) + ": " + std::strerror(flushError));
+            AskToFreeSpace(shown);
+            continue;
+        }
+        if (::close(fd) != 0) RaiseFromErrno(errno, p);
+        return;
+    }
+}
+
+}  // namespace
+
 void ReplaceFileContents(std::string_view path, std::string_view bytes) {
     const auto target = ResolvePath(path);
     auto temp = target;
     temp += ".~new";
     CountDiskChange(target.string());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) RaiseFromErrno(errno, temp);
     try {
-        WriteAll(fd, bytes.data(), bytes.size(), 0, false);
-        if (::fsync(fd) != 0)
-            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(errno));
-        if (::close(fd) != 0) RaiseFromErrno(errno, temp);
+        WriteWholeFile(temp, bytes, target.string());
     } catch (...) {
-        ::close(fd);
         ::unlink(temp.c_str());
         throw;
     }
@@ -415,6 +548,16 @@ bool IsPlainFile(std::string_view path) {
     return std::filesystem::is_regular_file(std::filesystem::symlink_status(ResolvePath(path), ec));
 }
 
+PathKind KindOfPath(std::string_view path) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(ResolvePath(path), ec);
+    if (ec || !std::filesystem::exists(st)) return PathKind::Missing;
+    if (std::filesystem::is_symlink(st)) return PathKind::Link;
+    if (std::filesystem::is_regular_file(st)) return PathKind::PlainFile;
+    if (std::filesystem::is_directory(st)) return PathKind::Folder;
+    return PathKind::Other;
+}
+
 bool IsPlainFolder(std::string_view path) {
     std::error_code ec;
     return std::filesystem::is_directory(std::filesystem::symlink_status(ResolvePath(path), ec));
@@ -431,17 +574,7 @@ bool ReadFileBytes(std::string_view path, std::string& bytes) {
 void WriteFileBytes(std::string_view path, std::string_view bytes) {
     const auto p = ResolvePath(path);
     CountDiskChange(p.string());
-    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) RaiseFromErrno(errno, p);
-    try {
-        WriteAll(fd, bytes.data(), bytes.size(), 0, false);
-        if (::fsync(fd) != 0)
-            RaiseError(ErrDeviceIO, ErrorDescription(ErrDeviceIO) + ": " + std::strerror(errno));
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
-    if (::close(fd) != 0) RaiseFromErrno(errno, p);
+    WriteWholeFile(p, bytes, p.string());
 }
 
 namespace {
@@ -492,6 +625,11 @@ void RemoveFolderTree(std::string_view path) {
 
 void FailNthDiskChange(int n) {
     gFailCountdown = n < 0 ? 0 : n;
+}
+
+void FillDiskAtNthWrite(int n, int attempts) {
+    gFullCountdown = n < 0 ? 0 : n;
+    gFullAttempts = attempts < 0 ? 0 : attempts;
 }
 
 void ClearReadOnly(std::string_view path) {

@@ -28,12 +28,20 @@ void OpenInputFile(int fileNo, std::string_view path);
 void OpenOutputFile(int fileNo, std::string_view path, bool append = false);
 
 // Reads record recNo (from 1) into buffer: the buffer is zero-filled first, so a read past
-// the end of the file leaves zeros. len may be less than the record length.
+// the end of the file leaves zeros, unless the file's count was declared (below), when a
+// record the file does not hold whole raises "Damaged file" naming the file.
+// len may be less than the record length.
 void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len);
 // Reads `count` whole records from recNo on into buffer (count x the record length bytes) in
 // one go; records past the end of the file read as zeros. Returns the records that were there.
 long long GetRecords(int fileNo, long long recNo, long long count, void* buffer);
-// Writes buffer as record recNo, through to the file at once.
+// Declares that an open random-access file holds exactly `count` records (a file of fixed
+// length): from now on a read of a record it does not hold whole, or of one past `count`, is
+// the run-time error above rather than a record of zeros. 0 takes the declaration back.
+void DeclareRecordCount(int fileNo, long long count);
+// Writes buffer as record recNo, through to the file at once. A full disk asks the player to
+// free some space and retry; giving up raises "Disk full" naming the file, and a record that
+// was being added leaves no part of itself at the file's end.
 void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len);
 template <typename R>
 void GetRecord(int fileNo, long long recNo, R& rec) {
@@ -56,7 +64,7 @@ long long RecordCount(int fileNo);
 std::string LineInput(int fileNo);
 // True when an input file has no more lines.
 bool EndOfFile(int fileNo);
-// Writes text and CR LF to an output file.
+// Writes text and CR LF to an output file (a full disk asks, as PutRecord does).
 void PrintLine(int fileNo, std::string_view text);
 
 void CloseFile(int fileNo);
@@ -74,7 +82,8 @@ void ShortenFile(std::string_view path, long long length);
 void MakeDir(std::string_view path);
 // Deletes a file (never through a symbolic link's target); a missing file raises "File not found".
 void DeleteFile(std::string_view path);
-// Copies a file, replacing the target.
+// Copies a file, replacing the target. A full disk asks the player to free some space and
+// retry (the whole file is copied again); giving up raises "Disk full".
 void CopyFile(std::string_view from, std::string_view to);
 // Renames a file in one step, replacing the target (a link at the target is replaced, never
 // followed).

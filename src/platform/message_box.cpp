@@ -36,6 +36,9 @@ int ShowDialog(const MessageRequest& req) {
             choices = {{QMessageBox::Yes, AnsYes}, {QMessageBox::No, AnsNo}, {QMessageBox::Cancel, AnsCancel}};
             break;
         case MbYesNo: choices = {{QMessageBox::Yes, AnsYes}, {QMessageBox::No, AnsNo}}; break;
+        case MbRetryCancel:
+            choices = {{QMessageBox::Retry, AnsRetry}, {QMessageBox::Cancel, AnsCancel}};
+            break;
         default: choices = {{QMessageBox::Ok, AnsOk}}; break;
     }
     for (const auto& c : choices) box.addButton(c.button);

@@ -14,6 +14,7 @@ enum MessageStyle : int {
     MbOkCancel = 1,
     MbYesNoCancel = 3,
     MbYesNo = 4,
+    MbRetryCancel = 5,
     MbCritical = 16,
     MbQuestion = 32,
     MbExclamation = 48,
@@ -24,7 +25,7 @@ enum MessageStyle : int {
 };
 
 // The answers.
-enum MessageAnswer : int { AnsOk = 1, AnsCancel = 2, AnsYes = 6, AnsNo = 7 };
+enum MessageAnswer : int { AnsOk = 1, AnsCancel = 2, AnsRetry = 4, AnsYes = 6, AnsNo = 7 };
 
 struct MessageRequest {
     std::string text;   // Windows-1252

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <exception>
+#include <string>
 
 namespace velmora {
 
@@ -20,6 +21,22 @@ struct ProgramEnded : std::exception {
     const char* what() const noexcept override { return "the program ended"; }
     int status;
 };
+
+// Thrown when the player gives up an operation that cannot go on (a write to a full disk that
+// was not retried): guarded procedures pass it on without the error report, and the entry from
+// the window system that began the operation ends there. Not a std::exception, so that no
+// handler of ordinary failures takes it for one.
+struct OperationAbandoned {
+    std::string reason;  // what could not be done, for the message that follows
+};
+// An entry nested in a local event loop that was abandoned asks the operation under way
+// outside it to stop too: until the request is cleared, DoEvents, WaitForEvents, Sleep and
+// FrameTick throw OperationAbandoned after their events have run.
+void RequestAbandon(const std::string& reason);
+bool AbandonRequested();
+void ClearAbandonRequest();
+// Throws OperationAbandoned (the request's reason) while a request waits.
+void ThrowIfAbandonRequested();
 
 // Closes every file and ends the program with this exit status.
 [[noreturn]] void EndProgram(int status = kExitNormal);

@@ -29,9 +29,10 @@
 #include "setup/default_background.h"
 #include "setup/game_files.h"
 #include "setup/game_options.h"
-#include "setup/screen_pictures.h"
 #include "setup/game_start.h"
 #include "setup/player_options.h"
+#include "setup/saved_games.h"
+#include "setup/screen_pictures.h"
 #include "setup/screen_size_entry.h"
 #include "talent/work_schedule.h"
 #include "ui/main_menu_flags.h"
@@ -359,6 +360,24 @@ void ReturnToMainMenu(bool readPlayerMaster) {
     ShowMainMenuPanel();
 }
 
+void LeaveAfterAbandonedOperation(const std::string& reason) {
+    SetMousePointer(PointerShape::Arrow);
+    const bool playing = CurGame.GameRunning == Flag::True;
+    std::string text = reason + "\r\n\r\n";
+    if (!playing) {
+        text += "Nothing more was written.";
+    } else {
+        const std::string slot = CurGame.SlotName.trimmed();
+        text +=
+            "The game could not go on with part of its month written, so it has gone back "
+            "to the main menu. ";
+        text += IsSlotName(slot) ? "The game saved in " + slot + " is as it was saved."
+                                 : std::string("The game had not been saved.");
+    }
+    MsgBox(text, MbExclamation, AppTitle);
+    if (playing) ReturnToMainMenu(true);
+}
+
 void FillMainMenuSlots(HookTable& h) {
     h.ShowMainMenuPanel = ShowMainMenuPanel;
     h.ShowMainMenuItems = ShowMainMenuItems;
@@ -377,6 +396,7 @@ void FillMainMenuSlots(HookTable& h) {
     h.HideAssistantWindow = HideAssistantWindow;
     h.ShowManual = ShowManual;
     h.UnloadManual = UnloadManual;
+    h.OperationAbandoned = LeaveAfterAbandonedOperation;
 }
 
 void ResetMainMenuState() {

@@ -2,6 +2,8 @@
 // main-menu set of screen 1 and the file set of screen 0.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 // The panel's clicks are answered by MainMenuPanelClick (app/main_menu_actions.h).
@@ -22,6 +24,10 @@ void FileMenuClick();
 // the main-menu tabs and panel, the menu bar's input off and UserChoice 0. With
 // readPlayerMaster the player records are read again from player.mst.
 void ReturnToMainMenu(bool readPlayerMaster);
+// After an operation the player gave up (a write to a full disk): the player is told `reason`
+// and what became of the game; a running game, whose month is written only in part, goes back
+// to the main menu, its working files emptied and its last save as it was.
+void LeaveAfterAbandonedOperation(const std::string& reason);
 
 struct HookTable;
 // Fills the routers' slots of the main menu: its panel, its two sets of tabs, the screen-size

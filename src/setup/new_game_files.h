@@ -2,6 +2,8 @@
 // one step of the game start that can run on its own.
 #pragma once
 
+#include "core/award_files.h"
+
 namespace velmora {
 
 // Working-folder files written here (relative to the data folder).
@@ -9,7 +11,7 @@ inline constexpr const char* kContractIndexFile = "\\SavedGames\\SG000\\contract
 inline constexpr const char* kContractFile = "\\SavedGames\\SG000\\contract.dat";
 constexpr int kContractIndexRecLength = 600;  // 300 16-bit values
 constexpr int kContractIndexRecords = 2400;   // one per talent id
-constexpr int kAwardYears = 101;              // award.dat: record n = game year n
+constexpr int kAwardYears = kAwardFileRecords;  // award.dat: record n = game year n
 
 // Writes contractIDX.dat (2,400 records of zeros) and contract.dat (the cleared negotiation
 // record in its stored form) anew, showing the run in ProgForm; leaves NegotiationRec

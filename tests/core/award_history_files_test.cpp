@@ -32,6 +32,8 @@ R ReadAt(const std::string& path, int n) {
 
 TEST(AwardFile, YearZeroReadsYearOneAndTheReadStartsFromAClearedRecord) {
     test::MakeWorkingFolder();
+    // The 101 zeroed years a file holds before its years are judged.
+    test::WriteDataFile("SavedGames/SG000/award.dat", std::string(101LL * kAwardRecLen, '\0'));
     ClearAwardRec();
     CurAward.AwardYear = 2030;
     CurAward.NomTitle(2, 4) = "Low Tide";
@@ -52,7 +54,7 @@ TEST(AwardFile, YearZeroReadsYearOneAndTheReadStartsFromAClearedRecord) {
     EXPECT_EQ(year, 5);
     EXPECT_EQ(CurAward.AwardYear, 0);
     EXPECT_EQ(CurAward.NomTitle(2, 4).str(), std::string(50, '\0'));
-    EXPECT_EQ(test::FileSize("SavedGames/SG000/award.dat"), kAwardRecLen);
+    EXPECT_EQ(test::FileSize("SavedGames/SG000/award.dat"), 101LL * kAwardRecLen);
 }
 
 TEST(TopTenFile, TwentyThreeListsRoundTrip) {

@@ -9,8 +9,10 @@
 #include "core/error_trace.h"
 #include "core/project_file.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "dictionary_fixture.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
@@ -142,6 +144,59 @@ TEST(ErrorTrace, ARunTimeErrorInAGuardedProcedureShowsTheReportAndEndsTheProgram
     EXPECT_EQ(lines[9], "Loop 1, 2, 3, 4 = 6 | 0 | 0 | 0 |");
     EXPECT_EQ(ErrReportText, shown.text);
     EXPECT_FALSE(IsFileOpen(5)) << "every file is closed";
+}
+
+// A full disk (or a damaged file of fixed length) inside a guarded procedure showed the fatal
+// report and ended the program.
+TEST(ErrorTrace, AWriteGivenUpEndsTheEntryWithoutTheReport) {
+    std::vector<std::string> abandoned;
+    Hooks.OperationAbandoned = [&](const std::string& reason) { abandoned.push_back(reason); };
+    // the error raised, whether the entry is given up rather than reported
+    const struct {
+        int error;
+        bool givenUp;
+    } cases[] = {{ErrDiskFull, true}, {ErrDamagedFile, true}, {ErrDeviceIO, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        abandoned.clear();
+        if (!c.givenUp) test::ExpectMessage();  // the report
+        const int status = [&] {
+            try {
+                RunGuardedEntry("Main Window Input", [&] {
+                    try {
+                        ErrorGuard guard("End Game Turn");
+                        RaiseError(c.error, "what went wrong (award.dat)");
+                    } catch (...) {
+                        GuardedProcedureFailed();
+                    }
+                });
+            } catch (const ProgramEnded& e) {
+                return e.status;
+            }
+            return -1;
+        }();
+        EXPECT_EQ(status, c.givenUp ? -1 : int(kExitFatal));
+        EXPECT_EQ(abandoned, c.givenUp ? std::vector<std::string>{"what went wrong (award.dat)"}
+                                       : std::vector<std::string>{});
+    }
+
+    // Given up inside a local event loop of an entry under way: the inner entry returns, the
+    // outer operation stops at its loop's next turn, and entries meanwhile do nothing.
+    abandoned.clear();
+    bool outerWentOn = false;
+    bool laterEntryRan = false;
+    RunGuardedEntry("Main Window Input", [&] {
+        RunGuardedEntry("Label Click", [] { RaiseError(ErrDiskFull, "Disk full (ag.dat)"); });
+        RunGuardedEntry("Any Timer", [&] { laterEntryRan = true; });
+        DoEvents();
+        outerWentOn = true;
+    });
+    EXPECT_FALSE(outerWentOn);
+    EXPECT_FALSE(laterEntryRan);
+    EXPECT_EQ(abandoned, std::vector<std::string>{"Disk full (ag.dat)"});
+    EXPECT_FALSE(AbandonRequested());
+    RunGuardedEntry("Any Timer", [&] { laterEntryRan = true; });
+    EXPECT_TRUE(laterEntryRan) << "the next entry runs as ever";
 }
 
 TEST(ErrorTrace, NormalCompletionClearsTheTraceButKeepsTheTitle) {

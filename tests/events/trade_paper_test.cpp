@@ -3,6 +3,7 @@
 // print, close against the space bar, the dollars page and both files empty.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -166,6 +167,30 @@ TEST_F(TradePaperTest, TheChooserListsThePastMonthsAndJumpsToTheirFirstHeadline)
     EXPECT_EQ(Shown(), "H3");
     EXPECT_EQ(paper_->NumHeadlines.Caption, Caption(3, 5));
     EXPECT_EQ(Browse(), (std::vector<bool>{true, true, true, true}));
+}
+
+// A month whose first headline a cut file no longer held was chosen without a word.
+TEST_F(TradePaperTest, AMonthACutFileNoLongerHoldsIsToldAsLost) {
+    Headline(1, "H1");
+    Headline(2, "H2");
+    Headline(3, "H3");
+    test::SetMonthsPlayed(4);
+    // The headline file loses its last item: March's first headline (item 3) is gone.
+    std::filesystem::resize_file(test::DataDir() / "SavedGames" / "SG000" / "DailyFlix.dat",
+                                 2 * kNewsRecLen + 100);
+    Open();  // opening on the last month tells nothing
+    EXPECT_EQ(Shown(), "H2");
+    EXPECT_TRUE(test::ShownMessages().empty());
+    test::ExpectMessage();
+    paper_->ComboClick(2);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "The trade paper's file DailyFlix.dat holds 2 items, so the items of " +
+                  paper_->Combo1.List(2) + " (from item 3 on) are lost.");
+    EXPECT_EQ(Shown(), "H2") << "the item shown stays";
+    paper_->ComboClick(1);  // February is still there
+    EXPECT_EQ(Shown(), "H2");
+    EXPECT_EQ(paper_->FlixRecNo, 2);
 }
 
 TEST_F(TradePaperTest, BrowsingStopsAtTheEndsAndShowsOnlyTheLabelsThatLeadSomewhere) {

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -62,6 +65,67 @@ TEST(DiskFiles, TheSeamFailsTheNthChangeOnly) {
     EXPECT_TRUE(fs::exists(DataDir() / "4.dat"));
     FailNthDiskChange(0);
     RenameFile("\\4.dat", "\\5.dat");
+}
+
+// A full disk ended the program with the fatal report.
+TEST(DiskFiles, AFullDiskAsksToRetryAndGivingUpLeavesNoPartOfARecord) {
+    std::vector<std::string> asked;
+    int retries = 0;  // Retry this many times, then Cancel
+    SetMessageResponder([&](const MessageRequest& m) {
+        asked.push_back(m.text);
+        EXPECT_EQ(m.buttons(), MbRetryCancel);
+        return retries-- > 0 ? AnsRetry : AnsCancel;
+    });
+    const std::string record(100, 'n');
+    // the write, the attempts that find the disk full, the Retry answers
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        const char* file;
+        int full, retry;
+    } cases[] = {
+        {"a record, space freed", [&] { PutRecord(1, 3, record.data(), 100); }, "rec.dat", 1, 1},
+        {"a record, freed late", [&] { PutRecord(1, 3, record.data(), 100); }, "rec.dat", 3, 3},
+        {"a whole file", [] { WriteFileBytes("\\whole.dat", std::string(5000, 'w')); }, "whole.dat",
+         2, 2},
+        {"a copy", [] { CopyFile("\\whole.dat", "\\copy.dat"); }, "copy.dat", 1, 1},
+        {"a record, given up", [&] { PutRecord(1, 3, record.data(), 100); }, "rec.dat", 5, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteDataFile("rec.dat", std::string(200, 'o'));
+        OpenRandomFile(1, "\\rec.dat", 100);
+        asked.clear();
+        retries = c.retry;
+        FillDiskAtNthWrite(1, c.full);
+        const bool givenUp = c.full > c.retry;
+        if (givenUp) {
+            try {
+                c.write();
+                ADD_FAILURE() << "written";
+            } catch (const RuntimeError& e) {
+                EXPECT_EQ(e.number(), ErrDiskFull);
+                EXPECT_NE(e.text().find(c.file), std::string::npos) << e.text();
+            }
+            // Half of the new record went down before the disk was full; it is taken back.
+            EXPECT_EQ(test::ReadNativeFile(DataDir() / "rec.dat"), std::string(200, 'o'));
+        } else {
+            c.write();
+        }
+        CloseFile(1);
+        EXPECT_EQ(asked.size(), static_cast<std::size_t>(givenUp ? c.retry + 1 : c.full));
+        for (const std::string& text : asked) {
+            EXPECT_EQ(text.rfind("The disk is full: ", 0), 0u) << text;
+            EXPECT_NE(text.find(c.file), std::string::npos) << text;
+        }
+    }
+    EXPECT_EQ(test::ReadNativeFile(DataDir() / "whole.dat"), std::string(5000, 'w'));
+    EXPECT_EQ(test::ReadNativeFile(DataDir() / "copy.dat"), std::string(5000, 'w'));
+    FillDiskAtNthWrite(0);
+    OpenRandomFile(1, "\\rec.dat", 100);
+    PutRecord(1, 3, record.data(), 100);
+    EXPECT_EQ(test::ReadNativeFile(DataDir() / "rec.dat"), std::string(200, 'o') + record)
+        << "the record is whole once written";
 }
 
 }  // namespace

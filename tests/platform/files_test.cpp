@@ -74,6 +74,50 @@ TEST(Files, RecordCountIgnoresARemainder) {
     EXPECT_THROW(GetRecords(1, 0, 1, block.data()), RuntimeError);
 }
 
+// A cut working file of fixed length read as records of zeros, and the game went on with
+// them (and wrote them back).
+TEST(Files, AFileOfDeclaredCountRaisesRatherThanReadPastItsEnd) {
+    test::WriteDataFile("fixed.dat", std::string(3 * 10 + 4, 'r'));  // 3 whole records of 5
+    OpenRandomFile(1, "fixed.dat", 10);
+    char buf[10];
+    GetRecord(1, 5, buf, 10);  // not declared: past the end reads as zeros
+    EXPECT_EQ(std::string(buf, 10), std::string(10, '\0'));
+    DeclareRecordCount(1, 5);
+    // record, whether it reads
+    const struct {
+        long long rec;
+        bool reads;
+    } cases[] = {{1, true}, {3, true}, {4, false}, {5, false}, {6, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rec);
+        if (c.reads) {
+            GetRecord(1, c.rec, buf, 10);
+            EXPECT_EQ(std::string(buf, 10), std::string(10, 'r'));
+            continue;
+        }
+        try {
+            GetRecord(1, c.rec, buf, 10);
+            ADD_FAILURE() << "read";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), ErrDamagedFile);
+            EXPECT_EQ(e.text(),
+                      "Damaged file: fixed.dat holds 3 whole records of its 5, and record " +
+                          std::to_string(c.rec) + " was read");
+        }
+    }
+    std::string block(30, '?');
+    EXPECT_EQ(GetRecords(1, 1, 3, block.data()), 3);
+    EXPECT_THROW(GetRecords(1, 2, 3, block.data()), RuntimeError);
+    // Writing is as before, and a file made whole reads again.
+    PutRecord(1, 4, "wwwwwwwwww", 10);
+    PutRecord(1, 5, "wwwwwwwwww", 10);
+    GetRecord(1, 5, buf, 10);
+    EXPECT_EQ(std::string(buf, 10), std::string(10, 'w'));
+    DeclareRecordCount(1, 0);
+    GetRecord(1, 9, buf, 10);
+    EXPECT_EQ(std::string(buf, 10), std::string(10, '\0'));
+}
+
 TEST(Files, TextLinesReadCrLfAndLfAndWriteCrLf) {
     test::WriteDataFile("t.txt", "one\r\ntwo\nthree");
     OpenInputFile(1, "t.txt");
