@@ -406,21 +406,50 @@ void ReadSavedGameRec() {
     TakeGameRec(rec);
 }
 
-void StampSavedGameSlot(std::string_view slot) {
-    std::string name(slot);
+namespace {
+
+// The trimmed slot name and its game record's path (one plain folder name only: the name
+// comes from the saved-game list).
+std::string SlotGameFile(std::string_view slot, std::string& name) {
+    name = std::string(slot);
     const auto first = name.find_first_not_of(' ');
     const auto last = name.find_last_not_of(' ');
     name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-    // The slot name comes from the saved-game list: one plain folder name only.
-    const std::string file = SafeJoin(SafeJoin("\\SavedGames", name), "game.dat");
-    GameRec rec;
-    ReadGameRecFile(file, rec);
+    return SafeJoin(SafeJoin("\\SavedGames", name), "game.dat");
+}
+
+}  // namespace
+
+void StampSlotFields(GameRec& rec, std::string_view slot) {
+    const std::string name(slot);
     const std::string digits = name.size() >= 3 ? name.substr(name.size() - 3) : name;
     rec.LoadingGame = LeadingNumber(digits);
     rec.SlotNumText = digits;
     rec.SlotName = name;
-    WriteGameRecFile(file, rec);
+}
+
+void StampSavedGameSlot(std::string_view slot) {
+    std::string name;
+    const std::string file = SlotGameFile(slot, name);
+    GameRec rec;
+    ReadGameRecFile(file, rec);
+    StampSlotFields(rec, name);
     TakeGameRec(rec);
+}
+
+void WriteSlotStamp(std::string_view slot) {
+    std::string name;
+    const std::string file = SlotGameFile(slot, name);
+    GameRec rec;
+    ReadGameRecFile(file, rec);
+    GameRec stamped = rec;
+    StampSlotFields(stamped, name);
+    if (stamped.LoadingGame == rec.LoadingGame && stamped.SlotNumText == rec.SlotNumText &&
+        stamped.SlotName == rec.SlotName)
+        return;
+    std::string bytes(sizeof stamped, '\0');
+    std::memcpy(bytes.data(), &stamped, sizeof stamped);
+    ReplaceFileContents(DataPath + file, bytes);
 }
 
 void ReadPlayerMaster() {

@@ -460,8 +460,15 @@ void WriteGameMaster();
 void StoreGameMaster();
 // Reads record 1 of "\SavedGames\SG000\game.dat" into CurGame.
 void ReadSavedGameRec();
-// Marks a slot as the one being loaded, in its game.dat and in CurGame.
+// Marks a slot as the one being loaded: its game record becomes CurGame with the slot's
+// number in LoadingGame, its last three characters in SlotNumText and its name in SlotName.
+// The slot's own file is not changed (see WriteSlotStamp).
 void StampSavedGameSlot(std::string_view slot);
+// Sets those three fields of a record for a slot name.
+void StampSlotFields(GameRec& rec, std::string_view slot);
+// After a load has succeeded: the slot's game.dat gets the same three fields, the rest of the
+// record kept (the file is replaced whole, and not written at all when they are there already).
+void WriteSlotStamp(std::string_view slot);
 // Changes one master setting during a game: the change is applied to CurGame and to the
 // master record in game.mst, and nothing else of the running game reaches the master file.
 void ChangeMasterGameSetting(void (*change)(GameRec& rec));

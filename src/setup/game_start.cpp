@@ -3,6 +3,7 @@
 #include "setup/game_start.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "assistant/assistant_help.h"
@@ -31,6 +32,7 @@
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
+#include "platform/program.h"
 #include "production/date_label.h"
 #include "production/source_pool.h"
 #include "setup/database_check.h"
@@ -96,6 +98,27 @@ void SetInputFlags(bool on) {
     CurGame.ListReady = on;
 }
 
+// The main menu's records while a saved game is being opened, given back if it is not.
+struct MenuRecords {
+    GameRec Game;
+    Array1<PlayerRec, 10> Players;
+    Array1<StudioRec, 10> Studios;
+};
+std::unique_ptr<MenuRecords> gBeforeLoad;
+
+// A load that did not happen leaves the main menu's records as they were.
+void GiveBackMenuRecords() {
+    if (!gBeforeLoad) return;
+    const std::int16_t dictNo = CurGame.GameDictFileNo;
+    const std::int16_t dictOpen = CurGame.GameDictOpen;
+    CurGame = gBeforeLoad->Game;
+    CurGame.GameDictFileNo = dictNo;
+    CurGame.GameDictOpen = dictOpen;
+    Players = gBeforeLoad->Players;
+    Studios = gBeforeLoad->Studios;
+    gBeforeLoad.reset();
+}
+
 // A file step failed: the player is told what failed, every file the start opened is closed
 // (the dictionaries open again) and nothing of the half-built game is kept.
 void AbandonStart(const StartFailed& failure, bool newGame) {
@@ -108,6 +131,7 @@ void AbandonStart(const StartFailed& failure, bool newGame) {
                std::to_string(failure.error.number()) + ")" + kCrLf + kCrLf +
                "Nothing of it was kept. You are back at the main menu.",
            MbCritical | MbOkOnly, AppTitle);
+    if (!newGame) GiveBackMenuRecords();
     CloseAllFiles();
     try {
         OpenGameDict();
@@ -276,11 +300,16 @@ void LoadSavedGame() {
     Step("Copying the saved game into the working folder", [&] {
         CopySlotIntoWorkingFolder(slot);
         ReadSavedGameRec();
+        // The slot's own file was not stamped: its name and number come from where it lies.
+        StampSlotFields(CurGame, slot);
         ReadPlayerStudioSaved();
     });
     SetInputFlags(false);
     Hooks.LoadSavedGamePictures(0);
-    Step("Reading the saved game's tables", ReadOtherFiles);
+    Step("Reading the saved game's tables", [&] {
+        ReadOtherFiles();
+        StampSlotFields(CurGame, slot);
+    });
     SetInputFlags(false);
     SetMenuBarEntry3Flag();
     // The saved numbers and flags describe files of an earlier run.
@@ -303,6 +332,16 @@ void LoadSavedGame() {
         if (IsHuman(i)) Step("Making the dimmed office pictures", [i] { RemakeDimmedOffice(i); });
     }
     CurPlayer = CurGame.TurnIndex;
+    gBeforeLoad.reset();
+    // Only now, with the game loaded, does the slot's own file get its stamp. A slot that
+    // cannot be written (read-only) keeps the one it has: the game runs with the stamp in
+    // memory, and every load stamps afresh from the slot's place.
+    try {
+        WriteSlotStamp(slot);
+    } catch (const RuntimeError& e) {
+        std::fprintf(stderr, "Velmora: the saved game %s keeps its old stamp: %s\n", slot.c_str(),
+                     e.text().c_str());
+    }
 }
 
 // The assistant's picture of CurPlayer; a name that is not one of the \PicAsst pictures falls
@@ -409,10 +448,18 @@ void FillGameStartSlots(HookTable& h) {
     h.SetMenuBarEntry3Flag = SetMenuBarEntry3Flag;
 }
 
+void KeepMenuRecordsBeforeLoad() {
+    gBeforeLoad = std::make_unique<MenuRecords>();
+    gBeforeLoad->Game = CurGame;
+    gBeforeLoad->Players = Players;
+    gBeforeLoad->Studios = Studios;
+}
+
 void StartGame() {
     Opening();
     if (!CheckChosenDatabases()) {
         SetMousePointer(PointerShape::Arrow);
+        GiveBackMenuRecords();
         ReturnToMainMenu(false);
         return;
     }
@@ -426,6 +473,9 @@ void StartGame() {
         Closing(newGame);
     } catch (const StartFailed& failure) {
         AbandonStart(failure, newGame);
+    } catch (const OperationAbandoned& abandoned) {
+        // A write the player gave up for want of disk space, inside a guarded procedure.
+        AbandonStart(StartFailed{gStep, RuntimeError(ErrDiskFull, abandoned.reason)}, newGame);
     }
 }
 

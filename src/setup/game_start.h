@@ -17,7 +17,12 @@ struct HookTable;
 // on. A failed check, or a file step of the start that fails (a database that cannot be
 // read, a full disk), leaves the state with no game at the main menu; a file step's failure
 // is told in a message first.
+// A load that fails gives the main menu its records back as they were when
+// KeepMenuRecordsBeforeLoad was called.
 void StartGame();
+// Keeps the game, player and studio records of the main menu before a saved game's record is
+// taken into CurGame for its load.
+void KeepMenuRecordsBeforeLoad();
 
 // The starting cash of the computer-run studios: the larger of Difficulty x 1,000,000,000
 // and the highest StudioCash of the human studios (a tie keeps the Difficulty amount).

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "setup/game_start.h"
 #include "setup/saved_games.h"
 
 namespace velmora {
@@ -215,12 +216,23 @@ void SaveFormOpenGameAct() {
     }
     if (ChosenIsDamaged()) return;
     if (f.OpenMode) {
-        // Every file is checked before anything is stamped or copied.
+        // Every file is checked before anything is taken or copied; nothing is written.
         const SlotCheck check = CheckSavedSlot(f.ChosenSlot);
         if (!check.Ok()) {
             MsgBox(check.Message(f.ChosenSlot), MbCritical | MbOkOnly, AppTitle);
             return;
         }
+        // Optional files the game record says hold more than they do: the player may open the
+        // game without what is lost.
+        const std::vector<std::string> lost = LostSlotFiles(f.ChosenSlot);
+        if (!lost.empty()) {
+            std::string text = "Part of the saved game " + f.ChosenSlot + " is lost:\r\n";
+            for (const std::string& line : lost) text += "\r\n" + line + ".";
+            text += "\r\n\r\nOpen the game without what is lost?";
+            if (MsgBox(text, MbYesNo | MbDefaultButton2 | MbExclamation, AppTitle) != AnsYes)
+                return;
+        }
+        KeepMenuRecordsBeforeLoad();
         try {
             StampSavedGameSlot(f.ChosenSlot);
         } catch (const RuntimeError& e) {

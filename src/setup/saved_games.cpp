@@ -9,14 +9,18 @@
 #include <memory>
 
 #include "base/runtime_error.h"
+#include "base/text_utils.h"
 #include "core/award_files.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/project_file.h"
 #include "core/project_record.h"
+#include "core/source_files.h"
 #include "core/source_record.h"
 #include "core/talent_record.h"
 #include "core/talent_tables.h"
+#include "events/news_file.h"
 #include "finance/art_gallery.h"
 #include "finance/house_design.h"
 #include "platform/disk_files.h"
@@ -24,8 +28,10 @@
 #include "platform/message_box.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
+#include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
 #include "setup/game_files.h"
+#include "setup/new_game_files.h"
 #include "setup/working_folder.h"
 #include "talent/work_schedule_files.h"
 #include "turn/agenda.h"
@@ -39,19 +45,25 @@ std::vector<LiveFileEntry> LiveFiles;
 namespace {
 
 constexpr int kMaxCount = 32767;
+// The market's tables of master sources (as.dat): 5,000 sources of kind 1, 500 of the others.
+constexpr int kMasterSourcesKind1 = 5000;
+constexpr int kMasterSourcesOther = 500;
+static_assert(sizeof(AgentSystemRec::Type1Available) == kMasterSourcesKind1 * sizeof(Flag));
+static_assert(sizeof(AgentSystemRec::TypeAvailable) ==
+              kSourceKinds * kMasterSourcesOther * sizeof(Flag));
 constexpr const char* kSavingSuffix = ".saving";   // the slot being built
 constexpr const char* kPreviousSuffix = ".previous";  // the old slot during the swap
 
 std::vector<LiveFileEntry> DefaultLiveFiles() {
     return {
-        {"GameSource.sdb", LiveCopy::Always, kSourceRecLen},
-        {"qvr_proj.dat", LiveCopy::Always, kProjectRecLen},
-        {"QVRGameTalent.tdb", LiveCopy::Always, kTalentRecLen},
+        {"GameSource.sdb", LiveCopy::Always, kSourceRecLen, kTurnaroundLastRecord},
+        {"qvr_proj.dat", LiveCopy::Always, kProjectRecLen, kProjectFileRecords},
+        {"QVRGameTalent.tdb", LiveCopy::Always, kTalentRecLen, kTalentIdCount},
         {"", LiveCopy::OwnIdeas, kSourceRecLen},
         {"DailyFlix.dat", LiveCopy::WhenPresent},
         {"DailyFlixObit.dat", LiveCopy::WhenPresent},
         {"FilmVault.dat", LiveCopy::WhenPresent},
-        {"award.dat", LiveCopy::Always, kAwardRecLen},
+        {"award.dat", LiveCopy::Always, kAwardRecLen, kAwardYears},
         {"as.dat", LiveCopy::Always},
         {"ag.dat", LiveCopy::Always},
         {"agw.dat", LiveCopy::Always},
@@ -165,16 +177,21 @@ void WriteState(const std::string& name, const std::string& bytes) {
     WriteFileBytes(InFolder(SlotFolder, name), bytes);
 }
 
-// The length of a plain file, -1 when it is missing, a link or a folder.
-long long PlainLength(const std::string& path) {
-    return IsPlainFile(path) ? FileLen(path) : -1;
-}
-
-std::string Number(long long n) {
-    std::string digits = std::to_string(n < 0 ? -n : n);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<std::size_t>(i), ",");
-    return (n < 0 ? "-" : "") + digits;
+// Why a slot file is not a plain file of the slot's own, or empty when it is one.
+std::string NotPlain(const std::string& path) {
+    switch (KindOfPath(path)) {
+        case PathKind::PlainFile:
+            return {};
+        case PathKind::Missing:
+            return "is missing";
+        case PathKind::Link:
+            return "is a link to another file, not a file of the saved game";
+        case PathKind::Folder:
+            return "is a folder, not a file";
+        case PathKind::Other:
+            break;
+    }
+    return "is not a plain file";
 }
 
 SlotCheck Fail(const std::string& file, const std::string& reason) {
@@ -182,20 +199,27 @@ SlotCheck Fail(const std::string& file, const std::string& reason) {
 }
 
 SlotCheck CheckLength(const std::string& folder, const std::string& name, long long expected) {
-    const long long length = PlainLength(InFolder(folder, name));
-    if (length < 0) return Fail(name, "is missing");
+    const std::string path = InFolder(folder, name);
+    if (const std::string why = NotPlain(path); !why.empty()) return Fail(name, why);
+    const long long length = FileLen(path);
     if (length != expected)
-        return Fail(name, "is " + Number(length) + " bytes long instead of " + Number(expected));
+        return Fail(name, "is " + GroupThousands(length) + " bytes long instead of " +
+                              GroupThousands(expected));
     return {};
 }
 
+// Whole records of `length` bytes: at least one when oneAtLeast, at most `most`.
 SlotCheck CheckWholeRecords(const std::string& folder, const std::string& name, int length,
-                            bool oneAtLeast) {
-    const long long bytes = PlainLength(InFolder(folder, name));
-    if (bytes < 0) return Fail(name, "is missing");
+                            bool oneAtLeast, long long most = kMaxCount) {
+    const std::string path = InFolder(folder, name);
+    if (const std::string why = NotPlain(path); !why.empty()) return Fail(name, why);
+    const long long bytes = FileLen(path);
     if (bytes % length != 0 || (oneAtLeast && bytes == 0))
-        return Fail(name, "is " + Number(bytes) + " bytes long, not whole records of " +
-                              Number(length) + " bytes");
+        return Fail(name, "is " + GroupThousands(bytes) + " bytes long, not whole records of " +
+                              GroupThousands(length) + " bytes");
+    if (bytes / length > most)
+        return Fail(name, "holds " + GroupThousands(bytes / length) + " records (at most " +
+                              GroupThousands(most) + ")");
     return {};
 }
 
@@ -209,11 +233,58 @@ std::string StoredName(const FixedText<N>& text) {
     return name.substr(first, name.find_last_not_of(std::string(" \0", 2)) - first + 1);
 }
 
+// A name of printable characters only, so that a damaged record's bytes are not taken for
+// the name of a file that is merely missing from its folder.
+bool IsText(const std::string& name) {
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
 template <std::size_t N>
 bool NameIsSafe(const FixedText<N>& text, bool required) {
     const std::string name = StoredName(text);
     if (name.empty()) return !required;
-    return IsSafeName(name);
+    return IsSafeName(name) && IsText(name);
+}
+
+// A value of the game record that indexes a table or the calendar, and the range the tables
+// hold; a saved game never holds another.
+struct GameValue {
+    std::string Field;
+    long long Value;
+    long long Low, High;
+};
+
+std::vector<GameValue> IndexingValues(const GameRec& g) {
+    const int studios = std::clamp<int>(g.NumStudios, 1, 10);
+    std::vector<GameValue> values = {
+        {"NumStudios", g.NumStudios, 1, 10},
+        {"TurnIndex", g.TurnIndex, 1, studios},            // the studio whose turn it is
+        {"GameMonth(1)", g.GameMonth[1], 1, 12},           // the month of the year
+        {"GameMonth(2)", g.GameMonth[2], 1, kNewsMonths},  // months played: the news index
+        {"YearsPlayed", g.YearsPlayed, 0, kAwardYears},    // the tables by game year
+        {"GameYear", g.GameYear, 1, 9999},                 // the calendar's four-digit years
+        {"Difficulty", g.Difficulty, 1, 5},                // the expenses by difficulty
+        {"MaintenanceRiseCount", g.MaintenanceRiseCount, 0, 9},
+        {"AgeingYears", g.AgeingYears, 0, 3},
+        {"YearsSinceAgeing", g.YearsSinceAgeing, 0, 3},
+        {"RetireAge", g.RetireAge, 0, 80},  // 0 counts as 70; the options offer 60 to 80
+    };
+    for (int k = 1; k <= kSourceKinds; ++k)
+        values.push_back({"SourceDBRecCount(" + std::to_string(k) + ")", g.SourceDBRecCount[k], 0,
+                          k == 1 ? kMasterSourcesKind1 : kMasterSourcesOther});
+    return values;
+}
+
+SlotCheck CheckGameValues(const GameRec& g) {
+    for (const GameValue& v : IndexingValues(g))
+        if (v.Value < v.Low || v.Value > v.High)
+            return Fail("Game.dat", "holds " + v.Field + " " + std::to_string(v.Value) +
+                                        ", outside " + GroupThousands(v.Low) + " to " +
+                                        GroupThousands(v.High));
+    return {};
 }
 
 // The own-idea copy of each human studio, by the game record's name (checked safe).
@@ -229,6 +300,7 @@ struct LiveName {
     std::string Name;
     bool Required;
     int RecordLength;
+    int Records;      // > 0: exactly this many
     bool MayBeEmpty;  // an own-idea database may hold no idea yet
 };
 std::vector<LiveName> LiveNames(const GameRec& g) {
@@ -236,9 +308,9 @@ std::vector<LiveName> LiveNames(const GameRec& g) {
     for (const LiveFileEntry& e : LiveFiles) {
         if (e.When == LiveCopy::OwnIdeas) {
             for (const std::string& n : OwnIdeaNames(g))
-                names.push_back({n, true, e.RecordLength, true});
+                names.push_back({n, true, e.RecordLength, 0, true});
         } else {
-            names.push_back({e.Name, e.When == LiveCopy::Always, e.RecordLength, false});
+            names.push_back({e.Name, e.When == LiveCopy::Always, e.RecordLength, e.Records, false});
         }
     }
     return names;
@@ -318,17 +390,22 @@ void WriteOtherFiles() {
     for (const WorkScheduleFile& f : kWorkScheduleFiles) SyncFile(InFolder(SlotFolder, f.Name));
 }
 
-SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* out) {
-    if (!IsSlotName(name)) return Fail("", "is not a saved-game slot name");
-    const std::string folder = SlotPath(name);
-    if (!IsPlainFolder(folder) || ReachedThroughLink(folder))
-        return Fail("", "has no slot folder of its own");
+namespace {
+
+// The game record of a slot folder alone: present, whole, its value tags sound, its indexing
+// values in range and every file name in it a plain name.
+SlotCheck CheckGameRecordIn(const std::string& folder, GameRec* out) {
+    const std::string path = InFolder(folder, "game.dat");
+    if (const std::string why = NotPlain(path); !why.empty()) return Fail("Game.dat", why);
+    // The length first: a huge file is never read.
+    const long long length = FileLen(path);
+    if (length == 0) return Fail("Game.dat", "is empty");
+    if (length != kGameRecLength)
+        return Fail("Game.dat", "is " + GroupThousands(length) + " bytes long instead of " +
+                                    GroupThousands(kGameRecLength));
     std::string bytes;
-    if (!ReadFileBytes(InFolder(folder, "game.dat"), bytes)) return Fail("Game.dat", "is missing");
-    if (bytes.empty()) return Fail("Game.dat", "is empty");
-    if (bytes.size() != static_cast<std::size_t>(kGameRecLength))
-        return Fail("Game.dat", "is " + Number(static_cast<long long>(bytes.size())) +
-                                    " bytes long instead of " + Number(kGameRecLength));
+    if (!ReadFileBytes(path, bytes) || bytes.size() != static_cast<std::size_t>(kGameRecLength))
+        return Fail("Game.dat", "cannot be read");
     auto rec = std::make_unique<GameRec>();
     std::memcpy(static_cast<void*>(rec.get()), bytes.data(), sizeof(GameRec));
     for (int i = 1; i <= 10; ++i) {
@@ -338,6 +415,7 @@ SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* out) {
                                         std::to_string(t.Tag.get()) + ")");
     }
     const GameRec& g = *rec;
+    if (SlotCheck values = CheckGameValues(g); !values.Ok()) return values;
     for (int s = 1; s <= 10; ++s)
         if (!NameIsSafe(g.OwnIdeaDBFiles[s], g.HumanFlags[s] == Flag::True))
             return Fail("Game.dat", "names an own-idea file that is not a plain file name (\"" +
@@ -358,11 +436,11 @@ SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* out) {
     return {};
 }
 
-SlotCheck CheckSavedSlot(std::string_view name) {
+// Everything a load relies on, in one slot folder (a slot, or a save being built).
+SlotCheck CheckSlotFolder(const std::string& folder) {
     auto rec = std::make_unique<GameRec>();
-    SlotCheck check = CheckSlotGameRecord(name, rec.get());
+    SlotCheck check = CheckGameRecordIn(folder, rec.get());
     if (!check.Ok()) return check;
-    const std::string folder = SlotPath(name);
     for (const ImageFile& f : ImagesBeforeAgenda()) {
         check = CheckLength(folder, f.ReadName, f.Bytes());
         if (!check.Ok()) return check;
@@ -386,23 +464,78 @@ SlotCheck CheckSavedSlot(std::string_view name) {
     }
     check = CheckWholeRecords(folder, kAwardConName, kAwardConRecLen, true);
     if (!check.Ok()) return check;
-    const long long considerations = PlainLength(InFolder(folder, kAwardConName)) / kAwardConRecLen;
-    if (considerations > kMaxCount)
-        return Fail(kAwardConName, "holds " + Number(considerations) +
-                                       " award considerations (at most 32,767)");
     for (const WorkScheduleFile& f : kWorkScheduleFiles) {
         check = CheckLength(folder, f.Name, kWorkArrayBytes);
         if (!check.Ok()) return check;
     }
     for (const LiveName& f : LiveNames(*rec)) {
         if (!f.Required) continue;
-        if (f.RecordLength > 0)
+        if (f.Records > 0)
+            check = CheckLength(folder, f.Name, static_cast<long long>(f.Records) * f.RecordLength);
+        else if (f.RecordLength > 0)
             check = CheckWholeRecords(folder, f.Name, f.RecordLength, !f.MayBeEmpty);
-        else if (PlainLength(InFolder(folder, f.Name)) < 0)
-            check = Fail(f.Name, "is missing");
+        else if (const std::string why = NotPlain(InFolder(folder, f.Name)); !why.empty())
+            check = Fail(f.Name, why);
         if (!check.Ok()) return check;
     }
     return {};
+}
+
+// An optional file of a slot that the game record says should hold at least `expected`
+// whole records: what is lost of it, or empty when nothing is.
+std::string LostOf(const std::string& folder, const char* name, const char* holds, int length,
+                   long long expected) {
+    const std::string path = InFolder(folder, name);
+    const PathKind kind = KindOfPath(path);
+    if (kind == PathKind::Missing && expected == 0) return {};
+    const std::string what = std::string(name) + " (" + holds + ")";
+    if (kind != PathKind::PlainFile) return what + " " + NotPlain(path);
+    const long long bytes = FileLen(path);
+    const long long records = bytes / length;
+    if (records < expected) {
+        if (records == 0) return what + (bytes == 0 ? " is empty" : " holds no whole record");
+        return what + " holds " + GroupThousands(records) + " of at least " +
+               GroupThousands(expected) + " records";
+    }
+    if (bytes % length != 0) return what + " ends in part of a record";
+    return {};
+}
+
+}  // namespace
+
+SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* out) {
+    if (!IsSlotName(name)) return Fail("", "is not a saved-game slot name");
+    const std::string folder = SlotPath(name);
+    if (!IsPlainFolder(folder) || ReachedThroughLink(folder))
+        return Fail("", "has no slot folder of its own");
+    return CheckGameRecordIn(folder, out);
+}
+
+SlotCheck CheckSavedSlot(std::string_view name) {
+    const SlotCheck check = CheckSlotGameRecord(name);
+    if (!check.Ok()) return check;
+    return CheckSlotFolder(SlotPath(name));
+}
+
+std::vector<std::string> LostSlotFiles(std::string_view name) {
+    auto rec = std::make_unique<GameRec>();
+    if (!CheckSlotGameRecord(name, rec.get()).Ok()) return {};
+    const std::string folder = SlotPath(name);
+    const GameRec& g = *rec;
+    // The month index names the first headline of every month played.
+    long long headlines = 0;
+    for (int m = 1; m <= kNewsMonths; ++m)
+        headlines = std::max<long long>(
+            headlines, g.MonthNewsStart[m] < 0 ? kNewsIndexLimit + 1 : int(g.MonthNewsStart[m]));
+    std::vector<std::string> lost;
+    for (std::string text :
+         {LostOf(folder, "DailyFlix.dat", "the trade paper's headlines", kNewsRecLen, headlines),
+          LostOf(folder, "DailyFlixObit.dat", "the trade paper's obituaries", kNewsRecLen,
+                 g.NewsWrittenFlag == Flag::True ? 1 : 0),
+          LostOf(folder, "FilmVault.dat", "the films released", kVaultRecLen,
+                 std::max<int>(0, g.TotalReleases))})
+        if (!text.empty()) lost.push_back(text);
+    return lost;
 }
 
 void ReadOtherFiles() {
@@ -484,6 +617,13 @@ bool SaveTheGame() {
             SlotFolder = building;
             WriteOtherFiles();
             SyncFolder(building);
+            // The new save must pass the load's own check before it takes the slot's place: a
+            // damaged working file or value never replaces a save that can be loaded.
+            const SlotCheck check = CheckSlotFolder(building);
+            if (!check.Ok())
+                RaiseError(
+                    ErrBadFileNameOrNumber,
+                    check.File + " " + check.Reason + ", so the game cannot be saved as it stands");
             // The swap: the previous save stands until the new folder has its name.
             const bool hadSlot = IsPlainFolder(slot);
             RemoveFolderTree(previous);

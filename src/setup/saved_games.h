@@ -29,6 +29,7 @@ struct LiveFileEntry {
     std::string Name;
     LiveCopy When = LiveCopy::Always;
     int RecordLength = 0;  // > 0: an Always file must hold whole records, at least one
+    int Records = 0;       // > 0: it must hold exactly this many (a file of fixed length)
 };
 // The live files a full save copies, in order. Subsystems that keep a file of their own in the
 // working folder add it here.
@@ -59,22 +60,32 @@ struct SlotCheck {
     // "<slot>: <file> <reason>" for the player.
     std::string Message(std::string_view slot) const;
 };
-// The slot's game record alone (what the saved-game list reads for a row): present, whole,
-// its value tags sound and every file name in it a plain name. `rec` receives the record
-// when it could be read.
+// The slot's game record alone (what the saved-game list reads for a row): a plain file of
+// the record's length (the length is looked at before anything is read), its value tags
+// sound, every value that indexes a table or the calendar within the table (the field is
+// named), and every file name in it a plain name of printable characters. `rec` receives the
+// record when it could be read.
 SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* rec = nullptr);
 // Everything a load relies on: the game record as above, the exact length of every state
 // file (ag.dat by the count in agw.dat, AwardCon.dat in whole records, at least one), the
-// agenda and consideration counts within 0-32,767, and the always-copied live files whole.
+// agenda and consideration counts within 0-32,767, the files of fixed length (the talent,
+// project, story-source and award files) at their exact length and the other always-copied
+// live files in whole records. A file that is a link, a folder or a device is named as such.
 SlotCheck CheckSavedSlot(std::string_view name);
+// The optional files of a slot that passed CheckSavedSlot that its game record says hold
+// more than they do (the trade paper's headlines and obituaries, the film vault): missing,
+// empty, short or ending in part of a record. One line each for the player, who may open the
+// game without them.
+std::vector<std::string> LostSlotFiles(std::string_view name);
 
 // Saves the running game into the slot SlotName. The slot is built whole in a folder beside
 // it: the live files (with CopyLiveFiles -1 from the working folder, closed for the copy and
 // opened again; otherwise the slot's current copies), then the state files; everything is
-// flushed to the disk and the new folder takes the slot's place by rename, the previous save
-// standing until then. A name other than SG001-SG999 is refused with a message and nothing is
-// touched; a failure is told in a message, the half-built folder goes, the previous save stays
-// and play goes on. A failure to open the live files again stays fatal. True when saved.
+// flushed to the disk, the new folder must pass the load's check (CheckSavedSlot), and then it
+// takes the slot's place by rename, the previous save standing until then. A name other than
+// SG001-SG999 is refused with a message and nothing is touched; a failure is told in a message, the
+// half-built folder goes, the previous save stays and play goes on. A failure to open the live
+// files again stays fatal. True when saved.
 bool SaveTheGame();
 
 // Removes a slot folder whole (links inside removed, never followed). False, with a message,

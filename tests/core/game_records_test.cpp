@@ -122,17 +122,23 @@ TEST(GameRecords, ChangingAMasterSettingDuringAGameStoresThatSettingOnly) {
     EXPECT_EQ(master.ShowWelcomeScreen, Flag::False);
 }
 
-TEST(GameRecords, StampingASlotMarksItInMemoryAndOnDisk) {
+// Opening a slot stamped its file before the load was known to succeed.
+TEST(GameRecords, StampingASlotMarksItInMemoryAndItsFileOnlyWhenAsked) {
     fs::create_directories(test::DataDir() / "SavedGames" / "SG042");
     GameRec slot = PatternGame();
     slot.LoadingGame = 0;
     slot.SlotName = "";
     const std::string path = "\\SavedGames\\SG042\\game.dat";
     WriteGameRecFile(path, slot);
+    const std::string before =
+        test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG042" / "game.dat");
     StampSavedGameSlot(" SG042 ");
     EXPECT_EQ(CurGame.LoadingGame, 42);
     EXPECT_EQ(CurGame.SlotNumText.str(), "042");
     EXPECT_EQ(CurGame.SlotName.str(), "SG042");
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG042" / "game.dat"), before)
+        << "the slot is not written";
+    WriteSlotStamp(" SG042 ");
     GameRec stored;
     ReadGameRecFile(path, stored);
     EXPECT_EQ(stored.LoadingGame, 42);

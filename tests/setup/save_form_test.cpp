@@ -24,6 +24,7 @@ using namespace test;
 // A slot folder holding just a game record with a description.
 void WriteSlot(int n, const std::string& desc, bool single = true) {
     GameRec g;
+    SetPlayedValues(g);
     g.GameDesc = desc;
     g.SingleHuman = single;
     g.TypedAmounts[1].set(0);
@@ -164,6 +165,40 @@ TEST_F(SaveWindow, OpeningADamagedSlotIsRefusedBeforeTheStamp) {
     EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == before) << "nothing stamped";
     LoadSaveList();
     EXPECT_EQ(SaveForm.Rows.size(), 1u) << "still listed";
+}
+
+// The optional news and vault files, missing, empty or cut, were dropped without a word; and
+// opening a slot wrote its Game.dat before the load was known to succeed.
+TEST_F(SaveWindow, OpeningASlotThatLostOptionalFilesAsksFirstAndWritesNothing) {
+    CurGame.MonthNewsStart[3] = 5;   // the trade paper had at least five headlines
+    CurGame.NewsWrittenFlag = true;  // and an obituary
+    CurGame.TotalReleases = 2;       // and the vault two films
+    ASSERT_TRUE(SaveTheGame());
+    const auto before = FolderBytes(SavesDir() / "SG001");
+    ASSERT_FALSE(before.count("FilmVault.dat"));
+    const GameRec menu = CurGame;
+    CurGame.SlotName = "SG000";
+    for (const int answer : {AnsNo, AnsYes}) {
+        SCOPED_TRACE(answer);
+        OpenIn(true);
+        SaveListClick(0);
+        ExpectMessage(answer);
+        SaveFormOpenGameAct();
+        const MessageRequest& asked = ShownMessages().back();
+        EXPECT_EQ(asked.buttons(), MbYesNo);
+        EXPECT_EQ(asked.defaultButton(), MbDefaultButton2);
+        EXPECT_EQ(asked.text,
+                  "Part of the saved game SG001 is lost:\r\n"
+                  "\r\nDailyFlix.dat (the trade paper's headlines) holds no whole record."
+                  "\r\nDailyFlixObit.dat (the trade paper's obituaries) is missing."
+                  "\r\nFilmVault.dat (the films released) is missing."
+                  "\r\n\r\nOpen the game without what is lost?");
+        EXPECT_EQ(UserChoice, answer == AnsYes ? 2004 : 0);
+        EXPECT_EQ(CurGame.SlotName.str(), answer == AnsYes ? "SG001" : "SG000");
+        EXPECT_EQ(CurGame.LoadingGame, answer == AnsYes ? 1 : int(menu.LoadingGame));
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == before) << "nothing is written";
+        UnloadSaveForm();
+    }
 }
 
 TEST_F(SaveWindow, TheDescriptionBoxCollapsesBlanksRefusesEmptyAndSavesOnEnter) {

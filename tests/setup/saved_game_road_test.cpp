@@ -3,23 +3,28 @@
 // holds the slot's live files.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/main_menu_actions.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
+#include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "platform/disk_files.h"
 #include "platform/files.h"
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "setup/saved_games_fixture.h"
+#include "ui/menu_router.h"
 
 namespace velmora {
 namespace {
@@ -33,6 +38,13 @@ struct SavedGameRoad : ::testing::Test {
         WriteFullSizeDatabases();
         PrepareDataFolders();
         ASSERT_EQ(CurScreen, 1);
+    }
+    // A new game of studio 1 alone, whose own ideas are "Westerns.sdb".
+    static void StartGameOfStudioOne() {
+        for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
+        CurGame.OwnIdeaDBFiles[1] = "Westerns.sdb";
+        WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
+        StartOrResumeGame();
     }
     // Saves through the window in save mode into the first free slot.
     static void SaveIntoNewSlot(const std::string& desc) {
@@ -76,10 +88,7 @@ long long FirstDifference(const std::string& a, const std::string& b) {
 }
 
 TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
-    for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
-    CurGame.OwnIdeaDBFiles[1] = "Westerns.sdb";
-    WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
-    StartOrResumeGame();
+    StartGameOfStudioOne();
     ASSERT_TRUE(CurGame.GameRunning.isSet());
     Calendar[31].BookedTitle(2, 2) = "Booked Far Ahead";
     Calendar[31].BookedStudio(2, 2) = 1;
@@ -102,8 +111,14 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     SaveFormOpenGameAct();
     UnloadSaveForm();
     ASSERT_EQ(UserChoice, 2004);
+    // A slot that cannot be written (here its game record cannot be replaced) opens all the
+    // same: its stamp used to be written before the load, and the failure stopped the load.
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == first) << "opening wrote nothing";
+    fs::create_directory(SavesDir() / "SG001" / "Game.dat.~new");
     StartGame();
     ASSERT_TRUE(ShownMessages().empty()) << ShownMessages().front().text;
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == first) << "the slot keeps its old stamp";
+    fs::remove(SavesDir() / "SG001" / "Game.dat.~new");
     EXPECT_TRUE(CurGame.GameRunning.isSet());
     EXPECT_EQ(CurGame.SlotName.str(), "SG001");
     EXPECT_EQ(CurGame.LoadingGame, 1);
@@ -139,11 +154,21 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     }
 
     // A slot that is damaged after the window's check: the start tells so and leaves the
-    // state with no game.
+    // main menu as it was, its records those it had, and every slot as it was.
     CurPage = 4;
     FileMenuClick();
+    const GameRec menuGame = CurGame;
+    const auto menuPlayers = Players;
+    const auto slot1 = FolderBytes(SavesDir() / "SG001");
+    auto slot2 = FolderBytes(SavesDir() / "SG002");
+    slot2.erase("tf.dat");
+    WorkText = "Open";
+    LoadSaveForm();
+    SaveListClick(1);
+    SaveFormOpenGameAct();
+    UnloadSaveForm();
+    ASSERT_EQ(UserChoice, 2004);
     fs::remove(SavesDir() / "SG002" / "tf.dat");
-    StampSavedGameSlot("SG002");
     ExpectMessage();
     StartGame();
     ASSERT_EQ(ShownMessages().size(), 1u);
@@ -153,6 +178,78 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     EXPECT_EQ(CurGame.LoadingGame, 0);
     EXPECT_EQ(CurScreen, 1) << "back at the main menu";
     EXPECT_TRUE(FolderBytes(SavesDir() / "SG000").empty());
+    // A refused load gave the main menu the slot's game record and changed the slot.
+    GameRec game = CurGame;
+    game.GameDictFileNo = menuGame.GameDictFileNo;
+    game.GameDictOpen = menuGame.GameDictOpen;
+    EXPECT_EQ(std::memcmp(&game, &menuGame, sizeof game), 0) << "the main menu's game record";
+    EXPECT_EQ(std::memcmp(&Players, &menuPlayers, sizeof Players), 0);
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == slot1);
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG002") == slot2);
+}
+
+// A full disk at the end of a turn showed the fatal report, ended the program and lost the
+// month. Now the player frees space and retries, and the month goes on whole; or gives up,
+// and the game goes back to the main menu with its last save as it was.
+TEST_F(SavedGameRoad, AFullDiskAtTheEndOfATurnRetriesOrGoesBackToTheMainMenu) {
+    StartGameOfStudioOne();
+    ASSERT_TRUE(CurGame.GameRunning.isSet());
+    SaveIntoNewSlot("Before the drought");
+    ASSERT_TRUE(ShownMessages().empty());
+
+    std::vector<std::string> fullDisk, told;
+    int answer = AnsRetry;
+    SetMessageResponder([&](const MessageRequest& m) {
+        if (m.text.rfind("The disk is full: ", 0) == 0) {
+            fullDisk.push_back(m.text);
+            return answer;
+        }
+        told.push_back(m.text);
+        return m.buttons() == MbYesNo ? int(AnsYes) : int(AnsOk);
+    });
+    auto endTurn = [] {
+        return EndStatus([] { RunGuardedEntry("Menu Bar Press", [] { RouteMenuBarEntry(22); }); });
+    };
+    // the write that finds the disk full, and how often it is tried before space is freed
+    for (const int nth : {1, 10, 60}) {
+        SCOPED_TRACE(nth);
+        fullDisk.clear();
+        const int month = CurGame.GameMonth[2];
+        FillDiskAtNthWrite(nth, 2);
+        ASSERT_EQ(endTurn(), -1) << "the program goes on";
+        FillDiskAtNthWrite(0);
+        ASSERT_EQ(fullDisk.size(), 2u) << "asked each time the disk was full";
+        EXPECT_NE(fullDisk[0].find("SavedGames"), std::string::npos) << fullDisk[0];
+        EXPECT_EQ(CurGame.GameMonth[2], month + 1) << "the month went on";
+        EXPECT_TRUE(CurGame.GameRunning.isSet());
+        EXPECT_EQ(CurPlayer, 1);
+    }
+    // The working folder holds no part of a record: the save's own check passes.
+    SaveIntoNewSlot("After the rain");
+    const auto saved = FolderBytes(SavesDir() / "SG002");
+    ASSERT_FALSE(saved.empty());
+
+    // Giving up: back to the main menu, the working folder emptied, the saves as they were.
+    fullDisk.clear();
+    told.clear();
+    answer = AnsCancel;
+    FillDiskAtNthWrite(10, 1000);
+    const auto slot1 = FolderBytes(SavesDir() / "SG001");
+    ASSERT_EQ(endTurn(), -1) << "no fatal report, no end of the program";
+    FillDiskAtNthWrite(0);
+    ASSERT_EQ(fullDisk.size(), 1u);
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told.back().find("has gone back to the main menu. The game saved in SG002 is as "
+                               "it was saved."),
+              std::string::npos)
+        << told.back();
+    EXPECT_EQ(told.back().rfind("Disk full (", 0), 0u) << told.back();
+    EXPECT_FALSE(CurGame.GameRunning.isSet());
+    EXPECT_EQ(CurScreen, 1);
+    EXPECT_FALSE(TurnInProgress);
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG000").empty());
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == slot1);
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG002") == saved);
 }
 
 }  // namespace

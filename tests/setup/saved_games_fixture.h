@@ -11,7 +11,9 @@
 #include "core/award_files.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/project_file.h"
 #include "core/project_record.h"
+#include "core/source_files.h"
 #include "core/source_record.h"
 #include "core/talent_record.h"
 #include "core/talent_tables.h"
@@ -51,16 +53,30 @@ inline std::vector<std::string> SavesEntries() {
     return names;
 }
 
+// The values of a game record that index its tables, set as a game in play holds them.
+inline void SetPlayedValues(GameRec& g) {
+    g.NumStudios = 6;
+    g.TurnIndex = 1;
+    g.GameMonth[1] = 3;
+    g.GameMonth[2] = 15;
+    g.YearsPlayed = 1;
+    g.GameYear = 2031;
+    g.Difficulty = 2;
+    g.HumanFlags[1] = true;
+    g.OwnIdeaDBFiles[1] = "MyDB01.sdb";
+}
+
 struct SmallGame : ::testing::Test {
     void SetUp() override {
         const std::string sg = "SavedGames/SG000/";
         auto records = [](int count, int length, char fill) {
             return std::string(static_cast<std::size_t>(count) * length, fill);
         };
-        WriteDataFile(sg + "GameSource.sdb", records(3, kSourceRecLen, 's'));
-        WriteDataFile(sg + "qvr_proj.dat", records(2, kProjectRecLen, 'p'));
-        WriteDataFile(sg + "QVRGameTalent.tdb", records(2, kTalentRecLen, 't'));
-        WriteDataFile(sg + "award.dat", records(1, kAwardRecLen, 'a'));
+        // The files of fixed length at their full length.
+        WriteDataFile(sg + "GameSource.sdb", records(kTurnaroundLastRecord, kSourceRecLen, 's'));
+        WriteDataFile(sg + "qvr_proj.dat", records(kProjectFileRecords, kProjectRecLen, 'p'));
+        WriteDataFile(sg + "QVRGameTalent.tdb", records(kTalentIdCount, kTalentRecLen, 't'));
+        WriteDataFile(sg + "award.dat", records(kAwardFileRecords, kAwardRecLen, 'a'));
         WriteDataFile(sg + "as.dat", records(1, kAgentSystemLength, 'm'));
         WriteDataFile(sg + "ag.dat", records(1, kAgendaRecLen, 'g'));
         WriteDataFile(sg + "agw.dat", std::string("\1\0", 2));
@@ -70,7 +86,7 @@ struct SmallGame : ::testing::Test {
         WriteDataFile(sg + "contract.dat", "kept in the working folder only");
 
         GameRec& g = CurGame;
-        g.HumanFlags[1] = true;
+        SetPlayedValues(g);
         g.OwnIdeaDBFiles[1] = "Westerns.sdb";
         g.OwnIdeaDBFiles[2] = "MyDB02.sdb";
         g.SingleHuman = true;
@@ -78,8 +94,6 @@ struct SmallGame : ::testing::Test {
         g.SlotName = "SG001";
         g.GameDesc = "The western years";
         g.CopyLiveFiles = true;
-        g.GameYear = 2031;
-        g.TurnIndex = 1;
         g.TypedAmounts[4].set(77);
         FillTables();
     }

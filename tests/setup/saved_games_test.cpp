@@ -3,6 +3,7 @@
 // anything changes, and the start-up repair of a save cut short.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -67,15 +68,31 @@ TEST_F(SavedGames, StateFilesAreWrittenInTheirLayoutsAndReadBackAsTheyWere) {
 
     const auto slot = FolderBytes(SavesDir() / "SG001");
     const std::pair<const char*, std::size_t> lengths[] = {
-        {"Art.dat", 13600},      {"cal.dat", 31 * 1825},     {"Game.dat", 15479},
-        {"House.dat", 128},      {"Player.dat", 10 * 21036}, {"Studio.dat", 10 * 22708},
-        {"Stage.dat", 1080},     {"zt_wrt.dat", 15600},      {"as.dat", 29539},
-        {"agw.dat", 2},          {"ag.dat", 2 * 1106},       {"tf.dat", 28800},
-        {"tac1.dat", 31200},     {"tac2.dat", 26400},        {"tInt.dat", 10 * 10800},
-        {"tAud.dat", 10 * 21624}, {"AwardCon.dat", 3 * 882}, {"wDmnth.dat", 18000},
+        {"Art.dat", 13600},
+        {"cal.dat", 31 * 1825},
+        {"Game.dat", 15479},
+        {"House.dat", 128},
+        {"Player.dat", 10 * 21036},
+        {"Studio.dat", 10 * 22708},
+        {"Stage.dat", 1080},
+        {"zt_wrt.dat", 15600},
+        {"as.dat", 29539},
+        {"agw.dat", 2},
+        {"ag.dat", 2 * 1106},
+        {"tf.dat", 28800},
+        {"tac1.dat", 31200},
+        {"tac2.dat", 26400},
+        {"tInt.dat", 10 * 10800},
+        {"tAud.dat", 10 * 21624},
+        {"AwardCon.dat", 3 * 882},
+        {"wDmnth.dat", 18000},
         // The live files of the working folder, the human studio's own ideas by their name.
-        {"GameSource.sdb", 3000}, {"qvr_proj.dat", 2 * 12215}, {"QVRGameTalent.tdb", 2 * 1471},
-        {"Westerns.sdb", 2000},  {"DailyFlix.dat", 4},       {"award.dat", 8338},
+        {"GameSource.sdb", 1800 * 1000},
+        {"qvr_proj.dat", 310 * 12215},
+        {"QVRGameTalent.tdb", 2400 * 1471},
+        {"Westerns.sdb", 2000},
+        {"DailyFlix.dat", 4},
+        {"award.dat", 101 * 8338},
     };
     for (const auto& [name, length] : lengths) {
         ASSERT_TRUE(slot.count(name)) << name;
@@ -126,7 +143,7 @@ TEST_F(SavedGames, ASaveWithoutTheCopyKeepsTheSlotsLiveFiles) {
     ASSERT_EQ(CurGame.CopyLiveFiles.get(), 0);
     ASSERT_TRUE(SaveTheGame());
     const auto slot = FolderBytes(SavesDir() / "SG001");
-    EXPECT_EQ(slot.at("qvr_proj.dat"), std::string(2 * 12215, 'p')) << "the slot's own copy";
+    EXPECT_EQ(slot.at("qvr_proj.dat"), std::string(310 * 12215, 'p')) << "the slot's own copy";
     ClearTables();
     ReadOtherFiles();
     EXPECT_EQ(Players[2].StudioCash, Money(5)) << "the state files were written again";
@@ -174,6 +191,48 @@ TEST_F(SavedGames, AFailedSaveLeavesThePreviousSaveAndPlayGoesOn) {
     EXPECT_FALSE(FolderBytes(SavesDir() / "SG001") == saved);
 }
 
+// A save copied a damaged working file (or an impossible value) into the slot, reported
+// success, and the slot then failed its own load check: the good save was gone.
+TEST_F(SavedGames, ASaveOfADamagedGameIsRefusedAndThePreviousSaveStays) {
+    ASSERT_TRUE(SaveTheGame());
+    const auto saved = FolderBytes(SavesDir() / "SG001");
+    const auto entries = SavesEntries();
+    const auto working = FolderBytes(SavesDir() / "SG000");
+    const std::string sg = "SavedGames/SG000/";
+    const struct {
+        const char* damage;
+        std::function<void()> apply;
+        const char* named;
+    } cases[] = {
+        {"award.dat cut mid-record",
+         [&] { WriteDataFile(sg + "award.dat", std::string(100 * kAwardRecLen + 4000, 'a')); },
+         "award.dat is 837,800 bytes long instead of 842,138"},
+        {"the project file at half length",
+         [&] { WriteDataFile(sg + "qvr_proj.dat", std::string(155 * kProjectRecLen, 'p')); },
+         "qvr_proj.dat is 1,893,325 bytes long"},
+        {"an own-idea copy in part records",
+         [&] { WriteDataFile(sg + "Westerns.sdb", std::string(1500, 'w')); },
+         "Westerns.sdb is 1,500 bytes long, not whole records"},
+        {"a value past its table", [] { CurGame.Difficulty = 9; },
+         "Game.dat holds Difficulty 9, outside 1 to 5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        for (const auto& [name, bytes] : working) WriteDataFile(sg + name, bytes);
+        CurGame.Difficulty = 2;
+        c.apply();
+        CurGame.CopyLiveFiles = true;
+        ExpectMessage();
+        EXPECT_FALSE(SaveTheGame());
+        const std::string& told = ShownMessages().back().text;
+        EXPECT_NE(told.find("could not be saved into SG001"), std::string::npos) << told;
+        EXPECT_NE(told.find(c.named), std::string::npos) << told;
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == saved) << "the previous save stays";
+        EXPECT_EQ(SavesEntries(), entries);
+        EXPECT_TRUE(CurGame.GameSourceOpen.isSet()) << "the live files are open again";
+    }
+}
+
 TEST_F(SavedGames, AFailedSaveIntoANewSlotAddsNoSlot) {
     CurGame.SlotName = "SG002";
     FailNthDiskChange(20);
@@ -199,7 +258,11 @@ TEST_F(SavedGames, OnlySlotNamesSG001ToSG999AreSavedInto) {
     for (const char* name : {"SG001", "SG999", "SG010"}) EXPECT_TRUE(IsSlotName(name)) << name;
 }
 
-// A good slot SG001, damaged one way; the check names the file, and nothing changes.
+// A good slot SG001, damaged one way; the check names the file (and the field or the
+// reason), and nothing changes. Values of Game.dat that index a table or the calendar passed
+// the check and then ended the program; files of fixed length loaded at half their length;
+// a link in place of a file was called missing; a huge Game.dat was read whole before its
+// length was looked at.
 TEST_F(SavedGames, ADamagedSlotIsRefusedNamingTheFile) {
     ASSERT_TRUE(SaveTheGame());
     const fs::path dir = SavesDir() / "SG001";
@@ -209,41 +272,109 @@ TEST_F(SavedGames, ADamagedSlotIsRefusedNamingTheFile) {
         all.replace(at, bytes.size(), bytes);
         WriteDataFile(std::string("SavedGames/SG001/") + file, all);
     };
+    auto int16 = [](int v) {
+        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(v));
+        return std::string{static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    };
+    auto half = [&](const char* file) {
+        WriteDataFile(std::string("SavedGames/SG001/") + file,
+                      good.at(file).substr(0, good.at(file).size() / 2));
+    };
     struct Case {
         const char* damage;
         std::function<void()> apply;
         const char* file;
         bool listedAsDamaged;
+        const char* says;  // part of the reason
     };
     const Case cases[] = {
-        {"a missing state file", [&] { fs::remove(dir / "Stage.dat"); }, "Stage.dat", false},
+        {"a missing state file", [&] { fs::remove(dir / "Stage.dat"); }, "Stage.dat", false,
+         "is missing"},
         {"a short state file",
-         [&] { WriteDataFile("SavedGames/SG001/tf.dat", std::string(100, '\0')); }, "tf.dat",
-         false},
-        {"a huge agenda count", [&] { poke("agw.dat", 0, std::string("\x40\x9c", 2)); },
-         "agw.dat", false},
+         [&] { WriteDataFile("SavedGames/SG001/tf.dat", std::string(100, '\0')); }, "tf.dat", false,
+         "100 bytes long"},
+        {"a huge agenda count", [&] { poke("agw.dat", 0, std::string("\x40\x9c", 2)); }, "agw.dat",
+         false, ""},
         {"an agenda shorter than its count", [&] { poke("agw.dat", 0, std::string("\3\0", 2)); },
-         "ag.dat", false},
+         "ag.dat", false, ""},
         {"considerations not in whole records",
          [&] { WriteDataFile("SavedGames/SG001/AwardCon.dat", std::string(900, '\0')); },
-         "AwardCon.dat", false},
-        {"no consideration at all",
-         [&] { WriteDataFile("SavedGames/SG001/AwardCon.dat", ""); }, "AwardCon.dat", false},
-        {"a bad value tag", [&] { poke("Game.dat", 5252 + 6, std::string("\5\0", 2)); },
-         "Game.dat", true},
+         "AwardCon.dat", false, ""},
+        {"no consideration at all", [&] { WriteDataFile("SavedGames/SG001/AwardCon.dat", ""); },
+         "AwardCon.dat", false, ""},
+        {"a bad value tag", [&] { poke("Game.dat", 5252 + 6, std::string("\5\0", 2)); }, "Game.dat",
+         true, "unknown type"},
         {"an unsafe own-idea name", [&] { poke("Game.dat", 9592, "..\\evil.sdb "); }, "Game.dat",
-         true},
+         true, "own-idea"},
         {"a missing own-idea copy", [&] { fs::remove(dir / "Westerns.sdb"); }, "Westerns.sdb",
-         false},
+         false, "is missing"},
         {"a live file in part records",
-         [&] { WriteDataFile("SavedGames/SG001/qvr_proj.dat", std::string(100, 'p')); },
-         "qvr_proj.dat", false},
+         [&] { WriteDataFile("SavedGames/SG001/Westerns.sdb", std::string(100, 'p')); },
+         "Westerns.sdb", false, "not whole records"},
         {"a short game record", [&] { WriteDataFile("SavedGames/SG001/Game.dat", "x"); },
-         "Game.dat", true},
-        {"no game record", [&] { fs::remove(dir / "Game.dat"); }, "Game.dat", true},
+         "Game.dat", true, "1 bytes long"},
+        {"no game record", [&] { fs::remove(dir / "Game.dat"); }, "Game.dat", true, "is missing"},
+        {"a huge game record", [&] { fs::resize_file(dir / "Game.dat", 1LL << 26); }, "Game.dat",
+         true, "67,108,864 bytes long instead of 15,479"},
+        {"random bytes for a database's name",
+         [&] { poke("Game.dat", 10166 + 4 * 54, std::string("\x9d\x03\x7f\x15 kq\x01\x02")); },
+         "Game.dat", true, "names a database that is not a plain file name"},
+        // The values of the game record that index a table or the calendar.
+        {"TurnIndex 0", [&] { poke("Game.dat", 3627, std::string(1, '\0')); }, "Game.dat", true,
+         "TurnIndex 0, outside 1 to 6"},
+        {"TurnIndex 200", [&] { poke("Game.dat", 3627, std::string(1, '\xC8')); }, "Game.dat", true,
+         "TurnIndex 200"},
+        {"GameYear 32767", [&] { poke("Game.dat", 2772, int16(32767)); }, "Game.dat", true,
+         "GameYear 32767, outside 1 to 9,999"},
+        {"NumStudios 99", [&] { poke("Game.dat", 3723, std::string(1, '\x63')); }, "Game.dat", true,
+         "NumStudios 99, outside 1 to 10"},
+        {"GameMonth -5", [&] { poke("Game.dat", 2518, int16(-5)); }, "Game.dat", true,
+         "GameMonth(1) -5, outside 1 to 12"},
+        {"months played 1,251", [&] { poke("Game.dat", 2520, int16(1251)); }, "Game.dat", true,
+         "GameMonth(2) 1251"},
+        {"YearsPlayed -1", [&] { poke("Game.dat", 2768, int16(-1)); }, "Game.dat", true,
+         "YearsPlayed -1"},
+        {"Difficulty 6", [&] { poke("Game.dat", 3642, int16(6)); }, "Game.dat", true,
+         "Difficulty 6"},
+        {"MaintenanceRiseCount 255", [&] { poke("Game.dat", 15072, std::string(1, '\xFF')); },
+         "Game.dat", true, "MaintenanceRiseCount 255"},
+        {"RetireAge 255", [&] { poke("Game.dat", 4978, std::string(1, '\xFF')); }, "Game.dat", true,
+         "RetireAge 255"},
+        {"YearsSinceAgeing 255", [&] { poke("Game.dat", 4986, std::string(1, '\xFF')); },
+         "Game.dat", true, "YearsSinceAgeing 255"},
+        {"a master source count past the market's table",
+         [&] { poke("Game.dat", 11054, int16(32767)); }, "Game.dat", true,
+         "SourceDBRecCount(1) 32767"},
+        // The files of fixed length, and links and folders in place of files.
+        {"the talent file at half length", [&] { half("QVRGameTalent.tdb"); }, "QVRGameTalent.tdb",
+         false, "instead of 3,530,400"},
+        {"the project file at half length", [&] { half("qvr_proj.dat"); }, "qvr_proj.dat", false,
+         "instead of 3,786,650"},
+        {"the story-source file at half length", [&] { half("GameSource.sdb"); }, "GameSource.sdb",
+         false, "instead of 1,800,000"},
+        {"the award file a year short",
+         [&] {
+             WriteDataFile("SavedGames/SG001/award.dat",
+                           good.at("award.dat").substr(0, 100 * kAwardRecLen));
+         },
+         "award.dat", false, "instead of 842,138"},
+        {"a link in place of a state file",
+         [&] {
+             fs::remove(dir / "House.dat");
+             fs::create_symlink(dir / "Art.dat", dir / "House.dat");
+         },
+         "House.dat", false, "is a link"},
+        {"a folder in place of a state file",
+         [&] {
+             fs::remove(dir / "Stage.dat");
+             fs::create_directory(dir / "Stage.dat");
+         },
+         "Stage.dat", false, "is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.damage);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
         for (const auto& [name, bytes] : good) WriteDataFile("SavedGames/SG001/" + name, bytes);
         c.apply();
         const auto damaged = FolderBytes(dir);
@@ -251,6 +382,7 @@ TEST_F(SavedGames, ADamagedSlotIsRefusedNamingTheFile) {
         const SlotCheck check = CheckSavedSlot("SG001");
         EXPECT_FALSE(check.Ok());
         EXPECT_EQ(check.File, c.file) << check.Reason;
+        EXPECT_NE(check.Reason.find(c.says), std::string::npos) << check.Reason;
         EXPECT_EQ(CheckSlotGameRecord("SG001").Ok(), !c.listedAsDamaged);
         CurGame.SlotName = "SG001";
         EXPECT_THROW(ReadOtherFiles(), RuntimeError);

@@ -52,6 +52,9 @@ std::map<std::string, std::uint64_t> SaveAndHashGame() {
     std::map<std::string, std::uint64_t> hashes;
     CurGame.SlotName = "SG001";
     CurGame.CopyLiveFiles = true;
+    // The driver stops after a month step, before studio 1's turn; a person saves during a
+    // studio's turn, and a save must name one (a slot whose turn is studio 0 cannot be loaded).
+    if (CurGame.TurnIndex == 0) CurGame.TurnIndex = 1;
     EXPECT_TRUE(SaveTheGame());
     CloseAllFiles();
     for (const char* folder : {"SG000", "SG001"})
