@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "core/dictionary.h"
@@ -392,10 +393,13 @@ void RandomizeSourceRecord() {
         }
     }
 
-    // Always: a blank role name gets the default role name.
+    // Always: a blank role name gets the default role name, read once for the record.
+    std::optional<std::string> defaultName;
     for (int j = 1; j <= kSourceRoles; ++j) {
         const FixedText<20>& name = s.CharacterName[j];
-        if (name.trimmed().empty() || name[0] == '\0') s.CharacterName[j] = GetDictText(1838);
+        if (!name.trimmed().empty() && name[0] != '\0') continue;
+        if (!defaultName) defaultName = GetDictText(1838);
+        s.CharacterName[j] = *defaultName;
     }
 
     if (runs(11)) {
