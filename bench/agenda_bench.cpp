@@ -1,5 +1,5 @@
-// Posting an agenda item into a nearly full agenda (both files rewritten), and the prune of a
-// full agenda at a studio's turn start.
+// Posting an agenda item into a nearly full agenda (both files rewritten), a month of postings
+// into a full agenda, and the prune of a full agenda at a studio's turn start.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -48,6 +48,25 @@ void BM_SetAgendaItemAt299(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SetAgendaItemAt299)->Unit(benchmark::kMillisecond);
+
+// A month of messages reaching a full agenda: each of ten studios posts four items in its
+// turn, every posting dropping the oldest item and writing the files.
+void BM_AgendaMonthAt300(benchmark::State& state) {
+    const auto dir = UseBenchFolder("velmora-bench-agenda-month");
+    for (int s = 1; s <= 10; ++s) Players[s].StudioName = "Studio " + std::to_string(s);
+    WorkText = "The studio has repaid its loan.";
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillAgenda(300);
+        state.ResumeTiming();
+        for (int s = 1; s <= 10; ++s) {
+            CurPlayer = s;
+            for (int i = 0; i < 4; ++i) SetAgendaItem(30);
+        }
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_AgendaMonthAt300)->Unit(benchmark::kMillisecond);
 
 // The prune of 300 items at the start of studio 3's turn: every item is copied and kept.
 void BM_ClearPlayerAgendaAt300(benchmark::State& state) {

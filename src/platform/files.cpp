@@ -18,6 +18,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/program.h"
+#include "platform/record_blocks.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -336,6 +337,28 @@ void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len)
         WriteAll(f.fd, static_cast<const char*>(buffer), len, offset, true, f.native);
     } catch (...) {
         TakeBackPartialRecord(f, offset, len);
+        throw;
+    }
+}
+
+void PutRecords(int fileNo, long long recNo, long long count, const void* buffer) {
+    OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    if (recNo < 1) RaiseError(ErrBadRecordNumber);
+    if (count <= 0) return;
+    const std::size_t length = static_cast<std::size_t>(f.recordLength);
+    const std::size_t len = static_cast<std::size_t>(count) * length;
+    CountDiskChange(f.native);
+    const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
+    try {
+        WriteAll(f.fd, static_cast<const char*>(buffer), len, offset, true, f.native);
+    } catch (...) {
+        // Only the record the write stopped in is taken back; those before it are whole.
+        struct stat st {};
+        if (::fstat(f.fd, &st) == 0 && st.st_size > offset) {
+            const off_t done = st.st_size - offset;
+            const off_t whole = done - done % static_cast<off_t>(length);
+            TakeBackPartialRecord(f, offset + whole, length);
+        }
         throw;
     }
 }

@@ -11,6 +11,7 @@
 #include "core/game_records.h"
 #include "core/record_file.h"
 #include "platform/files.h"
+#include "platform/record_blocks.h"
 #include "turn/agenda_kinds.h"
 
 namespace velmora {
@@ -135,7 +136,11 @@ void ResetAgenda() {
 void SaveAgendaFiles() {
     {
         RecordFileScope file(kAgendaFile, kAgendaRecLen);
-        for (int i = 1; i <= AgendaCount; ++i) PutRecord(file.number(), i, Agenda[i]);
+        // The items lie one after another in memory as in the file: one write puts them all.
+        if (AgendaCount > 0) {
+            (void)Agenda[AgendaCount];  // a count past the list is out of range, as ever
+            PutRecords(file.number(), 1, AgendaCount, &Agenda[1]);
+        }
     }
     RecordFileScope count(kAgendaCountFile, 2);
     const Int16 value(AgendaCount);

@@ -10,6 +10,7 @@
 #include "base/runtime_error.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
+#include "platform/record_blocks.h"
 #include "platform/message_box.h"
 #include "support/test_support.h"
 
@@ -65,6 +66,58 @@ TEST(DiskFiles, TheSeamFailsTheNthChangeOnly) {
     EXPECT_TRUE(fs::exists(DataDir() / "4.dat"));
     FailNthDiskChange(0);
     RenameFile("\\4.dat", "\\5.dat");
+}
+
+// Records written in one go leave the bytes of the same records written one by one, over a
+// file's records, across its end and past it.
+TEST(DiskFiles, RecordsWrittenInOneGoLeaveTheBytesOfOneByOne) {
+    const struct {
+        const char* what;
+        int before;  // bytes of 'o' in the file first
+        long long first, count;
+    } cases[] = {
+        {"over the first records", 500, 1, 3},
+        {"across the end", 250, 2, 3},
+        {"past the end", 100, 4, 2},
+        {"into an empty file", 0, 1, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string records;
+        for (long long i = 0; i < c.count; ++i) records += std::string(100, static_cast<char>('a' + i));
+        test::WriteDataFile("one.dat", std::string(static_cast<std::size_t>(c.before), 'o'));
+        OpenRandomFile(1, "\\one.dat", 100);
+        for (long long i = 0; i < c.count; ++i)
+            PutRecord(1, c.first + i, records.data() + i * 100, 100);
+        CloseFile(1);
+        test::WriteDataFile("block.dat", std::string(static_cast<std::size_t>(c.before), 'o'));
+        OpenRandomFile(1, "\\block.dat", 100);
+        PutRecords(1, c.first, c.count, records.data());
+        CloseFile(1);
+        EXPECT_EQ(test::ReadNativeFile(DataDir() / "block.dat"),
+                  test::ReadNativeFile(DataDir() / "one.dat"));
+    }
+}
+
+// Records written in one go on a disk that fills up: giving up keeps the records that went
+// down whole and takes back the part of the one the write stopped in.
+TEST(DiskFiles, GivingUpRecordsWrittenInOneGoKeepsTheWholeOnes) {
+    SetMessageResponder([](const MessageRequest&) { return AnsCancel; });
+    test::WriteDataFile("rec.dat", std::string(200, 'o'));
+    OpenRandomFile(1, "\\rec.dat", 100);
+    FillDiskAtNthWrite(1, 1);
+    // The seam puts down half of the 300 bytes: record 3 whole and half of record 4.
+    const std::string records = std::string(100, 'a') + std::string(100, 'b') + std::string(100, 'c');
+    try {
+        PutRecords(1, 3, 3, records.data());
+        ADD_FAILURE() << "written";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrDiskFull);
+    }
+    FillDiskAtNthWrite(0);
+    CloseFile(1);
+    EXPECT_EQ(test::ReadNativeFile(DataDir() / "rec.dat"),
+              std::string(200, 'o') + std::string(100, 'a'));
 }
 
 // A full disk ended the program with the fatal report.
