@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "core/game_records.h"
 #include "core/history_files.h"
@@ -47,15 +48,16 @@ void FindStoredResult(std::int16_t& flag) {
     RecordFileScope file(kMovieListFile, kMovieListRecLen);
     const long long n = RecordCount(file.number());
     const long long first = n > kSearchedRecords ? n - kSearchedRecords : 1;
-    MovieListRec rec;
-    for (long long k = first; k <= n; ++k) {
-        GetRecord(file.number(), k, rec);
-        if (rec.ProjectId == CurProject.ProjectId) {
-            CopyStoredResult(rec);
-            flag = 0;
-            return;
-        }
-    }
+    if (n < first) return;
+    // The searched records are read in one go; the earliest that carries the id is taken.
+    std::vector<MovieListRec> recs(static_cast<std::size_t>(n - first + 1));
+    GetRecords(file.number(), first, n - first + 1, recs.data());
+    const auto found = std::find_if(recs.begin(), recs.end(), [](const MovieListRec& rec) {
+        return rec.ProjectId == CurProject.ProjectId;
+    });
+    if (found == recs.end()) return;
+    CopyStoredResult(*found);
+    flag = 0;
 }
 
 int ReleaseGoalForGameLength(int code) {
