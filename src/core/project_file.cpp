@@ -1,13 +1,18 @@
 // The project file: opening, creating, and reading and writing records by slot.
 #include "core/project_file.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/project_ids.h"
 #include "core/progress_state.h"
 #include "core/registers.h"
 #include "platform/clock.h"
@@ -31,6 +36,28 @@ namespace {
 bool gCurProjectReadFailed = false;
 
 constexpr int kStatusPreProduction = 132;  // status codes from here on have a credits design
+
+// The ids of records 1 to the file's length in whole records, as read or last written, while
+// gIdsKnown holds for the file open under gIdsFileNo.
+std::vector<Money> gIds;
+bool gIdsKnown = false;
+int gIdsFileNo = 0;
+
+// Reads the id of every record of the open file: only the leading part of each record, up to
+// and including its ProjectId.
+void ReadProjectIds(int no) {
+    constexpr std::size_t kIdEnd = offsetof(ProjectRec, ProjectId) + sizeof(Money);
+    char head[kIdEnd];
+    const long long count = RecordCount(no);
+    gIds.assign(static_cast<std::size_t>(count), Money());
+    for (long long r = 1; r <= count; ++r) {
+        GetRecord(no, r, head, kIdEnd);
+        std::memcpy(&gIds[static_cast<std::size_t>(r - 1)], head + offsetof(ProjectRec, ProjectId),
+                    sizeof(Money));
+    }
+    gIdsKnown = true;
+    gIdsFileNo = no;
+}
 
 bool IsScratchRecord(int n) {
     return n > kProjectSlotRecords && n <= kProjectFileRecords;
@@ -63,8 +90,37 @@ void ReadInto(int rec, ProjectRec& buffer, bool markCurrent) {
 
 }  // namespace
 
+bool ProjectFileHoldsId(const Money& id) {
+    const int no = CurGame.ProjectFileNo;
+    if (!gIdsKnown || gIdsFileNo != no) ReadProjectIds(no);
+    return std::find(gIds.begin(), gIds.end(), id) != gIds.end();
+}
+
+void PutProjectRecord(int rec, const ProjectRec& project) {
+    try {
+        PutRecord(CurGame.ProjectFileNo, rec, project);
+    } catch (...) {
+        ForgetProjectIds();  // a record the write stopped in is read again
+        throw;
+    }
+    if (!gIdsKnown) return;
+    // A record written past the known ones makes the file longer: the ids are read again.
+    if (rec < 1 || rec > static_cast<int>(gIds.size())) {
+        ForgetProjectIds();
+        return;
+    }
+    gIds[static_cast<std::size_t>(rec - 1)] = project.ProjectId;
+}
+
+void ForgetProjectIds() {
+    gIds.clear();
+    gIdsKnown = false;
+    gIdsFileNo = 0;
+}
+
 void OpenProjectFile() {
     if (CurGame.ProjectFileOpen.isSet()) return;
+    ForgetProjectIds();
     CurProject = ProjectRec();
     gCurProjectReadFailed = false;
     std::string path = DataPath + "\\savedgames\\" + "SG000" + "\\qvr_proj.dat";
@@ -91,7 +147,7 @@ void CreateProjectFile() {
         Hooks.ClearProjectRecord();
         for (auto& number : CurProject.StoryNumbers)
             if (number <= 500) number = 501;
-        PutRecord(CurGame.ProjectFileNo, k, CurProject);
+        PutProjectRecord(k, CurProject);
         ProgForm.BarWidth += 1;
         ProgForm.Refresh();
         DoEvents();
@@ -117,12 +173,12 @@ void WriteProjectRec(int n) {
         if (CurProject.RoleActive[r] == Flag::True && CurProject.RoleTalentKind[r] > 2)
             CurProject.RoleTalentKind[r] = 1;
     if (IsScratchRecord(n)) {
-        PutRecord(CurGame.ProjectFileNo, n, CurProject);
+        PutProjectRecord(n, CurProject);
         return;
     }
     const int rec = SlotRecord(n, "Write Project");
     CurSlot = n;
-    PutRecord(CurGame.ProjectFileNo, rec, CurProject);
+    PutProjectRecord(rec, CurProject);
 }
 
 void ReadProjectRec(int n) {

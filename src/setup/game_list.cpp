@@ -10,6 +10,7 @@
 #include "core/game_records.h"
 #include "core/history_files.h"
 #include "core/project_file.h"
+#include "core/project_ids.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -57,17 +58,7 @@ bool RecordIdTaken(const Money& id) {
     if (CurGame.ProjectFileOpen != Flag::True) return false;
     const int no = CurGame.ProjectFileNo;
     if (!IsFileOpen(no)) return false;
-    // Only the leading part of each record, up to and including its ProjectId, is read.
-    constexpr std::size_t kIdEnd = offsetof(ProjectRec, ProjectId) + sizeof(Money);
-    char head[kIdEnd];
-    const long long count = RecordCount(no);
-    for (long long r = 1; r <= count; ++r) {
-        GetRecord(no, r, head, kIdEnd);
-        Money stored;
-        std::memcpy(&stored, head + offsetof(ProjectRec, ProjectId), sizeof stored);
-        if (stored == id) return true;
-    }
-    return false;
+    return ProjectFileHoldsId(id);
 }
 
 // A new identifier no record of the running game carries yet. Two records with one id

@@ -10,6 +10,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/project_ids.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "credits/opening_credits.h"
@@ -108,9 +109,10 @@ void RivalStartSnapshot::Undo(int slot) {
         GetRecords(CurGame.ProjectFileNo, SlotRecord(1), kProjectSlots, now.get());
         for (int n = 1; n <= kProjectSlots; ++n) {
             const std::size_t at = static_cast<std::size_t>(n - 1) * kProjectRecLen;
-            if (std::memcmp(now.get() + at, s.slots.get() + at, kProjectRecLen) != 0)
-                PutRecord(CurGame.ProjectFileNo, SlotRecord(n), s.slots.get() + at,
-                          kProjectRecLen);
+            if (std::memcmp(now.get() + at, s.slots.get() + at, kProjectRecLen) == 0) continue;
+            ProjectRec taken;
+            std::memcpy(RecordBytes(taken), s.slots.get() + at, kProjectRecLen);
+            PutProjectRecord(SlotRecord(n), taken);
         }
     }
 

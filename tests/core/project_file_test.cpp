@@ -3,11 +3,15 @@
 // mended (slots outside the numbering, a failed read written back).
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "base/runtime_error.h"
 #include "core/data_files_fixture.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/project_ids.h"
 #include "core/registers.h"
 #include "credits/opening_credits.h"
 #include "platform/files.h"
@@ -238,6 +242,46 @@ TEST_F(ProjectFile, AFailedReadIsNeverWrittenBack) {
     EXPECT_EQ(RecordOnDisk(3).ProjectIdx, 3);
     ReadProjectRec(3);
     EXPECT_NO_THROW(WriteProjectRec(3)) << "a good read makes the buffer writable again";
+}
+
+// The id check holds the ids in memory: after every kind of write it answers as a read of
+// every record would.
+TEST_F(ProjectFile, TheIdCheckFollowsEveryRecordWritten) {
+    auto write = [](int player, int n, long long id) {
+        CurPlayer = player;
+        CurProject = ProjectRec();
+        CurProject.ProjectIdx = n <= kProjectSlots ? n : 0;
+        CurProject.ProjectId = Money(id);
+        WriteProjectRec(n);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        std::vector<long long> held, notHeld;
+    } steps[] = {
+        {"a slot of a new file", [&] { write(1, 5, 111); }, {111}, {222}},
+        {"the slot written again", [&] { write(1, 5, 222); }, {222}, {111}},
+        {"a slot past the known records", [&] { write(2, 3, 333); }, {222, 333}, {111}},
+        {"a scratch record", [&] { write(1, 302, 444); }, {222, 333, 444}, {}},
+        {"a slot emptied", [&] { write(2, 3, 0); }, {222, 444}, {333}},
+        {"a record written straight into the file, then the file opened anew",
+         [&] {
+             ProjectRec p;
+             p.ProjectId = Money(555);
+             PutRecord(CurGame.ProjectFileNo, 9, p);
+             CloseFile(CurGame.ProjectFileNo);
+             CurGame.ProjectFileOpen = false;
+             OpenProjectFile();
+         },
+         {222, 444, 555},
+         {333}},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.step();
+        for (long long id : s.held) EXPECT_TRUE(ProjectFileHoldsId(Money(id))) << id;
+        for (long long id : s.notHeld) EXPECT_FALSE(ProjectFileHoldsId(Money(id))) << id;
+    }
 }
 
 TEST_F(ProjectFile, ANewFileHolds310EmptyRecords) {
