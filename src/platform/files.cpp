@@ -264,6 +264,9 @@ namespace {
 
 // Reads len bytes at offset into buffer, which the caller zero-filled; a read past the end
 // stops there. Returns the bytes read.
+// Reads len bytes at offset into buffer and returns how many the file held; the rest of the
+// buffer is set to zeros, whether the file ends or the read fails, as if the buffer had been
+// cleared before the read (only the part the file does not fill is written twice).
 std::size_t ReadAt(int fd, void* buffer, std::size_t len, off_t offset) {
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
@@ -271,11 +274,13 @@ std::size_t ReadAt(int fd, void* buffer, std::size_t len, off_t offset) {
         const ssize_t n = ::pread(fd, out + done, len - done, offset + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
+            std::memset(out + done, 0, len - done);
             RaiseError(ErrDeviceIO);
         }
-        if (n == 0) break;  // past the end: the rest stays zero
+        if (n == 0) break;  // past the end: the rest is zeros
         done += static_cast<std::size_t>(n);
     }
+    std::memset(out + done, 0, len - done);
     return done;
 }
 
@@ -306,8 +311,10 @@ void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
     OpenFile& f = OpenSlot(fileNo, Mode::Random);
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
     if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
-    std::memset(buffer, 0, len);
-    if (f.fixedRecords > 0 && recNo > f.fixedRecords) RaisePastEnd(f, recNo);
+    if (f.fixedRecords > 0 && recNo > f.fixedRecords) {
+        std::memset(buffer, 0, len);
+        RaisePastEnd(f, recNo);
+    }
     const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
     if (ReadAt(f.fd, buffer, len, offset) < len && f.fixedRecords > 0) RaisePastEnd(f, recNo);
 }
@@ -318,9 +325,11 @@ long long GetRecords(int fileNo, long long recNo, long long count, void* buffer)
     if (count <= 0) return 0;
     const std::size_t length = static_cast<std::size_t>(f.recordLength);
     const std::size_t len = static_cast<std::size_t>(count) * length;
-    std::memset(buffer, 0, len);
     const long long last = recNo + count - 1;
-    if (f.fixedRecords > 0 && last > f.fixedRecords) RaisePastEnd(f, last);
+    if (f.fixedRecords > 0 && last > f.fixedRecords) {
+        std::memset(buffer, 0, len);
+        RaisePastEnd(f, last);
+    }
     const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
     const std::size_t done = ReadAt(f.fd, buffer, len, offset);
     if (done < len && f.fixedRecords > 0) RaisePastEnd(f, last);
