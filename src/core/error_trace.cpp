@@ -199,14 +199,21 @@ void RunGuardedEntry(std::string_view title, const std::function<void()>& entry)
     }
 }
 
-std::string BuildErrorReport() {
+std::string ErrorReportPath() {
+    if (DataPath.empty()) return {};
+    return DataPath + "/ErrorReport.txt";
+}
+
+std::string BuildErrorReport(std::string_view savedTo) {
     const bool recordZero = ErrddIDX == Money(kRecordZeroIndex);
     const bool deal = ReportProductionDealFlag != nullptr && ReportProductionDealFlag();
     std::string r;
     const auto line = [&r](const std::string& s) { r += s + kCrLf; };
-    // The report is only shown, never written to a file: the screen shot is what to keep.
-    line(std::string("Please take a Screen Shot of this screen and keep it for ") + WhereToAsk +
-         ".");
+    if (savedTo.empty())
+        line(std::string("Please take a Screen Shot of this screen and keep it for ") +
+             WhereToAsk + ".");
+    else
+        line("Please keep the report file " + std::string(savedTo) + " for " + WhereToAsk + ".");
     line("");
     line("PLAYER:" + BlankLedNumber(CurPlayer) + "  | err Player" + MoneyNumber(ErrPlayer) +
          " | Is it? | " + (deal ? "True" : "False"));
@@ -232,8 +239,24 @@ std::string BuildErrorReport() {
     return r;
 }
 
+namespace {
+// Writes the report whole or not at all; false when the file cannot be written.
+bool WriteErrorReportFile(const std::string& path, const std::string& text) {
+    if (path.empty()) return false;
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    const bool closed = std::fclose(f) == 0;
+    if (written && closed) return true;
+    std::remove(path.c_str());
+    return false;
+}
+}  // namespace
+
 void ShowErrorReport() {
-    ErrReportText = BuildErrorReport();
+    const std::string path = ErrorReportPath();
+    ErrReportText = BuildErrorReport(path);
+    if (!WriteErrorReportFile(path, ErrReportText)) ErrReportText = BuildErrorReport();
     MsgBox(ErrReportText, MbCritical, AppTitle);
     if (ErrddIDX == Money(kRecordZeroIndex)) return;
     CloseAllFiles();

@@ -89,10 +89,16 @@ class ErrorGuard {
 // operation outside it to stop (RequestAbandon) and, until then, later entries do nothing.
 void RunGuardedEntry(std::string_view title, const std::function<void()>& entry);
 
-// The report's text from the registers, ErrNumber and ErrDescription.
-std::string BuildErrorReport();
-// Shows the report (critical icon, AppTitle); unless ErrddIDX is 3030 it then closes every
-// file and ends the program.
+// The report's text from the registers, ErrNumber and ErrDescription. Its first line asks the
+// player to keep the report: the file it was written to when `savedTo` names one, else a
+// screen shot of it.
+std::string BuildErrorReport(std::string_view savedTo = {});
+// Where the report is written: ErrorReport.txt in the data folder (empty while no data folder
+// is known).
+std::string ErrorReportPath();
+// Writes the report to ErrorReportPath() (replacing an older one) and shows it, naming that
+// file (critical icon, AppTitle); unless ErrddIDX is 3030 it then closes every file and ends
+// the program. A report that cannot be written is still shown, asking for a screen shot.
 void ShowErrorReport();
 
 // The project-record-0 path of the project reader and writer: during a guarded operation

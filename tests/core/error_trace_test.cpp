@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "app/state.h"
@@ -144,6 +146,37 @@ TEST(ErrorTrace, ARunTimeErrorInAGuardedProcedureShowsTheReportAndEndsTheProgram
     EXPECT_EQ(lines[9], "Loop 1, 2, 3, 4 = 6 | 0 | 0 | 0 |");
     EXPECT_EQ(ErrReportText, shown.text);
     EXPECT_FALSE(IsFileOpen(5)) << "every file is closed";
+}
+
+// The report is kept in a file of the data folder, which its first line names; where that file
+// cannot be written the report asks for a screen shot instead.
+TEST(ErrorTrace, TheReportIsWrittenToAFileItsFirstLineNames) {
+    const std::string dataPath = DataPath;
+    const fs::path folder = fs::temp_directory_path() / "velmora-error-report-test";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    struct Case {
+        std::string dataPath;
+        bool written;
+    };
+    for (const Case& c : {Case{folder.string(), true}, Case{(folder / "missing").string(), false}}) {
+        DataPath = c.dataPath;
+        test::ExpectMessage(AnsOk);
+        EXPECT_THROW(FailingProcedure(true), ProgramEnded);
+        const std::string shown = test::ShownMessages().back().text;
+        const std::string file = DataPath + "/ErrorReport.txt";
+        if (c.written) {
+            EXPECT_EQ(Lines(shown)[0], "Please keep the report file " + file +
+                                           " for whoever gave you this copy of Velmora.");
+            std::ifstream in(file, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), shown);
+        } else {
+            EXPECT_EQ(Lines(shown)[0], kRequest);
+            EXPECT_FALSE(fs::exists(file));
+        }
+    }
+    DataPath = dataPath;
+    fs::remove_all(folder);
 }
 
 // A full disk (or a damaged file of fixed length) inside a guarded procedure showed the fatal
