@@ -53,6 +53,7 @@
 #include "records/hall_of_fame.h"
 #include "records/reports_screen.h"
 #include "setup/calendar_tables.h"
+#include "setup/game_start.h"
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "setup/saved_games.h"
@@ -129,6 +130,7 @@ void ResetAllState() {
     ResetWorkingFolderState();
     ResetSavedGamesState();
     ResetSaveFormState();
+    ResetGameStartState();
     ResetRouterState();
     InstallDefaultHooks();
     ResetFilmVaultFileState();

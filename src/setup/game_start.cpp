@@ -455,6 +455,11 @@ void KeepMenuRecordsBeforeLoad() {
     gBeforeLoad->Studios = Studios;
 }
 
+void ResetGameStartState() {
+    gBeforeLoad.reset();
+    gStep = "";
+}
+
 void StartGame() {
     Opening();
     if (!CheckChosenDatabases()) {

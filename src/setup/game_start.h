@@ -23,6 +23,8 @@ void StartGame();
 // Keeps the game, player and studio records of the main menu before a saved game's record is
 // taken into CurGame for its load.
 void KeepMenuRecordsBeforeLoad();
+// Forgets the records kept for a load and the step being run: the program's start state.
+void ResetGameStartState();
 
 // The starting cash of the computer-run studios: the larger of Difficulty x 1,000,000,000
 // and the highest StudioCash of the human studios (a tie keeps the Difficulty amount).

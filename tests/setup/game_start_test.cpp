@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/main_menu_actions.h"
+#include "app/state.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
 #include "assistant/assistant_help.h"
@@ -26,6 +27,7 @@
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/mouse_pointer.h"
+#include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "setup/calendar_tables.h"
 #include "setup/game_start.h"
@@ -317,6 +319,25 @@ TEST_F(NewGameRoad, AComputerStudioOneHandsTheTurnOnBeforeTheFirstScreen) {
         EXPECT_EQ(AsstMessageShown, "") << "a computer studio's turn is not announced";
         EXPECT_EQ(CurGame.MenuBarReady.get(), -1);
     }
+}
+
+// Regression: the main menu's records kept for a load that never ran survived the reset, so a
+// start refused by its check gave back the records of whatever ran before, here a closed
+// player dictionary.
+TEST_F(NewGameRoad, TheResetForgetsTheRecordsKeptForALoad) {
+    CurGame.PlayerDictOpen = false;
+    KeepMenuRecordsBeforeLoad();
+    const std::string dataPath = DataPath;
+    ResetAllState();
+    DataPath = dataPath;
+    SetUp();
+    WriteAllTalent();
+    Choose({1});
+    DeleteFile("\\TalentDB\\QVR_Producer.tdb");
+    ExpectMessage();
+    Start();
+    EXPECT_FALSE(CurGame.GameRunning.isSet());
+    EXPECT_TRUE(CurGame.PlayerDictOpen.isSet()) << "records kept before the reset came back";
 }
 
 TEST_F(NewGameRoad, AFailedCheckAndAFailingStepEachLeaveTheStateWithNoGame) {
