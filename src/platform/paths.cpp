@@ -2,6 +2,7 @@
 #include "platform/paths.h"
 
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 #include "base/runtime_error.h"
@@ -62,10 +63,40 @@ std::filesystem::path MatchComponent(const std::filesystem::path& dir, const std
     return exact;
 }
 
-std::filesystem::path ResolveUnder(std::filesystem::path base,
+bool Exists(const std::filesystem::path& p) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(p, ec));
+}
+
+// Paths found by matching case, keyed by the path as spelled. An entry is used only while the
+// path as spelled does not exist and the entry still does, so it names the same file that
+// matching each component would find; the game opens the same few files over and over.
+std::unordered_map<std::string, std::filesystem::path>& MatchedPaths() {
+    thread_local std::unordered_map<std::string, std::filesystem::path> matched;
+    return matched;
+}
+
+constexpr std::size_t kMaxMatchedPaths = 4096;
+
+std::filesystem::path ResolveUnder(const std::filesystem::path& base,
                                    const std::vector<std::string>& parts) {
-    for (const auto& part : parts) base = MatchComponent(base, part);
-    return base;
+    std::filesystem::path spelled = base;
+    for (const auto& part : parts) spelled /= part;
+    // Every component spelled exactly as given exists: matching would keep each one.
+    if (Exists(spelled)) return spelled;
+    auto& matched = MatchedPaths();
+    const auto hit = matched.find(spelled.native());
+    if (hit != matched.end()) {
+        if (Exists(hit->second)) return hit->second;
+        matched.erase(hit);
+    }
+    std::filesystem::path found = base;
+    for (const auto& part : parts) found = MatchComponent(found, part);
+    if (Exists(found)) {
+        if (matched.size() >= kMaxMatchedPaths) matched.clear();
+        matched.emplace(spelled.native(), found);
+    }
+    return found;
 }
 
 }  // namespace

@@ -32,6 +32,26 @@ TEST(Paths, ComponentsMatchIgnoringCaseWithTheExactSpellingFirst) {
     EXPECT_EQ(ResolvePath("\\MstPics\\buttons.bmp"), d / "MstPics/buttons.bmp");
 }
 
+TEST(Paths, AMatchedPathFollowsTheFilesOnDisk) {
+    namespace fs = std::filesystem;
+    const auto d = test::DataDir();
+    const std::string asked = "\\casefold\\game.dat";
+    test::WriteDataFile("CaseFold/Game.dat", "x");
+    EXPECT_EQ(ResolvePath(asked), d / "CaseFold/Game.dat");
+    EXPECT_EQ(ResolvePath(asked), d / "CaseFold/Game.dat") << "asked again";
+    // The file found before is gone and another spelling took its place.
+    fs::remove(d / "CaseFold/Game.dat");
+    test::WriteDataFile("CaseFold/GAME.DAT", "y");
+    EXPECT_EQ(ResolvePath(asked), d / "CaseFold/GAME.DAT");
+    // The exact spelling appears: it wins over the one found before.
+    test::WriteDataFile("casefold/game.dat", "z");
+    EXPECT_EQ(ResolvePath(asked), d / "casefold/game.dat");
+    // Nothing left to match: the folder that still exists is matched, the file keeps its name.
+    fs::remove_all(d / "casefold");
+    fs::remove(d / "CaseFold/GAME.DAT");
+    EXPECT_EQ(ResolvePath(asked), d / "CaseFold/game.dat");
+}
+
 TEST(Paths, AbsoluteNativePathsOutsideTheDataFolderStay) {
     EXPECT_EQ(ResolvePath("/tmp"), std::filesystem::path("/tmp"));
     EXPECT_EQ(ResolvePath("/"), std::filesystem::path("/")) << "the root stays the root";
