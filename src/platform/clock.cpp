@@ -42,13 +42,23 @@ std::string LongDateText(const ClockDateTime& date) {
     static constexpr const char* kMonths[] = {"January",   "February", "March",    "April",
                                               "May",       "June",     "July",     "August",
                                               "September", "October",  "November", "December"};
+    // Every film's box office stamps today's date: the text of the last date asked is kept.
+    struct Last {
+        int year = 0, month = 0, day = 0;
+        std::string text;
+    };
+    thread_local Last last;
+    if (date.year == last.year && date.month == last.month && date.day == last.day)
+        return last.text;
     const std::chrono::year_month_day ymd{std::chrono::year(date.year),
                                           std::chrono::month(static_cast<unsigned>(date.month)),
                                           std::chrono::day(static_cast<unsigned>(date.day))};
     if (!ymd.ok()) return {};
     const unsigned weekday = std::chrono::weekday(std::chrono::sys_days(ymd)).c_encoding();
-    return std::string(kDays[weekday]) + ", " + kMonths[date.month - 1] + " " +
-           std::to_string(date.day) + ", " + std::to_string(date.year);
+    last = {date.year, date.month, date.day,
+            std::string(kDays[weekday]) + ", " + kMonths[date.month - 1] + " " +
+                std::to_string(date.day) + ", " + std::to_string(date.year)};
+    return last.text;
 }
 
 float SecondsSinceMidnight() {

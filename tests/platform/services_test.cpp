@@ -57,6 +57,12 @@ TEST(Clock, LongDateTextNamesTheWeekdayAndMonth) {
         {{2000, 2, 29}, "Tuesday, February 29, 2000"},
         {{1999, 12, 31}, "Friday, December 31, 1999"},
         {{2023, 2, 29}, ""},  // no such day
+        // Asked one after another, each differing from the last in one field.
+        {{2026, 1, 15}, "Thursday, January 15, 2026"},
+        {{2026, 1, 15}, "Thursday, January 15, 2026"},
+        {{2026, 1, 16}, "Friday, January 16, 2026"},
+        {{2027, 1, 16}, "Saturday, January 16, 2027"},
+        {{2027, 2, 16}, "Tuesday, February 16, 2027"},
     };
     for (const auto& [date, text] : cases) EXPECT_EQ(LongDateText(date), text);
 }
