@@ -15,6 +15,7 @@
 #include "core/project_file.h"
 #include "devtools/soak_driver.h"
 #include "gfx/sound.h"
+#include "platform/random.h"
 #include "turn/agenda.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_phases.h"
@@ -122,6 +123,8 @@ void BM_EndOfMonthTenStudios(benchmark::State& state) {
         CurPlayer = 1;
         g.TurnIndex = 1;
         phase.clear();
+        // The same draws every month, so each iteration does the same work.
+        SeedRandom(7.0);
         state.ResumeTiming();
         EndGameTurn();
         const Clock::time_point end = Clock::now();
