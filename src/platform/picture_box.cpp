@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/paths.h"
@@ -71,6 +72,19 @@ struct CachedFont {
     FontSpec spec;
     QFont font;
     QFontMetrics metrics;
+    // Widths measured in this font: the screens measure the same labels and words again on
+    // every draw, and shaping a text is the dearest part of measuring it.
+    mutable std::unordered_map<QString, int> widths;
+
+    int Width(const QString& text) const {
+        const auto hit = widths.find(text);
+        if (hit != widths.end()) return hit->second;
+        constexpr std::size_t kMostWidthsKept = 8192;
+        if (widths.size() >= kMostWidthsKept) widths.clear();
+        const int w = metrics.horizontalAdvance(text);
+        widths.emplace(text, w);
+        return w;
+    }
 };
 
 const CachedFont& FontFor(const FontSpec& spec) {
@@ -78,7 +92,7 @@ const CachedFont& FontFor(const FontSpec& spec) {
     for (const auto& c : cache)
         if (c->spec == spec) return *c;
     QFont f = MakeFont(spec);
-    cache.push_back(std::make_unique<CachedFont>(CachedFont{spec, f, QFontMetrics(f)}));
+    cache.push_back(std::make_unique<CachedFont>(CachedFont{spec, f, QFontMetrics(f), {}}));
     return *cache.back();
 }
 
@@ -122,7 +136,7 @@ LaidLine StripPrefixes(const QString& raw) {
 }
 
 // Greedy word wrap at blanks; a word wider than the line stays whole on a line of its own.
-void WrapLine(const LaidLine& para, int width, const QFontMetrics& fm, std::vector<LaidLine>& out) {
+void WrapLine(const LaidLine& para, int width, const CachedFont& font, std::vector<LaidLine>& out) {
     const QString& s = para.text;
     const qsizetype n = s.size();
     if (n == 0) {
@@ -145,7 +159,7 @@ void WrapLine(const LaidLine& para, int width, const QFontMetrics& fm, std::vect
             while (end < n && s[end] != u' ') ++end;
             QString candidate = s.mid(start, end - start);
             while (candidate.endsWith(u' ')) candidate.chop(1);
-            if (fm.horizontalAdvance(candidate) > width) {
+            if (font.Width(candidate) > width) {
                 if (best < 0) best = end;  // the first word alone is too wide: it overflows
                 break;
             }
@@ -626,10 +640,9 @@ void PictureBox::PSet(int x, int y, Colour colour) {
 }
 
 int PictureBox::TextWidth(std::string_view text) const {
-    const QFontMetrics& fm = FontFor(d_->font).metrics;
+    const CachedFont& cached = FontFor(d_->font);
     int w = 0;
-    for (const QString& line : SplitLines(ToQString(text)))
-        w = std::max(w, fm.horizontalAdvance(line));
+    for (const QString& line : SplitLines(ToQString(text))) w = std::max(w, cached.Width(line));
     return w;
 }
 
@@ -667,7 +680,7 @@ void PictureBox::Print(std::string_view text, bool keepLine) {
         }
     }
     if (keepLine) {
-        d_->cx += fm.horizontalAdvance(lines.back());
+        d_->cx += cached.Width(lines.back());
         d_->cy += fm.height() * static_cast<double>(lines.size() - 1);
     } else {
         d_->cx = 0;
@@ -696,7 +709,7 @@ int PictureBox::DrawText(std::string_view text, TextRect& rect, int flags) {
     for (const QString& raw : paragraphs) {
         LaidLine para = prefix ? StripPrefixes(raw) : LaidLine{raw, -1};
         if ((flags & DT_WORDBREAK) && !single)
-            WrapLine(para, rect.Width(), fm, lines);
+            WrapLine(para, rect.Width(), cached, lines);
         else
             lines.push_back(para);
     }
@@ -704,7 +717,7 @@ int PictureBox::DrawText(std::string_view text, TextRect& rect, int flags) {
     const int lineH = fm.height();
     const int totalH = lineH * static_cast<int>(lines.size());
     int maxW = 0;
-    for (const auto& l : lines) maxW = std::max(maxW, fm.horizontalAdvance(l.text));
+    for (const auto& l : lines) maxW = std::max(maxW, cached.Width(l.text));
 
     int y = rect.top;
     if (single && (flags & DT_VCENTER))
@@ -742,7 +755,7 @@ int PictureBox::DrawText(std::string_view text, TextRect& rect, int flags) {
         const QColor colour(ToQRgb(d_->fore));
         p.setPen(colour);
         for (const auto& l : lines) {
-            const int w = fm.horizontalAdvance(l.text);
+            const int w = cached.Width(l.text);
             int x = rect.left;
             if (flags & DT_CENTER)
                 x = rect.left + (rect.Width() - w) / 2;
@@ -750,8 +763,8 @@ int PictureBox::DrawText(std::string_view text, TextRect& rect, int flags) {
                 x = rect.right - w;
             p.drawText(x, y + fm.ascent(), l.text);
             if (l.underline >= 0) {
-                const int ux = x + fm.horizontalAdvance(l.text.left(l.underline));
-                const int uw = fm.horizontalAdvance(l.text.mid(l.underline, 1));
+                const int ux = x + cached.Width(l.text.left(l.underline));
+                const int uw = cached.Width(l.text.mid(l.underline, 1));
                 p.fillRect(QRect(ux, y + fm.ascent() + 1, uw, 1), colour);
             }
             y += lineH;
