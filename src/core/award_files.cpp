@@ -68,12 +68,16 @@ void WriteTopTenFile() {
     for (int t = 1; t <= kTopTenLists; ++t) PutRecord(file.number(), t, TopTen[t]);
 }
 
-void ReadTopTenFile() {
-    TopTen = {};
+void ReadTopTenFile() try {
     RecordFileScope file(kTopTenFile, kTopTenRecLen);
-    // The lists lie in the file as in the table, one after another: one read takes them all.
+    // The lists lie in the file as in the table, one after another: one read takes them all,
+    // and what the file does not hold reads as zeros.
     static_assert(sizeof(TopTen) == static_cast<std::size_t>(kTopTenLists) * kTopTenRecLen);
     GetRecords(file.number(), 1, kTopTenLists, RecordBytes(TopTen));
+} catch (...) {
+    // A file that cannot be opened or read leaves the lists empty.
+    TopTen = {};
+    throw;
 }
 
 void ResetAwardFilesState() {

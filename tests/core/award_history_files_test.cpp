@@ -2,6 +2,8 @@
 // reader, including empty files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/award_files.h"
 #include "core/data_files_fixture.h"
 #include "core/fame_hall.h"
@@ -69,6 +71,21 @@ TEST(TopTenFile, TwentyThreeListsRoundTrip) {
     ReadTopTenFile();
     EXPECT_EQ(TopTen[23].FilmTitle[1].trimmed(), "List 23");
     EXPECT_EQ(TopTen[7].ListGross[10], Money(7000));
+}
+
+TEST(TopTenFile, ListsTheFileDoesNotHoldReadEmptyOverWhatWasInMemory) {
+    MakeDir("\\MstFiles");
+    for (int t = 1; t <= kTopTenLists; ++t) TopTen[t].FilmTitle[1] = "List " + std::to_string(t);
+    WriteTopTenFile();
+    std::filesystem::resize_file(test::DataDir() / "MstFiles/TopTen.dat", 2 * kTopTenRecLen);
+    for (int t = 1; t <= kTopTenLists; ++t) {
+        TopTen[t].FilmTitle[1] = "In memory";
+        TopTen[t].ListGross[3] = Money(99);
+    }
+    ReadTopTenFile();
+    EXPECT_EQ(TopTen[2].FilmTitle[1].trimmed(), "List 2");
+    EXPECT_EQ(TopTen[2].ListGross[3], Money());
+    for (int t : {3, 23}) EXPECT_EQ(Bytes(TopTen[t]), Bytes(TopTenRec{})) << t;
 }
 
 class MovieList : public ::testing::Test {
