@@ -3,6 +3,7 @@
 #include "production/box_office.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
@@ -294,7 +295,12 @@ constexpr BoxOfficeStep kSteps[] = {
     {10, "ComputeAncillaries", [] { ComputeAncillaries(LuckBracket, BoxOfficeGross); }},
 };
 
-constexpr const char* kTitle = "Box Office Start";
+constexpr std::string_view kTitle = "Box Office Start";
+
+// Names the computation again after a guarded step; most steps leave the title as it was.
+void NameBoxOfficeStart() {
+    if (ErrProcName != kTitle) ErrProcName.assign(kTitle);
+}
 
 }  // namespace
 
@@ -312,12 +318,12 @@ void BoxOfficeStart() try {
     BoxOfficeScore = 0;
     for (const BoxOfficeStep& step : kSteps) {
         // A guarded step stores its own title; the report names the computation again after it.
-        ErrProcName = kTitle;
+        NameBoxOfficeStart();
         ErrCallLine = step.line;
         step.run();
         BoxOfficeTrace.push_back({step.name, BoxOfficeScore, RandomDrawCount() - firstDraw});
     }
-    ErrProcName = kTitle;
+    NameBoxOfficeStart();
     ErrCallLine = 11;
 } catch (...) {
     GuardedProcedureFailed();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/error_trace.h"
 #include "core/registers.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -164,6 +165,7 @@ TEST(BoxOfficeRun, TheFixtureFilmRunsEveryStepInOrder) {
     EXPECT_EQ(ScratchCyA, Money(264369061));
     EXPECT_EQ(LuckBracket, 4);
     EXPECT_EQ(CurProject.BoxOfficeStamp.trimmed(), "Thursday, January 15, 2026");
+    EXPECT_EQ(ErrProcName, "Box Office Start") << "named again after the steps' own guards";
 }
 
 TEST(BoxOfficeRun, FixedSeedRunsOfEachBranchFamily) {
