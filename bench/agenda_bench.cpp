@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include "agenda/agenda.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "platform/paths.h"
-#include "turn/agenda.h"
 
 namespace {
 

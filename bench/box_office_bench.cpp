@@ -8,7 +8,7 @@
 #include "core/project_file.h"
 #include "core/talent_tables.h"
 #include "platform/random.h"
-#include "production/box_office.h"
+#include "release/box_office.h"
 #include "setup/random_whole.h"
 
 namespace {

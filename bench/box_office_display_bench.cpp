@@ -11,8 +11,8 @@
 #include "gfx/main_window_values.h"
 #include "platform/clock.h"
 #include "platform/picture_box.h"
-#include "production/box_office_display.h"
-#include "production/release_summary.h"
+#include "release/box_office_display.h"
+#include "release/release_summary.h"
 
 namespace {
 

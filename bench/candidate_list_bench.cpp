@@ -8,6 +8,7 @@
 
 #include "app/state.h"
 #include "bench_app.h"
+#include "casting/candidate_list.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
@@ -18,8 +19,7 @@
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "talent/candidate_list.h"
-#include "talent/work_schedule.h"
+#include "schedules/work_schedule.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "app/window_input.h"
 #include "bench_app.h"
 #include "bench_casting_folder.h"
+#include "casting/casting_screen.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -24,8 +25,7 @@
 #include "gfx/main_window_values.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "talent/casting_screen.h"
-#include "talent/work_schedule.h"
+#include "schedules/work_schedule.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 

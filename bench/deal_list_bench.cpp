@@ -9,18 +9,18 @@
 #include "app/state.h"
 #include "bench_app.h"
 #include "bench_casting_folder.h"
+#include "casting/candidate_list.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
+#include "deals/deal_list.h"
+#include "deals/deal_terms.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
-#include "talent/candidate_list.h"
-#include "talent/deal_list.h"
-#include "talent/deal_terms.h"
-#include "talent/work_schedule.h"
+#include "schedules/work_schedule.h"
 
 namespace {
 

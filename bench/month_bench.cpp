@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "agenda/agenda.h"
 #include "bench_app.h"
 #include "bench_data_folder.h"
 #include "core/game_records.h"
@@ -16,7 +17,6 @@
 #include "devtools/soak_driver.h"
 #include "gfx/sound.h"
 #include "platform/random.h"
-#include "turn/agenda.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_phases.h"
 #include "ui/player_wait.h"

@@ -15,10 +15,10 @@
 #include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
+#include "deals/pool_list.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
-#include "talent/pool_list.h"
-#include "talent/work_schedule.h"
+#include "schedules/work_schedule.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // vault, the agenda item and the freed slot.
 #include <benchmark/benchmark.h>
 
+#include "agenda/agenda.h"
 #include "bench_data_folder.h"
 #include "core/project_file.h"
-#include "production/premiere.h"
-#include "turn/agenda.h"
+#include "release/premiere.h"
 
 namespace {
 

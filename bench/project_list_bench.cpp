@@ -16,7 +16,7 @@
 #include "gfx/main_window_values.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "production/project_list.h"
+#include "projects/project_list.h"
 #include "setup/default_records.h"
 #include "ui/project_list_state.h"
 

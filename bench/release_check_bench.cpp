@@ -11,7 +11,7 @@
 #include "core/history_files.h"
 #include "core/project_file.h"
 #include "platform/paths.h"
-#include "production/stored_result.h"
+#include "release/stored_result.h"
 
 namespace {
 

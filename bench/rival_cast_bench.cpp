@@ -13,9 +13,9 @@
 #include "core/talent_tables.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "talent/work_schedule.h"
-#include "turn/rival_casting.h"
-#include "turn/rival_scratch.h"
+#include "rivals/rival_casting.h"
+#include "rivals/rival_scratch.h"
+#include "schedules/work_schedule.h"
 
 namespace {
 

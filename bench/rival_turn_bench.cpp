@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "agenda/agenda.h"
 #include "bench_app.h"
 #include "bench_data_folder.h"
 #include "core/game_records.h"
@@ -17,11 +18,10 @@
 #include "finance/house_design.h"
 #include "gfx/sound.h"
 #include "platform/random.h"
+#include "rivals/rival_scratch.h"
+#include "rivals/rival_turn.h"
+#include "schedules/work_schedule.h"
 #include "setup/calendar_tables.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
-#include "turn/rival_scratch.h"
-#include "turn/rival_turn.h"
 #include "ui/player_wait.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "production/source_list.h"
 #include "setup/default_records.h"
+#include "sources/source_list.h"
 
 namespace {
 

@@ -17,10 +17,10 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "production/source_pool.h"
 #include "setup/default_records.h"
 #include "setup/new_game_files.h"
 #include "setup/source_db_generator.h"
+#include "sources/source_pool.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/talent_file.h"
-#include "talent/schedule_window.h"
-#include "talent/work_schedule.h"
+#include "schedules/schedule_window.h"
+#include "schedules/work_schedule.h"
 
 namespace {
 

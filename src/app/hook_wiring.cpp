@@ -1,6 +1,7 @@
 // The default entries of the hook table that reach up, and the main menu's wiring.
 #include "app/hook_wiring.h"
 
+#include "agenda/agenda_screen.h"
 #include "app/main_menu_actions.h"
 #include "app/startup_hooks.h"
 #include "app/title_logo.h"
@@ -18,12 +19,11 @@
 #include "events/award_screens.h"
 #include "images/background_designer.h"
 #include "platform/picture_box.h"
-#include "production/project_defaults.h"
+#include "projects/project_defaults.h"
 #include "records/film_vault_file.h"
 #include "records/film_vault_screen.h"
 #include "records/reports_screen.h"
 #include "setup/main_menu.h"
-#include "turn/agenda_screen.h"
 #include "turn/game_over.h"
 #include "turn/turn_engine.h"
 #include "ui/file_chooser.h"

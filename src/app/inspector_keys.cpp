@@ -7,7 +7,7 @@
 #include "app/key_commands.h"
 #include "assistant/manual_window.h"
 #include "devtools/inspector_openers.h"
-#include "production/box_office_bench_window.h"
+#include "release/box_office_bench_window.h"
 
 namespace velmora {
 

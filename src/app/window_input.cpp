@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "agenda/agenda_screen.h"
 #include "base/runtime_error.h"
+#include "casting/talent_picture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -30,14 +32,12 @@
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "platform/system.h"
-#include "production/source_purchase.h"
-#include "production/source_sheet.h"
 #include "records/film_vault_file.h"
 #include "records/film_vault_screen.h"
-#include "talent/schedule_window.h"
-#include "talent/talent_picture.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda_screen.h"
+#include "schedules/schedule_window.h"
+#include "schedules/work_schedule.h"
+#include "sources/source_purchase.h"
+#include "sources/source_sheet.h"
 #include "ui/file_chooser.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_input.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "agenda/agenda_screen.h"
 #include "assistant/about_screen.h"
 #include "assistant/assistant_form.h"
 #include "assistant/assistant_help.h"
@@ -25,7 +26,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "turn/agenda_screen.h"
 #include "ui/player_style.h"
 #include "ui/player_wait.h"
 #include "ui/screen_drawing.h"

@@ -22,13 +22,13 @@
 #include "finance/ledger.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "production/release_bookings.h"
+#include "release/release_bookings.h"
 #include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
-#include "talent/project_withdrawals.h"
-#include "talent/talent_hire.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
+#include "schedules/project_withdrawals.h"
+#include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
+#include "agenda/agenda.h"
 #include "turn/award_considerations.h"
 
 namespace velmora {

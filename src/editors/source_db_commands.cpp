@@ -24,7 +24,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "production/setting_picker.h"
+#include "projects/setting_picker.h"
 #include "ui/player_style_choosers.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"

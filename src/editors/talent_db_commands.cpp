@@ -22,7 +22,7 @@
 #include "editors/talent_db_screen.h"
 #include "images/picture_folder_chooser.h"
 #include "images/talent_picture_picker.h"
-#include "talent/talent_picture.h"
+#include "casting/talent_picture.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "base/text_utils.h"
+#include "casting/talent_picture.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -22,7 +23,6 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
-#include "talent/talent_picture.h"
 #include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "agenda/agenda.h"
 #include "assistant/help_text.h"
 #include "base/money.h"
 #include "base/text_utils.h"
@@ -33,7 +34,6 @@
 #include "gfx/sprites.h"
 #include "platform/audio.h"
 #include "platform/paths.h"
-#include "turn/agenda.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/player_wait.h"

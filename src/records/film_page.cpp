@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/text_utils.h"
+#include "casting/talent_picture.h"
 #include "core/code_texts.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
@@ -15,7 +16,6 @@
 #include "gfx/sprites.h"
 #include "images/portrait_names.h"
 #include "platform/paths.h"
-#include "talent/talent_picture.h"
 
 namespace velmora {
 

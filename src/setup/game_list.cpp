@@ -14,7 +14,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "production/record_id.h"
+#include "projects/record_id.h"
 
 namespace velmora {
 

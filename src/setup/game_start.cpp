@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "agenda/agenda.h"
 #include "assistant/assistant_help.h"
 #include "assistant/manual_window.h"
 #include "base/runtime_error.h"
@@ -33,8 +34,7 @@
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "platform/program.h"
-#include "production/date_label.h"
-#include "production/source_pool.h"
+#include "schedules/work_schedule.h"
 #include "setup/database_check.h"
 #include "setup/default_records.h"
 #include "setup/dimmed_office.h"
@@ -45,9 +45,9 @@
 #include "setup/new_game_files.h"
 #include "setup/saved_games.h"
 #include "setup/welcome_screen.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
+#include "sources/source_pool.h"
 #include "turn/award_considerations.h"
+#include "turn/date_label.h"
 #include "turn/game_over.h"
 #include "turn/source_buy_allowance.h"
 #include "turn/talent_ranking.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/runtime_error.h"
+#include "casting/talent_entry.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/talent_file.h"
@@ -14,7 +15,6 @@
 #include "platform/paths.h"
 #include "setup/dice.h"
 #include "setup/talent_generator.h"
-#include "talent/talent_entry.h"
 #include "ui/progress_form.h"
 
 namespace velmora {

@@ -8,11 +8,11 @@
 #include "core/dictionary.h"
 #include "core/record_file.h"
 #include "core/source_files.h"
+#include "negotiation/contract_record.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/calendar_tables.h"
-#include "talent/contract_record.h"
 #include "ui/progress_form.h"
 
 namespace velmora {

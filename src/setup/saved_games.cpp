@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "agenda/agenda.h"
 #include "base/runtime_error.h"
 #include "base/text_utils.h"
 #include "core/award_files.h"
@@ -29,12 +30,11 @@
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "records/film_vault_file.h"
+#include "schedules/work_schedule_files.h"
 #include "setup/calendar_tables.h"
 #include "setup/game_files.h"
 #include "setup/new_game_files.h"
 #include "setup/working_folder.h"
-#include "talent/work_schedule_files.h"
-#include "turn/agenda.h"
 #include "turn/award_considerations.h"
 
 namespace velmora {

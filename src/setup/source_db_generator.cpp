@@ -16,10 +16,10 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "production/source_randomizer.h"
 #include "setup/master_name_files.h"
 #include "setup/random_whole.h"
 #include "setup/switches_kept.h"
+#include "sources/source_randomizer.h"
 #include "ui/progress_form.h"
 
 namespace velmora {

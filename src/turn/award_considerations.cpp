@@ -2,6 +2,7 @@
 // its gathering from the film vault each January.
 #include "turn/award_considerations.h"
 
+#include "agenda/agenda.h"
 #include "assistant/assistant_help.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
@@ -9,7 +10,6 @@
 #include "events/award_categories.h"
 #include "gfx/graphics_host.h"
 #include "records/film_vault_file.h"
-#include "turn/agenda.h"
 
 namespace velmora {
 

@@ -1,6 +1,7 @@
 // The bid check.
 #include "turn/bid_check.h"
 
+#include "agenda/agenda.h"
 #include "base/money.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
@@ -10,10 +11,9 @@
 #include "core/screen_state.h"
 #include "gfx/sound.h"
 #include "gfx/window_labels.h"
-#include "production/offer_meetings.h"
-#include "production/project_bids.h"
-#include "production/project_list.h"
-#include "turn/agenda.h"
+#include "projects/project_list.h"
+#include "release/project_bids.h"
+#include "sources/offer_meetings.h"
 #include "ui/player_wait.h"
 #include "ui/window_chrome.h"
 

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "agenda/agenda.h"
 #include "base/text_utils.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
@@ -14,11 +15,10 @@
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
-#include "production/project_bids.h"
-#include "production/project_defaults.h"
-#include "talent/talent_hire.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
+#include "projects/project_defaults.h"
+#include "release/project_bids.h"
+#include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
 #include "turn/production_deals.h"
 
 namespace velmora {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "agenda/agenda.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
@@ -15,7 +16,6 @@
 #include "finance/art_gallery.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
-#include "turn/agenda.h"
 #include "turn/game_over.h"
 #include "turn/monthly_expense.h"
 

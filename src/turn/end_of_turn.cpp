@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "agenda/agenda.h"
 #include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/talent_tables.h"
 #include "finance/ledger.h"
 #include "platform/mouse_pointer.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
+#include "schedules/work_schedule.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/project_list_state.h"

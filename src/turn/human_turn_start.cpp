@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "agenda/agenda.h"
 #include "base/runtime_error.h"
 #include "core/award_files.h"
 #include "core/game_records.h"
@@ -15,9 +16,8 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
-#include "production/date_label.h"
-#include "turn/agenda.h"
 #include "turn/award_considerations.h"
+#include "turn/date_label.h"
 #include "turn/turn_helpers.h"
 #include "turn/turn_phases.h"
 #include "turn/yearly_upkeep.h"

@@ -1,10 +1,10 @@
 // The turn engine's own phases of the month step: the award ceremony or its cancellation, the
 // month and the year moving on, and the month's flags.
+#include "agenda/agenda.h"
 #include "core/award_files.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "platform/mouse_pointer.h"
-#include "turn/agenda.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/player_wait.h"

@@ -5,7 +5,9 @@
 #include <string>
 #include <unordered_set>
 
+#include "agenda/agenda.h"
 #include "base/runtime_error.h"
+#include "casting/talent_entry.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
@@ -17,8 +19,6 @@
 #include "setup/master_name_files.h"
 #include "setup/random_whole.h"
 #include "setup/talent_generator.h"
-#include "talent/talent_entry.h"
-#include "turn/agenda.h"
 #include "turn/talent_deaths.h"
 #include "turn/talent_ranking.h"
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "agenda/agenda.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
@@ -11,15 +12,14 @@
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
+#include "deals/deal_source_buy.h"
 #include "finance/ledger.h"
+#include "rivals/rival_deals.h"
+#include "rivals/rival_scratch.h"
+#include "rivals/rival_turn.h"
+#include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
 #include "setup/random_whole.h"
-#include "talent/deal_source_buy.h"
-#include "talent/talent_hire.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
-#include "turn/rival_deals.h"
-#include "turn/rival_scratch.h"
-#include "turn/rival_turn.h"
 
 namespace velmora {
 

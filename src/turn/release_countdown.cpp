@@ -5,7 +5,7 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "platform/mouse_pointer.h"
-#include "production/project_status.h"
+#include "projects/project_status.h"
 #include "turn/turn_phases.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"

@@ -3,7 +3,7 @@
 
 #include "core/game_records.h"
 #include "core/project_file.h"
-#include "production/project_defaults.h"
+#include "projects/project_defaults.h"
 #include "setup/calendar_tables.h"
 
 namespace velmora {

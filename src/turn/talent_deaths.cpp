@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "agenda/agenda.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
@@ -20,7 +21,6 @@
 #include "setup/dice.h"
 #include "setup/random_whole.h"
 #include "setup/talent_generator.h"
-#include "turn/agenda.h"
 
 namespace velmora {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "agenda/agenda.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
@@ -14,7 +15,6 @@
 #include "core/talent_tables.h"
 #include "setup/random_whole.h"
 #include "setup/talent_generator.h"
-#include "turn/agenda.h"
 #include "turn/talent_deaths.h"
 
 namespace velmora {

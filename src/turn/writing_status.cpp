@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "agenda/agenda.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
@@ -11,10 +12,9 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "events/news_project_writers.h"
-#include "production/project_status.h"
-#include "production/source_rating.h"
+#include "projects/project_status.h"
 #include "setup/random_whole.h"
-#include "turn/agenda.h"
+#include "sources/source_rating.h"
 
 namespace velmora {
 

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "casting/talent_entry.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/registers.h"
@@ -11,7 +12,6 @@
 #include "finance/art_gallery.h"
 #include "setup/dice.h"
 #include "setup/random_whole.h"
-#include "talent/talent_entry.h"
 #include "turn/talent_ranking.h"
 
 namespace velmora {

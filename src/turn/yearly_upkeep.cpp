@@ -1,12 +1,12 @@
 // The owner's yearly upkeep and the loan interest, posted through the ledger.
 #include "turn/yearly_upkeep.h"
 
+#include "agenda/agenda.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "finance/ledger.h"
 #include "setup/dice.h"
-#include "turn/agenda.h"
 
 namespace velmora {
 

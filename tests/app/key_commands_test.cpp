@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/key_commands.h"
+#include "casting/discover.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
@@ -10,7 +11,6 @@
 #include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
 #include "main_window_fixture.h"
-#include "talent/discover.h"
 #include "turn/game_over.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"

@@ -15,6 +15,7 @@
 
 #include "../app/main_window_fixture.h"
 #include "../events/award_fixture.h"
+#include "agenda/agenda_screen.h"
 #include "assistant/assistant_form.h"
 #include "assistant/assistant_form_window.h"
 #include "assistant/assistant_help.h"
@@ -27,7 +28,6 @@
 #include "core/screen_state.h"
 #include "platform/random.h"
 #include "records/film_vault_file.h"
-#include "turn/agenda_screen.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
 

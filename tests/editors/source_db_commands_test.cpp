@@ -10,7 +10,7 @@
 #include "editors/database_chooser.h"
 #include "editors/source_db_text.h"
 #include "platform/paths.h"
-#include "production/setting_picker.h"
+#include "projects/setting_picker.h"
 #include "source_db_fixture.h"
 #include "ui/popup_panel.h"
 

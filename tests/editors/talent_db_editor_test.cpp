@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/text_utils.h"
+#include "casting/talent_picture.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/popup_lists.h"
@@ -16,7 +17,6 @@
 #include "images/talent_picture_picker.h"
 #include "platform/disk_files.h"
 #include "platform/message_box.h"
-#include "talent/talent_picture.h"
 #include "talent_db_fixture.h"
 
 namespace velmora {

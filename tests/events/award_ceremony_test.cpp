@@ -20,7 +20,7 @@
 #include "gfx/sound.h"
 #include "platform/audio.h"
 #include "support/silent_wav.h"
-#include "turn/agenda.h"
+#include "agenda/agenda.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/click_router.h"

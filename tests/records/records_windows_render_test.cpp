@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "casting/talent_picture.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
@@ -20,7 +21,6 @@
 #include "records/history_fixture.h"
 #include "records/history_window.h"
 #include "support/shipped_data.h"
-#include "talent/talent_picture.h"
 #include "ui/main_window_layout.h"
 
 namespace velmora {

@@ -12,9 +12,9 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "editors/list_code.h"
-#include "production/minimum_bid.h"
 #include "records/reports_fixture.h"
 #include "records/top_ten.h"
+#include "release/minimum_bid.h"
 #include "setup/master_files.h"
 #include "support/test_support.h"
 

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <string>
 
+#include "casting/casting_defaults.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "finance/art_gallery.h"
 #include "setup/default_records.h"
 #include "support/test_support.h"
-#include "talent/casting_defaults.h"
 
 namespace velmora {
 namespace {

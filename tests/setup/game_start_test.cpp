@@ -33,7 +33,7 @@
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
 #include "support/test_support.h"
-#include "turn/agenda.h"
+#include "agenda/agenda.h"
 #include "turn/award_considerations.h"
 #include "ui/progress_form.h"
 #include "ui/screen_items.h"

@@ -11,11 +11,11 @@
 #include "core/game_records.h"
 #include "core/source_files.h"
 #include "generator_fixture.h"
+#include "negotiation/contract_record.h"
 #include "platform/files.h"
 #include "record_bytes.h"
 #include "setup/calendar_tables.h"
 #include "setup/new_game_files.h"
-#include "talent/contract_record.h"
 #include "ui/progress_form.h"
 
 namespace velmora {

@@ -15,7 +15,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "production/record_id.h"
+#include "projects/record_id.h"
 #include "setup/game_list.h"
 #include "support/test_support.h"
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "agenda/agenda.h"
 #include "core/award_files.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -19,11 +20,10 @@
 #include "core/talent_tables.h"
 #include "finance/art_gallery.h"
 #include "finance/house_design.h"
+#include "schedules/work_schedule.h"
 #include "setup/calendar_tables.h"
 #include "setup/saved_games.h"
 #include "support/test_support.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
 #include "turn/award_considerations.h"
 
 namespace velmora::test {

@@ -12,8 +12,8 @@
 
 #include "platform/disk_files.h"
 #include "platform/files.h"
+#include "schedules/work_schedule_files.h"
 #include "setup/saved_games_fixture.h"
-#include "talent/work_schedule_files.h"
 
 namespace velmora {
 namespace {

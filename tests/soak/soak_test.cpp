@@ -16,10 +16,10 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/film_vault_file.h"
+#include "schedules/work_schedule.h"
 #include "setup/calendar_tables.h"
 #include "support/game_hashes.h"
 #include "support/test_support.h"
-#include "talent/work_schedule.h"
 
 namespace velmora {
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "agenda/agenda.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
@@ -12,9 +13,8 @@
 #include "core/talent_tables.h"
 #include "events/news_fixture.h"
 #include "platform/files.h"
+#include "schedules/work_schedule.h"
 #include "support/test_support.h"
-#include "talent/work_schedule.h"
-#include "turn/agenda.h"
 
 namespace velmora::test {
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "agenda/agenda_fixture.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -13,7 +14,6 @@
 #include "platform/clock.h"
 #include "platform/paths.h"
 #include "support/test_support.h"
-#include "turn/agenda_fixture.h"
 #include "turn/deal_world.h"
 #include "turn/game_over.h"
 #include "turn/game_report.h"

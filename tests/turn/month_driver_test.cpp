@@ -24,7 +24,7 @@
 #include "setup/calendar_tables.h"
 #include "support/game_hashes.h"
 #include "support/test_support.h"
-#include "turn/agenda.h"
+#include "agenda/agenda.h"
 
 namespace velmora {
 namespace {

@@ -14,7 +14,7 @@
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
 #include "platform/random.h"
-#include "production/offer_meetings.h"
+#include "sources/offer_meetings.h"
 #include "turn/deal_world.h"
 #include "turn/pitch_meeting.h"
 #include "ui/player_wait.h"

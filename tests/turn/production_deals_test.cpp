@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "core/screen_state.h"
+#include "deals/deal_source_buy.h"
 #include "platform/random.h"
-#include "talent/deal_source_buy.h"
+#include "rivals/rival_turn.h"
 #include "turn/deal_world.h"
 #include "turn/production_deals.h"
-#include "turn/rival_turn.h"
 
 namespace velmora {
 namespace {

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
+#include "agenda/agenda_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/talent_file.h"
 #include "support/money_print.h"
 #include "support/test_support.h"
-#include "turn/agenda_fixture.h"
 #include "turn/turn_phases.h"
 
 namespace velmora::test {

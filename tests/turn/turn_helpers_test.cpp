@@ -3,12 +3,12 @@
 
 #include <string>
 
+#include "agenda/agenda_fixture.h"
 #include "assistant/assistant_help.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "gfx/menu_bar.h"
-#include "turn/agenda_fixture.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_helpers.h"
 #include "ui/screen_items.h"

@@ -6,7 +6,7 @@
 
 #include "core/talent_tables.h"
 #include "finance/ledger.h"
-#include "talent/work_schedule.h"
+#include "schedules/work_schedule.h"
 #include "turn/turn_fixture.h"
 #include "turn/turn_steps.h"
 #include "ui/project_list_state.h"

@@ -1,0 +1,337 @@
+// The production deal screen's items and layout.
+#include "deals/deal_screen.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "base/text_utils.h"
+#include "casting/agent_picture.h"
+#include "casting/candidate_list.h"
+#include "casting/casting_items.h"
+#include "casting/talent_picture.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/money_text.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "deals/deal_list.h"
+#include "deals/deal_offer.h"
+#include "deals/deal_terms.h"
+#include "deals/pool_panel.h"
+#include "deals/pool_screen.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
+#include "gfx/sprites.h"
+#include "ui/popup_panel.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kPickedSentinel = 6543219;
+constexpr int kOfferColumn = 1;
+constexpr int kAskedColumn = 2;
+constexpr int kInForceColumn = 3;
+constexpr int kChooserButton = 18;
+constexpr int kAmountArrows = 22;
+constexpr int kSubsidySource = 44;
+constexpr const char* kDealInPlaceText = "We already have a deal. Wanna do lunch?";
+
+ScreenItem& Item(int n) {
+    return ScreenItems[n];
+}
+
+void EmptyRow(int n) {
+    Item(n).Caption1 = "";
+    Item(n).IsShown = 0;
+}
+
+void EmptyRows(int from, int to) {
+    for (int n = from; n <= to; ++n) EmptyRow(n);
+}
+
+void Help(ScreenItem& it, int help) {
+    it.HasHelp = -1;
+    it.HelpNo = static_cast<std::int16_t>(help);
+}
+
+void Heading(ScreenItem& it, const std::string& text) {
+    it.Caption1 = text;
+    it.Heading = -1;
+    it.Caption1Colour = HeadingColour();
+}
+
+std::string CountText() {
+    return DictMark441 + std::to_string(SortCount) + DictMark442;
+}
+
+void ChoiceButton(int n, const char* caption, bool lit) {
+    ScreenItem& it = Item(n);
+    it.Caption1 = caption;
+    it.Sprite1Type = static_cast<std::int16_t>(lit ? kLitButton : kPushButton23);
+    if (lit) it.ValueText = CountText();
+}
+
+std::string YearsText(int n) {
+    return std::to_string(n) + (n == 1 ? " Year" : " Years");
+}
+
+void SearchItems() {
+    const bool dealsOnly = DealsOnlyFilter == -1;
+    const int fresh = DealActorFilter()[16];
+    ChoiceButton(32, "Production Deals Only", dealsOnly);
+    ChoiceButton(33, "New Talent Only", fresh == 1 && !dealsOnly);
+    ChoiceButton(34, "Search The List", fresh == 0 && !dealsOnly);
+    ScreenItem& order = Item(35);
+    order.Caption1 = "Display By";
+    order.ValueText = DealListByName() != 0 ? "Name" : "Salary";
+    order.Sprite1Type = kCyclerButton;
+    EmptyRows(36, 38);
+    ScreenItem& reset = Item(39);
+    reset.Caption1 = ListMode == 1 || ListMode == 2 ? "Reset" : "Reset To 1*";
+    reset.Sprite1Type = kPushButton23;
+    EmptyRow(40);
+
+    std::int16_t item = 40;
+    if (ListMode == 1 || ListMode == 2)
+        DrawDealActorSearch(item);
+    else if (ListMode == 3)
+        DrawDealProducerSearch(item);
+    else if (ListMode == 4)
+        DrawDealDirectorSearch(item);
+
+    ScreenItem& symbols = Item(55);
+    symbols.Caption1 = "Talent List Symbols";
+    symbols.Caption1Extra = -40;
+    symbols.Caption1Colour = HeadingColour();
+    Help(symbols, 219);
+    EmptyRows(56, 61);
+}
+
+void KindItems() {
+    ScreenItem& back = Item(63);
+    back.Caption1 = "Return";
+    back.Sprite1Type = kPushButton23;
+    const int slot = DealSlot >= 1 && DealSlot <= 18 ? DealSlot : 0;
+    Heading(Item(64), slot ? UpperCaseText(TrimBlanks(ItemText(CurGame.DealSlotNames[slot]))) : "");
+    Heading(Item(65), "Talent Production Deal");
+    static constexpr const char* kKinds[4] = {"Actors", "Actresses", "Producers", "Directors"};
+    for (int k = 1; k <= 4; ++k) {
+        ScreenItem& it = Item(65 + k);
+        it.Caption1 = kKinds[k - 1];
+        it.Sprite1Type = static_cast<std::int16_t>(ListMode == k ? kLitButton : kPushButton23);
+        it.Caption2 = std::to_string(int(CurGame.NextTalentCounters[k])) + " Records";
+        it.Caption2Align = 1;
+    }
+    EmptyRows(70, 78);
+}
+
+// A terms row: the studio's column (value) beside the talent's (caption 2).
+ScreenItem& Terms(int n, const char* caption, const std::string& studio, const std::string& asked,
+                  int button) {
+    ScreenItem& it = Item(n);
+    it.Caption1 = caption;
+    it.ValueText = studio;
+    it.Caption2 = asked;
+    it.Caption2Align = 1;
+    it.Sprite1Type = static_cast<std::int16_t>(button);
+    return it;
+}
+
+void TermsItems(int col) {
+    TalentRec& t = CurTalent;
+    Heading(Item(79), "Agent: " + GetTalentAgentName());
+
+    ScreenItem& head = Terms(80, "Studio Terms", "Contract Cost", "Agent Terms", kPushButton23);
+    head.Caption2Colour = HeadingColour();
+    head.Caption1Colour = HeadingColour();
+    Help(head, 401);
+    Help(Terms(81, "Deal Type", "Greenlight", "Greenlight", -1), 291);
+    Terms(82, "Deal Length", YearsText(t.DealYears[col]), YearsText(t.DealYears[kAskedColumn]),
+          kChooserButton);
+    ScreenItem& subsidy =
+        Terms(83, "Annual Subsidy", FormatMoney(t.DealAnnualSubsidy[col]),
+              FormatMoney(t.DealAnnualSubsidy[kAskedColumn]), kAmountArrows);
+    subsidy.IsAmount = -1;
+    subsidy.AmountSource = kSubsidySource;
+    subsidy.AmountPrefix = DictMark461;
+    subsidy.MinAmount = Money(1000000);
+    subsidy.MaxAmount = Money(100000000);
+    subsidy.AmountStep = Money(100000);
+    subsidy.AmountBigStep = Money(1000000);
+    subsidy.BigStepTicks = 25;
+    Help(subsidy, 292);
+    Help(Terms(84, "Final Cut", YesNoText(t.DealFinalCut[col]),
+               YesNoText(t.DealFinalCut[kAskedColumn]), kCyclerButton),
+         293);
+    Terms(85, "Act", YesNoText(t.DealAct[col]), YesNoText(t.DealAct[kAskedColumn]), kCyclerButton);
+    // Directors direct under every deal: no button for it.
+    Terms(86, "Direct", YesNoText(t.DealDirect[col]), YesNoText(t.DealDirect[kAskedColumn]),
+          ListMode == 4 ? -1 : kCyclerButton);
+    Terms(87, "Write", YesNoText(t.DealWrite[col]), YesNoText(t.DealWrite[kAskedColumn]),
+          kCyclerButton);
+    // Every offer includes producing.
+    t.DealProduce[kOfferColumn] = Flag::True;
+    Terms(88, "Produce", YesNoText(t.DealProduce[col]), YesNoText(t.DealProduce[kAskedColumn]), -1);
+    EmptyRow(89);
+    ScreenItem& offer = Item(90);
+    offer.Caption1 = "Make Offer";
+    offer.Sprite1Type = kPushButton23;
+    Help(offer, 294);
+    EmptyRow(91);
+    ScreenItem& accept = Item(92);
+    accept.ValueText = "Accept Deal";
+    accept.Sprite1Type = kPushButton23;
+    Help(accept, 295);
+    EmptyRows(93, 103);
+}
+
+// The deal in force replaces the offer: the rows show it alone and take no clicks.
+void DealInForceItems() {
+    for (int n = 81; n <= 92; ++n) {
+        Item(n).Sprite1Type = -1;
+        Item(n).Caption2 = "";
+    }
+    for (int n = 90; n <= 92; ++n) Item(n).HasHelp = 0;
+    ScreenItem& head = Item(80);
+    head.Caption1 = "";
+    head.Caption2 = "";
+    head.Heading = 0;
+    const int studio = CurTalent.DealStudio;
+    Heading(Item(90), studio >= 1 && studio <= 10 ? TrimBlanks(ItemText(Players[studio].StudioName))
+                                                  : std::string());
+    ScreenItem& placed = Item(92);
+    Heading(placed, "Deal In Place");
+    placed.ValueText = "";
+    placed.Caption2 = "";
+}
+
+// Columns 5 (search), 6 (title and kinds) and 7 (agent and terms), the seven rules and the
+// answer's text box.
+void LayOutDealColumns(bool inForce) {
+    ScreenLayoutRec& L = ScreenLayout;
+    const double w = ScrWidth;
+    const int lh = LineHeight;
+    const int m = ColumnMargin;
+    const PictureBox* panel = Panel(ActivePanel);
+    const std::int16_t p = static_cast<std::int16_t>((panel ? panel->Height() : ScrHeight) - 2);
+
+    LayOutSearchColumn();
+
+    L.ColRows[6] = 7;
+    L.ColRows[7] = 24;
+    for (int c = 6; c <= 7; ++c) {
+        L.ColLeft[c] = 5;
+        L.ColRight[c] = Px(5 + w * 350 / 1024);
+        L.Cap1Left[c] = 5;
+    }
+    L.ColTop[6] = 0;
+    L.ColBottom[6] = static_cast<std::int16_t>(15 * lh);
+    L.Cap1Right[6] = Px(5 + w * 75 / 1024);
+    L.Sprite1X[6] = L.Cap1Right[6];
+    L.Sprite1End[6] = static_cast<std::int16_t>(L.Sprite1X[6] + m);
+    L.Cap2Left[6] = L.Sprite1End[6];
+    L.Cap2Right[6] = Px(L.Cap2Left[6] + w * 130 / 1024);
+
+    L.ColTop[7] = static_cast<std::int16_t>(8 * lh);
+    L.ColBottom[7] = p;
+    L.HelpLeft[7] = 5;
+    L.HelpRight[7] = static_cast<std::int16_t>(5 + m);
+    L.Cap1Right[7] = Px(5 + w * 120 / 1024);
+    L.Sprite1X[7] = L.Cap1Right[7];
+    L.Sprite1End[7] = static_cast<std::int16_t>(L.Sprite1X[7] + m);
+    L.ValueLeft[7] = L.Sprite1End[7];
+    L.ValueRight[7] = Px(L.ValueLeft[7] + w * 100 / 1024);
+    L.Cap2Left[7] = Px(L.ValueRight[7] + w * 8 / 1024);
+    L.Cap2Right[7] = Px(L.Cap2Left[7] + w * 100 / 1024);
+
+    auto line = [&L](int c, double x1, int y1, double x2, int y2) {
+        L.LineX1[c] = Px(x1);
+        L.LineY1[c] = static_cast<std::int16_t>(y1);
+        L.LineX2[c] = Px(x2);
+        L.LineY2[c] = static_cast<std::int16_t>(y2);
+    };
+    line(1, L.ColLeft[2] + 5, L.ColBottom[1] + 6, w * 890 / 1024, L.ColBottom[1] + 6);
+    line(2, L.ColLeft[3] + 65, L.ColBottom[3] + 9, L.ColRight[3], L.ColBottom[3] + 9);
+    line(3, L.ColLeft[5] - 6, lh / 2, L.ColLeft[5] - 6, 23 * lh - 6);
+    line(4, L.ColRight[5] - 1, lh / 2, L.ColRight[5] - 1, 23 * lh - 6);
+    const int split = L.ValueRight[7];
+    line(5, split, 19 * lh, split, 29 * lh + 9);
+    line(6, m, 30 * lh - 8, split + 1, 30 * lh - 8);
+    line(7, m, 30 * lh - 7, split + 1, 30 * lh - 7);
+    if (inForce)
+        for (int c = 5; c <= 7; ++c) L.LineX1[c] = 0;
+    L.ColumnCount = 7;
+
+    L.BlockLeft = 165;
+    L.BlockTop = 118;
+    L.BlockRight = 350;
+    L.BlockBottom = 275;
+    L.BlockFormat = 16;  // word wrap
+    L.BlockColour = 1;   // the heading colour
+    L.BlockText = inForce ? kDealInPlaceText : "";
+}
+
+}  // namespace
+
+bool DealTalentShown() {
+    return ProjectPanelUp == -1;
+}
+
+void DrawProductionDealScreen() {
+    PopUpState.PopPlace = 1;
+    if (!TalList.Items.empty() && CurTalentId > 0) {
+        ReadTalentRec();
+        ProjectPanelUp = -1;
+    } else {
+        ProjectPanelUp = 0;
+    }
+    if (CurTalent.DealAnnualSubsidy[kOfferColumn] == Money()) {
+        // The default terms name this studio; a deal in force keeps naming its own.
+        const std::uint8_t holder = CurTalent.DealStudio;
+        SetUpProductionDeal();
+        if (CurTalent.DealAnnualSubsidy[kInForceColumn] > Money()) CurTalent.DealStudio = holder;
+    }
+    if (ScratchCyC == Money(kPickedSentinel)) DealAnswerText.clear();
+    ScratchCyC = Money();
+    const bool inForce = CurTalent.DealAnnualSubsidy[kInForceColumn] > Money();
+    const int col = inForce ? kInForceColumn : kOfferColumn;
+
+    ResetTalentScreenItems();
+    if (ProjectPanelUp == -1) {
+        std::int16_t item = 0;
+        DrawDealTalentPanel(item);
+    } else {
+        EmptyRows(1, 31);
+        LayOutDealTalentColumns();
+    }
+    SearchItems();
+    KindItems();
+    TermsItems(col);
+    LayOutDealColumns(inForce);
+    if (inForce) DealInForceItems();
+    // Without a talent on show the terms rows are the last talent read: nothing to act on.
+    if (ProjectPanelUp != -1)
+        for (int n = 80; n <= 92; ++n) Item(n).Sprite1Type = -1;
+    if (!TrimBlanks(DealAnswerText).empty()) ScreenLayout.BlockText = DealAnswerText;
+
+    DrawScreenItems();
+    LoadTalentPicture();
+    if (ProjectPanelUp == -1) {
+        const PictureBox* mb0 = Panel(0);
+        SpriteX = Px(ScrWidth * 5.0 / 1024);
+        SpriteY = static_cast<std::int16_t>(7 * LineHeight);
+        SpriteW = SpriteH = static_cast<std::int16_t>(mb0 ? mb0->Height() : ScrHeight);
+        LoadAgentPicture();
+    }
+    TalList.Enabled = true;
+    TalList.Visible = true;
+    Run(Hooks.DrawTalentListHeaders);
+}
+
+}  // namespace velmora

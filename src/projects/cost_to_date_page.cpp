@@ -1,0 +1,216 @@
+// The cost-to-date page: the cost lines, their running total and the cost-to-date mark.
+#include "projects/cost_to_date_page.h"
+
+#include "assistant/assistant_help.h"
+#include "assistant/help_text.h"
+#include "base/money.h"
+#include "core/dictionary.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
+#include "core/screen_state.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+#include "projects/project_page_colours.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kRows = 25;
+constexpr int kPushButton = 23;
+constexpr int kVoiceOverGenre = 10;  // role genres 10 and up are voice-over performances
+constexpr int kHeadingHelp = 9;
+constexpr int kDealSourceHelp = 359;
+constexpr int kVoiceAndCastHelp = 330;
+constexpr int kDealNoteHelp = 360;
+constexpr int kCentredWrapped = 21;  // centred, vertically centred, word-wrapped
+
+int Nearest(double v) {
+    return static_cast<int>(RoundHalfEven(v));
+}
+
+std::int16_t Px(double v) {
+    return static_cast<std::int16_t>(Nearest(v));
+}
+
+void Caption(int row, int text) {
+    ScreenItems[row].Caption1 = GetDictText(text);
+}
+
+void Help(int row, int helpNo) {
+    ScreenItems[row].HasHelp = -1;
+    ScreenItems[row].HelpNo = static_cast<std::int16_t>(helpNo);
+}
+
+// The money rows: row, caption text (0: "DVD Cost"), shown before the greenlight and the start.
+struct CostRow {
+    int row;
+    int text;
+    bool always;
+};
+constexpr CostRow kCostRows[] = {
+    {4, 1088, true},   {5, 1089, true},   {7, 532, false},   {8, 2064, false}, {9, 1028, false},
+    {11, 1029, false}, {13, 1090, false}, {14, 557, true},   {16, 620, false}, {17, 623, false},
+    {18, 138, false},  {19, 1031, false}, {20, 1032, false}, {21, 0, false},
+};
+
+Money RowAmount(int row) {
+    const ProjectRec& p = CurProject;
+    switch (row) {
+        case 4:
+            return p.SourceCost;
+        case 5:
+            return p.WritingCost;
+        case 7:
+            return p.BudgetItem4;
+        case 8:
+            return CostPageVoiceFees();
+        case 9:
+            // The budget less pre- and post-production: it still holds the talent paid, which
+            // row 14 shows again (both count in the total).
+            return p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7);
+        case 11:
+            return p.TalentCostTotal;
+        case 13:
+            return p.BudgetItem7;
+        case 14:
+            return p.HireTableTotal;
+        case 16:
+            return p.SoundtrackCost;
+        case 17:
+            return p.ReleaseCostD;
+        case 18:
+            return p.ReleaseCostE;
+        case 19:
+            return p.ReleaseCostC;
+        case 20:
+            // The marketing total with the add-ons and the prints again (rows 17 and 18).
+            return p.ReleaseCostB + p.ReleaseCostE + p.ReleaseCostD;
+        case 21:
+            return p.DvdCost;
+        default:
+            return Money(0);
+    }
+}
+
+void LayOut() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const double w = ScrWidth;
+    const int m = ColumnMargin;
+    const PictureBox* panel = Panel(ActivePanel);
+    const int left = 5;
+    L.ColumnCount = 1;
+    L.ColRows[1] = kRows;
+    L.ColLeft[1] = left;
+    L.ColTop[1] = 0;
+    L.ColRight[1] = Px(left + w * 500 / 1024);
+    L.ColBottom[1] = Px((panel ? panel->Height() : ScrHeight) - 2.0);
+    L.HelpLeft[1] = left;
+    L.HelpRight[1] = static_cast<std::int16_t>(left + m);
+    const double captionLeft = left + m;
+    const double captionRight = captionLeft + w * 200 / 1024;
+    const double valueLeft = captionRight + m;
+    const double valueRight = valueLeft + w * 100 / 1024;
+    const double secondLeft = valueRight + w * 25 / 1024;
+    L.Cap1Left[1] = Px(captionLeft);
+    L.Cap1Right[1] = Px(captionRight);
+    L.Sprite1X[1] = Px(captionRight);
+    L.Sprite1End[1] = Px(valueLeft);
+    L.ValueLeft[1] = Px(valueLeft);
+    L.ValueRight[1] = Px(valueRight);
+    L.Cap2Left[1] = Px(secondLeft);
+    L.Cap2Right[1] = Px(secondLeft + w * 150 / 1024);
+}
+
+}  // namespace
+
+Money CostPageVoiceFees() {
+    Money fees;
+    for (int r = 1; r <= kCastRoles; ++r)
+        if (CurProject.RoleHiredId[r] > 0 && CurProject.RoleDesc5[r] >= kVoiceOverGenre)
+            fees += CurProject.RoleSalary[r];
+    return fees;
+}
+
+void BuildCostToDateItems() {
+    ResetScreenItems();
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        it.Caption1Colour = ColorNormal();
+        it.ValueColour = ColorNormal();
+        it.Caption2Colour = ColorActive();
+        it.ValueAlign = 1;
+        it.Caption2Align = 1;
+        it.HasHelp = 0;
+    }
+    for (int row = 1; row <= kRows; ++row) {
+        ScreenItems[row].Caption1 = "";
+        ScreenItems[row].IsShown = 0;
+    }
+    const ProjectRec& p = CurProject;
+    const bool started = p.Greenlight == Flag::True && p.PreProductionStarted == Flag::True;
+
+    ScreenItem& heading = ScreenItems[2];
+    Caption(2, 1086);
+    heading.Caption2 = GetDictText(1087);
+    heading.Heading = -1;
+    heading.Caption1Colour = ColorHeading();
+    heading.Caption2Colour = ColorHeading();
+    heading.IsShown = -1;
+    Help(2, kHeadingHelp);
+
+    Money total;
+    const Money costToDate = p.CostToDate;
+    for (const CostRow& c : kCostRows) {
+        ScreenItem& it = ScreenItems[c.row];
+        it.IsShown = -1;
+        if (c.text == 0)
+            it.Caption1 = "DVD Cost";
+        else
+            Caption(c.row, c.text);
+        const Money amount = c.always || started ? RowAmount(c.row) : Money(0);
+        it.ValueText = FormatMoney(amount);
+        total += amount;
+        if (amount > Money(0) && total == costToDate) it.Caption2 = FormatMoney(costToDate);
+    }
+    if (p.ProductionDeal == Flag::True) Help(4, kDealSourceHelp);
+    Help(8, kVoiceAndCastHelp);
+    Help(11, kVoiceAndCastHelp);
+    if (p.HireTableTotal > Money(0)) ScreenItems[kCostTalentPaidRow].Sprite1Type = kPushButton;
+
+    ScreenItem& sum = ScreenItems[kCostTotalRow];
+    sum.IsShown = -1;
+    Caption(kCostTotalRow, 1091);
+    sum.ValueText = FormatMoney(total);
+    sum.Caption1Colour = ColorHighlight();
+    sum.ValueColour = ColorHighlight();
+
+    ScreenLayoutRec& L = ScreenLayout;
+    if (p.ProductionDeal == Flag::True) {
+        L.BlockText = GetHelpText(kDealNoteHelp);
+        L.BlockLeft = 5;
+        L.BlockTop = static_cast<std::int16_t>(LineHeight * 25);
+        L.BlockRight = 500;
+        L.BlockBottom = 500;
+        L.BlockFormat = kCentredWrapped;
+        L.BlockColour = 1;
+    } else {
+        L.BlockText = "";
+    }
+    LayOut();
+}
+
+void DrawCostToDatePage() {
+    BuildCostToDateItems();
+    DrawScreenItems();
+}
+
+void CostToDateClick() {
+    if (CurItem != kCostTalentPaidRow || CurProject.HireTableTotal <= Money(0)) return;
+    ShowAsstProjectItemCosts();
+    DrawCostToDatePage();
+}
+
+}  // namespace velmora

@@ -1,0 +1,143 @@
+// The phase calendar of a project and the start of its pre-production.
+#include "projects/project_schedule.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "core/game_records.h"
+#include "core/helpers.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "credits/credit_design.h"
+#include "events/news_project_writers.h"
+#include "finance/ledger.h"
+#include "projects/project_status.h"
+#include "ui/screen_items.h"
+#include "ui/screen_modes.h"
+
+namespace velmora {
+
+void ScheduleProjectPhases() {
+    ProjectRec& p = CurProject;
+    if (p.PreProductionStarted.get() == Flag::True) return;
+    std::int16_t month, year;
+    if (p.Scheduled > 0) {
+        month = p.ScheduleValue1;
+        year = p.ScheduleValue2;
+    } else {
+        month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
+        year = CurGame.GameYear;
+        NormaliseMonthYear(month, year);
+    }
+    // Phase 1 starts there; each later phase starts the month after the previous one ends.
+    // A phase's last month is the month before its start plus its length, counted in the
+    // year of that month before, then folded (so a phase of 0 months ends the month before).
+    std::int16_t lastMonth = static_cast<std::int16_t>(month - 1);
+    std::int16_t lastYear = year;
+    for (int phase = 1; phase <= 3; ++phase) {
+        if (phase > 1) {
+            month = static_cast<std::int16_t>(lastMonth + 1);
+            year = lastYear;
+            NormaliseMonthYear(month, year);
+        }
+        p.PhaseStartMonth[phase] = month;
+        p.PhaseStartYear[phase] = year;
+        lastMonth = static_cast<std::int16_t>(lastMonth + p.PhaseMonths[phase]);
+        NormaliseMonthYear(lastMonth, lastYear);
+        p.PhaseEndMonth[phase] = lastMonth;
+        p.PhaseEndYear[phase] = lastYear;
+    }
+}
+
+namespace {
+
+constexpr int kProjectScreen = 3;
+constexpr int kVoiceOverGenre = 10;  // role genres from here on are voice-overs
+
+bool PlayedByPerson() {
+    return CurGame.HumanFlags[CurPlayer].get() == Flag::True;
+}
+
+void RefreshProjectList() {
+    Run(Hooks.RefreshProjectList);
+}
+
+// A chosen start later in the current year books the start instead of making it.
+bool StartIsLaterThisYear(const ProjectRec& p) {
+    return p.Scheduled == 1 && p.PhaseStartMonth[1] > CurGame.GameMonth[1] &&
+           p.PhaseStartYear[1] == CurGame.GameYear;
+}
+
+// The start of pre-production of the film in CurProject, made now.
+void StartPreProductionNow(bool person) {
+    ProjectRec& p = CurProject;
+    p.PreProductionStarted = true;
+    MakeProjectOpeningCredits();
+    p.CreditsDimValue = 1;
+    // The ledger takes the amounts as charged (to whole units, also in the record).
+    PostLedgerEntry(Ledger::PreProductionCost, p.BudgetItem4);
+    for (int r = 1; r <= kCastRoles; ++r) {
+        if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceOverGenre)
+            PostLedgerEntry(Ledger::TalentCost, p.RoleSalary[r]);
+    }
+    if (person) {
+        Run(Hooks.HighlightProjectCostToDate);
+        WriteNewsCastInPlace();
+    }
+    ComputeProjectStatus();
+    WriteProjectRec(p.ProjectIdx);
+}
+
+}  // namespace
+
+void AdvanceProjectToPreProduction() {
+    const int first = CurProject.ProjectIdx;
+    const int others = CurProject.ShootingTwoSequels.get() == Flag::True ? 1 : 0;
+    const bool person = PlayedByPerson();
+    int booked = 0;            // films of the pair only booked so far
+    std::vector<int> handled;  // the other films already read
+    for (;;) {
+        ProjectRec& p = CurProject;
+        const bool pair = p.ShootingTwoSequels.get() == Flag::True;
+        if (StartIsLaterThisYear(p)) {
+            p.PreProductionStarted = true;
+            p.Status = ProjectStatus::DelayedStart;
+            WriteProjectRec(p.ProjectIdx);
+            if (person && booked == others) {
+                ReadProjectRec(first);
+                RefreshProjectList();
+                RefreshProjectList();
+                return;
+            }
+            if (!pair) return;
+            ++booked;
+        } else {
+            StartPreProductionNow(person);
+        }
+
+        // The other film of a pair follows only when the player started this one from the
+        // project screen.
+        if (CurScreen != kProjectScreen) return;
+        if (!pair) {
+            if (person) RefreshProjectList();
+            return;
+        }
+        int next = 0;
+        for (int k = 1; k <= 2 && next == 0; ++k) {
+            const int slot = CurProject.SiblingSlots[k];
+            // A slot outside 1-30 names no film.
+            if (slot < 1 || slot > kProjectSlots || slot == first) continue;
+            if (std::find(handled.begin(), handled.end(), slot) == handled.end()) next = slot;
+        }
+        if (next == 0) {
+            ReadProjectRec(first);
+            if (person) RefreshProjectList();
+            return;
+        }
+        handled.push_back(next);
+        ReadProjectRec(next);
+    }
+}
+
+}  // namespace velmora

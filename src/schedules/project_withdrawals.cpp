@@ -1,0 +1,362 @@
+// Schedule-conflict withdrawals, the release of a project's talent and the walk-off.
+#include "schedules/project_withdrawals.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "agenda/agenda.h"
+#include "core/code_texts.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/talent_file.h"
+#include "core/talent_names.h"
+#include "core/talent_tables.h"
+#include "events/news_file.h"
+#include "finance/ledger.h"
+#include "platform/files.h"
+#include "projects/project_defaults.h"
+#include "projects/project_status.h"
+#include "schedules/schedule_window.h"
+#include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
+#include "turn/breach_of_contract.h"
+#include "turn/turn_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+constexpr int kDirectorRole = 11;
+constexpr int kProducerRole = 12;
+constexpr int kVoiceGenre = 10;         // role genres from here on are voice parts
+constexpr int kNotInterested = 128;     // audition mark
+constexpr int kWithdrawNewsType = 75;
+constexpr int kPartnerNewsType = 78;
+constexpr int kSchedulePage = 117;
+
+bool IsSet(const Flag& f) {
+    return f == Flag::True;
+}
+
+bool TalentIdInRange(int id) {
+    return id >= 1 && id <= kTalentIdCount;
+}
+
+// The list line of role r: a line break, "(D) " or "(P) ", the talent's name.
+std::string ListLine(int r) {
+    std::string line = kCrLf;
+    if (r == kDirectorRole) line += "(D) ";
+    if (r == kProducerRole) line += "(P) ";
+    return line + CurProject.RoleTalentName[r].trimmed();
+}
+
+void WriteWithdrawalNews() {
+    ClearNewsRec();
+    CurNews.Headline = CurProject.Title.trimmed();
+    CurNews.Line2 = FilmGenreText();
+    CurNews.Line3 = GetTalentFullName();
+    CurNews.Line4 = "Withdraws Due To Schedule Conflict";
+    CurNews.Line6 = "";
+    CurNews.NewsType = kWithdrawNewsType;
+    CurNews.SubType = 0;
+    WriteNewsRec();
+}
+
+// The withdrawal of the talent of role r (current) from the project.
+void Withdraw(int r, int slot) {
+    ProjectRec& p = CurProject;
+    if (IsSet(p.RolePayOrPlay[r])) PayOutRoleSalary(r);
+    if (slot >= 1 && slot <= kProjectSlots) {
+        AuditionResultsRec& results = AuditionResults[CurPlayer];
+        for (int e = 1; e <= kAuditionEntries; ++e) {
+            const int cell = AuditionResultsRec::Cell(e, r, slot);
+            results.TalentIds[cell] = static_cast<std::int16_t>(CurTalentId);
+            results.Marks[cell] = kNotInterested;
+        }
+    }
+    WriteWithdrawalNews();
+    p.RoleTalentId[r] = 0;
+    p.RoleHiredId[r] = 0;
+    p.RoleSalary[r] = Money();
+    p.RolePayOrPlay[r] = false;
+    CurRole = r;
+    ClearRoleSlotTerms();
+    p.Status = 1;
+    ComputeProjectStatus();
+    WriteTalentRec();
+}
+
+void MakeTalentCurrent(int r) {
+    CurTalentId = CurProject.RoleTalentId[r];
+    ReadTalentRec();
+}
+
+// Makes the talent of role r current with his schedule and tells whether he cannot keep the
+// months the role needs (in move mode his bookings on the project move first).
+bool CannotKeepMonths(int r) {
+    MakeTalentCurrent(r);
+    EnsureWorkBankLoaded();
+    SetTalentBankIndex();
+    std::int16_t conflict = 0;
+    CheckRoleScheduleConflict(r, conflict);
+    return conflict == -1;
+}
+
+void ReleaseTalentOf(int r, int slot) {
+    MakeTalentCurrent(r);
+    CurTalent.HireMark = false;
+    LetTalentGoFromFilm(CurTalentId, slot, CurPlayer);
+    WriteTalentRec();
+}
+
+// A partner of one market pulls out of the project and is paid back.
+struct PartnerMarket {
+    Int16 ProjectRec::*partner;
+    Money ProjectRec::*amount;
+    Array1<Money, 10> ProjectRec::*bids;
+    Money ProjectRec::*minimum;
+    Flag ProjectRec::*bidsIn;
+    Flag ProjectRec::*request;
+    int refundCategory;
+};
+
+void PartnerPullsOut(const PartnerMarket& m) {
+    ProjectRec& p = CurProject;
+    const int partner = p.*m.partner;
+    if (partner <= 0 || partner == CurPlayer) return;
+    ScratchCyA = p.*m.amount;
+    Money refund = p.*m.amount;
+    PostLedgerEntry(m.refundCategory, refund);
+    const std::string name =
+        partner >= 1 && partner <= 10 ? Players[partner].StudioName.trimmed() : std::string();
+    WorkText = name;
+    p.*m.amount = Money();
+    p.*m.partner = 0;
+    for (auto& bid : p.*m.bids) bid = Money();
+    p.*m.minimum = Money();
+    p.*m.bidsIn = false;
+    p.*m.request = false;
+    WriteProjectRec(p.ProjectIdx);
+    SetAgendaItem(422);
+    ClearNewsRec();
+    CurNews.Headline = p.Title.trimmed();
+    CurNews.Line2 = FilmGenreText();
+    CurNews.Line3 = "Talent Walks";
+    CurNews.Line4 = name + " Walks, Too";
+    CurNews.Story = "Partnership Ends Abruptly!";
+    CurNews.Line6 = "";
+    CurNews.NewsType = kPartnerNewsType;
+    CurNews.SubType = 0;
+    CurNews.FinanceFlag = false;
+    CurNews.Prominence = kPartnerNewsType;
+    WriteNewsRec();
+}
+
+}  // namespace
+
+void ListScheduleConflictWithdrawals() {
+    ProjectRec& p = CurProject;
+    const int slot = p.ProjectIdx;
+    const int savedTalent = CurTalentId;
+
+    if (ScheduleTestOnly == -1 && CurScreen == kSchedulePage) {
+        EventFlag = 0;
+        ScratchCyB = Money();
+        for (int r = 1; r <= 12; ++r) {
+            if (p.RoleTalentId[r] <= 0 || !CannotKeepMonths(r)) continue;
+            WorkText += ListLine(r);
+            if (IsSet(p.RolePayOrPlay[r])) {
+                EventFlag = -1;
+                ScratchCyB += p.RoleSalary[r];
+            }
+        }
+        CurTalentId = savedTalent;
+        return;
+    }
+
+    const bool listing = CurScreen == -1;
+    if (listing) {
+        WorkText.clear();
+        ScratchCyB = Money();
+    }
+    bool listed = false;
+    for (int r = 1; r <= 12; ++r) {
+        if (p.RoleTalentId[r] <= 0 || !CannotKeepMonths(r)) continue;
+        if (listing) {
+            WorkText += ListLine(r);
+            EventFlag = -1;
+            if (IsSet(p.RolePayOrPlay[r])) ScratchCyB += p.RoleSalary[r];
+            listed = true;
+        }
+        Withdraw(r, slot);
+    }
+    CurPlayer = ScheduleStudio;
+    WriteProjectRec(slot);
+    if (listing && listed) SetAgendaItem(411);
+    CurTalentId = savedTalent;
+}
+
+void PayOutRoleSalary(int r) {
+    ProjectRec& p = CurProject;
+    Money salary = p.RoleSalary[r];
+    PostLedgerEntry(RolePayCategory(r), salary);
+    int k = 0;
+    FindFreeProjectHireSlot(k);
+    if (k >= 1 && k <= 60) {
+        p.HireCodes[k] = static_cast<std::int16_t>(RolePayKind(r));
+        p.HireAmounts[k] = salary;
+        p.HireTableTotal += salary;
+    }
+}
+
+void ReleaseProjectTalent(int group) {
+    ProjectRec& p = CurProject;
+    const int first = group == 0 ? 1 : kDirectorRole;
+    const int last = group == 0 ? kCastRoles : kProducerRole;
+    const int slot = p.ProjectIdx;
+    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
+
+    if (IsSet(p.PostProductionStarted) && slotValid) {
+        AuditionResultsRec& results = AuditionResults[CurPlayer];
+        for (int r = first; r <= last; ++r) {
+            results.CurrentResults[r] = 0;
+            results.RoleBytes[r] = 0;
+            for (int e = 1; e <= kAuditionEntries; ++e) {
+                const int cell = AuditionResultsRec::Cell(e, r, slot);
+                results.TalentIds[cell] = 0;
+                results.Ratings[cell] = 0;
+                results.Marks[cell] = 0;
+                AuditionList[CurPlayer].TalentIds[cell] = 0;
+            }
+        }
+    }
+    for (int r = first; r <= last; ++r) {
+        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
+        const int id = p.RoleTalentId[r];
+        if (id <= 0) continue;
+        if (RoleTalentReleased(p, r) && TalentIdInRange(id)) ReleaseTalentOf(r, slot);
+    }
+}
+
+bool RoleTalentReleased(const ProjectRec& p, int r) {
+    const int id = p.RoleTalentId[r];
+    bool release = true;
+    if (IsSet(p.ProductionStarted) && p.RoleDesc5[r] < kVoiceGenre) release = false;
+    if (IsSet(p.PostProductionStarted)) release = r <= kCastRoles;
+    if (IsSet(p.ReadyForRelease))
+        release = true;
+    else if (id == p.RoleTalentId[kDirectorRole] || id == p.RoleTalentId[kProducerRole])
+        release = false;
+    return release;
+}
+
+namespace {
+
+// Whether a live film other than slot `slot` of `studio` holds talent id in a role he still
+// works in. Only the start of each record is read: it ends with the role talent ids.
+bool HeldByAnotherFilm(int id, int studio, int slot) {
+    if (!CurGame.ProjectFileOpen.isSet()) return false;
+    constexpr std::size_t kLength =
+        offsetof(ProjectRec, RoleTalentId) + sizeof(ProjectRec::RoleTalentId);
+    const int studios = std::clamp<int>(CurGame.NumStudios, 1, 10);
+    ProjectRec p;
+    for (int s = 1; s <= studios; ++s)
+        for (int k = 1; k <= kProjectSlots; ++k) {
+            if ((s == studio && k == slot) || Players[s].SlotFlags[k] == Flag::True) continue;
+            GetRecord(CurGame.ProjectFileNo, (s - 1) * kProjectSlots + k, RecordBytes(p), kLength);
+            if (p.ProjectIdx == 0) continue;
+            for (int r = 1; r <= kRoles; ++r)
+                if (p.RoleTalentId[r] == id &&
+                    (!IsSet(p.ProductionStarted) || !RoleTalentReleased(p, r)))
+                    return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+void LetTalentGoFromFilm(int id, int slot, int studio) {
+    CurTalentId = id;
+    if (WorkBankOf(id) == 0) return;
+    LoadWorkBank();
+    RemoveTalentBookings(slot, studio);
+    if (BookedForAnyMonth(id) || HeldByAnotherFilm(id, studio, slot)) return;
+    TalentStatus.TalentWorking[id] = false;
+    TalentFlags2[id] = false;
+}
+
+void RemoveProjectBookings(int slot) {
+    ProjectRec& p = CurProject;
+    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
+    for (int r = 1; r <= 12; ++r) {
+        const int id = p.RoleTalentId[r];
+        if (TalentIdInRange(id)) {
+            // He leaves the film as at the end of his work: bookings, hired marks and job.
+            ReleaseTalentOf(r, slot);
+            CurRole = r;
+            ClearRoleSlotTerms();
+        }
+        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
+    }
+}
+
+void TalentWalksOffProject(int slot, int studio) try {
+    ErrorGuard guard("Talent Walks Off Project");
+    ErrCallLine = 1;
+    PlayerRec& owner = Players[CurPlayer];
+    owner.BreachCount = static_cast<std::uint8_t>(owner.BreachCount + 3);
+    bool walked = false;
+    WorkText.clear();
+    ProjectRec& p = CurProject;
+    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
+
+    ErrCallLine = 2;
+    for (int r = 1; r <= 12; ++r) {
+        ErrLoop1 = r;
+        const int id = p.RoleTalentId[r];
+        if (id > 0) {
+            walked = true;
+            CurTalentId = id;
+            if (TalentIdInRange(id)) LetTalentGoFromFilm(id, slot, studio);
+            CurRole = r;
+            ClearRoleSlotTerms();
+        }
+        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
+    }
+
+    ErrCallLine = 3;
+    p.TalentHiredFlag = false;
+    p.HireStep = 0;
+    p.Status = 110;
+
+    ErrCallLine = 4;
+    if (walked) {
+        WorkText.clear();
+        ScratchCyB = Money();
+        PayProjectTalent();
+        ClearProjectMonthTables();
+        SetAgendaItem(413);
+    }
+
+    ErrCallLine = 5;
+    PartnerPullsOut({&ProjectRec::DomesticPartner, &ProjectRec::DomesticPartnerAmount,
+                     &ProjectRec::BidAmount, &ProjectRec::MarketBid1, &ProjectRec::BidFlag3,
+                     &ProjectRec::BidFlag1, Ledger::DomesticPartnerRefund});
+    ErrCallLine = 6;
+    PartnerPullsOut({&ProjectRec::ForeignPartner, &ProjectRec::ForeignPartnerAmount,
+                     &ProjectRec::BidAmount2, &ProjectRec::MarketBid2, &ProjectRec::BidFlag4,
+                     &ProjectRec::BidFlag2, Ledger::ForeignPartnerRefund});
+    ErrCallLine = 7;
+    ScratchCyA = Money();
+    WorkText.clear();
+} catch (...) {
+    GuardedProcedureFailed();
+}
+
+}  // namespace velmora

@@ -1,0 +1,141 @@
+// Firing a hired talent from a project.
+#include "schedules/talent_firing.h"
+
+#include <string>
+
+#include "core/game_records.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
+#include "core/talent_file.h"
+#include "core/talent_names.h"
+#include "core/talent_tables.h"
+#include "events/news_file.h"
+#include "projects/project_list.h"
+#include "projects/project_status.h"
+#include "schedules/project_withdrawals.h"
+#include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
+#include "setup/random_whole.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDirectorRole = 11;
+constexpr int kProducerRole = 12;
+constexpr int kNotInterested = 128;  // audition mark
+constexpr int kFiredNewsType = 74;
+constexpr int kLowRankBuzz = 75;  // a talent ranked below this takes the buzz down to 1
+
+std::string JobText(int r, int gender) {
+    if (r == kDirectorRole) return "Director";
+    if (r == kProducerRole) return "Producer";
+    return gender == 1 ? "Actor" : "Actress";
+}
+
+std::string Headline() {
+    const int d = RandomWholeBelow(100);
+    if (d <= 20) return "Gets The Boot!";
+    if (d <= 40) return "Canned!";
+    if (d <= 60) return "Shown The Door!";
+    if (d <= 80) return "Fired!";
+    return "Sent Packing!";
+}
+
+// The firing on the project in CurProject: his audition entries, the payout, the news item,
+// the emptied role and the status; the project is written.
+void FireFromProject(int r, int talentId, const TalentRec& talent) {
+    ProjectRec& p = CurProject;
+    const int slot = p.ProjectIdx;
+    AuditionResultsRec& results = AuditionResults[CurPlayer];
+    for (int role = 1; role <= kRoles; ++role)
+        for (int e = 1; e <= kAuditionEntries; ++e) {
+            const int cell = AuditionResultsRec::Cell(e, role, slot);
+            if (results.TalentIds[cell] != talentId) continue;
+            results.Marks[cell] = kNotInterested;
+            AuditionList[CurPlayer].TalentIds[cell] = 0;
+        }
+
+    const bool payOrPlay = p.RolePayOrPlay[r] == Flag::True;
+    const Money paid = p.RoleSalary[r];
+    if (payOrPlay) {
+        PayOutRoleSalary(r);
+        p.ProductionBudget += paid;
+        ShowProjectCostToDate();
+    }
+
+    ClearNewsRec();
+    CurNews.Headline = p.Title.trimmed();
+    CurNews.Line2 = JobText(r, talent.Gender);
+    CurNews.Line3 = FormatTalentRecName(talent) + " " + Headline();
+    CurNews.Line4 = "Rumors Run Rampant";
+    CurNews.Story = payOrPlay ? "Pay Or Play " + FormatMoney(paid)
+                              : std::string("Studio Says Bye-Bye At No Cost");
+    CurNews.Line6 = "";
+    CurNews.NewsType = kFiredNewsType;
+    CurNews.SubType = p.Genre;
+    CurNews.Prominence = 0;
+    WriteNewsRec();
+
+    CurRole = r;
+    ClearRoleSlotTerms();
+    p.RolePayOrPlay[r] = payOrPlay;
+    p.RoleTalentId[r] = 0;
+    p.RoleHiredId[r] = 0;
+    p.RoleTalentName[r] = "";
+    p.RoleSalary[r] = Money();
+    p.RoleSequelContract[r] = false;
+    p.Status = ProjectStatus::CastingIncomplete;
+    WriteProjectRec(slot);
+}
+
+}  // namespace
+
+void FireTalentFromProject() {
+    const int r = CurRole;
+    const int slot = CurProject.ProjectIdx;
+    const int shown = CurTalentId;
+    const int fired = CurProject.RoleTalentId[r];
+    CurTalentId = fired;
+    ReadTalentRec();
+    LoadWorkBank();
+    SetTalentBankIndex();
+    RemoveTalentBookings(slot, CurPlayer);
+    CurTalent.HireMark = false;
+    WriteTalentRec();
+    const TalentRec talent = CurTalent;
+
+    FireFromProject(r, fired, talent);
+    // One of two sequels shot together: he leaves the other one too, and so do his months
+    // under its slot (left there they would keep him busy for a film he is no longer in).
+    if (CurProject.ShootingTwoSequels == Flag::True) {
+        const int first = CurProject.SiblingSlots[1];
+        const int second = CurProject.SiblingSlots[2];
+        const int other = first != slot ? first : second != slot ? second : slot;
+        if (other != slot && other >= 1 && other <= kProjectSlots) {
+            ReadProjectRec(other);
+            bool holds = false;
+            for (int role = 1; role <= kRoles; ++role)
+                holds |= CurProject.RoleTalentId[role] == fired;
+            if (holds) {
+                CurTalentId = fired;
+                LoadWorkBank();
+                RemoveTalentBookings(other, CurPlayer);
+                FireFromProject(r, fired, talent);
+            }
+        }
+    }
+
+    const int rank = TalentMarks.Rank[fired];
+    CurTalentId = shown;
+    ReadProjectRec(slot);
+    ProjectRec& p = CurProject;
+    if (rank < kLowRankBuzz)
+        p.BuzzFactor = 1;
+    else if (p.BuzzFactor > 2)
+        p.BuzzFactor = p.BuzzFactor - 1;
+    WriteProjectRec(slot);
+    CurRole = r;
+}
+
+}  // namespace velmora

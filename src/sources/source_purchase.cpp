@@ -1,0 +1,320 @@
+// Buying a story source and starting a project from it.
+#include "sources/source_purchase.h"
+
+#include <algorithm>
+#include <string>
+
+#include "assistant/help_text.h"
+#include "base/money.h"
+#include "core/code_texts.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/literal_texts.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/source_files.h"
+#include "core/talent_tables.h"
+#include "events/news_project_writers.h"
+#include "finance/ledger.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/menu_bar.h"
+#include "gfx/sprites.h"
+#include "gfx/window_labels.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "projects/project_list.h"
+#include "projects/project_status.h"
+#include "setup/game_list.h"
+#include "sources/own_idea_sheet.h"
+#include "sources/source_list.h"
+#include "ui/screen_items.h"
+#include "ui/window_chrome.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kTemplateRecord = 1;  // the own-idea database's new-idea record
+constexpr int kDealScreen = 115;
+constexpr int kPitchScreen = 121;
+constexpr int kPackageScreen = 123;
+constexpr int kOneForOneMode = 3;
+constexpr int kProjectSheetEntry = 3;
+constexpr int kSourcesEntry = 5;
+constexpr int kFullSlotsHelp = 39;
+constexpr int kCountsFailedHelp = 361;
+constexpr int kListFailedHelp = 362;
+constexpr int kNoSlotText = 1972;
+
+bool HumanStudio() {
+    return CurPlayer >= 1 && CurPlayer <= 10 && CurGame.HumanFlags[CurPlayer] == -1;
+}
+
+bool OfferScreen() {
+    return CurScreen == kDealScreen || CurScreen == kPitchScreen || CurScreen == kPackageScreen;
+}
+
+void RefreshMenuBar() {
+    if (Hooks.MenuBar) Hooks.MenuBar->Refresh();
+}
+
+// Removes the first row of the source list whose item data is `id`.
+void RemoveListRow(long long id) {
+    for (std::size_t row = 0; row < SrcList.ItemData.size(); ++row) {
+        if (SrcList.ItemData[row] != id) continue;
+        SrcList.ItemData.erase(SrcList.ItemData.begin() + static_cast<long>(row));
+        if (row < SrcList.Items.size())
+            SrcList.Items.erase(SrcList.Items.begin() + static_cast<long>(row));
+        return;
+    }
+}
+
+// A market source leaves the market: its offer entry and its Available flag are cleared and
+// the record written back. Market kinds only (list modes 1-13).
+void TakeMarketSourceOffMarket() {
+    if (ModeCode < 1 || ModeCode >= kTurnaroundMode) return;
+    AgentSystem.PoolSlotTaken(CurSource.Kind, CurSource.KindDbIndex) = Flag::False;
+    CurSource.Available = Flag::False;
+    WriteGameSourceRec(CurSourceId);
+}
+
+// A failure while the list and the market are brought up to date: the source still leaves the
+// market, so it cannot be bought a second time, then the help text is shown.
+void ReportListFailure(int help) {
+    try {
+        TakeMarketSourceOffMarket();
+    } catch (...) {
+        // The message below is shown whether or not the record could be written.
+    }
+    MsgBox(GetHelpText(help), MbCritical, AppTitle);
+}
+
+// The amount the buyer pays, posted to the ledger (a turnaround seller is paid first).
+Money ChargePrice() {
+    Money amount;
+    if (ModeCode == kOwnIdeaKind) {
+        CurProject.CostToDate = Money();
+        return amount;
+    }
+    const int seller = CurSource.MarketState;
+    if (seller > 0) {
+        amount = CurSource.MarketAmount;
+        if (seller == CurPlayer) {
+            amount = Money();
+        } else {
+            const int buyer = CurPlayer;
+            CurPlayer = seller;
+            Money paid = amount;
+            try {
+                PostLedgerEntry(Ledger::TurnaroundSale, paid);
+            } catch (...) {
+                CurPlayer = buyer;
+                throw;
+            }
+            CurPlayer = buyer;
+        }
+    } else {
+        amount = CurScreen == kDealScreen ? Money() : CurSource.Price;
+    }
+    if (amount > Money(0)) {
+        Money charged = amount;
+        PostLedgerEntry(Ledger::SourcePurchase, charged);
+    }
+    return amount;
+}
+
+void WriteNews(Money paid) {
+    switch (CurScreen) {
+        case kDealScreen:
+            WriteNewsProductionDealWith(CurSource.Price);
+            break;
+        case kPitchScreen:
+            WriteNewsPitchDeal(CurSource.Price);
+            break;
+        case kPackageScreen:
+            WriteNewsPackageDeal(CurSource.Price);
+            break;
+        default:
+            WriteNewsBuysTurnaroundProject(paid);
+            break;
+    }
+}
+
+// The sources screen after a purchase: the menu's project sheet, the counts, the list row and
+// the market. Returns false when a step failed (its message has been shown).
+bool UpdateSourcesScreen(bool filledLastSlot) {
+    if (MenuItems(kProjectSheetEntry).Enabled == 0) {
+        MenuItems(kProjectSheetEntry).Enabled = -1;
+        DrawScreenMenuBar();
+        RefreshMenuBar();
+    }
+
+    std::string genreText;
+    try {
+        --SourceListCount;
+        SourceGenreTally[0] = ToInt16(SourceGenreTally[0] - 1);
+        SourceGenreTally[CurProject.Genre] = ToInt16(SourceGenreTally[CurProject.Genre] - 1);
+        GenreText(SourceGenreFilter, genreText);
+    } catch (...) {
+        ReportListFailure(kCountsFailedHelp);
+        return false;
+    }
+
+    try {
+        if (ModeCode < 30) {
+            SheetSourceNo = CurSource.SourceIdx;
+            if (SrcList.ListIndex >= 0)
+                CurSourceId = ToInt16(ListItemData(SrcList, SrcList.ListIndex));
+            SetLabelCaption(SrcGenreLabel, genreText + " " + DictMark441 +
+                                               std::to_string(SourceListCount) + DictMark442);
+            RemoveListRow(CurSourceId);
+            TakeMarketSourceOffMarket();
+        }
+    } catch (...) {
+        ReportListFailure(kListFailedHelp);
+        return false;
+    }
+
+    if (filledLastSlot) {
+        ClearSubMenu();
+        HideSourceList();
+        DrawOfficePicture();
+        MenuItems(kSourcesEntry).Enabled = 0;
+        BlitMenuBar();
+        RefreshMenuBar();
+        Hooks.ShowAsstHelp(kFullSlotsHelp);
+    }
+    return true;
+}
+
+}  // namespace
+
+void FindFreeProjectSlot(int& slot) {
+    PlayerRec& studio = Players[CurPlayer];
+    for (int s = 1; s <= kProjectSlots; ++s) {
+        if (studio.SlotFlags[s] == -1) {
+            studio.SlotFlags[s] = Flag::False;
+            slot = s;
+            return;
+        }
+    }
+}
+
+void CompleteSourcePurchase() {
+    if (CurProject.ProjectIdx == 0) {
+        MsgBox(GetDictText(kNoSlotText), MbCritical, AppTitle);
+        return;
+    }
+    PlayerRec& studio = Players[CurPlayer];
+    const bool filledLastSlot = studio.SlotsInUse == kProjectSlots - 1;
+    studio.SlotsInUse = ToInt16(studio.SlotsInUse + 1);
+    Money none;
+    PostLedgerEntry(Ledger::PutInDevelopment, none);
+
+    const Money paid = ChargePrice();
+    CurProject.SlotsInUse = studio.SlotsInUse;
+
+    if (CurProject.SourceKind == 1) {
+        CurProject.Status = 30;
+        CurProject.ScriptDone = Flag::True;
+        ComputeProjectStatus();
+    } else {
+        CurProject.Status = 1;
+        CurProject.ScriptDone = Flag::False;
+    }
+
+    const bool human = HumanStudio();
+    if (human) WriteNews(paid);
+
+    CurProject.ScriptRating = ModeCode == kOwnIdeaKind ? 0 : int(CurSource.Rating);
+    int slot = CurProject.ProjectIdx;
+    WriteProjectRec(slot);
+
+    if (human && !OfferScreen()) UpdateSourcesScreen(filledLastSlot);
+}
+
+void CountPlayersNewProject() {
+    CurGame.MonthProjectCount = ToInt16(CurGame.MonthProjectCount + 1);
+    if (CurGame.MonthProjectCount < 31 && CurGame.StudioAIMode == kOneForOneMode) {
+        for (int s = 1; s <= 10; ++s)
+            Players[s].SourceBuysLeft = ToByte(Players[s].SourceBuysLeft + 1);
+    }
+}
+
+void StartProjectFromSource() {
+    int slot = 0;
+    if (ScratchCyC == Money(kSlotHandOverMark)) {
+        slot = static_cast<int>(RoundHalfEven(ScratchCyB.toDouble()));
+    } else {
+        FindFreeProjectSlot(slot);
+        if (slot == 0) return;
+    }
+
+    CurProject.ProjectIdx = ToInt16(slot);
+    WriteProjectRec(slot);
+    ClearSlotAuditionEntries(CurPlayer, slot);
+    CurProject.ProjectId = Money();
+    RegisterGameOrProjectId(2);
+    WriteProjectRec(slot);
+
+    const bool human = HumanStudio();
+    // The own-idea template becomes a project only when its sheet is finished, and counts
+    // then; closing the sheet leaves the month's counts as they were.
+    const bool ownIdeaTemplate = ModeCode == kOwnIdeaKind && CurSourceId == kTemplateRecord;
+    if (human && !ownIdeaTemplate) CountPlayersNewProject();
+    CurProject.OwnerStudio = ToInt16(CurPlayer);
+
+    if (ModeCode == kOwnIdeaKind) {
+        // The template is known by its record number: in some sort orders, or under an idea
+        // whose title sorts before it, it is not the first row of the list.
+        if (CurSourceId == kTemplateRecord) {
+            OpenOwnIdeaSheet();
+        } else {
+            CurSource.Available = Flag::False;
+            WritePlayerSourceRec(CurSourceId);
+            RemoveListRow(CurSourceId);
+            ScreenLayout.ClicksBlocked = -1;
+            CompleteSourcePurchase();
+            SrcList.ListIndex = -1;
+        }
+    } else if (ModeCode == kTurnaroundMode) {
+        CompleteSourcePurchase();
+        SrcList.ListIndex = -1;
+        ReadGameSourceRec(CurSourceId);
+        CurSource.MarketState = 0;
+        CurSource.MarketByte = 0;
+        CurSource.MarketValue = 0;
+        CurSource.MarketAmount = Money();
+        WriteGameSourceRec(CurSourceId);
+        CurGame.PurchaseCounter =
+            ToInt16(std::clamp(CurGame.PurchaseCounter - 1, 0, kTurnaroundLastRecord -
+                                                                   kTurnaroundFirstRecord + 1));
+    } else if (CurScreen == kPackageScreen) {
+        CompleteSourcePurchase();
+    } else {
+        ScreenLayout.ClicksBlocked = -1;
+        CompleteSourcePurchase();
+        if (human && CurScreen != kDealScreen) SrcList.ListIndex = -1;
+    }
+
+    if (CurScreen == kPackageScreen) return;
+    if (ModeCode == kOwnIdeaKind) {
+        SrcAmtLabel.Visible = false;
+    } else if (human) {
+        SrcAmtLabel.Visible = false;
+        if (PictureBox* mb0 = Panel(0)) mb0->Cls();
+    }
+
+    if (human && Players[CurPlayer].SlotsInUse == kProjectSlots) {
+        Hooks.ShowAsstHelp(kFullSlotsHelp);
+        DrawMenuBar();
+        ResetMainScreenSelection();
+        CurScreen = -1;
+        HideScreenLists();
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,361 @@
+// The turnaround screen, putting a project into turnaround and abandoning a project.
+#include "sources/turnaround.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "agenda/agenda.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/source_files.h"
+#include "events/news_project_writers.h"
+#include "finance/ledger.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
+#include "gfx/menu_bar.h"
+#include "gfx/sprites.h"
+#include "projects/project_defaults.h"
+#include "projects/project_list.h"
+#include "release/project_bids.h"
+#include "release/release_bookings.h"
+#include "schedules/project_withdrawals.h"
+#include "sources/offer_meetings.h"
+#include "sources/source_copy.h"
+#include "turn/breach_of_contract.h"
+#include "turn/stage_release.h"
+#include "ui/screen_drawing.h"
+#include "ui/screen_items.h"
+#include "ui/window_chrome.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int kAmountButtons = 22;
+constexpr int kPriceSource = 23;
+constexpr int kPriceItem = 2;
+constexpr int kTurnaroundItem = 4;
+constexpr int kAbandonQuestion = 328;
+constexpr int kAbandonedHelp = 329;
+constexpr int kTurnaroundAgendaKind = 68;
+constexpr int kProjectSheetEntry = 3;
+constexpr int kSourcesEntry = 5;
+constexpr int kPoolSize = kTurnaroundLastRecord - kTurnaroundFirstRecord + 1;
+const Money kLeastPrice(100000);
+const Money kMostPrice(100000000);
+const Money kPriceStep(100000);
+const Money kNoPriceOffer(1100000);
+
+bool IsSet(const Flag& f) {
+    return f == Flag::True;
+}
+
+std::string StudioName(int studio) {
+    return studio >= 1 && studio <= 10 ? Players[studio].StudioName.trimmed() : std::string();
+}
+
+// The talent's bookings, hired marks and terms go; the pay-or-play they agreed stays owed
+// (clearing the terms alone would mark every hired role as held). A release week booked on
+// the calendar goes with the film.
+void RemoveBookingsKeepingPayOrPlay(int slot) {
+    ProjectRec& p = CurProject;
+    const auto held = p.RolePayOrPlay;
+    RemoveProjectBookings(slot);
+    p.RolePayOrPlay = held;
+    CalClearSlot = slot;
+    RemoveProjectBooking();
+}
+
+void Empty(int k) {
+    ScreenItems[k].Caption1 = "";
+    ScreenItems[k].Inactive = -1;
+}
+
+// Three columns across the panel; the screen's items stand in the first.
+void LayOutThreeColumns() {
+    ScreenLayout.ColumnCount = 3;
+    const int right = ScrWidth - 10;
+    LayOutOfferColumn(1, 5, 505, 16, 30);
+    LayOutOfferColumn(2, 515, 515 + (right - 515) / 2, 16, 30);
+    LayOutOfferColumn(3, 525 + (right - 515) / 2, right, 16, 30);
+}
+
+// Each accepted partner gets its price back (ledger 45 domestic, 46 foreign).
+void RefundPartners() {
+    ProjectRec& p = CurProject;
+    if (p.DomesticPartnerAmount > Money()) {
+        ScratchCyA = p.DomesticPartnerAmount;
+        UserChoice = p.DomesticPartner;
+        WorkText = StudioName(UserChoice);
+        Money refund = p.DomesticPartnerAmount;
+        PostLedgerEntry(Ledger::DomesticPartnerRefund, refund);
+    }
+    if (p.ForeignPartnerAmount > Money()) {
+        ScratchCyA = p.ForeignPartnerAmount;
+        UserChoice = p.ForeignPartner;
+        WorkText = StudioName(UserChoice);
+        Money refund = p.ForeignPartnerAmount;
+        PostLedgerEntry(Ledger::ForeignPartnerRefund, refund);
+    }
+}
+
+// The pool record that takes the project: the first of the turnaround block without a seller,
+// else the one sold earliest. It is read into CurSource.
+int ChoosePoolRecord() {
+    int earliest = 0;
+    int earliestYear = 0;
+    int earliestMonth = 0;
+    for (int n = kTurnaroundFirstRecord; n <= kTurnaroundLastRecord; ++n) {
+        ReadGameSourceRec(n);
+        if (CurSource.MarketState == 0) return n;
+        const int year = CurSource.MarketValue;
+        const int month = CurSource.MarketByte;
+        if (earliest == 0 || year < earliestYear || (year == earliestYear && month < earliestMonth)) {
+            earliest = n;
+            earliestYear = year;
+            earliestMonth = month;
+        }
+    }
+    // The sale fields are written over the record being replaced, not over the last one read.
+    ReadGameSourceRec(earliest);
+    return earliest;
+}
+
+// The slot of CurProject empty and free, its empty record written there.
+void EmptySlot(int slot) {
+    Players[CurPlayer].SlotFlags[slot] = true;
+    CurProject = ProjectRec();
+    MarkCurProjectFresh();
+    ClearProjectRecord();
+    WriteProjectRec(slot);
+}
+
+void LowerProjectCount() {
+    PlayerRec& studio = Players[CurPlayer];
+    studio.SlotsInUse = static_cast<std::int16_t>(std::max(0, studio.SlotsInUse - 1));
+}
+
+// The office and the project list after a project has left the studio.
+void ShowProjectsLeft() {
+    if (Players[CurPlayer].SlotsInUse != 0) {
+        DrawOfficePicture();
+        ClearSubMenu();
+        RefreshProjectList();
+        return;
+    }
+    HideProjectList();
+    ClearSubMenu();
+    DrawOfficePicture();
+    MenuItems(kProjectSheetEntry).Enabled = 0;
+    BlitMenuBar();
+    CurScreen = -1;
+}
+
+void RefreshMainPanel() {
+    if (PictureBox* mb0 = Panel(0)) mb0->Refresh();
+}
+
+}  // namespace
+
+Money TurnaroundPayOrPlay(bool& anyHeld) {
+    const ProjectRec& p = CurProject;
+    Money total;
+    anyHeld = false;
+    for (int r = 1; r <= 12; ++r) {
+        if (p.RoleTalentId[r] <= 0 || !IsSet(p.RolePayOrPlay[r])) continue;
+        anyHeld = true;
+        total += p.RoleSalary[r];
+    }
+    return total;
+}
+
+void OpenTurnaroundScreen() {
+    if (IsSet(CurProject.PreProductionStarted)) {
+        // Only the question's first answer abandons the project.
+        UserChoice = -1;
+        Hooks.ShowAsstHelp(kAbandonQuestion);
+        if (UserChoice == 0) AbandonProject();
+        return;
+    }
+    ResetScreenItems();
+    const Colour item = OfferColour(3);
+    for (ScreenItem& it : ScreenItems) {
+        it.Inactive = 0;
+        it.IsShown = -1;
+        it.Caption1Colour = item;
+        it.ValueColour = item;
+    }
+    LayOutThreeColumns();
+    DrawTurnaroundScreen();
+}
+
+void DrawTurnaroundScreen() {
+    ProjectRec& p = CurProject;
+    bool anyHeld = false;
+    const Money owed = TurnaroundPayOrPlay(anyHeld);
+    if (p.TurnaroundPrice == Money())
+        p.TurnaroundPrice = p.DealAmount > Money() ? p.DealAmount : p.CostToDate;
+
+    OfferHeading(1, GetDictText(951));
+    ScreenItems[1].HasHelp = -1;
+    ScreenItems[1].HelpNo = 375;
+
+    ScreenItem& price = ScreenItems[kPriceItem];
+    price.Caption1 = GetDictText(684);
+    price.Sprite1Type = kAmountButtons;
+    price.IsAmount = -1;
+    price.AmountPrefix = DictMark461.substr(0, 1);
+    price.MinAmount = kLeastPrice;
+    price.MaxAmount = kMostPrice;
+    price.AmountStep = kPriceStep;
+    price.AmountSource = kPriceSource;
+    price.ValueText = FormatMoney(p.TurnaroundPrice);
+
+    Empty(3);
+    OfferButton(kTurnaroundItem, GetDictText(952));
+    Empty(5);
+    if (anyHeld) {
+        OfferHeading(6, GetDictText(953));
+        ScreenItem& total = ScreenItems[7];
+        total.Caption1 = GetDictText(954);
+        total.ValueText = FormatMoney(owed);
+        total.Caption1Colour = OfferColour(2);
+        total.ValueColour = OfferColour(2);
+    } else {
+        Empty(6);
+        Empty(7);
+    }
+    for (int k = 8; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
+    DrawScreenItems();
+}
+
+void TurnaroundScreenClick() {
+    if (CurItem == kPriceItem) {
+        CurProject.TurnaroundPrice = EditAmount;
+        DrawTurnaroundScreen();
+    } else if (CurItem == kTurnaroundItem) {
+        PutProjectInTurnaround();
+        ResetScreenItems();
+    }
+}
+
+void PutProjectInTurnaround() {
+    ProjectRec& p = CurProject;
+    if (p.ProjectIdx == 0) {
+        RefreshMainPanel();
+        return;
+    }
+    GameRec& g = CurGame;
+    const int slot = p.ProjectIdx;
+
+    RemoveBookingsKeepingPayOrPlay(slot);
+
+    SetAgendaItem(kTurnaroundAgendaKind);
+    RefundPartners();
+    ScratchCyA = Money();
+    UserChoice = 0;
+    WorkText.clear();
+    if (p.TurnaroundPrice == Money()) p.TurnaroundPrice = kNoPriceOffer;
+    g.PurchaseCounter = static_cast<std::int16_t>(std::min(kPoolSize, g.PurchaseCounter + 1));
+
+    CurSlot = slot;
+    const int record = ChoosePoolRecord();
+    MakeTurnaroundSource();
+    CurSource.SourceIdx = static_cast<std::int16_t>(record);
+    WriteGameSourceRec(record);
+    WriteNewsTurnaroundBought();
+
+    // Stages booked on the production sheet are given back with the project.
+    ReleaseProjectStages();
+    EmptySlot(slot);
+    LowerProjectCount();
+    g.MonthProjectCount = static_cast<std::int16_t>(std::max(0, g.MonthProjectCount - 1));
+    Money none;
+    PostLedgerEntry(Ledger::PutInTurnaround, none);
+
+    if (!IsSet(g.HumanFlags[CurPlayer])) return;
+    const int count = Players[CurPlayer].SlotsInUse;
+    MenuItems(kProjectSheetEntry).Enabled = count != 0 ? -1 : 0;
+    MenuItems(kSourcesEntry).Enabled = count < kProjectSlots ? -1 : 0;
+    ShowProjectsLeft();
+}
+
+void MakeTurnaroundSource() {
+    ProjectRec& p = CurProject;
+    if (p.ProjectIdx == 0) {
+        RefreshMainPanel();
+        return;
+    }
+    // Every request of the slot ends, the shown flags with them, so the requests of a later
+    // project in the slot are shown again.
+    ClearSlotBids(CurPlayer, CurSlot);
+    p.BidFlag3 = false;
+    p.BidFlag4 = false;
+    for (int k = 1; k <= 10; ++k) {
+        p.BidAmount[k] = Money();
+        p.BidAmount2[k] = Money();
+    }
+
+    bool anyHeld = false;
+    Money owed = TurnaroundPayOrPlay(anyHeld);
+    for (int r = 1; r <= 12; ++r) {
+        if (p.RoleTalentId[r] <= 0) continue;
+        p.RoleTalentId[r] = 0;
+        p.RoleTalentName[r] = "";
+        p.RoleHiredId[r] = 0;
+    }
+    if (owed > Money()) PostLedgerEntry(Ledger::TurnaroundTalentPay, owed);
+
+    SourceRec& s = CurSource;
+    s.MarketState = static_cast<std::uint8_t>(CurPlayer);
+    s.MarketAmount = p.TurnaroundPrice;
+    s.Available = true;
+    s.MarketByte = static_cast<std::uint8_t>(CurGame.GameMonth[1]);
+    s.MarketValue = CurGame.GameYear;
+    s.HasNudity = p.HasNudity;
+    s.Rating = p.ScriptRating;
+    s.Price = p.SourceCost;
+    s.SourceIdx = p.SourceIdx;
+    s.SourceRef = p.SourceRef;
+    s.BuzzFactor = p.BuzzFactor;
+    s.Author = p.SourceAuthor;
+    CopyProjectStoryToSource();
+}
+
+void AbandonProject() {
+    ProjectRec& p = CurProject;
+    const int slot = p.ProjectIdx;
+    if (slot < 1 || slot > kProjectSlots) {
+        RefreshMainPanel();
+        return;
+    }
+    // The project leaves as in turnaround: bookings, partners, requests and stages go with it.
+    RemoveBookingsKeepingPayOrPlay(slot);
+    RefundPartners();
+    ClearSlotBids(CurPlayer, slot);
+    ReleaseProjectStages();
+
+    ScratchCyA = Money();
+    WorkText.clear();
+    PayProjectTalent();
+    EmptySlot(slot);
+    Hooks.ShowAsstHelp(kAbandonedHelp);
+    ScratchCyA = Money();
+    WorkText.clear();
+    LowerProjectCount();
+    ShowProjectsLeft();
+}
+
+void InstallTurnaroundHooks() {
+    Hooks.OpenTurnaroundScreen = OpenTurnaroundScreen;
+    Hooks.TurnaroundScreenClick = TurnaroundScreenClick;
+    SetAmountSource(kPriceSource, [] { return CurProject.TurnaroundPrice; });
+}
+
+}  // namespace velmora

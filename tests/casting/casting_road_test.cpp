@@ -1,0 +1,119 @@
+// A whole casting road played through the casting screen's clicks with a fixed seed: each
+// role picked, its talent auditioned, his agent's terms accepted on the negotiation screen,
+// every role filled and pre-production started; played twice from the same start, the saved
+// game's files come out byte for byte the same.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "app/state.h"
+#include "app/window_input.h"
+#include "casting/casting_hooks.h"
+#include "casting/casting_screen.h"
+#include "casting/casting_screen_fixture.h"
+#include "core/hooks.h"
+#include "core/registers.h"
+#include "core/talent_tables.h"
+#include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "support/test_support.h"
+#include "ui/screen_modes.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CastingRoad : test::CastingScreenFixture {
+    std::unique_ptr<PictureBox> mb1 = std::make_unique<PictureBox>("mb1", 1024, 768);
+    std::unique_ptr<PictureBox> mb4 = std::make_unique<PictureBox>("mb4", 200, 100);
+
+    void SetUp() override {
+        CastingScreenFixture::SetUp();
+        Hooks.mb[1] = mb1.get();
+        Hooks.mb[4] = mb4.get();
+        InstallCastingHooks();
+        Hooks.BuildPopUpPanel = [] {};
+        CurGame.HumanFlags[1] = true;
+        CurGame.TalentAlwaysYes = true;
+        CurGame.GameMonth[2] = 5;
+        CurProject.RoleTalentKind[3] = 2;                  // an actress's part
+        CurProject.ReleaseCostItems[1] = Money(50000000);  // an advertising budget talent accept
+        CurProject.ReleaseCostA = Money(50000000);
+        for (const int id : {1, 2, 601, 1201, 1801}) {
+            TalentStatus.TalentActive[id] = true;
+            TalentMarks.Rank[id] = 40;
+        }
+    }
+    void TearDown() override {
+        Hooks.mb[1] = nullptr;
+        Hooks.mb[4] = nullptr;
+        CastingScreenFixture::TearDown();
+    }
+
+    static void Click(int item) {
+        CurItem = static_cast<std::int16_t>(item);
+        velmora::Run(InNegotiation[1] == -1 ? Hooks.AgentNegotiationClick
+                                            : Hooks.CastingScreenClick);
+    }
+    // Picks talent id in the list as the player would.
+    static void Pick(long long id) {
+        for (std::size_t row = 0; row < TalList.ItemData.size(); ++row)
+            if (TalList.ItemData[row] == id) {
+                TalList.ListIndex = static_cast<int>(row);
+                ClickTalentList(static_cast<int>(row), id);
+                return;
+            }
+        ADD_FAILURE() << "talent " << id << " is not in the list";
+    }
+
+    // Casts every role through the screen and starts pre-production; the saved game's files.
+    static std::map<std::string, std::string> Play() {
+        ActionCode = 0;
+        OpenCastingScreen();
+        const struct {
+            int row;  // the role's row on the screen
+            int id;
+        } road[] = {{66, 1}, {67, 2}, {68, 601}, {64, 1801}, {65, 1201}};
+        for (const auto& step : road) {
+            SCOPED_TRACE(step.id);
+            Click(step.row);
+            Pick(step.id);
+            EXPECT_EQ(CurTalentId, step.id);
+            if (step.row >= 66) Click(30);  // the audition
+            Click(30);                      // his agent
+            EXPECT_EQ(InNegotiation[1], -1);
+            Click(63);  // the agent's terms accepted
+            EXPECT_EQ(InNegotiation[1], 0);
+        }
+        for (const int r : {1, 2, 3, 11, 12}) EXPECT_GT(CurProject.RoleTalentId[r], 0) << r;
+        Click(28);
+        EXPECT_EQ(CurProject.PreProductionStarted, Flag::True);
+        CloseAllFiles();
+        std::map<std::string, std::string> files;
+        for (const auto& f : fs::directory_iterator(test::DataDir() / "SavedGames" / "SG000"))
+            files[f.path().filename().string()] = test::ReadNativeFile(f.path());
+        return files;
+    }
+};
+
+TEST_F(CastingRoad, EveryRoleCastAndPreProductionStartedTheSameWayTwice) {
+    const auto first = Play();
+    EXPECT_FALSE(first.empty());
+    TearDown();
+    ResetAllState();
+    DataPath = test::DataDir().string();
+    fs::remove_all(test::DataDir() / "SavedGames");
+    fs::remove_all(test::DataDir() / "MstFiles");
+    SeedRandom(12345);
+    SetUp();
+    const auto second = Play();
+    ASSERT_EQ(first.size(), second.size());
+    for (const auto& [name, bytes] : first) EXPECT_TRUE(second.at(name) == bytes) << name;
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,127 @@
+// Offscreen renders of the casting screen at 1024 x 768: an open cast role with its filters,
+// an attached role with its contract, and the director's role with the project facts
+// (build/renders/casting_screen_*.png, to look at), and the whole window with the talent list.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "casting/casting_screen.h"
+#include "casting/casting_screen_fixture.h"
+#include "core/registers.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "support/shipped_data.h"
+#include "ui/screen_drawing.h"
+
+namespace velmora {
+namespace {
+
+using CastingScreenRender = test::CastingScreenFixture;
+
+TEST_F(CastingScreenRender, OpenAttachedAndDirectorRoles) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    CurProject.ProductionBudget = Money(42000000);
+    CurProject.StoryLevels[2] = 4;
+    CurProject.StoryLevels[6] = 2;
+    CurProject.RoleDesc6[1] = 64;
+    CurProject.CharacterName[1] = "Detective Mara Quill";
+    CurProject.RightsCount1 = 4;
+    CurProject.RightsCount2 = 12;
+    CurProject.StudioShare1 = 2;
+    CurProject.StudioShare2 = 3;
+    Attach(2, 2, 3000000);
+    CurProject.RolePayOrPlay[2] = true;
+    CurProject.RolePerDiem[2] = Money(12000);
+    CurProject.RoleContractCost[2] = Money(3450000);
+    const struct {
+        const char* file;
+        int role;
+    } shots[] = {{"casting_screen_open_role.png", 1},
+                 {"casting_screen_attached_role.png", 2},
+                 {"casting_screen_director.png", 11}};
+    for (const auto& s : shots) {
+        SCOPED_TRACE(s.file);
+        ActionCode = s.role;
+        OpenCastingScreen();
+        ASSERT_EQ(DrawFailed, 0);
+        const std::string path = (dir / s.file).string();
+        ASSERT_TRUE(mb0->SaveShownPng(path));
+        EXPECT_GT(fs::file_size(path), 1000u);
+    }
+}
+
+// The whole main window with the shipped look: the casting screen of an open role with the
+// talent list box under its filters and the list's column headings.
+TEST(CastingScreenWindowRender, TheListBoxUnderTheFilters) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(test::UseShippedData());
+    Form1 form;
+    SetUpMainWindow();
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    SortLimit = 0;  // the first row chosen
+    ActionCode = 0;
+    OpenCastingScreen();
+    ASSERT_EQ(DrawFailed, 0);
+    EXPECT_TRUE(TalList.Visible);
+    EXPECT_EQ(TalList.ListIndex, 0);
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    form.SyncLabels();
+    const QImage shot = form.Render();
+    EXPECT_TRUE(shot.save(QString::fromStdString((dir / "casting_screen_window.png").string())));
+    EXPECT_EQ(shot.width(), ScrWidth);
+}
+
+// Fault: the role rows' captions ("3) Character Role") ran past the window's left edge.
+TEST(CastingScreenWindowRender, RoleCaptionsStandInsideTheWindow) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+        Form1 form;
+        SetUpMainWindow();
+        // Every role of every kind, role 10 with the widest number among them.
+        for (int kind = 1; kind <= 7; ++kind) {
+            SCOPED_TRACE(kind);
+            for (int r = 1; r <= 10; ++r) {
+                CurProject.RoleActive[r] = true;
+                CurProject.RoleKind[r] = static_cast<std::uint8_t>(r <= 3 ? r : kind);
+            }
+            CurProject.RoleKind[10] = static_cast<std::uint8_t>(kind);
+            ActionCode = 0;
+            OpenCastingScreen();
+            ASSERT_EQ(DrawFailed, 0);
+            const PictureBox* box = Panel(ActivePanel);
+            ASSERT_NE(box, nullptr);
+            for (int item = 63; item <= 78; ++item) {
+                const ScreenItem& it = ScreenItems[item];
+                const std::string caption = ItemText(it.Caption1);
+                SCOPED_TRACE(caption);
+                const int right = ScreenLayout.Cap1Right[6] + it.SplitOffset + it.Caption1Extra;
+                EXPECT_GE(right - box->TextWidth(caption), 0);
+            }
+        }
+        const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+        fs::create_directories(dir);
+        form.SyncLabels();
+        const QImage shot = form.Render();
+        const std::string name = "casting_screen_roles_" + std::to_string(width) + ".png";
+        EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+    }
+}
+
+}  // namespace
+}  // namespace velmora

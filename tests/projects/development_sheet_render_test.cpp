@@ -1,0 +1,138 @@
+// The development sheet at 1024 x 768, drawn offscreen with the shipped data folder's pictures
+// and texts (a live-action and an animated story), and the story-setting picker
+// (build/renders/development_sheet_*.png and setting_picker.png, to look at).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/data_files_fixture.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/screen_state.h"
+#include "projects/development_sheet.h"
+#include "projects/project_defaults.h"
+#include "projects/project_status.h"
+#include "projects/setting_picker_window.h"
+#include "support/shipped_data.h"
+#include "ui/project_list_state.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+TEST(DevelopmentSheetRender, LiveActionAnimatedAndThePicker) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.GameYear = 2004;
+    CurGame.GameMonth[1] = 5;
+    CurGame.NumStudios = 4;
+
+    Form1 form;
+    SetUpMainWindow();
+    test::MakeWorkingFolder();
+    CurPlayer = 1;
+    OpenProjectFile();
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+
+    const struct {
+        const char* file;
+        std::function<void(ProjectRec&)> change;
+    } sheets[] = {
+        {"development_sheet_live_action.png",
+         [](ProjectRec& p) {
+             p.RoleDesc9[2] = 2;
+             p.StudioShare1 = 6;
+             p.StudioShare2 = 12;
+             p.StoryCode9 = 1;
+         }},
+        {"development_sheet_animated.png",
+         [](ProjectRec& p) {
+             p.StoryType = 2;
+             for (int r = 1; r <= kCastRoles; ++r) p.RoleDesc5[r] = 12;
+         }},
+    };
+    for (const auto& s : sheets) {
+        SCOPED_TRACE(s.file);
+        CurProject = ProjectRec();
+        InitNewProjectRecord();
+        ProjectRec& p = CurProject;
+        p.ProjectIdx = 7;
+        p.OwnerStudio = 1;
+        p.Title = "Night Shift";
+        p.Storyline =
+            "A night nurse discovers that the hospital she works in keeps a secret older than "
+            "the town around it, and that the patients of ward nine never leave.";
+        p.SourceAuthor = "Imogen Hart";
+        p.SourceKind = 3;
+        p.SourceCost = Money(750000);
+        p.WritingCredit = "Lee Marsh";
+        p.WritingCost = Money(250000);
+        p.WriterValue = 1;
+        p.StoryType = 1;
+        p.Genre = 5;
+        p.SubGenre = 3;
+        p.Era = 6;
+        p.StoryCode4 = 4;
+        p.TargetAudience = 14;
+        p.TargetAudience2 = 4;
+        p.Setting = 3;
+        p.StoryCode3 = 5;
+        p.Locale = 2;
+        p.StoryCode7 = 3;
+        p.EditStoryEnding[0] = 2;
+        p.ScriptDone = true;
+        p.Status = ProjectStatus::NoGreenlight;
+        for (int k = 1; k <= 7; ++k) p.StoryLevels[k] = static_cast<std::uint8_t>(1 + k % 5);
+        for (int k = 1; k <= 3; ++k) {
+            p.StoryLevelsB[k] = static_cast<std::uint8_t>(k);
+            p.StoryLevelsC[k] = static_cast<std::uint8_t>(4 - k);
+        }
+        const char* names[3] = {"Nora Vale", "Dr. Aldous Crane", "Sam"};
+        for (int r = 1; r <= kCastRoles; ++r) {
+            p.RoleActive[r] = r <= 3;
+            p.RoleKind[r] = r == 1 ? 1 : (r == 2 ? 2 : (r == 3 ? 5 : 8));
+            p.RoleDesc2[r] = 2;
+            p.RoleTalentKind[r] = r == 1 ? 2 : 1;
+            p.RoleAge[r] = static_cast<std::uint8_t>(25 + 5 * r);
+            p.RoleDesc5[r] = 3;
+            p.RoleDesc6[r] = 40;
+            p.RoleDesc7[r] = 2;
+            p.RoleDesc8[r] = 2;
+            p.RoleDesc12[r] = 1;
+            p.RoleDesc13[r] = 1;
+            if (r <= 3) p.CharacterName[r] = names[r - 1];
+        }
+        p.StoryNumbers[1] = 503;
+        p.StoryNumbers[2] = 507;
+        s.change(p);
+        CurProjectCopy = p;
+        CurSlot = 7;
+        CurScreen = 3;
+        CurPage = 3;
+        OpenDevelopmentSheet();
+        EXPECT_EQ(ItemText(ScreenItems[kDevTitleItem].ValueText), "Night Shift");
+
+        form.SyncLabels();
+        const QImage shot = form.Render();
+        EXPECT_TRUE(shot.save(QString::fromStdString((dir / s.file).string())));
+        EXPECT_EQ(shot.width(), 1024);
+    }
+
+    std::unique_ptr<QWidget> picker(BuildSettingPickerWindow(nullptr));
+    const QPixmap pickerShot = picker->grab();
+    EXPECT_EQ(pickerShot.width(), 409);
+    EXPECT_TRUE(pickerShot.save(QString::fromStdString((dir / "setting_picker.png").string())));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,208 @@
+// The start of pre-production: a start booked for later this year against one made now, the
+// ledger postings, the opening-credits records, the status, what a person's studio sees, and
+// the other film of a pair.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "credits/credit_design.h"
+#include "credits/credits_fixture.h"
+#include "events/news_file.h"
+#include "finance/ledger.h"
+#include "projects/project_schedule.h"
+#include "projects/project_status.h"
+#include "support/money_print.h"
+#include "ui/screen_items.h"
+#include "ui/screen_modes.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kFirst = 4;   // the slot of the film started
+constexpr int kSecond = 9;  // the slot of the other film of its pair
+constexpr long long kPreProduction = 2500000;
+constexpr long long kVoiceSalary = 300000;
+
+struct StartOfPreProduction : test::CreditsGame {
+    int refreshes = 0;
+    int costLabels = 0;
+
+    void SetUp() override {
+        CreditsGame::SetUp();
+        OpenProjectFile();
+        CurGame.GameMonth[1] = 5;
+        CurGame.GameMonth[2] = 5;  // months played
+        CurGame.GameYear = 1990;
+        CurGame.YearsPlayed = 0;
+        Hooks.RefreshProjectList = [this] { ++refreshes; };
+        Hooks.HighlightProjectCostToDate = [this] { ++costLabels; };
+    }
+    // Between the cases of a table: no designs stored, nothing counted.
+    void Fresh() {
+        for (const char* name : {"oc1.dat", "oc2.dat", "oc3.dat"})
+            std::filesystem::remove(test::DataDir() / "SavedGames" / "SG000" / name);
+        refreshes = 0;
+        costLabels = 0;
+    }
+
+    // A greenlit, fully cast film of slot `slot`, its pre-production costing a little more
+    // than whole dollars, role 1 a hired voice-over and role 3 a voice-over nobody holds.
+    static ProjectRec Film(int slot, long long id) {
+        ProjectRec p;
+        p.ProjectIdx = slot;
+        p.ProjectId = Money(id);
+        p.Title = "Film " + std::to_string(slot);
+        p.ScriptDone = true;
+        p.Greenlight = true;
+        p.Status = ProjectStatus::NoStartDate;
+        p.CreditsDimValue = 155;
+        for (int r = 1; r <= kRoles; ++r) {
+            p.RoleActive[r] = r <= 2 || r > kCastRoles;
+            const int id = r == 11   ? test::kDirectorId
+                           : r == 12 ? test::kProducerId
+                           : r <= 2  ? test::kActorId
+                                     : 0;
+            p.RoleHiredId[r] = id;
+            p.RoleTalentId[r] = id;
+            p.RoleDesc5[r] = 1;
+            p.RoleSalary[r] = Money(1000000);
+        }
+        p.RoleDesc5[1] = 12;  // voice-over, hired
+        p.RoleSalary[1] = Money(kVoiceSalary);
+        p.RoleDesc5[3] = 10;  // voice-over, nobody hired
+        p.BudgetItem4 = Money::FromRaw(kPreProduction * Money::kScale + 7500);
+        for (int k = 1; k <= 3; ++k) p.PhaseMonths[k] = 3;
+        return p;
+    }
+    static void Store(const ProjectRec& p) {
+        CurProject = p;
+        WriteProjectRec(p.ProjectIdx);
+    }
+    static ProjectRec Stored(int slot) {
+        ReadProjectRecCopy(slot);
+        return ProjectCopy;
+    }
+    static Money Posted(int account) { return Studios[1].ExpenseLedger[account].Total; }
+};
+
+// Marks a film's chosen start in month 8 of 1990 (later this year, as the test month is 5).
+void BookLater(ProjectRec& p) {
+    p.Scheduled = 1;
+    p.PhaseStartMonth[1] = 8;
+    p.PhaseStartYear[1] = 1990;
+}
+
+TEST_F(StartOfPreProduction, BookedOrMadeForOneFilmOrAPair) {
+    // a person's studio, the screen, a pair, which films are booked for later; the status of
+    // each film after, the films charged, the credits designs stored, the list redraws
+    struct Case {
+        const char* name;
+        bool person;
+        int screen;
+        bool pair, firstLater, secondLater;
+        int firstStatus, secondStatus;  // 0: the film is left alone
+        int charged, designs, refreshes;
+    } cases[] = {
+        {"made now, a person", true, 3, false, false, false, 132, 0, 1, 1, 1},
+        {"made now, the computer", false, 3, false, false, false, 132, 0, 1, 1, 0},
+        {"booked, a person", true, 3, false, true, false, 133, 0, 0, 0, 2},
+        {"booked, the computer", false, 3, false, true, false, 133, 0, 0, 0, 0},
+        {"a pair from the project screen", true, 3, true, false, false, 132, 132, 2, 2, 1},
+        {"a pair from another screen", true, 8, true, false, false, 132, 0, 1, 1, 0},
+        {"a pair of the computer away from the project screen", false, 0, true, false, false, 132,
+         0, 1, 1, 0},
+        {"a pair, the other film booked", true, 3, true, false, true, 132, 133, 1, 1, 1},
+        {"a pair, the first film booked", true, 3, true, true, false, 133, 132, 1, 1, 1},
+        {"a pair, both booked", true, 3, true, true, true, 133, 133, 0, 0, 2},
+        {"a pair booked from another screen", true, 8, true, true, false, 133, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        CurGame.HumanFlags[1] = c.person;
+        CurScreen = c.screen;
+        ProjectRec first = Film(kFirst, 111001001001LL);
+        ProjectRec second = Film(kSecond, 222001001001LL);
+        if (c.firstLater) BookLater(first);
+        if (c.secondLater) BookLater(second);
+        for (ProjectRec* p : {&first, &second}) {
+            p->ShootingTwoSequels = c.pair;
+            p->SiblingSlots[1] = kFirst;
+            p->SiblingSlots[2] = kSecond;
+        }
+        Store(second);
+        Store(first);
+        const Money cost = Posted(ExpenseAccount::PreProduction);
+        const Money talent = Posted(ExpenseAccount::Talent);
+        const long long news = NewsRecordCount(NewsFile::Headlines);
+
+        AdvanceProjectToPreProduction();
+
+        EXPECT_EQ(CurProject.ProjectIdx, kFirst);  // the first film is current again
+        const int want[2] = {c.firstStatus, c.secondStatus};
+        const int slots[2] = {kFirst, kSecond};
+        for (int f = 0; f < 2; ++f) {
+            SCOPED_TRACE(slots[f]);
+            const ProjectRec p = Stored(slots[f]);
+            const bool touched = want[f] != 0;
+            EXPECT_EQ(int(p.Status), touched ? want[f] : int(ProjectStatus::NoStartDate));
+            EXPECT_EQ(p.PreProductionStarted.isSet(), touched);
+            const bool made = want[f] == ProjectStatus::InPreProduction;
+            EXPECT_EQ(int(p.CreditsDimValue), made ? 1 : 155);
+            // A charged film's record holds the amount as charged, to whole dollars.
+            EXPECT_EQ(p.BudgetItem4, made ? Money(kPreProduction) : Film(1, 1).BudgetItem4);
+            EXPECT_EQ(p.CostToDate, made ? Money(kPreProduction + kVoiceSalary) : Money());
+        }
+        EXPECT_EQ(Posted(ExpenseAccount::PreProduction) - cost, Money(c.charged * kPreProduction));
+        EXPECT_EQ(Posted(ExpenseAccount::Talent) - talent, Money(c.charged * kVoiceSalary));
+        // (no file at all when nothing read or wrote one)
+        EXPECT_EQ(std::max(0LL, test::FileSize("SavedGames/SG000/oc1.dat")), c.designs * 32714LL);
+        EXPECT_EQ(refreshes, c.refreshes);
+        EXPECT_EQ(costLabels, c.person ? c.charged : 0);
+        // A person's studio reports each film made: its cast, then its budget.
+        ASSERT_EQ(NewsRecordCount(NewsFile::Headlines) - news, c.person ? 2 * c.charged : 0);
+        for (long long n = news + 1; n <= news + (c.person ? 2 * c.charged : 0); ++n) {
+            ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, n));
+            EXPECT_EQ(int(CurNews.NewsType), (n - news) % 2 == 1 ? 86 : 54);
+        }
+    }
+}
+
+TEST_F(StartOfPreProduction, AChosenStartOutsideTheRestOfThisYearStartsAtOnce) {
+    // current month, chosen start month and year
+    const int cases[][3] = {{11, 1, 1991}, {5, 3, 1990}, {5, 5, 1990}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c[1] << "/" << c[2] << " chosen in month " << c[0]);
+        Fresh();
+        CurGame.GameMonth[1] = c[0];
+        CurGame.HumanFlags[1] = false;
+        ProjectRec p = Film(kFirst, 111001001001LL);
+        p.Scheduled = 1;
+        p.PhaseStartMonth[1] = c[1];
+        p.PhaseStartYear[1] = c[2];
+        Store(p);
+        AdvanceProjectToPreProduction();
+        EXPECT_EQ(int(Stored(kFirst).Status), ProjectStatus::InPreProduction);
+        EXPECT_EQ(CreditsDesign.ProjectId, Money(111001001001LL));
+    }
+}
+
+TEST_F(StartOfPreProduction, APairSlotOutsideTheStudioNamesNoFilm) {
+    CurGame.HumanFlags[1] = true;
+    CurScreen = 3;
+    ProjectRec p = Film(kFirst, 111001001001LL);
+    p.ShootingTwoSequels = true;
+    p.SiblingSlots[1] = 45;
+    p.SiblingSlots[2] = kFirst;
+    Store(p);
+    AdvanceProjectToPreProduction();
+    EXPECT_EQ(int(Stored(kFirst).Status), ProjectStatus::InPreProduction);
+    EXPECT_EQ(refreshes, 1);
+}
+
+}  // namespace
+}  // namespace velmora

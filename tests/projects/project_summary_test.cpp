@@ -1,0 +1,235 @@
+// The Overview panel: the status line's text, colour and help by screen and status, the
+// partner and release amounts and the total, the rows greyed without a screenplay, the vault's
+// variant, the role rows, the layout and portrait places, and the advice row.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "assistant/assistant_help.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/literal_texts.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "gfx/main_window_values.h"
+#include "projects/project_page_colours.h"
+#include "projects/project_summary.h"
+#include "support/shipped_data.h"
+#include "ui/screen_input.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+class ProjectSummary : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::UseShippedData());
+        CurScreen = 3;
+        CurPage = 2;
+        CurProject = ProjectRec();
+        CurProject.ScriptDone = true;
+        CurProject.Status = 30;
+        Players[2].StudioName = "Second Reel";
+    }
+    static std::string Caption(int item) { return ItemText(ScreenItems[item].Caption1); }
+    static std::string Value(int item) { return ItemText(ScreenItems[item].ValueText); }
+};
+
+TEST_F(ProjectSummary, StatusLineByScreenAndStatus) {
+    // screen, status, screenplay done, caption ("" = the status text), help, colour
+    // (0 active, 1 normal, 2 highlight), help spot
+    const struct {
+        int screen, status;
+        bool done;
+        const char* caption;
+        int help, colour;
+        bool spot;
+    } cases[] = {
+        {3, 30, true, "", 484, 0, true},
+        {3, 102, true, "Casting Incomplete - Pitch Deal", 505, 2, true},
+        {3, 103, true, "Casting Incomplete - Package Deal", 521, 2, true},
+        {123, 30, true, "Casting Incomplete - Package Deal", 521, 0, true},
+        {121, 1, true, "Casting Incomplete - Pitch Meeting", 505, 2, true},
+        {3, 20, true, "", 504, 2, true},
+        {3, 20, false, "", 503, 2, true},
+        {3, 26, true, "", 100, 2, true},
+        {3, 244, true, "", 100, 2, true},
+        {3, 132, true, "", 491, 1, true},
+        {3, 255, true, "", 498, 1, true},
+        {3, 245, true, "", 497, 2, true},
+        {17, 255, true, "Released", 498, 1, false},
+    };
+    const Colour colours[] = {ColorActive(), ColorNormal(), ColorHighlight()};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.screen) + " " + std::to_string(c.status));
+        CurScreen = c.screen;
+        CurProject.Status = c.status;
+        CurProject.ScriptDone = c.done;
+        BuildProjectSummaryItems();
+        const ScreenItem& line = ScreenItems[kSummaryStatusItem];
+        if (*c.caption) {
+            EXPECT_EQ(Caption(kSummaryStatusItem), c.caption);
+        } else {
+            std::string text;
+            UserChoice = 0;
+            ProjectStatusText(c.status, text);
+            EXPECT_EQ(Caption(kSummaryStatusItem), text);
+        }
+        EXPECT_EQ(line.HelpNo, c.help);
+        EXPECT_EQ(line.Caption1Colour, colours[c.colour]);
+        EXPECT_EQ(line.HasHelp, c.spot ? -1 : 0);
+        EXPECT_EQ(line.Heading, -1);
+    }
+}
+
+TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
+    ProjectRec& p = CurProject;
+    p.SourceCost = Money(1000000);
+    p.WritingCost = Money(500000);
+    p.TalentCostTotal = Money(3000000);
+    p.SoundtrackCost = Money(200000);
+    p.DvdCost = Money(100000);
+    p.ProductionBudget = Money(10000000);
+    p.DomesticPA = Money(4000000);
+    p.ForeignPA = Money(2000000);
+    p.RegionalPartners[3] = 2;
+    p.MarketShare[3] = 10;
+    p.MarketBudget[3] = Money(300000);
+    p.RegionalPartners[7] = 5;
+    p.MarketShare[7] = 15;
+    p.MarketBudget[7] = Money(450000);
+    // A partner code beyond the studios names none and counts nothing.
+    p.RegionalPartners[9] = 40;
+    p.MarketShare[9] = 50;
+    p.MarketBudget[9] = Money(999999);
+    p.DomesticPartner = 2;
+    p.ForeignPartner = 12;
+    BuildProjectSummaryItems();
+    EXPECT_EQ(Value(42), "Second Reel");  // column 2 row 11
+    EXPECT_EQ(Value(43), "No");
+    EXPECT_EQ(Value(44), "$750,000");
+    EXPECT_EQ(ScreenItems[44].ValueColour, ColorActive());
+    EXPECT_EQ(Value(69), "$4,000,000");
+    EXPECT_EQ(Value(70), "$1,500,000");  // less 25% for the regional partners
+    EXPECT_EQ(ScreenItems[70].HasHelp, -1);
+    EXPECT_EQ(ScreenItems[70].HelpNo, 499);
+    EXPECT_EQ(Value(kSummaryTotalItem), "$20,800,000");  // the full foreign cost counts
+    EXPECT_EQ(ScreenItems[kSummaryTotalItem].ValueColour, ColorHighlight());
+
+    // Partners that put money in carry their release cost; regional amounts of 0 show "No".
+    p.DomesticPartnerAmount = Money(1);
+    p.ForeignPartnerAmount = Money(1);
+    p.MarketBudget[3] = Money(0);
+    p.MarketBudget[7] = Money(0);
+    p.AdvancedRevenue = Money(0);
+    BuildProjectSummaryItems();
+    EXPECT_EQ(Value(69), "$0");
+    EXPECT_EQ(Value(70), "$0");
+    EXPECT_EQ(Value(44), "No");
+    EXPECT_EQ(Value(45), "$0");
+    EXPECT_EQ(ScreenItems[45].ValueColour, ColorNormal());
+    EXPECT_EQ(Value(kSummaryTotalItem), "$14,800,000");
+}
+
+TEST_F(ProjectSummary, ContractsAndTheGreyedRowsWithoutAScreenplay) {
+    ProjectRec& p = CurProject;
+    p.RoleHiredId[12] = 8;
+    p.RoleTalentName[12] = "Ezra Moss";
+    for (int r : {7, 9, 10}) {
+        p.RoleActive[r] = true;
+        p.RoleHiredId[r] = 20 + r;
+        p.RoleTalentName[r] = "Actor " + std::to_string(r);
+    }
+    p.PhaseMonths[1] = 1;
+    BuildProjectSummaryItems();
+    EXPECT_EQ(Value(23), "Not Hired Yet");
+    EXPECT_EQ(Value(24), "Ezra Moss");
+    EXPECT_EQ(ScreenItems[23].SplitOffset, -80);
+    EXPECT_EQ(Caption(26), "Role 7");
+    EXPECT_EQ(Caption(27), "");
+    EXPECT_EQ(Caption(28), "Role 9");
+    EXPECT_EQ(Value(29), "Actor 10");
+    EXPECT_EQ(Value(35), "1 Months");  // column 2 row 4
+    EXPECT_EQ(ScreenItems[77].Sprite1Type, 21);
+    EXPECT_EQ(Caption(75), "Need Help");
+
+    p.ScriptDone = false;
+    BuildProjectSummaryItems();
+    for (int k = 19; k <= 73; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Value(k), "");
+        EXPECT_EQ(ScreenItems[k].Sprite1Type, -1);
+        EXPECT_EQ(ScreenItems[k].Caption1Colour, ColorDim());
+    }
+    for (int k : {23, 24, 26, 28, 29, 34}) EXPECT_EQ(Caption(k), "") << k;
+    EXPECT_EQ(Caption(63 + 3 - 1), GetDictText(1027));  // captions stay
+    EXPECT_EQ(Caption(14), GetDictText(71));            // rows above 19 untouched
+    EXPECT_EQ(ScreenItems[14].Sprite1Size, 12);
+    EXPECT_EQ(Caption(77), "Click Red");
+    EXPECT_EQ(Value(77), "Book Icon");
+}
+
+TEST_F(ProjectSummary, TheVaultShowsTheGrossInPlaceOfTheAdvice) {
+    CurScreen = 17;
+    CurPage = 1;
+    CurProject.RevenueA[1] = Money(30000000);
+    CurProject.RevenueB[1] = Money(12500000);
+    BuildProjectSummaryItems();
+    EXPECT_EQ(Caption(75), "");
+    EXPECT_EQ(Caption(76), "");
+    EXPECT_EQ(Caption(77), "Worldwide Gross");
+    EXPECT_EQ(Value(77), "$42,500,000");
+    EXPECT_EQ(ScreenItems[77].Sprite1Type, -1);
+}
+
+TEST_F(ProjectSummary, LayoutPortraitPlacesAndTheAdviceRow) {
+    ScrWidth = 1024;
+    BuildProjectSummaryItems();
+    const ScreenLayoutRec& L = ScreenLayout;
+    EXPECT_EQ(L.ColumnCount, 3);
+    const int spans[3][2] = {{5, 355}, {360, 690}, {695, 1025}};
+    for (int c = 1; c <= 3; ++c) {
+        EXPECT_EQ(L.ColLeft[c], spans[c - 1][0]);
+        EXPECT_EQ(L.ColRight[c], spans[c - 1][1]);
+        EXPECT_EQ(L.ColRows[c], 31);
+    }
+    const int lefts[] = {256, 386, 516, 646, 776, 906};
+    for (int role = 1; role <= 6; ++role) EXPECT_EQ(SummaryPortraitLeft(role), lefts[role - 1]);
+
+    ResetAssistantHelp();
+    CurItem = 40;
+    ProjectSummaryClick();
+    EXPECT_TRUE(AsstHelpShown.empty());
+    CurProject.Status = 150;
+    BuildProjectSummaryItems();
+    CurItem = kSummaryAdviceItem;
+    ProjectSummaryClick();
+    EXPECT_EQ(AsstHelpShown, std::vector<int>{495});
+}
+
+// A press on one of the Overview's help boxes drew nothing again: the screen engine's entry
+// for the panel was never filled.
+TEST_F(ProjectSummary, AHelpBoxPressDrawsThePanelAgain) {
+    PictureBox mb0("mb0", 1024, 700);
+    Hooks.mb[0] = &mb0;
+    ActivePanel = 0;
+    ScrWidth = 1024;
+    DrawProjectSummary();
+    const ScreenItem& line = ScreenItems[kSummaryStatusItem];
+    ASSERT_EQ(line.HasHelp, -1);
+    const std::string status = Caption(kSummaryStatusItem);
+    ScreenItems[kSummaryStatusItem].Caption1 = "scribbled";
+    MouseX = static_cast<std::int16_t>((line.HelpBox.Left + line.HelpBox.Right) / 2);
+    MouseY = static_cast<std::int16_t>((line.HelpBox.Top + line.HelpBox.Bottom) / 2);
+    PressScreenItem(1);
+    EXPECT_EQ(CurItem, kSummaryStatusItem);
+    EXPECT_EQ(Caption(kSummaryStatusItem), status);
+    Hooks.mb[0] = nullptr;
+}
+
+}  // namespace
+}  // namespace velmora

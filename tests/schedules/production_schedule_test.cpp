@@ -1,0 +1,365 @@
+// The production-schedule page: the drawn items for a cast role and a director, the locked
+// cases, a booking that reads nothing, the return screens and the start-date change with the
+// assistant's two answers; and an offscreen render of the page in the main window.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "base/text_utils.h"
+#include "casting/casting_screen_fixture.h"
+#include "casting/talent_picture.h"
+#include "core/code_texts.h"
+#include "core/hooks.h"
+#include "core/registers.h"
+#include "finance/ledger.h"
+#include "platform/files.h"
+#include "schedules/production_schedule.h"
+#include "schedules/schedule_window.h"
+#include "schedules/work_schedule.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "support/test_support.h"
+#include "ui/player_style.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kSlot = 4;
+constexpr int kRival = 2;
+constexpr int kOtherSlot = 7;
+constexpr int kAnn = 1;          // the cast member of role 1
+constexpr int kDirector = 1801;  // the director of role 11
+
+// Books months from-to of talent id for (studio, slot).
+void Book(int id, int from, int to, int studio, int slot, int jobs) {
+    CurTalentId = id;
+    LoadWorkBank();
+    SetWorkBooking(from, to,
+                   WorkBooking{static_cast<std::uint8_t>(jobs), static_cast<std::uint8_t>(studio),
+                               static_cast<std::uint8_t>(slot),
+                               static_cast<std::uint8_t>(to - from + 1)});
+    StoreWorkBank();
+}
+
+// The casting game's project with phases of 2, 4 and 2 months from July (schedule month 3),
+// Ann in role 1 and the director hired, and studio 2's film in its slot 7.
+void MakeScheduleGame() {
+    ClearWorkBanks();
+    CurGame.GameMonth[2] = 5;  // months played, for the trade paper's month index
+    Players[1].StudioName = "Northern Lights";
+    Players[kRival].StudioName = "Rival Pictures";
+    ProjectRec& p = CurProject;
+    const int lengths[] = {2, 4, 2};
+    for (int ph = 1; ph <= 3; ++ph) p.PhaseMonths[ph] = static_cast<std::uint8_t>(lengths[ph - 1]);
+    p.PhaseStartMonth[1] = 7;
+    p.PhaseStartYear[1] = 2004;
+    p.ScriptDone = true;
+    test::CastingScreenFixture::Attach(1, kAnn, 5000000);
+    p.RolePayOrPlay[1] = true;
+    test::CastingScreenFixture::Attach(11, kDirector, 2000000);
+    CurPlayer = 1;
+    WriteProjectRec(kSlot);
+    CurPlayer = kRival;
+    CurProject = ProjectRec();
+    CurProject.ProjectIdx = kOtherSlot;
+    CurProject.Title = "Other Film";
+    WriteProjectRec(kOtherSlot);
+    CurPlayer = 1;
+    ReadProjectRec(kSlot);
+}
+
+// Opens the page on role `role` for its talent, from screen `screen`.
+void OpenPage(int role, int screen) {
+    CurPlayer = 1;
+    ReadProjectRec(kSlot);
+    CurTalentId = CurProject.RoleTalentId[role];
+    ReadTalentRec();
+    CurRole = role;
+    ComputeScheduleWindow();
+    CurScreen = static_cast<std::int16_t>(screen);
+    OpenProductionSchedule();
+}
+
+// A month of 2004 as the page names it.
+std::string MonthCaption(int month) {
+    std::string name;
+    MonthText(month, name);
+    return TrimBlanks(name + " 2004");
+}
+
+void Click(int item) {
+    CurItem = static_cast<std::int16_t>(item);
+    ProductionScheduleClick();
+}
+
+struct SchedulePage : test::CastingScreenFixture {
+    std::unique_ptr<PictureBox> mb3 = std::make_unique<PictureBox>("mb3", 10, 10);
+    std::vector<int> helps;
+    std::vector<std::tuple<int, int, Money>> postings;
+    int answer = 0;
+
+    void SetUp() override {
+        CastingScreenFixture::SetUp();
+        Hooks.mb[3] = mb3.get();
+        Hooks.ShowAsstHelp = [this](int n) {
+            helps.push_back(n);
+            UserChoice = static_cast<std::int16_t>(answer);
+        };
+        LedgerPostingRecorder = [this](int category, int studio, Money amount) {
+            postings.emplace_back(category, studio, amount);
+        };
+        MakeScheduleGame();
+    }
+    void TearDown() override {
+        LedgerPostingRecorder = nullptr;
+        Hooks.mb[3] = nullptr;
+        CastingScreenFixture::TearDown();
+    }
+
+    static Colour Green() { return ItemTextColor(); }
+    static Colour Pink() { return AccentTextColor(); }
+    static Colour Yellow() { return MainTextColor(); }
+    static Colour White() { return BrightTextColor(); }
+    static std::string Cap3(int n) { return ItemText(ScreenItems[n].Caption3); }
+};
+
+TEST_F(SchedulePage, ACastRoleShowsItsMonthsItsConflictsAndThePickableStarts) {
+    Book(kAnn, 6, 6, kRival, kOtherSlot, JobAct);
+    OpenPage(1, 3);
+    ASSERT_EQ(WindowStart, 3);
+    EXPECT_EQ(CurScreen, 117);
+    EXPECT_EQ(ActivePanel, 3);
+    EXPECT_EQ(CurGame.SchedulePageFlag.get(), 0);
+    EXPECT_EQ(CurGame.MenuBarReady.get(), 0);
+    for (int i = 1; i <= 30; ++i) {
+        SCOPED_TRACE(i);
+        const Colour want = i >= 5 && i <= 8 ? White() : i >= 3 && i <= 10 ? Green() : Yellow();
+        EXPECT_EQ(ScreenItems[i].Caption1Colour, want);
+        EXPECT_EQ(Button(i), i >= 2 && i <= 23 ? 23 : -1);  // the last start is 31 - 8
+    }
+    EXPECT_EQ(Cap(3), MonthCaption(7));
+    // Month 6 is another film's, inside the production months the role needs.
+    EXPECT_EQ(Cap(36), "Other Film");
+    EXPECT_EQ(Cap2(36), "Act");
+    EXPECT_EQ(Cap3(36), "Rival Pictures");
+    EXPECT_EQ(ScreenItems[36].Caption1Colour, Pink());
+    EXPECT_EQ(ScreenItems[36].Caption3Colour, Pink());
+    EXPECT_EQ(Button(36), 18);
+    EXPECT_EQ(Cap(37), "Available");
+    EXPECT_EQ(ScreenItems[37].Caption1Colour, White());
+    EXPECT_EQ(Cap(42), "Available");
+    EXPECT_EQ(ScreenItems[42].Caption1Colour, Yellow());
+    EXPECT_EQ(Button(37), -1);
+    EXPECT_EQ(Cap(61), "Ann Lee Work Schedule");
+    EXPECT_EQ(Cap(73), "Done");
+    EXPECT_EQ(Button(73), 23);
+    // The project's side.
+    EXPECT_EQ(Value(76), "2 Months");
+    EXPECT_EQ(Value(77), "4 Months");
+    EXPECT_EQ(Value(78), "2 Months");
+    EXPECT_EQ(Value(82), "4 Months");
+    EXPECT_EQ(Value(83), "8 Months");
+    EXPECT_EQ(Cap(87), MonthCaption(7));
+    EXPECT_EQ(Cap(89), "To Change Start Date");
+    EXPECT_EQ(ScreenItems[89].HelpNo, 395);
+    EXPECT_EQ(ScreenItems[89].HasHelp, -1);
+    EXPECT_EQ(Cap(90), "For PRE-PRODUCTION");
+    EXPECT_EQ(Cap(91), "Select New Date");
+    EXPECT_EQ(ScreenItems[74].IsShown, 0);
+    // The page leaves the casting screen's project current.
+    EXPECT_EQ(CurPlayer, 1);
+    EXPECT_EQ(CurProject.Title.trimmed(), "Night Shift");
+}
+
+TEST_F(SchedulePage, TheDirectorNeedsTheWholeWindow) {
+    Book(kDirector, 6, 6, kRival, kOtherSlot, JobDirect);
+    OpenPage(11, 3);
+    EXPECT_EQ(ScreenItems[36].Caption1Colour, Pink());
+    EXPECT_EQ(Cap2(36), "Direct");
+    for (int i : {3, 4, 9, 10}) EXPECT_EQ(ScreenItems[30 + i].Caption1Colour, White()) << i;
+    EXPECT_EQ(ScreenItems[41].Caption1Colour, Yellow());
+}
+
+TEST_F(SchedulePage, NoStartCanBePickedWhereTheStartCannotMove) {
+    const struct {
+        const char* name;
+        bool deal, started;
+        int screen;
+    } cases[] = {{"production deal", true, false, 3},
+                 {"pre-production started", false, true, 3},
+                 {"from the talent pool", false, false, 18},
+                 {"from the deal screen", false, false, 105}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReadProjectRec(kSlot);
+        CurProject.ProductionDeal = c.deal;
+        CurProject.PreProductionStarted = c.started;
+        WriteProjectRec(kSlot);
+        Book(kAnn, 6, 6, kRival, kOtherSlot, JobAct);
+        OpenPage(1, c.screen);
+        for (int i = 1; i <= 30; ++i) EXPECT_EQ(Button(i), -1) << i;
+        if (c.screen == 3) {
+            EXPECT_EQ(Cap(89), c.deal ? "PRODUCTION DEAL" : "To Change Start Date");
+            EXPECT_EQ(ScreenItems[89].HelpNo, c.deal ? 402 : 395);
+            EXPECT_EQ(Cap(90), c.deal ? "Start Date Cannot" : "For PRE-PRODUCTION");
+            EXPECT_EQ(Cap(91), c.deal ? "Be Changed" : "Select New Date");
+        } else {
+            // Away from the casting screen: no project side, every colour the plain one.
+            EXPECT_EQ(Cap(89), "");
+            EXPECT_EQ(ScreenItems[5].Caption1Colour, Yellow());
+            EXPECT_EQ(ScreenItems[36].Caption1Colour, Yellow());
+            EXPECT_EQ(Button(36), 18);
+        }
+        Click(73);
+    }
+}
+
+// A booking whose studio byte is out of range reads no project and says so when clicked.
+TEST_F(SchedulePage, ABookingOutOfRangeReadsNothing) {
+    Book(kAnn, 9, 9, 12, kOtherSlot, JobAct);
+    Book(kAnn, 10, 10, kRival, 31, JobAct);
+    OpenPage(1, 3);
+    EXPECT_EQ(Cap(39), "Error reading project information.");
+    EXPECT_EQ(Cap(40), "Error reading project information.");
+    EXPECT_EQ(CurProject.Title.trimmed(), "Night Shift");
+    test::ExpectMessage();
+    Click(39);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Error reading project information.");
+    EXPECT_EQ(test::ShownMessages()[0].icon(), MbCritical);
+}
+
+TEST_F(SchedulePage, ABookedMonthShowsItsProjectAndKeepsTheCurrentOne) {
+    Book(kAnn, 6, 6, kRival, kOtherSlot, JobAct);
+    OpenPage(1, 3);
+    std::string shown;
+    int studio = 0;
+    Hooks.BuildPopUpPanel = [&] {
+        EXPECT_EQ(PopUpKind, 81);
+        shown = CurProject.Title.trimmed();
+        studio = CurPlayer;
+    };
+    Click(36);
+    EXPECT_EQ(shown, "Other Film");
+    EXPECT_EQ(studio, kRival);
+    EXPECT_EQ(CurPlayer, 1);
+    EXPECT_EQ(CurProject.Title.trimmed(), "Night Shift");
+}
+
+TEST_F(SchedulePage, DoneGoesBackToTheScreenItCameFrom) {
+    std::vector<std::string> rebuilt;
+    Hooks.RunOwnerStep = [&](OwnerStep step, int, int, Money) {
+        if (step == OwnerStep::BuildTalentPoolList) rebuilt.push_back("pool");
+    };
+    Hooks.DrawProductionDealScreen = [&] { rebuilt.push_back("deals"); };
+    const struct {
+        int screen;
+        std::vector<std::string> rebuilt;
+    } cases[] = {{18, {"pool"}}, {105, {"deals"}}, {3, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        rebuilt.clear();
+        OpenPage(1, c.screen);
+        Click(73);
+        EXPECT_EQ(CurScreen, c.screen);
+        EXPECT_EQ(rebuilt, c.rebuilt);
+        EXPECT_EQ(ActivePanel, 0);
+        EXPECT_EQ(CurGame.SchedulePageFlag.get(), -1);
+        EXPECT_EQ(CurGame.ListReady.get(), -1);
+        EXPECT_FALSE(mb3->Visible());
+    }
+    // The casting screen is back on its project.
+    EXPECT_EQ(CurProject.Title.trimmed(), "Night Shift");
+}
+
+// A new start the cast member cannot keep: the assistant asks; the first answer lets him
+// withdraw, the other leaves the project as it was, byte for byte.
+TEST_F(SchedulePage, TheStartChangeAsksAndGoesAheadOrUndoes) {
+    Book(kAnn, 5, 8, 1, kSlot, JobAct);
+    Book(kAnn, 12, 20, kRival, kOtherSlot, JobAct);
+    for (int a : {1, 0}) {
+        SCOPED_TRACE(a);
+        answer = a;
+        helps.clear();
+        postings.clear();
+        ProjectRec before;
+        GetRecord(CurGame.ProjectFileNo, kSlot, before);
+        OpenPage(1, 3);
+        Click(10);  // production would run in months 12-15
+        EXPECT_EQ(helps, std::vector<int>{410});
+        ProjectRec after;
+        GetRecord(CurGame.ProjectFileNo, kSlot, after);
+        if (a == 1) {
+            EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+            EXPECT_TRUE(postings.empty());
+            EXPECT_EQ(Cap(35), "Night Shift");  // his months stay
+        } else {
+            EXPECT_EQ(after.RoleTalentId[1], 0);
+            EXPECT_EQ(after.Scheduled.get(), 1);
+            EXPECT_EQ(after.ScheduleValue1, MonthsOut[10].Month);
+            EXPECT_EQ(after.ScheduleValue2, MonthsOut[10].Year);
+            EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
+                                    {Ledger::CastPay, 1, Money(5000000)}}));
+            EXPECT_EQ(Cap(35), "Available");  // redrawn without his months on the project
+            EXPECT_EQ(ScreenItems[10].Caption1Colour, Green());
+        }
+        EXPECT_EQ(CurScreen, 117);
+        Click(73);
+    }
+}
+
+TEST_F(SchedulePage, AStartEveryoneCanKeepMovesTheirMonths) {
+    Book(kAnn, 5, 8, 1, kSlot, JobAct);
+    OpenPage(1, 3);
+    Click(2);  // production in months 4-7
+    EXPECT_TRUE(helps.empty());
+    EXPECT_EQ(Cap(34), "Night Shift");
+    EXPECT_EQ(Cap(38), "Available");
+    ProjectRec disk;
+    GetRecord(CurGame.ProjectFileNo, kSlot, disk);
+    EXPECT_EQ(disk.RoleTalentId[1], kAnn);
+    EXPECT_EQ(disk.PhaseStartMonth[1], MonthsOut[2].Month);
+}
+
+// The greenlight of a sequel sets ScratchCyE: the change stops before the withdrawal pass.
+TEST_F(SchedulePage, AMarkerStopsTheChangeBeforeItsPreview) {
+    Book(kAnn, 12, 20, kRival, kOtherSlot, JobAct);
+    ScheduleStudio = 1;
+    ScheduleProject = kSlot;
+    ScratchCyE = Money(10);
+    CurScreen = 117;
+    SetProjectStartMonth(10);
+    EXPECT_TRUE(helps.empty());
+    ProjectRec disk;
+    GetRecord(CurGame.ProjectFileNo, kSlot, disk);
+    EXPECT_EQ(disk.Scheduled.get(), 1);
+    EXPECT_EQ(disk.RoleTalentId[1], kAnn);
+    SetProjectStartMonth(31);  // out of range: nothing
+    SetProjectStartMonth(0);
+}
+
+// The page in the whole main window, to look at (build/renders/production_schedule_page.png).
+TEST(SchedulePageRender, ThePageOverTheCastingScreen) {
+    ASSERT_TRUE(test::UseShippedData());
+    Form1 form;
+    SetUpMainWindow();
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    MakeScheduleGame();
+    Book(kAnn, 5, 8, 1, kSlot, JobAct);
+    Book(kAnn, 1, 3, kRival, kOtherSlot, JobAct | JobProduce);
+    Book(kAnn, 13, 18, kRival, kOtherSlot, JobAct);
+    ProjectPanelUp = -1;  // the casting screen shows the talent's picture
+    OpenPage(1, 3);
+    EXPECT_EQ(DrawFailed, 0);
+    test::SaveRender(form, "production_schedule_page.png");
+}
+
+}  // namespace
+}  // namespace velmora

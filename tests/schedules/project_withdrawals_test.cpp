@@ -1,0 +1,461 @@
+// Talent leaving a project: schedule-conflict withdrawals, the release at each phase end,
+// firing and the walk-off with its partners.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/money_text.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "events/news_file.h"
+#include "finance/ledger.h"
+#include "platform/random.h"
+#include "schedules/project_withdrawals.h"
+#include "schedules/schedule_window.h"
+#include "schedules/talent_firing.h"
+#include "turn/deal_world.h"
+#include "turn/turn_fixture.h"
+
+namespace velmora {
+namespace {
+
+using test::kDealStudio;
+
+constexpr int kSlot = 4;
+constexpr int kBusy = 21;      // booked by another studio for every month
+constexpr int kFree = 1810;    // a director with free months
+constexpr int kPartner = 2;
+
+class Leaving : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        test::OpenDealWorld();
+        ResetAgenda();
+        ClearWorkBanks();
+        LedgerPostingRecorder = [this](int category, int studio, Money amount) {
+            postings.emplace_back(category, studio, amount);
+        };
+        test::PutTalent(kBusy, "Kit", "Marlow");
+        test::PutTalent(kFree, "Rae", "Dunn");
+        for (int m = 1; m <= 30; ++m) test::BookMonth(kBusy, m, 5, 9);
+        Players[kPartner].StudioName = "Coastline Films";
+        CurPlayer = kDealStudio;
+        CurProject = ProjectRec();
+        ProjectRec& p = CurProject;
+        p.ProjectIdx = kSlot;
+        p.Title = "Night Ferry";
+        p.ScriptDone = true;
+        p.Greenlight = true;
+        for (int i = 1; i <= 3; ++i) p.PhaseMonths[i] = 2;
+        p.PhaseStartMonth[1] = test::kNewsMonth + 1;
+        p.PhaseStartYear[1] = test::kNewsYear;
+        Role(1, kBusy, "Kit Marlow", Money(2000000), true);
+        Role(11, kFree, "Rae Dunn", Money(3000000), false);
+        p.TalentHiredFlag = true;
+        p.HireStep = 2;
+    }
+    void TearDown() override { LedgerPostingRecorder = nullptr; }
+
+    // Role r alone is hired: every other role of the project is empty.
+    static void OnlyRole(int r, int id, Money salary, bool payOrPlay) {
+        for (int k = 1; k <= 12; ++k) {
+            CurProject.RoleTalentId[k] = 0;
+            CurProject.RoleHiredId[k] = 0;
+        }
+        Role(r, id, "Kit Marlow", salary, payOrPlay);
+    }
+    static void MonthlyPass(int screen) {
+        CurScreen = static_cast<std::int16_t>(screen);
+        ScheduleTestOnly = 0;
+        ScheduleStudio = kDealStudio;
+        ScheduleProject = kSlot;
+        ListScheduleConflictWithdrawals();
+    }
+    static void Role(int r, int id, const std::string& name, Money salary, bool payOrPlay) {
+        ProjectRec& p = CurProject;
+        p.RoleTalentId[r] = static_cast<std::int16_t>(id);
+        p.RoleHiredId[r] = static_cast<std::int16_t>(id);
+        p.RoleTalentName[r] = name;
+        p.RoleSalary[r] = salary;
+        p.RolePayOrPlay[r] = payOrPlay;
+        TalentStatus.TalentWorking[id] = true;
+    }
+
+    std::vector<std::tuple<int, int, Money>> postings;
+};
+
+TEST_F(Leaving, TheMonthlyPassWithdrawsTheTalentWhoCannotKeepTheMonths) {
+    CurScreen = -1;
+    ScheduleTestOnly = 0;
+    ScheduleStudio = kDealStudio;
+    ScheduleProject = kSlot;
+    CurTalentId = 7;
+    ListScheduleConflictWithdrawals();
+    const ProjectRec p = test::ProjectOnDisk(kDealStudio, kSlot);
+    EXPECT_EQ(p.RoleTalentId[1], 0);
+    EXPECT_EQ(p.RoleHiredId[1], 0);
+    EXPECT_EQ(p.RolePayOrPlay[1].get(), -1);  // the cleared terms are pay-or-play again
+    EXPECT_EQ(p.RoleTalentId[11], kFree);
+    EXPECT_EQ(p.HireCodes[1], 3);
+    EXPECT_EQ(p.HireAmounts[1], Money(2000000));
+    EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
+                            {Ledger::CastPay, kDealStudio, Money(2000000)}}));
+    EXPECT_EQ(test::AgendaKinds(), std::vector<int>{411});
+    EXPECT_EQ(WorkText, "\r\nKit Marlow");
+    EXPECT_EQ(ScratchCyB, Money(2000000));
+    EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 1).NewsType, 75);
+    const int cell = AuditionResultsRec::Cell(15, 1, kSlot);
+    EXPECT_EQ(AuditionResults[kDealStudio].Marks[cell], 128);
+    EXPECT_EQ(AuditionResults[kDealStudio].TalentIds[cell], kBusy);
+    EXPECT_EQ(CurTalentId, 7);
+}
+
+TEST_F(Leaving, ThePreviewOnlyLists) {
+    CurScreen = 117;
+    ScheduleTestOnly = -1;
+    ScheduleStudio = kDealStudio;
+    ScheduleProject = kSlot;
+    WorkText.clear();
+    ListScheduleConflictWithdrawals();
+    EXPECT_EQ(WorkText, "\r\nKit Marlow");
+    EXPECT_EQ(EventFlag, -1);
+    EXPECT_EQ(ScratchCyB, Money(2000000));
+    EXPECT_TRUE(postings.empty());
+    EXPECT_EQ(CurProject.RoleTalentId[1], kBusy);
+    EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).ProjectIdx, 0);
+}
+
+TEST_F(Leaving, AWalkOffPaysTheTalentAndAPartnerPullsOut) {
+    ProjectRec& p = CurProject;
+    p.DomesticPartner = kPartner;
+    p.DomesticPartnerAmount = Money(9000000);
+    p.BidAmount[kPartner] = Money(9000000);
+    p.MarketBid1 = Money(8000000);
+    p.BidFlag1 = true;
+    p.BidFlag3 = true;
+    p.ForeignPartner = kDealStudio;  // the studio itself: left alone
+    Players[kDealStudio].BreachCount = 10;
+    TalentWalksOffProject(kSlot, kDealStudio);
+    EXPECT_EQ(p.Status, 110);
+    EXPECT_EQ(p.TalentHiredFlag.get(), 0);
+    EXPECT_EQ(p.HireStep, 0);
+    EXPECT_EQ(p.RoleTalentId[1], 0);  // the role tables are cleared
+    EXPECT_EQ(Players[kDealStudio].BreachCount, 13);
+    EXPECT_EQ(TalentStatus.TalentWorking[kFree].get(), 0);
+    // Both roles are paid (their terms became pay-or-play), then the partner's refund.
+    EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
+                            {Ledger::CastPay, kDealStudio, Money(2000000)},
+                            {Ledger::DirectorPay, kDealStudio, Money(3000000)},
+                            {Ledger::DomesticPartnerRefund, kDealStudio, Money(9000000)}}));
+    EXPECT_EQ(test::AgendaKinds(), (std::vector<int>{413, 422}));
+    EXPECT_EQ(p.DomesticPartner, 0);
+    EXPECT_EQ(p.DomesticPartnerAmount, Money());
+    EXPECT_EQ(p.BidAmount[kPartner], Money());
+    EXPECT_EQ(p.BidFlag1.get(), 0);
+    EXPECT_EQ(p.ForeignPartner, kDealStudio);
+    const NewsRec news = test::ItemOnDisk(NewsFile::Headlines, 1);
+    EXPECT_EQ(news.NewsType, 78);
+    EXPECT_EQ(news.Line4.trimmed(), "Coastline Films Walks, Too");
+    EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).DomesticPartner, 0);
+}
+
+
+TEST_F(Leaving, APaidOutRoleGoesToItsLedgerCategoryAndHireKind) {
+    const struct {
+        int role, category, kind;
+    } cases[] = {{1, Ledger::CastPay, 3}, {11, Ledger::DirectorPay, 2}, {12, Ledger::ProducerPay, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        postings.clear();
+        CurProject.HireCodes[1] = 0;
+        OnlyRole(c.role, kBusy, Money(2000000), true);
+        MonthlyPass(-1);
+        EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
+                                {c.category, kDealStudio, Money(2000000)}}));
+        EXPECT_EQ(CurProject.HireCodes[1], c.kind);
+        EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).RoleTalentId[c.role], 0);
+    }
+}
+
+TEST_F(Leaving, AFullHireTableSkipsOnlyTheEntry) {
+    ProjectRec& p = CurProject;
+    for (int k = 1; k <= 60; ++k) p.HireCodes[k] = 3;
+    p.HireTableTotal = Money(7);
+    MonthlyPass(-1);
+    EXPECT_EQ(postings.size(), 1u);
+    EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).HireTableTotal, Money(7));
+}
+
+// The agenda message and the list come only while the turn engine works with no screen up.
+TEST_F(Leaving, OnlyThePassWithNoScreenListsAndPostsTheAgendaItem) {
+    MonthlyPass(3);
+    EXPECT_EQ(CurProject.RoleTalentId[1], 0);  // he withdraws all the same
+    EXPECT_TRUE(test::AgendaKinds().empty());
+    EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 1).Line4.trimmed(),
+              "Withdraws Due To Schedule Conflict");
+    // Nobody collides: the project is written, with no news and no message.
+    OnlyRole(11, kFree, Money(3000000), false);
+    MonthlyPass(-1);
+    EXPECT_TRUE(test::AgendaKinds().empty());
+    EXPECT_EQ(test::NewsFileLength(NewsFile::Headlines), kNewsRecLen);
+    EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).RoleTalentId[11], kFree);
+}
+
+TEST_F(Leaving, ThePreviewMarksTheDirectorAndTotalsThePayOrPlaySalaries) {
+    test::BookMonth(kFree, 3, 6, 2);  // inside the window the director needs
+    CurProject.RolePayOrPlay[11] = true;
+    CurScreen = 117;
+    ScheduleTestOnly = -1;
+    ScheduleStudio = kDealStudio;
+    ScheduleProject = kSlot;
+    WorkText.clear();
+    ListScheduleConflictWithdrawals();
+    EXPECT_EQ(WorkText, "\r\nKit Marlow\r\n(D) Rae Dunn");
+    EXPECT_EQ(ScratchCyB, Money(5000000));
+    EXPECT_TRUE(postings.empty());
+    EXPECT_EQ(CurProject.RoleTalentId[11], kFree);
+}
+
+// The release at the end of each phase, by the flags the monthly check has set.
+TEST_F(Leaving, EachPhaseEndReleasesItsTalent) {
+    constexpr int kVoice = 30, kActor = 31, kDirector = 1830, kProducer = 1230;
+    const struct {
+        const char* phase;
+        bool production, post, ready;
+        int group;
+        std::vector<int> released, kept;
+    } cases[] = {
+        {"pre-production", true, false, false, 0, {kVoice}, {kActor, kDirector, kProducer}},
+        {"production", true, true, false, 0, {kVoice, kActor}, {kDirector, kProducer}},
+        {"post-production", true, true, true, 1, {kDirector, kProducer}, {kVoice, kActor}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phase);
+        ClearWorkBanks();
+        ProjectRec& p = CurProject;
+        for (int k = 1; k <= 12; ++k) p.RoleTalentId[k] = 0;
+        const int ids[] = {kVoice, kActor, kDirector, kProducer};
+        for (int id : ids) {
+            test::PutTalent(id, "T", std::to_string(id));
+            CurTalent.HireMark = true;
+            WriteTalentRec();
+            for (int m = 1; m <= 8; ++m) test::BookMonth(id, m, kDealStudio, kSlot);
+        }
+        Role(1, kVoice, "Voice", Money(), false);
+        p.RoleDesc5[1] = 10;
+        Role(2, kActor, "Actor", Money(), false);
+        Role(3, kDirector, "Director", Money(), false);  // a voice part the director plays
+        p.RoleDesc5[3] = 10;
+        Role(4, kProducer, "Producer", Money(), false);  // a part the producer plays
+        Role(11, kDirector, "Director", Money(), false);
+        Role(12, kProducer, "Producer", Money(), false);
+        p.ProductionStarted = c.production;
+        p.PostProductionStarted = c.post;
+        p.ReadyForRelease = c.ready;
+        const int cell = AuditionResultsRec::Cell(3, 2, kSlot);
+        AuditionResults[kDealStudio].TalentIds[cell] = 99;
+        Players[kDealStudio].CastingCounts(kSlot, 2) = 4;
+        ReleaseProjectTalent(c.group);
+        for (int id : c.released) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(TalentStatus.TalentWorking[id].get(), 0);
+            EXPECT_EQ(test::TalentOnDisk(id).HireMark.get(), 0);
+            for (int m = 1; m <= 8; ++m) EXPECT_FALSE(test::MonthBooked(id, m));
+        }
+        for (int id : c.kept) {
+            SCOPED_TRACE(id);
+            EXPECT_EQ(TalentStatus.TalentWorking[id].get(), -1);
+            EXPECT_TRUE(test::MonthBooked(id, 1));
+        }
+        EXPECT_EQ(p.RoleTalentId[1], kVoice);  // the film keeps its cast
+        // Audition data goes once post-production has started; the counts always.
+        EXPECT_EQ(AuditionResults[kDealStudio].TalentIds[cell], c.post && c.group == 0 ? 0 : 99);
+        EXPECT_EQ(Players[kDealStudio].CastingCounts(kSlot, 2), c.group == 0 ? 0 : 4);
+    }
+}
+
+TEST_F(Leaving, FiringPaysOutAPayOrPlayContractOrGoesAtNoCost) {
+    const struct {
+        int role, id;
+        bool payOrPlay;
+        const char* job;
+        const char* line5;
+        std::vector<std::tuple<int, int, Money>> postings;
+        int kind;
+    } cases[] = {
+        {1, kBusy, false, "Actor", "Studio Says Bye-Bye At No Cost", {}, 0},
+        {11, kFree, true, "Director", "Pay Or Play $3,000,000",
+         {{Ledger::DirectorPay, kDealStudio, Money(3000000)}}, 2},
+    };
+    int item = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.role);
+        postings.clear();
+        ProjectRec& p = CurProject;
+        p.HireCodes[1] = 0;
+        p.ProductionBudget = Money(10000000);
+        p.RolePayOrPlay[c.role] = c.payOrPlay;
+        p.RolePoints[c.role] = 5;
+        p.RoleSalary[c.role] = Money(c.role == 11 ? 3000000 : 2000000);
+        for (int m = 1; m <= 3; ++m) test::BookMonth(c.id, m, kDealStudio, kSlot);
+        CurTalentId = c.id;
+        ReadTalentRec();
+        CurTalent.HireMark = true;
+        CurTalent.Gender = 1;
+        WriteTalentRec();
+        CurTalentId = 7;
+        CurRole = c.role;
+        FireTalentFromProject();
+        EXPECT_EQ(CurTalentId, 7);
+        EXPECT_EQ(postings, c.postings);
+        const ProjectRec disk = test::ProjectOnDisk(kDealStudio, kSlot);
+        EXPECT_EQ(disk.Status, 110);
+        EXPECT_EQ(disk.RoleTalentId[c.role], 0);
+        EXPECT_EQ(disk.RoleHiredId[c.role], 0);
+        EXPECT_EQ(disk.RoleTalentName[c.role].trimmed(), "");
+        EXPECT_EQ(disk.RoleSalary[c.role], Money());
+        EXPECT_EQ(disk.RolePoints[c.role], 0);
+        EXPECT_EQ(disk.RolePayOrPlay[c.role].get(), c.payOrPlay ? -1 : 0);  // kept
+        EXPECT_EQ(disk.HireCodes[1], c.kind);
+        EXPECT_EQ(disk.ProductionBudget, Money(c.payOrPlay ? 13000000 : 10000000));
+        for (int m = 1; m <= 3; ++m) EXPECT_FALSE(test::MonthBooked(c.id, m));
+        EXPECT_EQ(test::TalentOnDisk(c.id).HireMark.get(), 0);
+        EXPECT_EQ(TalentStatus.TalentWorking[c.id].get(), -1);  // the hired column stays
+        const NewsRec news = test::ItemOnDisk(NewsFile::Headlines, ++item);
+        EXPECT_EQ(news.NewsType, 74);
+        EXPECT_EQ(news.Line2.trimmed(), c.job);
+        EXPECT_EQ(news.Line4.trimmed(), "Rumors Run Rampant");
+        EXPECT_EQ(news.Story.trimmed(), c.line5);
+    }
+}
+
+TEST_F(Leaving, TheFiringHeadlineFollowsTheDraw) {
+    const struct {
+        float draw;
+        const char* headline;
+    } cases[] = {{0.205f, "Gets The Boot!"}, {0.215f, "Canned!"},  {0.605f, "Shown The Door!"},
+                 {0.805f, "Fired!"},         {0.815f, "Sent Packing!"}, {0.995f, "Sent Packing!"}};
+    int item = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headline);
+        Role(11, kFree, "Rae Dunn", Money(3000000), false);
+        ScriptRandomDraws({c.draw});
+        CurRole = 11;
+        FireTalentFromProject();
+        EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, ++item).Line3.trimmed(),
+                  std::string("Rae Dunn ") + c.headline);
+    }
+}
+
+TEST_F(Leaving, FiringLowersTheBuzzByTheTalentsRank) {
+    const struct {
+        int rank, before, after;
+    } cases[] = {{10, 5, 1}, {74, 5, 1}, {200, 5, 4}, {200, 2, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rank << " " << c.before);
+        Role(11, kFree, "Rae Dunn", Money(3000000), false);
+        TalentMarks.Rank[kFree] = static_cast<std::int16_t>(c.rank);
+        CurProject.BuzzFactor = static_cast<std::uint8_t>(c.before);
+        CurRole = 11;
+        FireTalentFromProject();
+        EXPECT_EQ(CurProject.BuzzFactor, c.after);
+        EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).BuzzFactor, c.after);
+    }
+}
+
+// He leaves the other sequel too, and his months under its slot no longer hold him.
+TEST_F(Leaving, FiringFromOneOfTwoSequelsEmptiesTheOtherWithItsMonths) {
+    constexpr int kTwin = 6;
+    ProjectRec& p = CurProject;
+    p.ShootingTwoSequels = true;
+    p.SiblingSlots[1] = kSlot;
+    p.SiblingSlots[2] = kTwin;
+    p.RolePayOrPlay[11] = true;
+    ProjectRec twin = p;
+    twin.ProjectIdx = kTwin;
+    twin.Title = "Night Ferry II";
+    twin.RoleSalary[11] = Money(1000000);
+    const ProjectRec first = p;
+    CurProject = twin;
+    WriteProjectRec(kTwin);
+    CurProject = first;
+    for (int m = 1; m <= 2; ++m) test::BookMonth(kFree, m, kDealStudio, kSlot);
+    for (int m = 3; m <= 4; ++m) test::BookMonth(kFree, m, kDealStudio, kTwin);
+    CurRole = 11;
+    FireTalentFromProject();
+    for (int m = 1; m <= 4; ++m) EXPECT_FALSE(test::MonthBooked(kFree, m)) << m;
+    const ProjectRec other = test::ProjectOnDisk(kDealStudio, kTwin);
+    EXPECT_EQ(other.RoleTalentId[11], 0);
+    EXPECT_EQ(other.Status, 110);
+    EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).RoleTalentId[11], 0);
+    EXPECT_EQ(CurProject.ProjectIdx, kSlot);  // the project fired from is current again
+    EXPECT_EQ(CurProject.Title.trimmed(), "Night Ferry");
+    // Each pays out its own contract and gets its own news item.
+    EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
+                            {Ledger::DirectorPay, kDealStudio, Money(3000000)},
+                            {Ledger::DirectorPay, kDealStudio, Money(1000000)}}));
+    EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 2).Headline.trimmed(), "Night Ferry II");
+    EXPECT_EQ(test::NewsFileLength(NewsFile::Headlines), 2 * kNewsRecLen);
+}
+
+// Fault: a talent let go by one film lost his hired marks while another studio's film, running
+// past its booked months, still held him; a third studio could sign him or he could retire in
+// mid-film. He stays hired until no live film holds him.
+TEST_F(Leaving, ATalentStillOnAnotherFilmStaysHiredWithoutBookings) {
+    CurGame.NumStudios = 6;
+    ProjectRec other;
+    other.Title = "Harbor Lights";
+    other.RoleTalentId[11] = kFree;  // he directs it
+    other.ProductionStarted = true;
+    other.PostProductionStarted = true;
+    test::PutProject(5, 2, other);
+    Players[5].SlotFlags[2] = false;
+    TalentStatus.TalentWorking[kFree] = true;
+    TalentFlags2[kFree] = true;
+    LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
+    EXPECT_TRUE(TalentStatus.TalentWorking[kFree].isSet());
+    EXPECT_TRUE(TalentFlags2[kFree].isSet());
+    // A free slot's leftover record holds nobody.
+    Players[5].SlotFlags[2] = true;
+    LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
+    EXPECT_FALSE(TalentStatus.TalentWorking[kFree].isSet());
+    // Once that film is finished it lets him go too.
+    Players[5].SlotFlags[2] = false;
+    TalentStatus.TalentWorking[kFree] = true;
+    other.ReadyForRelease = true;
+    test::PutProject(5, 2, other);
+    LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
+    EXPECT_FALSE(TalentStatus.TalentWorking[kFree].isSet());
+    EXPECT_FALSE(TalentFlags2[kFree].isSet());
+}
+
+TEST_F(Leaving, AWalkOffWithoutPartnersOrWithoutTalent) {
+    // No partners: every hired talent loses his months and marks; one message, no news.
+    for (int m = 1; m <= 2; ++m) test::BookMonth(kFree, m, kDealStudio, kSlot);
+    Players[kDealStudio].BreachCount = 0;
+    TalentWalksOffProject(kSlot, kDealStudio);
+    EXPECT_FALSE(test::MonthBooked(kFree, 1));
+    EXPECT_TRUE(test::MonthBooked(kBusy, 1));  // another studio's booking stays
+    // ... and with it his hired marks: he is still signed for that film.
+    EXPECT_EQ(TalentStatus.TalentWorking[kBusy].get(), -1);
+    EXPECT_EQ(test::AgendaKinds(), std::vector<int>{413});
+    EXPECT_LE(test::NewsFileLength(NewsFile::Headlines), 0);
+    EXPECT_EQ(Players[kDealStudio].BreachCount, 3);
+    // A domestic partner and nobody hired: the partner alone pulls out.
+    ResetAgenda();
+    postings.clear();
+    ProjectRec& p = CurProject;
+    for (int k = 1; k <= 12; ++k) p.RoleTalentId[k] = 0;
+    p.DomesticPartner = kPartner;
+    p.DomesticPartnerAmount = Money(4000000);
+    TalentWalksOffProject(kSlot, kDealStudio);
+    EXPECT_EQ(test::AgendaKinds(), std::vector<int>{422});
+    EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
+                            {Ledger::DomesticPartnerRefund, kDealStudio, Money(4000000)}}));
+    EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 1).NewsType, 78);
+}
+
+}  // namespace
+}  // namespace velmora
