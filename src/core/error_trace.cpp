@@ -240,16 +240,16 @@ std::string BuildErrorReport(std::string_view savedTo) {
 }
 
 namespace {
-// Writes the report whole or not at all; false when the file cannot be written.
+// Writes the report whole or not at all, through the file layer's one-step replace (a link at
+// the path is replaced, never followed); false when it cannot be written.
 bool WriteErrorReportFile(const std::string& path, const std::string& text) {
     if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    const bool closed = std::fclose(f) == 0;
-    if (written && closed) return true;
-    std::remove(path.c_str());
-    return false;
+    try {
+        ReplaceFileContents(path, text);
+        return true;
+    } catch (...) {
+        return false;  // the report is still shown, asking for a screen shot
+    }
 }
 }  // namespace
 
