@@ -76,14 +76,6 @@ std::string StripLineBreaks() {
     return out;
 }
 
-int GetValueBracket(int value) {
-    if (value <= 20) return 1;
-    if (value <= 40) return 2;
-    if (value <= 60) return 3;
-    if (value <= 80) return 4;
-    return 5;
-}
-
 void ResetPlayerCounters(int p) {
     PlayerRec& rec = Players[p];
     for (int g = 1; g <= 3; ++g) {

@@ -26,7 +26,13 @@ std::string CollapseWhitespace(std::string& text);
 std::string StripLineBreaks();
 
 // 1 for 0-20, 2 for 21-40, 3 for 41-60, 4 for 61-80, 5 above 80.
-int GetValueBracket(int value);
+inline int GetValueBracket(int value) {
+    if (value <= 20) return 1;
+    if (value <= 40) return 2;
+    if (value <= 60) return 3;
+    if (value <= 80) return 4;
+    return 5;
+}
 // Returns the talent-list settings of player p (1-10) to their defaults.
 void ResetPlayerCounters(int p);
 
@@ -58,13 +64,19 @@ struct LevelResults {
 inline constexpr LevelResults kLevelResults;
 }  // namespace helpers_detail
 
+// The level a level draw reads: 0 reads as 1, and one above 5 as 5.
+constexpr std::uint8_t DrawnLevel(std::uint8_t level) {
+    return level == 0 ? 1 : level > 5 ? 5 : level;
+}
+// The result 1-5 that draw r gives by the table of level 1-5.
+inline int LevelResultOfDraw(std::uint8_t level, float r) {
+    return helpers_detail::kLevelResults.result[level - 1][static_cast<int>(r * 100) + 1];
+}
 // A result 1-5 drawn by the level's table; a level 0 becomes 1 and one above 5 becomes 5
 // in the caller's variable.
 inline int RandomLevelResult(std::uint8_t& level) {
-    if (level == 0) level = 1;
-    if (level > 5) level = 5;
-    const int r = static_cast<int>(NextRandom() * 100) + 1;
-    return helpers_detail::kLevelResults.result[level - 1][r];
+    level = DrawnLevel(level);
+    return LevelResultOfDraw(level, NextRandom());
 }
 // An attribute value drawn in the level's band (19-96).
 int RandomAttributeInBand(int level);

@@ -72,11 +72,6 @@ std::string FormatMoneyNoZero(Money amount) {
     return text == "$0" ? "$" : text;
 }
 
-Money TruncateMoney(Money amount) {
-    const std::int64_t raw = amount.raw();
-    return Money::FromRaw(raw - raw % Money::kScale);
-}
-
 std::string PlainAmountText(Money amount) {
     const std::int64_t raw = amount.raw();
     const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)

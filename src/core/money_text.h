@@ -1,6 +1,7 @@
 // Money texts, amounts in words and the yes/no and on/off texts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "base/money.h"
@@ -14,7 +15,10 @@ std::string FormatMoney(Money amount);
 // that rounds to zero gives "$".
 std::string FormatMoneyNoZero(Money amount);
 // The amount without its fraction, cut toward zero.
-Money TruncateMoney(Money amount);
+inline Money TruncateMoney(Money amount) {
+    const std::int64_t raw = amount.raw();
+    return Money::FromRaw(raw - raw % Money::kScale);
+}
 // The amount's plain decimal text: no sign, "." before a fraction, no trailing zeros.
 std::string PlainAmountText(Money amount);
 // The amount spelled in words, each word followed by a blank; a negative amount gives

@@ -27,8 +27,19 @@ ClockDateTime Now() {
     if (gFixed) return *gFixed;
     const auto now = std::chrono::system_clock::now();
     const std::time_t t = std::chrono::system_clock::to_time_t(now);
-    std::tm tm{};
-    localtime_r(&t, &tm);
+    // Every film's box office asks the time: the local time of the last second asked is kept.
+    struct Last {
+        bool held = false;
+        std::time_t t = 0;
+        std::tm tm{};
+    };
+    thread_local Last last;
+    if (!last.held || t != last.t) {
+        std::tm fresh{};
+        localtime_r(&t, &fresh);
+        last = {true, t, fresh};
+    }
+    const std::tm& tm = last.tm;
     const auto ms =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() %
         1000;

@@ -38,8 +38,6 @@ void SeedRandom(double seed) {
     Shared.scripted = false;
 }
 
-long long RandomDrawCount() { return Shared.draws; }
-
 void ScriptRandomDraws(std::vector<float> draws) {
     random_detail::gScripted.assign(draws.begin(), draws.end());
     Shared.scripted = !random_detail::gScripted.empty();

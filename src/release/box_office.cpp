@@ -35,67 +35,35 @@ std::vector<BoxOfficeTraceEntry> BoxOfficeTrace;
 
 int TieredAdjustment(int level) {
     if (level < -5) return level;
-    int result = 0;
-    if (level > 5) {
-        result = RandomWholeBelow(level);
-    } else {
-        const int d = Roll1To100();
-        switch (level) {
-            case -5:
-                result = ValueOfBand(d, {{50, -5}, {70, -4}, {100, -3}});
-                break;
-            case -4:
-                result = ValueOfBand(d, {{30, -5}, {60, -4}, {80, -3}, {100, -2}});
-                break;
-            case -3:
-            case -2:
-                result = ValueOfBand(d, {{20, -5}, {40, -4}, {60, -3}, {80, -2}, {100, -1}});
-                break;
-            case -1:
-                result =
-                    ValueOfBand(d, {{10, -5}, {20, -4}, {40, -3}, {60, -2}, {80, -1}, {100, 1}});
-                break;
-            case 0:
-                result =
-                    ValueOfBand(d, {{10, -4}, {30, -3}, {50, -2}, {70, -1}, {90, 1}, {100, 2}});
-                break;
-            case 1:
-                result = ValueOfBand(d, {{10, -3}, {30, -2}, {50, -1}, {60, 1}, {90, 2}, {100, 3}});
-                break;
-            case 2:
-                result = ValueOfBand(
-                    d, {{10, -3}, {20, -2}, {30, -1}, {50, 1}, {70, 2}, {90, 3}, {100, 4}});
-                break;
-            case 3:
-                result = ValueOfBand(d, {{10, 1}, {30, 2}, {70, 3}, {90, 4}, {100, 5}});
-                break;
-            case 4:
-                result = ValueOfBand(d, {{20, 2}, {50, 3}, {80, 4}, {100, 5}});
-                break;
-            default:
-                result = ValueOfBand(d, {{10, 2}, {40, 3}, {70, 4}, {100, 5}});
-                break;
-        }
-    }
+    // The d100 tables of levels -5 to 5.
+    static constexpr D100Table kTables[11] = {
+        {{50, -5}, {70, -4}, {100, -3}},
+        {{30, -5}, {60, -4}, {80, -3}, {100, -2}},
+        {{20, -5}, {40, -4}, {60, -3}, {80, -2}, {100, -1}},
+        {{20, -5}, {40, -4}, {60, -3}, {80, -2}, {100, -1}},
+        {{10, -5}, {20, -4}, {40, -3}, {60, -2}, {80, -1}, {100, 1}},
+        {{10, -4}, {30, -3}, {50, -2}, {70, -1}, {90, 1}, {100, 2}},
+        {{10, -3}, {30, -2}, {50, -1}, {60, 1}, {90, 2}, {100, 3}},
+        {{10, -3}, {20, -2}, {30, -1}, {50, 1}, {70, 2}, {90, 3}, {100, 4}},
+        {{10, 1}, {30, 2}, {70, 3}, {90, 4}, {100, 5}},
+        {{20, 2}, {50, 3}, {80, 4}, {100, 5}},
+        {{10, 2}, {40, 3}, {70, 4}, {100, 5}},
+    };
+    const int result = level > 5 ? RandomWholeBelow(level) : kTables[level + 5][Roll1To100()];
     return result == 0 ? -2 : result;
 }
 
 int TieredLevel(int level) {
-    const int d = Roll1To100();
-    switch (std::clamp(level, 0, 5)) {
-        case 0:
-            return ValueOfBand(d, {{90, 1}, {98, 2}, {100, 3}});
-        case 1:
-            return ValueOfBand(d, {{94, 1}, {98, 2}, {100, 3}});
-        case 2:
-            return ValueOfBand(d, {{60, 1}, {90, 2}, {95, 3}, {100, 4}});
-        case 3:
-            return ValueOfBand(d, {{40, 1}, {55, 2}, {75, 3}, {95, 4}, {100, 5}});
-        case 4:
-            return ValueOfBand(d, {{20, 2}, {40, 3}, {80, 4}, {100, 5}});
-        default:
-            return ValueOfBand(d, {{5, 3}, {15, 4}, {100, 5}});
-    }
+    // The d100 tables of levels 0 to 5.
+    static constexpr D100Table kTables[6] = {
+        {{90, 1}, {98, 2}, {100, 3}},
+        {{94, 1}, {98, 2}, {100, 3}},
+        {{60, 1}, {90, 2}, {95, 3}, {100, 4}},
+        {{40, 1}, {55, 2}, {75, 3}, {95, 4}, {100, 5}},
+        {{20, 2}, {40, 3}, {80, 4}, {100, 5}},
+        {{5, 3}, {15, 4}, {100, 5}},
+    };
+    return kTables[std::clamp(level, 0, 5)][Roll1To100()];
 }
 
 int PerformancePenalty(int level) {
@@ -129,27 +97,35 @@ void InitGenreBooleans() try {
         DramaThreshold = static_cast<std::uint8_t>(drama);
     };
     // Tested in this order; a later list that sets thresholds overwrites an earlier one.
+    static constexpr CodeSet kGroup3 = {1,  2,  12, 14, 29, 35, 39, 42, 49,
+                                        56, 62, 65, 66, 67, 68, 69, 70, 72};
+    static constexpr CodeSet kGroup2 = {16, 23, 28, 36, 40, 48, 51, 52, 53, 74, 76, 78};
+    static constexpr CodeSet kGroup4 = {25, 27, 33, 34, 44, 46, 57, 58, 63};
+    static constexpr CodeSet kGroup1 = {5,  9,  15, 26, 33, 34, 43, 45, 50,
+                                        55, 56, 58, 59, 60, 63, 64, 75};
+    static constexpr CodeSet kGroup5 = {5, 7, 54, 58, 80, 81};
+    static constexpr CodeSet kGroup6 = {17, 44, 47, 54, 80};
+    static constexpr CodeSet kGroup7 = {6, 19, 21};
     const int g = CurProject.Genre;
-    if (IsOneOf(g, {1, 2, 12, 14, 29, 35, 39, 42, 49, 56, 62, 65, 66, 67, 68, 69, 70, 72})) {
+    if (kGroup3.Has(g)) {
         GenreGroup3 = true;
         thresholds(3, 2, 1);
     }
-    if (IsOneOf(g, {16, 23, 28, 36, 40, 48, 51, 52, 53, 74, 76, 78})) GenreGroup2 = true;
-    if (IsOneOf(g, {25, 27, 33, 34, 44, 46, 57, 58, 63})) {
+    if (kGroup2.Has(g)) GenreGroup2 = true;
+    if (kGroup4.Has(g)) {
         GenreGroup4 = true;
         thresholds(1, 2, 3);
     }
-    if (IsOneOf(g, {5, 9, 15, 26, 33, 34, 43, 45, 50, 55, 56, 58, 59, 60, 63, 64, 75}))
-        GenreGroup1 = true;
-    if (IsOneOf(g, {5, 7, 54, 58, 80, 81})) {
+    if (kGroup1.Has(g)) GenreGroup1 = true;
+    if (kGroup5.Has(g)) {
         GenreGroup5 = true;
         thresholds(1, 3, 2);
     }
-    if (IsOneOf(g, {17, 44, 47, 54, 80})) {
+    if (kGroup6.Has(g)) {
         GenreGroup6 = true;
         thresholds(1, 2, 1);
     }
-    if (IsOneOf(g, {6, 19, 21})) GenreGroup7 = true;
+    if (kGroup7.Has(g)) GenreGroup7 = true;
 
     const int sub = CurProject.SubGenre;
     if (IsOneOf(sub, {1, 5, 6, 7})) GenreGroup5 = true;
@@ -161,16 +137,24 @@ void InitGenreBooleans() try {
 }
 
 float GenreBaseScore() {
+    // Each score with its genres, tested in this order.
+    struct Base {
+        CodeSet genres;
+        float score;
+    };
+    static constexpr Base kBases[] = {
+        {{17, 26, 32, 37, 38, 47, 53, 56, 71, 74, 76}, 30},
+        {{3, 4, 6, 7, 12, 13, 14, 15, 16, 18, 19, 21, 24, 25, 27, 31, 40, 41, 48, 49, 61, 64, 77},
+         50},
+        {{5, 34, 35, 46, 62, 66, 68, 70, 72, 80}, 60},
+        {{1, 2, 29, 42, 44, 54, 63, 69}, 70},
+        {{36, 58, 59}, 80},
+        {{57, 67}, 90},
+        {{39, 65}, 100},
+    };
     const int g = CurProject.Genre;
-    if (IsOneOf(g, {17, 26, 32, 37, 38, 47, 53, 56, 71, 74, 76})) return 30;
-    if (IsOneOf(g, {3,  4,  6,  7,  12, 13, 14, 15, 16, 18, 19, 21,
-                    24, 25, 27, 31, 40, 41, 48, 49, 61, 64, 77}))
-        return 50;
-    if (IsOneOf(g, {5, 34, 35, 46, 62, 66, 68, 70, 72, 80})) return 60;
-    if (IsOneOf(g, {1, 2, 29, 42, 44, 54, 63, 69})) return 70;
-    if (IsOneOf(g, {36, 58, 59})) return 80;
-    if (IsOneOf(g, {57, 67})) return 90;
-    if (IsOneOf(g, {39, 65})) return 100;
+    for (const Base& b : kBases)
+        if (b.genres.Has(g)) return b.score;
     return 40;  // the 40 list and every code outside 1-82
 }
 

@@ -41,17 +41,62 @@ struct ScoreBand {
 };
 // The value of the first band that holds the draw (the last band when none does). Inline, as
 // the box office asks these a few hundred times a film.
-inline int ValueOfBand(int draw, std::initializer_list<ScoreBand> bands) {
+constexpr int ValueOfBand(int draw, std::initializer_list<ScoreBand> bands) {
     for (const ScoreBand& b : bands)
         if (draw <= b.upTo) return b.value;
     return std::data(bands)[bands.size() - 1].value;
 }
 // True when the value is one of the codes.
-inline bool IsOneOf(int value, std::initializer_list<int> codes) {
+constexpr bool IsOneOf(int value, std::initializer_list<int> codes) {
     for (const int code : codes)
         if (code == value) return true;
     return false;
 }
+
+// The bands of a d100 table spelled out per roll 1-100, made once at compile time, so that a
+// roll the chain takes many times a film is one look-up. The bands rise and the last ends at
+// 100, so a roll below 1 reads the first band and one above 100 the last, as ValueOfBand
+// reads them.
+class D100Table {
+  public:
+    constexpr D100Table(std::initializer_list<ScoreBand> bands) {
+        int below = 0;
+        for (const ScoreBand& b : bands) {
+            if (b.upTo <= below || b.upTo > 100) throw "bands that do not rise within 1-100";
+            below = b.upTo;
+        }
+        if (below != 100) throw "a last band that does not end at 100";
+        for (int d = 1; d <= 100; ++d) {
+            const int v = ValueOfBand(d, bands);
+            if (v < -128 || v > 127) throw "a band value outside -128 to 127";
+            values_[d - 1] = static_cast<std::int8_t>(v);
+        }
+    }
+    constexpr int operator[](int roll) const {
+        return values_[roll < 1 ? 0 : roll > 100 ? 99 : roll - 1];
+    }
+
+  private:
+    std::int8_t values_[100]{};
+};
+
+// A set of codes 0-255, one bit each, made once at compile time: the long lists of genre and
+// roll codes the steps test, each test one look-up. A value outside 0-255 is in no set.
+class CodeSet {
+  public:
+    constexpr CodeSet(std::initializer_list<int> codes) {
+        for (const int c : codes) {
+            if (c < 0 || c > 255) throw "a code outside 0-255";
+            bits_[c / 64] |= std::uint64_t{1} << (c % 64);
+        }
+    }
+    constexpr bool Has(int value) const {
+        return value >= 0 && value <= 255 && ((bits_[value / 64] >> (value % 64)) & 1) != 0;
+    }
+
+  private:
+    std::uint64_t bits_[4]{};
+};
 
 // A random adjustment for a level: below -5 the level itself; -5 to 5 a d100 table; above 5 a
 // draw 0 to level - 1. A result of 0 counts as -2.

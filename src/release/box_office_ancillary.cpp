@@ -97,12 +97,15 @@ float Fraction(const FractionRow& row, const float (&cuts)[4], int b, Money g) {
     return f;
 }
 
+// The draws 0-99 that bring a DVD bonus, or cut the foreign gross.
+constexpr CodeSet kLuckyDraws = {0, 5, 15, 23, 34, 56, 68, 71, 82, 93};
+
 // The DVD fraction: the bonus draw plus the r20 value, or the DVD low table (one more draw)
 // for a domestic gross below $30,000,000 without a bonus.
 float DvdFraction(const float (&table)[11], Money g) {
     const int r = RandomWholeBelow(100);
     float bonus = 0.0f;
-    if (IsOneOf(r, {0, 5, 15, 23, 34, 56, 68, 71, 82, 93}))
+    if (kLuckyDraws.Has(r))
         bonus = 0.78f;
     else if (r == 3 || r == 8)
         bonus = 1.83f;
@@ -112,9 +115,9 @@ float DvdFraction(const float (&table)[11], Money g) {
 }
 
 long long FormatAmount(const long long (&table)[8]) {
-    const int band = ValueOfBand(
-        Roll1To100(), {{10, 0}, {30, 1}, {50, 2}, {60, 3}, {80, 4}, {90, 5}, {95, 6}, {100, 7}});
-    return table[band];
+    static constexpr D100Table kBands = {{10, 0}, {30, 1}, {50, 2}, {60, 3},
+                                         {80, 4}, {90, 5}, {95, 6}, {100, 7}};
+    return table[kBands[Roll1To100()]];
 }
 
 // The additions of the DVD formats chosen on the release display, one roll each.
@@ -231,7 +234,7 @@ void ComputeAncillaries(std::uint8_t& bracket, Money& gross) try {
     if (foreign < Money(20)) foreign = Money(RandomWholeBelow(15) + 3);
     ErrCallLine = 16;
     const int luck = RandomWholeBelow(100);
-    if (IsOneOf(luck, {0, 5, 15, 23, 34, 56, 68, 71, 82, 93}))
+    if (kLuckyDraws.Has(luck))
         foreign = Times(foreign, 0.67f);
     else if (luck == 3)
         foreign = Times(foreign, 1.83f);
@@ -239,7 +242,8 @@ void ComputeAncillaries(std::uint8_t& bracket, Money& gross) try {
         foreign = Times(foreign, 2.34f);
     foreign = TruncateMoney(foreign);
     ErrCallLine = 17;
-    if (IsOneOf(CurProject.Genre, {1, 6, 18, 20, 35, 39, 48, 62, 65, 66, 67, 68, 69, 70})) {
+    static constexpr CodeSet kActionGenres = {1, 6, 18, 20, 35, 39, 48, 62, 65, 66, 67, 68, 69, 70};
+    if (kActionGenres.Has(CurProject.Genre)) {
         // A draw of 20, between the x2 and x1.5 bands, takes the x3 of the last band.
         static constexpr float kAction[5] = {2.0f, 3.0f, 1.5f, 1.8f, 3.0f};
         const int band =

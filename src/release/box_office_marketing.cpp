@@ -62,18 +62,25 @@ bool InRange(int v, int lo, int hi) {
 
 // The genre's audience set A-H (0 none).
 char AudienceSet(int genre) {
-    if (IsOneOf(genre,
-                {1, 2, 12, 17, 20, 26, 29, 31, 35, 39, 42, 47, 62, 65, 66, 67, 68, 69, 70, 71, 72}))
-        return 'A';
-    if (IsOneOf(genre, {16, 23, 28, 36, 38, 51, 52, 53, 74, 76, 78})) return 'B';
-    if (IsOneOf(genre, {3,  4,  8,  9,  10, 11, 13, 15, 22, 24, 30, 32, 33, 34, 37,
-                        43, 45, 49, 50, 55, 56, 60, 61, 64, 73, 75, 77, 79, 81, 82}))
-        return 'C';
-    if (IsOneOf(genre, {6, 19, 21})) return 'D';
-    if (IsOneOf(genre, {5, 7, 14, 18, 40, 41, 48})) return 'E';
-    if (IsOneOf(genre, {25, 27, 46, 57})) return 'F';
-    if (IsOneOf(genre, {44, 54, 80})) return 'G';
-    if (IsOneOf(genre, {59, 63})) return 'H';
+    // Each set with its genres, tested in this order.
+    struct Audience {
+        CodeSet genres;
+        char set;
+    };
+    static constexpr Audience kSets[] = {
+        {{1, 2, 12, 17, 20, 26, 29, 31, 35, 39, 42, 47, 62, 65, 66, 67, 68, 69, 70, 71, 72}, 'A'},
+        {{16, 23, 28, 36, 38, 51, 52, 53, 74, 76, 78}, 'B'},
+        {{3,  4,  8,  9,  10, 11, 13, 15, 22, 24, 30, 32, 33, 34, 37,
+          43, 45, 49, 50, 55, 56, 60, 61, 64, 73, 75, 77, 79, 81, 82},
+         'C'},
+        {{6, 19, 21}, 'D'},
+        {{5, 7, 14, 18, 40, 41, 48}, 'E'},
+        {{25, 27, 46, 57}, 'F'},
+        {{44, 54, 80}, 'G'},
+        {{59, 63}, 'H'},
+    };
+    for (const Audience& a : kSets)
+        if (a.genres.Has(genre)) return a.set;
     return 0;
 }
 

@@ -41,8 +41,9 @@ float TableFactor(int n, const float (&factors)[6]) {
 
 void ScoreEffectsSpend() {
     const Money sfx = CurProject.BudgetItem7;
-    if (IsOneOf(CurProject.Genre, {1,  2,  12, 14, 20, 21, 29, 31, 35, 39, 40, 41,
-                                   42, 48, 49, 61, 62, 65, 66, 67, 68, 69, 70, 76})) {
+    static constexpr CodeSet kEffectsGenres = {1,  2,  12, 14, 20, 21, 29, 31, 35, 39, 40, 41,
+                                               42, 48, 49, 61, 62, 65, 66, 67, 68, 69, 70, 76};
+    if (kEffectsGenres.Has(CurProject.Genre)) {
         // Tens of millions from $10,000,000 up, millions below.
         Money x = sfx;
         if (x > Money(9999999))

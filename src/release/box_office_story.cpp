@@ -125,13 +125,15 @@ void ScoreCastSkills() {
         if (!HoldsTalent(r)) continue;
         count += 9;
         if (CurProject.RoleKind[r] == 7) continue;
+        static constexpr CodeSet kActionSkills = {1, 4, 5, 6, 8, 11, 14, 15, 16, 18};
+        static constexpr CodeSet kComedySkills = {2, 7, 9, 12, 17, 19};
         const int skill = CurProject.RoleDesc5[r];
         int attribute = 0;
         int threshold = 0;
-        if (IsOneOf(skill, {1, 4, 5, 6, 8, 11, 14, 15, 16, 18})) {
+        if (kActionSkills.Has(skill)) {
             attribute = 1;
             threshold = ActionThreshold;
-        } else if (IsOneOf(skill, {2, 7, 9, 12, 17, 19})) {
+        } else if (kComedySkills.Has(skill)) {
             attribute = 2;
             threshold = ComedyThreshold;
         } else if (skill == 3 || skill == 13) {
@@ -151,15 +153,16 @@ void ScoreCastSkills() {
             const int b = GetValueBracket(AttributeOf(r, k));
             return b > 2 ? b - 1 : b;
         };
-        const int sexLevel = lowered(5);
-        const int presenceLevel = lowered(6);
-        for (int pass = 1; pass <= 9; ++pass) {
-            sum += bonus;
-            for (int level : {skillLevel, sexLevel, presenceLevel}) {
-                std::uint8_t l = static_cast<std::uint8_t>(level);
-                sum += RandomLevelResult(l);
-            }
-        }
+        const std::uint8_t levels[3] = {DrawnLevel(static_cast<std::uint8_t>(skillLevel)),
+                                        DrawnLevel(static_cast<std::uint8_t>(lowered(5))),
+                                        DrawnLevel(static_cast<std::uint8_t>(lowered(6)))};
+        // Each pass draws the skill, then the sex appeal, then the presence.
+        sum += 9 * bonus;
+        int next = 0;
+        TakeDraws(27, [&](float draw) {
+            sum += LevelResultOfDraw(levels[next], draw);
+            next = next == 2 ? 0 : next + 1;
+        });
     }
     if (sum > 0) sum /= count;
     BoxOfficeScore += static_cast<float>(sum);

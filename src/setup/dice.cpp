@@ -3,25 +3,13 @@
 #include "setup/dice.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/random.h"
 
 namespace velmora {
 
-namespace {
-// floor(r x sides) + base, worked in floating point as the dice define it. The product of a
-// draw and the sides is never negative, so its floor is its whole part, taken without a call
-// into the maths library (the box office rolls hundreds of dice a film).
-double Roll(int sides, int base) {
-    const double product = static_cast<double>(NextRandom()) * sides;
-    const double whole = product >= 0 ? static_cast<double>(static_cast<long long>(product))
-                                      : std::floor(product);
-    return whole + base;
-}
-}  // namespace
+using dice_detail::Roll;
 
-std::int16_t Roll1To100() { return static_cast<std::int16_t>(Roll(100, 1)); }
 std::int16_t Roll1To200() { return static_cast<std::int16_t>(Roll(200, 1)); }
 std::int16_t Roll1To300() { return static_cast<std::int16_t>(Roll(300, 1)); }
 std::int16_t Roll1To80() { return static_cast<std::int16_t>(Roll(80, 1)); }

@@ -2,11 +2,28 @@
 // whole number of a fixed range.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "platform/random.h"
 
 namespace velmora {
 
-std::int16_t Roll1To100();
+namespace dice_detail {
+// floor(r x sides) + base, worked in floating point as the dice define it. The product of a
+// draw and the sides is never negative, so its floor is its whole part, taken without a call
+// into the maths library (the box office rolls hundreds of dice a film).
+inline double Roll(int sides, int base) {
+    const double product = static_cast<double>(NextRandom()) * sides;
+    const double whole = product >= 0 ? static_cast<double>(static_cast<long long>(product))
+                                      : std::floor(product);
+    return whole + base;
+}
+}  // namespace dice_detail
+
+inline std::int16_t Roll1To100() {
+    return static_cast<std::int16_t>(dice_detail::Roll(100, 1));
+}
 std::int16_t Roll1To200();
 std::int16_t Roll1To300();
 std::int16_t Roll1To80();

@@ -87,6 +87,40 @@ TEST(Random, DrawsAreInRangeRepeatableAfterSeedingAndScriptable) {
     EXPECT_EQ(RandomDrawCount(), before + 2);
 }
 
+TEST(Random, ARunOfDrawsTakesTheSameDrawsAsOneAtATime) {
+    struct Case {
+        const char* name;
+        std::vector<float> scripted;  // waiting before the run
+        int n;
+    } cases[] = {
+        {"generator only", {}, 40},
+        {"none", {}, 0},
+        {"scripted draws run out within the run", {0.25f, 0.5f}, 6},
+        {"scripted draws outlast the run", {0.1f, 0.2f, 0.3f, 0.4f}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One at a time, then the draw after them.
+        SeedRandom(7);
+        ScriptRandomDraws(c.scripted);
+        const long long before = RandomDrawCount();
+        std::vector<float> expected;
+        for (int i = 0; i < c.n; ++i) expected.push_back(NextRandom());
+        const long long count = RandomDrawCount() - before;
+        const float after = NextRandom();
+        // The same as a run.
+        SeedRandom(7);
+        ScriptRandomDraws(c.scripted);
+        const long long start = RandomDrawCount();
+        std::vector<float> run;
+        TakeDraws(c.n, [&](float r) { run.push_back(r); });
+        EXPECT_EQ(run, expected);
+        EXPECT_EQ(RandomDrawCount() - start, count);
+        EXPECT_EQ(NextRandom(), after);
+    }
+    ScriptRandomDraws({});
+}
+
 TEST(TextCodec, Windows1252RoundTripsEveryDefinedByte) {
     std::string all;
     for (int b = 1; b < 256; ++b) all += static_cast<char>(b);

@@ -108,6 +108,29 @@ TEST(BoxOfficeHelpers, PerformancePenaltyReadsEachRangeAndColumn) {
                    });
 }
 
+TEST(BoxOfficeHelpers, SpelledOutTablesAndCodeSetsReadAsTheirLists) {
+    // Rolls outside 1-100 as well: a scripted draw can give one.
+    const std::initializer_list<ScoreBand> bandLists[] = {
+        {{50, -5}, {70, -4}, {100, -3}},
+        {{1, 7}, {2, -8}, {99, 0}, {100, 127}},
+        {{100, -128}},
+    };
+    for (const auto& bands : bandLists) {
+        const D100Table table(bands);
+        for (int roll = -3; roll <= 104; ++roll)
+            EXPECT_EQ(table[roll], ValueOfBand(roll, bands)) << "roll " << roll;
+    }
+    const std::initializer_list<int> codeLists[] = {
+        {0, 5, 15, 23, 34, 56, 68, 71, 82, 93},
+        {63, 64, 127, 128, 191, 192, 255},
+        {},
+    };
+    for (const auto& codes : codeLists) {
+        const CodeSet set(codes);
+        for (int v = -3; v <= 300; ++v) EXPECT_EQ(set.Has(v), IsOneOf(v, codes)) << "value " << v;
+    }
+}
+
 TEST(BoxOfficeGenre, GroupsAndThresholdsFollowTheListsInOrder) {
     struct Case {
         int genre, subGenre;
