@@ -16,14 +16,6 @@
 
 namespace velmora::test {
 
-// Copies a file of the shipped data folder image into this test's data folder.
-inline void CopyImageFile(const std::string& relative) {
-    namespace fs = std::filesystem;
-    const fs::path to = DataDir() / relative;
-    fs::create_directories(to.parent_path());
-    fs::copy_file(ImageDir() / relative, to, fs::copy_options::overwrite_existing);
-}
-
 // Owner and studio names of studio s.
 inline void NameStudio(int s, const std::string& studio, const std::string& first,
                        const std::string& last) {

@@ -61,7 +61,7 @@ TEST(DamagedMasterFiles, EachIsNamedAndNoChangesNothingWhileYesRestoresAndKeepsT
          "should be 1,767,000 bytes"},
         {"empty mfName.dat", "MstFiles/mfName.dat", "", "should be 57,800 bytes"},
     };
-    const fs::path image = ImageFolder();
+    const fs::path image = ImageDir();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const fs::path root = DataDir() / c.name;
@@ -125,7 +125,7 @@ TEST(DamagedMasterFiles, ADamagedFileWithNoInstalledCopyIsNamedAndEndsTheProgram
 
 class DamagedSettingsStart : public ::testing::Test {
   protected:
-    void SetUp() override { DataImageFolder = ImageFolder(); }
+    void SetUp() override { DataImageFolder = ImageDir(); }
 };
 
 TEST_F(DamagedSettingsStart, AGameSettingsFileWithABadTagIsSetAsideAndTheStartGoesOn) {

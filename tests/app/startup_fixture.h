@@ -12,15 +12,12 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/startup_files.h"
+#include "data/data_image.h"
 #include "platform/program.h"
 #include "setup/default_records.h"
 #include "support/test_support.h"
 
 namespace velmora::test {
-
-inline std::filesystem::path ImageFolder() {
-    return std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
-}
 
 // The exit status the program ended with, or -1 when it did not end.
 inline int EndStatus(const std::function<void()>& run) {
@@ -30,14 +27,6 @@ inline int EndStatus(const std::function<void()>& run) {
         return e.status;
     }
     return -1;
-}
-
-// Copies one file of the data folder image into the test's data folder.
-inline void CopyImageFile(const std::string& relative) {
-    const auto to = DataDir() / relative;
-    std::filesystem::create_directories(to.parent_path());
-    std::filesystem::copy_file(ImageFolder() / relative, to,
-                               std::filesystem::copy_options::overwrite_existing);
 }
 
 // The dictionary and the help file, with the game dictionary open (as at start-up).

@@ -120,7 +120,7 @@ TEST(MasterFiles, TheFirstMissingFileIsNamedAndTheProgramEnds) {
 }
 
 TEST(MasterFiles, MissingFilesAreCopiedFromTheShippedImageBeforeTheCheck) {
-    DataImageFolder = ImageFolder();
+    DataImageFolder = ImageDir();
     CreateDataFolders();
     WriteDataFile("MstFiles/qvr_error.txt", "mine");  // an existing file is never replaced
     const int copied = CopyMissingFromDataImage();
@@ -133,7 +133,7 @@ TEST(MasterFiles, MissingFilesAreCopiedFromTheShippedImageBeforeTheCheck) {
 
 TEST(MasterFiles, AnEarlierVersionsManualPagesAreReplacedAndNothingElse) {
     // Regression: a data folder made by an earlier version kept its old manual pages.
-    DataImageFolder = ImageFolder();
+    DataImageFolder = ImageDir();
     CreateDataFolders();
     CopyMissingFromDataImage();
     WriteDataFile("Manual/QVRmanual.htm", "<p>an earlier manual</p>");
@@ -144,7 +144,7 @@ TEST(MasterFiles, AnEarlierVersionsManualPagesAreReplacedAndNothingElse) {
 
     EXPECT_EQ(RefreshShippedManualPages(), 1);
     EXPECT_EQ(ReadNativeFile(DataDir() / "Manual/QVRmanual.htm"),
-              ReadNativeFile(ImageFolder() / "Manual/QVRmanual.htm"));
+              ReadNativeFile(ImageDir() / "Manual/QVRmanual.htm"));
     EXPECT_EQ(ReadNativeFile(DataDir() / "Manual/my notes.htm"), "mine");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(DataDir() / "Manual/imgHelp.htm")));
     EXPECT_EQ(ReadNativeFile(DataDir() / "MstFiles/mine.dat"), "mine") << "a link is not followed";
@@ -154,7 +154,7 @@ TEST(MasterFiles, AnEarlierVersionsManualPagesAreReplacedAndNothingElse) {
 
 class StartUpGameTest : public ::testing::Test {
   protected:
-    void SetUp() override { DataImageFolder = ImageFolder(); }
+    void SetUp() override { DataImageFolder = ImageDir(); }
     // Runs the whole preparation and start.
     void Start() { PrepareDataFolders(); }
 };

@@ -8,11 +8,21 @@
 #include <iterator>
 #include <string>
 
+#include "support/test_support.h"
+
 namespace velmora::test {
 
 // The data folder image that the build made beside the game.
 inline std::filesystem::path ImageDir() {
     return std::filesystem::path(VELMORA_BINARY_DIR) / "VelmoraData";
+}
+
+// Copies a file of the data folder image into this test's data folder.
+inline void CopyImageFile(const std::string& relative) {
+    namespace fs = std::filesystem;
+    const fs::path to = DataDir() / relative;
+    fs::create_directories(to.parent_path());
+    fs::copy_file(ImageDir() / relative, to, fs::copy_options::overwrite_existing);
 }
 
 inline std::string ReadImageFile(const std::string& relative) {

@@ -63,7 +63,7 @@ bool SameBytes(const T& a, const T& b) {
 // The program after its start-up, on the main menu, with blank full-size databases.
 struct NewGameRoad : ::testing::Test {
     void SetUp() override {
-        DataImageFolder = ImageFolder();
+        DataImageFolder = ImageDir();
         HandBoxesToGraphicsHost();  // the main window's boxes, as the window hands them over
         WriteFullSizeDatabases();
         PrepareDataFolders();

@@ -33,7 +33,7 @@ using namespace test;
 
 struct SavedGameRoad : ::testing::Test {
     void SetUp() override {
-        DataImageFolder = ImageFolder();
+        DataImageFolder = ImageDir();
         HandBoxesToGraphicsHost();
         WriteFullSizeDatabases();
         PrepareDataFolders();

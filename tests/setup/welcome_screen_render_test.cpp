@@ -34,7 +34,7 @@ void Press(int item) {
 TEST(WelcomeScreenRender, ANewGameOpensOnItAndItsCloseLineLeadsToTheOffice) {
     namespace fs = std::filesystem;
     Form1 form;
-    DataImageFolder = test::ImageFolder();
+    DataImageFolder = test::ImageDir();
     test::WriteFullSizeDatabases();
     PrepareDataFolders();
     ASSERT_EQ(CurScreen, 1);

@@ -25,7 +25,7 @@ namespace velmora::test {
 namespace fs = std::filesystem;
 
 void StartTenStudioComputerGame() {
-    DataImageFolder = ImageFolder();
+    DataImageFolder = ImageDir();
     HandBoxesToGraphicsHost();
     WriteFullSizeDatabases();
     PrepareDataFolders();

@@ -44,7 +44,7 @@ std::string Bytes(const T& value) {
 // writes them. Returns every file of the working folder by name, and the release calendar and
 // stage table.
 std::map<std::string, std::string> PlayNewGame(int months) {
-    DataImageFolder = ImageFolder();
+    DataImageFolder = ImageDir();
     HandBoxesToGraphicsHost();
     WriteFullSizeDatabases();
     PrepareDataFolders();
@@ -90,7 +90,7 @@ void FreshRun() {
 // year end ages the talent in play, and March brings one newcomer of the kind the year end's
 // new order names for it. Returns the talent file and the per-talent tables.
 std::string PlayThroughTheFirstYearEnd() {
-    DataImageFolder = ImageFolder();
+    DataImageFolder = ImageDir();
     HandBoxesToGraphicsHost();
     WriteFullSizeDatabases();
     PrepareDataFolders();
