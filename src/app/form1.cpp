@@ -18,7 +18,7 @@
 #include <map>
 
 #include "app/hook_wiring.h"
-#include "app/inspector_keys.h"
+#include "app/viewer_keys.h"
 #include "app/key_commands.h"
 #include "app/router_wiring.h"
 #include "app/source_list_widget.h"

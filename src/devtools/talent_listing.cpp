@@ -9,7 +9,7 @@
 #include "core/money_text.h"
 #include "core/source_texts.h"
 #include "core/talent_file.h"
-#include "devtools/project_inspector.h"
+#include "devtools/project_viewer.h"
 
 namespace velmora {
 

@@ -8,7 +8,7 @@
 #include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/talent_file.h"
-#include "devtools/inspector_openers.h"
+#include "devtools/viewer_openers.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"

@@ -6,7 +6,7 @@
 
 #include "core/dictionary.h"
 #include "devtools/talent_listing.h"
-#include "inspector_fixture.h"
+#include "viewer_fixture.h"
 
 namespace velmora {
 namespace {

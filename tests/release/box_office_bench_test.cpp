@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/inspector_keys.h"
+#include "app/viewer_keys.h"
 #include "app/key_commands.h"
 #include "box_office_fixture.h"
 #include "core/game_records.h"

@@ -1,5 +1,5 @@
 // The project record inspector window DebugForm (Qt).
-#include "devtools/project_inspector_window.h"
+#include "devtools/project_viewer_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -16,8 +16,8 @@
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
-#include "devtools/inspector_openers.h"
-#include "devtools/inspector_widgets.h"
+#include "devtools/viewer_openers.h"
+#include "devtools/viewer_widgets.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "gfx/picture_box_widget.h"

@@ -1,5 +1,5 @@
 // The controls both developer inspectors are built from (Qt).
-#include "devtools/inspector_widgets.h"
+#include "devtools/viewer_widgets.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,5 +1,5 @@
 // The project record inspector's rows: studio captions, slot rows and the field listing.
-#include "devtools/project_inspector.h"
+#include "devtools/project_viewer.h"
 
 #include <cstdio>
 

@@ -1,12 +1,12 @@
 // The developer keys F4, F6, F7 and F9.
-#include "app/inspector_keys.h"
+#include "app/viewer_keys.h"
 
 #include <QPointer>
 #include <QWidget>
 
 #include "app/key_commands.h"
 #include "assistant/manual_window.h"
-#include "devtools/inspector_openers.h"
+#include "devtools/viewer_openers.h"
 #include "release/box_office_bench_window.h"
 
 namespace velmora {

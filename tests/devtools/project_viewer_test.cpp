@@ -6,8 +6,8 @@
 
 #include "core/literal_texts.h"
 #include "core/registers.h"
-#include "devtools/project_inspector.h"
-#include "inspector_fixture.h"
+#include "devtools/project_viewer.h"
+#include "viewer_fixture.h"
 #include "setup/game_files.h"
 
 namespace velmora {

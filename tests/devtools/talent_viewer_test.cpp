@@ -7,8 +7,8 @@
 
 #include "core/registers.h"
 #include "core/talent_tables.h"
-#include "devtools/talent_inspector.h"
-#include "inspector_fixture.h"
+#include "devtools/talent_viewer.h"
+#include "viewer_fixture.h"
 #include "platform/paths.h"
 
 namespace velmora {

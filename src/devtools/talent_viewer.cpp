@@ -1,11 +1,11 @@
 // The talent inspector's list, star panel, listing and duplicate role check.
-#include "devtools/talent_inspector.h"
+#include "devtools/talent_viewer.h"
 
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/project_file.h"
 #include "core/talent_tables.h"
-#include "devtools/project_inspector.h"
+#include "devtools/project_viewer.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"

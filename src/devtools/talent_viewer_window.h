@@ -8,7 +8,7 @@
 #include <array>
 #include <memory>
 
-#include "devtools/talent_inspector.h"
+#include "devtools/talent_viewer.h"
 
 class QAbstractButton;
 class QAction;

@@ -7,7 +7,7 @@
 #include <array>
 #include <memory>
 
-#include "devtools/project_inspector.h"
+#include "devtools/project_viewer.h"
 
 class QAbstractButton;
 class QAction;

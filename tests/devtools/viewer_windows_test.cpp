@@ -14,17 +14,17 @@
 #include <filesystem>
 
 #include "../data/data_image.h"
-#include "app/inspector_keys.h"
+#include "app/viewer_keys.h"
 #include "app/key_commands.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/registers.h"
 #include "core/startup_files.h"
 #include "core/talent_tables.h"
-#include "devtools/inspector_openers.h"
-#include "devtools/project_inspector_window.h"
-#include "devtools/talent_inspector_window.h"
-#include "inspector_fixture.h"
+#include "devtools/viewer_openers.h"
+#include "devtools/project_viewer_window.h"
+#include "devtools/talent_viewer_window.h"
+#include "viewer_fixture.h"
 #include "platform/paths.h"
 #include "setup/game_files.h"
 

@@ -1,5 +1,5 @@
 // The talent inspector window talDebug (Qt).
-#include "devtools/talent_inspector_window.h"
+#include "devtools/talent_viewer_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -20,9 +20,9 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/startup_files.h"
-#include "devtools/inspector_openers.h"
-#include "devtools/inspector_widgets.h"
-#include "devtools/project_inspector.h"
+#include "devtools/viewer_openers.h"
+#include "devtools/viewer_widgets.h"
+#include "devtools/project_viewer.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "gfx/picture_box_widget.h"
