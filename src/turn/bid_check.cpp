@@ -74,8 +74,11 @@ void TellBids(const Flag& wanted, int partner, const Flag& received, Money minim
     }
 }
 
-// The office back after a bid pop-up, with the menu bar and the list open again.
-void CloseBidPopUp() {
+// The office back after a bid pop-up. The menu bar and the list get back the gates they had
+// before the pop-up shut them: at a turn's start they stay shut, and the end of the turn opens
+// them once the pitch meeting, the agent's package and the agenda have had their turn. Opened
+// here, an End Turn clicked meanwhile ran inside this unfinished turn start.
+void CloseBidPopUp(Flag menuBarReady, Flag listReady) {
     GameRec& g = CurGame;
     UserChoice = kAfterBidPopUp;
     ActionCode = 0;
@@ -86,8 +89,8 @@ void CloseBidPopUp() {
         list->SetVisible(false);
     }
     if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);
-    g.MenuBarReady = true;
-    g.ListReady = true;
+    g.MenuBarReady = menuBarReady;
+    g.ListReady = listReady;
     CurScreen = -1;
 }
 
@@ -98,6 +101,8 @@ void CheckForBids() try {
     GameRec& g = CurGame;
     const int v = CurPlayer;
     ErrPlayer = v;
+    const Flag menuBarReady = g.MenuBarReady;
+    const Flag listReady = g.ListReady;
 
     ErrCallLine = 1;
     bool answered = false;
@@ -129,7 +134,7 @@ void CheckForBids() try {
     ScratchCyB = Money();
     // The office comes back whenever a pop-up was answered, even when agenda items posted
     // after it have used UserChoice.
-    if (answered) CloseBidPopUp();
+    if (answered) CloseBidPopUp(menuBarReady, listReady);
     TargetPlayer = 0;
 } catch (...) {
     GuardedProcedureFailed();

@@ -11,8 +11,9 @@ namespace velmora {
 // the check waits until it is left. Then for each of v's projects with an open request, no
 // partner and a bid received, every bid above 0 becomes agenda item 423 (ScratchCyA the bid,
 // ScratchCyB the minimum, WorkText and UserChoice the bidder), domestic before foreign. When a
-// pop-up was answered the office comes back with the input gates open. Guarded ("Check For
-// Bids").
+// pop-up was answered the office comes back; the menu bar's and the list's input gates are as
+// they were before the pop-up (shut while a turn starts: the turn's end opens them). Guarded
+// ("Check For Bids").
 void CheckForBids();
 
 }  // namespace velmora

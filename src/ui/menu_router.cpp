@@ -193,7 +193,10 @@ bool MenuEntryHidesLists(int n) {
 }
 
 void MenuBarPress(int n) {
-    if (CurGame.MenuBarReady == 0) {
+    // While a turn ends no entry is taken, whatever a step of that turn (a bid pop-up, a
+    // premiere, the award ceremony) left in the menu bar's gate: an entry taken then, a second
+    // End Turn above all, would run inside the turn before its start was done.
+    if (CurGame.MenuBarReady == 0 || TurnInProgress) {
         Beep();
         return;
     }

@@ -12,8 +12,9 @@ extern bool TurnInProgress;
 // would start a second action must not run then.
 bool InputAllowed();
 
-// A press on menu-bar entry n (0-25): refused with a beep while the menu bar is blocked or the
-// entry is inactive; asks the project guard (except the manual, entry 19).
+// A press on menu-bar entry n (0-25): refused with a beep while the menu bar is blocked, while
+// the end of a turn runs (TurnInProgress) or when the entry is inactive; asks the project guard
+// (except the manual, entry 19).
 void MenuBarPress(int n);
 // Opens the screen of entry n (0-25); choosing the open screen again beeps.
 void RouteMenuBarEntry(int n);

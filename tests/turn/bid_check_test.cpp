@@ -95,6 +95,8 @@ TEST_F(BidCheck, OpenRequestsAreOfferedInOrderAndMarkedShown) {
     Request(kDealStudio, 3, true, true);  // the studio's own request
     answers = {0, 1, 0};
     ActionCode = 7;
+    CurGame.MenuBarReady = 0;  // shut, as the end of the turn leaves them
+    CurGame.ListReady = 0;
 
     CheckForBids();
 
@@ -110,13 +112,14 @@ TEST_F(BidCheck, OpenRequestsAreOfferedInOrderAndMarkedShown) {
     }
     EXPECT_EQ(CurGame.BidChecks2(4, 9), 0);
     EXPECT_EQ(CurGame.BidChecks1(kDealStudio, 3), 0);
-    // The office is back, its gates open.
+    // The office is back; the gates stay shut until the turn start is done (opened here, an
+    // End Turn clicked meanwhile ran inside the unfinished turn start).
     EXPECT_EQ(CurPlayer, kDealStudio);
     EXPECT_EQ(UserChoice, -1451);
     EXPECT_EQ(ActionCode, 0);
     EXPECT_EQ(CurScreen, -1);
-    EXPECT_EQ(CurGame.MenuBarReady, -1);
-    EXPECT_EQ(CurGame.ListReady, -1);
+    EXPECT_EQ(CurGame.MenuBarReady, 0);
+    EXPECT_EQ(CurGame.ListReady, 0);
     EXPECT_EQ(TargetPlayer, 0);
     EXPECT_TRUE(WorkText.empty());
 

@@ -19,6 +19,7 @@
 #include "records/film_vault_file.h"
 #include "router_fixture.h"
 #include "support/shipped_data.h"
+#include "turn/turn_phases.h"
 #include "ui/click_router.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_input.h"
@@ -258,6 +259,32 @@ TEST_F(MenuRouter, EndOfTurnBlocksInputUntilTheNextHumanTurn) {
     EXPECT_EQ(CurGame.ListReady, -1);
     EXPECT_TRUE(InputAllowed());
     EXPECT_EQ(MousePointer(), PointerShape::Arrow);
+}
+
+// Regression: a step of the turn that opened the menu bar again (the bid pop-up's close, a
+// premiere's marquee, the award ceremony) let an End Turn clicked then run inside the turn.
+TEST_F(MenuRouter, WhileTheTurnRunsNoEntryIsTakenEvenWithTheMenuBarOpenedAgain) {
+    int turnStarts = 0;
+    int beepsDuring = 0;
+    std::vector<std::string> clicksDuring;
+    TurnPhases.StartHumanTurn = [&] {
+        if (++turnStarts > 1) return;  // an End Turn taken here would start the turn again
+        CurGame.MenuBarReady = -1;
+        const int before = BeepCount;
+        calls.clear();
+        MenuBarPress(22);
+        MenuBarPress(7);
+        beepsDuring = BeepCount - before;
+        clicksDuring = calls;
+    };
+    Press(22, 3);
+    EXPECT_EQ(turnStarts, 1) << "no End Turn ran inside the turn";
+    EXPECT_EQ(beepsDuring, 2);
+    EXPECT_TRUE(clicksDuring.empty());
+    EXPECT_FALSE(TurnInProgress);
+    EXPECT_EQ(CurGame.MenuBarReady, -1);
+    // The turn over, the entries are taken again.
+    EXPECT_EQ(Press(7, -1), V({"ResetMainScreenSelection", "OpenReports"}));
 }
 
 }  // namespace
