@@ -1,6 +1,7 @@
 // velmora-helpedit: the help-file editor for whoever writes the game's help texts. It edits the
 // help file named on its command line, or the data folder's \MstFiles\qvr_help.dat; the data
-// folder's help file, where the game reads it, is always written too.
+// folder's help file, where the game reads it, is written too whenever the file edited was
+// read whole. A name that does not exist opens only as a new help file the person agrees to.
 #include <QApplication>
 
 #include <string>

@@ -30,7 +30,14 @@ bool HelpHideEnabled = true;
 
 namespace {
 
-bool gUnreadable = false;  // the help file exists but could not be read: it is not written
+// Where the records in memory came from, which decides what Write To Disk may write.
+enum class HelpSource {
+    ReadWhole,  // the help file, read whole: it and the game's help may be written
+    NewFile,    // a help file that did not exist, started empty as the person asked: only it
+    Refused,    // nothing was read: nothing is written
+};
+HelpSource gSource = HelpSource::ReadWhole;
+std::string gRefusal;  // why nothing is written, as Write To Disk says it
 
 const char* const kCrLf = "\r\n";
 
@@ -158,20 +165,54 @@ bool ValidHelpRecord(const HelpRec& r) {
 
 // The help file cannot be used: the player is told why, and it is never written over.
 bool RefuseHelpFile(const std::string& why) {
-    gUnreadable = true;
+    gSource = HelpSource::Refused;
+    gRefusal = "The help file " + HelpFiles.HelpFile +
+               " could not be read when the editor opened, so it is not written over.";
     Report("The help file " + HelpFiles.HelpFile + " " + why +
            ". It was not read, and nothing will be written over it or over the game's help.");
     return false;
+}
+
+bool IsGamesHelp(const std::string& file) {
+    std::error_code ec;
+    return !HelpFiles.CopyFile.empty() &&
+           fs::weakly_canonical(file, ec) == fs::weakly_canonical(HelpFiles.CopyFile, ec);
+}
+
+// A help file that does not exist is most often a name mistyped: it becomes a new, empty help
+// file only when the person says so. The game's own help is never started empty, since every
+// help text of the game would read "Available Help File".
+bool AskForNewHelpFile() {
+    const std::string& file = HelpFiles.HelpFile;
+    if (IsGamesHelp(file)) {
+        gSource = HelpSource::Refused;
+        gRefusal = "The game's help file " + file + " does not exist, so nothing is written.";
+        Report("The game's help file " + file +
+               " does not exist. The editor does not start it empty, and nothing will be written.");
+        return false;
+    }
+    const int answer = MsgBox("The help file " + file + " does not exist." + kCrLf + kCrLf +
+                                  "Start a new help file of free records under that name?",
+                              MbYesNo | MbQuestion, "Help File Editor");
+    if (answer != AnsYes) {
+        gSource = HelpSource::Refused;
+        gRefusal =
+            "The help file " + file + " does not exist and was not started, so nothing is written.";
+        return false;
+    }
+    gSource = HelpSource::NewFile;
+    return true;
 }
 
 }  // namespace
 
 bool ReadHelpFile() {
     HelpEditRecs.assign(kHelpRecords + 1, FreeRecord());
-    gUnreadable = false;
+    gSource = HelpSource::ReadWhole;
+    gRefusal.clear();
     std::error_code ec;
     const fs::file_status st = fs::status(HelpFiles.HelpFile, ec);
-    if (!fs::exists(st)) return true;  // a new help file: all records free
+    if (!fs::exists(st)) return AskForNewHelpFile();  // all records free either way
     // A folder, a device or a pipe is never opened: reading one could hang or never end.
     if (!fs::is_regular_file(st)) return RefuseHelpFile("is not a plain file");
     const auto length = fs::file_size(HelpFiles.HelpFile, ec);
@@ -376,9 +417,8 @@ std::string HelpDumpLines(int n) {
 bool WriteHelpFile() {
     HelpPanel.Visible = false;
     if (HelpEditRecs.size() != static_cast<std::size_t>(kHelpRecords) + 1) return false;
-    if (gUnreadable) {
-        Report("The help file " + HelpFiles.HelpFile +
-               " could not be read when the editor opened, so it is not written over.");
+    if (gSource == HelpSource::Refused) {
+        Report(gRefusal);
         return false;
     }
     std::string records;
@@ -390,11 +430,13 @@ bool WriteHelpFile() {
         dump += HelpDumpLines(n);
     }
 
+    // The game's help is written only from a help file that was read whole: a new help file
+    // holds only what was typed into it since.
     std::vector<std::string> targets = {HelpFiles.HelpFile};
     std::error_code ec;
-    const bool sameFile =
-        fs::weakly_canonical(HelpFiles.HelpFile, ec) == fs::weakly_canonical(HelpFiles.CopyFile, ec);
-    if (!HelpFiles.CopyFile.empty() && !sameFile) targets.push_back(HelpFiles.CopyFile);
+    const bool copied = gSource == HelpSource::ReadWhole && !HelpFiles.CopyFile.empty() &&
+                        !IsGamesHelp(HelpFiles.HelpFile);
+    if (copied) targets.push_back(HelpFiles.CopyFile);
     targets.push_back(HelpFiles.DumpFile);
 
     // Every file is written whole beside its target first; only then are they renamed over
@@ -422,7 +464,12 @@ bool WriteHelpFile() {
         }
     }
     HelpEditRecNo = 0;
-    MsgBox("Done", MbOkOnly, "Help File Editor");
+    if (gSource == HelpSource::NewFile && !HelpFiles.CopyFile.empty())
+        MsgBox("Done. The game's help file " + HelpFiles.CopyFile +
+                   " was left as it was: it is written only from a help file that was read whole.",
+               MbOkOnly, "Help File Editor");
+    else
+        MsgBox("Done", MbOkOnly, "Help File Editor");
     BuildHelpList();
     return true;
 }
@@ -443,7 +490,8 @@ void ResetHelpEditor() {
     HelpPanel = HelpEditorPanel{};
     HelpFiles = HelpEditorFiles{};
     HelpHideEnabled = true;
-    gUnreadable = false;
+    gSource = HelpSource::ReadWhole;
+    gRefusal.clear();
 }
 
 }  // namespace velmora

@@ -49,11 +49,13 @@ HelpEditorFiles HelpEditorFilesFor(const std::string& helpFile, const std::strin
 
 // The window's load: the hide question, the records read, the whole list built.
 void LoadHelpEditor();
-// Reads records 1-1,500 of the help file; a missing file is a new one, all its records free.
-// Anything but a plain file of exactly 1,500 records that are all help records (a folder, a
-// device, a pipe, a file of another length, random bytes) is refused with a message naming
-// the file and why: nothing of it is read, all records are free, and WriteHelpFile writes
-// neither it nor the game's help. False when it was refused.
+// Reads records 1-1,500 of the help file. A file that does not exist (a mistyped name, often)
+// is named and becomes a new help file of free records only when the person says Yes; on No,
+// or when it is the game's own help file, it is refused. Anything but a plain file of exactly
+// 1,500 records that are all help records (a folder, a device, a pipe, a file of another
+// length, random bytes) is refused with a message naming the file and why. A refused file
+// leaves all records free, and WriteHelpFile writes neither it nor the game's help. False when
+// it was refused.
 bool ReadHelpFile();
 void BuildHelpList();
 // The three list lines of record n.
@@ -79,7 +81,9 @@ std::string HelpDisplayCurrent();
 std::string HelpDisplayArray();
 void HelpPreviewClicked();
 // Writes the help file, its copy and the dump, each whole through a temporary file; a failure
-// is reported and leaves every old file as it was. True when all were written.
+// is reported and leaves every old file as it was. The copy, the game's own help, is written
+// only when the help file was read whole, never from a new help file. True when all the files
+// due were written.
 bool WriteHelpFile();
 // The five dump lines of record n, CR LF ended.
 std::string HelpDumpLines(int n);

@@ -1,7 +1,7 @@
 // The help-file editor: its list lines and filters, double clicks on each kind of line, the
 // fields cut to their widths, both previews (a chain, a loop and a number past the file),
 // Add To Array, Write To Disk (two equal help files and the dump, or a failure that keeps the
-// old files), and a render of the window.
+// old files), files that are refused or missing, and a render of the window.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -296,6 +296,65 @@ TEST_F(HelpEditor, AFileThatIsNotAHelpFileIsRefusedAndTheGamesHelpIsNotWritten) 
     HelpFiles = HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
     Load();
     EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Eleven");
+}
+
+// Regression: a help file name that did not exist (a typing slip) opened 1,500 blank records
+// without a word, and Write To Disk then wrote them over the game's own help file.
+TEST_F(HelpEditor, AMissingHelpFileIsNamedAndOpensOnlyAsANewFileTheGamesHelpKept) {
+    const fs::path gameHelp = test::DataDir() / "MstFiles" / "qvr_help.dat";
+    const std::string good = test::ReadNativeFile(folder / "qvr_help.dat");
+    std::ofstream(gameHelp, std::ios::binary) << good;
+    const fs::path slip = folder / "qvr_hlep.dat";
+    HelpFiles = HelpEditorFilesFor(slip.string(), test::DataDir().string());
+
+    // No: refused; nothing is written anywhere.
+    ExpectMessage(AnsYes);  // the hide question
+    ExpectMessage(AnsNo);
+    LoadHelpEditor();
+    EXPECT_NE(ShownMessages().back().text.find(slip.string() + " does not exist"),
+              std::string::npos)
+        << ShownMessages().back().text;
+    ExpectMessage();
+    EXPECT_FALSE(WriteHelpFile());
+    EXPECT_NE(ShownMessages().back().text.find("nothing is written"), std::string::npos);
+    EXPECT_FALSE(fs::exists(slip));
+    EXPECT_FALSE(fs::exists(folder / "qvr_help.txt"));
+    EXPECT_EQ(test::ReadNativeFile(gameHelp), good);
+
+    // Yes: a new help file of free records, written with its dump; the game's help is not,
+    // at the first write nor at any later one.
+    ExpectMessage(AnsYes);
+    ExpectMessage(AnsYes);
+    LoadHelpEditor();
+    EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), kFreeHelpTitle);
+    HelpEditRecs[5].Title = "Typed in";
+    for (int write = 1; write <= 2; ++write) {
+        SCOPED_TRACE(write);
+        ExpectMessage();
+        EXPECT_TRUE(WriteHelpFile());
+        EXPECT_NE(ShownMessages().back().text.find("was left as it was"), std::string::npos)
+            << ShownMessages().back().text;
+        const std::string written = test::ReadNativeFile(slip);
+        ASSERT_EQ(written.size(), static_cast<std::size_t>(kHelpRecords) * kHelpRecLen);
+        HelpRec r5;
+        std::memcpy(&r5, written.data() + 4 * kHelpRecLen, kHelpRecLen);
+        EXPECT_EQ(r5.Title.trimmed(), "Typed in");
+        EXPECT_TRUE(fs::exists(folder / "qvr_help.txt"));
+        EXPECT_EQ(test::ReadNativeFile(gameHelp), good) << "the game's help is as it was";
+    }
+
+    // The game's own help file missing is refused outright: it is never started empty.
+    fs::remove(gameHelp);
+    HelpFiles = HelpEditorFilesFor("", test::DataDir().string());
+    ExpectMessage(AnsYes);
+    ExpectMessage();
+    LoadHelpEditor();
+    EXPECT_NE(ShownMessages().back().text.find(gameHelp.string() + " does not exist"),
+              std::string::npos)
+        << ShownMessages().back().text;
+    ExpectMessage();
+    EXPECT_FALSE(WriteHelpFile());
+    EXPECT_FALSE(fs::exists(gameHelp));
 }
 
 TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {
