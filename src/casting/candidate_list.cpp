@@ -125,6 +125,13 @@ Money SalaryForRole() {
     return CurTalent.SalaryAsTalent;
 }
 
+// The points the talent asks for the role, as the talent sheet and the negotiation read them.
+int PointsForRole() {
+    if (CurRole == kDirectorRole) return CurTalent.PointsAsDirector;
+    if (CurRole == kProducerRole) return CurTalent.PointsAsProducer;
+    return CurTalent.PointsAsTalent;
+}
+
 // The one-character marks of the last columns, read from the dictionary once a fill.
 struct ColumnMarks {
     std::string entry = DictFirstChar(2065);
@@ -136,7 +143,7 @@ struct ColumnMarks {
 Candidate BuildCandidate(bool byName, const ColumnMarks& marks) {
     const std::string name = TalentRowName();
     const std::string salary = TalentRowSalary(SalaryForRole());
-    const std::string points = TalentRowPoints();
+    const std::string points = TalentRowPoints(PointsForRole());
     std::string audition = "  ";
     if (HasResultForRole())
         audition =
@@ -202,8 +209,8 @@ std::string TalentRowSalary(Money salary) {
     return DictMark461 + RightFit(whole == 0 ? std::string() : GroupThousands(whole), 11);
 }
 
-std::string TalentRowPoints() {
-    return Fit(" " + RightFit(std::to_string(CurTalent.PointsAsTalent), 2) + "%", 4);
+std::string TalentRowPoints(int points) {
+    return Fit(" " + RightFit(std::to_string(points), 2) + "%", 4);
 }
 
 std::string TalentRowName() {

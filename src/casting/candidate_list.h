@@ -35,9 +35,10 @@ std::int16_t IsTalentScheduleEmpty();
 
 // The fixed-width fields of a talent-list row of CurTalent: the salary (DictMark461, then the
 // whole dollars grouped by thousands right-aligned in 11 characters, blank for 0), the points
-// (a blank, PointsAsTalent right-aligned in 2, "%") and the full name cut or padded to 22.
+// (a blank, the points right-aligned in 2, "%") and the full name cut or padded to 22. A row
+// shows the salary and the points of one career: as talent, as director or as producer.
 std::string TalentRowSalary(Money salary);
-std::string TalentRowPoints();
+std::string TalentRowPoints(int points);
 std::string TalentRowName();
 // The first character of dictionary text textNo (a list column's mark); a blank when empty.
 std::string DictFirstChar(int textNo);

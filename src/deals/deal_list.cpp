@@ -63,6 +63,13 @@ Money ListSalary() {
     return CurTalent.SalaryAsTalent;
 }
 
+// The points of the same career as the salary shown.
+int ListPoints() {
+    if (ListMode == CatProducer) return CurTalent.PointsAsProducer;
+    if (ListMode == CatDirector) return CurTalent.PointsAsDirector;
+    return CurTalent.PointsAsTalent;
+}
+
 // The one-character marks of the row's last columns, read once a fill.
 struct RowMarks {
     std::string fresh = DictFirstChar(2005);
@@ -73,7 +80,7 @@ struct RowMarks {
 // The sort key and the display row of CurTalent.
 std::pair<std::string, std::string> DealRow(bool byName, const RowMarks& marks) {
     const std::string salary = TalentRowSalary(ListSalary());
-    const std::string points = TalentRowPoints();
+    const std::string points = TalentRowPoints(ListPoints());
     const std::string name = TalentRowName();
     const std::string working = IsTalentScheduleEmpty() == 0 ? "Y" : " ";
     const std::string fresh = CurTalent.NewTalent == Flag::True ? marks.fresh : " ";

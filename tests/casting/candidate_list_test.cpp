@@ -328,6 +328,39 @@ TEST_F(CandidateList, RowTextsAndMarks) {
     EXPECT_EQ(TalList.Items[3], "Ann Lee" + blanks15 + " $  5,000,000 10% |  | | | | |");
 }
 
+// The director's and the producer's rows showed their points as performers (0%), not the
+// points the talent sheet and the negotiation ask for them in that role.
+TEST_F(CandidateList, CrewRowsShowThePointsOfTheirRole) {
+    const auto points = [](int id, int asTalent, int asDirector, int asProducer) {
+        CurTalentId = id;
+        ReadTalentRec();
+        CurTalent.PointsAsTalent = asTalent;
+        CurTalent.PointsAsDirector = asDirector;
+        CurTalent.PointsAsProducer = asProducer;
+        PutRecord(CurGame.TalentFileNo, id, CurTalent);
+    };
+    points(1801, 0, 12, 3);
+    points(1201, 0, 4, 7);
+    // role, a row of the list (Dov Two acts for 10% and has no points as director)
+    struct Case {
+        int role;
+        std::string row;
+    } cases[] = {
+        {11, "$  3,000,000  0% Dov Two"},
+        {11, "$  2,000,000 12% Dia One"},
+        {12, "$  1,500,000  7% Pia Prod"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        CurRole = c.role;
+        Listed();
+        bool found = false;
+        for (const std::string& item : TalList.Items)
+            if (item.starts_with(c.row)) found = true;
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(CandidateList, ReselectionAndEmptyLists) {
     std::vector<std::pair<int, long long>> clicks;
     Hooks.ClickTalentList = [&](int row, long long id) { clicks.push_back({row, id}); };

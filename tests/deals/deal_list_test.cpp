@@ -216,6 +216,25 @@ TEST_F(DealList, RowsAndKeysHaveFixedWidthsAndMarks) {
     EXPECT_EQ(PopSort.List(2), "Lee, Ann");
 }
 
+// Producers' and directors' rows showed their points as performers beside their salary in
+// that career.
+TEST_F(DealList, ProducerAndDirectorRowsShowThePointsOfTheirCareer) {
+    Change(1201, [](TalentRec& t) { t.PointsAsProducer = 9; });
+    Change(1801, [](TalentRec& t) { t.PointsAsDirector = 11; });
+    // category, the first row
+    const std::pair<int, std::string> cases[] = {
+        {CatProducer, "$  2,000,000  9% Pia Prod"},
+        {CatDirector, "$  3,000,000 11% Dia Rect"},
+    };
+    for (const auto& [category, row] : cases) {
+        SCOPED_TRACE(row);
+        ListMode = category;
+        BuildDealTalentList();
+        ASSERT_FALSE(TalList.Items.empty());
+        EXPECT_TRUE(TalList.Items[0].starts_with(row)) << TalList.Items[0];
+    }
+}
+
 TEST_F(DealList, EqualSalariesListHigherPointsFirstThenNamesReversed) {
     Change(8, [](TalentRec& t) { t.SalaryAsTalent = Money(9500000); });
     EXPECT_EQ(Listed(), "1,4,3,8,2");  // at 5%: "Bob Ray" before "Eve Ng", walked backwards
