@@ -133,8 +133,11 @@ void DrawContractPanel() {
     ComputeScheduleWindow();
 
     for (int n = kFirst; n <= kLast; ++n) CastItem(n).SplitOffset = -40;
+    // The performer perks do not apply to the director and the producer: nude scenes, stunts,
+    // hair stylist, make-up and wardrobe, the rows their negotiation greys. Their trailer and
+    // its decorating budget were negotiated and paid for, so those rows stay.
     if (r == 11 || r == 12)
-        for (int n = 38; n <= 44; ++n) {
+        for (const int n : {38, 39, 42, 43, 44}) {
             CastItem(n).Caption1 = "";
             CastItem(n).ValueText = "";
         }

@@ -139,13 +139,27 @@ TEST_F(CastingScreen, AttachedRoleShowsTheContractAndHidesTheList) {
     EXPECT_EQ(Button(62), -1);
 }
 
-TEST_F(CastingScreen, DirectorContractBlanksThePerformerPerks) {
-    Attach(11, 1801, 2000000);
-    CurProject.RoleFood[11] = 2;
-    ActionCode = 11;
-    OpenCastingScreen();
-    for (int n = 38; n <= 44; ++n) EXPECT_EQ(Cap(n), "") << n;
-    EXPECT_EQ(Cap(45), "Food");
+// The director's and the producer's contracts lost the trailer and decorating budget they had
+// negotiated and paid for.
+TEST_F(CastingScreen, CrewContractsBlankOnlyThePerformerPerks) {
+    for (const int r : {11, 12}) {
+        SCOPED_TRACE(r);
+        Attach(r, r == 11 ? 1801 : 1201, 2000000);
+        CurProject.RoleFood[r] = 2;
+        CurProject.RoleTrailer[r] = 2;
+        CurProject.RoleDecoratingBudget[r] = Money(25000);
+        ActionCode = static_cast<std::int16_t>(r);
+        OpenCastingScreen();
+        for (const int n : {38, 39, 42, 43, 44}) {
+            EXPECT_EQ(Cap(n), "") << n;
+            EXPECT_EQ(Value(n), "") << n;
+        }
+        EXPECT_EQ(Cap(40), "Trailer");
+        EXPECT_EQ(ScreenItems[40].ActionNo, 3);
+        EXPECT_EQ(Cap(41), "Decorating Budget");
+        EXPECT_EQ(Value(41), "$25,000");
+        EXPECT_EQ(Cap(45), "Food");
+    }
     EXPECT_EQ(Cap2(64), "Dia One");
 }
 
