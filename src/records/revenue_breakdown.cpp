@@ -98,11 +98,13 @@ std::string Text(int n) {
     return GetDictText(n);
 }
 
+// The six ancillary markets, in the breakdown and in the summary column alike: Cable TV,
+// Broadcast TV, DVD, Pay-Per-View, merchandising and sound track. (Text 906 is the source
+// kind "TV Television Series", not the broadcast market.)
 const int kAncillaryLabels[6] = {1099, 1100, 0, 1102, 1103, 611};
-const int kSummaryAncillaryLabels[6] = {1099, 906, 0, 1102, 1103, 611};
 
-std::string AncillaryLabel(const int (&labels)[6], int k) {
-    return labels[k] == 0 ? std::string("DVD") : Text(labels[k]);
+std::string AncillaryLabel(int k) {
+    return kAncillaryLabels[k] == 0 ? std::string("DVD") : Text(kAncillaryLabels[k]);
 }
 
 void FillColumn1(const ProjectRec& f, const Colours& c) {
@@ -132,8 +134,7 @@ void FillColumn1(const ProjectRec& f, const Colours& c) {
     } else {
         Line(8, Text(1097));
     }
-    for (int k = 0; k < 6; ++k)
-        Line(9 + k, AncillaryLabel(kAncillaryLabels, k), FormatMoney(f.RevenueA[4 + k]));
+    for (int k = 0; k < 6; ++k) Line(9 + k, AncillaryLabel(k), FormatMoney(f.RevenueA[4 + k]));
     Line(15, Text(1104), "", FormatMoney(f.FranchiseValue1)).Caption3Colour = c.gain;
     Blank(16);
 
@@ -159,8 +160,7 @@ void FillColumn1(const ProjectRec& f, const Colours& c) {
     } else {
         Line(21, label21);
     }
-    for (int k = 0; k < 6; ++k)
-        Line(22 + k, AncillaryLabel(kAncillaryLabels, k), FormatMoney(f.RevenueB[4 + k]));
+    for (int k = 0; k < 6; ++k) Line(22 + k, AncillaryLabel(k), FormatMoney(f.RevenueB[4 + k]));
     Line(28, Text(1104), "", FormatMoney(f.FranchiseValue2)).Caption3Colour = c.gain;
     Line(29, Text(1098), "", FormatMoney(f.RevenueTotal9)).Caption3Colour = c.highlight;
     Blank(30);
@@ -244,8 +244,7 @@ void FillColumn3(const ProjectRec& f, const Colours& c) {
     Summary(4, "Partnership", B > zero ? B : zero, c.normal);
     if (B > zero) Help(kColumn3 + 4, 427);
     Summary(5, Text(1120), B == zero ? f.RevenueA[2] : zero, c.normal);
-    for (int k = 0; k < 6; ++k)
-        Summary(6 + k, AncillaryLabel(kSummaryAncillaryLabels, k), f.RevenueA[4 + k], c.normal);
+    for (int k = 0; k < 6; ++k) Summary(6 + k, AncillaryLabel(k), f.RevenueA[4 + k], c.normal);
     const Money domestic = (B != zero ? B : f.RevenueA[2]) + f.FranchiseValue1;
     Summary(12, Text(600), domestic, c.gain);
     Blank(kColumn3 + 13);
@@ -253,8 +252,7 @@ void FillColumn3(const ProjectRec& f, const Colours& c) {
     Summary(15, "Partnership(s)", C > zero ? C : zero, c.normal);
     if (C > zero) Help(kColumn3 + 15, 426);
     Summary(16, Text(1120), C == zero ? f.RevenueB[2] : zero, c.normal);
-    for (int k = 0; k < 6; ++k)
-        Summary(17 + k, AncillaryLabel(kSummaryAncillaryLabels, k), f.RevenueB[4 + k], c.normal);
+    for (int k = 0; k < 6; ++k) Summary(17 + k, AncillaryLabel(k), f.RevenueB[4 + k], c.normal);
     const Money foreign = (C != zero ? C : f.RevenueB[2]) + f.FranchiseValue2;
     Summary(23, Text(600), foreign, c.gain);
     Blank(kColumn3 + 24);

@@ -34,22 +34,38 @@ using test::kViewer;
 struct VaultFixture : test::ReportsFixture {
     void SetUp() override {
         ReportsFixture::SetUp();
-        test::OpenTestGameDict({{963, "Sold To"},          {1014, "Directed by"},
-                                {1018, "Produced by"},     {1096, "Rentals"},
-                                {1097, "No Partner"},      {1098, "Studio Rentals"},
-                                {1106, "Partners' Share"}, {1113, "Net Profit"},
-                                {1115, "Net Gain"},        {1116, "Net Loss"},
-                                {1120, "Rentals"},         {1969, "Week"},
-                                {948, "All Years"},        {946, "That film is not in the vault."},
-                                {267, "WON"},              {1612, "Best Film"},
-                                {1613, "Best Director"},   {1614, "Best Actor"},
-                                {1615, "Best Actress"},    {1616, "Best Supporting Actor"},
+        test::OpenTestGameDict({{963, "Sold To"},
+                                {1014, "Directed by"},
+                                {1018, "Produced by"},
+                                {1096, "Rentals"},
+                                {1097, "No Partner"},
+                                {1098, "Studio Rentals"},
+                                {1106, "Partners' Share"},
+                                {1113, "Net Profit"},
+                                {1115, "Net Gain"},
+                                {1116, "Net Loss"},
+                                {1120, "Rentals"},
+                                {1969, "Week"},
+                                {948, "All Years"},
+                                {946, "That film is not in the vault."},
+                                {267, "WON"},
+                                {1612, "Best Film"},
+                                {1613, "Best Director"},
+                                {1614, "Best Actor"},
+                                {1615, "Best Actress"},
+                                {1616, "Best Supporting Actor"},
                                 {1617, "Best Supporting Actress"},
                                 {1954, "Best Original Screenplay"},
                                 {1955, "Best Adapted Screenplay"},
                                 {45, "Original Screenplay"},
                                 {1618, "Adapted Screenplay"},
-                                {862, "Director"}});
+                                {862, "Director"},
+                                {906, "TV Television Series"},
+                                {1099, "Cable TV"},
+                                {1100, "Broadcast TV"},
+                                {1102, "Pay-Per-View"},
+                                {1103, "M & L"},
+                                {611, "Sound Track"}});
         AppTitle = "Velmora";
         test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
                             std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
@@ -148,6 +164,21 @@ TEST_F(Breakdown, EveryPartnerCaseOfTheRentalRows) {
         EXPECT_EQ(ScreenItems[66].HasHelp == -1 ? ScreenItems[66].HelpNo : 0, c.b > 0 ? 427 : 0);
         EXPECT_EQ(ScreenItems[77].HasHelp == -1 ? ScreenItems[77].HelpNo : 0, c.c > 0 ? 426 : 0);
     }
+}
+
+// The summary column named the broadcast market with the source kind "TV Television Series".
+TEST_F(Breakdown, TheSummaryNamesTheSixMarketsAsTheBreakdownDoes) {
+    Show(Released());
+    const std::vector<std::string> markets = {"Cable TV",     "Broadcast TV", "DVD",
+                                              "Pay-Per-View", "M & L",        "Sound Track"};
+    // column 1 rows 9-14 and 22-27; column 3 rows 6-11 and 17-22
+    for (const int first : {9, 22, 62 + 6, 62 + 17}) {
+        std::vector<std::string> labels;
+        for (int k = 0; k < 6; ++k) labels.push_back(C1(first + k));
+        EXPECT_EQ(labels, markets) << "from item " << first;
+    }
+    EXPECT_EQ(V(62 + 7), "$2");
+    EXPECT_EQ(V(62 + 18), "$20");
 }
 
 TEST_F(Breakdown, TheColoursOfThePartnerRows) {
