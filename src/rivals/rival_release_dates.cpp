@@ -101,7 +101,7 @@ void Book(int o, int week, int row, int month, int year) {
     m.BookedSlot(week, row) = p.ProjectIdx;
     m.BookedTitle(week, row) = p.Title;
     m.BookedGenre(week, row) = p.Genre.value;
-    m.BookedMarketing(week, row) = p.TotalCost;
+    m.BookedMarketing(week, row) = p.ProductionBudget;  // with the talent paid so far
     m.BookedColumnValue(week, row) = marker;
     if (p.DomesticPartnerAmount > Money(0)) m.BookedPartner(week, row) = p.DomesticPartner.get();
     if (p.ForeignPartnerAmount > Money(0)) m.BookedPartner(week, row) = p.ForeignPartner.get();

@@ -54,7 +54,7 @@ class RivalReleaseDates : public ::testing::Test {
         p.ProjectIdx = kSlot;
         p.Title = "Night Harbor";
         p.Genre = 12;
-        p.TotalCost = Money(45000000);
+        p.ProductionBudget = Money(45000000);  // the cost total stays 0 until the premiere
         p.PreProductionStarted = true;
         p.PhaseMonths[1] = pre;
         p.PhaseMonths[2] = 6;
@@ -149,6 +149,7 @@ TEST_F(RivalReleaseDates, TheBookingGoesIntoTheCalendarAndTheProject) {
         EXPECT_EQ(m.BookedSlot(1, 1), kSlot);
         EXPECT_EQ(m.BookedTitle(1, 1).trimmed(), "Night Harbor");
         EXPECT_EQ(m.BookedGenre(1, 1), 12);
+        // The booking took the premiere's cost total, still 0, and the calendar showed "$".
         EXPECT_EQ(m.BookedMarketing(1, 1), Money(45000000));
         EXPECT_EQ(m.BookedColumnValue(1, 1), 1);
         EXPECT_EQ(m.BookedPartner(1, 1), c.partner);
