@@ -12,10 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
-#include "core/error_trace.h"
-#include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/program.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -63,8 +60,8 @@ QPixmap SplashPicture() {
 }  // namespace
 
 std::string SplashNotice() {
-    return "Velmora\r\nis a free game.\r\n\r\nI'm an independent game developer.\r\n\r\n"
-           "If you would like to support me and\nVelmora\nplease make a donation.\nThank you.";
+    return "Velmora\r\nis a free game.\r\n\r\nMade by the Velmora developers.\r\n\r\n"
+           "Thank you for playing.";
 }
 
 std::string PathFormExplanation() {
@@ -78,11 +75,13 @@ std::string PathFormExplanation() {
 splashQVR::splashQVR(std::function<void()> play, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       play_(std::move(play)) {
-    setWindowTitle("Make A Donation ... Play Velmora");
+    setWindowTitle("Play Velmora");
     setFixedSize(731, 402);
     auto* image = new QLabel(this);
     image->setGeometry(16, 16, 250, 370);
     image->setPixmap(SplashPicture());
+    // The red panel carries the notice alone: there is no donation page to send the player to,
+    // so there is no donation button under it either.
     auto* panel = new QLabel(this);
     panel->setGeometry(285, 16, 429, 239);
     panel->setAutoFillBackground(true);
@@ -90,8 +89,8 @@ splashQVR::splashQVR(std::function<void()> play, QWidget* parent)
     red.setColor(QPalette::Window, QColor(192, 0, 0));
     panel->setPalette(red);
     Label2 = new QLabel(this);
-    Label2->setGeometry(313, 44, 369, 146);
-    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label2->setGeometry(313, 44, 369, 183);
+    Label2->setAlignment(Qt::AlignCenter);
     Label2->setWordWrap(true);
     Label2->setFont(Verdana(9.75, true));
     QPalette white = Label2->palette();
@@ -100,16 +99,11 @@ splashQVR::splashQVR(std::function<void()> play, QWidget* parent)
     QString notice = Qt1252(SplashNotice());
     notice.replace("\r\n", "\n");
     Label2->setText(notice);
-    Command2 = new QPushButton("Make A Donation", this);
-    Command2->setGeometry(324, 206, 342, 32);
-    Command2->setFont(Verdana(9.75, false));
     Command1 = new QPushButton("Play Velmora", this);
     Command1->setGeometry(322, 301, 360, 54);
     Command1->setFont(Verdana(12, false));
     Command1->setDefault(true);
     connect(Command1, &QPushButton::clicked, this, [this] { PlayClicked(); });
-    connect(Command2, &QPushButton::clicked, this,
-            [this] { RunGuardedEntry("Donate", [this] { DonateClicked(); }); });
     if (QScreen* s = QGuiApplication::primaryScreen()) {
         const QRect area = s->geometry();
         move(area.center() - rect().center());
@@ -123,15 +117,6 @@ void splashQVR::PlayClicked() {
     QTimer::singleShot(0, [play] {
         if (play) play();
     });
-}
-
-void splashQVR::DonateClicked() {
-    ++DonationRequests;
-    // There is no donation page to open: the player is told where to ask instead.
-    MsgBox(std::string("Velmora has no donation page of its own. If you would like to support "
-                       "Velmora, please ask ") +
-               WhereToAsk + ".",
-           MbInformation, AppTitle);
 }
 
 PathForm::PathForm(QWidget* parent)

@@ -1,6 +1,6 @@
-// The start splash splashQVR, the first window of every run: the free-game notice, a button
-// that opens the maker's web page and the button that starts the game; and the data-path
-// window PathForm, which shows the data folder so the player can copy it.
+// The start splash splashQVR, the first window of every run: the free-game notice and the
+// button that starts the game; and the data-path window PathForm, which shows the data folder
+// so the player can copy it.
 #pragma once
 
 #include <functional>
@@ -14,8 +14,7 @@ class QPushButton;
 
 namespace velmora {
 
-// The notice of the splash (Windows-1252): nine lines, the first five breaks CR LF, the last
-// three LF alone.
+// The notice of the splash (Windows-1252, CR LF breaks): the game is free, who made it, thanks.
 std::string SplashNotice();
 // The explanation of the data-path window (Windows-1252, CR LF breaks).
 std::string PathFormExplanation();
@@ -26,17 +25,13 @@ class splashQVR : public QDialog {
     explicit splashQVR(std::function<void()> play, QWidget* parent = nullptr);
 
     QPushButton* Command1 = nullptr;  // "Play Velmora"
-    QPushButton* Command2 = nullptr;  // "Make A Donation"
     QLabel* Label2 = nullptr;         // the notice
-    // How many times the donation page was asked for (each press asks again).
-    int DonationRequests = 0;
 
   protected:
     void reject() override {}  // no close box: only the play button leads on
 
   private:
     void PlayClicked();
-    void DonateClicked();
     std::function<void()> play_;
 };
 

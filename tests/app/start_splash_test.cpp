@@ -7,26 +7,33 @@
 #include <QPushButton>
 
 #include "app/start_splash.h"
-#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "support/test_support.h"
 
 namespace velmora::test {
 namespace {
 
-TEST(StartSplash, TheNoticeHasNineLinesWithItsTwoKindsOfLineBreak) {
-    const std::string n = SplashNotice();
-    EXPECT_EQ(n,
-              "Velmora\r\nis a free game.\r\n\r\nI'm an independent game developer.\r\n\r\n"
-              "If you would like to support me and\nVelmora\nplease make a donation.\nThank you.");
-    int played = 0;
-    splashQVR splash([&played] { ++played; });
-    EXPECT_EQ(splash.windowTitle(), "Make A Donation ... Play Velmora");
+TEST(StartSplash, TheNoticeAndThePlayButton) {
+    EXPECT_EQ(SplashNotice(),
+              "Velmora\r\nis a free game.\r\n\r\nMade by the Velmora developers.\r\n\r\n"
+              "Thank you for playing.");
+    splashQVR splash([] {});
+    EXPECT_EQ(splash.windowTitle(), "Play Velmora");
     EXPECT_EQ(splash.size(), QSize(731, 402));
     EXPECT_EQ(splash.Command1->text(), "Play Velmora");
-    EXPECT_EQ(splash.Command2->text(), "Make A Donation");
     EXPECT_EQ(splash.Command1->geometry(), QRect(322, 301, 360, 54));
-    EXPECT_EQ(splash.Label2->text().count('\n'), 8);
+    EXPECT_EQ(splash.Label2->text().count('\n'), 5);
+}
+
+// The splash asked for a donation and offered a button for a donation page that does not
+// exist: it now says only what is true, and its one button starts the game.
+TEST(StartSplash, NothingAsksForADonation) {
+    splashQVR splash([] {});
+    EXPECT_FALSE(splash.windowTitle().contains("Donation"));
+    EXPECT_FALSE(splash.Label2->text().contains("donation"));
+    const QList<QPushButton*> buttons = splash.findChildren<QPushButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    EXPECT_EQ(buttons[0], splash.Command1);
 }
 
 TEST(StartSplash, PlayHidesTheSplashAndThenStartsTheGame) {
@@ -38,18 +45,6 @@ TEST(StartSplash, PlayHidesTheSplashAndThenStartsTheGame) {
     EXPECT_EQ(played, 0) << "the game starts after the click has been handled";
     QCoreApplication::processEvents();
     EXPECT_EQ(played, 1);
-}
-
-// The donation button opened a web page that does not exist.
-TEST(StartSplash, TheDonationButtonSaysWhereToAsk) {
-    splashQVR splash([] {});
-    ExpectMessage(AnsOk);
-    splash.Command2->click();
-    ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_EQ(ShownMessages().back().text,
-              "Velmora has no donation page of its own. If you would like to support Velmora, "
-              "please ask whoever gave you this copy of Velmora.");
-    EXPECT_EQ(splash.DonationRequests, 1);
 }
 
 TEST(PathWindow, ShowsTheDataFolderInLinuxTerms) {
