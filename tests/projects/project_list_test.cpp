@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
@@ -13,6 +14,7 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "gfx/window_labels.h"
+#include "platform/picture_box.h"
 #include "projects/project_list.h"
 #include "projects/project_page_colours.h"
 #include "support/shipped_data.h"
@@ -162,6 +164,27 @@ TEST_F(ProjectList, RowTextsAreCutToTheirFields) {
     const std::string marked = done + " " + DictMark380 + " " + plain;
     EXPECT_EQ(Text(ListScroll.EntryStatusText[1]), marked.substr(0, 75));
     EXPECT_EQ(ListScroll.EntryTitle[1].trimmed(), "Fresh");
+}
+
+// "Screenplay Finished - No Production Greenlight" ran past its column and was cut at "Gr".
+TEST_F(ProjectList, AJustFinishedScreenplayFitsItsStatusColumn) {
+    PictureBox list("ProjList", 1024, 170);
+    FontSpec font;
+    font.name = TrimBlanks(MainFontName);
+    font.size = 10;
+    font.bold = true;
+    list.SetFont(font);
+    // the statuses a finished screenplay leads to: no greenlight, a rewrite, a sequel waiting
+    for (const int status : {30, 10, 25, 26}) {
+        ProjectRec p = Project("Fresh", 0, 0, status);
+        p.WritingDoneMark = true;
+        Store(p, 1);
+        RefreshProjectList();
+        const std::string line = Text(ListScroll.EntryStatusText[1]);
+        SCOPED_TRACE(line);
+        EXPECT_LE(list.TextWidth(line), ListScroll.ColWidth[4]);
+        Empty(1);
+    }
 }
 
 TEST_F(ProjectList, ColourAndPageFollowTheStatus) {
