@@ -12,15 +12,11 @@
 #include "core/project_file.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "support/record_string.h"
 #include "support/test_support.h"
 
 namespace velmora {
 namespace {
-
-template <typename R>
-std::string Bytes(const R& r) {
-    return std::string(reinterpret_cast<const char*>(RecordBytes(r)), sizeof(R));
-}
 
 template <typename R>
 R ReadAt(const std::string& path, int n) {
@@ -85,7 +81,8 @@ TEST(TopTenFile, ListsTheFileDoesNotHoldReadEmptyOverWhatWasInMemory) {
     ReadTopTenFile();
     EXPECT_EQ(TopTen[2].FilmTitle[1].trimmed(), "List 2");
     EXPECT_EQ(TopTen[2].ListGross[3], Money());
-    for (int t : {3, 23}) EXPECT_EQ(Bytes(TopTen[t]), Bytes(TopTenRec{})) << t;
+    for (int t : {3, 23})
+        EXPECT_EQ(test::RecordString(TopTen[t]), test::RecordString(TopTenRec{})) << t;
 }
 
 class MovieList : public ::testing::Test {
@@ -109,7 +106,7 @@ class MovieList : public ::testing::Test {
 };
 
 TEST_F(MovieList, TheFirstMovieReplacesTheEmptyStartRecord) {
-    test::WriteDataFile("MstFiles/QVRg.dat", Bytes(MovieListRec()));
+    test::WriteDataFile("MstFiles/QVRg.dat", test::RecordString(MovieListRec()));
     std::int16_t has = 5;
     HasMovieListEntries(has);
     EXPECT_EQ(has, 0) << "only the empty start record";
@@ -145,8 +142,9 @@ TEST_F(MovieList, EmptyOrRaggedFilesAndComputerStudios) {
     CurGame.HumanFlags[2] = true;
     AppendMovieListRec();
     EXPECT_EQ(Count(), 1) << "an empty file gets record 1";
-    test::WriteDataFile("MstFiles/QVRg.dat",
-                        Bytes(ReadAt<MovieListRec>("\\MstFiles\\QVRg.dat", 1)) + "tail");
+    test::WriteDataFile(
+        "MstFiles/QVRg.dat",
+        test::RecordString(ReadAt<MovieListRec>("\\MstFiles\\QVRg.dat", 1)) + "tail");
     AppendMovieListRec();
     EXPECT_EQ(test::FileSize("MstFiles/QVRg.dat"), 2 * kMovieListRecLen)
         << "the incomplete tail is written over";
@@ -157,7 +155,9 @@ TEST(GameList, TheLastPlayedDateIsStampedUntilTheGameHasEnded) {
     GameListRec running, ended;
     running.StartDate = {3, 2020, 4};
     ended.EndDate.Day = 9;
-    test::WriteDataFile("MstFiles/QVRpg.dat", Bytes(GameListRec()) + Bytes(running) + Bytes(ended));
+    test::WriteDataFile("MstFiles/QVRpg.dat", test::RecordString(GameListRec()) +
+                                                  test::RecordString(running) +
+                                                  test::RecordString(ended));
     // game list index, last-played day afterwards
     struct Case {
         int index, day;
@@ -188,7 +188,7 @@ TEST(FameHall, PlacesAreReadAndTheWorkingEntryIsCleared) {
         FameHallRec r;
         r.PlayerName = "Owner " + std::to_string(k);
         r.FameTotal = Money(k);
-        file += Bytes(r);
+        file += test::RecordString(r);
     }
     test::WriteDataFile("MstFiles/famehall.dat", file);
     FameHallRec& e = FameHall[0];
@@ -206,7 +206,8 @@ TEST(FameHall, PlacesAreReadAndTheWorkingEntryIsCleared) {
     e.ArtCount = 3;
     ReadFameHallFile();
     for (int k = 1; k <= 10; ++k)
-        EXPECT_EQ(Bytes(FameHall[k]), file.substr((k - 1) * kFameHallRecLen, kFameHallRecLen));
+        EXPECT_EQ(test::RecordString(FameHall[k]),
+                  file.substr((k - 1) * kFameHallRecLen, kFameHallRecLen));
     EXPECT_EQ(e.PlayerName.trimmed(), "");
     EXPECT_EQ(e.StudioName.trimmed(), "");
     EXPECT_EQ(e.GameDifficulty, 0);

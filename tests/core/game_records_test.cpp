@@ -9,6 +9,7 @@
 #include "core/game_records.h"
 #include "dictionary_fixture.h"
 #include "platform/files.h"
+#include "support/record_string.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -22,11 +23,6 @@ void Scribble(R& rec, int seed) {
     unsigned char* b = RecordBytes(rec);
     for (std::size_t i = 0; i < sizeof(R); ++i)
         b[i] = static_cast<unsigned char>((i * 7 + seed) % 251);
-}
-
-template <typename R>
-std::string Bytes(const R& rec) {
-    return std::string(reinterpret_cast<const char*>(RecordBytes(rec)), sizeof(R));
 }
 
 void MakeFolders() {
@@ -49,7 +45,7 @@ TEST(GameRecords, GameRecordRoundTripsByteExactIn15379Bytes) {
     WriteGameMaster();
     const std::string file = test::ReadNativeFile(test::DataDir() / "MstFiles" / "game.mst");
     ASSERT_EQ(file.size(), 15379u);
-    EXPECT_EQ(file, Bytes(g));
+    EXPECT_EQ(file, test::RecordString(g));
     // Tagged value 1 on disk: tag 3 then the 32-bit integer.
     EXPECT_EQ(file.substr(5252, 6), std::string("\x03\x00\x99\x86\x01\x00", 6));
 
@@ -58,7 +54,7 @@ TEST(GameRecords, GameRecordRoundTripsByteExactIn15379Bytes) {
     CurGame.GameDictFileNo = live.GameDictFileNo;
     CurGame.GameDictOpen = live.GameDictOpen;
     ReadGameMaster();
-    EXPECT_EQ(Bytes(CurGame), Bytes(g));
+    EXPECT_EQ(test::RecordString(CurGame), test::RecordString(g));
     EXPECT_EQ(CurGame.TypedAmounts[10].get(), 999993);
 }
 
@@ -90,7 +86,8 @@ TEST(GameRecords, TaggedValuesAreCheckedOnRead) {
     } catch (const RuntimeError& e) {
         EXPECT_EQ(e.number(), ErrTypeMismatch);
     }
-    EXPECT_EQ(Bytes(CurGame), Bytes(before)) << "a rejected record leaves CurGame as it was";
+    EXPECT_EQ(test::RecordString(CurGame), test::RecordString(before))
+        << "a rejected record leaves CurGame as it was";
 
     // A never-written record (an empty file) reads as zeros, its tagged values as 0.
     test::WriteDataFile("SavedGames/SG000/game.dat", "");
@@ -168,13 +165,13 @@ TEST(GameRecords, PlayerAndStudioTablesRoundTripByteExact) {
         test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "studio.dat");
     ASSERT_EQ(playerFile.size(), 10u * 21036);
     ASSERT_EQ(studioFile.size(), 10u * 22708);
-    EXPECT_EQ(playerFile.substr(21036 * 2, 21036), Bytes(players[3]));
-    EXPECT_EQ(studioFile.substr(22708 * 9, 22708), Bytes(studios[10]));
+    EXPECT_EQ(playerFile.substr(21036 * 2, 21036), test::RecordString(players[3]));
+    EXPECT_EQ(studioFile.substr(22708 * 9, 22708), test::RecordString(studios[10]));
     std::memset(static_cast<void*>(&Players), 0, sizeof Players);
     std::memset(static_cast<void*>(&Studios), 0, sizeof Studios);
     ReadPlayerStudioSaved();
-    EXPECT_EQ(Bytes(Players), Bytes(players));
-    EXPECT_EQ(Bytes(Studios), Bytes(studios));
+    EXPECT_EQ(test::RecordString(Players), test::RecordString(players));
+    EXPECT_EQ(test::RecordString(Studios), test::RecordString(studios));
 
     WritePlayerStudioMasters();
     EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "MstFiles" / "player.mst"), playerFile);
@@ -196,7 +193,7 @@ TEST(GameRecords, ReadingThePlayerMasterChangesOnlyTheStudioNames) {
         EXPECT_EQ(Players[n].StudioName.trimmed(), "Player text " + std::to_string(n));
         PlayerRec expected = written[n];
         expected.StudioName = Players[n].StudioName;
-        EXPECT_EQ(Bytes(Players[n]), Bytes(expected)) << "player " << n;
+        EXPECT_EQ(test::RecordString(Players[n]), test::RecordString(expected)) << "player " << n;
     }
 }
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/dictionary_fixture.h"
 #include "core/game_records.h"
-#include "dictionary_fixture.h"
 #include "setup/default_records.h"
 #include "support/test_support.h"
 

@@ -3,11 +3,11 @@
 
 #include <vector>
 
+#include "app/main_window_fixture.h"
 #include "core/project_file.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
-#include "main_window_fixture.h"
 #include "ui/main_window_layout.h"
 #include "ui/tab_sets.h"
 #include "ui/text_entry_style.h"

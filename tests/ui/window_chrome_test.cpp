@@ -4,15 +4,15 @@
 
 #include <vector>
 
+#include "app/main_window_fixture.h"
+#include "assistant/assistant_form.h"
 #include "core/error_trace.h"
 #include "core/hooks.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
-#include "main_window_fixture.h"
 #include "platform/audio.h"
 #include "platform/files.h"
 #include "platform/program.h"
-#include "assistant/assistant_form.h"
 #include "ui/main_window_layout.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"

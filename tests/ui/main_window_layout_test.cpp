@@ -1,12 +1,12 @@
 // The main window's layout for its size, the furniture built at start-up and the menu bar.
 #include <gtest/gtest.h>
 
+#include "app/main_window_fixture.h"
 #include "app/main_window_setup.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"
-#include "main_window_fixture.h"
 #include "ui/main_window_layout.h"
 
 namespace velmora {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "devtools/soak_driver.h"
+#include "agenda/agenda.h"
 #include "app/main_menu_actions.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
@@ -16,6 +16,7 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/talent_tables.h"
+#include "devtools/soak_driver.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -24,7 +25,6 @@
 #include "setup/calendar_tables.h"
 #include "support/game_hashes.h"
 #include "support/test_support.h"
-#include "agenda/agenda.h"
 
 namespace velmora {
 namespace {
