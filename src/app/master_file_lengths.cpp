@@ -93,8 +93,7 @@ void Restore(const MasterFileLength& f) {
 
 const std::vector<MasterFileLength>& MasterFileLengths() {
     static const std::vector<MasterFileLength> table = {
-        {"MstFiles", "game.mst", kGameRecLength, static_cast<long long>(sizeof(GameRec)), 0, false,
-         true},
+        {"MstFiles", "game.mst", kGameRecLength, kGameRecFilled, 0, false, true},
         {"MstFiles", "player.mst", kPlayerRecLength, 10LL * kPlayerRecLength, 0, false, true},
         {"MstFiles", "gamedict.dat", kDictTextLength, 0, 1, true, false},
         {"MstFiles", "plyrdict.dat", kDictTextLength, 0, 1, true, false},

@@ -17,6 +17,7 @@ enum ErrorNumber : int {
     ErrBadFileMode = 54,
     ErrFileAlreadyOpen = 55,
     ErrDeviceIO = 57,
+    ErrBadRecordLength = 59,
     ErrDiskFull = 61,
     ErrInputPastEnd = 62,
     ErrBadRecordNumber = 63,

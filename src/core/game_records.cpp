@@ -17,7 +17,7 @@ Array1<StudioRec, 10> Studios;
 int CurPlayer = 0;
 
 // The file layouts: sizes and the offsets the game's files and other subsystems rely on.
-static_assert(sizeof(GameRec) == 15379, "a written game record fills 15,379 bytes");
+static_assert(sizeof(GameRec) == kGameRecFilled, "the game record's fields fill 15,379 bytes");
 static_assert(offsetof(GameRec, AwardStepsDone) == 2);
 static_assert(offsetof(GameRec, MonthNewsStart) == 4);
 static_assert(offsetof(GameRec, DelayOn) == 2504);
@@ -369,11 +369,16 @@ void ReadGameRecFile(std::string_view path, GameRec& rec) {
     rec = tmp;
 }
 
-void WriteGameRecFile(std::string_view path, const GameRec& rec) {
+std::string GameRecBytes(const GameRec& rec, int length) {
     GameRec out = rec;
     for (int i = 1; i <= 10; ++i) out.TypedAmounts[i].set(out.TypedAmounts[i].get());
+    return StoredRecord(out, length);
+}
+
+void WriteGameRecFile(std::string_view path, const GameRec& rec) {
+    const std::string bytes = GameRecBytes(rec, kGameRecFilled);
     RecordFileScope f(path, kGameRecLength);
-    PutRecord(f.number(), 1, out);
+    PutRecord(f.number(), 1, bytes.data(), bytes.size());
 }
 
 void ReadGameMaster() {
@@ -444,12 +449,11 @@ void WriteSlotStamp(std::string_view slot) {
     ReadGameRecFile(file, rec);
     GameRec stamped = rec;
     StampSlotFields(stamped, name);
+    // A slot an earlier stamp cut to the record's fields alone gets its whole length back.
     if (stamped.LoadingGame == rec.LoadingGame && stamped.SlotNumText == rec.SlotNumText &&
-        stamped.SlotName == rec.SlotName)
+        stamped.SlotName == rec.SlotName && FileLen(DataPath + file) == kGameRecLength)
         return;
-    std::string bytes(sizeof stamped, '\0');
-    std::memcpy(bytes.data(), &stamped, sizeof stamped);
-    ReplaceFileContents(DataPath + file, bytes);
+    ReplaceFileContents(DataPath + file, GameRecBytes(stamped, kGameRecLength));
 }
 
 void ReadPlayerMaster() {

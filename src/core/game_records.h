@@ -17,7 +17,10 @@ namespace velmora {
 constexpr int kProgramRevision = 1;
 
 // Record lengths the files are opened with.
-constexpr int kGameRecLength = 15479;    // the slot length; a written record fills 15,379
+// The game record's length: a slot's Game.dat holds all of it, the fields filling the first
+// kGameRecFilled bytes and zeros the rest; game.mst holds the fields alone.
+constexpr int kGameRecLength = 15479;
+constexpr int kGameRecFilled = 15379;
 constexpr int kPlayerRecLength = 21036;  // records 1-10
 constexpr int kStudioRecLength = 22708;  // records 1-10
 
@@ -467,7 +470,8 @@ void StampSavedGameSlot(std::string_view slot);
 // Sets those three fields of a record for a slot name.
 void StampSlotFields(GameRec& rec, std::string_view slot);
 // After a load has succeeded: the slot's game.dat gets the same three fields, the rest of the
-// record kept (the file is replaced whole, and not written at all when they are there already).
+// record kept. The file is replaced whole at the slot's length, kGameRecLength, and is not
+// written at all when it has that length and the fields are there already.
 void WriteSlotStamp(std::string_view slot);
 // Changes one master setting during a game: the change is applied to CurGame and to the
 // master record in game.mst, and nothing else of the running game reaches the master file.
@@ -485,8 +489,11 @@ void ReadPlayerStudioSaved();
 
 // Reads a game record from any file (record 1), checking its tagged values.
 void ReadGameRecFile(std::string_view path, GameRec& rec);
-// Writes a game record as record 1 of a file.
+// Writes a game record as record 1 of a file, its fields alone (game.mst's length).
 void WriteGameRecFile(std::string_view path, const GameRec& rec);
+// The bytes a game file stores for a record: its value tags set, then zeros up to `length`
+// (kGameRecLength for a slot's Game.dat, kGameRecFilled for game.mst).
+std::string GameRecBytes(const GameRec& rec, int length);
 
 // Returns CurGame, Players, Studios and CurPlayer to their start values (test support).
 void ResetGameRecordsState();

@@ -6,20 +6,21 @@
 #include <optional>
 
 #include "base/text_utils.h"
+#include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/popup_lists.h"
+#include "core/record_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_files.h"
-#include "core/dictionary.h"
 #include "editors/database_chooser.h"
 #include "editors/database_export.h"
-#include "editors/source_db_text.h"
 #include "editors/list_code.h"
 #include "editors/source_db_files.h"
 #include "editors/source_db_screen.h"
 #include "editors/source_db_state.h"
+#include "editors/source_db_text.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -215,9 +216,8 @@ Outcome AddRecord() {
     CurSource.Storyline = "Storyline";
     CurSource.Kind = kOwnIdeaKind;
     const SourceRec added = CurSource;
-    if (!ReplaceSourceDBBytes([&](std::string& bytes) {
-            bytes.append(reinterpret_cast<const char*>(RecordBytes(added)), kSourceRecLen);
-        }))
+    if (!ReplaceSourceDBBytes(
+            [&](std::string& bytes) { bytes += StoredRecord(added, kSourceRecLen); }))
         return Outcome::Continue;
     ListCode = static_cast<std::int16_t>(n);
     if (n >= 2) {

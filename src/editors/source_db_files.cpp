@@ -12,6 +12,7 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/popup_lists.h"
+#include "core/record_file.h"
 #include "core/source_files.h"
 #include "editors/list_code.h"
 #include "editors/source_db_screen.h"
@@ -62,7 +63,7 @@ SourceRec RecordAt(const std::string& bytes, long long n) {
 void PutRecordAt(std::string& bytes, long long n, const SourceRec& rec) {
     const std::size_t at = static_cast<std::size_t>(n - 1) * kSourceRecLen;
     if (bytes.size() < at + kSourceRecLen) bytes.resize(at + kSourceRecLen, '\0');
-    std::memcpy(bytes.data() + at, RecordBytes(rec), kSourceRecLen);
+    bytes.replace(at, kSourceRecLen, StoredRecord(rec, kSourceRecLen));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "base/runtime_error.h"
 #include "base/text_utils.h"
+#include "core/record_file.h"
 #include "core/talent_file.h"
 #include "editors/talent_db_screen.h"
 #include "gfx/main_window_boxes.h"
@@ -190,7 +191,8 @@ bool WriteTalentDBRecord() {
     }
     bool written = false;
     if (ReadWholeDatabase(path, name, bytes)) {
-        std::memcpy(RecordAt(bytes, ListCode), &CurTalent, sizeof(TalentRec));
+        const std::string stored = StoredRecord(CurTalent, kTalentRecLen);
+        std::memcpy(RecordAt(bytes, ListCode), stored.data(), stored.size());
         written = Replace(path, name, bytes);
     }
     // What is shown is what the file holds.

@@ -310,7 +310,8 @@ void TakeBackPartialRecord(const OpenFile& f, off_t offset, std::size_t len) {
 void GetRecord(int fileNo, long long recNo, void* buffer, std::size_t len) {
     OpenFile& f = OpenSlot(fileNo, Mode::Random);
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
-    if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
+    if (len > static_cast<std::size_t>(f.recordLength))
+        RaiseError(ErrBadRecordLength, "Bad record length");
     if (f.fixedRecords > 0 && recNo > f.fixedRecords) {
         std::memset(buffer, 0, len);
         RaisePastEnd(f, recNo);
@@ -339,7 +340,8 @@ long long GetRecords(int fileNo, long long recNo, long long count, void* buffer)
 void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len) {
     OpenFile& f = OpenSlot(fileNo, Mode::Random);
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
-    if (len > static_cast<std::size_t>(f.recordLength)) RaiseError(59, "Bad record length");
+    if (len > static_cast<std::size_t>(f.recordLength))
+        RaiseError(ErrBadRecordLength, "Bad record length");
     CountDiskChange(f.native);
     const off_t offset = static_cast<off_t>((recNo - 1) * f.recordLength);
     try {

@@ -17,6 +17,7 @@
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/project_record.h"
+#include "core/record_file.h"
 #include "core/source_files.h"
 #include "core/source_record.h"
 #include "core/talent_record.h"
@@ -129,25 +130,9 @@ std::string InFolder(const std::string& folder, const std::string& name) {
     return folder + "\\" + name;
 }
 
-// The game record as it is written: the value tags set.
-GameRec GameImage() {
-    GameRec out = CurGame;
-    for (int i = 1; i <= 10; ++i) out.TypedAmounts[i].set(out.TypedAmounts[i].get());
-    return out;
-}
-
 std::string ImageBytes(const ImageFile& f) {
-    std::string bytes(static_cast<std::size_t>(f.Bytes()), '\0');
-    if (f.First == nullptr) {  // Game.dat
-        const GameRec rec = GameImage();
-        std::memcpy(bytes.data(), &rec, sizeof rec);
-        return bytes;
-    }
-    const auto* from = static_cast<const char*>(f.First);
-    for (int n = 0; n < f.Records; ++n)
-        std::memcpy(bytes.data() + static_cast<std::size_t>(n) * f.Length, from + n * f.Size,
-                    f.Size);
-    return bytes;
+    if (f.First == nullptr) return GameRecBytes(CurGame, f.Length);  // Game.dat
+    return StoredRecords(f.First, f.Size, f.Records, f.Length);
 }
 
 void PutImage(const std::string& bytes, const ImageFile& f, void* first) {
@@ -155,13 +140,6 @@ void PutImage(const std::string& bytes, const ImageFile& f, void* first) {
     for (int n = 0; n < f.Records; ++n)
         std::memcpy(to + n * f.Size, bytes.data() + static_cast<std::size_t>(n) * f.Length,
                     f.Size);
-}
-
-template <typename T>
-std::string RecordsBytes(const T* first, int count, std::size_t length) {
-    std::string bytes(length * static_cast<std::size_t>(count), '\0');
-    for (int n = 0; n < count; ++n) std::memcpy(bytes.data() + n * length, first + n, sizeof(T));
-    return bytes;
 }
 
 // A growable table becomes the first `count` records of `bytes`.
@@ -379,13 +357,12 @@ void WriteOtherFiles() {
     WriteState(kAgendaCountName, std::string(reinterpret_cast<const char*>(&count), 2));
     // An empty agenda still writes one cleared record.
     const int items = std::max<int>(1, count);
-    std::string agenda(static_cast<std::size_t>(items) * kAgendaRecLen, '\0');
-    for (int n = 1; n <= items && n <= Agenda.Count(); ++n)
-        std::memcpy(agenda.data() + static_cast<std::size_t>(n - 1) * kAgendaRecLen, &Agenda[n],
-                    kAgendaRecLen);
+    std::string agenda =
+        StoredRecords(&Agenda[1], std::min<int>(items, Agenda.Count()), kAgendaRecLen);
+    agenda.resize(static_cast<std::size_t>(items) * kAgendaRecLen, '\0');
     WriteState(kAgendaName, agenda);
     for (const ImageFile& f : ImagesAfterAgenda()) WriteState(f.WriteName, ImageBytes(f));
-    WriteState(kAwardConName, RecordsBytes(&AwardCon[1], AwardCon.Count(), kAwardConRecLen));
+    WriteState(kAwardConName, StoredRecords(&AwardCon[1], AwardCon.Count(), kAwardConRecLen));
     WriteWorkScheduleFiles(SlotFolder);
     for (const WorkScheduleFile& f : kWorkScheduleFiles) SyncFile(InFolder(SlotFolder, f.Name));
 }
@@ -398,13 +375,15 @@ SlotCheck CheckGameRecordIn(const std::string& folder, GameRec* out) {
     const std::string path = InFolder(folder, "game.dat");
     if (const std::string why = NotPlain(path); !why.empty()) return Fail("Game.dat", why);
     // The length first: a huge file is never read.
+    // A record without the slot's padding is whole too: the stamp of a load once wrote it so,
+    // and the next load writes it back at its length.
     const long long length = FileLen(path);
     if (length == 0) return Fail("Game.dat", "is empty");
-    if (length != kGameRecLength)
+    if (length != kGameRecLength && length != kGameRecFilled)
         return Fail("Game.dat", "is " + GroupThousands(length) + " bytes long instead of " +
                                     GroupThousands(kGameRecLength));
     std::string bytes;
-    if (!ReadFileBytes(path, bytes) || bytes.size() != static_cast<std::size_t>(kGameRecLength))
+    if (!ReadFileBytes(path, bytes) || static_cast<long long>(bytes.size()) != length)
         return Fail("Game.dat", "cannot be read");
     auto rec = std::make_unique<GameRec>();
     std::memcpy(static_cast<void*>(rec.get()), bytes.data(), sizeof(GameRec));
@@ -442,6 +421,7 @@ SlotCheck CheckSlotFolder(const std::string& folder) {
     SlotCheck check = CheckGameRecordIn(folder, rec.get());
     if (!check.Ok()) return check;
     for (const ImageFile& f : ImagesBeforeAgenda()) {
+        if (f.First == nullptr) continue;  // the game record, checked above
         check = CheckLength(folder, f.ReadName, f.Bytes());
         if (!check.Ok()) return check;
     }

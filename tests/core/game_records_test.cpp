@@ -136,6 +136,9 @@ TEST(GameRecords, StampingASlotMarksItInMemoryAndItsFileOnlyWhenAsked) {
     EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG042" / "game.dat"), before)
         << "the slot is not written";
     WriteSlotStamp(" SG042 ");
+    const fs::path native = test::DataDir() / "SavedGames" / "SG042" / "game.dat";
+    EXPECT_EQ(fs::file_size(native), static_cast<std::uintmax_t>(kGameRecLength))
+        << "the slot keeps its whole length";
     GameRec stored;
     ReadGameRecFile(path, stored);
     EXPECT_EQ(stored.LoadingGame, 42);

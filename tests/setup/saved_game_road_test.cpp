@@ -1,6 +1,7 @@
 // A new game on the real road, saved through the saved-game window, left for the main menu,
-// loaded back and saved again: every state file comes out the same, and the working folder
-// holds the slot's live files.
+// loaded back, saved again, loaded again, played on and saved over: every state file comes out
+// the same, the working folder holds the slot's live files, and a slot opens as often as the
+// player likes.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -46,6 +47,42 @@ struct SavedGameRoad : ::testing::Test {
         WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
         StartOrResumeGame();
     }
+    // Quits the running game for the main menu.
+    static void ToMainMenu() {
+        CurPage = 4;
+        FileMenuClick();
+        ASSERT_FALSE(CurGame.GameRunning.isSet());
+    }
+    // Picks a row of the window in open mode and opens it, as the main menu's load does before
+    // the game starts.
+    static void ChooseSlotToOpen(int row) {
+        WorkText = "Open";
+        LoadSaveForm();
+        ASSERT_LT(row, static_cast<int>(SaveForm.Rows.size()));
+        const SaveRow& listed = SaveForm.Rows[static_cast<std::size_t>(row)];
+        EXPECT_FALSE(listed.Damaged) << listed.Problem;
+        SaveListClick(row);
+        SaveFormOpenGameAct();
+        UnloadSaveForm();
+        ASSERT_EQ(UserChoice, 2004);
+    }
+    // The game start of the chosen slot, which loads it without a word.
+    static void StartChosenGame() {
+        StartGame();
+        ASSERT_TRUE(ShownMessages().empty()) << ShownMessages().front().text;
+        ASSERT_TRUE(CurGame.GameRunning.isSet());
+    }
+    // Saves through the window in save mode over the slot of a row.
+    static void SaveOverSlot(int row, const std::string& desc) {
+        WorkText.clear();
+        LoadSaveForm();
+        SaveListClick(row);
+        SaveFormOpenGameAct();
+        SaveFormTextChanged(desc);
+        ASSERT_TRUE(SaveFormKeyPress(13));
+        ASSERT_TRUE(SaveFormCloseRequested);
+        UnloadSaveForm();
+    }
     // Saves through the window in save mode into the first free slot.
     static void SaveIntoNewSlot(const std::string& desc) {
         WorkText.clear();
@@ -87,7 +124,9 @@ long long FirstDifference(const std::string& a, const std::string& b) {
     return a.size() == b.size() ? -1 : static_cast<long long>(n);
 }
 
-TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
+// A load cut its own slot: the stamp wrote the game record without the slot's padding, so the
+// second load found "Game.dat is 15,379 bytes long instead of 15,479" and refused the game.
+TEST_F(SavedGameRoad, ANewGameSavedLoadedAgainAndAgainAndSavedOverKeepsEveryStateFile) {
     StartGameOfStudioOne();
     ASSERT_TRUE(CurGame.GameRunning.isSet());
     Calendar[31].BookedTitle(2, 2) = "Booked Far Ahead";
@@ -99,27 +138,11 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     ASSERT_TRUE(first.count("Westerns.sdb"));
     ASSERT_TRUE(first.count("Game.dat"));
 
-    // To the main menu, then the open mode of the window and the game start.
-    CurPage = 4;
-    FileMenuClick();
-    ASSERT_FALSE(CurGame.GameRunning.isSet());
+    ToMainMenu();
     ASSERT_TRUE(FolderBytes(SavesDir() / "SG000").empty());
-    WorkText = "Open";
-    LoadSaveForm();
-    ASSERT_EQ(SaveForm.Rows.size(), 1u);
-    SaveListClick(0);
-    SaveFormOpenGameAct();
-    UnloadSaveForm();
-    ASSERT_EQ(UserChoice, 2004);
-    // A slot that cannot be written (here its game record cannot be replaced) opens all the
-    // same: its stamp used to be written before the load, and the failure stopped the load.
+    ChooseSlotToOpen(0);
     EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == first) << "opening wrote nothing";
-    fs::create_directory(SavesDir() / "SG001" / "Game.dat.~new");
-    StartGame();
-    ASSERT_TRUE(ShownMessages().empty()) << ShownMessages().front().text;
-    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == first) << "the slot keeps its old stamp";
-    fs::remove(SavesDir() / "SG001" / "Game.dat.~new");
-    EXPECT_TRUE(CurGame.GameRunning.isSet());
+    StartChosenGame();
     EXPECT_EQ(CurGame.SlotName.str(), "SG001");
     EXPECT_EQ(CurGame.LoadingGame, 1);
     EXPECT_EQ(CurPlayer, CurGame.TurnIndex);
@@ -128,6 +151,16 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     EXPECT_TRUE(IsFileOpen(CurGame.PlayerSourceFileNo[1]));
     EXPECT_EQ(CurGame.PlayerSourceCount[1], 2);
     EXPECT_TRUE(fs::exists(DataDir() / "PicDim" / "OffcD01.bmp"));
+    // The slot took the stamp of the load at its whole length; nothing else of it changed.
+    const auto stamped = FolderBytes(SavesDir() / "SG001");
+    EXPECT_EQ(stamped.at("Game.dat").size(), static_cast<std::size_t>(kGameRecLength));
+    for (const auto& [name, bytes] : first) {
+        SCOPED_TRACE(name);
+        if (name == "Game.dat")
+            EXPECT_EQ(FirstDifference(MaskGameRecord(stamped.at(name)), MaskGameRecord(bytes)), -1);
+        else
+            EXPECT_TRUE(stamped.at(name) == bytes);
+    }
 
     // The working folder holds the slot's live files.
     const auto working = FolderBytes(SavesDir() / "SG000");
@@ -153,21 +186,36 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
             EXPECT_EQ(FirstDifference(second.at(name), bytes), -1);
     }
 
+    // The same slot again, as often as the player likes: listed whole, opened, played a month
+    // further, saved over and opened once more.
+    ToMainMenu();
+    ChooseSlotToOpen(0);
+    StartChosenGame();
+    const int month = CurGame.GameMonth[2];
+    ASSERT_EQ(EndStatus([] { RunGuardedEntry("Menu Bar Press", [] { RouteMenuBarEntry(22); }); }),
+              -1);
+    ASSERT_EQ(CurGame.GameMonth[2], month + 1);
+    const auto agenda = FolderBytes(SavesDir() / "SG000").at("ag.dat");
+    SaveOverSlot(0, "Road trip, a month on");
+    ASSERT_TRUE(ShownMessages().empty()) << ShownMessages().front().text;
+    ToMainMenu();
+    ChooseSlotToOpen(0);
+    StartChosenGame();
+    EXPECT_EQ(CurGame.GameMonth[2], month + 1);
+    EXPECT_EQ(CurGame.GameDesc.trimmed(), "Road trip, a month on");
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG000").at("ag.dat") == agenda);
+    EXPECT_EQ(FolderBytes(SavesDir() / "SG001").at("Game.dat").size(),
+              static_cast<std::size_t>(kGameRecLength));
+
     // A slot that is damaged after the window's check: the start tells so and leaves the
     // main menu as it was, its records those it had, and every slot as it was.
-    CurPage = 4;
-    FileMenuClick();
+    ToMainMenu();
     const GameRec menuGame = CurGame;
     const auto menuPlayers = Players;
     const auto slot1 = FolderBytes(SavesDir() / "SG001");
     auto slot2 = FolderBytes(SavesDir() / "SG002");
     slot2.erase("tf.dat");
-    WorkText = "Open";
-    LoadSaveForm();
-    SaveListClick(1);
-    SaveFormOpenGameAct();
-    UnloadSaveForm();
-    ASSERT_EQ(UserChoice, 2004);
+    ChooseSlotToOpen(1);
     fs::remove(SavesDir() / "SG002" / "tf.dat");
     ExpectMessage();
     StartGame();
@@ -186,6 +234,34 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAndSavedAgainKeepsEveryStateFile) {
     EXPECT_EQ(std::memcmp(&Players, &menuPlayers, sizeof Players), 0);
     EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == slot1);
     EXPECT_TRUE(FolderBytes(SavesDir() / "SG002") == slot2);
+}
+
+// Slots the stamp of a load had already cut stayed lost: they are read whole and get their
+// length back on the next load.
+TEST_F(SavedGameRoad, ASlotCutByAnEarlierLoadOpensAndIsMadeWholeAgain) {
+    StartGameOfStudioOne();
+    SaveIntoNewSlot("Cut short");
+    ToMainMenu();
+    const fs::path game = SavesDir() / "SG001" / "Game.dat";
+    std::string cut = ReadNativeFile(game);
+    ASSERT_EQ(cut.size(), static_cast<std::size_t>(kGameRecLength));
+    cut.resize(kGameRecFilled);
+    WriteDataFile("SavedGames/SG001/Game.dat", cut);
+
+    ChooseSlotToOpen(0);
+    StartChosenGame();
+    const std::string whole = ReadNativeFile(game);
+    ASSERT_EQ(whole.size(), static_cast<std::size_t>(kGameRecLength));
+    EXPECT_EQ(FirstDifference(MaskGameRecord(whole.substr(0, kGameRecFilled)), MaskGameRecord(cut)),
+              -1);
+    EXPECT_EQ(whole.substr(kGameRecFilled), std::string(kGameRecLength - kGameRecFilled, '\0'));
+
+    // Any other length is still refused.
+    ToMainMenu();
+    WriteDataFile("SavedGames/SG001/Game.dat", whole.substr(0, kGameRecFilled + 1));
+    EXPECT_FALSE(CheckSavedSlot("SG001").Ok());
+    WriteDataFile("SavedGames/SG001/Game.dat", whole.substr(0, kGameRecFilled - 1));
+    EXPECT_FALSE(CheckSavedSlot("SG001").Ok());
 }
 
 // A full disk at the end of a turn showed the fatal report, ended the program and lost the
