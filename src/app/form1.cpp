@@ -475,7 +475,6 @@ void Form1::InstallWindowInput() {
         setWindowTitle(ToQt(AppTitle));
     };
     WindowHost.RepaintSubMenu = [this] { subMenu_->update(); };
-    Hooks.ShowScreenSizeBoxes = [](bool visible) { ShowScreenSizeBoxes(visible); };
     Hooks.MainWindowVisible = [this] { return isVisible(); };
     Hooks.FocusHeightBox = [this] { forceBoxes_[1]->setFocus(); };
     // The window sees every key before the control that has the focus.

@@ -193,16 +193,6 @@ void LayOutColumns() {
     L.ColumnCount = 2;
 }
 
-// The width and height boxes under the label of column 2, and the reset label at the corner.
-void ShowScreenSizeControls() {
-    ShowScreenSizeBoxes(true);
-    const ScreenLayoutRec& L = ScreenLayout;
-    ForceTextBox& width = forceText[0];
-    ForceTextBox& height = forceText[1];
-    width.Left = L.ColLeft[2] + (L.ColRight[2] - L.ColLeft[2]) / 2 - width.Width;
-    height.Left = width.Left + width.Width + 10;
-}
-
 }  // namespace
 
 void ShowMainMenuPanel() {
@@ -246,7 +236,7 @@ void ShowMainMenuPanel() {
     if (PictureBox* mb0 = Panel(0)) mb0->Refresh();
     DoEvents();
     DrawScreenItems();
-    ShowScreenSizeControls();
+    ShowScreenSizeBoxes(true);
     // The main menu stands: the window takes input again and the arrow comes back.
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
     SetMousePointer(PointerShape::Arrow);
@@ -387,12 +377,7 @@ void FillMainMenuSlots(HookTable& h) {
     FillPlayerOptionsSlots(h);
     FillAdvancedGameOptionsSlots(h);
     FillGameStartSlots(h);
-    h.ShowScreenSizeBoxes = [](bool visible) {
-        if (visible)
-            ShowScreenSizeControls();
-        else
-            ShowScreenSizeBoxes(false);
-    };
+    h.ShowScreenSizeBoxes = ShowScreenSizeBoxes;
     h.HideAssistantWindow = HideAssistantWindow;
     h.ShowManual = ShowManual;
     h.UnloadManual = UnloadManual;

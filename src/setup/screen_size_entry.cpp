@@ -13,6 +13,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -50,7 +51,10 @@ void ShowScreenSizeBoxes(bool visible) {
     if (!visible) return;
     const PictureBox& mb0 = WindowBoxes().mb[0];
     const int top = mb0.Top() + 21 * LineHeight;
-    forceText[0].Left = mb0.Left() + ScrWidth / 2;
+    // Side by side under the middle of the main menu's column 2, on its screen-size row:
+    // wherever they are shown again (after the data-folder window too), never over column 1.
+    const ScreenLayoutRec& L = ScreenLayout;
+    forceText[0].Left = L.ColLeft[2] + (L.ColRight[2] - L.ColLeft[2]) / 2 - forceText[0].Width;
     forceText[1].Left = forceText[0].Left + forceText[0].Width + 10;
     forceText[0].Top = forceText[1].Top = top;
     forceText[0].Text = std::to_string(ScrWidth);

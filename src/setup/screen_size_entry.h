@@ -21,8 +21,9 @@ extern std::array<ForceTextBox, 2> forceText;
 // The title of the one message that does not carry AppTitle (the illegal-key message).
 inline constexpr const char* kDefaultMessageTitle = "Velmora";
 
-// Shows the two size boxes on the main menu's screen-size row, filled with the window's size,
-// and the reset link at (10, 10) of the main panel; or hides all three.
+// Shows the two size boxes on the main menu's screen-size row, under the middle of its column 2
+// (the main menu's layout must be in place), filled with the window's size, and the reset link
+// at (10, 10) of the main panel; or hides all three.
 void ShowScreenSizeBoxes(bool visible);
 // A key typed into box `index`: true when the box takes it (digits and Backspace). Other
 // keys are refused with a message; Enter is dropped silently (key down does its work).

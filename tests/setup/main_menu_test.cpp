@@ -1,6 +1,7 @@
 // The main menu panel (its items, layout and clicks) and the main-menu and file sets of tabs.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,33 @@ TEST_F(MainMenuTest, ScreenSizeBoxesPlacedUnderColumnTwo) {
     EXPECT_EQ(w.Top, Panel(0)->Top() + 21 * LineHeight);
     EXPECT_TRUE(aSpeechVisible[0]);
     EXPECT_EQ(aSpeechCaption[0], "Reset Screen Resolution");
+}
+
+// After the data-folder window the size boxes came back in the middle of the window, over
+// column 1's "Customize Names".
+TEST_F(MainMenuTest, ScreenSizeBoxesShownAgainStandWhereThePanelPutThem) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        ScrWidth = width;
+        ScrHeight = height;
+        ShowMainMenuPanel();
+        const ForceTextBox placed[2] = {forceText[0], forceText[1]};
+        EXPECT_GE(placed[0].Left, ScreenLayout.ColLeft[2]) << "clear of column 1";
+        int folderWindows = 0;
+        Hooks.ShowPathForm = [&] { ++folderWindows; };
+        // The data-folder item, and the size entry's own showing that the window's hook ran.
+        const std::function<void()> showings[] = {[this] { Click(30); },
+                                                  [] { ShowScreenSizeBoxes(true); }};
+        for (const auto& showAgain : showings) {
+            ShowScreenSizeBoxes(false);
+            showAgain();
+            for (int n = 0; n < 2; ++n) {
+                EXPECT_TRUE(forceText[n].Visible) << width;
+                EXPECT_EQ(forceText[n].Left, placed[n].Left) << width;
+                EXPECT_EQ(forceText[n].Top, placed[n].Top) << width;
+            }
+        }
+        EXPECT_EQ(folderWindows, 1);
+    }
 }
 
 TEST_F(MainMenuTest, UseFullScreenStoresTheMonitorSizeAndKeepsTheBoxesHidden) {
