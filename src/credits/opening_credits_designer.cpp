@@ -109,10 +109,13 @@ void SelectCreditType() {
     }
     OpeningCreditsTextPage.Heading = heading;
     const std::int32_t dim = d.DimColor[t];
-    if (dim < 1) {
+    if (dim < 0) {
+        // No dim: the controls offer black at 100.
         SetDimColourBox(RGB(0, 0, 0));
         SetDimOpacityBar(-100);
     } else {
+        // Black (0) is a dim like any other colour: the bar shows its opacity, so choosing the
+        // type keeps it rather than storing 100 over it.
         SetDimColourBox(ColourOf(dim));
         SetDimOpacityBar(-static_cast<int>(d.DimOpacity[t]));
     }

@@ -62,6 +62,25 @@ TEST_F(DesignerRules, ChoosingATypeShowsItsDim) {
     EXPECT_EQ(d.DimOpacity[2], 77);
 }
 
+// A black dim at 105 came back as 100: black is colour 0, which was taken for no dim.
+TEST_F(DesignerRules, ChoosingATypeKeepsItsBlackDim) {
+    CreditsRec& d = CreditsDesign;
+    // opacity of a black dim, as stored and as shown again
+    for (const int opacity : {105, 150, 0}) {
+        d.DimColor[14] = 0;
+        d.DimOpacity[14] = static_cast<std::uint8_t>(opacity);
+        chosen = 2;  // another type first, so the bar moves when type 14 is chosen again
+        d.DimColor[2] = -1;
+        SelectCreditType();
+        chosen = 14;
+        SelectCreditType();
+        EXPECT_EQ(OpeningCreditsImagePage.DimColourBox, RGB(0, 0, 0));
+        EXPECT_EQ(DimOpacityBar, -opacity);
+        EXPECT_EQ(d.DimOpacity[14], opacity);
+        EXPECT_EQ(d.DimColor[14], 0);
+    }
+}
+
 TEST_F(DesignerRules, TabsSetTheRenderersFlags) {
     struct Case {
         int page;
