@@ -81,6 +81,7 @@
 #include "ui/project_list_input.h"
 #include "ui/screen_input.h"
 #include "ui/screen_window_bridge.h"
+#include "ui/text_box_window.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -313,8 +314,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     for (int n = 0; n < 2; ++n) {
         auto* box = new ForceLineEdit(gameBack_, n);
         box->hide();
-        connect(box, &QLineEdit::textChanged, [this, n] {
-            RunGuardedEntry("Screen Size Change", [this, n] { ForceTextChanged(n); });
+        ConnectTextBox(box, {}, [this, n](const std::string& text) {
+            RunGuardedEntry("Screen Size Change", [&] { ForceTextChanged(n, text); });
         });
         forceBoxes_[static_cast<std::size_t>(n)] = box;
     }
@@ -505,10 +506,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void Form1::ForceTextChanged(int index) {
+void Form1::ForceTextChanged(int index, const std::string& text) {
     if (syncingBoxes_) return;
-    forceText[static_cast<std::size_t>(index)].Text =
-        Utf8ToCp1252(forceBoxes_[static_cast<std::size_t>(index)]->text().toStdString());
+    forceText[static_cast<std::size_t>(index)].Text = text;
     CheckForcedScreenSize();
     SyncInputBoxes();
 }

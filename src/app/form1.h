@@ -53,7 +53,7 @@ class Form1 : public QWidget {
     void LabelReleased(int kind, int index);
     void LabelPressed(int kind, int index);
     void InstallWindowInput();
-    void ForceTextChanged(int index);
+    void ForceTextChanged(int index, const std::string& text);
     void SyncInputBoxes();
     void SyncProjectListScrollBar();
 

@@ -22,6 +22,7 @@
 #include "platform/picture_box.h"
 #include "platform/text_codec.h"
 #include "records/records_window_tools.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -33,21 +34,11 @@ constexpr int kMenuHeight = 22;
 constexpr int kPreviewHeight = 450;
 const QColor kLightYellow(255, 255, 192);  // colour 14 of the 16-colour palette, as a pane
 
-std::string FromQt(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
-}
-
 // The game's line breaks are CR LF; the edit box has one break a line.
 QString ShownBody(const std::string& body) {
     QString text = ToQt(body);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return text;
-}
-
-std::string StoredBody(const QString& shown) {
-    QString text = shown;
-    text.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return FromQt(text);
 }
 
 QLabel* Caption(QWidget* parent, const char* text, int x, int y) {
@@ -57,9 +48,8 @@ QLabel* Caption(QWidget* parent, const char* text, int x, int y) {
     return label;
 }
 
-QLineEdit* Box(QWidget* parent, int maxLength, QRect place) {
+QLineEdit* Box(QWidget* parent, QRect place) {
     auto* box = new QLineEdit(parent);
-    box->setMaxLength(maxLength);
     box->setGeometry(place);
     return box;
 }
@@ -132,12 +122,12 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
     panel_->setGeometry(405, kMenuHeight + 5, 390, kHeight - kMenuHeight - 10);
     QWidget* p = panel_;
     Caption(p, "Current Record:", 5, 8);
-    recordNo_ = Box(p, 4, QRect(105, 5, 50, 22));
+    recordNo_ = Box(p, QRect(105, 5, 50, 22));
     recordNo_->setReadOnly(true);
     Caption(p, "Title", 5, 34);
-    title_ = Box(p, 50, QRect(5, 50, 375, 22));
+    title_ = Box(p, QRect(5, 50, 375, 22));
     Caption(p, "Sub-Title", 5, 76);
-    subTitle_ = Box(p, 50, QRect(5, 92, 375, 22));
+    subTitle_ = Box(p, QRect(5, 92, 375, 22));
     Caption(p, "Body", 5, 118);
     body_ = new QPlainTextEdit(p);
     body_->setGeometry(5, 134, 375, 170);
@@ -149,16 +139,16 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
         QLabel* caption = Caption(p, "", x, y);
         caption->setText(QString::fromStdString(label));
         caption->adjustSize();
-        questions_[q] = Box(p, 25, QRect(x, y + 16, 185, 22));
+        questions_[q] = Box(p, QRect(x, y + 16, 185, 22));
     }
     parse_ = YesNo(p, "Parse Record", QRect(5, 398, 112, 46));
     modal_ = YesNo(p, "Open Modal", QRect(121, 398, 112, 46));
     auto* extFrame = new QGroupBox("Extension", p);
     extFrame->setGeometry(237, 398, 66, 46);
-    ext_ = Box(extFrame, 4, QRect(6, 18, 48, 22));
+    ext_ = Box(extFrame, QRect(6, 18, 48, 22));
     auto* extOfFrame = new QGroupBox("Extension Of", p);
     extOfFrame->setGeometry(307, 398, 80, 46);
-    extOf_ = Box(extOfFrame, 4, QRect(6, 18, 50, 22));
+    extOf_ = Box(extOfFrame, QRect(6, 18, 50, 22));
     auto* displayBut = new QPushButton("Display Current", p);
     displayBut->setGeometry(5, 455, 120, 28);
     auto* displayArrayBut = new QPushButton("Display Array", p);
@@ -167,38 +157,30 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
     addBut->setGeometry(255, 455, 125, 28);
     panel_->hide();
 
-    connect(title_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Handle("Help Title", [t] { HelpTitleChanged(FromQt(t)); });
+    ConnectTextBox(title_, {50}, [this](const std::string& t) {
+        Handle("Help Title", [t] { HelpTitleChanged(t); });
     });
-    connect(subTitle_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Handle("Help Sub-Title", [t] { HelpSubTitleChanged(FromQt(t)); });
+    ConnectTextBox(subTitle_, {50}, [this](const std::string& t) {
+        Handle("Help Sub-Title", [t] { HelpSubTitleChanged(t); });
     });
-    connect(body_, &QPlainTextEdit::textChanged, this, [this] {
-        std::string body = StoredBody(body_->toPlainText());
-        if (body.size() > 1000) {  // the box takes 1,000 characters, a line end counting two
-            body.resize(1000);
-            const bool was = syncing_;
-            syncing_ = true;
-            body_->setPlainText(ShownBody(body));
-            body_->moveCursor(QTextCursor::End);
-            syncing_ = was;
-        }
+    // The body takes 1,000 characters, a line end counting two.
+    ConnectTextBox(body_, {1000, true}, [this](const std::string& body) {
         Handle("Help Body", [body] { HelpBodyChanged(body); });
     });
     for (int q = 0; q < 4; ++q) {
-        connect(questions_[q], &QLineEdit::textChanged, this, [this, q](const QString& t) {
-            Handle("Help Question", [q, t] { HelpQuestionChanged(q + 1, FromQt(t)); });
+        ConnectTextBox(questions_[q], {25}, [this, q](const std::string& t) {
+            Handle("Help Question", [q, t] { HelpQuestionChanged(q + 1, t); });
         });
     }
     connect(parse_, &QButtonGroup::idClicked, this,
             [this](int id) { Handle("Parse Record", [id] { HelpParseChosen(id == 0); }); });
     connect(modal_, &QButtonGroup::idClicked, this,
             [this](int id) { Handle("Open Modal", [id] { HelpModalChosen(id == 0); }); });
-    connect(ext_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Handle("Help Extension", [t] { HelpExtensionChanged(FromQt(t)); });
+    ConnectTextBox(ext_, {4}, [this](const std::string& t) {
+        Handle("Help Extension", [t] { HelpExtensionChanged(t); });
     });
-    connect(extOf_, &QLineEdit::textChanged, this, [this](const QString& t) {
-        Handle("Help Extension Of", [t] { HelpExtensionOfChanged(FromQt(t)); });
+    ConnectTextBox(extOf_, {4}, [this](const std::string& t) {
+        Handle("Help Extension Of", [t] { HelpExtensionOfChanged(t); });
     });
     connect(displayBut, &QPushButton::clicked, this,
             [this] { Handle("Display Current", [] { HelpDisplayCurrent(); }); });
@@ -286,7 +268,7 @@ void HelpEditorWindow::Sync() {
     SetText(recordNo_, p.RecordNo);
     SetText(title_, p.Title);
     SetText(subTitle_, p.SubTitle);
-    if (body_->toPlainText() != ShownBody(p.Body)) body_->setPlainText(ShownBody(p.Body));
+    if (body_->toPlainText() != ShownBody(p.Body)) SetTextBoxText(body_, p.Body);
     for (int q = 0; q < 4; ++q) SetText(questions_[q], p.Questions[q]);
     parse_->button(p.Parse ? 0 : 1)->setChecked(true);
     modal_->button(p.Modal ? 0 : 1)->setChecked(true);

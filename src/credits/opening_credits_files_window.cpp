@@ -12,6 +12,7 @@
 #include "core/error_trace.h"
 #include "credits/credit_element_files.h"
 #include "credits/opening_credits_pages_window.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -57,7 +58,6 @@ class FilesPage : public CreditsDesignerPage {
             Place(new QCheckBox("Randomize Images", fresh), "ocCheck2", QRect(10, 56, 350, 22));
         Place(new QLabel("Name Of Element File", fresh), "Label2", QRect(10, 96, 350, 20));
         name_ = Place(new QLineEdit(fresh), "txtOCfilename", QRect(10, 118, 350, 28));
-        name_->setMaxLength(50);
         auto* saveNew = Place(new QPushButton("Save As New ...", fresh), "cmdSaveAsNew",
                               QRect(10, 158, 350, 30));
 
@@ -76,8 +76,7 @@ class FilesPage : public CreditsDesignerPage {
             RunGuardedEntry("Element Files", [] { SaveAsNewElementFile(); });
             Refresh();
         });
-        connect(name_, &QLineEdit::textEdited, this,
-                [](const QString& s) { ElementFilePage.NewName = PageTextFromQt(s); });
+        ConnectTextBox(name_, {50}, [](const std::string& s) { ElementFilePage.NewName = s; });
         const auto tick = [this](QCheckBox* box, void (*rule)(bool)) {
             connect(box, &QCheckBox::clicked, this, [this, rule](bool on) {
                 RunGuardedEntry("Element Files", [&] { rule(on); });

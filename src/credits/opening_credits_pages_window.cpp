@@ -37,10 +37,6 @@ QString PageText(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
-std::string PageTextFromQt(const QString& text) {
-    return Utf8ToCp1252(text.toStdString());
-}
-
 QFont PageFont(bool bold, double size) {
     FontSpec spec;
     spec.name = "Verdana";

@@ -35,7 +35,6 @@ QDialog* MakeFontGrabberWindow(QWidget* owner);
 
 // What the pages share: their texts, font and frames.
 QString PageText(const std::string& cp1252);
-std::string PageTextFromQt(const QString& text);
 QFont PageFont(bool bold = false, double size = 9.75);
 // A frame with its caption in white bold, kept readable by a dark band behind it.
 QGroupBox* PageFrame(QWidget* parent, const char* name, const char* caption, QRect place);

@@ -29,6 +29,7 @@
 #include "credits/opening_credits_designer.h"
 #include "credits/opening_credits_pages_window.h"
 #include "gfx/picture_box_widget.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -92,15 +93,14 @@ class TextPage : public CreditsDesignerPage {
                                QString("ckText%1").arg(i), QRect(10, y, 44, kRowHeight));
             auto* text = Place(new QLineEdit(frame_), QString("Text1%1").arg(i),
                                QRect(56, y, 196, kRowHeight));
-            text->setMaxLength(50);
             ticks_[static_cast<std::size_t>(i)] = tick;
             rows_[static_cast<std::size_t>(i)] = text;
             const int e = i + 1;
             connect(tick, &QCheckBox::clicked, this, [e](bool on) {
                 RunGuardedEntry("Text Element", [&] { TickTextElement(e, on); });
             });
-            connect(text, &QLineEdit::textEdited, this, [e](const QString& s) {
-                RunGuardedEntry("Text Element", [&] { StoreRowText(e, PageTextFromQt(s)); });
+            ConnectTextBox(text, {50}, [e](const std::string& s) {
+                RunGuardedEntry("Text Element", [&] { StoreRowText(e, s); });
             });
             connect(text, &QLineEdit::returnPressed, this,
                     Guarded("Text Element", [] { PreviewRowText(); }));
@@ -392,8 +392,8 @@ class GrabberDialog : public QDialog {
             RunGuardedEntry("Font Grabber", [row] { ChooseGrabFont(row); });
             ShowText();
         });
-        connect(text_, &QLineEdit::textEdited, this, [](const QString& s) {
-            RunGuardedEntry("Font Grabber", [&] { SetGrabText(PageTextFromQt(s)); });
+        ConnectTextBox(text_, {}, [](const std::string& s) {
+            RunGuardedEntry("Font Grabber", [&] { SetGrabText(s); });
         });
         connect(clear, &QPushButton::clicked, this, [this] {
             RunGuardedEntry("Font Grabber", [] { ClearGrabText(); });

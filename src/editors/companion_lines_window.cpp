@@ -17,9 +17,9 @@
 #include "editors/companion_lines.h"
 #include "gfx/picture_box_widget.h"
 #include "gfx/skin_background_window.h"
-#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -32,12 +32,6 @@ QString ToQt(const std::string& cp1252) {
     QString s = QString::fromStdString(Cp1252ToUtf8(cp1252));
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
-}
-
-std::string FromQt(const QString& text) {
-    QString s = text;
-    s.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return Utf8ToCp1252(s.toStdString());
 }
 
 QPalette LinePalette(QWidget* w) {
@@ -112,9 +106,8 @@ class LoveFormWindow : public QDialog {
             RunGuardedEntry("Companion List Click", [row] { LoveListClick(row); });
             Sync();
         });
-        QObject::connect(text_, &QPlainTextEdit::textChanged, [this] {
+        ConnectTextBox(text_, {0, true}, [this](const std::string& typed) {
             if (syncing_) return;
-            const std::string typed = FromQt(text_->toPlainText());
             RunGuardedEntry("Companion Text Change", [&] { LoveTextChange(typed); });
             shownText_ = typed;
         });
@@ -150,7 +143,7 @@ class LoveFormWindow : public QDialog {
         if (list_->currentRow() != f.ListIndex) list_->setCurrentRow(f.ListIndex);
         if (shownText_ != f.Text) {
             shownText_ = f.Text;
-            text_->setPlainText(ToQt(f.Text));
+            SetTextBoxText(text_, f.Text);
         }
         if (f.FocusText) {
             LoveForm.FocusText = false;
@@ -182,13 +175,11 @@ class LoveFormWindow : public QDialog {
 
     // True when the box's text can be stored; otherwise the character is named.
     bool TextFits() {
-        const std::string refused =
-            RefusedEntryCharacter(text_->toPlainText().toStdString(), true);
-        if (refused.empty()) return true;
+        bool refused = false;
         RunGuardedEntry("Companion Text Check", [&] {
-            MsgBox("This character can't be stored in a line: " + refused, MbExclamation, AppTitle);
+            refused = RefuseUnstorableText(text_->toPlainText().toStdString(), true);
         });
-        return false;
+        return !refused;
     }
 
     QLabel* info_ = nullptr;

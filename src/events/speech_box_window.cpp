@@ -17,6 +17,7 @@
 #include "gfx/main_window_values.h"
 #include "platform/picture_box.h"
 #include "platform/text_codec.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -39,15 +40,14 @@ QFont FontOf(const std::string& name, double points, bool italic) {
 SpeechControls::SpeechControls(QWidget* panel) : panel_(panel), box_(new QLineEdit(panel)) {
     box_->setObjectName("aText");
     box_->hide();
-    box_->setMaxLength(static_cast<int>(kSpeechLength));
     QPalette pal = box_->palette();
     pal.setColor(QPalette::Base, Qt::black);
     pal.setColor(QPalette::Text, QColor(255, 255, 0));
     box_->setPalette(pal);
     // The speech is plain text: what is typed is shown as typed, "&" and tags included.
-    QObject::connect(box_, &QLineEdit::textEdited, [this](const QString& text) {
+    ConnectTextBox(box_, {static_cast<int>(kSpeechLength)}, [this](const std::string& text) {
         if (syncing_) return;
-        RunGuardedEntry("Speech Change", [&] { SpeechTyped(Utf8ToCp1252(text.toStdString())); });
+        RunGuardedEntry("Speech Change", [&] { SpeechTyped(text); });
         Sync();
     });
     for (int n = 1; n >= 0; --n) {  // the shadow below the speech

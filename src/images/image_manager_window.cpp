@@ -35,6 +35,7 @@
 #include "images/image_tools.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -215,8 +216,7 @@ class ImgFormWindow : public QDialog {
         logoText_ = new QLineEdit(logoBack_);
         logoText_->setGeometry(5, 3, 210, 22);
         logoText_->setPalette(ListPalette(logoText_));
-        QObject::connect(logoText_, &QLineEdit::textEdited, [this](const QString& text) {
-            const std::string t = Utf8ToCp1252(text.toStdString());
+        ConnectTextBox(logoText_, {}, [this](const std::string& t) {
             RunGuardedEntry("Logo Text Change", [&] { ImgLogoTextChange(t); });
             Sync();
         });
@@ -246,8 +246,10 @@ class ImgFormWindow : public QDialog {
         for (int i = 0; i < 6; ++i) nudge_[i] = Label(logoBack_, ImgLabel::Nudge, i);
         saveLogo_ = Label(logoBack_, ImgLabel::SaveLogo, 0);
         saveBox_ = new QLineEdit(back_);
-        saveBox_->setMaxLength(50);
         saveBox_->installEventFilter(this);
+        // Its keys are the image manager's (below); an edit that reaches the box another way
+        // is judged as every box's is, then the box shows what the name keeps again.
+        ConnectTextBox(saveBox_, {}, [this](const std::string&) { Sync(); });
         saveBox_->hide();
         list1_ = new QListWidget(logoBack_);
         list1_->setFont(listFont);
@@ -403,7 +405,10 @@ class ImgFormWindow : public QDialog {
         else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
             code = 13;
         else if (!k->text().isEmpty()) {
-            const std::string t = Utf8ToCp1252(k->text().toStdString());
+            // A character game text can't hold goes on to the box, which refuses it.
+            const std::string typed = k->text().toStdString();
+            if (!FitsCp1252(typed)) return false;
+            const std::string t = Utf8ToCp1252(typed);
             if (!t.empty() && static_cast<unsigned char>(t[0]) >= 32) {
                 c = t[0];
                 code = static_cast<unsigned char>(c);

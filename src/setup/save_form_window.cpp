@@ -26,6 +26,7 @@
 #include "setup/label_button_widget.h"
 #include "setup/save_form.h"
 #include "ui/main_window_layout.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -76,13 +77,11 @@ class SaveFormDialog : public QDialog {
         delete_ = Button([] { SaveFormDeleteAct(); });
         close_ = Button([] { SaveFormCloseAct(); });
         text_ = new QLineEdit(this);
-        text_->setMaxLength(kSaveDescLength);
         text_->setFont(BoldFont(MenuFontName));
         text_->setStyleSheet("QLineEdit { background: rgb(0, 0, 0); color: rgb(255, 255, 0); }");
         text_->hide();
-        QObject::connect(text_, &QLineEdit::textEdited, this, [](const QString& t) {
-            RunGuardedEntry("Save Text Change",
-                            [&] { SaveFormTextChanged(Utf8ToCp1252(t.toStdString())); });
+        ConnectTextBox(text_, {kSaveDescLength}, [](const std::string& t) {
+            RunGuardedEntry("Save Text Change", [&] { SaveFormTextChanged(t); });
         });
         text_->installEventFilter(this);
         Sync();

@@ -20,13 +20,14 @@
 #include "core/error_trace.h"
 #include "core/hooks.h"
 #include "core/startup_files.h"
+#include "gfx/picture_box_widget.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
-#include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
 #include "sources/source_background.h"
 #include "sources/source_bg_editor.h"
 #include "ui/main_window_layout.h"
+#include "ui/text_box_window.h"
 
 namespace velmora {
 
@@ -138,7 +139,11 @@ class SourceBGForm : public QDialog {
         pal.setColor(QPalette::Base, ToQColor(kQBBlue));
         pal.setColor(QPalette::Text, ToQColor(kQBGrey));
         text_->setPalette(pal);
-        QObject::connect(text_, &QPlainTextEdit::textChanged, [this] { TextEdited(); });
+        // The box never holds more than the page's 1,260 typed characters.
+        ConnectTextBox(text_, {kSourceBGTypedMax, true}, [this](const std::string& typed) {
+            if (syncing_) return;
+            Guarded([&] { SourceBGTextChanged(typed); });
+        });
 
         preview_ = new PictureBoxWidget(previewBox_, this);
         previewBox_.Move(2, 192, 608, 388);
@@ -221,7 +226,7 @@ class SourceBGForm : public QDialog {
         syncing_ = true;
         QString wanted = ToQt(e.Text);
         wanted.remove('\r');
-        if (text_->toPlainText() != wanted) text_->setPlainText(wanted);
+        if (text_->toPlainText() != wanted) SetTextBoxText(text_, e.Text);
         syncing_ = false;
         text_->setVisible(e.TextShown && !e.HelpShown);
         preview_->setVisible(e.PreviewShown && !e.HelpShown);
@@ -246,21 +251,6 @@ class SourceBGForm : public QDialog {
     }
 
   private:
-    void TextEdited() {
-        if (syncing_) return;
-        QString typed = text_->toPlainText();
-        if (typed.size() > kSourceBGTypedMax) {
-            // The box never holds more than 1,260 characters.
-            syncing_ = true;
-            typed.truncate(kSourceBGTypedMax);
-            text_->setPlainText(typed);
-            text_->moveCursor(QTextCursor::End);
-            syncing_ = false;
-        }
-        typed.replace("\n", "\r\n");
-        Guarded([&] { SourceBGTextChanged(Utf8ToCp1252(typed.toStdString())); });
-    }
-
     // The page as the game draws it, smaller: word-wrapped in the menu font at 12 points.
     void DrawPreview() {
         drawnRevision_ = SourceBGEditor.PreviewRevision;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -18,8 +19,8 @@
 #include "gfx/main_window_values.h"
 #include "gfx/skin_background_window.h"
 #include "platform/paths.h"
-#include "platform/message_box.h"
 #include "platform/text_codec.h"
+#include "ui/text_box_window.h"
 #include "ui/text_entry_style.h"
 
 namespace velmora {
@@ -38,12 +39,6 @@ QString ToQt(const std::string& cp1252) {
     QString s = QString::fromStdString(Cp1252ToUtf8(cp1252));
     s.replace("\r\n", "\n");
     return s;
-}
-
-std::string FromQt(const QString& text) {
-    QString s = text;
-    s.replace("\n", "\r\n");
-    return Utf8ToCp1252(s.toStdString());
 }
 
 QColor FromRgb(int rgb) {
@@ -103,21 +98,24 @@ class TextEntryDialogImpl : public QDialog {
             boxColours.setColor(QPalette::Base, FromRgb(static_cast<int>(TxtForm.BackColor)));
             text_->setPalette(boxColours);
         }
+        if (OneLine()) {
+            // A name box: the line scrolls with the cursor instead of wrapping out of sight.
+            text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+            text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
         text_->setPlainText(ToQt(TxtEntry.Text));
         text_->selectAll();
         text_->installEventFilter(this);
-        shown_ = FromQt(text_->toPlainText());
-        connect(text_, &QPlainTextEdit::textChanged, this,
-                [this] { RunGuardedEntry("Text Entry Change", [this] { Changed(); }); });
+        // Enter types a line break before its release closes the window: the box keeps breaks.
+        ConnectTextBox(text_, {TxtForm.MaxLength, true}, [](const std::string& text) {
+            RunGuardedEntry("Text Entry Change", [&] { TextEntryChanged(text); });
+        });
         if (!TxtForm.PicturePath.empty())
             picture_ = QImage(QString::fromStdString(ResolvePath(TxtForm.PicturePath).string()));
     }
 
-    void SetTextFromState() {
-        const QSignalBlocker block(text_);
-        text_->setPlainText(ToQt(TxtEntry.Text));
-        shown_ = TxtEntry.Text;
-    }
+    void SetTextFromState() { SetTextBoxText(text_, TxtEntry.Text); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -173,16 +171,18 @@ class TextEntryDialogImpl : public QDialog {
         int code = 0;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) code = kKeyEnter;
         if (e->key() == Qt::Key_Escape) code = kKeyEscape;
-        if (e->type() == QEvent::KeyPress) return code == kKeyEscape;  // Enter types a break
+        if (e->type() == QEvent::KeyPress) {
+            if (code == kKeyEnter && !e->isAutoRepeat()) enterDown_ = true;
+            return code == kKeyEscape;  // Enter types a break
+        }
         if (code == kKeyEnter) {
-            // Line breaks are each mode's own affair (most drop them); anything else that
-            // can't be stored is refused here.
-            const std::string refused =
-                RefusedEntryCharacter(text_->toPlainText().toStdString(), true);
-            if (!refused.empty()) {
-                MsgBox("This character can't be stored: " + refused, MbExclamation, AppTitle);
+            // An Enter pressed elsewhere (on a message box that it closed) ends nothing here.
+            if (!enterDown_) return true;
+            enterDown_ = false;
+            // Line breaks are each mode's own affair (most drop them); a text put in by the
+            // program that holds a character that can't be stored is refused here.
+            if (RefuseUnstorableText(text_->toPlainText().toStdString(), true))
                 return true;  // nothing taken; the window stays open
-            }
         }
         if (TextEntryKeyUp(code)) {
             done(0);
@@ -191,28 +191,16 @@ class TextEntryDialogImpl : public QDialog {
                              e->key() == Qt::Key_Escape);
     }
 
-    // Text1 Change: a text over the limit is refused (the box keeps its previous text).
-    void Changed() {
-        const std::string now = FromQt(text_->toPlainText());
-        if (TxtForm.MaxLength > 0 && static_cast<int>(now.size()) > TxtForm.MaxLength) {
-            const QSignalBlocker block(text_);
-            const int pos = text_->textCursor().position();
-            text_->setPlainText(ToQt(shown_));
-            QTextCursor c = text_->textCursor();
-            c.setPosition(
-                std::min(pos - 1 < 0 ? 0 : pos - 1, static_cast<int>(text_->toPlainText().size())));
-            text_->setTextCursor(c);
-            return;
-        }
-        shown_ = now;
-        TextEntryChanged(now);
+    // True when the box is a one-line name box rather than a page of text.
+    bool OneLine() const {
+        return TxtEntry.TextHeight < 2 * QFontMetrics(text_->font()).lineSpacing();
     }
 
     std::array<QLabel*, 3> labels_{};
     QLabel* clear_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QImage picture_;
-    std::string shown_;
+    bool enterDown_ = false;  // an Enter press reached this window and its release has not
 };
 
 // A plain pointer, so nothing is left to destroy after the application object has gone at

@@ -386,9 +386,11 @@ TEST_F(HelpEditor, WindowRender) {
     Q_EMIT window.list()->itemDoubleClicked(window.list()->item(row));
     EXPECT_TRUE(HelpPanel.Visible);
     EXPECT_EQ(window.titleBox()->text(), "Eleven");
-    window.titleBox()->setText(QString(45, 'x'));
+    window.titleBox()->selectAll();
+    window.titleBox()->insert(QString(45, 'x'));  // as typed
     EXPECT_EQ(HelpEditRec.Title.str(), std::string(35, 'x'));
-    window.titleBox()->setText("Eleven");
+    window.titleBox()->selectAll();
+    window.titleBox()->insert("Eleven");
     EXPECT_EQ(window.bodyBox()->toPlainText(), "Body of eleven.");
 
     const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QLineEdit>
 
 #include <cstring>
 #include <filesystem>
@@ -284,6 +285,36 @@ TEST(SaveLabelButtons, ActOnlyWhenReleasedWithinWidthAndTwentyTwoPixelsOfThePres
     };
     for (const Case& c : cases)
         EXPECT_EQ(LabelReleaseActs(100, 50, 60, c.x, c.y), c.acts) << c.x << "," << c.y;
+}
+
+// The description took Chinese letters and emoji as "?", and an emoji typed at its last
+// place as "?" too.
+TEST_F(SaveWindow, TheDescriptionBoxKeepsOnlyWhatASaveCanHold) {
+    CurGame.SlotName = "SG001";
+    OpenIn(false);
+    SaveFormCreateNewAct();
+    ASSERT_TRUE(SaveForm.Describing);
+    auto dialog = MakeSaveFormDialog(nullptr);
+    auto* box = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    box->insert("Gold");  // as typed
+    EXPECT_EQ(SaveForm.DescText, "Gold");
+    for (const char* typed : {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80"}) {
+        ExpectMessage();
+        box->insert(QString::fromUtf8(typed));
+        EXPECT_EQ(box->text(), "Gold");
+    }
+    box->insert(QString(kSaveDescLength - 5, 'x'));
+    ExpectMessage();
+    box->insert(QString::fromUtf8("\xF0\x9F\x98\x80"));  // one place left, two halves
+    box->insert("yz");
+    const std::string full = "Gold" + std::string(kSaveDescLength - 5, 'x') + "y";
+    EXPECT_EQ(box->text().toStdString(), full);
+    EXPECT_EQ(SaveForm.DescText, full);
+    EXPECT_EQ(CurGame.GameDesc.trimmed(), full);
+    for (const MessageRequest& m : ShownMessages())
+        EXPECT_EQ(m.text.rfind("This character can't be stored: ", 0), 0u) << m.text;
 }
 
 void SaveRender(QDialog& dialog, const char* name) {

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QWidget>
+
+#include <filesystem>
 
 #include "app/startup_fixture.h"
 #include "core/hooks.h"
@@ -113,6 +116,63 @@ TEST_F(TextEntry, AtTheLengthLimitEnterAddsNothingAndTheFullTextComesBack) {
     EXPECT_EQ(box->toPlainText(), "Gold");
     Stroke(box, Qt::Key_Return, "\r");
     EXPECT_EQ(WorkText, "Gold");
+}
+
+// The talent notes, closed with Escape, kept Chinese letters and emoji as "?".
+TEST_F(TextEntry, ALetterGameTextLacksIsRefusedAndEscapeKeepsOnlyTheNote) {
+    QPlainTextEdit* box = Open("", 1000, kTalentNotesAction);
+    Type(box, "Ab");
+    for (const char* typed : {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80"}) {
+        test::ExpectMessage();
+        const std::size_t before = test::ShownMessages().size();
+        Stroke(box, Qt::Key_unknown, QString::fromUtf8(typed));
+        ASSERT_EQ(test::ShownMessages().size(), before + 1) << typed;
+        EXPECT_EQ(test::ShownMessages().back().text.rfind("This character can't be stored: ", 0),
+                  0u);
+    }
+    Type(box, "c");
+    Stroke(box, Qt::Key_Escape);
+    EXPECT_EQ(WorkText, "Abc");
+    EXPECT_EQ(test::PendingAnswers(), 0u);
+}
+
+// Enter that closed the refusal's message box let go over this window and closed it too.
+TEST_F(TextEntry, AnEnterPressedElsewhereEndsNothingWhenItIsLetGoHere) {
+    QPlainTextEdit* box = Open("Gold");
+    Key(box, QEvent::KeyRelease, Qt::Key_Return, "\r");
+    EXPECT_TRUE(TxtEntry.Loaded);
+    Stroke(box, Qt::Key_Return, "\r");
+    EXPECT_FALSE(TxtEntry.Loaded);
+    EXPECT_EQ(WorkText, "Gold");
+}
+
+// A one-line box looked empty once its text was longer than the box: the text wrapped onto
+// lines out of its sight.
+TEST_F(TextEntry, ALongNameStaysInSightInItsOneLineBox) {
+    LoadTextEntryWindow();
+    OpenTextEntryDialog();
+    TxtForm.MaxLength = 50;
+    TxtEntry.TextHeight = 20;
+    ShowTextEntryModeless();
+    auto* box = TextEntryDialog()->findChild<QPlainTextEdit*>();
+    box->setFocus();
+    Type(box, "Silver Screen Brothers Motion Picture Company");
+    EXPECT_EQ(WorkText, "Silver Screen Brothers Motion Picture Company");
+    const QImage shot = box->grab().toImage();
+    int lit = 0;  // pixels of the yellow text on the box's black
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            lit += c.red() > 150 && c.green() > 150 && c.blue() < 100;
+        }
+    EXPECT_GT(lit, 100);
+    // Where the player types is in sight: the end of the name, not a line below the box.
+    EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect().center()))
+        << box->cursorRect().y() << " in " << box->viewport()->height();
+    const std::filesystem::path dir = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(TextEntryDialog()->grab().save(
+        QString::fromStdString((dir / "text_entry_one_line.png").string())));
 }
 
 TEST_F(TextEntry, TheClearLabelEmptiesOnlyWhenReleasedNearThePressPoint) {
