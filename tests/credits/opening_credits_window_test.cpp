@@ -5,10 +5,12 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -187,6 +189,29 @@ TEST_F(DesignerWindow, PagesUnderTheWindowAndTheirRenders) {
         QString::fromStdString(RenderPath("opening_credits_element_page.png"))));
     EXPECT_TRUE(
         window->grab().save(QString::fromStdString(RenderPath("opening_credits_with_page.png"))));
+}
+
+// A black dim of 105 reopened as 100 (build/renders/opening_credits_black_dim_<width>.png).
+TEST_F(DesignerWindow, ABlackDimShowsItsOwnOpacityOnTheImagePage) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        ScrWidth = width;
+        ScrHeight = height;
+        window.reset();
+        window.reset(MakeOpeningCreditsWindow(nullptr));
+        CreditsDesign.DimColor[14] = 0;  // black
+        CreditsDesign.DimOpacity[14] = 105;
+        window->show();
+        Child<QListWidget>("cList")->setCurrentRow(13);
+        SelectCreditType();
+        Child<QRadioButton>("daType0")->click();
+        auto* imagePage = Child<QWidget>("fCredits1");
+        ASSERT_NE(imagePage, nullptr);
+        EXPECT_EQ(imagePage->findChild<QScrollBar*>("dimVS")->value(), -105) << width;
+        EXPECT_EQ(imagePage->findChild<QLabel*>("LabelDimValue")->text(), "105") << width;
+        EXPECT_EQ(CreditsDesign.DimOpacity[14], 105) << width;
+        const std::string name = "opening_credits_black_dim_" + std::to_string(width) + ".png";
+        EXPECT_TRUE(imagePage->grab().save(QString::fromStdString(RenderPath(name.c_str()))));
+    }
 }
 
 TEST_F(DesignerWindow, TextPageGrabberAndElementFilesRendered) {
