@@ -42,11 +42,13 @@ inline std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// Calls f(file, line number, line) for every line of the .cpp and .h files under src/.
+// Calls f(file, line number, line) for every line of the .cpp and .h files under `folder` of
+// the source tree (src/ unless named).
 inline void ForEachSourceLine(
-    const std::function<void(const std::filesystem::path&, int, const std::string&)>& f) {
+    const std::function<void(const std::filesystem::path&, int, const std::string&)>& f,
+    const std::string& folder = "src") {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(VELMORA_SOURCE_DIR) / "src")) {
+             std::filesystem::path(VELMORA_SOURCE_DIR) / folder)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
         std::ifstream in(entry.path());
