@@ -44,6 +44,7 @@
 #include "editors/database_chooser_window.h"
 #include "editors/companion_lines_window.h"
 #include "editors/customise_screen.h"
+#include "editors/source_db_screen.h"
 #include "images/background_designer_window.h"
 #include "images/image_manager_window.h"
 #include "images/picture_folder_window.h"
@@ -66,9 +67,11 @@
 #include "sources/source_list.h"
 #include "records/filmography.h"
 #include "records/filmography_window.h"
+#include "records/film_vault_screen.h"
 #include "schedules/work_schedules.h"
 #include "schedules/work_schedules_window.h"
 #include "records/history_window.h"
+#include "records/reports_screen.h"
 #include "setup/file_form_window.h"
 #include "setup/save_form_window.h"
 #include "setup/screen_size_entry.h"
@@ -352,6 +355,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     InstallCastingHooks();
     InstallProductionSheetHooks();
     InstallSourceScreenHooks();
+    // The owner steps the start state put in with the default hooks, which the pop-up kinds'
+    // fresh start dropped: the film vault's sort and studio choosers, the reports' year
+    // choosers and the source database editor's redraw of a changed record.
+    FillVaultSlots(Hooks);
+    FillReportsSlots(Hooks);
+    InstallSourceDBEditorHooks();
     // The main menu's steps go on top of the owner steps installed above (the pop-up kinds
     // start those afresh).
     InstallMainMenuHandlers();
