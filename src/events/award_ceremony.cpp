@@ -33,6 +33,8 @@
 #include "gfx/sound.h"
 #include "gfx/sprites.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
@@ -145,6 +147,18 @@ void PlayAndWait(const char* file) {
                    },
                    {}});
     gSoundWait = false;
+}
+
+// A page takes a while to come up: the fanfare before the first, the nominees' portraits one
+// after another. Meanwhile the pointer is the hourglass; once the page stands, the clicks made
+// while it was being prepared are thrown away, so the player's next click lands on the page he
+// sees rather than skipping it.
+void PreparePage() {
+    SetMousePointer(PointerShape::Hourglass);
+}
+void PageReady() {
+    SetMousePointer(PointerShape::Arrow);
+    DropPendingInput();
 }
 
 void PlaySound(const char* file) {
@@ -352,12 +366,16 @@ void AwardCeremonyClick() {
     switch (CurItem) {
         case kCeremonySoundOff:
             SoundOn = 0;
+            PreparePage();
             startCategories();
+            PageReady();
             return;
         case kCeremonySoundOn:
             SoundOn = -1;
+            PreparePage();
             PlayAndWait("award4.wav");
             startCategories();
+            PageReady();
             return;
         case kCeremonySkip:
             MarkTopTenAwards();
@@ -373,7 +391,9 @@ void AwardCeremonyClick() {
                     PlaySound(IsHuman(CurAward.NomStudio(NomCategory, p)) ? "award3.wav"
                                                                           : "award2.wav");
                 if (CategoriesLeft == 1) FinalReveal = -1;
+                PreparePage();
                 DrawCeremonyPage();
+                PageReady();
                 return;
             }
             --CategoriesLeft;
@@ -387,11 +407,15 @@ void AwardCeremonyClick() {
                 UserChoice = kCeremonyEnded;
                 return;
             }
+            PreparePage();
             ClearPanel();
             DrawCeremonyPage();
+            PageReady();
             return;
         default:
+            PreparePage();
             DrawCeremonyPage();
+            PageReady();
             return;
     }
 }

@@ -2,7 +2,9 @@
 #include "platform/clock.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
+#include <QObject>
 #include <QThread>
 #include <QTimer>
 
@@ -92,6 +94,39 @@ void WaitForEvents(int ms) {
     wake.setSingleShot(true);
     wake.start(ms > 0 ? ms : 0);
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    ThrowIfAbandonRequested();
+}
+
+namespace {
+
+// Eats the player's input while it is installed on the application.
+class InputDropper : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::Wheel:
+            case QEvent::ShortcutOverride:
+                return true;
+            default:
+                return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+}  // namespace
+
+void DropPendingInput() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    InputDropper dropper;
+    app->installEventFilter(&dropper);
+    QCoreApplication::processEvents();
+    app->removeEventFilter(&dropper);
     ThrowIfAbandonRequested();
 }
 

@@ -39,6 +39,10 @@ void ClearPausesAsked();
 void DoEvents();
 // Lets the window system handle events, sleeping up to ms milliseconds until one arrives.
 void WaitForEvents(int ms);
+// Lets the window system handle what is pending and throws away the player's presses, releases,
+// keys and wheel turns among it: a click made while a page was being prepared (during its
+// pauses, which hold input back) must not land on the page drawn after them.
+void DropPendingInput();
 // True while a window system runs that can still deliver the player's input (an application
 // exists and is not closing down).
 bool EventLoopAvailable();

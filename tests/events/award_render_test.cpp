@@ -4,6 +4,9 @@
 // where they are drawn, at 1024 x 768 and 1280 x 1024.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -13,6 +16,7 @@
 #include "app/main_window_setup.h"
 #include "core/award_files.h"
 #include "core/data_files_fixture.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/record_file.h"
 #include "core/registers.h"
@@ -24,8 +28,10 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
+#include "gfx/picture_box_widget.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
+#include "platform/mouse_pointer.h"
 #include "records/film_vault_file.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
@@ -345,6 +351,72 @@ TEST_P(CeremonyButtons, EveryButtonAnswersWhereItIsDrawn) {
     const std::vector<std::pair<int, int>> expected = {{4, 0}, {4, -1}, {1, 0}, {1, -1}};
     EXPECT_EQ(pages, expected);
     EXPECT_EQ(UserChoice, kCeremonyEnded);
+}
+
+// The widget that shows mb(0) in the main window.
+QWidget* PanelWidgetOf(Form1& form) {
+    for (PictureBoxWidget* w : form.findChildren<PictureBoxWidget*>())
+        if (&w->box() == Panel(0)) return w;
+    ADD_FAILURE() << "no widget shows mb(0)";
+    return &form;
+}
+
+// A press and release of the left button at (x, y) of the widget, queued as the window system
+// delivers them.
+void QueueClick(QWidget* w, int x, int y) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const QPointF at(x, y);
+        QCoreApplication::postEvent(
+            w, new QMouseEvent(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                               Qt::NoModifier));
+    }
+}
+
+// A second click made on "Start" while the first page came up skipped that page: the click
+// waited until the page stood and then revealed its winner. It is dropped now, the hourglass
+// shows meanwhile, and a click made once the page stands still lands.
+TEST(AwardRender, AClickMadeWhileAPageComesUpIsDroppedAndTheHourglassShowsTheWait) {
+    ASSERT_TRUE(test::UseShippedData());
+    Form1 form;
+    SetUpMainWindow();
+    SetUpGame();
+    ClearAwardRec();
+    Nominees(4, 3, 601);
+    WriteAwardDB(2);
+    std::int16_t year = 2;
+    ReadAwardDB(year);
+    UserChoice = 0;
+    StartAwardCeremony();
+    QWidget* panel = PanelWidgetOf(form);
+
+    // Where the reveal button stands on the nominees page.
+    CurItem = kCeremonySoundOff;
+    AwardCeremonyClick();
+    ASSERT_EQ(WinnerShown, 0);
+    const SpriteBoxes& b = ScreenItems[kCeremonyReveal].SpriteBox;
+    const int x = (b.Left[0] + b.Right[0]) / 2;
+    const int y = (b.Top[0] + b.Bottom[0]) / 2;
+
+    for (const int item : {kCeremonySoundOff, kCeremonySoundOn}) {
+        SCOPED_TRACE(item);
+        UserChoice = 0;
+        StartAwardCeremony();
+        std::vector<PointerShape> whilePortraits;
+        Hooks.ShowCeremonyNominee = [&](int) { whilePortraits.push_back(MousePointer()); };
+        QueueClick(panel, x, y);  // made while the page was being prepared
+        CurItem = static_cast<std::int16_t>(item);
+        AwardCeremonyClick();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(NomCategory, 4);
+        EXPECT_EQ(WinnerShown, 0);
+        EXPECT_EQ(whilePortraits, std::vector<PointerShape>(5, PointerShape::Hourglass));
+        EXPECT_EQ(MousePointer(), PointerShape::Arrow);
+
+        QueueClick(panel, x, y);  // made on the page as it stands
+        QCoreApplication::processEvents();
+        EXPECT_EQ(WinnerShown, -1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreenSizes, CeremonyButtons,
