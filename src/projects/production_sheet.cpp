@@ -656,8 +656,10 @@ void DrawProductionSheet() {
     RecalcProjectBudget();
     ScheduleProjectPhases();
     RecalcProjectReleaseCosts();
+    // Drawing the sheet changes no advertising budget: a count above the ceiling (one a new
+    // project took before its budget was known) is lowered without a word.
     p.ScreenCeiling = ToInt16(CalcMaxScreenCount());
-    CapScreensByAdBudget();
+    FitScreensToCeiling();
 
     LayOutSheet();
     FillPreProductionColumn();

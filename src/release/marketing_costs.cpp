@@ -217,14 +217,27 @@ int CalcMaxScreenCount() {
     return 3;
 }
 
-void CapScreensByAdBudget() {
+namespace {
+
+// Lowers Screens to ScreenCeiling; true when it was above.
+bool LowerScreensToCeiling() {
     ProjectRec& p = CurProject;
-    if (p.Screens <= p.ScreenCeiling) return;
+    if (p.Screens <= p.ScreenCeiling) return false;
     p.Screens = p.ScreenCeiling;
+    return true;
+}
+
+}  // namespace
+
+void CapScreensByAdBudget() {
     const bool person = CurPlayer >= 1 && CurPlayer <= 10 && CurGame.HumanFlags[CurPlayer];
-    if (person)
+    if (LowerScreensToCeiling() && person)
         MsgBox("Number Of Screens decreased due to Ad Budget change.", MbInformation | MbOkOnly,
                AppTitle);
+}
+
+void FitScreensToCeiling() {
+    LowerScreensToCeiling();
 }
 
 void CalcAdvanceRevenue() {

@@ -12,8 +12,12 @@ constexpr int kTerritories = 20;
 // result there replaces it).
 int CalcMaxScreenCount();
 
-// Lowers Screens to ScreenCeiling when above it; a person's studio is told so.
+// Lowers Screens to ScreenCeiling when above it; a person's studio is told so. Run when an
+// advertising budget has changed.
 void CapScreensByAdBudget();
+// Lowers Screens to ScreenCeiling when above it, saying nothing: the screens that draw a project
+// run it with the ceiling they have just worked out, when no advertising budget has changed.
+void FitScreensToCeiling();
 
 // Fills the eight advance-revenue lines (AdCostsByGenre) by genre and production budget, and
 // their total AdvancedRevenue. A budget on the boundary of two bands takes the upper band.

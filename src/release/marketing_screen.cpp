@@ -535,6 +535,8 @@ void SetAdBudget() {
     p.ReleaseCostItems[k] = EditAmount;
     EditAmount = Money();
     if (CurScreen == kProjectSheetScreen) {
+        // The new budget's ceiling first, so the lowering it brings is the one told of.
+        p.ScreenCeiling = ToInt16(CalcMaxScreenCount());
         CapScreensByAdBudget();
         ComputeProjectStatus();
         WriteProjectRec(p.ProjectIdx);
@@ -562,8 +564,10 @@ void DrawMarketingScreen() {
         p.ReleaseByte1 = 255;
         p.ReleaseByte2 = 255;
     }
+    // Building the screen changes no advertising budget (a change lowers the count with its
+    // message as it is made): a count above the ceiling is lowered without a word.
     p.ScreenCeiling = CalcMaxScreenCount();
-    CapScreensByAdBudget();
+    FitScreensToCeiling();
     CalcTerritoryOffers();
     CalcAdvanceRevenue();
     CalcSoundtrackCost();

@@ -595,6 +595,24 @@ TEST_F(MarketingScreenTest, ChoosersAndSwitches) {
     EXPECT_EQ(CurProject.SoundtrackOn, Flag::True);
 }
 
+// Opening a project whose screens and advertising nobody had touched told the player "Number Of
+// Screens decreased due to Ad Budget change.": building the screen lowers a count above the
+// ceiling without a word; only a changed advertising budget that lowers it is told of.
+TEST_F(MarketingScreenTest, OnlyAnAdvertisingChangeThatLowersTheScreensIsToldOf) {
+    ProjectRec p = Film();
+    p.Screens = 10;
+    p.ReleaseCostItems[1] = Money();  // no first budget: a ceiling of 2
+    Show(p);
+    EXPECT_EQ(CurProject.Screens, 2);
+    EXPECT_TRUE(test::ShownMessages().empty());
+
+    // A change that leaves the count within the new ceiling says nothing either.
+    EditAmount = Money(1000000);
+    Press(80);
+    EXPECT_EQ(CurProject.Screens, 2);
+    EXPECT_TRUE(test::ShownMessages().empty());
+}
+
 TEST_F(MarketingScreenTest, BudgetsOnTheProjectAgainstTheDepartmentHeadsSheet) {
     // Screen 3: without a first budget the ceiling falls to 2 and the count with it, with a
     // message; the status is recomputed, the project written and the list refreshed.
