@@ -575,6 +575,7 @@ void Form1::ShowLabel(QLabel* widget, const WindowLabel& label) {
     w->setAlignment(label.Alignment == 2   ? Qt::AlignHCenter | Qt::AlignTop
                     : label.Alignment == 1 ? Qt::AlignRight | Qt::AlignTop
                                            : Qt::AlignLeft | Qt::AlignTop);
+    w->setContentsMargins(label.Indent, 0, 0, 0);
     w->setEnabled(label.Enabled);
     w->setVisible(label.Visible);
     w->raise();

@@ -246,6 +246,17 @@ void LayOutRolePanel() {
     const double w7 = std::max(sw / 3, 350.0);
     const double h7 = w7 / 2 + 20 - m;
     LayOutCastingColumn(7, 17, 5, lh * 15, 5 + w7, panelHeight - 2, h7, h7 - 25);
+
+    // The role captions share their area with the help icons at its left; at 1024 pixels
+    // "Auto-Cast", the one with an icon, is wider than the room the icon leaves, and ran under
+    // it. Its caption and button then stand further right by what they lack (the restriction
+    // text beyond them is right-aligned and keeps its place).
+    ScreenItem& autoCast = CastItem(kAutoCastItem);
+    if (box && autoCast.HasHelp == -1) {
+        const int lack =
+            L.HelpRight[6] + box->TextWidth(ItemText(autoCast.Caption1)) + 2 - L.Cap1Right[6];
+        autoCast.SplitOffset = static_cast<std::int16_t>(std::max(lack, 0));
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
+#include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "ui/screen_modes.h"
 
@@ -24,7 +25,9 @@ namespace {
 
 constexpr int kDirectorRole = 11;
 constexpr int kProducerRole = 12;
+constexpr int kFirstSheetItem = 1;  // the sheet fills items 1-31
 constexpr int kLastSheetItem = 31;
+constexpr int kPortraitGap = 4;  // pixels between the money terms and the portrait's frame
 
 // One attribute line of column 3: its caption and the byte it shows.
 struct AttributeLine {
@@ -226,6 +229,31 @@ void FillColumnThree(std::int16_t& item) {
     notes.HelpNo = 116;
 }
 
+// The talent's portrait stands at the right of the screen's top, 129 pixels from its edge. At
+// 1024 pixels the money terms' values (a salary of $5,000,000 and more) ran under its frame:
+// the caption area of column 1 then gives up what its captions do not use, and the buttons and
+// values move left by what they lack, so the values end before the frame.
+void FitMoneyTermsBesidePortrait() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    int caption = 0;
+    int value = 0;
+    for (int k = 1; k <= L.ColRows[1]; ++k) {
+        const ScreenItem& it = ScreenItems[kFirstSheetItem + k - 1];
+        caption = std::max(caption, box->TextWidth(ItemText(it.Caption1)));
+        value = std::max(value, box->TextWidth(ItemText(it.ValueText)));
+    }
+    const int frameLeft = ScrWidth - 129 - kPortraitGap;
+    const int lack = L.ValueLeft[1] + value - frameLeft;
+    const int spare = L.Cap1Right[1] - L.Cap1Left[1] - caption - 2;
+    const int shift = std::min(lack, spare);
+    if (shift <= 0) return;
+    for (std::int16_t* edge :
+         {&L.Cap1Right[1], &L.Sprite1X[1], &L.Sprite1End[1], &L.ValueLeft[1], &L.ValueRight[1]})
+        *edge = static_cast<std::int16_t>(*edge - shift);
+}
+
 void LayOutSheet() {
     ScreenLayoutRec& L = ScreenLayout;
     const double w = ScrWidth;
@@ -246,6 +274,7 @@ void LayOutSheet() {
     L.Sprite1End[1] = static_cast<std::int16_t>(L.Sprite1X[1] + m);
     L.ValueLeft[1] = L.Sprite1End[1];
     L.ValueRight[1] = Px(L.ValueLeft[1] + h1);
+    FitMoneyTermsBesidePortrait();
 
     // Column 2: the name line.
     L.ColRows[2] = 1;

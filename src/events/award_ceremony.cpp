@@ -507,6 +507,14 @@ void DrawCeremonyPage() {
             L.Cap1Right[k] = L.ColRight[k];
         }
     }
+    // At 1024 pixels the button's caption and picture reach into the lower nominee columns,
+    // whose third row (the studio) stands where the button's row would: the button then goes
+    // just below the nominees' rows.
+    for (const int low : {1, 5}) {
+        const bool across = L.Cap1Left[6] < L.ColRight[low] && L.ColLeft[low] < L.Sprite1End[6];
+        const int below = L.ColTop[low] + cols[low - 1].rows * LineHeight + 2;
+        if (across && L.ColTop[6] < below) L.ColTop[6] = I16(below);
+    }
     L.ColumnCount = static_cast<std::int16_t>(WinnerShown == -1 ? 7 : 6);
     L.DrawOver = static_cast<std::int16_t>(WinnerShown == 0 ? -1 : 0);
     PopUpKind = static_cast<std::int16_t>(NomCategory);
@@ -516,8 +524,11 @@ void DrawCeremonyPage() {
 
     const std::string name(AwardCategoryName(c));
     const int top = OfHeight(430.0 / 768);
-    DrawWrappedText(1, top, ScrWidth, top + OfHeight(60.0 / 768), kFormatCentredWrapped,
-                    TrimBlanks(AmtFontName), 1, 1, name);
+    // The winner page clears the panel as its items are drawn, taking this line with it (the
+    // name stands at the top there instead), so only the nominees page draws it.
+    if (WinnerShown == 0)
+        DrawWrappedText(1, top, ScrWidth, top + OfHeight(60.0 / 768), kFormatCentredWrapped,
+                        TrimBlanks(AmtFontName), 1, 1, name);
     ApplyPlayerStyleToPanel();
     DrawScreenItems();
 

@@ -42,7 +42,7 @@ PictureBox& Measurer() {
 void AutoSizeLabel(WindowLabel& label) {
     PictureBox& m = Measurer();
     m.SetFont(label.Font);
-    if (!label.Caption.empty()) label.Width = m.TextWidth(label.Caption);
+    if (!label.Caption.empty()) label.Width = label.Indent + m.TextWidth(label.Caption);
     label.Height = m.TextHeight(label.Caption.empty() ? std::string_view("A") : label.Caption);
 }
 

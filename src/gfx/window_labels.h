@@ -27,8 +27,18 @@ struct WindowLabel {
     bool Opaque = false;    // false: transparent background
     bool AutoSize = false;  // the label takes the size of its caption
     int Alignment = 0;      // 0 left, 1 right, 2 centred
+    int Indent = 0;         // pixels kept free at the left, before the caption (a button there)
     bool operator==(const WindowLabel&) const = default;
 };
+
+// The chooser button (sprite 18, 19 pixels wide) that the sub-menu strip shows on a source
+// filter label: on the kind label it stands kKindChooserX pixels in, on the genre label at its
+// left edge. The labels' captions begin kChooserGap pixels after it.
+constexpr int kKindChooserX = 10;
+constexpr int kChooserButtonWidth = 19;
+constexpr int kChooserGap = 4;
+constexpr int kKindLabelIndent = kKindChooserX + kChooserButtonWidth + kChooserGap;
+constexpr int kGenreLabelIndent = kChooserButtonWidth + kChooserGap;
 
 // Gives a label the size of its caption in its font (what automatic sizing does); an empty
 // caption keeps the width and takes the font's line height.

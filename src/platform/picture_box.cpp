@@ -25,6 +25,7 @@ namespace velmora {
 namespace {
 
 TextRecorder gTextRecorder;
+BlitRecorder gBlitRecorder;
 
 QRgb ToQRgb(Colour c) {
     return qRgb(RedOf(c), GreenOf(c), BlueOf(c));
@@ -213,6 +214,10 @@ int FontPixelSize(double points) {
 
 void SetTextRecorder(TextRecorder recorder) {
     gTextRecorder = std::move(recorder);
+}
+
+void SetBlitRecorder(BlitRecorder recorder) {
+    gBlitRecorder = std::move(recorder);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -884,10 +889,16 @@ void BlitPixels(PictureBox& dest, int x, int y, int w, int h, PictureBox& src, i
     dest.impl().Drawn();
 }
 
+// Hands a blit to the installed recorder.
+void RecordBlit(const PictureBox* dest, int x, int y, int w, int h) {
+    if (gBlitRecorder) gBlitRecorder({dest, {x, y, x + w, y + h}});
+}
+
 bool RasterCombine(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int sx, int sy,
                    int sw, int sh, std::uint32_t rop) {
     if (!dest || !src || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return false;
     if (rop != SRCCOPY && rop != SRCAND && rop != SRCINVERT) return false;
+    RecordBlit(dest, x, y, w, h);
     // One walk per operation, so the choice is not made again for every pixel.
     if (rop == SRCAND)
         BlitPixels(*dest, x, y, w, h, *src, sx, sy, sw, sh, false, [](QRgb sp, QRgb dp, QRgb& out) {
@@ -922,6 +933,7 @@ bool StretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, i
 bool HalftoneStretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX,
                         int srcY, int srcW, int srcH) {
     if (!dest || !src || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return false;
+    RecordBlit(dest, x, y, w, h);
     const QImage part = src->impl().Surface().copy(srcX, srcY, srcW, srcH);
     const QImage scaled = part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
@@ -938,6 +950,7 @@ bool HalftoneStretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox
 bool KeyedBlit(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX, int srcY,
                int srcW, int srcH, Colour key) {
     if (!dest || !src || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return false;
+    RecordBlit(dest, x, y, w, h);
     const QRgb k = ToQRgb(key) & 0xFFFFFF;
     BlitPixels(*dest, x, y, w, h, *src, srcX, srcY, srcW, srcH, true,
                [k](QRgb sp, QRgb, QRgb& out) {
@@ -956,6 +969,7 @@ bool AlphaBlend(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, i
     const int alpha = static_cast<int>((bf >> 16) & 0xFF);
     const QImage& ss = src->impl().Surface();
     if (srcX < 0 || srcY < 0 || srcX + srcW > ss.width() || srcY + srcH > ss.height()) return false;
+    RecordBlit(dest, x, y, w, h);
     BlitPixels(*dest, x, y, w, h, *src, srcX, srcY, srcW, srcH, false,
                [alpha](QRgb sp, QRgb dp, QRgb& out) {
                    auto mix = [alpha](int sc, int dc) {

@@ -124,6 +124,16 @@ using TextRecorder = std::function<void(const TextDrawCall&)>;
 // than font pixels); an empty recorder removes it. Text is still drawn.
 void SetTextRecorder(TextRecorder recorder);
 
+// One picture copied onto a box (a blit of any kind), as handed to an installed recorder.
+struct BlitCall {
+    const PictureBox* box = nullptr;  // the destination
+    TextRect rect;                    // the destination rectangle, right and bottom exclusive
+};
+using BlitRecorder = std::function<void(const BlitCall&)>;
+// Installs a recorder that receives every blit drawn from now on (tests check where pictures
+// and buttons stand); an empty recorder removes it. The blit is still drawn.
+void SetBlitRecorder(BlitRecorder recorder);
+
 // Fill styles of a box outline's inside.
 enum FillStyleValue : int { FillSolid = 0, FillTransparent = 1 };
 

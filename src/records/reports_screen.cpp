@@ -11,6 +11,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/award_history.h"
@@ -99,8 +100,9 @@ void ShowStudioChooserButton() {
     SrcTypeLabel.Width = CurGame.SrcLabelWidth;
     SrcTypeLabel.Height = strip ? strip->Height() : SrcTypeLabel.Height;
     SrcTypeLabel.Opaque = false;
+    SrcTypeLabel.Indent = kKindLabelIndent;
     if (strip) strip->SetAutoRedraw(true);
-    DrawTabSprite(kChooserButton, 10);
+    DrawTabSprite(kChooserButton, kKindChooserX);
     if (strip) {
         strip->Refresh();
         strip->SetAutoRedraw(false);

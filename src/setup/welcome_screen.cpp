@@ -1,6 +1,7 @@
 // The welcome screen: its lines, layout, legend pictures, line marks and clicks.
 #include "setup/welcome_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -179,6 +180,33 @@ void LayOut() {
     }
 }
 
+// On a 1024-pixel screen column 1's caption area is narrower than its longest caption ("Right
+// Click Lines That Are"), which then ran left over the help icons. The caption area then ends
+// as far right as that caption needs, and the buttons and values behind it move along, as far
+// as the values and the six level buttons still fit before the column's right edge; a wider
+// screen keeps the layout as set.
+void FitColumnOneCaptions() {
+    ScreenLayoutRec& L = ScreenLayout;
+    const PictureBox* panel = Panel(ActivePanel);
+    if (!panel) return;
+    int caption = 0;
+    int value = 0;
+    for (int k = 1; k <= kRows; ++k) {
+        const ScreenItem& it = ScreenItems[k];
+        if (it.IsShown != -1 || it.Heading == -1) continue;
+        caption = std::max(caption, panel->TextWidth(ItemText(it.Caption1)));
+        value = std::max(value, panel->TextWidth(ItemText(it.ValueText)));
+    }
+    constexpr int kLevelButtons = 6 * 19;  // the row of six level buttons, 0-5
+    const int needed = L.Cap1Left[1] + caption + 2 - L.Cap1Right[1];
+    const int free = std::min(L.ValueRight[1] - L.ValueLeft[1] - value,
+                              L.ColRight[1] - L.Sprite1X[1] - kLevelButtons);
+    const int shift = std::min(needed, free);
+    if (shift <= 0) return;
+    for (std::int16_t* edge : {&L.Cap1Right[1], &L.Sprite1X[1], &L.Sprite1End[1], &L.ValueLeft[1]})
+        *edge = ToInt16(*edge + shift);
+}
+
 // The three divider lines, in the engine's default line colour.
 void SetDividers() {
     ScreenLayoutRec& L = ScreenLayout;
@@ -347,6 +375,8 @@ void OpenWelcomeScreen() {
 void DrawWelcomeScreen() {
     if (UserChoice > 0) WelcomeDemoNumber = ToInt16(UserChoice);
     BuildItems();
+    LayOut();
+    FitColumnOneCaptions();
     SetDividers();
     DrawScreenItems();
     DrawWelcomeButtons();

@@ -121,7 +121,7 @@ void ShowSourceBackground() try {
     ErrCallLine = 6;
     StretchPictureToSourcePanel();
     SpriteMode = 4;
-    SpriteX = 10;
+    SpriteX = kKindChooserX;
     SpriteY = 8;
     SpriteType = 18;
     if (PictureBox* strip = Hooks.SubMenu) {

@@ -187,7 +187,7 @@ void FillSourceList(int kind) try {
             strip->SetAutoRedraw(true);
             strip->Cls();
             DrawTabSprite(102, ScrWidth - 24);
-            DrawTabSprite(18, SrcTypeLabel.Left + 10);
+            DrawTabSprite(18, SrcTypeLabel.Left + kKindChooserX);
             if (kind != kOwnIdeaKind) DrawTabSprite(18, SrcGenreLabel.Left);
             strip->Refresh();
             strip->SetAutoRedraw(false);

@@ -132,6 +132,7 @@ void StyleSourceTypeLabel() {
     l.Top = 7;
     l.Width = CurGame.SrcLabelWidth;
     l.Height = SubMenuHeight();
+    l.Indent = kKindLabelIndent;
     l.Caption = GetDictText(56);
 }
 
@@ -157,6 +158,7 @@ void StyleSourceGenreLabel() {
     l.Top = 7;
     l.Width = CurGame.LabelWidthMax;
     l.Height = SubMenuHeight();
+    l.Indent = kGenreLabelIndent;
     l.Caption.clear();
     l.Visible = false;
 }

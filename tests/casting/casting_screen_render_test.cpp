@@ -14,8 +14,10 @@
 #include "casting/casting_screen.h"
 #include "casting/casting_screen_fixture.h"
 #include "core/registers.h"
+#include "core/talent_file.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "support/drawn_boxes.h"
 #include "support/shipped_data.h"
 #include "ui/screen_drawing.h"
 
@@ -120,6 +122,50 @@ TEST(CastingScreenWindowRender, RoleCaptionsStandInsideTheWindow) {
         const QImage shot = form.Render();
         const std::string name = "casting_screen_roles_" + std::to_string(width) + ".png";
         EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+    }
+}
+
+// At 1024 x 768 "Auto-Cast" stood under its help icon and a salary of $5,000,000 and more ran
+// under the talent's portrait frame: in the role panel and the talent's money terms no
+// caption, value, icon or button stands on another or on the portrait, at either size.
+TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPortrait) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    CurTalentId = 1;
+    ReadTalentRec();
+    CurTalent.SalaryAsTalent = Money(25000000);  // the widest salary the sheet shows
+    WriteTalentRec();
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+        Form1 form;
+        SetUpMainWindow();
+        SortLimit = 0;  // the first row chosen: Ann Lee
+        ActionCode = 0;
+        OpenCastingScreen();
+        ASSERT_EQ(DrawFailed, 0);
+        ASSERT_EQ(CurTalentId, 1);
+        test::DrawnBoxes drawn(Panel(0));
+        DrawCastingScreen();
+        // What stands in the role panel's first rows and the money terms' column.
+        const ScreenLayoutRec& L = ScreenLayout;
+        const TextRect rolePanel{L.ColLeft[6], L.ColTop[6], L.ColRight[6],
+                                 L.ColTop[6] + LineHeight};
+        const TextRect moneyTerms{L.ColLeft[1], L.ColTop[1], ScrWidth, L.ColBottom[1]};
+        std::vector<std::string> here;
+        const auto& boxes = drawn.Boxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const TextRect& a = boxes[i].rect;
+                const TextRect& b = boxes[j].rect;
+                const bool inRegion = test::Overlap(a, rolePanel) || test::Overlap(a, moneyTerms);
+                if (inRegion && test::Overlap(a, b))
+                    here.push_back(boxes[i].what + " / " + boxes[j].what);
+            }
+        EXPECT_EQ(here, std::vector<std::string>());
+        EXPECT_GT(drawn.TextBox("$25,000,000").right, 0);  // the salary was drawn
     }
 }
 

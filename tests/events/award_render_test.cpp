@@ -9,9 +9,11 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "../tools/datagen/award_stage.h"
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "core/award_files.h"
@@ -34,6 +36,7 @@
 #include "platform/mouse_pointer.h"
 #include "records/film_vault_file.h"
 #include "setup/dimmed_office.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "turn/award_considerations.h"
@@ -274,19 +277,26 @@ struct ScreenSize {
     int width, height;
 };
 
-class CeremonyButtons : public ::testing::TestWithParam<ScreenSize> {};
+// The main window and the game of the ceremony at a screen size.
+class CeremonyAtSize : public ::testing::TestWithParam<ScreenSize> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::UseShippedData());
+        ScrWidth = GetParam().width;
+        ScrHeight = GetParam().height;
+        window = std::make_unique<Form1>();
+        SetUpMainWindow();
+        SetUpGame();
+        CurGame.SchedulePageFlag = Flag::True;
+        // As measured in play: the widest source kind or genre label and a margin.
+        ASSERT_GT(CurGame.LabelWidthMax, 150);
+    }
+    std::unique_ptr<Form1> window;
+};
 
-TEST_P(CeremonyButtons, EveryButtonAnswersWhereItIsDrawn) {
-    ASSERT_TRUE(test::UseShippedData());
+TEST_P(CeremonyAtSize, EveryButtonAnswersWhereItIsDrawn) {
     const ScreenSize size = GetParam();
-    ScrWidth = size.width;
-    ScrHeight = size.height;
-    Form1 form;
-    SetUpMainWindow();
-    SetUpGame();
-    CurGame.SchedulePageFlag = Flag::True;
-    // As measured in play: the widest source kind or genre label and a margin.
-    ASSERT_GT(CurGame.LabelWidthMax, 150);
+    Form1& form = *window;
     ClearAwardRec();
     Nominees(4, 3, 601);
     Nominees(1, 2, 621);
@@ -353,6 +363,62 @@ TEST_P(CeremonyButtons, EveryButtonAnswersWhereItIsDrawn) {
     EXPECT_EQ(UserChoice, kCeremonyEnded);
 }
 
+// The statues and the lectern of the awards picture, where the picture stretched over mb(0)
+// shows them.
+void AddStage(test::DrawnBoxes& drawn) {
+    const PictureBox* mb0 = Panel(0);
+    const auto place = [mb0](const award_stage::Box& b) {
+        const double sx = static_cast<double>(mb0->Width()) / award_stage::kWidth;
+        const double sy = static_cast<double>(mb0->Height()) / award_stage::kHeight;
+        return TextRect{static_cast<int>(b.left * sx), static_cast<int>(b.top * sy),
+                        static_cast<int>((b.left + b.width) * sx),
+                        static_cast<int>((b.top + b.height) * sy)};
+    };
+    drawn.Add("left statue", place(award_stage::kStatues[0]));
+    drawn.Add("right statue", place(award_stage::kStatues[1]));
+    drawn.Add("lectern", place(award_stage::kLectern));
+}
+
+// At 1024 x 768 the reveal button stood on the fifth nominee's studio, the welcome's last line
+// on the lectern, and the lower nominees' portraits on the statues (at 1280 too): no text,
+// portrait, button or statue of a page stands on another.
+TEST_P(CeremonyAtSize, NothingOnAPageStandsOnAnother) {
+    Portraits();
+    ClearAwardRec();
+    Nominees(4, 5, 601);  // the winner stands on the fifth place
+    Nominees(8, 1, 621);
+    WriteAwardDB(2);
+    std::int16_t year = 2;
+    ReadAwardDB(year);
+    CurGame.HumanFlags[3] = Flag::True;  // two players: the intro's help text
+
+    test::DrawnBoxes drawn(Panel(0));
+    const auto check = [&](const char* page) {
+        SCOPED_TRACE(page);
+        AddStage(drawn);
+        EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        drawn.Clear();
+    };
+    StartAwardCeremony();
+    check("intro");
+    CurItem = kCeremonySoundOff;
+    AwardCeremonyClick();
+    ASSERT_EQ(NomCategory, 8);
+    check("nominees without portraits");
+    CurItem = kCeremonyReveal;
+    AwardCeremonyClick();
+    check("winner without a portrait");
+    AwardCeremonyClick();
+    ASSERT_EQ(NomCategory, 4);
+    check("nominees with portraits");
+    AwardCeremonyClick();
+    check("winner with a portrait");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenSizes, CeremonyAtSize,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
+
 // The widget that shows mb(0) in the main window.
 QWidget* PanelWidgetOf(Form1& form) {
     for (PictureBoxWidget* w : form.findChildren<PictureBoxWidget*>())
@@ -418,10 +484,6 @@ TEST(AwardRender, AClickMadeWhileAPageComesUpIsDroppedAndTheHourglassShowsTheWai
         EXPECT_EQ(WinnerShown, -1);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(BothScreenSizes, CeremonyButtons,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace velmora

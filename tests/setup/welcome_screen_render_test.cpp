@@ -14,9 +14,12 @@
 #include "core/game_records.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
+#include "platform/system.h"
 #include "setup/main_menu.h"
 #include "setup/welcome_screen.h"
+#include "support/drawn_boxes.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
@@ -66,6 +69,40 @@ TEST(WelcomeScreenRender, ANewGameOpensOnItAndItsCloseLineLeadsToTheOffice) {
     EXPECT_EQ(DateLabel.Caption.substr(0, 7), "JANUARY");
     EXPECT_FALSE(MoneyLabel.Caption.empty());
 }
+
+class WelcomeScreenLayout : public ::testing::TestWithParam<ScreenSize> {};
+
+// At 1024 x 768 the help icon of the last line of column 1 stood on "Ri" of "Right Click Lines
+// That Are": no caption, value, icon, button or legend picture of the page stands on another.
+TEST_P(WelcomeScreenLayout, NothingOnThePageStandsOnAnother) {
+    SetMonitorSizeOverride(GetParam());
+    ScrWidth = GetParam().width;
+    ScrHeight = GetParam().height;
+    Form1 form;
+    DataImageFolder = test::ImageDir();
+    test::WriteFullSizeDatabases();
+    PrepareDataFolders();
+    CurItem = 3;
+    MainMenuPanelClick();
+    StartOrResumeGame();
+    ASSERT_EQ(CurScreen, 24);
+    ASSERT_EQ(ScrWidth, GetParam().width);
+
+    test::DrawnBoxes drawn(Panel(0));
+    DrawWelcomeScreen();
+    EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+    // The line still reads whole, right of its icon.
+    EXPECT_GE(drawn.TextBox("Right Click Lines That Are").left, ScreenItems[29].HelpBox.Right);
+    const auto dir = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";
+    std::filesystem::create_directories(dir);
+    form.SyncLabels();
+    const std::string name = "welcome_screen_" + std::to_string(ScrWidth) + ".png";
+    EXPECT_TRUE(form.Render().save(QString::fromStdString((dir / name).string())));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenSizes, WelcomeScreenLayout,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 }  // namespace
 }  // namespace velmora

@@ -17,6 +17,7 @@
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -29,6 +30,7 @@
 #include "sources/own_idea_sheet.h"
 #include "sources/source_background.h"
 #include "sources/source_list.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
@@ -71,8 +73,29 @@ TEST(SourceScreenRender, TheMarketListAndTheOwnIdeasOverTheBackgroundPage) {
     ShowSourceBackground();
     ModeCode = 4;
     SetLabelCaption(SrcTypeLabel, "Magazine Article");
-    FillSourceList(4);
+    std::vector<TextRect> choosers;
+    {
+        test::DrawnBoxes strip(Hooks.SubMenu);
+        FillSourceList(4);
+        for (const test::DrawnBox& b : strip.Boxes()) choosers.push_back(b.rect);
+    }
     EXPECT_EQ(SrcList.Items.size(), 12u);
+    // The chooser buttons stood on the first letters of "Magazine Article" and "Any Genre":
+    // each label's caption begins after the button drawn on it.
+    PictureBox measure("Measure", 1, 1);
+    for (const WindowLabel* label : {&SrcTypeLabel, &SrcGenreLabel}) {
+        SCOPED_TRACE(label->Caption);
+        measure.SetFont(label->Font);
+        const int left = label->Left + label->Indent;
+        const TextRect caption{left, label->Top, left + measure.TextWidth(label->Caption),
+                               label->Top + measure.TextHeight(label->Caption)};
+        int under = 0;
+        for (const TextRect& chooser : choosers) {
+            EXPECT_FALSE(test::Overlap(caption, chooser));
+            if (chooser.left >= label->Left && chooser.left < label->Left + label->Width) ++under;
+        }
+        EXPECT_EQ(under, 1);  // the label's own chooser was drawn
+    }
     // The first row is on the source sheet with its price on the label.
     EXPECT_TRUE(SrcAmtLabel.Visible);
     EXPECT_NE(SrcAmtLabel.Caption.find("$1,000,000"), std::string::npos);

@@ -128,8 +128,8 @@ void HillSign(QPainter& p, const QRectF& r, const QString& text) {
     p.restore();
 }
 
-void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark,
-                 bool framed) {
+void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark, bool framed,
+                 double frameTop) {
     p.save();
     Smooth(p);
     QRadialGradient glow(r.center().x(), r.bottom(), r.height() * 1.1);
@@ -153,18 +153,19 @@ void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor
         return;
     }
     // Stepped frame lines.
+    const QRectF frame = r.adjusted(0, frameTop, 0, 0);
     QPen pen(light.lighter(130));
     pen.setWidthF(2);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     for (int k = 0; k < 3; ++k) {
         double inset = 10 + k * 7;
-        p.drawRect(r.adjusted(inset, inset, -inset, -inset));
+        p.drawRect(frame.adjusted(inset, inset, -inset, -inset));
     }
     // Chevrons in the corners.
     for (int c = 0; c < 4; ++c) {
-        double sx = (c % 2 == 0) ? r.left() + 40 : r.right() - 40;
-        double sy = (c < 2) ? r.top() + 40 : r.bottom() - 40;
+        double sx = (c % 2 == 0) ? frame.left() + 40 : frame.right() - 40;
+        double sy = (c < 2) ? frame.top() + 40 : frame.bottom() - 40;
         double dx = (c % 2 == 0) ? 1 : -1, dy = (c < 2) ? 1 : -1;
         for (int k = 0; k < 4; ++k) {
             double o = k * 9;

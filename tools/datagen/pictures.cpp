@@ -10,6 +10,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "award_stage.h"
 #include "credits_backgrounds.h"
 #include "painting.h"
 #include "sources.h"
@@ -680,13 +681,19 @@ void OfficeLayers(const fs::path& office) {
     }
 }
 
-QImage GoldBackground(int w, int h, double darken) {
+// frameTop: how far below the picture's top its frame begins.
+QImage GoldBackground(int w, int h, double darken, double frameTop = 0) {
     QImage image = NewImage(w, h);
     QPainter p(&image);
     DecoPattern(p, image.rect(), QColor(200, 190, 90).darker(static_cast<int>(100 * darken)),
-                QColor(60, 58, 12).darker(static_cast<int>(100 * darken)));
+                QColor(60, 58, 12).darker(static_cast<int>(100 * darken)), true, frameTop);
     return image;
 }
+
+// The main window's menu bar lies over the game background from y 28 to 62 at every window
+// size (the picture spans the window's width, its rows as they are): the background's frame
+// and corner chevrons begin below it, so no menu icon stands on them.
+constexpr double kMenuBarClearance = 54;  // the frame's first line at y 64
 
 // The skin: the backdrop of the small windows (the paper, saved games, choosers), which show
 // its top-left corner with their labels on it in the skin's text colour, black. A light gold
@@ -871,11 +878,14 @@ QImage AwardStage() {
     p.setBrush(QColor(60, 40, 30));
     p.drawRect(QRectF(0, 380, 1024, 121));
     p.setBrush(QColor(190, 150, 60));
-    p.drawRect(QRectF(0, 376, 1024, 6));
-    Gradient(p, QRectF(470, 270, 84, 110), QColor(180, 140, 50), QColor(90, 60, 20));
-    // A giant statuette at the back of the stage.
-    Statuette(p, QRectF(130, 110, 90, 270), QColor(230, 180, 50));
-    Statuette(p, QRectF(804, 110, 90, 270), QColor(230, 180, 50));
+    p.drawRect(QRectF(0, award_stage::kStageTop, 1024, 6));
+    const auto rect = [](const award_stage::Box& b) {
+        return QRectF(b.left, b.top, b.width, b.height);
+    };
+    Gradient(p, rect(award_stage::kLectern), QColor(180, 140, 50), QColor(90, 60, 20));
+    // A giant statuette at each side of the stage.
+    for (const award_stage::Box& statue : award_stage::kStatues)
+        Statuette(p, rect(statue), QColor(230, 180, 50));
     return image;
 }
 
@@ -1493,7 +1503,8 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     Save(Logo("Velmora Pictures", 0), out / "PicLogo" / "Logo000.jpg");
 
     Save(SkinBackground(), out / "PicBG" / "DefaultGold.jpg");
-    Save(GoldBackground(1024, 768, 1.6), out / "PicGameBG" / "GameBG_DefaultGold.jpg");
+    Save(GoldBackground(1024, 768, 1.6, kMenuBarClearance),
+         out / "PicGameBG" / "GameBG_DefaultGold.jpg");
     Save(GoldBackground(724, 484, 1.3), out / "PicAsstBG" / "AsstBG_DefaultGold.jpg");
     Save(MidStrip(), out / "PicMidStrip" / "MidMenu_DefaultGold.jpg");
 
