@@ -50,14 +50,52 @@ bool AllDigits(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The whole units of an amount's magnitude as shown: halves away from zero.
+unsigned long long ShownMagnitude(std::int64_t raw) {
+    const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
+                                           : static_cast<unsigned long long>(raw);
+    const unsigned long long scale = static_cast<unsigned long long>(Money::kScale);
+    return mag / scale + (mag % scale >= scale / 2 ? 1 : 0);
+}
+
 }  // namespace
+
+Money ShownWholeDollars(Money amount) {
+    const auto whole = static_cast<std::int64_t>(ShownMagnitude(amount.raw()));
+    return Money(amount < Money() ? -whole : whole);
+}
+
+std::vector<Money> WholeDollarParts(const std::vector<Money>& parts, Money total) {
+    // Each part rounded down first; then one dollar more for as many parts as the shown total
+    // lacks, taken in the order of their fractions.
+    std::vector<std::int64_t> whole;
+    std::vector<std::size_t> fractional;
+    std::int64_t sum = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::int64_t raw = parts[i].raw();
+        std::int64_t w = raw / Money::kScale;
+        if (raw % Money::kScale < 0) --w;
+        whole.push_back(w);
+        sum += w;
+        if (raw % Money::kScale != 0) fractional.push_back(i);
+    }
+    const auto fraction = [&](std::size_t i) { return parts[i].raw() - whole[i] * Money::kScale; };
+    const std::int64_t missing = ShownWholeDollars(total).raw() / Money::kScale - sum;
+    std::vector<Money> shown;
+    if (missing < 0 || missing > static_cast<std::int64_t>(fractional.size())) {
+        for (Money part : parts) shown.push_back(ShownWholeDollars(part));
+        return shown;
+    }
+    std::stable_sort(fractional.begin(), fractional.end(),
+                     [&](std::size_t a, std::size_t b) { return fraction(a) > fraction(b); });
+    for (std::int64_t k = 0; k < missing; ++k) ++whole[fractional[static_cast<std::size_t>(k)]];
+    for (std::int64_t w : whole) shown.push_back(Money(w));
+    return shown;
+}
 
 std::string FormatMoney(Money amount) {
     const std::int64_t raw = amount.raw();
-    const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
-                                           : static_cast<unsigned long long>(raw);
-    unsigned long long whole = mag / 10000;
-    if (mag % 10000 >= 5000) ++whole;
+    const unsigned long long whole = ShownMagnitude(raw);
     const std::string digits = std::to_string(whole);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {

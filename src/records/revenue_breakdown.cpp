@@ -4,7 +4,9 @@
 #include "records/revenue_breakdown.h"
 
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -201,17 +203,34 @@ void FillColumn2(const ProjectRec& f, const Colours& c) {
         {9, 1110, 420, f.ForeignPA},
         {10, 1111, 63, f.NegativeCost},
     };
-    for (const Cost& cost : costs) {
-        Line(kColumn2 + cost.row, Text(cost.label), "", FormatMoney(cost.amount)).Caption3Colour =
+    // Every total of the column is shown as the sum or difference of the amounts shown above
+    // it: the cost lines in whole dollars that add up to the cost total shown, the net profit as
+    // the income shown less the costs shown, the payouts as whole dollars that add up to the
+    // points shown, and the net after points as the net profit shown less the points shown.
+    std::vector<Money> costParts;
+    for (const Cost& cost : costs) costParts.push_back(cost.amount);
+    const std::vector<Money> shownCosts = WholeDollarParts(costParts, f.TotalCost);
+    for (std::size_t k = 0; k < std::size(costs); ++k) {
+        const Cost& cost = costs[k];
+        Line(kColumn2 + cost.row, Text(cost.label), "", FormatMoney(shownCosts[k])).Caption3Colour =
             c.warning;
         Help(kColumn2 + cost.row, cost.help);
     }
     Line(kColumn2 + 11, Text(1112), "", "", FormatMoney(f.TotalCost)).Caption4Colour = c.warning;
     Blank(kColumn2 + 12);
-    Line(kColumn2 + 13, Text(1113), "", "", FormatMoney(f.RevenueTotal1)).Caption4Colour = c.gain;
+    const Money netProfit = ShownWholeDollars(f.RevenueTotal9) - ShownWholeDollars(f.TotalCost);
+    Line(kColumn2 + 13, Text(1113), "", "", FormatMoney(netProfit)).Caption4Colour = c.gain;
     Blank(kColumn2 + 14);
     Line(kColumn2 + 15, Text(1114)).Caption1Colour = c.highlight;
+    // The payouts of the roles with points make up the points; a role without points shows
+    // its payout field as it stands.
+    std::vector<Money> payouts;
+    for (int r = 1; r <= kRoles; ++r)
+        if (f.RolePoints[r] > 0) payouts.push_back(f.RevenueStreams[r]);
+    const std::vector<Money> shownPayouts = WholeDollarParts(payouts, f.RevenueTotal3);
+    std::size_t payout = 0;
     for (int r = 1; r <= kRoles; ++r) {
+        const Money pay = f.RolePoints[r] > 0 ? shownPayouts[payout++] : f.RevenueStreams[r];
         const int item = kColumn2 + 15 + r;
         const int id = OtherProject.RoleTalentId[r];
         // A saved game may hold any number here: only ids of the talent file are read.
@@ -221,16 +240,34 @@ void FillColumn2(const ProjectRec& f, const Colours& c) {
         }
         char points[8];
         std::snprintf(points, sizeof points, "%d%%", static_cast<int>(f.RolePoints[r]));
-        Line(item, RoleLabel(r, id), points, FormatMoney(f.RevenueStreams[r])).Caption3Colour =
-            c.warning;
+        Line(item, RoleLabel(r, id), points, FormatMoney(pay)).Caption3Colour = c.warning;
     }
-    Line(kColumn2 + 28, Text(600), "", "", FormatMoney(f.RevenueTotal3)).Caption4Colour =
-        c.warning;
+    Line(kColumn2 + 28, Text(600), "", "", FormatMoney(f.RevenueTotal3)).Caption4Colour = c.warning;
     Blank(kColumn2 + 29);
     Blank(kColumn2 + 30);
     const bool gain = f.RevenueTotal2 > zero;
-    Line(kColumn2 + 31, Text(gain ? 1115 : 1116), "", "", FormatMoney(f.RevenueTotal2))
-        .Caption4Colour = gain ? c.gain : c.warning;
+    const Money afterPoints = netProfit - ShownWholeDollars(f.RevenueTotal3);
+    Line(kColumn2 + 31, Text(gain ? 1115 : 1116), "", "", FormatMoney(afterPoints)).Caption4Colour =
+        gain ? c.gain : c.warning;
+}
+
+// One side of column 3 from its first row: the partnership, the studio's rentals and the six
+// ancillary markets, each in whole dollars as shown, and their total as the sum of the shown
+// amounts.
+Money SummarySide(int row, const char* partnerLabel, Money price, const Array1<Money, 11>& block,
+                  const Colours& c) {
+    const Money zero;
+    Money total;
+    auto show = [&](int r, const std::string& label, Money amount) {
+        const Money shown = ShownWholeDollars(amount);
+        Summary(r, label, shown, c.normal);
+        total += shown;
+    };
+    show(row, partnerLabel, price > zero ? price : zero);
+    show(row + 1, Text(1120), price == zero ? block[2] : zero);
+    for (int k = 0; k < 6; ++k) show(row + 2 + k, AncillaryLabel(k), block[4 + k]);
+    Summary(row + 8, Text(600), total, c.gain);
+    return total;
 }
 
 void FillColumn3(const ProjectRec& f, const Colours& c) {
@@ -241,28 +278,24 @@ void FillColumn3(const ProjectRec& f, const Colours& c) {
     Help(kColumn3 + 1, 384);
     Blank(kColumn3 + 2);
     Heading(kColumn3 + 3, Text(1118), c.highlight);
-    Summary(4, "Partnership", B > zero ? B : zero, c.normal);
+    const Money domestic = SummarySide(4, "Partnership", B, f.RevenueA, c);
     if (B > zero) Help(kColumn3 + 4, 427);
-    Summary(5, Text(1120), B == zero ? f.RevenueA[2] : zero, c.normal);
-    for (int k = 0; k < 6; ++k) Summary(6 + k, AncillaryLabel(k), f.RevenueA[4 + k], c.normal);
-    const Money domestic = (B != zero ? B : f.RevenueA[2]) + f.FranchiseValue1;
-    Summary(12, Text(600), domestic, c.gain);
     Blank(kColumn3 + 13);
     Heading(kColumn3 + 14, Text(1121), c.highlight);
-    Summary(15, "Partnership(s)", C > zero ? C : zero, c.normal);
+    const Money foreign = SummarySide(15, "Partnership(s)", C, f.RevenueB, c);
     if (C > zero) Help(kColumn3 + 15, 426);
-    Summary(16, Text(1120), C == zero ? f.RevenueB[2] : zero, c.normal);
-    for (int k = 0; k < 6; ++k) Summary(17 + k, AncillaryLabel(k), f.RevenueB[4 + k], c.normal);
-    const Money foreign = (C != zero ? C : f.RevenueB[2]) + f.FranchiseValue2;
-    Summary(23, Text(600), foreign, c.gain);
     Blank(kColumn3 + 24);
     Blank(kColumn3 + 25);
     Summary(26, Text(600), domestic + foreign, c.gain);
     Blank(kColumn3 + 27);
-    Summary(28, Text(1114), f.RevenueTotal3, c.warning);
+    const Money points = ShownWholeDollars(f.RevenueTotal3);
+    Summary(28, Text(1114), points, c.warning);
     Blank(kColumn3 + 29);
     Blank(kColumn3 + 30);
-    Summary(31, Text(1122), f.RevenueTotal10, f.RevenueTotal10 > zero ? c.gain : c.warning);
+    // The studio's net is what the column shows above it: the film's revenue, the partners'
+    // prices among it, less the talent's points.
+    const Money net = domestic + foreign - points;
+    Summary(31, Text(1122), net, net > zero ? c.gain : c.warning);
 }
 
 void Edge(ColumnWords& w, int c, int v) {

@@ -1,6 +1,8 @@
 // Money texts, amounts in words, and the yes/no and on/off texts.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/money_text.h"
 #include "dictionary_fixture.h"
 
@@ -23,6 +25,36 @@ TEST(MoneyText, FormatMoneyRoundsToWholeDollarsWithSeparators) {
         {Money(123456789012345LL), "$123,456,789,012,345"},
     };
     for (const auto& c : cases) EXPECT_EQ(FormatMoney(c.amount), c.text) << c.text;
+}
+
+TEST(MoneyText, WholeDollarPartsAddUpToTheTotalShown) {
+    const auto d = [](double v) { return Money::FromDouble(v); };
+    // parts, total, the whole dollars shown for the parts
+    const struct {
+        const char* name;
+        std::vector<Money> parts;
+        Money total;
+        std::vector<long long> shown;
+    } cases[] = {
+        {"rounded alone they show $3 of a $2 total", {d(0.6), d(0.6), d(0.6)}, d(1.8), {1, 1, 0}},
+        {"the total cut to whole dollars", {d(10.7), d(20.6), d(30.3)}, Money(61), {11, 20, 30}},
+        {"equal fractions: the earlier first", {d(1.5), d(2.5)}, Money(4), {2, 2}},
+        {"whole parts stay whole", {Money(5), d(2.2), Money(7)}, Money(15), {5, 3, 7}},
+        {"below zero", {d(-1.25), d(-2.25)}, d(-3.5), {-1, -3}},
+        {"parts that miss the total are each rounded", {d(1.6), d(1.6)}, Money(10), {2, 2}},
+        {"none", {}, Money(), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<long long> shown;
+        for (Money m : WholeDollarParts(c.parts, c.total)) {
+            EXPECT_EQ(m.raw() % Money::kScale, 0);
+            shown.push_back(m.raw() / Money::kScale);
+        }
+        EXPECT_EQ(shown, c.shown);
+    }
+    EXPECT_EQ(ShownWholeDollars(d(2.5)), Money(3));
+    EXPECT_EQ(ShownWholeDollars(d(-2.5)), Money(-3));
 }
 
 TEST(MoneyText, TruncateMoneyCutsTowardZero) {

@@ -17,9 +17,11 @@
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "records/film_awards_page.h"
+#include "records/film_revenue_totals.h"
 #include "records/film_vault_screen.h"
 #include "records/reports_fixture.h"
 #include "records/revenue_breakdown.h"
+#include "support/money_print.h"
 #include "support/test_support.h"
 #include "ui/player_wait.h"
 #include "ui/menu_router.h"
@@ -231,6 +233,50 @@ TEST_F(Breakdown, RoleRowsAndHelpRecords) {
     const std::vector<std::pair<int, int>> expected = {
         {1, 380}, {6, 381}, {32, 382}, {38, 421}, {39, 446}, {40, 420}, {41, 63}, {63, 384}};
     EXPECT_EQ(helps, expected);
+}
+
+// Fault: every amount was rounded alone, so the payouts shown came to $2 more than the points
+// shown and the net profit to a dollar more than the income less the costs; and the studio net
+// revenue left out the partner's price that the lines above it count.
+TEST_F(Breakdown, EveryTotalShownIsTheSumOfTheLinesShownBesideIt) {
+    ProjectRec f = Released();
+    f.DomesticPartner = 2;
+    f.DomesticPartnerAmount = Money(1000);
+    f.ProductionBudget = Money(100);
+    f.TalentCostTotal = Money(50);
+    f.OtherCost = Money(20);
+    f.DomesticPA = Money(99);
+    f.ForeignPA = Money(99);
+    f.MarketBudgetTotal = Money(1);  // a regional partner holds half the foreign market
+    f.RegionalPartners[3] = 1;
+    f.MarketShare[3] = 50.0f;
+    for (int r : {1, 2, 11}) {
+        f.RoleTalentId[r] = 5;
+        f.RolePoints[r] = 5;
+    }
+    ComputeFilmRevenueTotals(f);
+    f.RevenueTotal3 = TruncateMoney(f.RevenueTotal3);  // as the premiere posts it
+    ASSERT_EQ(f.RevenueStreams[1], Money::FromDouble(70.575));
+    ASSERT_EQ(f.RevenueTotal1, Money::FromDouble(1411.5));
+    Show(f);
+    const auto dollars = test::ShownDollars;
+    const auto sum = [&](std::initializer_list<std::string> texts) {
+        long long total = 0;
+        for (const std::string& t : texts) total += dollars(t);
+        return total;
+    };
+    // Column 2: the costs, the net profit, the payouts and the net after points.
+    EXPECT_EQ(sum({C3(38), C3(39), C3(40), C3(41)}), dollars(C4(42)));
+    EXPECT_EQ(dollars(C4(35)) - dollars(C4(42)), dollars(C4(44)));
+    EXPECT_EQ(sum({C3(47), C3(48), C3(57)}), dollars(C4(59)));
+    EXPECT_EQ(C4(59), "$211");
+    EXPECT_EQ(dollars(C4(44)) - dollars(C4(59)), dollars(C4(62)));
+    // Column 3: each side, the two together, and the studio net revenue.
+    EXPECT_EQ(sum({V(66), V(67), V(68), V(69), V(70), V(71), V(72), V(73)}), dollars(V(74)));
+    EXPECT_EQ(sum({V(77), V(78), V(79), V(80), V(81), V(82), V(83), V(84)}), dollars(V(85)));
+    EXPECT_EQ(dollars(V(74)) + dollars(V(85)), dollars(V(88)));
+    EXPECT_EQ(V(66), "$1,000");
+    EXPECT_EQ(dollars(V(88)) - dollars(V(90)), dollars(V(93)));
 }
 
 TEST_F(Breakdown, TheLayoutEdges) {
