@@ -2,6 +2,7 @@
 #include "release/box_office_display.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "base/text_utils.h"
 #include "casting/talent_picture.h"
@@ -240,6 +241,10 @@ BoxOfficeCount MakeBoxOfficeCount() {
     c.split = p.RevenueAmountA > Money();
     if (c.split) c.partnerFraction = held / 100.0f;
 
+    // The 21 markets count up to whole dollars that add up to the Foreign Gross shown.
+    std::vector<Money> markets;
+    for (int m = 1; m <= 21; ++m) markets.push_back(p.MarketRevenue[m]);
+    const std::vector<Money> shown = WholeDollarParts(markets, p.RevenueB[1]);
     for (int i = 0; i < kBoxOfficeLabels; ++i) {
         BoxOfficeLabel& l = c.labels[static_cast<std::size_t>(i)];
         const LabelPlace& at = kPlaces[i];
@@ -247,10 +252,8 @@ BoxOfficeCount MakeBoxOfficeCount() {
         l.top = ScaledY(at.top);
         l.width = ScaledX(at.width);
         l.height = ScaledY(kLabelHeight);
-        if (i >= 1 && i <= 20) {
-            TerritoryText(i, l.caption);
-            l.target = p.MarketRevenue[i];
-        }
+        if (i >= 1 && i <= 21) l.target = shown[static_cast<std::size_t>(i - 1)];
+        if (i >= 1 && i <= 20) TerritoryText(i, l.caption);
     }
     c.labels[1].left = Nearest(ScrWidth * 0.2949);
     c.labels[1].top = Nearest(ScrHeight * 0.647135416666667);
@@ -260,7 +263,6 @@ BoxOfficeCount MakeBoxOfficeCount() {
     c.labels[23].caption = "Foreign Gross";
     c.labels[24].caption = "Worldwide Gross";
     c.labels[0].target = c.labels[22].target = p.RevenueA[1];
-    c.labels[21].target = p.MarketRevenue[21];
     c.labels[23].target = p.RevenueB[1];
     c.labels[24].target = p.RevenueA[1] + p.RevenueB[1];
     return c;

@@ -44,11 +44,19 @@ void SplitForeignMarkets() try {
     p.RevenueAmountA = Money();
     std::int16_t percent = 0;
     const Money base = TruncateMoney(p.RevenueB[1]);
+    Money split;  // the markets so far
     for (int i = 1; i <= kForeignMarkets; ++i) {
         ErrLoop1 = i;
         const float share = row[static_cast<std::size_t>(i - 1)];
         p.MarketPerformance[i] = share;
-        p.MarketRevenue[i] = base * static_cast<double>(share / 100.0f);
+        // The shares are single-precision percentages, so their products add up to the gross
+        // only within a few dollars: the last market, all other countries, takes what the
+        // territories leave, and the 21 markets add up to the gross to the ten-thousandth.
+        if (i < kForeignMarkets)
+            p.MarketRevenue[i] = base * static_cast<double>(share / 100.0f);
+        else
+            p.MarketRevenue[i] = base - split;
+        split += p.MarketRevenue[i];
         if (p.RegionalPartners[i] == 1) {
             percent = ToInt16(RoundHalfEven(static_cast<double>(percent + share)));
             p.RevenueAmountA += p.MarketRevenue[i];

@@ -13,7 +13,8 @@ constexpr int kForeignMarkets = 21;  // 1-20 the territories, 21 "All Other Coun
 const std::array<float, kForeignMarkets>& MarketPercentRow(int draw);
 
 // Draws one row and divides CurProject's foreign gross (truncated to whole units) over the 21
-// markets: MarketPerformance(i) the percentage, MarketRevenue(i) the market's gross. The
+// markets: MarketPerformance(i) the percentage, MarketRevenue(i) the market's gross, the last
+// market's the rest of the gross, so that the 21 add up to it exactly. The
 // markets held by a regional partner (RegionalPartners(i) 1) add up into RevenueAmountA (their
 // gross) and RevenueStep (their percentages, the running sum rounded half to even after each
 // addition). Guarded ("Movie Performance"); the draw goes into ErrInt.

@@ -13,6 +13,7 @@
 #include "core/game_records.h"
 #include "core/history_files.h"
 #include "core/hooks.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "finance/ledger.h"
 #include "gfx/sound.h"
@@ -101,10 +102,30 @@ TEST(MarketSplit, PartnersPercentsAndGross) {
     // The markets add up to the foreign gross with its fraction dropped.
     CurProject = ProjectRec{};
     Split(Dollars(123456789.75), 77);
-    Money all;
-    for (int m = 1; m <= kForeignMarkets; ++m) all += CurProject.MarketRevenue[m];
-    EXPECT_NEAR(all.toDouble(), 123456789.0, 5.0);
     EXPECT_EQ(CurProject.MarketRevenue[1], Money(123456789) * static_cast<double>(3.9f / 100.0f));
+}
+
+// Fault: the markets' single-precision shares added up to the foreign gross only within a few
+// dollars (row 21-30 of a $1,119,175,389 gross came to $10 more); the last market now takes
+// what the territories leave.
+TEST(MarketSplit, TheMarketsAddUpToTheForeignGross) {
+    for (Money gross : {Money(1119175389), Dollars(123456789.75), Money(17), Money()}) {
+        for (int draw : {1, 15, 25, 35, 45, 77}) {
+            SCOPED_TRACE(std::to_string(gross.toDouble()) + " draw " + std::to_string(draw));
+            CurProject = ProjectRec{};
+            Split(gross, draw);
+            Money all;
+            for (int m = 1; m <= kForeignMarkets; ++m) {
+                EXPECT_GE(CurProject.MarketRevenue[m], Money()) << m;
+                all += CurProject.MarketRevenue[m];
+            }
+            EXPECT_EQ(all, TruncateMoney(gross));
+            const float share = MarketPercentRow(draw)[0];
+            EXPECT_EQ(CurProject.MarketRevenue[1],
+                      TruncateMoney(gross) * static_cast<double>(share / 100.0f))
+                << "a territory keeps its share";
+        }
+    }
 }
 
 TEST(RevenuePosting, HalfOfAnAmount) {
