@@ -271,7 +271,8 @@ void ComputeAncillaries(std::uint8_t& bracket, Money& gross) try {
     if (CurGame.HumanFlags(CurPlayer) != 0) return;
 
     // A computer-run studio: the gross becomes its costs, and the foreign DVD revenue is
-    // raised to them, or to the revenue it made.
+    // raised to them, or to the revenue it made, in whole dollars as every element above: the
+    // revenue the premiere books reaches the studio's cash in whole dollars.
     ErrCallLine = 30;
     const Money floorAmount(150 * M);
     Money revenue = floorAmount;
@@ -282,7 +283,7 @@ void ComputeAncillaries(std::uint8_t& bracket, Money& gross) try {
                         CurProject.DomesticPA + CurProject.ForeignPA + CurProject.DvdCost +
                         CurProject.ProductionBudget + floorAmount;
     gross = costs;
-    CurProject.RevenueB[6] = revenue >= costs ? costs : revenue;
+    CurProject.RevenueB[6] = TruncateMoney(revenue >= costs ? costs : revenue);
 } catch (...) {
     GuardedProcedureFailed();
 }

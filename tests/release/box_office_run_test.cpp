@@ -248,6 +248,19 @@ TEST(BoxOfficeRun, FixedSeedRunsOfEachBranchFamily) {
     }
 }
 
+// Fault: a computer studio's foreign DVD revenue raised to costs with a fraction of a dollar
+// kept the fraction, so the studio's film revenue and its whole-dollar cash parted by it.
+TEST(BoxOfficeRun, AComputerStudiosRaisedForeignDvdIsInWholeDollars) {
+    MakeFixtureFilm();
+    CurGame.HumanFlags(1) = false;
+    CurProject.SourceCost = Money(2000000);
+    CurProject.WritingCost = Money::FromDouble(800000.75);
+    CurProject.TalentCostTotal = Money(30000000);
+    RunFrom(2024);
+    ASSERT_EQ(BoxOfficeGross, Money::FromDouble(246800000.75)) << "the costs, as the gross";
+    EXPECT_EQ(CurProject.RevenueB[6], Money(246800000));
+}
+
 TEST(BoxOfficeRun, TheSameInputsGiveTheSameBlocksAndDraws) {
     // film change, whether the clock reaches the result (only through the star guarantee)
     const std::pair<std::function<void()>, bool> films[] = {
