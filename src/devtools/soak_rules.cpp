@@ -669,10 +669,8 @@ Outcome VaultRule(SoakState& s) {
                                   ", which does not list it");
             if (auto v = listsOwnFollowUps(head, h)) return v;
         }
-        // The premiere's ledger postings keep whole dollars of the points and of the studio's
-        // net, each cut down by less than a dollar on its own.
-        const Money netGap = f.RevenueTotal8 - f.RevenueTotal3 - f.RevenueTotal10;
-        if (netGap >= Money(2) || netGap <= Money(-2))
+        // The premiere keeps the studio's net as its revenue less the points it paid.
+        if (f.RevenueTotal10 != f.RevenueTotal8 - f.RevenueTotal3)
             return Broken(owner, rule,
                           at + ": studio net " + FormatMoney(f.RevenueTotal10) +
                               " is not studio revenue " + FormatMoney(f.RevenueTotal8) +

@@ -107,6 +107,18 @@ void DropUnknownPartners(ProjectRec& p) {
     }
 }
 
+// Step 18: the talent are paid their points once, as the participation expense, and the film
+// revenue posted beside them is the studio's whole revenue from the film before the points,
+// the sum of the revenue lines the film has just added to the accounts. So the cash moves by
+// the revenue less the points, and the statement's revenue total and its participation line
+// give the net. The points and the net stay in the film as the whole dollars the cash moved by.
+void PostFilmMoney(ProjectRec& p) {
+    PostLedgerEntry(Ledger::TalentParticipation, p.RevenueTotal3);
+    Money revenue = p.RevenueTotal8;
+    PostLedgerEntry(Ledger::FilmRevenue, revenue);
+    p.RevenueTotal10 = revenue - p.RevenueTotal3;
+}
+
 // Steps 1-5: the release charges and the release counters.
 void ChargeRelease(PlayerRec& owner) {
     ProjectRec& p = CurProject;
@@ -437,8 +449,7 @@ void StartPremiere() try {
     }
 
     ErrCallLine = 18;
-    PostLedgerEntry(Ledger::TalentParticipation, CurProject.RevenueTotal3);
-    PostLedgerEntry(Ledger::FilmRevenue, CurProject.RevenueTotal10);
+    PostFilmMoney(CurProject);
     ShowPlayerCash();
     ErrCallLine = 19;
     RecordRelease(owner, fresh);

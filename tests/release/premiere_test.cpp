@@ -25,6 +25,10 @@
 #include "platform/random.h"
 #include "projects/project_costs.h"
 #include "records/film_vault_file.h"
+#include "records/financial_statement.h"
+#include "records/reports_screen.h"
+#include "records/revenue_breakdown.h"
+#include "release/box_office_display.h"
 #include "release/box_office_fixture.h"
 #include "release/premiere.h"
 #include "release/release_rules.h"
@@ -38,6 +42,7 @@ namespace velmora {
 namespace {
 
 using test::Below;
+using test::ShownDollars;
 
 constexpr int kSlot = 7;
 const Money kDomestic(40000000);
@@ -370,6 +375,104 @@ TEST_F(Premiere, AComputerStudiosFilmFromChargesToTheFreedSlot) {
     ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, 3));
     EXPECT_EQ(CurNews.Line2.trimmed(), "The Game Is Over!");
     EXPECT_EQ(FreshResultFlag, -1);
+}
+
+// Fault: the premiere posted the talent's points as an expense and then the studio's revenue
+// already less the points, so the talent were paid twice; the foreign markets added up to $10
+// more than the foreign gross, and the studio net revenue was a dollar off its own lines.
+TEST_F(Premiere, TheTalentArePaidTheirPointsOnceAndEveryShownTotalAddsUp) {
+    namespace R = RevenueAccount;
+    namespace E = ExpenseAccount;
+    // A profit whose points come to fractions of a dollar, and the foreign gross of a player's
+    // film whose markets did not add up.
+    PremiereServices.RunBoxOfficeResults = [] {
+        ProjectRec& p = CurProject;
+        p.RevenueA[1] = Money(628469661);
+        p.RevenueA[2] = Money(314234830);
+        p.RevenueB[1] = Money(1119175389);
+        p.RevenueB[2] = Money(559587694);
+        for (int e = 3; e <= 8; ++e) {
+            p.RevenueA[e + 1] = Money(1234567 * e + 1);
+            p.RevenueB[e + 1] = Money(765431 * e + 3);
+        }
+    };
+    ProjectRec film = Film(3, Money(), Money());
+    film.ProductionBudget = Money(60000001);
+    film.TalentCostTotal = Money(25000003);
+    film.RolePoints[2] = 7;
+    film.RolePoints[11] = 3;
+    const std::vector<Money> charge = Charges(film);
+    Book(3, film);
+    PlayerRec& owner = Players[3];
+    owner.StudioCash = Money(50000000);
+    owner.OutstandingLoan = Money(10000000);
+    ScriptRandomDraws({Below(25, 100)});  // the split's row for draws 21-30
+
+    StartPremiere();
+
+    ASSERT_TRUE(ReadVaultFilm(1));
+    const ProjectRec f = OtherProject;
+    ASSERT_GT(f.RevenueTotal3, Money()) << "the film made a profit and paid points";
+    ASSERT_NE(f.RevenueStreams[1].raw() % Money::kScale, 0) << "a payout with a fraction";
+    // The cash moved by the studio's revenue from the film less the points and the charges.
+    Money expected = Money(50000000) + f.RevenueTotal8 - f.RevenueTotal3;
+    for (Money c : charge) expected -= c;
+    EXPECT_EQ(owner.StudioCash, expected);
+    EXPECT_EQ(f.RevenueTotal10, f.RevenueTotal8 - f.RevenueTotal3) << "the net kept";
+
+    // The statement of the year: every total is the sum of its lines, and the net follows.
+    SelStudio = 3;
+    UserChoice = 0;
+    ActionCode = CurGame.YearsPlayed + 1;
+    ScratchCyE = Money(kStatementBuildOnly);
+    DrawFinancialStatement();
+    ScratchCyE = Money();
+    auto year = [](int item) { return ShownDollars(ScreenItems[item].Caption2.str()); };
+    auto sum = [&](int first, int last) {
+        long long total = 0;
+        for (int k = first; k <= last; ++k) total += year(k);
+        return total;
+    };
+    EXPECT_EQ(year(17), ShownDollars(FormatMoney(f.RevenueTotal3))) << "Talent Participation";
+    EXPECT_EQ(sum(3, 24), year(26)) << "Total Expenses";
+    EXPECT_EQ(sum(36, 43), year(44)) << "Total Domestic";
+    EXPECT_EQ(sum(47, 54), year(55)) << "Total Foreign";
+    EXPECT_EQ(sum(34, 35) + year(44) + year(55), year(57)) << "Total Revenue";
+    EXPECT_EQ(year(57) - year(60) - year(61), year(62)) << "Studio Net Gain";
+    EXPECT_EQ(Players[3].RevenueLedger[R::Total].Years[3], f.RevenueTotal8);
+    EXPECT_EQ(Studios[3].ExpenseLedger[E::TalentParticipation].Years[3], f.RevenueTotal3);
+
+    // The box-office display: the 21 markets add up to the Foreign Gross shown.
+    CurProject = f;
+    const BoxOfficeCount count = MakeBoxOfficeCount();
+    long long markets = 0;
+    for (int m = 1; m <= 21; ++m)
+        markets +=
+            ShownDollars(BoxOfficeAmountText(count.labels[static_cast<std::size_t>(m)].target));
+    EXPECT_EQ(markets, ShownDollars(BoxOfficeAmountText(count.labels[23].target)));
+    EXPECT_EQ(ShownDollars(BoxOfficeAmountText(count.labels[23].target)), 1119175389);
+
+    // The revenue breakdown: each total shown is the sum of the lines shown beside it.
+    OtherProject = f;
+    FillRevenueBreakdown();
+    auto value = [](int row) { return ShownDollars(ScreenItems[62 + row].ValueText.str()); };
+    auto values = [&](int first, int last) {
+        long long total = 0;
+        for (int r = first; r <= last; ++r) total += value(r);
+        return total;
+    };
+    EXPECT_EQ(values(4, 11), value(12));
+    EXPECT_EQ(values(15, 22), value(23));
+    EXPECT_EQ(value(12) + value(23), value(26));
+    EXPECT_EQ(value(26) - value(28), value(31)) << "Studio Net Revenue";
+    auto fourth = [](int row) { return ShownDollars(ScreenItems[31 + row].Caption4.str()); };
+    auto third = [](int row) { return ShownDollars(ScreenItems[31 + row].Caption3.str()); };
+    long long costs = 0;
+    for (int row = 7; row <= 10; ++row) costs += third(row);
+    EXPECT_EQ(costs, fourth(11));
+    EXPECT_EQ(fourth(4) - fourth(11), fourth(13));
+    EXPECT_EQ(fourth(13) - fourth(28), fourth(31));
+    EXPECT_EQ(value(28), fourth(28));
 }
 
 TEST_F(Premiere, AGenreOutsideTheTablesCountsInNoGenre) {
