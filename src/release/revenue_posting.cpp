@@ -6,8 +6,10 @@
 
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "finance/ledger.h"
+#include "records/film_revenue_totals.h"
 
 namespace velmora {
 
@@ -38,16 +40,27 @@ void PostRevenue(int studio, int account, int y, Money x) {
     a.Total += x;
 }
 
-// A partner's part: cash, one account and the total given account, then its net result.
-void PayPartner(int partner, int account, int totalAccount, int y, Money x) {
+// A partner's part: its cash, its rentals line, the total of that side and its total revenue,
+// so that the partner's statement adds up as the producing studio's does; then its net result.
+void PayPartner(int partner, int account, int sideTotal, int y, Money x) {
     Players[partner].StudioCash += x;
     if (StudioCashRecorder) StudioCashRecorder(partner, x);
     PostRevenue(partner, account, y, x);
-    PostRevenue(partner, totalAccount, y, x);
+    PostRevenue(partner, sideTotal, y, x);
+    PostRevenue(partner, R::Total, y, x);
     const int producer = CurPlayer;
     CurPlayer = partner;
     UpdateYearNetTotals(y);
     CurPlayer = producer;
+}
+
+// The offers of the foreign territories sold to regional partners, as the ledger posted them
+// to the foreign "Partner" line when each was accepted.
+Money TerritoryOffers(const ProjectRec& p) {
+    Money offers;
+    for (int k = 1; k <= kForeignTerritories; ++k)
+        if (p.RegionalPartners[k] == 1) offers += TruncateMoney(p.MarketBudget[k]);
+    return offers;
 }
 
 }  // namespace
@@ -85,14 +98,15 @@ void UpdateRevenueFields() try {
         Element(fgn, 10) = HalfOfAmount(Element(fgn, 0));
     }
 
-    // Domestic: the partner takes the rentals and the studio counts the partner's fee. The
-    // producing studio's own rentals reach its cash with the rest of the film's revenue, in
-    // the premiere's film-revenue posting, so they are only booked here.
+    // Domestic: the partner takes the rentals and the studio counts the partner's fee, as its
+    // "Partner" line got it at the sale. The producing studio's own rentals reach its cash with
+    // the rest of the film's revenue, in the premiere's film-revenue posting, so they are only
+    // booked here.
     ErrCallLine = 2;
     Money domesticTotal;
     if (p.DomesticPartnerAmount > none) {
-        PayPartner(p.DomesticPartner, R::Rental, R::Total, y, Element(dom, 1));
-        domesticTotal = p.DomesticPartnerAmount;
+        PayPartner(p.DomesticPartner, R::Rental, R::TotalDomestic, y, Element(dom, 1));
+        domesticTotal = TruncateMoney(p.DomesticPartnerAmount);
     } else {
         PostRevenue(studio, R::Rental, y, Element(dom, 1));
         domesticTotal = Element(dom, 1);
@@ -104,17 +118,19 @@ void UpdateRevenueFields() try {
     }
     PostRevenue(studio, R::TotalDomestic, y, domesticTotal);
 
-    // Foreign: a foreign partner is paid its share; otherwise the studio books its rentals
-    // and the partners' revenue without cash.
+    // Foreign: a foreign partner is paid its share and the studio counts the partner's fee, as
+    // on the domestic side (the partner's share is no revenue of the studio's); otherwise the
+    // studio books its rentals and the partners' revenue without cash. The territories sold to
+    // regional partners count with the foreign total as their offers reached the "Partner" line.
     ErrCallLine = 3;
-    Money foreignTotal;
+    Money foreignTotal = TerritoryOffers(p);
     if (p.ForeignPartnerAmount > none) {
         PayPartner(p.ForeignPartner, R::ForeignRental, R::TotalForeign, y, Element(fgn, 10));
-        foreignTotal = Element(fgn, 10);
+        foreignTotal += TruncateMoney(p.ForeignPartnerAmount);
     } else {
         PostRevenue(studio, R::ForeignRental, y, Element(fgn, 1));
         PostRevenue(studio, R::ForeignPartner, y, Element(fgn, 2));
-        foreignTotal = Element(fgn, 1) + Element(fgn, 2);
+        foreignTotal += Element(fgn, 1) + Element(fgn, 2);
     }
     for (std::size_t k = 0; k < kForeignAncillary.size(); ++k) {
         const Money x = Element(fgn, static_cast<int>(k) + 3);

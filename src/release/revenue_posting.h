@@ -12,10 +12,12 @@ Money HalfOfAmount(Money amount);
 
 // Works out foreign elements 1, 9 and 10 of CurProject (regional partners first, else a
 // foreign partner's purchase) and posts the film's domestic and foreign revenue: a domestic
-// or foreign partner receives its part in cash and in its own accounts (its net result
-// refreshed), the producing studio CurPlayer the rest in its accounts, its domestic rentals
-// also in cash. Year cell YearsPlayed + 1 and each account's running total. CurPlayer is the
-// producing studio on entry and on exit. Guarded ("Update Revenue Fields").
+// or foreign partner receives its part in cash and in its rentals line, side total and total
+// revenue (its net result refreshed); the producing studio CurPlayer books the rest in its
+// lines, and its side totals count the rights it sold (partner prices, territory offers) as its
+// "Partner" lines got them; its cash waits for the premiere's film-revenue posting. Year cell
+// YearsPlayed + 1 and each account's running total. CurPlayer is the producing studio on entry
+// and on exit. Guarded ("Update Revenue Fields").
 void UpdateRevenueFields();
 
 }  // namespace velmora

@@ -208,6 +208,22 @@ TEST(RevenuePosting, SplitsAndPostingsByPartnerKind) {
         }
         p.RevenueB[10] = keep9;
         p.RevenueB[11] = keep10;
+        const bool dom = c.domesticFee > Money();
+        const bool fgn = c.foreignFee > Money();
+        const bool regional = c.regionalPercent > 0;
+        // The rights sold before the premiere, through the ledger as the game sells them.
+        Money offer = Dollars(1234.56);
+        if (regional) {
+            p.RegionalPartners[3] = 1;
+            p.MarketBudget[3] = offer;
+            PostLedgerEntry(Ledger::ForeignTerritorySale, offer);
+        }
+        Money fee = c.domesticFee;
+        if (dom) PostLedgerEntry(Ledger::DomesticPartnerPayment, fee);
+        fee = c.foreignFee;
+        if (fgn) PostLedgerEntry(Ledger::ForeignPartnerPayment, fee);
+        const PlayerRec before2 = Players[2], before4 = Players[4], before5 = Players[5];
+        const Money net4 = Studios[4].NetResult.Years[2], net5 = Studios[5].NetResult.Years[2];
 
         UpdateRevenueFields();
 
@@ -215,38 +231,70 @@ TEST(RevenuePosting, SplitsAndPostingsByPartnerKind) {
         EXPECT_EQ(p.RevenueB[2], c.f1);
         EXPECT_EQ(p.RevenueB[10], c.f9);
         EXPECT_EQ(p.RevenueB[11], c.f10);
-        const bool dom = c.domesticFee > Money();
-        const bool fgn = c.foreignFee > Money();
         const PlayerRec& studio = Players[2];
         auto at = [](const PlayerRec& who, int account) {
             return who.RevenueLedger[account].Years[2];
         };
-        // Domestic: the rentals go to the partner, who also counts them in its total revenue.
-        // The producing studio's cash waits for the film-revenue posting, which counts its
-        // rentals once.
-        EXPECT_EQ(studio.StudioCash, Money());
+        auto added = [&](const PlayerRec& who, const PlayerRec& was, int account) {
+            return at(who, account) - at(was, account);
+        };
+        // Domestic: the rentals go to the partner, who counts them in its domestic and total
+        // revenue. The producing studio's cash waits for the film-revenue posting, which
+        // counts its rentals once.
+        EXPECT_EQ(studio.StudioCash, before2.StudioCash);
         EXPECT_EQ(at(studio, R::Rental), dom ? Money() : Money(5000000));
-        EXPECT_EQ(Players[4].StudioCash, dom ? Money(5000000) : Money());
-        EXPECT_EQ(at(Players[4], R::Rental), dom ? Money(5000000) : Money());
-        EXPECT_EQ(at(Players[4], R::Total), dom ? Money(5000000) : Money());
-        EXPECT_EQ(Studios[4].NetResult.Years[2], dom ? Money(5000000) : Money());
+        const Money rentals = dom ? Money(5000000) : Money();
+        EXPECT_EQ(Players[4].StudioCash - before4.StudioCash, rentals);
+        for (int account : {R::Rental, R::TotalDomestic, R::Total})
+            EXPECT_EQ(added(Players[4], before4, account), rentals) << account;
+        EXPECT_EQ(Studios[4].NetResult.Years[2] - net4, rentals);
         EXPECT_EQ(at(studio, R::TotalDomestic),
                   (dom ? c.domesticFee : Money(5000000)) + domesticAncillary);
         EXPECT_EQ(at(studio, R::CableTv), Money(100000));
         EXPECT_EQ(at(studio, R::SoundTrack), Money(600000));
-        // Foreign: the partner is paid element 10; else the studio books elements 1 and 2.
-        EXPECT_EQ(Players[5].StudioCash, fgn ? c.f10 : Money());
-        EXPECT_EQ(at(Players[5], R::ForeignRental), fgn ? c.f10 : Money());
-        EXPECT_EQ(at(Players[5], R::TotalForeign), fgn ? c.f10 : Money());
+        // Foreign: the partner is paid element 10, into its foreign and total revenue; the
+        // studio counts the partner's fee and the territories' offers, as its "Partner" line
+        // got them, else its elements 1 and 2.
+        const Money share = fgn ? c.f10 : Money();
+        EXPECT_EQ(Players[5].StudioCash - before5.StudioCash, share);
+        for (int account : {R::ForeignRental, R::TotalForeign, R::Total})
+            EXPECT_EQ(added(Players[5], before5, account), share) << account;
+        EXPECT_EQ(Studios[5].NetResult.Years[2] - net5, share);
+        const Money offers = regional ? Money(1234) : Money();
         EXPECT_EQ(at(studio, R::ForeignRental), fgn ? Money() : c.f1);
-        EXPECT_EQ(at(studio, R::ForeignPartner), fgn ? Money() : Money(700000));
+        EXPECT_EQ(at(studio, R::ForeignPartner), offers + (fgn ? c.foreignFee : Money(700000)));
         EXPECT_EQ(at(studio, R::TotalForeign),
-                  (fgn ? c.f10 : c.f1 + Money(700000)) + foreignAncillary);
+                  offers + (fgn ? c.foreignFee : c.f1 + Money(700000)) + foreignAncillary);
         EXPECT_EQ(at(studio, R::ForeignDvd), Money(30000));
         // The producing studio's total revenue waits for the film's revenue posting.
-        EXPECT_EQ(studio.RevenueLedger[R::Total].Total, Money());
+        EXPECT_EQ(studio.RevenueLedger[R::Total].Total, before2.RevenueLedger[R::Total].Total);
         for (int k = 1; k <= 21; ++k)
             EXPECT_EQ(studio.RevenueLedger[k].Total, studio.RevenueLedger[k].Years[2]) << k;
+        // Fault: a foreign partner's share reached its cash but not its total revenue, and the
+        // producing studio's foreign total counted that share instead of the fee its lines hold.
+        // Each side's total is the sum of that side's lines, for every studio.
+        const int domesticLines[] = {
+            R::Rental,     R::DomesticPartner,         R::CableTv,   R::BroadcastTv, R::Dvd,
+            R::PayPerView, R::MerchandiseAndLicensing, R::SoundTrack};
+        const int foreignLines[] = {R::ForeignRental,
+                                    R::ForeignPartner,
+                                    R::ForeignCableTv,
+                                    R::ForeignBroadcastTv,
+                                    R::ForeignDvd,
+                                    R::ForeignPayPerView,
+                                    R::ForeignMerchandiseAndLicensing,
+                                    R::ForeignSoundTrack};
+        for (int s : {2, 4, 5}) {
+            SCOPED_TRACE(s);
+            Money domestic, foreign;
+            for (int k : domesticLines) domestic += at(Players[s], k);
+            for (int k : foreignLines) foreign += at(Players[s], k);
+            EXPECT_EQ(domestic, at(Players[s], R::TotalDomestic));
+            EXPECT_EQ(foreign, at(Players[s], R::TotalForeign));
+            if (s != 2) {
+                EXPECT_EQ(domestic + foreign, at(Players[s], R::Total));
+            }
+        }
     }
 }
 
