@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "app/state.h"
@@ -18,6 +19,7 @@
 #include "core/talent_tables.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "schedules/work_schedule.h"
 
@@ -44,6 +46,10 @@ void BM_FillSortedTalentList(benchmark::State& state) {
     std::filesystem::create_directories(dir / "SavedGames" / "SG000");
     std::filesystem::create_directories(dir / "MstFiles");
     DataPath = dir.string();
+    // A message (the fatal report among them) has nobody to answer it: the run stops there.
+    SetMessageResponder([](const MessageRequest& m) -> int {
+        throw std::runtime_error("unexpected message: " + m.text);
+    });
     WriteDictionary(dir / "MstFiles" / "gamedict.dat");
     OpenGameDict();
     LoadDictMarks();
@@ -77,7 +83,10 @@ void BM_FillSortedTalentList(benchmark::State& state) {
     auto& f = Players[1].TalentLists[1].ListC;
     for (int i = 2; i <= 10; ++i) f[i] = 1;
     f[1] = 1;  // available now: the schedule is read too
+    // The list picks its first row, and the casting screen drawn for it writes the project back.
+    OpenProjectFile();
     CurProject = ProjectRec();
+    CurProject.ProjectIdx = 1;
     CurProject.StoryType = 2;  // no age range: all 600 listed
     CurProject.RoleTalentKind[1] = 1;
     CurProject.PhaseStartMonth[2] = 7;
