@@ -331,7 +331,7 @@ void TakeGameRec(const GameRec& rec) {
 }
 
 void ReadTable10(std::string_view file, int length, void* first, std::size_t size) {
-    RecordFileScope f(file, length);
+    RecordFileScope f(file, length, RecordAccess::Read);
     auto* bytes = static_cast<unsigned char*>(first);
     for (int n = 1; n <= 10; ++n) GetRecord(f.number(), n, bytes + size * (n - 1), size);
 }
@@ -362,7 +362,7 @@ int LeadingNumber(std::string_view s) {
 }  // namespace
 
 void ReadGameRecFile(std::string_view path, GameRec& rec) {
-    RecordFileScope f(path, kGameRecLength);
+    RecordFileScope f(path, kGameRecLength, RecordAccess::Read);
     GameRec tmp;
     GetRecord(f.number(), 1, tmp);
     CheckTaggedValues(tmp);
@@ -457,7 +457,7 @@ void WriteSlotStamp(std::string_view slot) {
 }
 
 void ReadPlayerMaster() {
-    RecordFileScope f(kPlayerMaster, kPlayerRecLength);
+    RecordFileScope f(kPlayerMaster, kPlayerRecLength, RecordAccess::Read);
     for (int n = 1; n <= 10; ++n) {
         GetRecord(f.number(), n, Players[n]);
         Players[n].StudioName = GetPlayerDictText(n);

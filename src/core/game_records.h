@@ -487,7 +487,8 @@ void WritePlayerStudioSaved();
 // Reads Players and Studios from the working folder.
 void ReadPlayerStudioSaved();
 
-// Reads a game record from any file (record 1), checking its tagged values.
+// Reads a game record from any file (record 1), checking its tagged values. The file is only
+// read: a read-only file reads, and a missing one reads as an empty file and is not made.
 void ReadGameRecFile(std::string_view path, GameRec& rec);
 // Writes a game record as record 1 of a file, its fields alone (game.mst's length).
 void WriteGameRecFile(std::string_view path, const GameRec& rec);

@@ -10,10 +10,10 @@
 
 namespace velmora {
 
-RecordFileScope::RecordFileScope(std::string_view relative, int recordLength) {
+RecordFileScope::RecordFileScope(std::string_view relative, int recordLength, RecordAccess access) {
     std::string path = DataPath + std::string(relative);
     const int no = FreeFile();
-    OpenRandomFile(no, GetShortPath(path), recordLength);
+    OpenRandomFile(no, GetShortPath(path), recordLength, access);
     fileNo_ = no;
 }
 

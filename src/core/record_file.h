@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace velmora {
 
 // The bytes of `count` records from `first` on (each `size` bytes in memory) as a file stores
@@ -27,8 +29,10 @@ std::string StoredRecord(const R& rec, int storedLength) {
 class RecordFileScope {
   public:
     // Opens DataPath + relative (the path shortened as the file layer shortens every path)
-    // for random access with the given record length; a missing file is created empty.
-    RecordFileScope(std::string_view relative, int recordLength);
+    // for random access with the given record length; a missing file is created empty, unless
+    // it is opened only to read (then nothing is made and no write access is asked).
+    RecordFileScope(std::string_view relative, int recordLength,
+                    RecordAccess access = RecordAccess::ReadWrite);
     ~RecordFileScope();
     RecordFileScope(const RecordFileScope&) = delete;
     RecordFileScope& operator=(const RecordFileScope&) = delete;

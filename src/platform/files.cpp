@@ -36,6 +36,7 @@ struct OpenFile {
     std::string content;
     std::size_t pos = 0;
     long long fixedRecords = 0;  // > 0: the file must hold records 1 to this, each whole
+    bool readOnly = false;       // opened only to read; fd -1 when the file is missing
 };
 
 std::array<OpenFile, kMaxFileNumber + 1> gFiles;
@@ -122,6 +123,7 @@ OpenFile& FreeSlot(int fileNo) {
 }
 
 long long FdLength(int fd) {
+    if (fd < 0) return 0;  // a missing file opened to read
     struct stat st {};
     if (fstat(fd, &st) != 0) RaiseError(ErrDeviceIO);
     return static_cast<long long>(st.st_size);
@@ -232,13 +234,15 @@ bool IsFileOpen(int fileNo) {
            gFiles[static_cast<std::size_t>(fileNo)].mode != Mode::Closed;
 }
 
-void OpenRandomFile(int fileNo, std::string_view path, int recordLength) {
+void OpenRandomFile(int fileNo, std::string_view path, int recordLength, RecordAccess access) {
     OpenFile& f = FreeSlot(fileNo);
     if (recordLength <= 0) RaiseError(ErrBadRecordNumber, "Bad record length");
     const auto native = ResolvePath(path);
-    const int fd = ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) RaiseFromErrno(errno, native);
-    f = OpenFile{Mode::Random, fd, recordLength, native.string(), {}, 0};
+    const bool readOnly = access == RecordAccess::Read;
+    const int fd = readOnly ? ::open(native.c_str(), O_RDONLY | O_CLOEXEC)
+                            : ::open(native.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && !(readOnly && errno == ENOENT)) RaiseFromErrno(errno, native);
+    f = OpenFile{Mode::Random, fd, recordLength, native.string(), {}, 0, 0, readOnly};
 }
 
 void OpenInputFile(int fileNo, std::string_view path) {
@@ -270,7 +274,7 @@ namespace {
 std::size_t ReadAt(int fd, void* buffer, std::size_t len, off_t offset) {
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
-    while (done < len) {
+    while (fd >= 0 && done < len) {
         const ssize_t n = ::pread(fd, out + done, len - done, offset + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -303,6 +307,11 @@ void TakeBackPartialRecord(const OpenFile& f, off_t offset, std::size_t len) {
     if (::fstat(f.fd, &st) != 0) return;
     if (st.st_size > offset && st.st_size < offset + static_cast<off_t>(len))
         (void)::ftruncate(f.fd, offset);  // at worst the part stays, as it would without this
+}
+
+// A file opened only to read is never written.
+void RefuseReadOnly(const OpenFile& f) {
+    if (f.readOnly) RaiseError(ErrBadFileMode);
 }
 
 }  // namespace
@@ -339,6 +348,7 @@ long long GetRecords(int fileNo, long long recNo, long long count, void* buffer)
 
 void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len) {
     OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    RefuseReadOnly(f);
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
     if (len > static_cast<std::size_t>(f.recordLength))
         RaiseError(ErrBadRecordLength, "Bad record length");
@@ -354,6 +364,7 @@ void PutRecord(int fileNo, long long recNo, const void* buffer, std::size_t len)
 
 void PutRecords(int fileNo, long long recNo, long long count, const void* buffer) {
     OpenFile& f = OpenSlot(fileNo, Mode::Random);
+    RefuseReadOnly(f);
     if (recNo < 1) RaiseError(ErrBadRecordNumber);
     if (count <= 0) return;
     const std::size_t length = static_cast<std::size_t>(f.recordLength);
@@ -491,7 +502,14 @@ void CopyFile(std::string_view from, std::string_view to) {
         else
             std::filesystem::copy_file(src, dst, std::filesystem::copy_options::overwrite_existing,
                                        ec);
-        if (!ec) return;
+        if (!ec) {
+            // The copy takes the original's permissions; a read-only original (a saved game
+            // made read-only) must still give a copy the game can write.
+            std::filesystem::permissions(dst, std::filesystem::perms::owner_write,
+                                         std::filesystem::perm_options::add, ec);
+            if (ec) RaiseFromErrno(ec.value(), dst);
+            return;
+        }
         if (!IsDiskFull(ec.value())) RaiseFromErrno(ec.value(), dst);
         AskToFreeSpace(dst.string());  // a retry copies the whole file again
     }
@@ -569,7 +587,9 @@ void ReplaceFileContents(std::string_view path, std::string_view bytes) {
     const std::string native = target.string();
     for (OpenFile& f : gFiles) {
         if (f.mode == Mode::Closed || f.native != native || f.fd < 0) continue;
-        const int flags = f.mode == Mode::Random ? (O_RDWR | O_CLOEXEC) : (O_WRONLY | O_APPEND | O_CLOEXEC);
+        const int flags = f.mode != Mode::Random ? (O_WRONLY | O_APPEND | O_CLOEXEC)
+                          : f.readOnly           ? (O_RDONLY | O_CLOEXEC)
+                                                 : (O_RDWR | O_CLOEXEC);
         const int again = ::open(target.c_str(), flags);
         if (again < 0) RaiseFromErrno(errno, target);
         ::close(f.fd);

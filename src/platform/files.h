@@ -20,8 +20,14 @@ int FreeFile();
 // True when the number is open.
 bool IsFileOpen(int fileNo);
 
-// Opens a random-access file of fixed-length records; a missing file is created empty.
-void OpenRandomFile(int fileNo, std::string_view path, int recordLength);
+// How a random-access file is opened: to read and write it, or only to read it. A file opened
+// to read asks for no write access and is never made: a read-only file reads, a missing one
+// reads as an empty file, and a write to it raises "Bad file mode".
+enum class RecordAccess { ReadWrite, Read };
+// Opens a random-access file of fixed-length records; a missing file is created empty (unless
+// it is opened to read only).
+void OpenRandomFile(int fileNo, std::string_view path, int recordLength,
+                    RecordAccess access = RecordAccess::ReadWrite);
 // Opens a text file for reading lines (CR LF or LF); a missing file raises "File not found".
 void OpenInputFile(int fileNo, std::string_view path);
 // Opens a text file for writing lines, emptied first unless append is set.
@@ -82,8 +88,9 @@ void ShortenFile(std::string_view path, long long length);
 void MakeDir(std::string_view path);
 // Deletes a file (never through a symbolic link's target); a missing file raises "File not found".
 void DeleteFile(std::string_view path);
-// Copies a file, replacing the target. A full disk asks the player to free some space and
-// retry (the whole file is copied again); giving up raises "Disk full".
+// Copies a file, replacing the target; the copy can be written whatever the original's
+// permissions. A full disk asks the player to free some space and retry (the whole file is
+// copied again); giving up raises "Disk full".
 void CopyFile(std::string_view from, std::string_view to);
 // Renames a file in one step, replacing the target (a link at the target is replaced, never
 // followed).

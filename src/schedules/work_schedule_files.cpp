@@ -46,7 +46,7 @@ bool ReadWorkScheduleFiles(std::string_view folder) {
     auto banks = std::make_unique<Array1<WorkBankArrays, kWorkBanks>>();
     for (const WorkScheduleFile& f : kWorkScheduleFiles) {
         const int no = FreeFile();
-        OpenRandomFile(no, FilePath(folder, f), kWorkArrayBytes);
+        OpenRandomFile(no, FilePath(folder, f), kWorkArrayBytes, RecordAccess::Read);
         try {
             GetRecord(no, 1, ((*banks)[f.Bank].*f.Array).begin(), kWorkArrayBytes);
         } catch (...) {

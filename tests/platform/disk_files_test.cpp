@@ -10,8 +10,8 @@
 #include "base/runtime_error.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
-#include "platform/record_blocks.h"
 #include "platform/message_box.h"
+#include "platform/record_blocks.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -179,6 +179,19 @@ TEST(DiskFiles, AFullDiskAsksToRetryAndGivingUpLeavesNoPartOfARecord) {
     PutRecord(1, 3, record.data(), 100);
     EXPECT_EQ(test::ReadNativeFile(DataDir() / "rec.dat"), std::string(200, 'o') + record)
         << "the record is whole once written";
+}
+
+// A copy of a read-only file was read-only too: the working copies of a read-only saved game
+// could not be written.
+TEST(DiskFiles, ACopyCanBeWrittenWhateverTheOriginalsPermissions) {
+    WriteFileBytes("\\kept.dat", "kept");
+    fs::permissions(DataDir() / "kept.dat", fs::perms::owner_read);
+    CopyFile("\\kept.dat", "\\copy.dat");
+    EXPECT_EQ(test::ReadNativeFile(DataDir() / "copy.dat"), "kept");
+    EXPECT_NE(fs::status(DataDir() / "copy.dat").permissions() & fs::perms::owner_write,
+              fs::perms::none);
+    EXPECT_EQ(fs::status(DataDir() / "kept.dat").permissions(), fs::perms::owner_read)
+        << "the original is left as it is";
 }
 
 }  // namespace

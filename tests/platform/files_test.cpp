@@ -39,6 +39,32 @@ TEST(Files, OpenCreatesAMissingFileEmpty) {
     EXPECT_EQ(RecordCount(1), 0);
 }
 
+// Reading a read-only saved game said "Permission denied": a file opened to read asked for
+// write access.
+TEST(Files, AFileOpenedToReadAsksNoWriteAccessAndMakesNothing) {
+    test::WriteDataFile("kept.dat", "abcdwxyz");
+    std::filesystem::permissions(test::DataDir() / "kept.dat", std::filesystem::perms::owner_read);
+    OpenRandomFile(1, "kept.dat", 4, RecordAccess::Read);
+    char buf[4] = {};
+    GetRecord(1, 2, buf, 4);
+    EXPECT_EQ(std::string(buf, 4), "wxyz");
+    EXPECT_EQ(RecordCount(1), 2);
+    try {
+        PutRecord(1, 1, "zzzz", 4);
+        ADD_FAILURE() << "written";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrBadFileMode);
+    }
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "kept.dat"), "abcdwxyz");
+    // A missing file reads as an empty one and is not made.
+    OpenRandomFile(2, "missing.dat", 4, RecordAccess::Read);
+    EXPECT_EQ(FileLength(2), 0);
+    GetRecord(2, 1, buf, 4);
+    EXPECT_EQ(std::string(buf, 4), std::string(4, '\0'));
+    CloseAllFiles();
+    EXPECT_FALSE(std::filesystem::exists(test::DataDir() / "missing.dat"));
+}
+
 TEST(Files, RecordsAreAddressedFromOneAndWrittenThrough) {
     OpenRandomFile(1, "rec.dat", 4);
     OpenRandomFile(2, "REC.DAT", 4);  // a second handle on the same file

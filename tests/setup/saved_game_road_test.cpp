@@ -4,6 +4,11 @@
 // player likes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -31,6 +36,51 @@ namespace velmora {
 namespace {
 
 using namespace test;
+
+// A slot folder made read-only, its files and itself, for as long as the object lives. The
+// permissions do not stop a process with every right (root), so the kernel's immutable flag
+// is set too where it can be; Holds() tells whether a write is refused.
+class ReadOnlySlot {
+  public:
+    explicit ReadOnlySlot(fs::path dir) : dir_(std::move(dir)) {
+        for (const auto& e : fs::directory_iterator(dir_)) paths_.push_back(e.path());
+        paths_.push_back(dir_);
+        for (const fs::path& p : paths_) {
+            fs::permissions(p, fs::is_directory(p) ? fs::perms::owner_read | fs::perms::owner_exec
+                                                   : fs::perms::owner_read);
+            SetImmutable(p, true);
+        }
+    }
+    ~ReadOnlySlot() {
+        for (const fs::path& p : paths_) {
+            SetImmutable(p, false);
+            fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+        }
+    }
+    ReadOnlySlot(const ReadOnlySlot&) = delete;
+    ReadOnlySlot& operator=(const ReadOnlySlot&) = delete;
+
+    bool Holds() const {
+        const int fd = ::open((dir_ / "Game.dat").c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0) return true;
+        ::close(fd);
+        return false;
+    }
+
+  private:
+    static void SetImmutable(const fs::path& p, bool on) {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+        }
+        ::close(fd);
+    }
+    fs::path dir_;
+    std::vector<fs::path> paths_;
+};
 
 struct SavedGameRoad : ::testing::Test {
     void SetUp() override {
@@ -262,6 +312,29 @@ TEST_F(SavedGameRoad, ASlotCutByAnEarlierLoadOpensAndIsMadeWholeAgain) {
     EXPECT_FALSE(CheckSavedSlot("SG001").Ok());
     WriteDataFile("SavedGames/SG001/Game.dat", whole.substr(0, kGameRecFilled - 1));
     EXPECT_FALSE(CheckSavedSlot("SG001").Ok());
+}
+
+// A slot made read-only could not be opened ("Permission denied"): reading its game record
+// asked for write access, and the working copies kept the slot's permissions.
+TEST_F(SavedGameRoad, ASlotMadeReadOnlyOpensAndItsWorkingCopiesCanBeWritten) {
+    StartGameOfStudioOne();
+    SaveIntoNewSlot("Kept safe");
+    ToMainMenu();
+    const auto saved = FolderBytes(SavesDir() / "SG001");
+    {
+        ReadOnlySlot readOnly(SavesDir() / "SG001");
+        if (!readOnly.Holds()) GTEST_SKIP() << "this file system cannot make a file read-only";
+        ChooseSlotToOpen(0);
+        StartChosenGame();
+        EXPECT_EQ(CurGame.SlotName.str(), "SG001");
+        for (const auto& e : fs::directory_iterator(SavesDir() / "SG000"))
+            EXPECT_NE(fs::status(e.path()).permissions() & fs::perms::owner_write, fs::perms::none)
+                << e.path().filename();
+    }
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == saved) << "the slot is as it was";
+    // The game plays on from its working copies.
+    SaveIntoNewSlot("Kept safe, and on");
+    EXPECT_TRUE(ShownMessages().empty()) << ShownMessages().front().text;
 }
 
 // A full disk at the end of a turn showed the fatal report, ended the program and lost the
