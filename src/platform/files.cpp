@@ -488,6 +488,22 @@ void DeleteFile(std::string_view path) {
     if (::unlink(p.c_str()) != 0) RaiseFromErrno(errno, p);
 }
 
+namespace {
+
+// A copy that wrote part of the file and stopped (the library says only "input/output error")
+// ran out of room on the disk as surely as one told so.
+bool CopyStoppedShort(const std::error_code& ec, const std::filesystem::path& src,
+                      const std::filesystem::path& dst) {
+    if (ec != std::errc::io_error) return false;
+    std::error_code sizeError;
+    const auto copied = std::filesystem::file_size(dst, sizeError);
+    if (sizeError) return false;
+    const auto whole = std::filesystem::file_size(src, sizeError);
+    return !sizeError && copied < whole;
+}
+
+}  // namespace
+
 void CopyFile(std::string_view from, std::string_view to) {
     const auto src = ResolvePath(from);
     const auto dst = ResolvePath(to);
@@ -510,7 +526,8 @@ void CopyFile(std::string_view from, std::string_view to) {
             if (ec) RaiseFromErrno(ec.value(), dst);
             return;
         }
-        if (!IsDiskFull(ec.value())) RaiseFromErrno(ec.value(), dst);
+        if (!IsDiskFull(ec.value()) && !CopyStoppedShort(ec, src, dst))
+            RaiseFromErrno(ec.value(), dst);
         AskToFreeSpace(dst.string());  // a retry copies the whole file again
     }
 }

@@ -90,7 +90,7 @@ void MakeDir(std::string_view path);
 void DeleteFile(std::string_view path);
 // Copies a file, replacing the target; the copy can be written whatever the original's
 // permissions. A full disk asks the player to free some space and retry (the whole file is
-// copied again); giving up raises "Disk full".
+// copied again), and so does a copy that stops short; giving up raises "Disk full".
 void CopyFile(std::string_view from, std::string_view to);
 // Renames a file in one step, replacing the target (a link at the target is replaced, never
 // followed).

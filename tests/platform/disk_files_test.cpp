@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/record_blocks.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -179,6 +180,39 @@ TEST(DiskFiles, AFullDiskAsksToRetryAndGivingUpLeavesNoPartOfARecord) {
     PutRecord(1, 3, record.data(), 100);
     EXPECT_EQ(test::ReadNativeFile(DataDir() / "rec.dat"), std::string(200, 'o') + record)
         << "the record is whole once written";
+}
+
+// A disk that filled while a file was copied said "Path/File access error" with no Retry: the
+// copy stopped short, which the library reports as an input/output error.
+TEST(DiskFiles, ACopyThatStopsShortAsksToRetryAsAFullDiskDoes) {
+    const std::string whole(300000, 'c');
+    WriteFileBytes("\\big.dat", whole);
+    test::FileSizeLimit room(100000);
+    int answer = AnsRetry;
+    std::vector<std::string> asked;
+    SetMessageResponder([&](const MessageRequest& m) {
+        asked.push_back(m.text);
+        EXPECT_EQ(m.buttons(), MbRetryCancel);
+        if (answer == AnsRetry) room.Lift();  // the player freed some space
+        return answer;
+    });
+    CopyFile("\\big.dat", "\\copy.dat");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("The disk is full: ", 0), 0u) << asked[0];
+    EXPECT_NE(asked[0].find("copy.dat"), std::string::npos) << asked[0];
+    EXPECT_EQ(test::ReadNativeFile(DataDir() / "copy.dat"), whole);
+
+    // Giving up raises "Disk full".
+    room.Set(100000);
+    answer = AnsCancel;
+    asked.clear();
+    try {
+        CopyFile("\\big.dat", "\\again.dat");
+        ADD_FAILURE() << "copied";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), ErrDiskFull) << e.text();
+    }
+    EXPECT_EQ(asked.size(), 1u);
 }
 
 // A copy of a read-only file was read-only too: the working copies of a read-only saved game

@@ -14,6 +14,7 @@
 #include "platform/files.h"
 #include "schedules/work_schedule_files.h"
 #include "setup/saved_games_fixture.h"
+#include "support/file_size_limit.h"
 
 namespace velmora {
 namespace {
@@ -231,6 +232,22 @@ TEST_F(SavedGames, ASaveOfADamagedGameIsRefusedAndThePreviousSaveStays) {
         EXPECT_EQ(SavesEntries(), entries);
         EXPECT_TRUE(CurGame.GameSourceOpen.isSet()) << "the live files are open again";
     }
+}
+
+// A save whose copy of a live file stopped short (a disk that filled) said "Path/File access
+// error" with no Retry and saved nothing.
+TEST_F(SavedGames, ASaveWhoseCopyStopsShortAsksToRetryAndSaves) {
+    FileSizeLimit room(1000000);  // the large live files are copied short
+    int asked = 0;
+    SetMessageResponder([&](const MessageRequest& m) {
+        ++asked;
+        EXPECT_EQ(m.text.rfind("The disk is full: ", 0), 0u) << m.text;
+        room.Lift();
+        return AnsRetry;
+    });
+    EXPECT_TRUE(SaveTheGame());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(CheckSavedSlot("SG001").Ok());
 }
 
 TEST_F(SavedGames, AFailedSaveIntoANewSlotAddsNoSlot) {
