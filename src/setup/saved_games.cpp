@@ -235,16 +235,30 @@ struct GameValue {
     long long Low, High;
 };
 
+// A game lasts 100 years at most: the years played never pass that, and the tables by game
+// year (1-101) always hold the year being played, YearsPlayed + 1.
+constexpr int kMostYearsPlayed = 100;
+static_assert(kMostYearsPlayed + 1 == kAwardYears);
+// Films premiere only from the release calendar, at most its 25 bookings a month.
+constexpr int kMostReleasesAMonth = kCalendarColumns * kCalendarRows;
+
 std::vector<GameValue> IndexingValues(const GameRec& g) {
     const int studios = std::clamp<int>(g.NumStudios, 1, 10);
+    // Every game starts in January, and its months played rise by one a month until its 100
+    // years are up: the month index must hold every month still to come.
+    const int years = std::clamp<int>(g.YearsPlayed, 0, kMostYearsPlayed);
+    const int month = std::clamp<int>(g.GameMonth[1], 1, 12);
+    const int monthsToCome = std::max(0, 12 * kMostYearsPlayed - 12 * years - month);
+    const int monthsPlayed = std::clamp<int>(g.GameMonth[2], 1, kNewsMonths);
     std::vector<GameValue> values = {
         {"NumStudios", g.NumStudios, 1, 10},
-        {"TurnIndex", g.TurnIndex, 1, studios},            // the studio whose turn it is
-        {"GameMonth(1)", g.GameMonth[1], 1, 12},           // the month of the year
-        {"GameMonth(2)", g.GameMonth[2], 1, kNewsMonths},  // months played: the news index
-        {"YearsPlayed", g.YearsPlayed, 0, kAwardYears},    // the tables by game year
-        {"GameYear", g.GameYear, 1, 9999},                 // the calendar's four-digit years
-        {"Difficulty", g.Difficulty, 1, 5},                // the expenses by difficulty
+        {"TurnIndex", g.TurnIndex, 1, studios},               // the studio whose turn it is
+        {"GameMonth(1)", g.GameMonth[1], 1, 12},              // the month of the year
+        {"YearsPlayed", g.YearsPlayed, 0, kMostYearsPlayed},  // the tables by game year
+        {"GameMonth(2)", g.GameMonth[2], 1, kNewsMonths - monthsToCome},  // the news index
+        {"TotalReleases", g.TotalReleases, 0, kMostReleasesAMonth * monthsPlayed},
+        {"GameYear", g.GameYear, 1, 9999},   // the calendar's four-digit years
+        {"Difficulty", g.Difficulty, 1, 5},  // the expenses by difficulty
         {"MaintenanceRiseCount", g.MaintenanceRiseCount, 0, 9},
         {"AgeingYears", g.AgeingYears, 0, 3},
         {"YearsSinceAgeing", g.YearsSinceAgeing, 0, 3},
@@ -262,6 +276,19 @@ SlotCheck CheckGameValues(const GameRec& g) {
             return Fail("Game.dat", "holds " + v.Field + " " + std::to_string(v.Value) +
                                         ", outside " + GroupThousands(v.Low) + " to " +
                                         GroupThousands(v.High));
+    // The month index: the record of each played month's first headline, 0 while the month
+    // has none and -1 past the index's reach. A month not played yet has none: a damaged
+    // index is named here, not taken for a headline file that lost its records.
+    for (int m = 1; m <= kNewsMonths; ++m) {
+        const int first = g.MonthNewsStart[m];
+        const std::string held =
+            "holds MonthNewsStart(" + std::to_string(m) + ") " + std::to_string(first);
+        if (first < kNewsMonthBeyondIndex)
+            return Fail("Game.dat", held + ", outside -1 to " + GroupThousands(kNewsIndexLimit));
+        if (first != 0 && m > g.GameMonth[2])
+            return Fail("Game.dat", held + " for a month not played yet (GameMonth(2) " +
+                                        std::to_string(g.GameMonth[2]) + ")");
+    }
     return {};
 }
 
