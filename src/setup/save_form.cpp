@@ -137,12 +137,8 @@ void LoadSaveList() {
     f.ListEnabled = true;
     f.OpenGame = SaveLabel();
     f.DeleteGame = SaveLabel();
-    std::set<std::string> folders, taken;
-    for (const std::string& n : ListFolders(f.SavesFolder)) {
-        folders.insert(Upper(n));
-        taken.insert(Upper(n));
-    }
-    for (const std::string& n : ListFiles(f.SavesFolder)) taken.insert(Upper(n));
+    std::set<std::string> folders;
+    for (const std::string& n : ListFolders(f.SavesFolder)) folders.insert(Upper(n));
     int found = 0;
     auto rec = std::make_unique<GameRec>();
     for (int n = 1; n <= kSlotCount; ++n) {
@@ -160,7 +156,8 @@ void LoadSaveList() {
                 row.Text = SaveRowText(name, "Damaged: " + row.Problem, "Damaged");
             }
             f.Rows.push_back(row);
-        } else if (taken.count(name) == 0 && f.FreeSlotName.empty()) {
+        } else if (f.FreeSlotName.empty() && KindOfPath(SlotPath(name)) == PathKind::Missing) {
+            // A free slot is a name nothing occupies: no file, link or folder, in any spelling.
             f.FreeSlotName = name;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "app/startup_fixture.h"
@@ -28,10 +29,7 @@ void WriteSlot(int n, const std::string& desc, bool single = true) {
     SetPlayedValues(g);
     g.GameDesc = desc;
     g.SingleHuman = single;
-    g.TypedAmounts[1].set(0);
-    std::string bytes(static_cast<std::size_t>(kGameRecLength), '\0');
-    std::memcpy(bytes.data(), &g, sizeof g);
-    WriteDataFile("SavedGames/" + SlotNameOf(n) + "/Game.dat", bytes);
+    WriteDataFile("SavedGames/" + SlotNameOf(n) + "/Game.dat", GameRecBytes(g, kGameRecLength));
 }
 
 std::string Fit10(std::string s) {
@@ -98,6 +96,43 @@ TEST_F(SaveWindow, TheListShowsSlotsInOrderWithTheFreeNumberAndDamagedRows) {
     SaveFormOpenGameAct();
     EXPECT_FALSE(SaveFormCloseRequested);
     EXPECT_EQ(UserChoice, 0);
+}
+
+// A link named like a slot was offered by Create New, and every save into it failed.
+TEST_F(SaveWindow, CreateNewOffersOnlyASlotNameNothingOccupies) {
+    WriteSlot(1, "First game");
+    WriteDataFile("Elsewhere/Game.dat", "not a saved game");
+    // what stands at SG002, which is then no free slot
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } occupants[] = {
+        {"a link to a folder",
+         [] { fs::create_directory_symlink(DataDir() / "Elsewhere", SavesDir() / "SG002"); }},
+        {"a link to a file",
+         [] { fs::create_symlink(DataDir() / "Elsewhere" / "Game.dat", SavesDir() / "SG002"); }},
+        {"a link to nothing",
+         [] { fs::create_symlink(DataDir() / "Nowhere", SavesDir() / "SG002"); }},
+        {"a link spelt in small letters",
+         [] { fs::create_directory_symlink(DataDir() / "Elsewhere", SavesDir() / "sg002"); }},
+        {"a file", [] { WriteDataFile("SavedGames/SG002", "a file"); }},
+    };
+    for (const auto& o : occupants) {
+        SCOPED_TRACE(o.what);
+        fs::remove(SavesDir() / "SG002");
+        fs::remove(SavesDir() / "sg002");
+        o.make();
+        OpenIn(false);
+        EXPECT_EQ(SaveForm.Rows.size(), 1u);
+        EXPECT_EQ(SaveForm.FreeSlotName, "SG003");
+    }
+    // The slot offered takes the save.
+    SaveFormCreateNewAct();
+    SaveFormTextChanged("Next door");
+    ASSERT_TRUE(SaveFormKeyPress(13));
+    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_TRUE(fs::is_regular_file(SavesDir() / "SG003" / "Game.dat"));
+    EXPECT_EQ(ReadNativeFile(DataDir() / "Elsewhere" / "Game.dat"), "not a saved game");
 }
 
 TEST_F(SaveWindow, OpenModeWithNoSaveShowsTheDisabledOpenLabel) {
