@@ -25,6 +25,7 @@
 #include "gfx/main_window_values.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "projects/project_status.h"
 #include "ui/player_style.h"
 #include "ui/player_style_choosers.h"
 #include "ui/screen_drawing.h"
@@ -41,7 +42,9 @@ namespace {
 constexpr int kDesignerPage = 199;
 constexpr int kProjectSheet = 3;
 constexpr int kItems = 120;
-constexpr int kOpeningDesignStatus = 133;
+// "Opening Titles" stands in the second column, whose captions are wide enough for it at
+// every screen width; the third column's cut it at 1024 pixels.
+constexpr int kOpeningTitlesItem = 41;
 
 // Button looks of the page.
 constexpr int kListButton = 18;
@@ -56,6 +59,10 @@ ScreenItem& Item(int k) {
 
 ProjectRec& P() {
     return CurProject;
+}
+
+bool HasOpeningDesign(int status) {
+    return status >= ProjectStatus::InPreProduction && status != ProjectStatus::DelayedStart;
 }
 
 int Style() {
@@ -159,6 +166,10 @@ void FillItems() {
     Heading(31, GetDictText(2028), 376);
     Line(32, "");
     for (int f = 1; f <= 7; ++f) Line(32 + f, GetDictText(2029 + f), kPushButton, f);
+    // The opening titles' designer, for the studio's own project once its design exists: the
+    // design is built as pre-production begins, so a start booked for later (133) has none yet.
+    if (CurScreen == kProjectSheet && HasOpeningDesign(CurProject.Status))
+        Line(kOpeningTitlesItem, GetDictText(2007), kPushButton);
     Heading(43, "BG Design");
     Line(44, "No Design", kPushButton);
     Line(45, "See Designs", kListButton);
@@ -177,9 +188,6 @@ void FillItems() {
     Line(60, GetDictText(1000), kToggleButton).ValueText = YesNoText(p.CreditsOn.get());
 
     Line(61, GetDictText(1133), kPushButton);
-    // The opening titles' designer, for the studio's own project once its design exists.
-    if (CurScreen == kProjectSheet && CurProject.Status >= kOpeningDesignStatus)
-        Line(63, GetDictText(2007), kPushButton);
     Heading(67, GetDictText(2044));
     Line(68, GetDictText(304), kPushButton);
     Line(69, "Other", kPushButton);
@@ -379,7 +387,7 @@ bool Act(int k) {
         case 61:
             LeaveDesigner();
             return false;
-        case 63:
+        case kOpeningTitlesItem:
             OpenOpeningCreditsDesigner();
             break;
         case 68:

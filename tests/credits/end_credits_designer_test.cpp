@@ -281,19 +281,22 @@ TEST_F(Designer, OpeningTitlesEntry) {
         int screen, status;
         bool offered;
     };
-    // screen, project status: item 63 offered
-    for (const Case c : {Case{3, 133, true}, Case{3, 132, false}, Case{8, 140, false}}) {
+    // A film in pre-production (132) was offered no titles until a later status: an animated
+    // film waited 14 months. A start booked for later (133) has no design yet.
+    // screen, project status: item 41 offered
+    for (const Case c : {Case{3, 130, false}, Case{3, 132, true}, Case{3, 133, false},
+                         Case{3, 135, true}, Case{3, 255, true}, Case{8, 140, false}}) {
         CurScreen = static_cast<std::int16_t>(c.screen);
         CurProject.Status = static_cast<std::uint8_t>(c.status);
         BuildCreditsDesigner();
-        EXPECT_EQ(ScreenItems[63].IsShown, c.offered ? -1 : 0) << c.screen << "/" << c.status;
+        EXPECT_EQ(ScreenItems[41].IsShown, c.offered ? -1 : 0) << c.screen << "/" << c.status;
         if (c.offered) {
-            EXPECT_EQ(Caption(63), GetDictText(2007));
+            EXPECT_EQ(Caption(41), GetDictText(2007));
         }
     }
     // Opening it loads the current project's stored design.
     CurScreen = 3;
-    CurProject.Status = 133;
+    CurProject.Status = 132;
     MakeProjectOpeningCredits();
     CreditsDesign.DelayMs = 4321;  // not stored
     int shown = 0;
@@ -303,7 +306,7 @@ TEST_F(Designer, OpeningTitlesEntry) {
         EXPECT_NE(CreditsDesign.DelayMs, 4321);
     };
     CreditsPreviewOn = 0;
-    Click(63);
+    Click(41);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(CreditsStopRequest, -1);
     EXPECT_EQ(CreditsPageCode, 199) << "the end-credits page is built again";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
@@ -83,18 +84,26 @@ TEST_F(EndCreditsRender, PremiereFrameOnTheTitle) {
     EXPECT_EQ(panel.Top(), 27);
 }
 
+// The page of a film in pre-production, which offers its opening titles, at both screen sizes.
 TEST_F(EndCreditsRender, DesignerPage) {
-    Form1 form;
-    SetUpMainWindow();
-    CurScreen = 3;
-    CurPage = 7;
-    ActivePanel = 0;
+    CurProject.Status = 132;
     const ProjectRec film = CurProject;
     OpenProjectFile();
-    CurProject = film;
-    PrepareEndCredits();
-    test::SaveRender(form, "end_credits_designer.png");
-    EXPECT_EQ(CreditsPageCode, 199);
+    for (const auto& [width, height, name] :
+         {std::tuple{1024, 768, "end_credits_designer.png"},
+          std::tuple{1280, 1024, "end_credits_designer_1280.png"}}) {
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        Form1 form;
+        SetUpMainWindow();
+        CurScreen = 3;
+        CurPage = 7;
+        ActivePanel = 0;
+        CurProject = film;
+        PrepareEndCredits();
+        test::SaveRender(form, name);
+        EXPECT_EQ(CreditsPageCode, 199);
+    }
 }
 
 }  // namespace
