@@ -1,6 +1,7 @@
 // The assistant window on screen (Qt).
 #include "assistant/assistant_form_window.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +11,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdlib>
 #include <functional>
@@ -105,6 +107,7 @@ class AssistantFormWindow : public QWidget {
   public:
     explicit AssistantFormWindow(QWidget* owner)
         : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), owner_(owner) {
+        setObjectName(QStringLiteral("AsstForm"));
         setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
         frame_ = new QWidget(this);
@@ -245,12 +248,27 @@ class AssistantFormWindow : public QWidget {
                 placed_ = true;
             }
             show();
+            FollowModalWindow();
             raise();
             activateWindow();
             setFocus();
         } else if (!w.Visible && isVisible()) {
             hide();
+        } else if (isVisible()) {
+            FollowModalWindow();
         }
+    }
+
+    // A note shown without waiting while another window holds the input (the image manager)
+    // belongs to that window: a window outside it takes no presses or keys until it closes, so
+    // the note could not be closed.
+    void FollowModalWindow() {
+        QWindow* handle = windowHandle();
+        if (!handle) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* host = modal && modal != this && !AsstForm.Modal ? modal : owner_.data();
+        QWindow* want = host ? host->window()->windowHandle() : nullptr;
+        if (handle->transientParent() != want) handle->setTransientParent(want);
     }
 
     QPointer<QWidget> owner_;

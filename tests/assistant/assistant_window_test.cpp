@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QString>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstring>
 #include <filesystem>
@@ -408,6 +411,57 @@ TEST_F(AssistantWindowTest, FranchiseReportListsTheOriginalAndItsReadableSequels
     EXPECT_EQ(OtherProject.Title.trimmed(), "Changed in memory");
     EXPECT_EQ(UserChoice, 1322);
     EXPECT_FALSE(AsstForm.AsstExit[0].Visible);
+}
+
+// The image manager's refusal of a character ("Not In A File Name") could not be closed: the
+// manager holds the input modally and the note stood outside it, so its Close, Escape and Space
+// did nothing until the manager was left.
+TEST_F(AssistantWindowTest, ANoteOverAWindowHoldingTheInputClosesByItsKeysAndLabels) {
+    WriteHelp({{47, "Not In A File Name", "Letters, digits, _ and - only."}});
+    QWidget owner;
+    owner.resize(1024, 768);
+    InstallAssistantFormWindow(&owner);
+    QWidget* note = owner.findChild<QWidget*>(QStringLiteral("AsstForm"));
+    ASSERT_NE(note, nullptr);
+    // The note shown over the open manager, or already up when the manager opened; closed by a
+    // key released over it or by a click on its Close label.
+    enum class Close { Escape, Space, Label };
+    for (const bool noteFirst : {false, true}) {
+        for (const Close how : {Close::Escape, Close::Space, Close::Label}) {
+            QDialog manager(&owner);
+            manager.setModal(true);
+            if (!noteFirst) manager.show();
+            ShowAsstHelp(47);
+            RenderAssistantForm();  // the window follows the state
+            if (noteFirst) {
+                manager.show();
+                RenderAssistantForm();
+            }
+            ASSERT_TRUE(AsstForm.Visible);
+            QWindow* window = note->windowHandle();
+            ASSERT_NE(window, nullptr);
+            if (how == Close::Label) {
+                const WindowLabel& close = AsstForm.AsstExit[2];
+                const QPointF at(close.Left + 3, close.Top + 3);
+                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+                    QMouseEvent e(type, at, note->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                  Qt::NoModifier);
+                    QCoreApplication::sendEvent(window, &e);
+                }
+            } else {
+                QKeyEvent release(QEvent::KeyRelease,
+                                  how == Close::Escape ? Qt::Key_Escape : Qt::Key_Space,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(window, &release);
+            }
+            EXPECT_FALSE(AsstForm.Visible)
+                << "note first " << noteFirst << ", way " << static_cast<int>(how);
+            AsstForm.Visible = false;
+            RenderAssistantForm();
+        }
+    }
+    RemoveAssistantFormWindow();
 }
 
 // Renders: the wide window with a question's two actions, the narrow window scrolled, and the
