@@ -12,7 +12,6 @@
 #include "app/startup_sequence.h"
 #include "app/state.h"
 #include "core/error_trace.h"
-#include "core/hooks.h"
 #include "setup/main_menu.h"
 #include "ui/progress_form.h"
 #include "ui/screen_modes.h"
@@ -40,29 +39,6 @@ int main(int argc, char** argv) {
     StartUp().RedrawMainWindow = [&window] {
         if (window) window->update();
     };
-    // The small windows stand over the main window and switch its input off while open.
-    Hooks.MainWindowPlace = [](int& left, int& top, int& width, int& height) {
-        if (Form1* f = MainForm()) {
-            left = f->x();
-            top = f->y();
-            width = f->width();
-            height = f->height();
-        }
-    };
-    Hooks.TextEntryMainWindowPlace = [](int& left, int& top, int& width, int& panelTop) {
-        if (Form1* f = MainForm()) {
-            left = f->x();
-            top = f->y();
-            width = f->width();
-        }
-        panelTop = 267;
-    };
-    Hooks.EnableMainWindow = [](bool enabled) {
-        if (Form1* f = MainForm()) f->setEnabled(enabled);
-    };
-    // The main menu's data-folder item opens the data-path window (the main menu's own steps
-    // are installed by the main window when it is built).
-    Hooks.ShowPathForm = [] { ShowPathForm(MainForm()); };
     splashQVR splash([&window] {
         RunGuardedEntry("Main Window", [&window] { window = std::make_unique<Form1>(); });
         Form1Load();

@@ -21,6 +21,7 @@
 #include "app/viewer_keys.h"
 #include "app/key_commands.h"
 #include "app/router_wiring.h"
+#include "app/start_splash.h"
 #include "app/source_list_widget.h"
 #include "app/writer_chooser_widget.h"
 #include "app/style_dialogs_window.h"
@@ -411,6 +412,10 @@ Form1::~Form1() {
     Hooks.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
     Hooks.UnloadMainWindow = nullptr;
+    Hooks.MainWindowPlace = nullptr;
+    Hooks.TextEntryMainWindowPlace = nullptr;
+    Hooks.EnableMainWindow = nullptr;
+    Hooks.ShowPathForm = nullptr;
     if (gMainForm == this) gMainForm = nullptr;
 }
 
@@ -487,6 +492,22 @@ void Form1::InstallWindowInput() {
     WindowHost.RepaintSubMenu = [this] { subMenu_->update(); };
     Hooks.MainWindowVisible = [this] { return isVisible(); };
     Hooks.FocusHeightBox = [this] { forceBoxes_[1]->setFocus(); };
+    // The small windows stand over the main window and switch its input off while open.
+    Hooks.MainWindowPlace = [this](int& left, int& top, int& width, int& height) {
+        left = x();
+        top = y();
+        width = this->width();
+        height = this->height();
+    };
+    Hooks.TextEntryMainWindowPlace = [this](int& left, int& top, int& width, int& panelTop) {
+        left = x();
+        top = y();
+        width = this->width();
+        panelTop = 267;
+    };
+    Hooks.EnableMainWindow = [this](bool enabled) { setEnabled(enabled); };
+    // The main menu's data-folder item opens the data-path window over the window.
+    Hooks.ShowPathForm = [this] { ShowPathForm(this); };
     // The window sees every key before the control that has the focus.
     qApp->installEventFilter(this);
     gameBack_->installEventFilter(this);

@@ -142,7 +142,7 @@ void EscapeFromPanel1() {
     // does: nothing was designed, so nothing of the role changes.
     const bool discovering = InDiscover == -1;
     const bool castingPanel = discovering || (InNegotiation[1] == -1);
-    const int role = Hooks.CurRole();
+    const int role = CurRole;
     EnableSourceControls();
     RestoreScreenItems();
     ActivePanel = 0;

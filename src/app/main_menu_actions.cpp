@@ -289,10 +289,20 @@ void LoadSavedGamePictures(int mode) {
     boxes.GameBack.SetAutoRedraw(true);
     DrawGameTitle();
     boxes.GameBack.Refresh();
-    // The assistant window's background; its painter keeps the pictures just loaded.
-    SkinPicture(DataPath + "\\PicAsstBG\\", CurGame.AsstBGFile, "AsstBG_DefaultGold.jpg");
-    ActionCode = 33393;
-    if (Hooks.DrawAssistantBackground) Hooks.DrawAssistantBackground();
+    // The assistant window's background: the window and its picture-choice panel take the
+    // picture (checked once for each), and the painter keeps the pictures just loaded. The mark
+    // is for that one call: left in ActionCode it would keep an assistant background chosen
+    // later from being drawn.
+    const std::string asstFolder = DataPath + "\\PicAsstBG\\";
+    for (PictureBox* box : {&AsstFaceBox(), &Picture1Box()}) {
+        const std::string asst =
+            SkinPicture(asstFolder, CurGame.AsstBGFile, "AsstBG_DefaultGold.jpg");
+        if (!box->LoadPicture(asst)) box->ClearPicture();
+    }
+    const int heldCode = ActionCode;
+    ActionCode = kAsstPicturesLoaded;
+    DrawAssistantBackground();
+    ActionCode = heldCode;
     const Colour text = CurGame.TextColor;
     for (WindowLabel& l : AsstForm.AsstExit) l.ForeColor = text;
     for (WindowLabel& l : AsstForm.Label1) l.ForeColor = text;

@@ -3,8 +3,9 @@
 
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/hooks.h"
+#include "core/registers.h"
 #include "core/startup_files.h"
+#include "platform/paths.h"
 #include "ui/player_style.h"
 #include "ui/tab_sets.h"
 
@@ -23,11 +24,40 @@ PictureBox& LovePicBox() {
     return box;
 }
 
+PictureBox& AsstFaceBox() {
+    static PictureBox box("AsstForm", 724, 484);
+    return box;
+}
+
+PictureBox& AsstFrmBox() {
+    static PictureBox box("AsstFrm", 350, 450);
+    return box;
+}
+
+PictureBox& Picture1Box() {
+    static PictureBox box("Picture1", 350, 450);
+    return box;
+}
+
 namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 // The hire label's place in the picture-choice panel, above the file list (ours to choose).
 constexpr PixelRect kHireLabelPlace{5, 5, 340, 105};
+
+// The text panel's size and its place on the window, whose picture block it shows.
+constexpr int kFrameWidth = 350;
+constexpr int kFrameHeight = 450;
+constexpr int kFrameLeft = 2;
+constexpr int kFrameTop = 32;
+
+// Loads folder + the trimmed name into the box; a name that is not a plain file name or a file
+// that cannot be read leaves the box without a picture.
+template <std::size_t N>
+void LoadSkinPicture(PictureBox& box, const char* folder, const FixedText<N>& field) {
+    const std::string name = field.trimmed();
+    if (!IsSafeName(name) || !box.LoadPicture(DataPath + folder + name)) box.ClearPicture();
+}
 
 void Place(WindowLabel& l, const PixelRect& r) {
     l.Left = r.left;
@@ -64,10 +94,10 @@ void LoadAssistantWindow() {
     AssistantWindowState& w = AsstForm;
     w.Loaded = true;
     w.Visible = false;
-    if (Hooks.DrawAssistantBackground) Hooks.DrawAssistantBackground();
+    DrawAssistantBackground();
 
     w.Form = {w.Form.left, w.Form.top, 724, 484};
-    w.AsstFrm = {2, 32, 350, 450};
+    w.AsstFrm = {kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight};
     w.AsstFrmBackColor = RGB(0, 128, 0);
     w.AsstPic = {372, 32, 350, 450};
     w.LovePic = {372, 32, 350, 450};
@@ -129,6 +159,27 @@ void LoadAssistantWindow() {
     hire.Visible = true;
 }
 
+void DrawAssistantBackground() {
+    PictureBox& face = AsstFaceBox();
+    PictureBox& frm = AsstFrmBox();
+    if (ActionCode != kAsstPicturesLoaded) {
+        LoadSkinPicture(face, "\\PicAsstBG\\", CurGame.AsstBGFile);
+        LoadSkinPicture(Picture1Box(), "\\PicBG\\", CurGame.SkinBGFile);
+    }
+    frm.SetWidth(kFrameWidth);
+    frm.SetHeight(kFrameHeight);
+    if (face.GetPicture().Empty()) {
+        frm.ClearPicture();
+        return;
+    }
+    face.SetAutoRedraw(true);
+    frm.SetAutoRedraw(true);
+    BitBlt(&frm, 0, 0, kFrameWidth, kFrameHeight, &face, kFrameLeft, kFrameTop, SRCCOPY);
+    frm.PictureFromImage();
+    face.SetAutoRedraw(false);
+    frm.SetAutoRedraw(false);
+}
+
 void UnloadAssistantForm() {
     AsstForm.Visible = false;
     AsstForm.Loaded = false;
@@ -142,7 +193,10 @@ void ResetAssistantWindowLayout() {
         box->Move(372, 32, 350, 450);
         box->SetVisible(false);
     }
-    Hooks.DrawAssistantBackground = nullptr;
+    for (PictureBox* box : {&AsstFaceBox(), &AsstFrmBox(), &Picture1Box()}) {
+        box->ClearPicture();
+        box->Cls();
+    }
 }
 
 }  // namespace velmora

@@ -63,6 +63,21 @@ extern AssistantWindowState AsstForm;
 // The assistant's and the companion's picture boxes (350 x 450 at start-up).
 PictureBox& AsstPicBox();
 PictureBox& LovePicBox();
+// The window's own face (724 x 484), holding its background picture.
+PictureBox& AsstFaceBox();
+// The text panel AsstFrm's picture: the block of the face that lies behind the panel.
+PictureBox& AsstFrmBox();
+// The picture-choice panel Picture1's picture.
+PictureBox& Picture1Box();
+
+// ActionCode's mark that the skin pictures were just put on the window by their loader.
+constexpr int kAsstPicturesLoaded = 33393;
+// Paints the window's background: unless ActionCode holds the loader's mark, the face takes
+// \PicAsstBG\ + AsstBGFile and the picture-choice panel \PicBG\ + SkinBGFile (a name that is not
+// a plain file name, or a file that cannot be read, leaves that picture empty); then the text
+// panel takes the 350 x 450 block of the face at (2, 32), the part it covers, so the window's
+// picture shows through it. Without a face picture the panel keeps its own colour.
+void DrawAssistantBackground();
 
 // -1 while an assistant procedure holds the window modal.
 extern std::int16_t AsstModal;

@@ -2,11 +2,13 @@
 #include "assistant/assistant_form_window.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/skin_background_window.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -103,6 +106,38 @@ QColor ReadableBack(Colour back, Colour text) {
     return BackFor(text);
 }
 
+// What a picture box shows, as an image for one paint.
+QImage ShownImage(const PictureBox& box) {
+    const ShownPixels shown = ShownScreen(box);
+    return QImage(shown.bits, shown.width, shown.height, shown.bytesPerLine, QImage::Format_RGB32);
+}
+
+// A panel of the window that shows a picture box's picture: as it lies (the text panel), or
+// as the middle of a skin picture scaled over the panel (the picture-choice panel); its own
+// colour while the box holds no picture.
+class PicturePanel : public QWidget {
+  public:
+    PicturePanel(QWidget* parent, const PictureBox& box, bool skinCut)
+        : QWidget(parent), box_(box), skinCut_(skinCut) {}
+    QColor fill;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (box_.GetPicture().Empty()) {
+            p.fillRect(rect(), fill);
+        } else if (skinCut_) {
+            PaintSkinBackground(p, rect(), QPixmap::fromImage(ShownImage(box_)));
+        } else {
+            p.drawImage(0, 0, ShownImage(box_));
+        }
+    }
+
+  private:
+    const PictureBox& box_;
+    bool skinCut_;
+};
+
 class AssistantFormWindow : public QWidget {
   public:
     explicit AssistantFormWindow(QWidget* owner)
@@ -110,8 +145,7 @@ class AssistantFormWindow : public QWidget {
         setObjectName(QStringLiteral("AsstForm"));
         setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
-        frame_ = new QWidget(this);
-        frame_->setAutoFillBackground(true);
+        frame_ = new PicturePanel(this, AsstFrmBox(), false);
         text_ = new AsstLabelWidget(frame_, AsstLabelKind::Action, -1);
         for (int n = 0; n < 2; ++n) {
             action_[n] = new AsstLabelWidget(frame_, AsstLabelKind::Action, n);
@@ -129,8 +163,7 @@ class AssistantFormWindow : public QWidget {
             exit_[n] = new AsstLabelWidget(this, AsstLabelKind::Exit, n);
             exit_[n]->setCursor(Qt::PointingHandCursor);
         }
-        picker_ = new QWidget(this);
-        picker_->setAutoFillBackground(true);
+        picker_ = new PicturePanel(this, Picture1Box(), true);
         hire_ = new AsstLabelWidget(picker_, AsstLabelKind::Picker, -1);
         files_ = new QListWidget(picker_);
         QObject::connect(files_, &QListWidget::currentRowChanged, [this](int row) {
@@ -145,10 +178,18 @@ class AssistantFormWindow : public QWidget {
         for (AsstLabelWidget* l : {exit_[0], exit_[1], exit_[2], action_[0], action_[1],
                                    pick_[0], pick_[1]})
             l->after = [this] { Sync(); };
+        // The background pictures are painted again whenever their boxes change.
+        AsstFaceBox().SetChangeListener([this] { update(); });
+        AsstFrmBox().SetChangeListener([this] { frame_->update(); });
+        Picture1Box().SetChangeListener([this] { picker_->update(); });
         timer_ = new QTimer(this);
         QObject::connect(timer_, &QTimer::timeout, [this] { Sync(); });
         timer_->start(50);
         Sync();
+    }
+    ~AssistantFormWindow() override {
+        for (PictureBox* box : {&AsstFaceBox(), &AsstFrmBox(), &Picture1Box()})
+            box->SetChangeListener({});
     }
 
     // Shows what AsstForm holds now.
@@ -161,9 +202,7 @@ class AssistantFormWindow : public QWidget {
         setPalette(pal);
         if (size() != QSize(w.Form.width, w.Form.height)) setFixedSize(w.Form.width, w.Form.height);
         frame_->setGeometry(w.AsstFrm.left, w.AsstFrm.top, w.AsstFrm.width, w.AsstFrm.height);
-        QPalette fp = frame_->palette();
-        fp.setColor(QPalette::Window, QtColour(w.AsstFrmBackColor));
-        frame_->setPalette(fp);
+        SetFill(frame_, QtColour(w.AsstFrmBackColor));
         frame_->setVisible(w.AsstFrmVisible);
         ShowLabel(text_, w.AsstLabel, true);
         for (int n = 0; n < 2; ++n) ShowLabel(action_[n], w.AsstAction[n], false);
@@ -176,9 +215,7 @@ class AssistantFormWindow : public QWidget {
         for (int n = 0; n < 3; ++n) ShowLabel(exit_[n], w.AsstExit[n], false);
         picker_->setGeometry(w.Picture1.left, w.Picture1.top, w.Picture1.width,
                              w.Picture1.height);
-        QPalette pp = picker_->palette();
-        pp.setColor(QPalette::Window, ReadableBack(w.File1.BackColor, w.Label1[1].ForeColor));
-        picker_->setPalette(pp);
+        SetFill(picker_, ReadableBack(w.File1.BackColor, w.Label1[1].ForeColor));
         ShowLabel(hire_, w.AsstHireLabel, true);
         const AssistantFileList& list = w.File1;
         files_->setGeometry(list.Place.left, list.Place.top, list.Place.width, list.Place.height);
@@ -211,8 +248,10 @@ class AssistantFormWindow : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override {
         QWidget::paintEvent(e);
-        if (devMark_.empty()) return;
         QPainter p(this);
+        // The window's background picture lies at its top-left corner.
+        if (!AsstFaceBox().GetPicture().Empty()) p.drawImage(0, 0, ShownImage(AsstFaceBox()));
+        if (devMark_.empty()) return;
         p.setPen(QtColour(CurGame.TextColor));
         p.drawText(330, 10 + p.fontMetrics().ascent(), ToQt(devMark_));
     }
@@ -238,6 +277,12 @@ class AssistantFormWindow : public QWidget {
     void mouseReleaseEvent(QMouseEvent*) override { dragging_ = false; }
 
   private:
+    static void SetFill(PicturePanel* panel, const QColor& colour) {
+        if (panel->fill == colour) return;
+        panel->fill = colour;
+        panel->update();
+    }
+
     void ShowOrHide() {
         const AssistantWindowState& w = AsstForm;
         if (w.Visible && !isVisible()) {
@@ -272,14 +317,14 @@ class AssistantFormWindow : public QWidget {
     }
 
     QPointer<QWidget> owner_;
-    QWidget* frame_ = nullptr;
+    PicturePanel* frame_ = nullptr;
     AsstLabelWidget* text_ = nullptr;
     AsstLabelWidget* action_[2] = {};
     QScrollBar* scroll_ = nullptr;
     PictureBoxWidget* asstPic_ = nullptr;
     PictureBoxWidget* lovePic_ = nullptr;
     AsstLabelWidget* exit_[3] = {};
-    QWidget* picker_ = nullptr;
+    PicturePanel* picker_ = nullptr;
     AsstLabelWidget* hire_ = nullptr;
     QListWidget* files_ = nullptr;
     AsstLabelWidget* pick_[2] = {};

@@ -530,6 +530,7 @@ void FillAssistantSlots(HookTable& h) {
     h.PickLoveLine = PickLoveLine;
     h.ShowFranchiseEarnings = ShowFranchiseEarnings;
     h.UnloadAssistantWindow = UnloadAssistantForm;
+    h.DrawAssistantBackground = DrawAssistantBackground;
     h.AsstPic = &AsstPicBox();
     h.AssistantFileChoice = [] { return ChosenFile(); };
     h.OpenAboutScreen = OpenAboutScreen;

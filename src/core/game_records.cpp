@@ -16,6 +16,11 @@ Array1<PlayerRec, 10> Players;
 Array1<StudioRec, 10> Studios;
 int CurPlayer = 0;
 
+int CurrentDimLevel() {
+    return CurPlayer >= 1 && CurPlayer <= 10 ? Players[CurPlayer].DimLevel.get()
+                                             : kNewPlayerDimLevel;
+}
+
 // The file layouts: sizes and the offsets the game's files and other subsystems rely on.
 static_assert(sizeof(GameRec) == kGameRecFilled, "the game record's fields fill 15,379 bytes");
 static_assert(offsetof(GameRec, AwardStepsDone) == 2);

@@ -455,6 +455,12 @@ extern Array1<StudioRec, 10> Studios;
 // The studio whose turn it is (1-10; 0 = none yet).
 extern int CurPlayer;
 
+// A new player's dimmed-image value.
+constexpr int kNewPlayerDimLevel = 170;
+// The current player's dimmed-image value (0-255), the alpha of most translucent panels; a new
+// player's while no studio's turn has begun.
+int CurrentDimLevel();
+
 // Reads record 1 of "\MstFiles\game.mst" into CurGame (LoadGameMaster is the same).
 void ReadGameMaster();
 void LoadGameMaster();

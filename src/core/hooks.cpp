@@ -73,7 +73,6 @@ void SetDialogStandIns(HookTable& h) {
 HookTable DefaultHooks() {
     HookTable h;
     // What the drawing routines read: the start values of a new game.
-    h.DimmedImageValue = [] { return 170; };
     h.ImageCategory = [] { return 0; };
     h.AssistantFileChoice = [] { return std::string(); };
     h.PicFile = [] { return std::string(); };
@@ -115,13 +114,6 @@ HookTable DefaultHooks() {
     h.ProjectPanelUp = [] { return false; };
     h.ShowCeremonyNominee = [](int) {};
     h.PanelPressTaken = [](int, int, int, int) { return false; };
-    h.LoadAmountSource = [](int code, Money& amount) {
-        if (code < 0 || code >= static_cast<int>(gAmountSources.size())) return false;
-        const auto& loader = gAmountSources[static_cast<std::size_t>(code)];
-        if (!loader) return false;
-        amount = loader();
-        return true;
-    };
     // The pop-up panels' owners.
     for (ScreenAction* f : {&h.ApplyPopUpChoice, &h.ShowTalList, &h.ClearProjectPanelUp,
                             &h.LoadAgentPicture, &h.ShowSourceDBRecord, &h.DrawProductionDealScreen,
@@ -130,7 +122,6 @@ HookTable DefaultHooks() {
     h.SetTalListEnabled = [](bool) {};
     h.ClickTalentList = [](int, long long) {};
     h.ClickSourceListRow = [](int, long long) {};
-    h.CurRole = [] { return 1; };
     h.NegotiatedTerms = [] { return NegotiatedPerkTerms{}; };
     h.InCasting = [] { return false; };
     h.SetListCode = [](int) {};
@@ -162,6 +153,14 @@ void ResetStyleDialogs() {
 
 void RunOwnerStep(OwnerStep step, int a, int b, Money amount) {
     if (Hooks.RunOwnerStep) Hooks.RunOwnerStep(step, a, b, amount);
+}
+
+bool LoadAmountSource(int code, Money& amount) {
+    if (code < 0 || code >= static_cast<int>(gAmountSources.size())) return false;
+    const auto& loader = gAmountSources[static_cast<std::size_t>(code)];
+    if (!loader) return false;
+    amount = loader();
+    return true;
 }
 
 void SetAmountSource(int code, std::function<Money()> loader) {

@@ -104,13 +104,9 @@ enum class OwnerStep {
     CheckSourceGenreAllowed,
     RecalcProjectBudget,
     ComputeProjectStatus,
-    CalcDvdReleaseCost,      // the DVD release cost lines of CurProject and their total
     EditCustomLocationName,  // a = the set entry 1-5 that chose the custom location
     BlendCreditsPanel,       // reads ScratchCyB
     LoadCreditsBackground,
-    SetDefaultSkin,            // a = the colour scheme
-    LoadSavedGamePictures,     // a = 100
-    SelectSubMenuItem,         // a = the item
     ClearStageEntry,           // a = the stage 1-30
     BookStage,                 // a = the stage 1-30, b = the project slot (CurSlot)
     PostLedgerEntry,           // a = the category, amount
@@ -152,7 +148,6 @@ struct HookTable {
     PictureBox* AsstPic = nullptr;   // the assistant window's picture
 
     // ---- What the drawing routines read of other subsystems ----
-    std::function<int()> DimmedImageValue;      // the current player's, 0-255
     std::function<int()> ImageCategory;
     std::function<std::string()> AssistantFileChoice;  // the file chosen in the assistant window
     std::function<std::string()> PicFile;              // the agent portrait's full path
@@ -246,9 +241,6 @@ struct HookTable {
     // The main window's own handling of a panel press (waits and special panels); true when
     // it took the press.
     std::function<bool(int index, int button, int x, int y)> PanelPressTaken;
-    // Start value of an amount field by amount-source code (see SetAmountSource). Codes
-    // without a loader leave EditAmount as it is.
-    std::function<bool(int code, Money& amount)> LoadAmountSource;
 
     // ---- The pop-up panels: what they ask of the window and of the owner screens ----
     std::function<void()> ApplyPopUpChoice;  // applies the pop-up just closed
@@ -261,7 +253,6 @@ struct HookTable {
     // The main window's click on a row of the source list (row from 0, its item data); a fill
     // that selects a row calls it as the list box's click would.
     std::function<void(int row, long long itemData)> ClickSourceListRow;
-    std::function<int()> CurRole;  // the role (1-12) being cast or negotiated
     // The studio's terms column of the negotiation record.
     std::function<NegotiatedPerkTerms()> NegotiatedTerms;
     std::function<bool()> InCasting;  // the project sheet is casting
@@ -455,5 +446,8 @@ void RunOwnerStep(OwnerStep step, int a = 0, int b = 0, Money amount = Money());
 
 // Installs the start value of amount-source code `code` (1-60) that LoadAmountSource gives.
 void SetAmountSource(int code, std::function<Money()> loader);
+// The start value of an amount field by amount-source code into `amount`; false (and `amount`
+// as it was) for a code without a loader.
+bool LoadAmountSource(int code, Money& amount);
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 
 #include "base/money.h"
 #include "core/game_records.h"
-#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -155,12 +154,9 @@ void PrepareDealTalentTerms() {
         InitAgentDemands();
         AgentCalculatePerkCost();
         CopyNegotiatedTerms(kAgentColumn);
-        // The pop-up shows the role the hook names: here the role just priced.
-        const auto keptRole = Hooks.CurRole;
-        Hooks.CurRole = [] { return CurRole; };
+        // The pop-up shows role CurRole: the role just priced.
         PopUpKind = kPerksCostPopUp;
         BuildPopUpPanel();
-        Hooks.CurRole = keptRole;
     }
 
     CurProject = keptProject;

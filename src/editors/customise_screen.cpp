@@ -255,14 +255,11 @@ void ChangeListRowChosen(int view, int row) {
     if (row < 0 || row >= list.ListCount()) return;
     list.SetListIndex(row);
     ChangeListViews[static_cast<std::size_t>(view)].ListIndex = row;
-    // The list's click reads the choice through the role hook: here it names the choice.
-    const auto keptRole = Hooks.CurRole;
-    Hooks.CurRole = [] { return CurRole; };
+    // The list's click reads the choice from CurRole, which names it on this screen.
     if (view == 1)
         PopSortClick();
     else
         PopListClick();
-    Hooks.CurRole = keptRole;
 }
 
 void SetUpChangeLists() {

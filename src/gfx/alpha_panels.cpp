@@ -3,6 +3,7 @@
 
 #include "base/fields.h"
 #include "base/money.h"
+#include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -50,7 +51,7 @@ void BlendPanelOverBack() {
     const int w = ScrWidth;
     const int h = ScrHeight - (target ? target->Top() : 0);
     TurnAutoRedrawOn(Panel(ActivePanel));
-    BlendOnto(target, 0, 0, w, h, PanelBackColor, Hooks.DimmedImageValue());
+    BlendOnto(target, 0, 0, w, h, PanelBackColor, CurrentDimLevel());
     BlendBack.SetAutoRedraw(false);
     if (target) target->Refresh();
 }
@@ -67,7 +68,7 @@ void BlendListPanel() {
     TurnAutoRedrawOn(target);
     BlendOnto(target, 20, 20, WidthOf(target) - 21, HeightOf(target) - 21,
               releaseScreen ? RGB(0, 0, 0) : RGB(56, 56, 56),
-              releaseScreen ? 200 : Hooks.DimmedImageValue());
+              releaseScreen ? 200 : CurrentDimLevel());
     BlendBack.SetAutoRedraw(false);
 }
 
@@ -100,7 +101,7 @@ void BlendWealthMap() {
     const int w = WidthOf(target) - 21;
     const int h = HeightOf(target) - 21;
     TurnAutoRedrawOn(Panel(ActivePanel));
-    BlendOnto(target, 0, 0, w, h, RGB(64, 64, 64), Hooks.DimmedImageValue());
+    BlendOnto(target, 0, 0, w, h, RGB(64, 64, 64), CurrentDimLevel());
     BlendBack.SetAutoRedraw(false);
     if (!target) return;
     const Colour light = FrameLightColor;
@@ -141,7 +142,7 @@ void BlendProjectPanel(int top) {
 void BlendImagePreview() {
     PictureBox* target = Hooks.ImgPic;
     const int category = Hooks.ImageCategory();
-    const int alpha = (category == 1 || category == 2) ? Hooks.DimmedImageValue() : 0;
+    const int alpha = (category == 1 || category == 2) ? CurrentDimLevel() : 0;
     TurnAutoRedrawOn(target);
     BlendOnto(target, 0, 0, WidthOf(target), HeightOf(target), PanelBackColor, alpha);
     BlendBack.SetAutoRedraw(false);
@@ -161,8 +162,7 @@ void BlendAssistantPicture() {
         return;
     }
     TurnAutoRedrawOn(target);
-    BlendOnto(target, 0, 0, target->Width(), target->Height(), RGB(64, 64, 64),
-              Hooks.DimmedImageValue());
+    BlendOnto(target, 0, 0, target->Width(), target->Height(), RGB(64, 64, 64), CurrentDimLevel());
     BlendBack.SetAutoRedraw(false);
     target->Refresh();
 }

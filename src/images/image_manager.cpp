@@ -153,7 +153,7 @@ std::string SkinBackground() {
 
 void SetUpDimPanel() {
     ImgFormState& f = ImgForm;
-    const int level = CurPlayer >= 1 && CurPlayer <= 10 ? Players[CurPlayer].DimLevel.get() : 170;
+    const int level = CurrentDimLevel();
     f.AsstBlendIt.Visible = false;
     f.AsstBlendIt.BackColor = 0;
     f.AsstBlendVS.Min = -255;

@@ -8,7 +8,6 @@
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
-#include "core/hooks.h"
 #include "core/registers.h"
 #include "core/startup_files.h"
 #include "gfx/alpha_panels.h"
@@ -29,7 +28,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kDefaultDimLevel = 170;
 constexpr int kSaveNameLength = 50;
 
 // Where the frame lies again after a resize: the category's own size.
@@ -116,18 +114,6 @@ bool Reload() {
     pic.SetAutoSize(false);
     pic.Refresh();
     return true;
-}
-
-int CurrentDimLevel() {
-    return CurPlayer >= 1 && CurPlayer <= 10 ? Players[CurPlayer].DimLevel.get() : kDefaultDimLevel;
-}
-
-// The blend of the preview at the current player's level.
-void Blend() {
-    const std::function<int()> kept = Hooks.DimmedImageValue;
-    Hooks.DimmedImageValue = [] { return CurrentDimLevel(); };
-    BlendImagePreview();
-    Hooks.DimmedImageValue = kept;
 }
 
 std::string Format3(int n) {
@@ -227,7 +213,7 @@ void ImgDimLevelChange(int value) {
 void DimImage() {
     if (!Reload()) return;
     DoEvents();
-    Blend();
+    BlendImagePreview();
 }
 
 void RefreshImage() {
@@ -237,10 +223,10 @@ void RefreshImage() {
 void UseDefaultDimLevel() {
     if (!Reload()) return;
     DoEvents();
-    ImgForm.AsstBlendVS.Value = -kDefaultDimLevel;
-    if (CurPlayer >= 1 && CurPlayer <= 10) Players[CurPlayer].DimLevel = kDefaultDimLevel;
-    ImgForm.Label3.Caption = Format3(kDefaultDimLevel);
-    Blend();
+    ImgForm.AsstBlendVS.Value = -kNewPlayerDimLevel;
+    if (CurPlayer >= 1 && CurPlayer <= 10) Players[CurPlayer].DimLevel = kNewPlayerDimLevel;
+    ImgForm.Label3.Caption = Format3(kNewPlayerDimLevel);
+    BlendImagePreview();
 }
 
 void ImgLogoTextChange(const std::string& text) {

@@ -28,6 +28,7 @@
 #include "projects/project_schedule.h"
 #include "projects/project_status.h"
 #include "release/marketing_costs.h"
+#include "release/release_rules.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -441,7 +442,7 @@ void RefreshProjectSummary() {
     CalcAdvanceRevenue();
     CalcSoundtrackCost();
     RecalcProjectReleaseCosts();
-    RunOwnerStep(OwnerStep::CalcDvdReleaseCost);
+    CalcDvdReleaseCost();
     if (PictureBox* main = Panel(0)) main->Cls();
     DrawProjectSummary();
 }

@@ -100,7 +100,7 @@ void OpenAmountField() {
     ++label.ZOrderCount;
 
     const int code = item.AmountSource;
-    if (!LoadRegisterSource(code, EditAmount)) Hooks.LoadAmountSource(code, EditAmount);
+    if (!LoadRegisterSource(code, EditAmount)) LoadAmountSource(code, EditAmount);
     if (code >= 12 && code <= 15)
         label.Width = ScreenLayout.Cap2Right[PressedColumn] - ScreenLayout.Cap2Left[PressedColumn];
 

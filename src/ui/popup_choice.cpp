@@ -16,6 +16,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_files.h"
+#include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -464,7 +465,7 @@ void ApplyKind(int kind, int v) {
             break;
         case 34:
             HidePopBack();
-            if (CurScreen == 3 && Hooks.CurRole() < 100)
+            if (CurScreen == 3 && CurRole < 100)
                 Run((InNegotiation[1] != 0) ? OwnerStep::BuildAgentNegotiationText
                                             : OwnerStep::DrawCastingScreen);
             else if (CurScreen == 18)
@@ -509,8 +510,8 @@ void ApplyKind(int kind, int v) {
             break;
         case 71:  // the pictures' reload turns the arrow back on
             SetMousePointer(PointerShape::Hourglass);
-            Run(OwnerStep::SetDefaultSkin, v);
-            Run(OwnerStep::LoadSavedGamePictures, 100);
+            SetDefaultSkin(v);
+            Hooks.LoadSavedGamePictures(100);
             break;
         case 61:
             CurGame.AgeingYears = v;

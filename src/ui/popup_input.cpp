@@ -8,6 +8,7 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/popup_lists.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
@@ -70,7 +71,7 @@ void RedrawAfterClose() {
 
 // The name-change text of a chosen row: an agent's name or a player-dictionary text.
 std::string ChangeChoiceText(int number) {
-    if (Hooks.CurRole() == 26) {
+    if (CurRole == 26) {
         if (number < 1 || number > kAgentCount) return {};
         return ItemText(AgentNames[number]);
     }

@@ -398,7 +398,7 @@ void Kind54() {
     }
 }
 void Kind56() {
-    const int role = Hooks.CurRole ? Hooks.CurRole() : 0;
+    const int role = CurRole;
     if (role >= 1 && role <= kRoles) {
         Added(
             GetDictText(1964) + DictMark315 + " " + FormatMoney(CurProject.RoleSequelAmount1[role]),

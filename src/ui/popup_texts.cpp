@@ -127,7 +127,7 @@ void DrawPopUpText() {
 }
 
 void ShowPerksCostPopUp() {
-    const int r = Hooks.CurRole();
+    const int r = CurRole;
     const ProjectRec& p = CurProject;
     const bool fromProject = CurScreen == 3 || CurScreen == 17;
 

@@ -168,10 +168,11 @@ TEST_F(KeyCommands, EscapeClosesAPopUpWithoutApplyingIt) {
     EXPECT_EQ(applied, 0);
 }
 
+// Escape went back to role 1 whatever role was cast: the role came from an entry nothing filled.
 TEST_F(KeyCommands, EscapeFromTheCastingPanelsReturnsToCastingOnTheSameRole) {
     int opened = 0;
     KeyHost.OpenCastingScreen = [&] { ++opened; };
-    Hooks.CurRole = [] { return 4; };
+    CurRole = 4;
     // panel shown, in discovery, in negotiation, sequel lock cleared, the lock Discover New
     // Talent opened with
     struct Case {

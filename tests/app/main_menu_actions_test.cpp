@@ -7,6 +7,7 @@
 
 #include "../ui/router_fixture.h"
 #include "app/main_menu_actions.h"
+#include "assistant/assistant_form.h"
 #include "assistant/assistant_help.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -311,6 +312,24 @@ TEST_F(MainMenuActions, AMissingSkinPictureFallsBackToTheDefaultOnce) {
     LoadSavedGamePictures(0);
     EXPECT_EQ(test::ShownMessages().size(), 1u);
     EXPECT_EQ(CurPage, 4);
+}
+
+// The skin loader left its mark in ActionCode, so an assistant background chosen after a skin
+// change was never drawn: the painter took the mark for pictures just loaded.
+TEST_F(MainMenuActions, TheSkinLoaderDressesTheAssistantWindowAndLeavesNoMark) {
+    test::WriteSkinPictures();
+    test::WriteSolidPicture("PicAsstBG/Mine.bmp", 724, 484, RGB(10, 20, 30));
+    test::WriteSolidPicture("PicAsstBG/Next.bmp", 724, 484, RGB(90, 80, 70));
+    CurGame.AsstBGFile = "Mine.bmp";
+    ActionCode = 7;
+    LoadSavedGamePictures(0);
+    EXPECT_EQ(ActionCode, 7);
+    for (PictureBox* box : {&AsstFaceBox(), &Picture1Box(), &AsstFrmBox()})
+        EXPECT_EQ(box->ShownPixel(5, 5), RGB(10, 20, 30)) << box->Name();
+    CurGame.AsstBGFile = "Next.bmp";
+    velmora::Run(Hooks.DrawAssistantBackground);  // the skin chooser's redraw
+    EXPECT_EQ(AsstFaceBox().ShownPixel(5, 5), RGB(90, 80, 70));
+    EXPECT_EQ(AsstFrmBox().ShownPixel(5, 5), RGB(90, 80, 70));
 }
 
 }  // namespace

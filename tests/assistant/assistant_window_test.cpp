@@ -413,6 +413,40 @@ TEST_F(AssistantWindowTest, FranchiseReportListsTheOriginalAndItsReadableSequels
     EXPECT_FALSE(AsstForm.AsstExit[0].Visible);
 }
 
+// The window's background was never painted: its painter was an entry nothing filled, so the
+// picture chosen in the options, and the skin of the picture-choice panel, were stored and
+// never shown.
+TEST_F(AssistantWindowTest, TheBackgroundShowsTheChosenPictureBehindTheTextPanel) {
+    const auto sea = [](int x, int y) { return RGB(x / 4, y / 2, 90); };
+    WritePicture("PicAsstBG/Sea.bmp", 724, 484, sea);
+    WriteSolidPicture("PicBG/Skin.bmp", 400, 500, RGB(200, 10, 10));
+    CurGame.AsstBGFile = "Sea.bmp";
+    CurGame.SkinBGFile = "Skin.bmp";
+    ActionCode = 0;
+    velmora::Run(Hooks.DrawAssistantBackground);  // as the skin chooser asks for it
+    PictureBox& face = AsstFaceBox();
+    PictureBox& frame = AsstFrmBox();
+    EXPECT_EQ(face.ShownPixel(500, 400), sea(500, 400));
+    EXPECT_EQ(Picture1Box().ShownPixel(10, 10), RGB(200, 10, 10));
+    // The text panel shows the part of the window's picture it lies over.
+    EXPECT_EQ(frame.Width(), 350);
+    EXPECT_EQ(frame.Height(), 450);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{349, 449}, std::pair{120, 300}})
+        EXPECT_EQ(frame.ShownPixel(x, y), sea(x + 2, y + 32)) << x << "," << y;
+
+    // The saved-game picture loader's mark keeps the pictures it has just put on the window.
+    CurGame.AsstBGFile = "Gone.bmp";
+    ActionCode = kAsstPicturesLoaded;
+    DrawAssistantBackground();
+    EXPECT_EQ(face.ShownPixel(500, 400), sea(500, 400));
+    // A name that is no plain file name reads nothing: no picture, and the panel its colour.
+    CurGame.AsstBGFile = "..\\Sea.bmp";
+    ActionCode = 0;
+    DrawAssistantBackground();
+    EXPECT_TRUE(face.GetPicture().Empty());
+    EXPECT_TRUE(frame.GetPicture().Empty());
+}
+
 // The image manager's refusal of a character ("Not In A File Name") could not be closed: the
 // manager holds the input modally and the note stood outside it, so its Close, Escape and Space
 // did nothing until the manager was left.
@@ -465,11 +499,18 @@ TEST_F(AssistantWindowTest, ANoteOverAWindowHoldingTheInputClosesByItsKeysAndLab
 }
 
 // Renders: the wide window with a question's two actions, the narrow window scrolled, and the
-// picture picker.
+// picture picker, on the shipped assistant background and skin in the default skin's colours.
 TEST_F(AssistantWindowTest, RendersOfTheWindow) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
     fs::create_directories(dir);
+    const fs::path shipped = fs::path(VELMORA_BINARY_DIR) / "VelmoraData";
+    for (const char* picture : {"PicAsstBG/AsstBG_DefaultGold.jpg", "PicBG/DefaultGold.jpg"}) {
+        fs::create_directories((DataDir() / picture).parent_path());
+        fs::copy_file(shipped / picture, DataDir() / picture, fs::copy_options::overwrite_existing);
+    }
+    SetDefaultSkin(0);
+    LoadAssistantWindow();
     WritePicture("PicAsst/asst0001.jpg", 350, 450,
                  [](int x, int y) { return RGB(60 + x / 3, 80 + y / 5, 140); });
     Players[1].AssistantPicture = "asst0001.jpg";

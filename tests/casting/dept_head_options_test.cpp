@@ -200,7 +200,7 @@ TEST_F(DeptHeadOptions, AmountFieldsStartFromTheItemsCategory) {
          std::vector<std::pair<int, Money>>{{36, Money(2500000)}, {72, Money(7)}, {5, Money(1000000)}}) {
         CurItem = static_cast<std::int16_t>(item);
         Money amount;
-        ASSERT_TRUE(Hooks.LoadAmountSource(ScreenItems[item].AmountSource, amount));
+        ASSERT_TRUE(LoadAmountSource(ScreenItems[item].AmountSource, amount));
         EXPECT_EQ(amount, expected) << item;
     }
 }

@@ -223,7 +223,7 @@ TEST_F(PoolScreen, TheSearchAgeSurvivesTheDealPopUp) {
     EXPECT_EQ(Value(41), "30");
     Money loaded;
     CurScreen = 18;
-    ASSERT_TRUE(Hooks.LoadAmountSource(42, loaded));
+    ASSERT_TRUE(LoadAmountSource(42, loaded));
 }
 
 TEST_F(PoolScreen, APickedRowBecomesTheShownTalent) {

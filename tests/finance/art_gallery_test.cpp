@@ -274,7 +274,7 @@ TEST_F(ArtGallery, AnOfferRefusedThenAcceptedPaysTheFormerOwner) {
     EXPECT_EQ(ScreenItems[1].AmountStep, Money(1000000));
     EXPECT_EQ(ScreenItems[1].AmountSource, 5);
     Money start;
-    ASSERT_TRUE(Hooks.LoadAmountSource(5, start));
+    ASSERT_TRUE(LoadAmountSource(5, start));
     EXPECT_EQ(start, Money(40000000));  // the field starts from the offer
     EXPECT_EQ(Caption(2), "Make This Offer");
     EXPECT_EQ(Caption(4), test::T(325));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -14,6 +15,12 @@ namespace velmora {
 namespace {
 
 constexpr Colour kGrey = RGB(200, 100, 50);
+
+// The current player's dimmed-image value.
+void SetDimLevel(int level) {
+    CurPlayer = 1;
+    Players[1].DimLevel = static_cast<std::int16_t>(level);
+}
 
 class AlphaPanelsTest : public ::testing::Test {
   protected:
@@ -27,6 +34,7 @@ class AlphaPanelsTest : public ::testing::Test {
     test::Panels panels;
 };
 
+// The panels took 170 whatever the player had set: the value's entry was filled by nothing.
 TEST_F(AlphaPanelsTest, MainPanelDarkensByTheDimmedImageValue) {
     // dimmed-image value, resulting colour of a (200, 100, 50) background under black
     const struct {
@@ -37,7 +45,7 @@ TEST_F(AlphaPanelsTest, MainPanelDarkensByTheDimmedImageValue) {
         PictureBox& mb0 = Make("mb0", 1024, 501);
         mb0.SetTop(267);
         Hooks.mb[0] = &mb0;
-        Hooks.DimmedImageValue = [a = c.alpha] { return a; };
+        SetDimLevel(c.alpha);
         BlendPanelOverBack();
         EXPECT_EQ(mb0.ShownPixel(0, 0), c.want) << c.alpha;
         EXPECT_EQ(mb0.ShownPixel(1023, 500), c.want) << "ScrHeight - top is 501 rows";
@@ -51,7 +59,7 @@ TEST_F(AlphaPanelsTest, ListPanelOnTheReleaseScreenIsBlackAt200) {
     PictureBox& mb2 = Make("mb2", 100, 60);
     Hooks.mb[2] = &mb2;
     ActivePanel = 2;
-    Hooks.DimmedImageValue = [] { return 0; };
+    SetDimLevel(0);
     CurScreen = 118;
     BlendListPanel();
     EXPECT_TRUE(mb2.AutoRedraw());
@@ -69,7 +77,7 @@ TEST_F(AlphaPanelsTest, ListPanelOnTheReleaseScreenIsBlackAt200) {
     // A panel narrower than the margins blends nothing.
     PictureBox& tiny = Make("tiny", 21, 60);
     Hooks.mb[2] = &tiny;
-    Hooks.DimmedImageValue = [] { return 255; };
+    SetDimLevel(255);
     BlendListPanel();
     EXPECT_EQ(tiny.Point(20, 30), kGrey);
 }
@@ -109,7 +117,7 @@ TEST_F(AlphaPanelsTest, WealthMapFrameAndCreditsPanel) {
     PictureBox& mb1 = Make("mb1", 60, 50);
     mb1.SetAutoRedraw(true);
     Hooks.mb[1] = &mb1;
-    Hooks.DimmedImageValue = [] { return 255; };
+    SetDimLevel(255);
     BlendWealthMap();  // w 39, h 29
     EXPECT_EQ(mb1.Point(10, 10), RGB(64, 64, 64));
     EXPECT_EQ(mb1.Point(10, 0), RGB(203, 207, 66));

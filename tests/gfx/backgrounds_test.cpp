@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_records.h"
 #include "core/hooks.h"
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
@@ -128,7 +129,8 @@ TEST_F(BackgroundsTest, BuzzBackHeightsAndSourcePanelEnlargement) {
 TEST_F(BackgroundsTest, AlphaPanelOverAStretchedBackground) {
     StretchPictureToPanel(test::WriteSolidPicture("PicDim/offcD01.bmp", 8, 8, RGB(255, 150, 90)),
                           0);
-    Hooks.DimmedImageValue = [] { return 170; };
+    CurPlayer = 1;
+    Players[1].DimLevel = 170;
     BlendPanelOverBack();
     EXPECT_EQ(mb0().ShownPixel(5, 5), RGB(85, 50, 30));
     // The panel blend sized the buffer to the panel; the next background still draws in full.

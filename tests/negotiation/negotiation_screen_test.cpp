@@ -294,7 +294,7 @@ TEST_F(NegotiationScreen, ClicksChangeTheStudiosColumn) {
     RunOwnerStep(OwnerStep::SetStudioSequelPoints, 0, 6);
     EXPECT_EQ(int(n.SequelPoints[1]), 6);
     Money amount;
-    ASSERT_TRUE(Hooks.LoadAmountSource(12, amount));
+    ASSERT_TRUE(LoadAmountSource(12, amount));
     EXPECT_EQ(amount, n.Salary[1]);
 }
 

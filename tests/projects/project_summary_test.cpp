@@ -231,5 +231,26 @@ TEST_F(ProjectSummary, AHelpBoxPressDrawsThePanelAgain) {
     Hooks.mb[0] = nullptr;
 }
 
+// The Overview's refresh never recalculated the DVD lines: its step had no owner, so a total
+// left from an earlier choice stood on the page.
+TEST_F(ProjectSummary, TheRefreshRecalculatesTheDvdLines) {
+    PictureBox mb0("mb0", 1024, 700);
+    Hooks.mb[0] = &mb0;
+    ActivePanel = 0;
+    ScrWidth = 1024;
+    CurGame.MarketingCostTable[1] = Money(2000000);
+    CurProject.DvdChoice = 2;
+    CurProject.DvdFormats[1] = -1;
+    CurProject.DvdCost = Money(123);
+    RefreshProjectSummary();
+    EXPECT_EQ(CurProject.DvdFormatCosts[1], Money(4000000));
+    EXPECT_EQ(CurProject.DvdCost, Money(4000000));
+    bool shown = false;
+    for (int k = 1; k <= kScreenItemCount; ++k)
+        if (Caption(k) == "DVD Cost") shown = Value(k) == FormatMoney(Money(4000000));
+    EXPECT_TRUE(shown);
+    Hooks.mb[0] = nullptr;
+}
+
 }  // namespace
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/popup_lists.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "popup_fixture.h"
@@ -172,8 +173,7 @@ TEST_F(PopUpInput, ListClicksByScreen) {
     // The name-change screen: agent names for list 26, player texts otherwise.
     int changes = 0;
     Hooks.ApplyChangeChoice = [&] { ++changes; };
-    int role = 26;
-    Hooks.CurRole = [&] { return role; };
+    CurRole = 26;
     AgentNames[7] = "  Mira Stone ";
     CurScreen = 102;
     PopList.AddItem("x", 5);

@@ -178,10 +178,13 @@ std::vector<KindCase> Cases() {
         {54, [] { SheetRole = 1; }, 1, kEmpty, 1, kEmpty, 1, false, -1},
         {54, [] { SheetRole = 2; }, 4, g(18), 2, g(224), 8, false},
         {54, [] { SheetRole = 7; }, 3, g(682), 6, g(224), 8, false},
+        // Kind 56 showed role 1's terms whatever role was cast: the role came from an entry
+        // nothing filled.
         {56,
          [] {
-             CurProject.RoleSequelAmount1[1] = 250;
-             CurProject.RoleSequelByte[1] = 5;
+             CurRole = 4;
+             CurProject.RoleSequelAmount1[4] = 250;
+             CurProject.RoleSequelByte[4] = 5;
          },
          3, g(1964) + "# $250", 0, g(1966) + "# 5%", 0, false, -1},
         {57, Nothing, 9, "$100,000,000", 1, "$900,000,000", 9, false},
@@ -341,8 +344,9 @@ TEST_F(PopUpKinds, KindsThatChangeSharedValues) {
     EXPECT_EQ(roles.size(), 3u);
     EXPECT_EQ(roles.front().second, 4);
 
-    // Kind 49 shows the perks-cost lines: their count comes back in UserChoice.
+    // Kind 49 shows the perks-cost lines of role CurRole: their count comes back in UserChoice.
     CurScreen = 3;
+    CurRole = 1;
     UserChoice = 0;
     Build(49);
     EXPECT_EQ(PopWork.EntrySource, 3);

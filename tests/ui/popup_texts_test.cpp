@@ -181,7 +181,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 TEST_F(PopUpTexts, PerksCostFromTheProjectOnTheCastingScreen) {
     SetDirectorTerms();
-    Hooks.CurRole = [] { return 11; };
+    CurRole = 11;
     CurScreen = 3;
     popBox->SetFont(probe->Font());
     PopUpState.PopInfoOnly = -1;
@@ -217,7 +217,7 @@ TEST_F(PopUpTexts, PerksCostFromTheProjectOnTheCastingScreen) {
 
 TEST_F(PopUpTexts, PerksCostFromTheNegotiationElsewhere) {
     SetDirectorTerms();
-    Hooks.CurRole = [] { return 11; };
+    CurRole = 11;
     NegotiatedPerkTerms terms;
     terms.PerDiem = Money(1000);
     terms.Wardrobe = 6;
@@ -243,7 +243,7 @@ void PerksCostKind() {
 
 TEST_F(PopUpTexts, PerksCostPanelTakesItsWidthFromTheColumns) {
     SetDirectorTerms();
-    Hooks.CurRole = [] { return 11; };
+    CurRole = 11;
     CurScreen = 3;
     SetPopUpKindStep(49, PerksCostKind);
     PopUpKind = 49;

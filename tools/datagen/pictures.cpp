@@ -706,6 +706,19 @@ QImage SkinBackground() {
     return image;
 }
 
+// The assistant window's backdrop (724 x 484): the skin's light gold, on which the skin's black
+// texts read, with a thin rule round its edge. The window's text panel shows the part of it
+// that lies behind the panel, so no frame line or ornament may cross that part.
+QImage AssistantBackground() {
+    QImage image = NewImage(724, 484);
+    QPainter p(&image);
+    DecoPattern(p, image.rect(), QColor(238, 220, 140), QColor(184, 160, 72), false);
+    p.setPen(QColor(136, 138, 38));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(0, 0, 723, 483);
+    return image;
+}
+
 QImage MidStrip() {
     QImage image = NewImage(1022, 29);
     QPainter p(&image);
@@ -1505,7 +1518,7 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     Save(SkinBackground(), out / "PicBG" / "DefaultGold.jpg");
     Save(GoldBackground(1024, 768, 1.6, kMenuBarClearance),
          out / "PicGameBG" / "GameBG_DefaultGold.jpg");
-    Save(GoldBackground(724, 484, 1.3), out / "PicAsstBG" / "AsstBG_DefaultGold.jpg");
+    Save(AssistantBackground(), out / "PicAsstBG" / "AsstBG_DefaultGold.jpg");
     Save(MidStrip(), out / "PicMidStrip" / "MidMenu_DefaultGold.jpg");
 
     const fs::path other = out / "PicOther";
