@@ -1,4 +1,4 @@
-// The help-file editor's window hForm (Qt): controls laid out in pixels, each event handed to
+// The help-file editor's window (Qt): controls laid out in pixels, each event handed to
 // the editor's rules as a guarded procedure, then the rules' state shown again.
 #include "assistant/help_editor_window.h"
 

@@ -1,4 +1,4 @@
-// The help-file editor's window hForm (Qt): the record list, the editing panel, the preview
+// The help-file editor's window (Qt): the record list, the editing panel, the preview
 // and the menu of filters and writing, over the rules of help_editor.h.
 #pragma once
 

@@ -33,15 +33,15 @@ extern std::int16_t ManualLoaded;
 struct ManualFormState {
     bool Loaded = false;
     bool Visible = false;
-    bool BrowserVisible = false;  // wbManual: hidden until a page is loaded
+    bool BrowserVisible = false;  // the page browser: hidden until a page is loaded
     int Left = 0;
     int Top = 0;
     int Width = 0;   // outer width, twips
     int Height = 0;  // outer height, twips
-    std::string HideCaption;   // manualHide
-    std::string CloseCaption;  // manualClose
-    std::string StudioName;    // manualStudioName, shown as plain text
-    std::array<std::string, 4> TutorialCaptions;  // mTutorList(0..3)
+    std::string HideCaption;                      // the hide button's caption
+    std::string CloseCaption;                     // the close button's caption
+    std::string StudioName;                       // shown as plain text
+    std::array<std::string, 4> TutorialCaptions;  // the four tutorial buttons
     // The browser and the three buttons, pixels inside the window.
     int BrowserWidth = 0;
     int BrowserHeight = 0;
@@ -82,7 +82,7 @@ void UnloadManual();
 void ManualBackClick();
 void ManualForwardClick();
 void ManualLoadManualClick();        // "Load Velmora Manual"
-void ManualTutorialClick(int index);  // mTutorList(index), 0-3
+void ManualTutorialClick(int index);  // tutorial button 0-3
 void ManualHideClick();              // folds the window to its title and back
 
 // The studio label of the window's menu (a person's turn start, while ManualLoaded is -1).

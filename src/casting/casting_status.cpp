@@ -527,7 +527,7 @@ std::int16_t IsTalentNotInterested() {
     }
     const ProjectRec& p = CurProject;
     const Money none;
-    // BudgetAmount1-5 and the two effects budgets, by their places in the record.
+    // Every budget line the production sheet asks for; the effects lines where the film has some.
     const bool incomplete =
         p.ProductionBudget == none || p.BudgetItem4 == none || p.BudgetItem6 == none ||
         (p.BudgetItem7 == none && p.StoryLevelsB[3] > 0) || p.BudgetItem2 == none ||

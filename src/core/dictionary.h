@@ -35,21 +35,18 @@ static_assert(sizeof(WriterNamesRec) == kWriterNamesLength);
 // sources may still be drawn into the game, which pool slots hold a source, and the pace at
 // which each type's pool takes new sources.
 struct AgentSystemRec {
-    // -1 while master source r of the type-1 database may still be drawn, 0 once drawn
-    // (also MasterFreeOS).
+    // -1 while master source r of the type-1 database may still be drawn, 0 once drawn.
     Array1<Flag, 5000> Type1Available;
-    // The same for master source r of type t, element (t, r); the pool uses types 2-13
-    // (also MasterFree).
+    // The same for master source r of type t, element (t, r); the pool uses types 2-13.
     Array2<Flag, kSourceKinds, 500> TypeAvailable;
-    // -1 while slot s of the pool of type t holds a source on offer, element (t, s); 0 = empty
-    // (also SourceOfferTable). Whoever buys the slot's source sets it to 0.
+    // -1 while slot s of the pool of type t holds a source on offer, element (t, s); 0 = empty.
+    // Whoever buys the slot's source sets it to 0.
     Array2<Flag, kSourceKinds, 250> PoolSlotTaken;
-    // Months that must pass before a type takes new sources (also MstSrcAddEvery).
+    // Months that must pass before a type takes new sources.
     Array1<Byte, kSourceKinds> AddInterval;
-    // Months since the type last drew master sources (also MstSrcAddCur).
+    // Months since the type last drew master sources.
     Array1<Byte, kSourceKinds> MonthsSinceAdd;
-    // Cap on a type's new sources in one renewal during play: the cap + 1 come in (also
-    // MstSrcAddMax).
+    // Cap on a type's new sources in one renewal during play: the cap + 1 come in.
     Array1<Byte, kSourceKinds> AddAllowance;
 };
 static_assert(sizeof(AgentSystemRec) == kAgentSystemLength);

@@ -11,15 +11,15 @@ namespace velmora {
 // the caption and the widths, show it, widen the bar one pixel per step and refresh; when the
 // work is done they hide and unload it.
 struct ProgressForm {
-    std::string LabelCaption = "Creating Source Database";  // ProgLabel's caption
-    int FrameWidth = 604;  // ProgFrm's width in pixels: the full length of the bar
-    int BarWidth = 0;      // ProgBar's width in pixels: the progress so far
+    std::string LabelCaption = "Creating Source Database";  // the label's caption
+    int FrameWidth = 604;  // the frame's width in pixels: the full length of the bar
+    int BarWidth = 0;      // the bar's width in pixels: the progress so far
     // The window's place and size (set when it is loaded), in screen pixels.
     int Left = 0;
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    int LabelWidth = 0;  // ProgLabel is as wide as the window
+    int LabelWidth = 0;  // the label is as wide as the window
     // Colours (RGB values, red in the low byte) that the skin gives the bar, its track and
     // the label.
     int BarColor = 0x00FFFF;  // yellow

@@ -17,21 +17,21 @@ constexpr int kStoryAttributes = 124;
 
 struct ProjectRec {
     // Header, identity and life-cycle flags.
-    Int16 FileVersion;  // revision of the program that set the record up (also ProgramRevision)
+    Int16 FileVersion;             // program revision that set the record up
     FixedText<50> BoxOfficeStamp;  // the computer's date in long form at the box-office result
     unsigned char Reserved52[2]{};
-    Money TurnaroundPrice;  // price while offered in turnaround (also TurnaroundAmount)
+    Money TurnaroundPrice;  // asking price while offered in turnaround; 0 in a new sequel
     // -1: the budget lines are computed from the production choices (the shooting locations
-    // count), 0: the player types them in (also AutoBudget)
+    // count), 0: the player types them in
     Flag OnLocation;
     Byte BuzzFactor;
-    Flag ListMark;  // clicked in the project list this month (also Viewed)
+    Flag ListMark;  // picked in the project list this turn (a marker on its row)
     Money CostToDate;
-    Byte RandomFactor;           // 1-100, drawn when the record is set up (also FortuneRoll)
-    Byte AssistCode;             // also SpareByteA
-    Int16 AttachedFlag;          // also SpareWordA
-    FixedText<50> AttachedName;  // also AltTitle
-    Flag Greenlight;             // also Greenlit
+    Byte RandomFactor;   // 1-100, drawn when the record is set up; its bracket moves the box office
+    Byte AssistCode;     // 0 in a new project; the assistant's test-screening advice reads it
+    Int16 AttachedFlag;  // id of the talent whose contract gives final cut; 0 none
+    FixedText<50> AttachedName;  // that talent's name
+    Flag Greenlight;             // production greenlit
     Flag HasNudity;
     Int16 WriterHireMark;
     Flag PackageDeal;
@@ -39,9 +39,9 @@ struct ProjectRec {
     Flag PitchDeal;
     unsigned char Reserved141[2]{};
     Flag ProductionDeal;
-    Int16 DealValue;  // also DealWordB
-    Byte DealKind;    // also DealByteC
-    Byte DealStep;    // also ProductionCheckByte
+    Int16 DealValue;  // talent whose deal or pitch brought the project
+    Byte DealKind;    // that talent's deal slot 1-18, 100 for a pitch (the breach check reads it)
+    Byte DealStep;    // months a deal project has waited for pre-production
 
     // Sequel and vault links.
     Int16 sqAnchor;  // -1 no sequel; 0 a sequel of sqOrigVDX
@@ -49,53 +49,53 @@ struct ProjectRec {
     Int16 sqOrigVDX;      // follow-up: vault number of its series' first film
     Int16 sqSequelsMade;  // first film: follow-ups premiered (also those past the slots)
     Array1<Int16, 200> SequelVaultNos;  // first film: follow-ups' vault numbers; 0 = free
-    Int16 Reserved605;                  // also SequelWordA
+    Int16 Reserved605;                  // cleared in an empty record; nothing reads it
     Int16 sqIsSequelNum;                // follow-up: its slot in the first film's SequelVaultNos
     Flag sqIsSequel;
     unsigned char Reserved611[2]{};
-    Int16 Reserved613;                       // also SetMark
-    Byte SequelScheduleByte;                 // also SetSize: films in the set, 0 none
-    Flag ShootingTwoSequels;                 // also TwoFilmSet
-    Flag ShootingTrilogy;                    // also TrilogySet
-    Money SequelScheduleAmount;              // also SetId: shared by the films of a set
-    Flag SequelScriptsFlag;                  // also WaitingForSet
-    Array1<Int16, 3> SiblingSlots;           // also SetSlots
-    Array1<FixedText<50>, 3> SiblingTitles;  // also SetTitles
+    Int16 Reserved613;              // cleared in a new project; nothing reads it
+    Byte SequelScheduleByte;        // films in its set of sequels made together, 2 or 3; 0 none
+    Flag ShootingTwoSequels;        // one of two sequels written and shot together
+    Flag ShootingTrilogy;           // one of a trilogy written and shot together
+    Money SequelScheduleAmount;     // random id shared by the films of one set; 0 none
+    Flag SequelScriptsFlag;         // screenplay done, another of its set's not yet
+    Array1<Int16, 3> SiblingSlots;  // slots 1-30 of the films of its set; 0 none
+    Array1<FixedText<50>, 3> SiblingTitles;  // titles of the films of its set
     Int16 Reserved786;
     Array1<Int16, kRoles> Reserved788;
-    Flag TalentHiredFlag;  // also StartNotice
-    Byte HireStep;         // also MonthCounter
+    Flag TalentHiredFlag;  // talent hired; the monthly check counts the wait for pre-production
+    Byte HireStep;         // months that hired talent has waited for a greenlit start
     Array1<Byte, kRoles> Reserved815;
     Array1<Byte, kRoles> Reserved827;
     Array1<Byte, kRoles> Reserved839;
     Int16 VaultNo;      // number in the film vault = its record number; 0 = not premiered
-    Flag AutoCastDone;  // also DealMark
+    Flag AutoCastDone;  // the department heads cast the project
     Array1<Int16, kRoles> RoleAutoCast;
 
     // Identity, status and source.
     Int16 OwnerStudio;  // studio 1-10 that started the project
-    Int16 ProjectIdx;   // the slot 1-30; 0 = empty record (also Slot)
+    Int16 ProjectIdx;   // the slot 1-30; 0 = empty record
     Int16 SlotsInUse;
     Flag ReadyForProduction;
     Flag ReadyForRelease;
-    Flag PreProductionStarted;   // also PreProdStarted
-    Flag ProductionStarted;      // also ProdStarted
-    Flag PostProductionStarted;  // also PostProdStarted
-    Byte Status;                 // project status code 1-255
-    Money ProjectId;             // random nine-digit id; 0 when empty
-    Money DealAmount;            // also PurchaseAmount
-    Byte SourceKind;             // 1-13, 20, 30, 40 (also SourceType)
+    Flag PreProductionStarted;
+    Flag ProductionStarted;
+    Flag PostProductionStarted;
+    Byte Status;       // project status code 1-255
+    Money ProjectId;   // random nine-digit id; 0 when empty
+    Money DealAmount;  // price paid for the project (a deal source or a turnaround purchase)
+    Byte SourceKind;   // story-source kind 1-13; 20, 30, 40 an own idea
     Money SourceCost;
     Int16 SourceIdx;
     Int16 SourceRef;
-    Int16 SourceStoryCode;  // also FilmMode
+    Int16 SourceStoryCode;  // 1 or 2; an animated story takes 2, locking the minor roles' levels
     FixedText<50> SourceAuthor;
     FixedText<400> Storyline;
     FixedText<50> Title;
     Byte ScriptRating;      // 1-5
-    Byte ScriptRatingCalc;  // also SourceRating
+    Byte ScriptRatingCalc;  // the story's rating 1-5; a finished script copies it to ScriptRating
     Flag ScriptDone;
-    Int16 WriterValue;  // also RewriteCount
+    Int16 WriterValue;  // rewrites commissioned
 
     // Writing and story attributes (the seven tables share one element numbering).
     Array1<Int16, kStoryAttributes> AttrChangeA;
@@ -105,36 +105,37 @@ struct ProjectRec {
     Array1<Int16, kStoryAttributes> AttrDraft2;
     Array1<Int16, kStoryAttributes> AttrDraft3;
     Array1<Int16, kStoryAttributes> AttrTarget;
-    Money WriterMonthlyFee;  // also WritingFee
+    Money WriterMonthlyFee;  // fee of the current writing assignment
     Money WritingCost;
     FixedText<50> WritingCredit;
-    Int16 WritingFlag;     // also WriterAttached
-    Int16 WritingToMonth;  // also WritingDueMonth
-    Int16 WritingToYear;   // also WritingDueYear
+    Int16 WritingFlag;     // the credited writer is attached: the writer page charges no fee
+    Int16 WritingToMonth;  // month the current writing assignment ends; 0 none
+    Int16 WritingToYear;
     Int16 WritingValue2;
-    Int16 WritingFromMonth;  // also WritingStartMonth
-    Int16 WritingFromYear;   // also WritingStartYear
+    Int16 WritingFromMonth;  // month the current writing assignment began
+    Int16 WritingFromYear;
     Int16 WritingMonths;
     Int16 WritingMonthsDone;
-    Flag WritingDoneMark;          // also WritingJustDone
-    FixedText<50> PrevWriterName;  // also WritingNameA
-    FixedText<50> WriterName;      // also WritingNameB
-    Byte WritingToBeDone;          // also WritingKind
+    Flag WritingDoneMark;          // a screenplay was finished at the start of this turn
+    FixedText<50> PrevWriterName;  // the writer before the current one
+    FixedText<50> WriterName;      // the writer of the current assignment
+    Byte WritingToBeDone;          // 0 none, 1 first draft, 2 rewrite
     Byte StoryType;
     Byte Genre;
     Byte SubGenre;
     Byte Era;
     Byte Locale;
-    Byte Setting;  // 99 = CustomSetting (also StorySetting)
+    Byte Setting;  // story setting 1-50; 99 = CustomSetting
     FixedText<50> CustomSetting;
-    Byte StoryCode3;  // also StoryCodeB
-    Byte StoryCode4;  // also StoryCodeA
-    // Story levels 0-5 (together StoryRatings 1-13); element 1 is the number of sets (location
-    // slots in use), StoryLevelsB the pyro, robotic and special effects levels.
+    Byte StoryCode3;  // story code 1-12 of the development sheet
+    Byte StoryCode4;  // story code 1-13 of the development sheet
+    // Story levels 0-5 (the three arrays are ratings 1-13 of the development sheet); element 1 is
+    // the number of sets (location slots in use), StoryLevelsB the pyro, robotic and special
+    // effects levels.
     Array1<Byte, 7> StoryLevels;
     Array1<Byte, 3> StoryLevelsB;
     Array1<Byte, 3> StoryLevelsC;
-    // Player-dictionary text numbers, 501 and up (also CustomSettingNo).
+    // The two setting texts picked in the setting picker: player-dictionary numbers, 501 and up.
     Array1<Int16, 2> StoryNumbers;
     Byte TargetAudience;
     Byte TargetAudience2;
@@ -142,36 +143,36 @@ struct ProjectRec {
 
     // Role slots (element r belongs to role r).
     Array1<Byte, kRoles> RoleKind;
-    Array1<Byte, kRoles> RoleDesc2;       // also RoleNature
-    Array1<Byte, kRoles> RoleTalentKind;  // 1 actor, 2 actress (also RoleGender)
+    Array1<Byte, kRoles> RoleDesc2;       // code 1-8; 1 allows only an actor or an actress
+    Array1<Byte, kRoles> RoleTalentKind;  // 1 actor, 2 actress
     Array1<Byte, kRoles> RoleAge;
-    Array1<Byte, kRoles> RoleDesc5;               // also RoleGenre: 10 and up a voice-over
-    Array1<Byte, kRoles> RoleDesc6;               // also RoleNumber
-    Array1<Byte, kRoles> RoleDesc7;               // also RoleTrait
-    Array1<Byte, kRoles> RoleDesc8;               // also RoleType
-    Array1<Byte, kRoles> RoleDesc9;               // also RoleNudity
-    Array1<Byte, kRoles> RoleDesc10;              // also RoleContentC
-    Array1<Byte, kRoles> RoleDesc11;              // also RoleContentB
-    Array1<Byte, kRoles> RoleDesc12;              // also RoleOptionA
-    Array1<Byte, kRoles> RoleDesc13;              // also RoleOptionB
-    Array1<FixedText<50>, kRoles> CharacterName;  // also RoleName
+    Array1<Byte, kRoles> RoleDesc5;               // performance genre 1-19; 10 and up a voice-over
+    Array1<Byte, kRoles> RoleDesc6;               // difficulty of the role, 1-100
+    Array1<Byte, kRoles> RoleDesc7;               // trait code 1-19
+    Array1<Byte, kRoles> RoleDesc8;               // role type code 1-8
+    Array1<Byte, kRoles> RoleDesc9;               // nudity level 0-5
+    Array1<Byte, kRoles> RoleDesc10;              // violence level 0-5
+    Array1<Byte, kRoles> RoleDesc11;              // stunts level 0-5
+    Array1<Byte, kRoles> RoleDesc12;              // two-way option 1 or 2
+    Array1<Byte, kRoles> RoleDesc13;              // yes/no option, 1 yes 2 no
+    Array1<FixedText<50>, kRoles> CharacterName;  // the character's name
     Array1<Flag, kRoles> RoleActive;
-    Byte RightsCount1;                       // also MinorRoleCountA
-    Byte RightsCount2;                       // also MinorRoleCountB
-    Byte StoryCode7;                         // also StoryDetail
-    Array1<FixedText<25>, 4> ReservedTexts;  // also ShortTexts
+    Byte RightsCount1;                       // minor roles of the first kind, 0-15
+    Byte RightsCount2;                       // minor roles of the second kind, 0-20
+    Byte StoryCode7;                         // story detail code 1-14
+    Array1<FixedText<25>, 4> ReservedTexts;  // blank in an empty record; nothing reads them
     Int16 StoryCode8;
-    Byte StoryCode9;    // also MinorRoleContent 1
-    Byte StoryCode10;   // also MinorRoleContent 2
-    Byte StoryCode11;   // also MinorRoleContent 3
-    Byte StudioShare1;  // also MinorRoleTierB
-    Byte StudioShare2;  // also MinorRoleTierA
+    Byte StoryCode9;    // the minor roles' nudity level 0-5
+    Byte StoryCode10;   // the minor roles' stunts level 0-5
+    Byte StoryCode11;   // the minor roles' violence level 0-5
+    Byte StudioShare1;  // pay tier 1-5 of the minor roles of the second kind
+    Byte StudioShare2;  // pay tier 1-5 of the minor roles of the first kind
 
     // Bids, partners and release costs.
-    Array1<Money, 10> BidAmount;   // also BidAmounts
-    Array1<Money, 10> BidAmount2;  // also BidAmountsB
-    Money MarketBid1;              // also BidTotalA
-    Money MarketBid2;              // also BidTotalB
+    Array1<Money, 10> BidAmount;   // each studio's bid to be the domestic partner
+    Array1<Money, 10> BidAmount2;  // each studio's bid to be the foreign partner
+    Money MarketBid1;              // the domestic partner's asking price
+    Money MarketBid2;              // the foreign partner's asking price
     Flag BidFlag1;
     Flag BidFlag2;
     Flag BidFlag3;
@@ -180,72 +181,74 @@ struct ProjectRec {
     Money DomesticPartnerAmount;
     Int16 ForeignPartner;
     Money ForeignPartnerAmount;
-    Array1<Byte, 21> RegionalPartners;  // also RegionalPartner
-    Array1<Money, 5> ReleaseCostItems;  // also MarketingAmount
-    Money ReleaseCostA;                 // also MarketingTotal
-    Money ReleaseCostB;                 // also MarketingTotalB
-    Money ReleaseCostC;                 // also AdvertisingBudget
-    Array1<Money, 8> AdCostsByGenre;    // also AdCostLine
-    Array1<Money, 21> MarketBudget;     // also RegionalPartnerAmount
-    Money MarketBudgetTotal;            // foreign partner price + accepted territories' offers
-    // Percent of the foreign market, territories 1-20 (also RegionalPartnerPercent).
+    Array1<Byte, 21> RegionalPartners;  // territory 1-20 sold to a regional partner when non-zero
+    Array1<Money, 5> ReleaseCostItems;  // the five marketing amounts of the marketing screen
+    Money ReleaseCostA;                 // their sum, as the marketing screen shows it
+    Money ReleaseCostB;                 // their sum, as the cost-to-date page shows it
+    Money ReleaseCostC;                 // the advertising budget: their sum
+    Array1<Money, 8> AdCostsByGenre;    // the eight advance-revenue lines
+    Array1<Money, 21> MarketBudget;  // each territory's offer for its share of the foreign market
+    Money MarketBudgetTotal;         // foreign partner price + accepted territories' offers
+    // Percent of the foreign market that territory 1-20 holds.
     Array1<Single, 21> MarketShare;
     Array1<Single, 21> MarketPerformance;
     Int16 RevenueStep;
     Money RevenueAmountA;
-    Money ReleaseCostD;  // prints cost (also PrintsCost)
+    Money ReleaseCostD;  // prints cost
     Int16 MarketingFocus;
     Int16 SecondaryFocus;
-    Int16 Screens;        // release screen code 0-50 (also ScreenCount)
-    Int16 ScreensValue2;  // also ScreenCountB
-    Int16 ScreenCeiling;  // also MaxScreenCount
+    Int16 Screens;        // release screen code 0-50; 0 = no release size
+    Int16 ScreensValue2;  // 8 in a new project; nothing reads it
+    Int16 ScreenCeiling;  // the largest screen code the film may be released on
     unsigned char Reserved5048[1]{};
-    Flag SoundtrackOn;                  // also MarketingItemsOn
-    Array1<Int16, 10> SoundtrackItems;  // also RandomSlots
-    Byte SoundtrackFactorA;             // also MarketingLevel
-    Money SoundtrackCost;               // also SoundTrackCost
-    Byte SoundtrackFactorB;             // also MarketingFlags 1
-    Byte SoundtrackFactorC;             // also MarketingFlags 2
+    Flag SoundtrackOn;                  // the sound track is made
+    Array1<Int16, 10> SoundtrackItems;  // music style 1-60 of each of the ten tracks
+    Byte SoundtrackFactorA;             // sound-track level (stars)
+    Money SoundtrackCost;
+    Byte SoundtrackFactorB;  // album: 0 standard, 1 deluxe
+    Byte SoundtrackFactorC;  // music video: 0 without, 1 with
     Money Reserved5082;
-    Money AdvancedRevenue;  // also AdvanceRevenue
-    Money AdCostValue;      // also AdCostTotal
-    Money DomesticPA;       // also DomesticReleaseCost
-    Money ForeignPA;        // also ForeignReleaseCost
-    Byte ReleaseByte1;      // add-on tier code 0-4 (also ReleaseAddOnB)
-    Byte ReleaseByte2;      // also ReleaseAddOnA
-    Money ReleaseCostE;     // price of the two add-ons (also ReleaseAddOnCost)
+    Money AdvancedRevenue;  // revenue received ahead of the release: the advance lines' sum
+    Money AdCostValue;      // cleared with the release block; nothing reads it
+    Money DomesticPA;       // domestic release: advertising + add-ons + prints
+    Money ForeignPA;        // foreign release: the same sum
+    Byte ReleaseByte1;      // trailer: release add-on code 0-4
+    Byte ReleaseByte2;      // teaser: release add-on code 0-4
+    Money ReleaseCostE;     // price of the two add-ons
 
     // Role contracts.
-    Array1<Money, kRoles> RoleContractCost;  // also RoleContractTotal
-    // The talent signed for the role, 0 none; the status and cast-cost rules test it (also
-    // RoleTalentId there: hiring and firing write both ids together).
+    Array1<Money, kRoles> RoleContractCost;  // the contract's "Total Contract Cost"
+    // The talent signed for the role, 0 none; the status and cast-cost rules test it. Hiring
+    // and firing write it together with RoleTalentId.
     Array1<Int16, kRoles> RoleHiredId;
-    Array1<Flag, kRoles> RoleFromDealSource;  // also RoleWordA
-    Array1<Byte, kRoles> RoleHireByte;        // also RoleByteA
+    // The role went to the deal holder who brought a person's project.
+    Array1<Flag, kRoles> RoleFromDealSource;
+    Array1<Byte, kRoles> RoleHireByte;  // the hired talent's audition result, 1-100
     Array1<Flag, kRoles> RoleNoFire;
     Array1<Int16, kRoles> Reserved5312;
     Array1<Int16, kRoles> Reserved5336;
     Array1<Int16, kRoles> Reserved5360;
     Int16 LastHireValueA;
     Int16 LastHireValueB;
-    // Talent id 1-2400; 0 = nobody hired (also RoleHiredId in the pre-production start).
+    // The hired talent's id 1-2400; 0 = nobody hired.
     Array1<Int16, kRoles> RoleTalentId;
     Array1<FixedText<12>, kRoles> RoleTalentCode;
     Array1<Flag, kRoles> RoleNameAboveTitle;
     Array1<FixedText<45>, kRoles> RoleTalentName;  // blank = not hired yet
     Array1<Money, kRoles> RoleSalary;
-    Array1<Byte, kRoles> RolePoints;  // percent (also RoleProfitPoints)
+    Array1<Byte, kRoles> RolePoints;  // profit points, percent
     Array1<Flag, kRoles> RolePayOrPlay;
     Array1<Money, kRoles> RolePerDiem;  // per month
     Array1<Byte, kRoles> Reserved6348;
     Array1<Int16, kRoles> Reserved6360;
-    Array1<Byte, kRoles> RoleHireByte2;    // also RoleByteB
-    Array1<Flag, kRoles> RoleIntroducing;  // also RoleWordB
-    // Nine attribute bytes per role: RoleTalentSnapshot[j][r], the role index running fastest.
-    ArrayRange<Array1<Byte, kRoles>, 1, 9> RoleTalentSnapshot;  // also RoleTermBytes
-    Array1<Int16, kRoles> RoleStarFlag;                         // also RoleWordC
-    Array1<Int16, kRoles> RoleDiscovered;                       // also RoleWordD
-    Array1<Int16, kRoles> RoleAutoCastMark;                     // also RoleContractWord
+    Array1<Byte, kRoles> RoleHireByte2;    // the hired talent's rating when hired
+    Array1<Flag, kRoles> RoleIntroducing;  // a discovered newcomer: the credits say "Introducing"
+    // The hired talent's nine ratings as hiring took them: RoleTalentSnapshot[j][r], the role
+    // index running fastest.
+    ArrayRange<Array1<Byte, kRoles>, 1, 9> RoleTalentSnapshot;
+    Array1<Int16, kRoles> RoleStarFlag;    // the hired talent was a movie star when hired
+    Array1<Int16, kRoles> RoleDiscovered;  // the hired talent's contract carries the sequel clause
+    Array1<Int16, kRoles> RoleAutoCastMark;  // the department heads cast the role
     Array1<Byte, kRoles> RoleNudeScenes;
     Array1<Byte, kRoles> RoleStunts;
     Array1<Byte, kRoles> RoleTrailer;
@@ -254,132 +257,137 @@ struct ProjectRec {
     Array1<Byte, kRoles> RoleMakeUp;
     Array1<Money, kRoles> RoleWardrobeBudget;
     Array1<Byte, kRoles> RoleFood;
-    Array1<Byte, kRoles> RolePerk9;  // also RolePerkExtraA
+    Array1<Byte, kRoles> RolePerk9;  // perk without a line of its own on the negotiation screen
     Array1<Byte, kRoles> RoleFitness;
-    Array1<Byte, kRoles> RolePerk11;  // also RolePerkExtraB
-    Array1<Byte, kRoles> RolePerk12;  // also RolePerkExtraC
+    Array1<Byte, kRoles> RolePerk11;  // a second such perk
+    Array1<Byte, kRoles> RolePerk12;  // a third such perk
     Array1<Byte, kRoles> RoleTransportation;
     Array1<Flag, kRoles> RoleFinalCut;
     Array1<Flag, kRoles> RoleCastingApproval;
     Array1<Flag, kRoles> RoleDirectorApproval;
     Array1<Flag, kRoles> RoleWillProduce;
     Array1<Flag, kRoles> RoleWillDirect;
-    Array1<Flag, kRoles> RoleDvdParticipation;  // also RoleTermWordF
+    Array1<Flag, kRoles> RoleDvdParticipation;  // the "DVD Participation" term
     Array1<Flag, kRoles> RoleSequelContract;
-    Array1<Money, kRoles> RoleSequelAmount1;  // also RoleSequelMinimum
-    Array1<Money, kRoles> RoleSequelAmount2;  // also RoleSequelSalary
-    Array1<Byte, kRoles> RoleSequelByte;      // also RoleSequelPoints
+    // Sequel minimum: the studio revenue of this film from which the sequel clause binds.
+    Array1<Money, kRoles> RoleSequelAmount1;
+    Array1<Money, kRoles> RoleSequelAmount2;  // salary for a sequel
+    Array1<Byte, kRoles> RoleSequelByte;      // profit points for a sequel, percent
     // The 13 agreed money items per role: RoleMoneyItems[i][r], the role index running fastest.
-    ArrayRange<Array1<Money, kRoles>, 1, 13> RoleMoneyItems;  // also RolePerkCosts
-    Array1<Money, kRoles> RolePerksCost;                      // also RolePerksTotal
-    Money ContractTotal1;                                     // also TalentDealAmount
-    Money PartnerTotal1;                                      // also MinorRoleCostB
-    Money PartnerTotal2;                                      // also MinorRoleCostA
-    Money PartnerTotal3;    // the hired cast roles' salaries (also RoleFeeTotal)
-    Money TalentCostTotal;  // also CastCostTotal
+    ArrayRange<Array1<Money, kRoles>, 1, 13> RoleMoneyItems;
+    Array1<Money, kRoles> RolePerksCost;  // the contract's "Total Perks Cost"
+    Money ContractTotal1;                 // cleared with the month's tables; nothing reads it
+    Money PartnerTotal1;                  // cost of the minor roles of the second kind
+    Money PartnerTotal2;                  // cost of the minor roles of the first kind
+    Money PartnerTotal3;                  // the hired cast roles' salaries
+    Money TalentCostTotal;                // the cast cost: the three totals above
 
     // Production sheet, hire table and schedule.
-    Byte BudgetByte1;        // also AvgContentC
-    Byte BudgetByte2;        // also AvgContentB
-    Money ProductionBudget;  // BudgetSubtotal + HireTableTotal (also TotalBudget)
-    Single BudgetFactor;     // also BudgetClassFactor
-    // Element 1 names location code 41 (also CustomLocationName).
+    Byte BudgetByte1;        // average violence level of the roles that have one
+    Byte BudgetByte2;        // average stunts level of the roles that have one
+    Money ProductionBudget;  // the total budget: BudgetSubtotal + HireTableTotal
+    Single BudgetFactor;     // the budget class's multiplier
+    // The names typed for the custom shooting locations: element 1 names location code 41 in
+    // any set, element 2 code 42.
     Array1<FixedText<50>, 2> CustomLocations;
-    Array1<Byte, 10> BudgetLevels;  // also CrewLevel
-    Money BudgetItem1;              // also CrewCost
-    Money BudgetItem1Calc;          // also AddOnCost
-    Byte SheetByte1;                // also AddOnMode
-    Byte SheetByte2;                // also AddOnCodeA
-    Byte SheetByte3;                // also AddOnCodeB
-    Byte SheetByte4;                // also ProductionOption
-    Money HireTableTotal;           // also TalentPaid
-    Array1<Money, 60> HireAmounts;  // also PaymentAmount
-    Array1<Int16, 60> HireCodes;    // 0 = free entry (also PaymentKind)
+    Array1<Byte, 10> BudgetLevels;  // level 0-5 of each of the ten crews
+    Money BudgetItem1;              // crew line
+    Money BudgetItem1Calc;          // the two production add-ons' price
+    Byte SheetByte1;                // 1 in a new project; nothing reads it
+    Byte SheetByte2;                // production add-on code 0-3
+    Byte SheetByte3;                // production add-on code 0-5
+    Byte SheetByte4;                // production option 1-4 of the production sheet
+    Money HireTableTotal;           // talent paid so far: the payment entries' sum
+    Array1<Money, 60> HireAmounts;  // amount of each payment entry
+    Array1<Int16, 60> HireCodes;    // kind 1-3 of each payment entry; 0 = free entry
     unsigned char Reserved9432[3]{};
     Array1<Byte, 3> PhaseStartMonth;  // pre-production, production, post-production
     Array1<Byte, 3> PhaseEndMonth;
     Array1<Int16, 3> PhaseStartYear;
     Array1<Int16, 3> PhaseEndYear;
-    Array1<Byte, 5> SheetLevelsA;  // shooting-location codes (also SetLocationCode)
-    Array1<Byte, 5> SheetLevelsB;  // sound stage of each location slot (also StageNo: 31 none)
+    Array1<Byte, 5> SheetLevelsA;  // shooting-location code of each set; 0 none
+    Array1<Byte, 5> SheetLevelsB;  // sound stage 1-30 booked for each set; 31 none
     Array1<Byte, 3> PhaseMonths;
     unsigned char Reserved9466[3]{};
-    Byte SheetByte5;               // also PreProdLevel
-    Money BudgetItem2;             // also PreProdLevelCost
-    Int16 ScheduleValue1;          // also ChosenStartMonth
-    Int16 ScheduleValue2;          // also ChosenStartYear
-    Flag Scheduled;                // also StartDateChosen: 1 the chosen start applies
-    Array1<Byte, 4> SheetLevelsC;  // also LevelLineFactor
-    Array1<Money, 4> BudgetCalc4;  // also LevelLineCost
-    Money BudgetItem3;             // also LevelLinesCost
-    Money BudgetSubtotal;          // the five budget lines (also ProductionBudget)
-    Single BudgetFactor2;          // also LocationFactor
-    Money BudgetItem4;             // also PreProductionCost
-    Array1<Byte, 4> SheetLevelsD;  // also DepartmentCount
-    Money BudgetItem5;             // also DepartmentCost
-    Byte SheetByte6;               // also BudgetClass
-    Byte SheetByte7;               // also PreProdStaff
-    Money BudgetItem6;             // also LocationCost
-    Byte SheetByte8;               // also PostTier
-    Byte SheetByte9;               // also PostActive
-    Money BudgetItem7;             // also PostProductionCost
-    Array1<Byte, 5> SheetLevelsE;  // also PostItem
+    Byte SheetByte5;       // pre-production level 0-5
+    Money BudgetItem2;     // the pre-production level's cost
+    Int16 ScheduleValue1;  // month of the chosen start of pre-production
+    Int16 ScheduleValue2;  // year of the chosen start
+    Flag Scheduled;        // 1: pre-production starts at the chosen start; 0 next month
+    // Level 0-5 of the four special crews: stunts, pyrotechnics, robotics, special make-up.
+    Array1<Byte, 4> SheetLevelsC;
+    Array1<Money, 4> BudgetCalc4;  // cost of each special-crew line
+    Money BudgetItem3;             // special-crew line
+    Money BudgetSubtotal;          // the five budget lines
+    Single BudgetFactor2;          // the sets' average location factor
+    Money BudgetItem4;             // pre-production line
+    Array1<Byte, 4> SheetLevelsD;  // level 0-5 of each of the four departments
+    Money BudgetItem5;             // department line
+    Byte SheetByte6;               // budget class 1-24
+    Byte SheetByte7;               // pre-production staff level 0-5
+    Money BudgetItem6;             // the sets' cost
+    Byte SheetByte8;               // post-production tier 0-3
+    Byte SheetByte9;               // 1 while the film has special effects
+    Money BudgetItem7;             // post-production line
+    Array1<Byte, 5> SheetLevelsE;  // level 0-5 of each of the five post-production items
 
     // Release date, edits and test screenings (versions 0-8: 0 the original cut).
     Int16 ReleaseYear;
     Byte ReleaseMonth;  // 0 = no release date
     Byte ReleaseWeek;
-    Byte ReleaseByte;                         // also ReleaseRow
-    Grid<Byte, 0, 8, 0, 8> EditTable1;        // also ResultGrid
-    ArrayRange<Int16, 0, 8> EditRunningTime;  // also RunningTime, then ResultWordsA
-    ArrayRange<Int16, 0, 8> EditPace;         // also ResultWordsB
-    ArrayRange<Int16, 0, 8> EditAction;       // also ResultWordsC
-    ArrayRange<Int16, 0, 8> EditComedy;       // also ResultWordsD
-    ArrayRange<Int16, 0, 8> EditDrama;        // also ResultWordsE
-    ArrayRange<Int16, 0, 8> EditLoveScenes;   // also ResultWordsF
-    ArrayRange<Int16, 0, 8> EditLanguage;     // also ResultWordsG
-    ArrayRange<Int16, 0, 8> EditViolence;     // also ResultWordsH
-    ArrayRange<Byte, 0, 8> EditFilmRating;    // also ResultBytesA
-    ArrayRange<Byte, 0, 8> EditStoryEnding;   // also FilmClass, then ResultBytesB
-    Int16 ReleaseDelay;                       // months (also ReEditMonths)
-    Int16 EditValueA;                         // also ReEditEndMonth
-    Int16 EditValueB;                         // also ReEditEndYear
-    Byte EditByte1;                           // also ResultMarks 1
-    Byte EditVersion;                         // also ResultMarks 2
-    Byte EditByte3;                           // also ResultMarks 3
-    Int16 EditMark;                           // also NewCutFlag
-    Grid<Byte, 1, 7, 0, 8> TestTable1;        // also ResultGridB
-    Grid<Byte, 1, 3, 0, 8> TestTable2;        // also ResultGridC
-    Grid<Byte, 1, 3, 0, 8> TestTable3;        // also ResultGridD
-    Grid<Byte, 1, 10, 0, 8> TestTable4;       // also ResultGridE
-    ArrayRange<Byte, 0, 8> TestResultByte;    // also ResultBytesC
-    ArrayRange<Int16, 0, 8> TestResultValue;  // also ResultWordsI
-    Byte ReleaseStep;                         // also ReleaseNoticeKind
+    Byte ReleaseByte;  // the booked week when it is its month's special week; 0 otherwise
+    Grid<Byte, 0, 8, 0, 8> EditTable1;  // score of audience group 0-6 for cut 0-8; 0 the average
+    ArrayRange<Int16, 0, 8> EditRunningTime;  // running time of each cut, minutes
+    // Each cut's edit flags: pace, action, comedy, drama, love scenes, language, violence.
+    ArrayRange<Int16, 0, 8> EditPace;
+    ArrayRange<Int16, 0, 8> EditAction;
+    ArrayRange<Int16, 0, 8> EditComedy;
+    ArrayRange<Int16, 0, 8> EditDrama;
+    ArrayRange<Int16, 0, 8> EditLoveScenes;
+    ArrayRange<Int16, 0, 8> EditLanguage;
+    ArrayRange<Int16, 0, 8> EditViolence;
+    ArrayRange<Byte, 0, 8> EditFilmRating;  // each cut's film rating
+    // Each cut's story ending; the original's is chosen on the development sheet.
+    ArrayRange<Byte, 0, 8> EditStoryEnding;
+    Int16 ReleaseDelay;                       // months of re-editing still to run
+    Int16 EditValueA;                         // month the re-edit ends
+    Int16 EditValueB;                         // year the re-edit ends
+    Byte EditByte1;                           // cleared with the release fields; nothing reads it
+    Byte EditVersion;                         // the last cut made, 0-8
+    Byte EditByte3;                           // the cut to be released
+    Int16 EditMark;                           // the first cut is still to be made
+    Grid<Byte, 1, 7, 0, 8> TestTable1;        // story level k (1-7) of each cut
+    Grid<Byte, 1, 3, 0, 8> TestTable2;        // effects level k (1-3) of each cut
+    Grid<Byte, 1, 3, 0, 8> TestTable3;        // story level k (1-3) of each cut (StoryLevelsC)
+    Grid<Byte, 1, 10, 0, 8> TestTable4;       // nudity level of cast role k of each cut
+    ArrayRange<Byte, 0, 8> TestResultByte;    // the minor roles' nudity level of each cut
+    ArrayRange<Int16, 0, 8> TestResultValue;  // the film has nudity, per cut
+    Byte ReleaseStep;  // 1 once a cut is authorised or re-edited; picks the no-release-date notice
 
     // DVD release.
-    Array1<Int16, 10> DvdFlagsA;      // also ReleaseTableWords
-    Array1<Money, 10> DvdCostsA;      // also ReleaseTableAmounts
-    Array1<Int16, 10> DvdFlagsB;      // also ResultWordsJ
-    Array1<Money, 10> DvdCostsB;      // also ResultAmounts
-    Array1<Int16, 4> DvdFormats;      // also OptionFlagsA
-    Array1<Money, 4> DvdFormatCosts;  // also ReleaseTableAmountsB
+    Array1<Int16, 10> DvdFlagsA;      // each people extra of the DVD chosen (director, writer, ...)
+    Array1<Money, 10> DvdCostsA;      // and its cost
+    Array1<Int16, 10> DvdFlagsB;      // each of the eight other DVD extras chosen
+    Array1<Money, 10> DvdCostsB;      // and its cost
+    Array1<Int16, 4> DvdFormats;      // DVD formats 1-3 and the extra format 4 chosen
+    Array1<Money, 4> DvdFormatCosts;  // and their costs
     Money DvdCost;
-    Int16 DvdChoice;             // also OptionWordA
-    Array1<Int16, 2> DvdFlagsC;  // also OptionFlagsB
-    Array1<Money, 2> DvdCostsC;  // also ReleaseTableAmountsC
+    Int16 DvdChoice;             // discs per DVD, 1 or 2
+    Array1<Int16, 2> DvdFlagsC;  // the two next-generation disc formats chosen
+    Array1<Money, 2> DvdCostsC;  // and their costs
 
     // Music and credits.
-    FixedText<50> MusicFile;           // also NoteTitleA
-    FixedText<350> MusicFolder;        // also NoteBodyA
-    FixedText<50> SecondSoundFile;     // also NoteTitleB
-    FixedText<350> SecondSoundFolder;  // also NoteBodyB
+    FixedText<50> MusicFile;           // the film's theme music: file
+    FixedText<350> MusicFolder;        // and its folder
+    FixedText<50> SecondSoundFile;     // the credits' second sound: file
+    FixedText<350> SecondSoundFolder;  // and its folder
     Flag CreditsOn;
     Array1<Byte, 2> CreditsStyleA;
     Array1<Byte, 2> CreditsStyleB;
     Array1<Byte, 2> CreditsStyleC;
-    Array1<FixedText<50>, 2> CreditsTexts;  // also TextStyleFont
-    Array1<Int32, 2> CreditsColour;         // title colour, other colour (also TextStyleColor)
-    Array1<Single, 2> CreditsSize;          // also TextStyleSize
+    Array1<FixedText<50>, 2> CreditsTexts;  // end-credits font of style 1 (title) and 2 (others)
+    Array1<Int32, 2> CreditsColour;         // their colours
+    Array1<Single, 2> CreditsSize;          // their sizes, points
     Array1<Flag, 2> CreditsSwitchA;
     Array1<Flag, 2> CreditsSwitchB;
     Array1<Flag, 2> CreditsSwitchC;
@@ -389,23 +397,23 @@ struct ProjectRec {
     Array1<Int32, 2> CreditsEffectColourB;
     Array1<Int32, 2> CreditsPixelsA;
     Array1<Int32, 2> CreditsPixelsB;
-    Byte CreditsByte;                // also TextStyleMode
-    FixedText<100> CreditsBgImage;   // also ExtraTextA
-    FixedText<100> CreditsBgDesign;  // also ExtraTextB
-    Int32 CreditsDimColour;          // also StyleBackColor
-    Flag CreditsDim;                 // also StyleWord
-    Byte CreditsDimValue;            // also CreditsSetting: 155 new, 1 once pre-production starts
+    Byte CreditsByte;                // the end-credits entry set in the title style
+    FixedText<100> CreditsBgImage;   // end-credits background picture
+    FixedText<100> CreditsBgDesign;  // end-credits background design
+    Int32 CreditsDimColour;          // colour of the dimmed credits panel
+    Flag CreditsDim;                 // the credits panel is dimmed
+    Byte CreditsDimValue;            // dimming value; 155 new, 1 once pre-production starts
 
     // Results and awards.
-    Array1<Int16, 13> Ratings;                 // also RoleWordE
-    Array1<Int16, 10> Performance;             // also BoxOfficeWords
-    Array1<Flag, 8> AwardFlagsA;               // nominated in award category 1-8 (also ListWordsA)
-    Array1<Flag, 8> AwardFlagsB;               // won in award category 1-8 (also ListWordsB)
-    Array1<Flag, kCastRoles> RoleAwardFlagsA;  // cast role's talent nominated (also AwardWordsC)
-    Array1<Flag, kCastRoles> RoleAwardFlagsB;  // cast role's talent won (also AwardWordsD)
+    Array1<Int16, 13> Ratings;                 // performance rating of role 1-12
+    Array1<Int16, 10> Performance;             // the film's star ratings 1-5, categories 1-9
+    Array1<Flag, 8> AwardFlagsA;               // nominated in award category 1-8
+    Array1<Flag, 8> AwardFlagsB;               // won in award category 1-8
+    Array1<Flag, kCastRoles> RoleAwardFlagsA;  // cast role's talent nominated
+    Array1<Flag, kCastRoles> RoleAwardFlagsB;  // cast role's talent won
     Money TotalCost;                           // cost total the studio carries
     Money NegativeCost;                        // talent cost + production budget
-    Money OtherCost;  // the other release costs (also SoundTrackDvdCost: sound track + DVD)
+    Money OtherCost;                           // sound track + DVD
     // The revenue blocks, domestic (A) and foreign (B): [1] the gross, [2] the studio's
     // rentals, [3] the partner price, [4]-[9] the six ancillary markets; foreign [10] the
     // gross passed to partners and [11] their rentals.

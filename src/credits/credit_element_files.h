@@ -27,7 +27,7 @@ struct ElementFilePageState {
     bool NeverNew = false;  // "Save As New Element File"
     bool RandomNew = false;
     bool RandomNewEnabled = true;
-    std::string NewName;  // txtOCfilename
+    std::string NewName;  // the name typed for a new element file
 };
 extern ElementFilePageState ElementFilePage;
 // The design as it was before the last preview, and the file last clicked (empty: none).

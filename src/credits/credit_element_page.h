@@ -16,7 +16,7 @@ extern std::int16_t OnePixelMove;
 
 // What the page shows.
 struct CreditElementPageState {
-    // elList: the element folder's .bmp pictures whose names fit a picture name (25).
+    // The element folder's .bmp pictures whose names fit a picture name (25).
     std::vector<std::string> Pictures;
     int Selected = -1;   // -1 none
     int ChosenSlot = 0;  // the slot option the page shows chosen (1-6); 0 none

@@ -15,7 +15,7 @@ struct CreditImagePageState {
     std::vector<std::string> Pictures;  // bgImages: the backgrounds folder's pictures, sorted
     int Selected = -1;                  // the chosen row of bgImages; -1 none
     bool ClearImageEnabled = true;
-    Colour DimColourBox = RGB(0, 0, 0);  // picDimColor: the dim "Dim Image" applies
+    Colour DimColourBox = RGB(0, 0, 0);  // the colour "Dim Image" applies
     std::string DimValueLabel = "0";
     bool DelayChecked = false;
     bool FadeInChecked = false;

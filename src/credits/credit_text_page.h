@@ -28,7 +28,7 @@ constexpr std::size_t kCreditFontNameLength = 25;
 
 // What the page shows; index e of the row arrays is element e (1-11), entry 0 unused.
 struct CreditTextPageState {
-    std::string Heading = "Test\r\ntest\r\nTesty";  // labelOCType
+    std::string Heading = "Test\r\ntest\r\nTesty";  // the credit type's label
     std::array<bool, 12> Ticked{};
     std::array<bool, 12> RowEnabled{};
     std::array<std::string, 12> RowText;
@@ -39,14 +39,14 @@ struct CreditTextPageState {
     bool MoveUpEnabled = false;
     bool MoveDownEnabled = false;
     bool FindFontEnabled = false;
-    std::vector<std::string> Fonts;  // ncFontList: the installed families, sorted
+    std::vector<std::string> Fonts;  // the installed families, sorted
     int FontSelected = -1;
-    std::array<int, 3> SizeBars{};  // fontsizeVS: minus the size, the two distances
+    std::array<int, 3> SizeBars{};  // the scroll bars: minus the size, the two distances
     std::array<std::string, 3> SizeLabels{"Font Size:", "Distance:", "Distance:"};
     std::array<bool, 4> Styles{};  // bold, italic, underline, strikethrough
     bool FullBorder = false;
-    std::array<Colour, 3> Swatches{};    // picFontColor: text, highlight, shadow
-    std::vector<std::string> OrderList;  // ncZList
+    std::array<Colour, 3> Swatches{};    // the colour boxes: text, highlight, shadow
+    std::vector<std::string> OrderList;  // the elements in drawing order
 };
 extern CreditTextPageState OpeningCreditsTextPage;
 

@@ -17,8 +17,8 @@ extern std::int16_t StopCreditsRequested;
 // What a run asks of the designer window (filled by the window; empty: nothing).
 struct OpeningCreditsRunHost {
     std::function<PictureBox&()> Preview;             // creditBG
-    std::function<void(bool enabled)> SetRunEnabled;  // cmdRun
-    std::function<void()> EnableAndFocusStop;         // cmdStop
+    std::function<void(bool enabled)> SetRunEnabled;  // the Run command
+    std::function<void()> EnableAndFocusStop;         // the Stop command
     // The tab strip, the colour chart and the frames of the editing pages.
     std::function<void(bool enabled)> SetEditingEnabled;
     std::function<void()> SelectCreditType;  // the list's type again, as a still preview

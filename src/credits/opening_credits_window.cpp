@@ -1,4 +1,4 @@
-// The opening-credits designer window fCredits (Qt).
+// The opening-credits designer window (Qt).
 #include "credits/opening_credits_window.h"
 
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-// The opening-credits designer window fCredits on screen (Qt): its commands, colour chart,
+// The opening-credits designer window on screen (Qt): its commands, colour chart,
 // preview, tab strip, type list and help panel.
 #pragma once
 

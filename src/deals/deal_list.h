@@ -22,7 +22,7 @@ Int16& DealListByName();
 // producer and director forms; the search age TalentSearchAge, 0 = any age), or, while
 // EventFlag is -1, only those with a deal in force. Rows are fixed-width (salary, points,
 // name and the working, new and deal marks) with the talent id as item data: highest salary
-// first (DisplayBy, ListPositions(5), 0) or by last name (1). SortCount counts the rows;
+// first (the owner's ListPositions[5] 0) or by last name (1). SortCount counts the rows;
 // SortLimit (the row picked last) and then row 0 are selected, each raising the list's click;
 // ProjectPanelUp is -1 when the list has rows, else 0.
 void BuildDealTalentList();

@@ -42,9 +42,9 @@ constexpr QRect kCommand1(301, 105, 53, 25);
 constexpr QRect kCommand2(233, 142, 123, 30);
 constexpr QRect kList2(2, 178, 727, 372);
 
-constexpr Colour kPicture1Back = RGB(128, 0, 0);  // &H00000080&
-constexpr Colour kList1Back = RGB(64, 64, 64);    // &H00404040&
-constexpr Colour kList2Back = RGB(0, 128, 128);   // &H00808000&
+constexpr Colour kPicture1Back = RGB(128, 0, 0);
+constexpr Colour kList1Back = RGB(64, 64, 64);
+constexpr Colour kList2Back = RGB(0, 128, 128);
 
 }  // namespace
 

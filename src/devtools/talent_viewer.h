@@ -41,7 +41,7 @@ class TalentInspector {
   public:
     TalentInspector();
 
-    // Rebuilds the talent list from the current state (LoadTalDebugList).
+    // Rebuilds the talent list from the current state.
     void LoadList();
     // The kind buttons: empties the listing, then reloads.
     void ChooseKind(int kind);
@@ -70,7 +70,7 @@ class TalentInspector {
     int DebugKind = 1;
     int DebugSortBy = 2;
     bool DebugActiveOnly = false;
-    bool Limited = false;  // LimitOpt(1)
+    bool Limited = false;  // the list is limited (the second limit option)
     int DebugTalentId = 0;
     int DebugFieldLine = -1;
     int DebugStartAge = 30;

@@ -58,8 +58,8 @@ constexpr QRect kCommand2(403, 612, 94, 29);
 constexpr QRect kCommand5(524, 612, 94, 29);
 constexpr QRect kCommand3(636, 612, 94, 29);
 
-constexpr Colour kLimitBackColour = RGB(0, 64, 0);  // &H00004000&
-constexpr Colour kPanelYellow = RGB(255, 255, 0);   // &H0000FFFF&
+constexpr Colour kLimitBackColour = RGB(0, 64, 0);
+constexpr Colour kPanelYellow = RGB(255, 255, 0);
 constexpr Colour kUnlitStars = RGB(0, 128, 255);
 constexpr Colour kList1Back = RGB(192, 192, 192);
 constexpr Colour kList2Back = RGB(0, 128, 128);

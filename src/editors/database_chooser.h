@@ -1,4 +1,4 @@
-// The database chooser qvForm: the player picks a talent database ("*.tdb" of \TalentDB), a
+// The database chooser: the player picks a talent database ("*.tdb" of \TalentDB), a
 // story-source database ("*.sdb" of \SourceDB) or an own-idea database ("*.sdb" of
 // \SourceMyOwnIdeaDB); a click reads the file's kind and its header texts (author and
 // description, one character per record) and shows them. The mode is the opener's screen

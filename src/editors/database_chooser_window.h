@@ -1,4 +1,4 @@
-// The database chooser qvForm on screen (Qt): the folder caption, the database list, the
+// The database chooser on screen (Qt): the folder caption, the database list, the
 // kind, author and description of the clicked database, "Use" and "Close".
 #pragma once
 

@@ -239,7 +239,8 @@ Outcome ExportAndClose() {
     return Outcome::Continue;
 }
 
-// Items 51 and 52: a player text picked in setForm; only a number a click handed back counts.
+// Items 51 and 52: a player text picked in the story-setting picker; only a number a click handed
+// back counts.
 bool PickPlayerText(int element) {
     UserChoice = 1;
     Run(Hooks.HideAssistantWindow);

@@ -11,7 +11,7 @@ namespace velmora {
 int ScaledEdge(int from, int n);
 // The height of mb(n), 0 when the panel is not there.
 int PanelHeight(int n);
-// Sets an item's caption, value and button kind (SpriteRow).
+// Sets an item's caption, value and button kind (`sprite`).
 void SetSourceDBItem(int item, const std::string& caption, const std::string& value, int sprite);
 // A spacer: blank caption, not drawn.
 void SetSourceDBSpacer(int item);

@@ -32,12 +32,12 @@ void TopTenPlacesText(std::string& result, const std::string& separator);
 
 // The fits, each starting from the size of the box's font and lowering it in place; none goes
 // below kPaperMinPoints.
-// Ordinary page: one point less while the width + 7 exceeds paperWidth - 3; a pass that fits
+// Ordinary page: one point less while the width + 7 exceeds the paper width - 3; a pass that fits
 // the width may still take one point off for a height above heightLimit.
 void FitOrdinaryText(PictureBox& paper, const std::string& text, int heightLimit);
-// Top-ten page: half a point less while the width + 15 exceeds paperWidth - 2.
+// Top-ten page: half a point less while the width + 15 exceeds the paper width - 2.
 void FitHalfPoints(PictureBox& paper, const std::string& text);
-// The other special pages: one point less while the width exceeds paperWidth - 20.
+// The other special pages: one point less while the width exceeds the paper width - 20.
 void FitWholePoints(PictureBox& paper, const std::string& text);
 
 // The pages. Each clears the paper and draws the item in CurNews.

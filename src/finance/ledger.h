@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// The ledger categories (LedgerCategory). 1-48 each name the balances and accounts that change
+// The ledger categories. 1-48 each name the balances and accounts that change
 // and the direction; 0 and any other number post nothing.
 namespace Ledger {
 constexpr std::int16_t None = 0;

@@ -53,7 +53,7 @@ extern WindowList SrcList;       // the story-source list
 extern WindowList TalList;       // the talent list
 extern WindowList qvChangeList;  // the change list
 extern WindowList Combo1;        // the combo box on mb(2)
-// The talent-list row the player picked last (also PickedTalentRow); list fills reselect it.
+// The talent-list row the player picked last; list fills reselect it.
 extern std::int16_t SortLimit;
 // The assistant's speech labels on mb(0) and its text box.
 extern std::array<std::string, 2> aSpeechCaption;

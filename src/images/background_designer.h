@@ -1,4 +1,4 @@
-// The background designer bgForm: a photograph of the player's laid under the game's frame on
+// The background designer: a photograph of the player's laid under the game's frame on
 // the main window's canvas mb(5), moved with two scroll bars to choose the screen-sized crop,
 // an assistant picture cut out of it, and the set saved under a typed name. The window's
 // controls are plain state here; the window on screen (background_designer_window) shows them

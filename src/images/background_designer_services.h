@@ -13,10 +13,10 @@ extern std::int16_t BgPicOffsetX;  // pixels the photograph in mb(5) is scrolled
 extern std::int16_t BgPicOffsetY;
 
 struct BackgroundDesignerServices {
-    std::function<bool()> FormVisible;  // bgForm is shown
+    std::function<bool()> FormVisible;  // the designer window is shown
     std::function<void(int left, int top)> MoveForm;
     std::function<PictureBox*()> AssistantPicture;  // bgAsstBack (null until the window exists)
-    std::function<void()> ShowUseAssistantButton;   // bgUseAsst
+    std::function<void()> ShowUseAssistantButton;   // the "use as assistant background" button
 };
 extern BackgroundDesignerServices BgDesignerHost;
 

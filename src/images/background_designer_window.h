@@ -1,4 +1,4 @@
-// The background designer window bgForm on screen: a small tool window, always on top, over
+// The background designer window on screen: a small tool window, always on top, over
 // the main window, that shows BgForm and passes its events to the designer (Qt).
 #pragma once
 

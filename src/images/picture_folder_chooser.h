@@ -1,4 +1,4 @@
-// The picture folder picker dirForm: the folder the game takes its agent pictures from
+// The picture folder picker: the folder the game takes its agent pictures from
 // (\PicAgent of the data folder or a folder below it) or the pictures of one talent kind
 // (\PicTalent or below), handed back as the path after the base folder. The opener's clicked
 // item (CurItem) chooses the mode: 90 agents, any other talent.

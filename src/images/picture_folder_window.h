@@ -1,4 +1,4 @@
-// The picture folder picker dirForm on screen (Qt): the heading, the folder list, the pictures
+// The picture folder picker on screen (Qt): the heading, the folder list, the pictures
 // of the folder shown, the preview and the two labels, over the skin background.
 #pragma once
 

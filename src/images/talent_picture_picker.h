@@ -1,4 +1,4 @@
-// The talent picture picker newImage: a picture file of the talent pictures' folder \PicTalent
+// The talent picture picker: a picture file of the talent pictures' folder \PicTalent
 // of the data folder or a folder below it, handed back as the name a talent record stores:
 // "\PicTalent\name.jpg" for a file of \PicTalent itself, else the whole path below it
 // ("\Old\name.jpg", "\Old\Set2\name.jpg"), which the talent picture loader finds under
@@ -63,7 +63,7 @@ std::vector<std::string> TalentPictureFiles();
 // when the picture was taken.
 bool UseTalentPicture(const std::string& name);
 
-// Shows newImage modally with WorkText blank; WorkText holds the picked name, blank when
+// Shows the picker modally with WorkText blank; WorkText holds the picked name, blank when
 // nothing was picked.
 void OpenTalentPicturePicker();
 // How the picker is shown: by its window once installed; until then it leaves at once with

@@ -1,4 +1,4 @@
-// The talent picture picker newImage on screen (Qt): the folder list, the picture files, the
+// The talent picture picker on screen (Qt): the folder list, the picture files, the
 // preview and the two labels, over the skin background.
 #pragma once
 

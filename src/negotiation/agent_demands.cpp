@@ -140,7 +140,7 @@ void CastDemands(float f) {
     if (b.setsOffer) {
         n.PerDiem[kOfferColumn] = Money(b.offerPerDiem);
         if (CurProject.RoleDesc9[role] > 0) n.NudeScenes[kOfferColumn] = b.offerNude;
-        // The role's stunts level (also RoleScale3).
+        // RoleDesc11 is the role's stunts level.
         if (CurProject.RoleDesc11[role] > 0) n.Stunts[kOfferColumn] = 1;
         n.Trailer[kOfferColumn] = role <= 3 ? b.offerTrailerLead : b.offerTrailer;
         if (b.offerDecorating > 0) n.DecoratingBudget[kOfferColumn] = Money(b.offerDecorating);

@@ -142,7 +142,7 @@ void AgentNextNegotiation() {
             test(d(n.NudeScenesMet),
                  live && p.RoleDesc9[role] > 0 && bracket >= 4 && o(n.NudeScenes) > 2,
                  o(n.Salary) + q < d(n.Salary) + d(n.NudityPremium));
-            // The role's stunts level (also RoleScale3).
+            // RoleDesc11 is the role's stunts level.
             test(d(n.StuntsMet), live && p.RoleDesc11[role] > 0 && within(50), lower(n.Stunts));
             test(d(n.TrailerMet), live,
                  within(50) ? lower(n.Trailer) : o(n.Trailer) + bracket < d(n.Trailer));

@@ -10,7 +10,7 @@ namespace velmora {
 // copied into cut 0 and the cut is test-screened. Otherwise makes the re-edit the test-screen
 // page authorized: the next cut is built from the release version and the page's marks and
 // becomes the release version; the 1st, 3rd, 5th and 7th edit hold the release back one more
-// month (until ReEditUntil) and give up the booked release date. Writes the record.
+// month (until EditValueA/EditValueB) and give up the booked release date. Writes the record.
 void MakeFirstCut();
 
 // Builds cut n (1-8) from the release version and the rows the page marked (running time,

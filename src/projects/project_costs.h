@@ -13,9 +13,8 @@ void RecalcProjectReleaseCosts();
 // Totals CurProject's cast in memory: the salaries of the hired cast roles 1-10 (PartnerTotal3),
 // each kind of minor role (PartnerTotal2 the first, PartnerTotal1 the second) and their sum
 // (TalentCostTotal, the contract total). A kind with roles and tier 0 gets tier 1; a tier above
-// 5 is priced as 5. The one routine for these totals, also known as CalcProjectPartnerTotals
-// (the partner and rights totals): the summary panel, the casting screen, the production
-// check and the computer studios' hiring all call it.
+// 5 is priced as 5. The one routine for these totals: the summary panel, the casting screen,
+// the production check and the computer studios' hiring all call it.
 void CalcProjectCastCosts();
 
 }  // namespace velmora

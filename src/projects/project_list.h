@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// The sort orders of the list (the player's ProjectListOrder).
+// The sort orders of the list (the owner's ListPositions[1]).
 namespace ListOrder {
 constexpr int Buzz = 1;
 constexpr int Genre = 2;

@@ -7,9 +7,9 @@ namespace velmora {
 
 // Compares CurProject with CurProjectCopy element by element (the story codes 1-10, the
 // ratings 11-19, ten elements per cast role from 20, the minor roles and story detail
-// 120-122, the film class 124), filling ChangeFlags (AttrChangeA) and ChangeValues
-// (AttrDraft3). A marked change sets status 10 (the record written, SheetChanged set, the list
-// rebuilt) unless the project is in status 10 or 20; a project in status 10 whose changes were
+// 120-122, the film class 124), filling the change flags (AttrChangeA) and the changed
+// values (AttrDraft3). A marked change sets status 10 (the record written, DevSheetChanged set, the
+// list rebuilt) unless the project is in status 10 or 20; a project in status 10 whose changes were
 // all undone is reverted. A writer at work (status 20) is never interrupted.
 void DetectProjectChanges();
 // Puts the copy back over CurProject (keeping its slot), recomputes the status from scratch,

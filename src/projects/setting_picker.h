@@ -1,4 +1,4 @@
-// The story-setting picker (setForm): a small window listing the player's own story settings,
+// The story-setting picker: a small window listing the player's own story settings,
 // player-dictionary texts 501-1501, that hands the chosen text's number back in UserChoice.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The story-setting picker window setForm (Qt): a fixed window with one sorted list.
+// The story-setting picker window (Qt): a fixed window with one sorted list.
 #include "projects/setting_picker_window.h"
 
 #include <QDialog>

@@ -145,8 +145,8 @@ class Filmography {
     FilmListControl fTopList{true};
     FilmListControl workCombo{true};
     FilmListControl fBotList{true};
-    OptionFrame IncludeFrame;  // OptInclude: all, vault only, in production only
-    OptionFrame StudioFrame;   // OptStudios: all, mine only, other only
+    OptionFrame IncludeFrame;  // films: all, vault only, in production only
+    OptionFrame StudioFrame;   // studios: all, mine only, other only
     PictureBox face{"filmForm", kFilmFaceWidth, kFilmFaceHeight};
     PictureBox filmPic{"filmPic", 125, 150};
 

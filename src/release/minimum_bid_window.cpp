@@ -1,4 +1,4 @@
-// The "Minimum Bid" window spinForm (Qt).
+// The "Minimum Bid" window (Qt).
 #include "release/minimum_bid_window.h"
 
 #include <QDialog>

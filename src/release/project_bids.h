@@ -22,7 +22,7 @@ void BuildBidScreen();
 // A click on the bid screen: items 3 and 8 meet the minimum, 4 and 9 take the edited amount,
 // 11 submits (each received flag -1 while any studio's bid for that market is above 0, the
 // project written back into slot BidSlot of studio OtherStudio) and leaves, 13 leaves
-// (UserChoice = AnswerGiven).
+// (UserChoice = kAnswerGiven).
 void BidScreenClick();
 
 // No request of slot `slot` of `studio` is open or marked shown any more: all four flags 0.

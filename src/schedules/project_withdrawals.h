@@ -56,8 +56,8 @@ void RemoveProjectBookings(int slot);
 // 3. When anyone walked each is paid his salary, the role tables are cleared and agenda item
 // 413 is posted. A domestic or foreign partner other than the studio pulls out and gets its
 // money back (ledger 45/46, agenda 422, news type 78) and the project is written then.
-// TalentAttached and the waiting months become 0 and the status 110; the caller writes the
-// project. Guarded ("Talent Walks Off Project").
+// TalentHiredFlag and the waiting months (HireStep) become 0 and the status 110; the caller writes
+// the project. Guarded ("Talent Walks Off Project").
 void TalentWalksOffProject(int slot, int studio);
 
 }  // namespace velmora

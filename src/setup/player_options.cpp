@@ -279,7 +279,8 @@ void ShowBackground() {
     mb0->SetVisible(true);
 }
 
-// The box in StyleBoxColor beside item 82's button with text 1894 in StyleBoxTextColor.
+// The box in the owner's box colour beside item 82's button with text 1894 in the box-text
+// colour.
 void DrawColourSample() {
     PictureBox* mb0 = Panel(0);
     if (!mb0) return;

@@ -1,4 +1,4 @@
-// The source background editor window sBGForm (Qt): the page text box with its guide lines,
+// The source background editor window (Qt): the page text box with its guide lines,
 // the preview, the position frame, the command buttons, the file menu and the help page.
 #pragma once
 

@@ -98,7 +98,8 @@ Money OwnerBonus(int studio) {
     if (lastYear < 1) return Money();
     const PlayerRec& p = Players[studio];
     // The percentage is a single-precision factor; each account is rounded to money on its own.
-    // Partner payments are part of the total revenue as well, so they count twice (as built).
+    // The bonus is reckoned on the total revenue and on the two partner lines of the financial
+    // statement; the total already holds the partner payments, so they count twice.
     const float share = static_cast<float>(p.BonusPercent) / 100.0f;
     const auto& ledger = p.RevenueLedger;
     return ledger[RevenueAccount::Total].Years[lastYear] * share +

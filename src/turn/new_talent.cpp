@@ -36,7 +36,7 @@ const Money kNewTalentPerDiem = Money(1000);
 
 // What a code of NewTalentOrder creates.
 struct NewKind {
-    int kind;  // TalentKind: 1 actor, 2 actress, 3 producer, 4 director
+    int kind;  // 1 actor, 2 actress, 3 producer, 4 director
     int firstId;
     int lastId;
     const char* word;

@@ -28,9 +28,9 @@ struct TurnPhaseSet {
     PhaseBody DeductMonthlyExpense;  // owned: the monthly money steps
     PhaseBody CheckForRelease;       // re-edit countdown and the month's premieres
     PhaseBody RecountProjects;       // ProjectCount and each project's monthly marks
-    PhaseBody ClearAuditions;        // AuditionsThisTurn (TalentsDiscovered) := 0
+    PhaseBody ClearAuditions;        // the studio's TalentsDiscovered := 0
     // The start of each studio's turn, CurPlayer being that studio.
-    PhaseBody ClearNewsCount;         // NewsItemsThisTurn (NewsItemCount) := 0
+    PhaseBody ClearNewsCount;         // the studio's NewsItemCount := 0
     PhaseBody AdvanceWaitingPeriods;  // the nine waiting periods
     PhaseBody ClearPlayerAgenda;      // the studio's own and studio-less agenda items dropped
     PhaseBody CheckProductionDeals;   // owned: production deals
@@ -45,7 +45,7 @@ struct TurnPhaseSet {
     PhaseBody TalentRetiringCheck;   // owned: talent retirements
     PhaseBody UpdateMstSrcAddCur;    // the source kinds' month counters
     PhaseBody RenewSourcePool;       // owned: the story-source pool
-    PhaseBody AdvanceMonth;          // GameMonth and MonthsPlayed + 1; CurPlayer remembered
+    PhaseBody AdvanceMonth;          // both GameMonth counters + 1; CurPlayer remembered
     PhaseBody SetMonthsOut;          // the work schedules' months-out table
     PhaseBody AdvanceWorkArrays;     // every talent's work schedule moves on a month
     PhaseBody CloseYear;             // after December: January of the next year
@@ -128,7 +128,7 @@ extern std::function<void(std::string_view name)> TurnPhaseRecorder;
 // stops there and the next End Turn closes the turn again without charging the month twice.
 struct CutShortClose {
     int studio = 0;  // 0: none
-    int month = 0;   // MonthsPlayed of that close
+    int month = 0;   // months played (GameMonth[2]) at that close
 };
 extern CutShortClose CloseCutShort;
 

@@ -31,7 +31,7 @@ Money OwnerBonus(int studio);
 // The month step.
 void AwardCeremony();   // ceremony screen for year YearsPlayed, waiting for its end
 void AwardsCanceled();  // agenda item 286 with UserChoice 5423 for CurPlayer
-void AdvanceMonth();    // MonthStepPlayer := CurPlayer; GameMonth, MonthsPlayed + 1
+void AdvanceMonth();    // MonthStepPlayer := CurPlayer; the month and months played + 1
 void CloseYear();       // month 1, GameYear and YearsPlayed + 1, premiere counts shifted
 void ClearNominationsDone();
 void ClearEventFlag();

@@ -38,7 +38,7 @@ bool JobDue(const ProjectRec& p, int month, int year) {
 }
 
 // Scans the other members of CurProject's set (slot `slot`); CurProject holds the project
-// again afterwards with its WaitingForSet set. Returns the completion flag: whether the last
+// again afterwards with its SequelScriptsFlag set. Returns the completion flag: whether the last
 // member found in slot order is written.
 bool ScanSet(int slot, int month, int year) {
     const Money setId = CurProject.SequelScheduleAmount;

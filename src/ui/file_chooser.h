@@ -20,11 +20,11 @@ extern int ChooserIndex;
 struct FileFormState {
     bool Loaded = false;  // from the form's load to its unload
     std::string Caption;
-    std::string Label;         // FileFormLabel
+    std::string Label;         // the label above the list
     std::string Path;          // File1's folder (a game path)
     std::string Pattern;       // File1's pattern ("*.bmp;*.jpg")
-    bool CloseVisible = true;  // FileFormClose
-    bool UseVisible = false;   // FileFormUseThis, shown from the first click in the list
+    bool CloseVisible = true;  // "Close"
+    bool UseVisible = false;   // "Use This File", shown from the first click in the list
 };
 extern FileFormState FileForm;
 
