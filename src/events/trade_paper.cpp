@@ -234,7 +234,10 @@ void TradePaper::OpenFlixFile() {
     FileOpen = false;
     FlixRecCount = NewsRecordCount(FileOf(FlixOption));
     if (FlixRecCount == 0 && FlixOption == 1) {
+        // No obituaries: the window is on the headlines, and they come with their month
+        // chooser as when the player switches to them.
         FlixOption = 0;
+        Combo1.Visible = true;
         FlixRecCount = NewsRecordCount(FileOf(FlixOption));
     }
     if (FlixRecCount == 0) {

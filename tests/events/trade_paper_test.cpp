@@ -95,7 +95,8 @@ TEST_F(TradePaperTest, ItOpensOnTheLastItemOfTheFileEventFlagChooses) {
         // name, obituaries written, EventFlag -> option, item shown, count, chooser shown
         {"headlines", 2, 0, 0, "H3", 3, true},
         {"obituaries after a death", 2, -1, 1, "O2", 2, false},
-        {"no obituaries: the headlines", 0, -1, 0, "H3", 3, false},
+        // Fault pinned: falling back to the headlines left their month chooser hidden.
+        {"no obituaries: the headlines", 0, -1, 0, "H3", 3, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
