@@ -152,9 +152,7 @@ TEST(ErrorTrace, ARunTimeErrorInAGuardedProcedureShowsTheReportAndEndsTheProgram
 // cannot be written the report asks for a screen shot instead.
 TEST(ErrorTrace, TheReportIsWrittenToAFileItsFirstLineNames) {
     const std::string dataPath = DataPath;
-    const fs::path folder = fs::temp_directory_path() / "velmora-error-report-test";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = test::DataDir();
     struct Case {
         std::string dataPath;
         bool written;
@@ -176,7 +174,6 @@ TEST(ErrorTrace, TheReportIsWrittenToAFileItsFirstLineNames) {
         }
     }
     DataPath = dataPath;
-    fs::remove_all(folder);
 }
 
 // A full disk (or a damaged file of fixed length) inside a guarded procedure showed the fatal

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
@@ -218,15 +219,26 @@ TEST_F(AwardTally, ScreenplaysEmptyYearsAndDamagedPlacesChangeNoTalent) {
 // Fault: a nominee's record that could not be read ended the program while the winners were
 // tallied (the failed read's buffer was written back).
 TEST_F(AwardTally, AnUnreadableRecordIsNamedAndTheTallyGoesOn) {
+    test::OpenTestGameDict({{1489, "Cannot read talent record"}, {1490, "of this game."}});
+    const std::string talentPath = "SavedGames/SG000/QVRGameTalent.tdb";
+    const std::string before = test::ReadNativeFile(test::DataDir() / talentPath);
     ClearAwardRec();
     Nominee(3, 1, 5);
+    Nominee(4, 2, 6);
     CurAward.Winner[3] = 1;
+    CurAward.Winner[4] = 2;
     CloseFile(CurGame.TalentFileNo);
     CurGame.TalentFileOpen = false;
-    test::ExpectMessage();  // the nominee's read
-    test::ExpectMessage();  // the winner's read
+    for (int i = 0; i < 4; ++i) test::ExpectMessage();
     TallyWinners();
-    EXPECT_EQ(test::ShownMessages().size(), 2u) << "the two reads' messages, no error report";
+    // Each category's nominee read, then its winner read, naming the talent; no error report.
+    std::vector<std::string> shown;
+    for (const MessageRequest& m : test::ShownMessages()) shown.push_back(m.text);
+    const std::string five = "Cannot read talent record 5 of this game.";
+    const std::string six = "Cannot read talent record 6 of this game.";
+    EXPECT_EQ(shown, (std::vector<std::string>{five, five, six, six}));
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / talentPath), before)
+        << "no record written back";
 }
 
 class TopTenMarks : public ::testing::Test {

@@ -323,10 +323,20 @@ TEST_F(Demands, SequelTermsOfBothColumns) {
 // Fault: the studio's sequel points added to a talent's above 255 overflowed their byte and
 // ended the game.
 TEST_F(Demands, TheStudiosSequelPointsHoldAt255) {
-    Players[kStudio].DeptHeads.HeadByteG[1] = 200;
-    CurTalent.PointsAsTalent = 100;
-    Open(6);
-    EXPECT_EQ(NegotiationRec.SequelPoints[1], 255);
+    // the talent's points, the studio's sequel points on top, the sequel points offered
+    const struct {
+        int points, studio, offered;
+    } cases[] = {
+        {100, 154, 254}, {100, 155, 255}, {100, 156, 255}, {0, 255, 255}, {200, 200, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.points << " + " << c.studio);
+        Players[kStudio].DeptHeads.HeadByteG[1] = c.studio;
+        CurTalent.PointsAsTalent = c.points;
+        Open(6);
+        ASSERT_EQ(NegotiationRec.Points[1], c.points);
+        EXPECT_EQ(NegotiationRec.SequelPoints[1], c.offered);
+    }
 }
 
 TEST_F(Demands, RoleProjectAndStudioAdjustments) {

@@ -1,10 +1,15 @@
-// Files by number: numbering, creation, write-through, record counts, text lines, listing.
+// Files by number: numbering, creation, write-through, record counts, text lines, listing,
+// and whole files replaced in one step.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "base/runtime_error.h"
+#include "platform/disk_files.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "support/test_support.h"
 
@@ -181,6 +186,52 @@ TEST(Files, FolderHelpers) {
     EXPECT_TRUE(MatchesPattern("noext", "*.*"));
     EXPECT_FALSE(MatchesPattern("a.jpeg", "*.jpg"));
     EXPECT_TRUE(MatchesPattern("sg001", "SG???"));
+}
+
+TEST(Files, AReplacedFileTakesTheNewBytesAndNumbersOpenOnItFollow) {
+    test::WriteDataFile("whole.dat", std::string(20, 'o'));
+    OpenRandomFile(1, "\\whole.dat", 10);
+    ReplaceFileContents("\\whole.dat", std::string(10, 'n') + std::string(10, 'm'));
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "whole.dat"),
+              std::string(10, 'n') + std::string(10, 'm'));
+    char buf[10];
+    GetRecord(1, 2, buf, 10);
+    EXPECT_EQ(std::string(buf, 10), std::string(10, 'm')) << "the open number reads the new file";
+    CloseFile(1);
+    EXPECT_FALSE(std::filesystem::exists(test::DataDir() / "whole.dat.~new"));
+}
+
+// A link at the path is itself replaced by the file; the file it points at is not written.
+TEST(Files, AReplacedLinkIsReplacedNotFollowed) {
+    namespace fs = std::filesystem;
+    test::WriteDataFile("Outside/keep.dat", "outside");
+    fs::create_symlink(test::DataDir() / "Outside" / "keep.dat", test::DataDir() / "link.dat");
+    ReplaceFileContents("\\link.dat", "new");
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(test::DataDir() / "link.dat")));
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "link.dat"), "new");
+    EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "Outside" / "keep.dat"), "outside");
+}
+
+// A write that fails leaves the file as it was, never cut or empty, and no temporary file.
+TEST(Files, AFailedReplaceLeavesTheOldContents) {
+    SetMessageResponder([](const MessageRequest&) { return AnsCancel; });  // give up on a full disk
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+    } cases[] = {
+        {"a device error", [] { FailNthDiskChange(1); }},
+        {"a full disk given up", [] { FillDiskAtNthWrite(1, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteDataFile("keep.dat", "old contents");
+        c.fail();
+        EXPECT_THROW(ReplaceFileContents("\\keep.dat", std::string(5000, 'n')), RuntimeError);
+        FailNthDiskChange(0);
+        FillDiskAtNthWrite(0);
+        EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "keep.dat"), "old contents");
+        EXPECT_FALSE(std::filesystem::exists(test::DataDir() / "keep.dat.~new"));
+    }
 }
 
 }  // namespace

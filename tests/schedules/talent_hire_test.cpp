@@ -425,6 +425,11 @@ TEST_F(TalentHire, AHireNeverReentersANegotiation) {
         std::vector<OwnerStep> steps;
         Hooks.RunOwnerStep = [&](OwnerStep step, int, int, Money) { steps.push_back(step); };
         Hire();
+        // The mark 8 resumes seven rounds held; a round held inside the hire would count the
+        // eighth.
+        EXPECT_EQ(static_cast<int>(NegotiationRec.RoundCount), 7)
+            << "no negotiation round was held";
+        EXPECT_EQ(CurScreen, 3) << "the project screen stays";
         EXPECT_TRUE(steps.empty()) << "no negotiation screen was drawn or left";
         EXPECT_EQ(CurProject.RoleTalentId[1], kActor);
         EXPECT_EQ(AuditionResults[kStudio].Marks[AuditionResultsRec::Cell(1, 1, kSlot)], 1);
