@@ -247,7 +247,10 @@ void FillInterestLine(CastState& s, const Holder& holder, bool adFlag) {
         }
     }
     if (open && (s.refused || adFlag)) {
+        // The refusal replaces the line: an "Interested" left beside it contradicted it and
+        // stood under the centred caption.
         it.Caption1 = s.reason.empty() ? std::string("Not Interested") : s.reason;
+        it.ValueText = "";
         NoButton(it);
         it.Heading = -1;
         it.IsShown = -1;

@@ -169,5 +169,65 @@ TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPort
     }
 }
 
+// The talent sheet's status lines stood on each other: a talent who had shown interest kept
+// "Interested" on the interest line under the centred "Not Interested" that a too small
+// advertising budget puts there. In the status rows no text stands on another and every one
+// ends inside the panel, at either size.
+TEST(CastingScreenWindowRender, TheStatusLinesStandApart) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    CurGame.TalentAlwaysYes = true;  // no refusal but the advertising budget's
+    const struct {
+        const char* name;
+        bool interested;  // Ann Lee stands in the role's audition list
+        bool auditioned;  // and holds a result for it
+    } cases[] = {{"plain", false, false}, {"interested", true, false}, {"auditioned", true, true}};
+    for (const auto& c : cases)
+        for (const int width : {1024, 1280}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(width));
+            ScrWidth = static_cast<std::int16_t>(width);
+            ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+            Form1 form;
+            SetUpMainWindow();
+            const int cell = AuditionResultsRec::Cell(1, 1, 4);
+            AuditionList[1].TalentIds[cell] = c.interested ? 1 : 0;
+            AuditionResults[1].TalentIds[cell] = c.auditioned ? 1 : 0;
+            AuditionResults[1].Ratings[cell] = c.auditioned ? 74 : 0;
+            SortLimit = 0;  // Ann Lee, whose agent finds the advertising budget too small
+            ActionCode = 0;
+            OpenCastingScreen();
+            ASSERT_EQ(DrawFailed, 0);
+            ASSERT_EQ(CurTalentId, 1);
+            ASSERT_EQ(CurRole, 1);
+            const PictureBox* box = Panel(0);
+            test::DrawnBoxes drawn(box);
+            DrawCastingScreen();
+            EXPECT_EQ(ItemText(ScreenItems[30].Caption1), "Ad Budget Unacceptable");
+            const ScreenLayoutRec& L = ScreenLayout;
+            const TextRect status{L.ColLeft[4], L.ColTop[4], ScrWidth, box->Height() + 100};
+            std::vector<std::string> here;
+            const auto& boxes = drawn.Boxes();
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                const TextRect& a = boxes[i].rect;
+                if (!test::Overlap(a, status)) continue;
+                if (a.bottom > box->Height() || a.right > ScrWidth)
+                    here.push_back(boxes[i].what + " / the panel's edge");
+                for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                    if (test::Overlap(a, boxes[j].rect))
+                        here.push_back(boxes[i].what + " / " + boxes[j].what);
+            }
+            EXPECT_EQ(here, std::vector<std::string>());
+            form.SyncLabels();
+            const QImage shot = form.Render();
+            namespace fs = std::filesystem;
+            const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+            fs::create_directories(dir);
+            const std::string name = "casting_screen_status_" + std::string(c.name) + "_" +
+                                     std::to_string(width) + ".png";
+            EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+        }
+}
+
 }  // namespace
 }  // namespace velmora
