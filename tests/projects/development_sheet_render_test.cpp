@@ -10,17 +10,23 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
+#include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
+#include "gfx/graphics_host.h"
+#include "platform/picture_box.h"
 #include "projects/development_sheet.h"
 #include "projects/project_defaults.h"
 #include "projects/project_status.h"
 #include "projects/setting_picker_window.h"
+#include "support/drawn_boxes.h"
 #include "support/shipped_data.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -132,6 +138,55 @@ TEST(DevelopmentSheetRender, LiveActionAnimatedAndThePicker) {
     const QPixmap pickerShot = picker->grab();
     EXPECT_EQ(pickerShot.width(), 409);
     EXPECT_TRUE(pickerShot.save(QString::fromStdString((dir / "setting_picker.png").string())));
+}
+
+// The story's two setting details were cut at the sheet's column edge ("A story waiting f"):
+// every setting the shipped dictionary offers fits its place on the sheet at either size.
+TEST(DevelopmentSheetRender, EveryShippedSettingDetailFitsItsPlace) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    test::MakeWorkingFolder();
+    CurPlayer = 1;
+    OpenProjectFile();
+    std::vector<int> settings;
+    for (int n = kFirstSettingText; n <= kFirstSettingText + 1000; ++n)
+        if (!GetPlayerDictText(n).empty() && GetPlayerDictText(n) != GetPlayerDictText(0))
+            settings.push_back(n);
+    ASSERT_FALSE(settings.empty());
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+        Form1 form;
+        SetUpMainWindow();
+        std::vector<std::string> cut;
+        for (std::size_t k = 0; k < settings.size(); k += 2) {
+            CurProject = ProjectRec();
+            InitNewProjectRecord();
+            CurProject.ProjectIdx = 7;
+            CurProject.OwnerStudio = 1;
+            CurProject.StoryNumbers[1] = static_cast<std::int16_t>(settings[k]);
+            if (k + 1 < settings.size())
+                CurProject.StoryNumbers[2] = static_cast<std::int16_t>(settings[k + 1]);
+            CurProjectCopy = CurProject;
+            CurSlot = 7;
+            CurScreen = 3;
+            CurPage = 3;
+            const PictureBox* box = Panel(0);
+            const std::string shown[2] = {GetPlayerDictText(CurProject.StoryNumbers[1]),
+                                          GetPlayerDictText(CurProject.StoryNumbers[2])};
+            SetTextRecorder([&](const TextDrawCall& call) {
+                if (call.box != box || (call.text != shown[0] && call.text != shown[1])) return;
+                const TextRect at = test::DrawnTextRect(call);
+                if (at.left < call.rect.left || at.right > call.rect.right)
+                    cut.push_back(call.text);
+            });
+            OpenDevelopmentSheet();
+            SetTextRecorder({});
+            ASSERT_EQ(ItemText(ScreenItems[60].ValueText), GetPlayerDictText(settings[k]));
+        }
+        EXPECT_EQ(cut, std::vector<std::string>());
+    }
 }
 
 }  // namespace
