@@ -3,6 +3,7 @@
 // column 3 sums up what the studio took home.
 #include "records/revenue_breakdown.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -144,15 +145,15 @@ void FillColumn1(const ProjectRec& f, const Colours& c) {
     Line(18, Text(1095), FormatMoney(f.RevenueB[1])).Caption2Colour = c.highlight;
     Line(19, Text(1096), FormatMoney(f.RevenueB[1] / 2.0));
     if (!(C > zero) || D > zero) {
-        Line(20, Text(1098), FormatMoney(f.RevenueB[2]), FormatMoney(f.RevenueB[2])).Caption3Colour =
-            c.gain;
+        Line(20, Text(1098), FormatMoney(f.RevenueB[2]), FormatMoney(f.RevenueB[2]))
+            .Caption3Colour = c.gain;
     } else {
         Line(20, PartnerName(f.ForeignPartner), FormatMoney(f.RevenueB[11])).Caption2Colour =
             c.warning;
     }
     std::string label21 = f.ForeignPartner > 0 ? Text(963) + " " + PartnerName(f.ForeignPartner)
-                          : D > zero             ? std::string("Regional Partner")
-                                                 : Text(1097);
+                          : D > zero           ? std::string("Regional Partner")
+                                               : Text(1097);
     if (C > zero) {
         ScreenItem& it = Line(21, label21, FormatMoney(C), FormatMoney(C));
         it.Caption2Colour = c.gain;
@@ -362,6 +363,98 @@ void LayOut() {
     }
 }
 
+// The width of the widest of one text of each row of column c, read by `text`.
+template <typename Text>
+int WidestText(const PictureBox& box, int c, Text text) {
+    int widest = 0;
+    for (int row = 1; row <= kRows; ++row) {
+        const ScreenItem& it = ScreenItems[(c - 1) * kRows + row];
+        if (it.Heading == -1) continue;
+        widest = std::max(widest, box.TextWidth(ItemText(text(it))));
+    }
+    return widest;
+}
+
+// Gives a column's labels the room their amounts leave them: at narrow windows the label span
+// cut labels such as "Sound Track Album" while the amounts beside them had pixels to spare.
+// edges[0] is the label span's right edge, edges[k] the right edge of amount span k, the last
+// one fixed; widths[k] the widest amount of span k. Spans move only as far as a label needs.
+// False when a label or an amount still does not fit.
+bool GiveLabelsRoom(std::vector<std::int16_t*> edges, const std::vector<int>& widths, int labelLeft,
+                    int widestLabel) {
+    constexpr int kGap = 4;
+    std::vector<int> room(edges.size(), 0);
+    int spare = 0;
+    for (std::size_t k = 1; k < edges.size(); ++k) {
+        const int free = *edges[k] - *edges[k - 1] - widths[k];
+        if (free < 0) return false;
+        room[k] = std::max(0, free - kGap);
+        spare += room[k];
+    }
+    const int need = labelLeft + widestLabel + kGap - *edges[0];
+    if (need <= 0) return true;
+    const int shift = std::min(need, spare);
+    int used = 0;
+    for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
+        if (k > 0) used += room[k];
+        *edges[k] = static_cast<std::int16_t>(*edges[k] + std::max(0, shift - used));
+    }
+    return need <= spare;
+}
+
+// The spans of the three columns fitted to the texts filled in, as the panel's font measures
+// them; false when some text still does not fit.
+bool FitLabelSpans(const PictureBox& box) {
+    ScreenLayoutRec& L = ScreenLayout;
+    const auto label = [](const ScreenItem& it) -> const auto& {
+        return it.Caption1;
+    };
+    const auto second = [](const ScreenItem& it) -> const auto& {
+        return it.Caption2;
+    };
+    const auto third = [](const ScreenItem& it) -> const auto& {
+        return it.Caption3;
+    };
+    const auto fourth = [](const ScreenItem& it) -> const auto& {
+        return it.Caption4;
+    };
+    const auto value = [](const ScreenItem& it) -> const auto& {
+        return it.ValueText;
+    };
+    bool fits = GiveLabelsRoom({&L.Cap1Right[1], &L.Cap2Right[1], &L.Cap3Right[1]},
+                               {0, WidestText(box, 1, second), WidestText(box, 1, third)},
+                               L.Cap1Left[1], WidestText(box, 1, label));
+    fits &= GiveLabelsRoom(
+        {&L.Cap1Right[2], &L.Cap2Right[2], &L.Cap3Right[2], &L.Cap4Right[2]},
+        {0, WidestText(box, 2, second), WidestText(box, 2, third), WidestText(box, 2, fourth)},
+        L.Cap1Left[2], WidestText(box, 2, label));
+    fits &= GiveLabelsRoom({&L.Cap1Right[3], &L.ValueRight[3]}, {0, WidestText(box, 3, value) + 2},
+                           L.Cap1Left[3], WidestText(box, 3, label));
+    // Each span begins where the one before it ends.
+    for (int c = 1; c <= 2; ++c) {
+        L.Cap2Left[c] = L.Cap1Right[c];
+        L.Cap3Left[c] = L.Cap2Right[c];
+    }
+    L.Cap4Left[2] = L.Cap3Right[2];
+    L.ValueLeft[3] = static_cast<std::int16_t>(L.Cap1Right[3] + 2);
+    return fits;
+}
+
+// Fits the spans to the texts; where the window is too narrow for them even so, the page's
+// font steps down, by half a point to two points at most, until they fit. Returns the font
+// the panel had.
+FontSpec FitTextsToColumns(PictureBox& box) {
+    const FontSpec style = box.Font();
+    FontSpec font = style;
+    for (;;) {
+        LayOut();
+        if (FitLabelSpans(box) || font.size <= style.size - 2) break;
+        font.size -= 0.5;
+        box.SetFont(font);
+    }
+    return style;
+}
+
 // Every item empty, in the normal colour, with its hit box at the column edges.
 void ResetRows(Colour normal) {
     for (int k = 1; k <= kScreenItemCount; ++k) {
@@ -423,8 +516,12 @@ void FillRevenueBreakdown() {
 }
 
 void DrawRevenueBreakdown() {
+    LayOut();
     FillRevenueBreakdown();
+    PictureBox* box = Panel(ActivePanel);
+    const FontSpec style = box ? FitTextsToColumns(*box) : FontSpec();
     DrawScreenItems();
+    if (box) box->SetFont(style);
     if (UserChoice == kBreakdownWaitChoice) WaitForTab();
 }
 

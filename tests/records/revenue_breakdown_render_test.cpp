@@ -1,0 +1,79 @@
+// The revenue breakdown in the whole main window with the shipped look, at 1024 x 768 and
+// 1280 x 1024 (build/renders/revenue_breakdown_*.png, to look at).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "gfx/main_window_boxes.h"
+#include "platform/picture_box.h"
+#include "records/revenue_breakdown.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+
+namespace velmora {
+namespace {
+
+// A hit whose figures run to the hundreds of millions, its rights kept on both sides.
+ProjectRec BigFilm() {
+    ProjectRec f;
+    f.Title = "The Afternoon on the Night";
+    f.OwnerStudio = 1;
+    for (const int side : {0, 1}) {
+        auto& block = side == 0 ? f.RevenueA : f.RevenueB;
+        block[1] = Money(487654321);
+        block[2] = Money(243827160);
+        for (int k = 4; k <= 9; ++k) block[k] = Money(23456789LL + k);
+    }
+    f.FranchiseValue1 = Money(156789012);
+    f.FranchiseValue2 = Money(156789012);
+    f.RevenueTotal9 = Money(887654321);
+    f.OtherCost = Money(23456789);
+    f.ForeignPA = Money(23456789);
+    f.NegativeCost = Money(134567890);
+    f.TotalCost = Money(181481468);
+    f.RevenueTotal3 = Money(98765432);
+    f.RevenueTotal2 = Money(500000000);
+    return f;
+}
+
+// Fault: at 1024 pixels the labels "Sound Track Album", "Talent Profit Points", "Studio Net
+// Revenue" and "Net Gain After Points" were cut by their places. Every text drawn on the
+// breakdown fits the place it is drawn in, at either size.
+TEST(RevenueBreakdownRender, EveryTextFitsItsPlace) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+        Form1 form;
+        SetUpMainWindow();
+        CurPlayer = 1;
+        CurScreen = 17;
+        CurProject = BigFilm();
+        OtherProject = CurProject;
+        UserChoice = 0;
+        const PictureBox* box = Panel(0);
+        std::vector<std::string> cut;
+        SetTextRecorder([&](const TextDrawCall& call) {
+            if (call.box != box || call.kind != TextDrawCall::DrawText || call.text.empty()) return;
+            const TextRect at = test::DrawnTextRect(call);
+            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
+        });
+        OpenRevenueBreakdown();
+        SetTextRecorder({});
+        EXPECT_EQ(cut, std::vector<std::string>());
+        test::SaveRender(form, ("revenue_breakdown_" + std::to_string(width) + ".png").c_str());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
