@@ -144,8 +144,12 @@ int ShowAsstHelp(int n) {
     w.AsstExit[2].Visible = true;
     AsstPicBox().SetVisible(true);
     AsstModal = 0;
-    // A window already up only takes the new text.
-    if (w.Visible) return n;
+    // A window already up only takes the new text; a question, though, is put to the player:
+    // its caller reads the answer when this returns, so the window is hidden and shown again
+    // modally with the two actions (left up, it offered no action and the caller read an
+    // answer nobody gave).
+    if (w.Visible && !actions) return n;
+    w.Visible = false;
     if (modal) {
         w.Caption = GetDictText(10);
         if (actions) {

@@ -128,8 +128,11 @@ TEST_F(AssistantWindowTest, HelpRecordsShowModallyOrOnTopByTheirQuestionsAndModa
         {5, false, 0, true, true, false, 0},
         {6, false, -1, false, false, true, 77},  // one question offers nothing
         // A window already up only takes the new text: no wait, no labels.
-        {5, true, 1, false, false, false, 77},
         {4, true, -1, false, false, false, 77},
+        // A question over a window already up returned at once, with no action shown and the
+        // old UserChoice as its answer: it waits for one of the two actions.
+        {5, true, 1, true, true, false, 1},
+        {5, true, 0, true, true, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.record << (c.visibleBefore ? " over an open window" : ""));
