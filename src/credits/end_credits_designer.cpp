@@ -561,25 +561,7 @@ void CreditsDesignerClick() {
 void FillCreditsFontList() {
     const std::string remembered = P().CreditsTexts[Style()].trimmed();
     WindowList& list = TalList;
-    list.Visible = false;
-    list.Font = FontSpec{};
-    list.Font.name = TrimBlanks(MainFontName);
-    list.Font.size = 10;
-    list.Font.bold = true;
-    if (CurPlayer >= 1 && CurPlayer <= 10) {
-        list.ForeColor =
-            static_cast<Colour>(static_cast<std::int32_t>(Players[CurPlayer].StyleColors[8]));
-        list.BackColor =
-            static_cast<Colour>(static_cast<std::int32_t>(Players[CurPlayer].StyleColors[7]));
-    }
-    list.Items.clear();
-    list.ItemData.clear();
-    list.ListIndex = -1;
-    const PictureBox& panel = CreditsPanel();
-    list.Top = panel.Top() + panel.Height() + 1;
-    list.Left = 5;
-    list.Height = 175;
-    list.Width = 250;
+    StyleCreditsList(list, 175);
     PopSort.Clear();
     const std::vector<std::string> fonts = ScreenFontFamilies();
     for (std::size_t n = 0; n < fonts.size(); ++n) PopSort.AddItem(fonts[n], static_cast<int>(n));

@@ -148,26 +148,7 @@ void LayOutEntry(CreditLineRec& e, int s) {
 
 // The list under the credits panel, emptied and styled for a new fill.
 void PrepareChangeList(int mode) {
-    WindowList& list = qvChangeList;
-    list.Visible = false;
-    list.Font = FontSpec{};
-    list.Font.name = TrimBlanks(MainFontName);
-    list.Font.size = 10;
-    list.Font.bold = true;
-    if (CurPlayer >= 1 && CurPlayer <= 10) {
-        list.ForeColor =
-            static_cast<Colour>(static_cast<std::int32_t>(Players[CurPlayer].StyleColors[8]));
-        list.BackColor =
-            static_cast<Colour>(static_cast<std::int32_t>(Players[CurPlayer].StyleColors[7]));
-    }
-    list.Items.clear();
-    list.ItemData.clear();
-    list.ListIndex = -1;
-    const PictureBox& panel = CreditsPanel();
-    list.Top = panel.Top() + panel.Height() + 1;
-    list.Left = 5;
-    list.Height = 186;
-    list.Width = 250;
+    StyleCreditsList(qvChangeList, 186);
     ScratchCyC = Money(mode);
 }
 
@@ -187,6 +168,28 @@ void ShowChangeList() {
 }
 
 }  // namespace
+
+void StyleCreditsList(WindowList& list, int height) {
+    list.Visible = false;
+    list.Font = FontSpec{};
+    list.Font.name = TrimBlanks(MainFontName);
+    list.Font.size = 10;
+    list.Font.bold = true;
+    if (CurPlayer >= 1 && CurPlayer <= 10) {
+        list.ForeColor =
+            static_cast<Colour>(static_cast<std::int32_t>(Players[CurPlayer].StyleColors[8]));
+        list.BackColor =
+            static_cast<Colour>(static_cast<std::int32_t>(Players[CurPlayer].StyleColors[7]));
+    }
+    list.Items.clear();
+    list.ItemData.clear();
+    list.ListIndex = -1;
+    const PictureBox& panel = CreditsPanel();
+    list.Top = panel.Top() + panel.Height() + 1;
+    list.Left = 5;
+    list.Height = height;
+    list.Width = 250;
+}
 
 PictureBox& CreditsPanel() {
     if (PictureBox* box = Panel(5)) return *box;

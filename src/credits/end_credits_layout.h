@@ -10,6 +10,8 @@
 
 namespace velmora {
 
+struct WindowList;
+
 // The right and bottom text margins of the credits panel (panel size - 25).
 extern std::int16_t CreditsRightX;
 extern std::int16_t CreditsBottomY;
@@ -46,6 +48,11 @@ void LoadCreditsDesignPicture();
 void ComposeCreditsPanel(bool dim);
 // The same for CurProject: ScratchCyE takes the dim colour, the dim when switched on.
 void LoadCreditsBackground();
+
+// Empties a list shown under the credits panel, hides it and gives it the look of the
+// designer's lists: the main font at 10 points, bold, in the player's list colours, at the
+// panel's left edge 250 wide and `height` high.
+void StyleCreditsList(WindowList& list, int height);
 
 // Fill qvChangeList under the credits panel with the background pictures (.jpg, then .bmp,
 // then .gif, names sorted in each group) or the designs (.bmp), set the change-list mode and

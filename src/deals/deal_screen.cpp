@@ -66,17 +66,6 @@ void Heading(ScreenItem& it, const std::string& text) {
     it.Caption1Colour = HeadingColour();
 }
 
-std::string CountText() {
-    return DictMark441 + std::to_string(SortCount) + DictMark442;
-}
-
-void ChoiceButton(int n, const char* caption, bool lit) {
-    ScreenItem& it = Item(n);
-    it.Caption1 = caption;
-    it.Sprite1Type = static_cast<std::int16_t>(lit ? kLitButton : kPushButton23);
-    if (lit) it.ValueText = CountText();
-}
-
 std::string YearsText(int n) {
     return std::to_string(n) + (n == 1 ? " Year" : " Years");
 }
@@ -84,33 +73,13 @@ std::string YearsText(int n) {
 void SearchItems() {
     const bool dealsOnly = DealsOnlyFilter == -1;
     const int fresh = DealActorFilter()[16];
-    ChoiceButton(32, "Production Deals Only", dealsOnly);
-    ChoiceButton(33, "New Talent Only", fresh == 1 && !dealsOnly);
-    ChoiceButton(34, "Search The List", fresh == 0 && !dealsOnly);
-    ScreenItem& order = Item(35);
-    order.Caption1 = "Display By";
-    order.ValueText = DealListByName() != 0 ? "Name" : "Salary";
-    order.Sprite1Type = kCyclerButton;
-    EmptyRows(36, 38);
-    ScreenItem& reset = Item(39);
-    reset.Caption1 = ListMode == 1 || ListMode == 2 ? "Reset" : "Reset To 1*";
-    reset.Sprite1Type = kPushButton23;
-    EmptyRow(40);
-
-    std::int16_t item = 40;
-    if (ListMode == 1 || ListMode == 2)
-        DrawDealActorSearch(item);
-    else if (ListMode == 3)
-        DrawDealProducerSearch(item);
-    else if (ListMode == 4)
-        DrawDealDirectorSearch(item);
-
-    ScreenItem& symbols = Item(55);
-    symbols.Caption1 = "Talent List Symbols";
-    symbols.Caption1Extra = -40;
-    symbols.Caption1Colour = HeadingColour();
-    Help(symbols, 219);
-    EmptyRows(56, 61);
+    SearchColumnItems({{"Production Deals Only", "New Talent Only", "Search The List"},
+                       {dealsOnly, fresh == 1 && !dealsOnly, fresh == 0 && !dealsOnly},
+                       "Display By",
+                       DealListByName() != 0 ? "Name" : "Salary",
+                       ListMode == 1 || ListMode == 2 ? "Reset" : "Reset To 1*",
+                       "Talent List Symbols"},
+                      true);
 }
 
 void KindItems() {
@@ -120,14 +89,7 @@ void KindItems() {
     const int slot = DealSlot >= 1 && DealSlot <= 18 ? DealSlot : 0;
     Heading(Item(64), slot ? UpperCaseText(TrimBlanks(ItemText(CurGame.DealSlotNames[slot]))) : "");
     Heading(Item(65), "Talent Production Deal");
-    static constexpr const char* kKinds[4] = {"Actors", "Actresses", "Producers", "Directors"};
-    for (int k = 1; k <= 4; ++k) {
-        ScreenItem& it = Item(65 + k);
-        it.Caption1 = kKinds[k - 1];
-        it.Sprite1Type = static_cast<std::int16_t>(ListMode == k ? kLitButton : kPushButton23);
-        it.Caption2 = std::to_string(int(CurGame.NextTalentCounters[k])) + " Records";
-        it.Caption2Align = 1;
-    }
+    KindButtons({"Actors", "Actresses", "Producers", "Directors"}, " Records");
     EmptyRows(70, 78);
 }
 
@@ -221,22 +183,11 @@ void LayOutDealColumns(bool inForce) {
     const PictureBox* panel = Panel(ActivePanel);
     const std::int16_t p = static_cast<std::int16_t>((panel ? panel->Height() : ScrHeight) - 2);
 
-    LayOutSearchColumn();
-
+    // Line 2 starts 65 pixels into column 3 and line 3 stands 6 left of column 5 at every
+    // screen width.
+    LayOutTalentListColumns(65, 6);
     L.ColRows[6] = 7;
     L.ColRows[7] = 24;
-    for (int c = 6; c <= 7; ++c) {
-        L.ColLeft[c] = 5;
-        L.ColRight[c] = Px(5 + w * 350 / 1024);
-        L.Cap1Left[c] = 5;
-    }
-    L.ColTop[6] = 0;
-    L.ColBottom[6] = static_cast<std::int16_t>(15 * lh);
-    L.Cap1Right[6] = Px(5 + w * 75 / 1024);
-    L.Sprite1X[6] = L.Cap1Right[6];
-    L.Sprite1End[6] = static_cast<std::int16_t>(L.Sprite1X[6] + m);
-    L.Cap2Left[6] = L.Sprite1End[6];
-    L.Cap2Right[6] = Px(L.Cap2Left[6] + w * 130 / 1024);
 
     L.ColTop[7] = static_cast<std::int16_t>(8 * lh);
     L.ColBottom[7] = p;
@@ -256,10 +207,6 @@ void LayOutDealColumns(bool inForce) {
         L.LineX2[c] = Px(x2);
         L.LineY2[c] = static_cast<std::int16_t>(y2);
     };
-    line(1, L.ColLeft[2] + 5, L.ColBottom[1] + 6, w * 890 / 1024, L.ColBottom[1] + 6);
-    line(2, L.ColLeft[3] + 65, L.ColBottom[3] + 9, L.ColRight[3], L.ColBottom[3] + 9);
-    line(3, L.ColLeft[5] - 6, lh / 2, L.ColLeft[5] - 6, 23 * lh - 6);
-    line(4, L.ColRight[5] - 1, lh / 2, L.ColRight[5] - 1, 23 * lh - 6);
     const int split = L.ValueRight[7];
     line(5, split, 19 * lh, split, 29 * lh + 9);
     line(6, m, 30 * lh - 8, split + 1, 30 * lh - 8);
@@ -284,13 +231,7 @@ bool DealTalentShown() {
 }
 
 void DrawProductionDealScreen() {
-    PopUpState.PopPlace = 1;
-    if (!TalList.Items.empty() && CurTalentId > 0) {
-        ReadTalentRec();
-        ProjectPanelUp = -1;
-    } else {
-        ProjectPanelUp = 0;
-    }
+    ReadListedTalent();
     if (CurTalent.DealAnnualSubsidy[kOfferColumn] == Money()) {
         // The default terms name this studio; a deal in force keeps naming its own.
         const std::uint8_t holder = CurTalent.DealStudio;
@@ -322,13 +263,7 @@ void DrawProductionDealScreen() {
 
     DrawScreenItems();
     LoadTalentPicture();
-    if (ProjectPanelUp == -1) {
-        const PictureBox* mb0 = Panel(0);
-        SpriteX = Px(ScrWidth * 5.0 / 1024);
-        SpriteY = static_cast<std::int16_t>(7 * LineHeight);
-        SpriteW = SpriteH = static_cast<std::int16_t>(mb0 ? mb0->Height() : ScrHeight);
-        LoadAgentPicture();
-    }
+    ShowListedAgent();
     TalList.Enabled = true;
     TalList.Visible = true;
     Run(Hooks.DrawTalentListHeaders);

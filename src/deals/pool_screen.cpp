@@ -81,8 +81,8 @@ std::string CountText() {
     return DictMark441 + std::to_string(SortCount) + DictMark442;
 }
 
-void ChoiceButton(ScreenItem& it, int text, bool lit) {
-    it.Caption1 = GetDictText(text);
+void ChoiceButton(ScreenItem& it, const std::string& caption, bool lit) {
+    it.Caption1 = caption;
     it.Sprite1Type = static_cast<std::int16_t>(lit ? kLitButton : kPushButton23);
     if (lit) it.ValueText = CountText();
 }
@@ -180,36 +180,14 @@ void CrewFilterItems(std::int16_t& item, const Array1<Int16, 10>& minimums, bool
 void SearchItems() {
     const bool dealsOnly = PoolDealsOnlyFilter == -1;
     const int fresh = PoolActorFilter()[16];
-    ChoiceButton(Item(32), 2072, dealsOnly);
-    ChoiceButton(Item(33), 2073, fresh == 1 && PoolDealsOnlyFilter == 0);
-    ChoiceButton(Item(34), 2074, fresh == 0 && PoolDealsOnlyFilter == 0);
-
-    ScreenItem& sort = Item(35);
-    sort.Caption1 = GetDictText(2075);
-    sort.ValueText = PoolSortByName() != 0 ? std::string("Name") : GetDictText(1580);
-    sort.Sprite1Type = kCyclerButton;
-
-    for (int n = 36; n <= 38; ++n) EmptyRow(Item(n));
-    ScreenItem& reset = Item(39);
-    reset.Caption1 = GetDictText(2076);
-    reset.Sprite1Type = kPushButton23;
-    EmptyRow(Item(40));
-
-    std::int16_t item = 40;
-    if (ListMode == 1 || ListMode == 2)
-        BuildActorFilterItems(item);
-    else if (ListMode == 3)
-        BuildProducerFilterItems(item);
-    else if (ListMode == 4)
-        BuildDirectorFilterItems(item);
-
-    ScreenItem& symbols = Item(55);
-    symbols.Caption1 = GetDictText(2077);
-    symbols.Caption1Extra = -40;
-    symbols.Caption1Colour = HeadingColour();
-    symbols.HasHelp = -1;
-    symbols.HelpNo = 219;
-    for (int n = 56; n <= 61; ++n) EmptyRow(Item(n));
+    SearchColumnItems({{GetDictText(2072), GetDictText(2073), GetDictText(2074)},
+                       {dealsOnly, fresh == 1 && PoolDealsOnlyFilter == 0,
+                        fresh == 0 && PoolDealsOnlyFilter == 0},
+                       GetDictText(2075),
+                       PoolSortByName() != 0 ? std::string("Name") : GetDictText(1580),
+                       GetDictText(2076),
+                       GetDictText(2077)},
+                      false);
 }
 
 void KindItems() {
@@ -219,14 +197,8 @@ void KindItems() {
     heading.Caption1 = GetDictText(2078);
     heading.Heading = -1;
     heading.Caption1Colour = HeadingColour();
-    static constexpr int kTexts[4] = {1571, 1577, 1575, 1578};
-    for (int k = 0; k < 4; ++k) {
-        ScreenItem& it = Item(66 + k);
-        it.Caption1 = GetDictText(kTexts[k]);
-        it.Sprite1Type = static_cast<std::int16_t>(ListMode == k + 1 ? kLitButton : kPushButton23);
-        it.Caption2 = std::to_string(int(CurGame.NextTalentCounters[k + 1])) + " " + GetDictText(2079);
-        it.Caption2Align = 1;
-    }
+    KindButtons({GetDictText(1571), GetDictText(1577), GetDictText(1575), GetDictText(1578)},
+                " " + GetDictText(2079));
     for (int n = 70; n <= 81; ++n) EmptyRow(Item(n));
     ScreenItem& note = Item(82);
     note.Caption1 = GetDictText(2080);
@@ -244,20 +216,9 @@ void LayOutPoolColumns() {
     const PictureBox* panel = Panel(ActivePanel);
     const std::int16_t p = static_cast<std::int16_t>((panel ? panel->Height() : ScrHeight) - 2);
 
-    LayOutSearchColumn();
-    for (int c = 6; c <= 7; ++c) {
-        L.ColRows[c] = 17;
-        L.ColLeft[c] = 5;
-        L.ColRight[c] = Px(5 + w * 350 / 1024);
-        L.Cap1Left[c] = 5;
-    }
-    L.ColTop[6] = 0;
-    L.ColBottom[6] = static_cast<std::int16_t>(15 * lh);
-    L.Cap1Right[6] = Px(5 + w * 75 / 1024);
-    L.Sprite1X[6] = L.Cap1Right[6];
-    L.Sprite1End[6] = static_cast<std::int16_t>(L.Sprite1X[6] + m);
-    L.Cap2Left[6] = L.Sprite1End[6];
-    L.Cap2Right[6] = Px(L.Cap2Left[6] + w * 130 / 1024);
+    LayOutTalentListColumns(w * 65 / 1024, w * 6 / 1024);
+    L.ColRows[6] = 17;
+    L.ColRows[7] = 17;
     L.Cap3Left[6] = L.Cap2Right[6];
     L.Cap3Right[6] = Px(L.Cap3Left[6] + w * 30 / 1024);
     L.ValueLeft[6] = L.Cap3Right[6];
@@ -271,26 +232,69 @@ void LayOutPoolColumns() {
     L.Sprite1End[7] = static_cast<std::int16_t>(L.Sprite1X[7] + m);
     L.ValueLeft[7] = L.Sprite1End[7];
     L.ValueRight[7] = Px(L.ValueLeft[7] + d - w * 25 / 1024);
-
-    L.LineX1[1] = static_cast<std::int16_t>(L.ColLeft[2] + 5);
-    L.LineY1[1] = static_cast<std::int16_t>(L.ColBottom[1] + 6);
-    L.LineX2[1] = Px(w * 890 / 1024);
-    L.LineY2[1] = L.LineY1[1];
-    L.LineX1[2] = Px(L.ColLeft[3] + w * 65 / 1024);
-    L.LineY1[2] = static_cast<std::int16_t>(L.ColBottom[3] + 9);
-    L.LineX2[2] = L.ColRight[3];
-    L.LineY2[2] = L.LineY1[2];
-    L.LineX1[3] = Px(L.ColLeft[5] - w * 6 / 1024);
-    L.LineX1[4] = static_cast<std::int16_t>(L.ColRight[5] - 1);
-    for (int c = 3; c <= 4; ++c) {
-        L.LineY1[c] = static_cast<std::int16_t>(lh / 2);
-        L.LineX2[c] = L.LineX1[c];
-        L.LineY2[c] = static_cast<std::int16_t>(23 * lh - 6);
-    }
     L.ColumnCount = 7;
 }
 
 }  // namespace
+
+void ReadListedTalent() {
+    PopUpState.PopPlace = 1;
+    if (!TalList.Items.empty() && CurTalentId > 0) {
+        ReadTalentRec();
+        ProjectPanelUp = -1;
+    } else {
+        ProjectPanelUp = 0;
+    }
+}
+
+void ShowListedAgent() {
+    if (ProjectPanelUp != -1) return;
+    const PictureBox* mb0 = Panel(0);
+    SpriteX = Px(ScrWidth * 5.0 / 1024);
+    SpriteY = static_cast<std::int16_t>(7 * LineHeight);
+    SpriteW = SpriteH = static_cast<std::int16_t>(mb0 ? mb0->Height() : ScrHeight);
+    LoadAgentPicture();
+}
+
+void SearchColumnItems(const SearchColumnTexts& texts, bool deal) {
+    for (int k = 0; k < 3; ++k) ChoiceButton(Item(32 + k), texts.choices[k], texts.lit[k]);
+    ScreenItem& order = Item(35);
+    order.Caption1 = texts.order;
+    order.ValueText = texts.orderValue;
+    order.Sprite1Type = kCyclerButton;
+
+    for (int n = 36; n <= 38; ++n) EmptyRow(Item(n));
+    ScreenItem& reset = Item(39);
+    reset.Caption1 = texts.reset;
+    reset.Sprite1Type = kPushButton23;
+    EmptyRow(Item(40));
+
+    std::int16_t item = 40;
+    if (ListMode == 1 || ListMode == 2)
+        ActorSearchItems(item, deal ? DealActorFilter() : PoolActorFilter(), deal);
+    else if (ListMode == 3)
+        CrewFilterItems(item, deal ? DealProducerFilter() : PoolProducerFilter(), deal);
+    else if (ListMode == 4)
+        CrewFilterItems(item, deal ? DealDirectorFilter() : PoolDirectorFilter(), deal);
+
+    ScreenItem& symbols = Item(55);
+    symbols.Caption1 = texts.symbols;
+    symbols.Caption1Extra = -40;
+    symbols.Caption1Colour = HeadingColour();
+    symbols.HasHelp = -1;
+    symbols.HelpNo = 219;
+    for (int n = 56; n <= 61; ++n) EmptyRow(Item(n));
+}
+
+void KindButtons(const std::array<std::string, 4>& kinds, const std::string& countSuffix) {
+    for (int k = 1; k <= 4; ++k) {
+        ScreenItem& it = Item(65 + k);
+        it.Caption1 = kinds[k - 1];
+        it.Sprite1Type = static_cast<std::int16_t>(ListMode == k ? kLitButton : kPushButton23);
+        it.Caption2 = std::to_string(int(CurGame.NextTalentCounters[k])) + countSuffix;
+        it.Caption2Align = 1;
+    }
+}
 
 void LayOutSearchColumn() {
     ScreenLayoutRec& L = ScreenLayout;
@@ -313,33 +317,46 @@ void LayOutSearchColumn() {
     L.ValueRight[5] = Px(L.ValueLeft[5] + w * 120 / 1024);
 }
 
+void LayOutTalentListColumns(double countInset, double gap) {
+    ScreenLayoutRec& L = ScreenLayout;
+    const double w = ScrWidth;
+    const int lh = LineHeight;
+    const int m = ColumnMargin;
+
+    LayOutSearchColumn();
+    for (int c = 6; c <= 7; ++c) {
+        L.ColLeft[c] = 5;
+        L.ColRight[c] = Px(5 + w * 350 / 1024);
+        L.Cap1Left[c] = 5;
+    }
+    L.ColTop[6] = 0;
+    L.ColBottom[6] = static_cast<std::int16_t>(15 * lh);
+    L.Cap1Right[6] = Px(5 + w * 75 / 1024);
+    L.Sprite1X[6] = L.Cap1Right[6];
+    L.Sprite1End[6] = static_cast<std::int16_t>(L.Sprite1X[6] + m);
+    L.Cap2Left[6] = L.Sprite1End[6];
+    L.Cap2Right[6] = Px(L.Cap2Left[6] + w * 130 / 1024);
+
+    L.LineX1[1] = static_cast<std::int16_t>(L.ColLeft[2] + 5);
+    L.LineY1[1] = static_cast<std::int16_t>(L.ColBottom[1] + 6);
+    L.LineX2[1] = Px(w * 890 / 1024);
+    L.LineY2[1] = L.LineY1[1];
+    L.LineX1[2] = Px(L.ColLeft[3] + countInset);
+    L.LineY1[2] = static_cast<std::int16_t>(L.ColBottom[3] + 9);
+    L.LineX2[2] = L.ColRight[3];
+    L.LineY2[2] = L.LineY1[2];
+    L.LineX1[3] = Px(L.ColLeft[5] - gap);
+    L.LineX1[4] = static_cast<std::int16_t>(L.ColRight[5] - 1);
+    for (int c = 3; c <= 4; ++c) {
+        L.LineY1[c] = static_cast<std::int16_t>(lh / 2);
+        L.LineX2[c] = L.LineX1[c];
+        L.LineY2[c] = static_cast<std::int16_t>(23 * lh - 6);
+    }
+}
+
 std::string PoolAgeRangeText(int years) {
     if (years == 0) return GetDictText(2105);
     return std::to_string(years) + " " + GetDictText(years == 1 ? 949 : 889);
-}
-
-void BuildActorFilterItems(std::int16_t& item) {
-    ActorSearchItems(item, PoolActorFilter(), false);
-}
-
-void BuildProducerFilterItems(std::int16_t& item) {
-    CrewFilterItems(item, PoolProducerFilter(), false);
-}
-
-void BuildDirectorFilterItems(std::int16_t& item) {
-    CrewFilterItems(item, PoolDirectorFilter(), false);
-}
-
-void DrawDealActorSearch(std::int16_t& item) {
-    ActorSearchItems(item, DealActorFilter(), true);
-}
-
-void DrawDealProducerSearch(std::int16_t& item) {
-    CrewFilterItems(item, DealProducerFilter(), true);
-}
-
-void DrawDealDirectorSearch(std::int16_t& item) {
-    CrewFilterItems(item, DealDirectorFilter(), true);
 }
 
 void ResetTalentScreenItems() {
@@ -347,13 +364,7 @@ void ResetTalentScreenItems() {
 }
 
 void BuildTalentPoolList() {
-    PopUpState.PopPlace = 1;
-    if (!TalList.Items.empty() && CurTalentId > 0) {
-        ReadTalentRec();
-        ProjectPanelUp = -1;
-    } else {
-        ProjectPanelUp = 0;
-    }
+    ReadListedTalent();
     ResetPoolItems();
     if (ProjectPanelUp == -1) {
         std::int16_t item = 0;
@@ -369,13 +380,7 @@ void BuildTalentPoolList() {
     DrawScreenItems();
     LoadTalentPicture();
     TalList.Visible = true;
-    if (ProjectPanelUp == -1) {
-        const PictureBox* mb0 = Panel(0);
-        SpriteX = Px(ScrWidth * 5.0 / 1024);
-        SpriteY = static_cast<std::int16_t>(7 * LineHeight);
-        SpriteW = SpriteH = static_cast<std::int16_t>(mb0 ? mb0->Height() : ScrHeight);
-        LoadAgentPicture();
-    }
+    ShowListedAgent();
     Run(Hooks.DrawTalentListHeaders);
 }
 

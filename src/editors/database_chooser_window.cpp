@@ -1,11 +1,7 @@
 // The database chooser window (Qt).
 #include "editors/database_chooser_window.h"
 
-#include <QCloseEvent>
-#include <QDialog>
 #include <QFileDialog>
-#include <QPainter>
-#include <QPixmap>
 #include <QPointer>
 
 #include "core/error_trace.h"
@@ -21,11 +17,10 @@ namespace {
 
 // The window shows QvForm and hands its events to the chooser; it closes when the chooser has
 // unloaded, and only then.
-class QvFormWindow : public QDialog {
+class QvFormWindow : public SkinDialog {
   public:
-    explicit QvFormWindow(QWidget* owner) : QDialog(owner) {
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        skin_ = LoadSkinPicture(QvForm.SkinPicture);
+    explicit QvFormWindow(QWidget* owner)
+        : SkinDialog(owner, QvForm.SkinPicture, QvForm.Loaded, true) {
         files_ = new FileListWidget(this, [this](int row) {
             QvFormFileClick(row);
             After();
@@ -44,7 +39,7 @@ class QvFormWindow : public QDialog {
         Sync();
     }
 
-    void Sync() {
+    void Sync() override {
         const QvFormState& f = QvForm;
         setFixedSize(f.Form.width, f.Form.height);
         files_->Show(f.File1);
@@ -56,28 +51,7 @@ class QvFormWindow : public QDialog {
         close_->Show(f.qvClose);
     }
 
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        PaintSkin(this, skin_);
-        QPainter p(this);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    // The window closes through its labels only.
-    void reject() override {}
-    void closeEvent(QCloseEvent* e) override {
-        if (QvForm.Loaded) e->ignore();
-    }
-
   private:
-    void After() {
-        if (!QvForm.Loaded)
-            accept();
-        else
-            Sync();
-    }
-
-    QPixmap skin_;
     FileListWidget* files_ = nullptr;
     LabelButtonWidget *path_ = nullptr, *type_ = nullptr, *author_ = nullptr,
                       *description_ = nullptr, *use_ = nullptr, *close_ = nullptr;

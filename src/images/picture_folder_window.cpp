@@ -1,10 +1,7 @@
 // The picture folder picker window (Qt).
 #include "images/picture_folder_window.h"
 
-#include <QCloseEvent>
-#include <QDialog>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QPointer>
 
@@ -25,11 +22,10 @@ constexpr Colour kListText = RGB(255, 255, 0);
 
 // The window shows DirForm and hands its events to the picker's rules; it closes when the
 // rules have unloaded the picker, and only then.
-class DirFormWindow : public QDialog {
+class DirFormWindow : public SkinDialog {
   public:
-    explicit DirFormWindow(QWidget* owner) : QDialog(owner) {
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        skin_ = LoadSkinPicture(DirForm.SkinPicture);
+    explicit DirFormWindow(QWidget* owner)
+        : SkinDialog(owner, DirForm.SkinPicture, DirForm.Loaded, true) {
         caption_ = new QLabel(this);
         caption_->setTextFormat(Qt::PlainText);
         caption_->setWordWrap(true);
@@ -52,7 +48,7 @@ class DirFormWindow : public QDialog {
         Sync();
     }
 
-    void Sync() {
+    void Sync() override {
         const DirFormState& f = DirForm;
         setFixedSize(f.Form.width, f.Form.height);
         const WindowLabel& c = f.DirCaption;
@@ -79,29 +75,7 @@ class DirFormWindow : public QDialog {
         exit_->Show(f.dirExit);
     }
 
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        PaintSkin(this, skin_);
-        // The fixed single border.
-        QPainter p(this);
-        p.setPen(QColor(128, 128, 128));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-    // The window closes through its labels only.
-    void reject() override {}
-    void closeEvent(QCloseEvent* e) override {
-        if (DirForm.Loaded) e->ignore();
-    }
-
   private:
-    void After() {
-        if (!DirForm.Loaded)
-            accept();
-        else
-            Sync();
-    }
-
-    QPixmap skin_;
     QLabel* caption_ = nullptr;
     FolderListWidget* dir_ = nullptr;
     FileListWidget* files_ = nullptr;

@@ -1,6 +1,7 @@
 // The pickers' folder and file lists (Qt).
 #include "images/picture_lists_window.h"
 
+#include <QCloseEvent>
 #include <QPainter>
 
 #include "core/error_trace.h"
@@ -97,15 +98,30 @@ void StyleList(QListWidget* list, const FontSpec& font, Colour text, Colour back
     list->setFrameShape(QFrame::Box);
 }
 
-QPixmap LoadSkinPicture(const std::string& path) {
-    QPixmap skin;
-    skin.load(QString::fromStdString(ResolvePath(path).string()));
-    return skin;
+SkinDialog::SkinDialog(QWidget* owner, const std::string& skinPicture, const bool& loaded,
+                       bool border)
+    : QDialog(owner), loaded_(loaded), border_(border) {
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    skin_.load(QString::fromStdString(ResolvePath(skinPicture).string()));
 }
 
-void PaintSkin(QWidget* window, const QPixmap& skin) {
-    QPainter p(window);
-    PaintSkinBackground(p, window->rect(), skin);
+void SkinDialog::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    PaintSkinBackground(p, rect(), skin_);
+    if (!border_) return;
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void SkinDialog::closeEvent(QCloseEvent* e) {
+    if (loaded_) e->ignore();
+}
+
+void SkinDialog::After() {
+    if (!loaded_)
+        accept();
+    else
+        Sync();
 }
 
 }  // namespace velmora

@@ -1,7 +1,8 @@
 // The folder list and file list of the picture pickers and the database chooser on screen
-// (Qt), and their skin background.
+// (Qt), and the dialog on a skin picture that holds them.
 #pragma once
 
+#include <QDialog>
 #include <QListWidget>
 #include <QPixmap>
 
@@ -40,10 +41,30 @@ class FileListWidget : public QListWidget {
 
 // Gives a list the font and colours of the game (text on a back colour).
 void StyleList(QListWidget* list, const FontSpec& font, Colour text, Colour back);
-// The skin background of a picker (a game path): loaded at its own size, or a null pixmap
-// when it is missing (the window then shows black).
-QPixmap LoadSkinPicture(const std::string& path);
-// Paints the window's background: the skin picture from the top-left corner over black.
-void PaintSkin(QWidget* window, const QPixmap& skin);
+
+// A picker's dialog (the picture pickers and the database chooser): frameless, its skin
+// picture (a game path) from the top-left corner over black (black alone when the picture is
+// missing), with `border` the fixed single grey border. It shows the picker whose Loaded flag
+// is `loaded`, closes through the picker's own labels only, and closes once the picker's rules
+// have unloaded it.
+class SkinDialog : public QDialog {
+  public:
+    SkinDialog(QWidget* owner, const std::string& skinPicture, const bool& loaded, bool border);
+    // Brings the widgets up to the picker's state.
+    virtual void Sync() = 0;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+    void reject() override {}
+    void closeEvent(QCloseEvent* e) override;
+    // After an event handed to the picker's rules: closes the dialog when they have unloaded
+    // the picker, otherwise shows its new state.
+    void After();
+
+  private:
+    QPixmap skin_;
+    const bool& loaded_;
+    bool border_;
+};
 
 }  // namespace velmora

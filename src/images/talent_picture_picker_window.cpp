@@ -1,8 +1,6 @@
 // The talent picture picker window (Qt).
 #include "images/talent_picture_picker_window.h"
 
-#include <QCloseEvent>
-#include <QDialog>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -24,11 +22,10 @@ constexpr Colour kListText = RGB(255, 255, 0);
 
 // The window shows NewImage and hands its events to the picker's rules; it closes when the
 // rules have unloaded the picker, and only then.
-class NewImageWindow : public QDialog {
+class NewImageWindow : public SkinDialog {
   public:
-    explicit NewImageWindow(QWidget* owner) : QDialog(owner) {
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-        skin_ = LoadSkinPicture(NewImage.SkinPicture);
+    explicit NewImageWindow(QWidget* owner)
+        : SkinDialog(owner, NewImage.SkinPicture, NewImage.Loaded, false) {
         dir_ = new FolderListWidget(this, [this](const std::string& path) {
             NewImageChangeFolder(path);
             After();
@@ -47,7 +44,7 @@ class NewImageWindow : public QDialog {
         Sync();
     }
 
-    void Sync() {
+    void Sync() override {
         const NewImageState& f = NewImage;
         setFixedSize(f.Form.width, f.Form.height);
         dir_->Show(f.Dir1);
@@ -64,23 +61,7 @@ class NewImageWindow : public QDialog {
         for (int i = 0; i < 2; ++i) labels_[i]->Show(f.newImageAction[i]);
     }
 
-  protected:
-    void paintEvent(QPaintEvent*) override { PaintSkin(this, skin_); }
-    // The window closes through its labels only.
-    void reject() override {}
-    void closeEvent(QCloseEvent* e) override {
-        if (NewImage.Loaded) e->ignore();
-    }
-
   private:
-    void After() {
-        if (!NewImage.Loaded)
-            accept();
-        else
-            Sync();
-    }
-
-    QPixmap skin_;
     FolderListWidget* dir_ = nullptr;
     FileListWidget* files_ = nullptr;
     QLabel* preview_ = nullptr;
