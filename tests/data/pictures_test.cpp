@@ -82,8 +82,27 @@ TEST(Pictures, TheDimmedWealthMapLeavesNoLightPlaceUnderThePagesLists) {
     ASSERT_FALSE(map.isNull());
     int brightest = 0;
     for (int y = 0; y < map.height(); ++y)
-        for (int x = 0; x < map.width(); ++x) brightest = std::max(brightest, qGray(map.pixel(x, y)));
+        for (int x = 0; x < map.width(); ++x)
+            brightest = std::max(brightest, qGray(map.pixel(x, y)));
     EXPECT_LE(brightest, 70);
+}
+
+TEST(Pictures, TheGameBackgroundHasNoStrokeUnderTheProjectList) {
+    // Regression: the frame's lines and corner chevrons stood under the project list's rows.
+    const QImage back = Load("PicGameBG/GameBG_DefaultGold.jpg");
+    ASSERT_FALSE(back.isNull());
+    // The list lies from y 66 for 170 rows across the window. A thin light stroke is a pixel
+    // lighter, by more than the sunburst's own steps, than the pixels three away on both sides.
+    const auto gray = [&back](int x, int y) { return qGray(back.pixel(x, y)); };
+    int strokes = 0;
+    for (int y = 66; y < 236; ++y)
+        for (int x = 3; x < back.width() - 3; ++x) {
+            const int g = gray(x, y);
+            const bool across = g - gray(x, y - 3) > 20 && g - gray(x, y + 3) > 20;
+            const bool along = g - gray(x - 3, y) > 20 && g - gray(x + 3, y) > 20;
+            if (across || along) ++strokes;
+        }
+    EXPECT_EQ(strokes, 0);
 }
 
 TEST(Pictures, ButtonSheetHasSpritesOnItsGridAndKeyElsewhere) {

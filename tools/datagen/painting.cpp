@@ -128,8 +128,8 @@ void HillSign(QPainter& p, const QRectF& r, const QString& text) {
     p.restore();
 }
 
-void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark, bool framed,
-                 double frameTop) {
+void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark,
+                 bool framed) {
     p.save();
     Smooth(p);
     QRadialGradient glow(r.center().x(), r.bottom(), r.height() * 1.1);
@@ -153,7 +153,7 @@ void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor
         return;
     }
     // Stepped frame lines.
-    const QRectF frame = r.adjusted(0, frameTop, 0, 0);
+    const QRectF& frame = r;
     QPen pen(light.lighter(130));
     pen.setWidthF(2);
     p.setPen(pen);

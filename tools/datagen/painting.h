@@ -42,10 +42,9 @@ void Skyline(QPainter& p, const QRectF& r, const QColor& body, const QColor& lig
 // Hills with a large lettered sign, the studio town's landmark.
 void HillSign(QPainter& p, const QRectF& r, const QString& text);
 // An art-deco sunburst and frame pattern in two tones.
-// framed: the stepped frame lines and the corner chevrons of a whole screen are drawn too, the
-// frame's top frameTop pixels below the pattern's (clear of what stands above it).
+// framed: the stepped frame lines and the corner chevrons of a whole screen are drawn too.
 void DecoPattern(QPainter& p, const QRectF& r, const QColor& light, const QColor& dark,
-                 bool framed = true, double frameTop = 0);
+                 bool framed = true);
 // A strip of film with sprocket holes.
 void FilmStrip(QPainter& p, const QRectF& r, const QColor& film, bool vertical);
 // A film reel.

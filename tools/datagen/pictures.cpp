@@ -681,19 +681,14 @@ void OfficeLayers(const fs::path& office) {
     }
 }
 
-// frameTop: how far below the picture's top its frame begins.
-QImage GoldBackground(int w, int h, double darken, double frameTop = 0) {
+// framed: the stepped frame and the corner chevrons of a whole screen are drawn too.
+QImage GoldBackground(int w, int h, double darken, bool framed = true) {
     QImage image = NewImage(w, h);
     QPainter p(&image);
     DecoPattern(p, image.rect(), QColor(200, 190, 90).darker(static_cast<int>(100 * darken)),
-                QColor(60, 58, 12).darker(static_cast<int>(100 * darken)), true, frameTop);
+                QColor(60, 58, 12).darker(static_cast<int>(100 * darken)), framed);
     return image;
 }
-
-// The main window's menu bar lies over the game background from y 28 to 62 at every window
-// size (the picture spans the window's width, its rows as they are): the background's frame
-// and corner chevrons begin below it, so no menu icon stands on them.
-constexpr double kMenuBarClearance = 54;  // the frame's first line at y 64
 
 // The skin: the backdrop of the small windows (the paper, saved games, choosers), which show
 // its top-left corner with their labels on it in the skin's text colour, black. A light gold
@@ -1516,8 +1511,10 @@ void DrawPictures(const fs::path& data, const fs::path& out) {
     Save(Logo("Velmora Pictures", 0), out / "PicLogo" / "Logo000.jpg");
 
     Save(SkinBackground(), out / "PicBG" / "DefaultGold.jpg");
-    Save(GoldBackground(1024, 768, 1.6, kMenuBarClearance),
-         out / "PicGameBG" / "GameBG_DefaultGold.jpg");
+    // The game background shows only in the band above the screens, where the date, the menu
+    // bar and the project list stand on it: its frame and corner chevrons stood under the menu
+    // icons or, lowered, under the list's rows, so it is the sunburst alone.
+    Save(GoldBackground(1024, 768, 1.6, false), out / "PicGameBG" / "GameBG_DefaultGold.jpg");
     Save(AssistantBackground(), out / "PicAsstBG" / "AsstBG_DefaultGold.jpg");
     Save(MidStrip(), out / "PicMidStrip" / "MidMenu_DefaultGold.jpg");
 
