@@ -421,8 +421,10 @@ INSTANTIATE_TEST_SUITE_P(BothScreenSizes, CeremonyAtSize,
 
 // The widget that shows mb(0) in the main window.
 QWidget* PanelWidgetOf(Form1& form) {
-    for (PictureBoxWidget* w : form.findChildren<PictureBoxWidget*>())
-        if (&w->box() == Panel(0)) return w;
+    // PictureBoxWidget declares no meta-object of its own, so a search by its type would match
+    // every widget: each child is checked by its dynamic type instead.
+    for (QWidget* child : form.findChildren<QWidget*>())
+        if (auto* w = dynamic_cast<PictureBoxWidget*>(child); w && &w->box() == Panel(0)) return w;
     ADD_FAILURE() << "no widget shows mb(0)";
     return &form;
 }
