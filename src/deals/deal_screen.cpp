@@ -1,6 +1,7 @@
 // The production deal screen's items and layout.
 #include "deals/deal_screen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,9 @@ constexpr int kInForceColumn = 3;
 constexpr int kChooserButton = 18;
 constexpr int kAmountArrows = 22;
 constexpr int kSubsidySource = 44;
+// The answer's text box: its top and height where the kind rows leave room for it.
+constexpr int kAnswerBoxTop = 118;
+constexpr int kAnswerBoxHeight = 275 - 118;
 constexpr const char* kDealInPlaceText = "We already have a deal. Wanna do lunch?";
 
 ScreenItem& Item(int n) {
@@ -215,10 +219,15 @@ void LayOutDealColumns(bool inForce) {
         for (int c = 5; c <= 7; ++c) L.LineX1[c] = 0;
     L.ColumnCount = 7;
 
+    // The answer's box stands beside the agent's portrait, under the kind rows of column 6.
+    // Its place is fixed while those rows end above it; on taller lines it moves down with them,
+    // keeping its 6 pixels below their last row and its height.
+    const int kindRowsEnd = L.ColTop[6] + L.ColRows[6] * lh;
+    const int boxTop = std::max(kAnswerBoxTop, kindRowsEnd + 6);
     L.BlockLeft = 165;
-    L.BlockTop = 118;
+    L.BlockTop = static_cast<std::int16_t>(boxTop);
     L.BlockRight = 350;
-    L.BlockBottom = 275;
+    L.BlockBottom = static_cast<std::int16_t>(boxTop + kAnswerBoxHeight);
     L.BlockFormat = 16;  // word wrap
     L.BlockColour = 1;   // the heading colour
     L.BlockText = inForce ? kDealInPlaceText : "";

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
+#include "casting/dept_head_sheet.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -13,14 +16,16 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
-#include "gfx/graphics_host.h"
-#include "setup/dimmed_office.h"
-#include "support/form_render.h"
-#include "support/shipped_data.h"
 #include "core/talent_tables.h"
 #include "deals/deal_offer.h"
 #include "deals/deal_screen_open.h"
-#include "casting/dept_head_sheet.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "platform/system.h"
+#include "setup/dimmed_office.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -94,10 +99,8 @@ void WriteDealScreenTalent() {
     }
 }
 
-TEST(DealPagesRender, TheProductionDealScreen) {
-    ASSERT_TRUE(test::UseShippedData());
-    CurGame.HumanFlags[1] = Flag::True;
-    Form1 form;
+// The deal screen opened from bungalow 3 over the few actors, the first of them shown.
+void OpenDealScreenOverTalent() {
     SetUpMainWindow();
     test::MakeWorkingFolder();
     CurPlayer = 1;
@@ -109,10 +112,19 @@ TEST(DealPagesRender, TheProductionDealScreen) {
     CurScreen = 12;
     ActionCode = 3;
     OpenProductionDealScreen();
+}
+
+constexpr const char* kRefusal = "Rosa,\r\nWe're looking for a better deal.\r\n\r\nWe pass.";
+
+TEST(DealPagesRender, TheProductionDealScreen) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    Form1 form;
+    OpenDealScreenOverTalent();
     EXPECT_EQ(CurScreen, 105);
     EXPECT_EQ(ItemText(ScreenItems[64].Caption1), "BUNGALOW ROW 3");
     EXPECT_EQ(CurTalentId, 1);
-    DealAnswerText = "Rosa,\r\nWe're looking for a better deal.\r\n\r\nWe pass.";
+    DealAnswerText = kRefusal;
     Hooks.DrawProductionDealScreen();
     test::SaveRender(form, "deal_screen.png");
 
@@ -123,6 +135,46 @@ TEST(DealPagesRender, TheProductionDealScreen) {
     EXPECT_EQ(ItemText(ScreenItems[92].Caption1), "Deal In Place");
     test::SaveRender(form, "deal_screen_in_force.png");
 }
+
+class DealScreenLayout : public ::testing::TestWithParam<ScreenSize> {};
+
+// At 1280 x 1024 the agent's answer stood on the "Producers" and "Directors" rows, whose place
+// grows with the line height: no text, button or picture of the screen stands on another, with
+// the answer or with the remark on a deal in force.
+TEST_P(DealScreenLayout, TheAnswerStandsClearOfTheKindRows) {
+    ASSERT_TRUE(test::UseShippedData());
+    SetMonitorSizeOverride(GetParam());
+    ScrWidth = static_cast<std::int16_t>(GetParam().width);
+    ScrHeight = static_cast<std::int16_t>(GetParam().height);
+    CurGame.HumanFlags[1] = Flag::True;
+    Form1 form;
+    OpenDealScreenOverTalent();
+    ASSERT_EQ(ScrWidth, GetParam().width);
+    ASSERT_EQ(CurTalentId, 1);
+    const std::string size = std::to_string(ScrWidth);
+    test::DrawnBoxes drawn(Panel(0));
+    const struct {
+        int talent;
+        const char* answer;
+        const char* shown;  // the text box
+        const char* render;
+    } cases[] = {{1, kRefusal, kRefusal, "deal_screen_answer_"},
+                 {4, "", "We already have a deal. Wanna do lunch?", "deal_screen_in_force_"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.render);
+        CurTalentId = c.talent;
+        DealAnswerText = c.answer;
+        drawn.Clear();
+        Hooks.DrawProductionDealScreen();
+        EXPECT_GT(drawn.TextBox(c.shown).right, 0);  // the text box was drawn
+        EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        test::SaveRender(form, (c.render + size + ".png").c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenSizes, DealScreenLayout,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 TEST(DealPagesRender, TheBungalowsPage) {
     ASSERT_TRUE(test::UseShippedData());
