@@ -153,7 +153,8 @@ void FillFranchise(const Totals& totals) {
     const bool full = Players[CurPlayer].SlotsInUse >= kProjectSlots;
     if (full) {
         constexpr int kNotice[][2] = {{65, 1979}, {66, 1980}, {68, 1981}};
-        for (const auto& n : kNotice) Heading(n[0], GetDictText(n[1])).Caption1Colour = ColorHeading();
+        for (const auto& n : kNotice)
+            Heading(n[0], GetDictText(n[1])).Caption1Colour = ColorHeading();
     }
     Heading(71, GetDictText(1982));
     ScreenItem& salary = Heading(kSequelSalaryItem, FormatMoney(totals.salary));
@@ -189,7 +190,9 @@ void LayOut() {
     L.ColumnCount = kColumns;
     int left = 5;
     for (int c = 1; c <= kColumns; ++c) {
-        const int right = Px(left + w * (c == 1 ? 0.3907 : 0.1954));
+        // Both role columns carry the same captions and amounts, so the second is as wide as
+        // the first; the narrow third holds only headings and the button.
+        const int right = Px(left + w * (c < kColumns ? 0.3907 : 0.1954));
         const int half = (right - left) / 2;
         L.ColLeft[c] = static_cast<std::int16_t>(left);
         L.ColRight[c] = static_cast<std::int16_t>(right);

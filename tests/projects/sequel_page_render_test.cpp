@@ -1,6 +1,6 @@
-// The sequel page drawn offscreen at 1024 x 768 with the shipped data folder's pictures and
-// texts: a first film with a live, a raised, a dead and an unclaused role and one sequel made
-// (build/renders/sequel_page.png, to look at).
+// The sequel page drawn offscreen at 1024 x 768 and 1280 x 1024 with the shipped data folder's
+// pictures and texts: a first film with a live, a raised, a dead and an unclaused role and one
+// sequel made (build/renders/sequel_page_<width>.png, to look at).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "core/project_file.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
+#include "gfx/graphics_host.h"
 #include "platform/files.h"
 #include "projects/sequel_page.h"
 #include "records/film_revenue_totals.h"
@@ -42,8 +43,16 @@ void Hire(ProjectRec& f, int r, int id, const char* name, bool clause, long long
     f.RoleSequelByte[r] = points;
 }
 
-TEST(SequelPageRender, AFirstFilmWithItsSequelTerms) {
+// The second column of roles was half as wide as the first, so at 1024 x 768 its labels and
+// amounts were cut ("ly (Survives)", "$500,000,00"): every caption and value of both role
+// columns fits its area, at either size.
+class SequelPageRender : public ::testing::TestWithParam<int> {};
+
+TEST_P(SequelPageRender, AFirstFilmWithItsSequelTerms) {
+    const int width = GetParam();
     ASSERT_TRUE(test::UseShippedData());
+    ScrWidth = static_cast<std::int16_t>(width);
+    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
     test::MakeWorkingFolder();
     Form1 form;
     SetUpMainWindow();
@@ -93,6 +102,9 @@ TEST(SequelPageRender, AFirstFilmWithItsSequelTerms) {
     Hire(f, 4, 4, "Ada Quill", false, 0, 0, 0);
     Hire(f, 11, 5, "Ivo Sand", true, 0, 1800000, 4);
     Hire(f, 12, 6, "Lena Ward", true, 0, 900000, 2);
+    f.RoleKind[7] = 6;  // the widest label: "Voice Only (Survives)"
+    f.RoleDesc12[7] = 1;
+    Hire(f, 7, 7, "Tamsin Ellory-Vance", true, 500000000, 3000000, 0);
     CurProject = f;
     AddFilmToVault();
     ProjectRec follow = f;
@@ -112,8 +124,25 @@ TEST(SequelPageRender, AFirstFilmWithItsSequelTerms) {
     EXPECT_EQ(DrawFailed, 0);
     EXPECT_EQ(ItemText(ScreenItems[1].Caption1), GetDictText(1974));
     EXPECT_EQ(ItemText(ScreenItems[85].Caption1), GetDictText(1827));
-    test::SaveRender(form, "sequel_page.png");
+    const PictureBox* box = Panel(ActivePanel);
+    ASSERT_NE(box, nullptr);
+    const ScreenLayoutRec& L = ScreenLayout;
+    for (int item = 3; item <= 62; ++item) {
+        const ScreenItem& it = ScreenItems[item];
+        const int c = item < 32 ? 1 : 2;
+        const std::string caption = ItemText(it.Caption1);
+        SCOPED_TRACE(caption);
+        EXPECT_LE(box->TextWidth(caption), L.Cap1Right[c] - L.Cap1Left[c]);
+        EXPECT_LE(box->TextWidth(ItemText(it.ValueText)), L.ValueRight[c] - L.ValueLeft[c]);
+    }
+    EXPECT_EQ(ItemText(ScreenItems[34].Caption1), "Voice Only (Survives)");
+    // The revenue a sequel needs was labelled as a salary ("Sequel 1 Salary").
+    EXPECT_EQ(ItemText(ScreenItems[36].Caption1), "Sequel Minimum");
+    const std::string name = "sequel_page_" + std::to_string(width) + ".png";
+    test::SaveRender(form, name.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Widths, SequelPageRender, ::testing::Values(1024, 1280));
 
 }  // namespace
 }  // namespace velmora
