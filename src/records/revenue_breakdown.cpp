@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "records/report_pages.h"
 #include "records/reports_screen.h"
+#include "release/revenue_posting.h"
 #include "ui/player_wait.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -110,7 +111,8 @@ std::string AncillaryLabel(int k) {
     return kAncillaryLabels[k] == 0 ? std::string("DVD") : Text(kAncillaryLabels[k]);
 }
 
-void FillColumn1(const ProjectRec& f, const Colours& c) {
+// `gross` is the studio's gross as the page shows it (see FillColumn3).
+void FillColumn1(const ProjectRec& f, const Colours& c, Money gross) {
     const Money B = f.DomesticPartnerAmount;
     const Money C = f.ForeignPartnerAmount;
     const Money D = f.RevenueAmountA;
@@ -143,7 +145,10 @@ void FillColumn1(const ProjectRec& f, const Colours& c) {
 
     Heading(17, Text(1105), c.highlight, width);
     Line(18, Text(1095), FormatMoney(f.RevenueB[1])).Caption2Colour = c.highlight;
-    Line(19, Text(1096), FormatMoney(f.RevenueB[1] / 2.0));
+    // The foreign rentals as the premiere divides them between the studio and its partners,
+    // in the same whole dollars: half the gross rounded to the nearest cent showed a dollar
+    // more than the studio's rentals beside it whenever the gross was odd.
+    Line(19, Text(1096), FormatMoney(HalfOfAmount(f.RevenueB[1])));
     if (!(C > zero) || D > zero) {
         Line(20, Text(1098), FormatMoney(f.RevenueB[2]), FormatMoney(f.RevenueB[2]))
             .Caption3Colour = c.gain;
@@ -165,7 +170,7 @@ void FillColumn1(const ProjectRec& f, const Colours& c) {
     }
     for (int k = 0; k < 6; ++k) Line(22 + k, AncillaryLabel(k), FormatMoney(f.RevenueB[4 + k]));
     Line(28, Text(1104), "", FormatMoney(f.FranchiseValue2)).Caption3Colour = c.gain;
-    Line(29, Text(1098), "", FormatMoney(f.RevenueTotal9)).Caption3Colour = c.highlight;
+    Line(29, Text(1098), "", FormatMoney(gross)).Caption3Colour = c.highlight;
     Blank(30);
     Money share;
     if (B > zero) share += f.RevenueA[2];
@@ -185,13 +190,13 @@ std::string RoleLabel(int r, int id) {
     return name;
 }
 
-void FillColumn2(const ProjectRec& f, const Colours& c) {
+void FillColumn2(const ProjectRec& f, const Colours& c, Money gross) {
     const Money zero;
     Heading(kColumn2 + 1, Text(1107), c.highlight);
     Help(kColumn2 + 1, 382);
     Heading(kColumn2 + 2, f.Title.trimmed(), c.gain);
     Blank(kColumn2 + 3);
-    Line(kColumn2 + 4, Text(641), "", "", FormatMoney(f.RevenueTotal9)).Caption4Colour = c.gain;
+    Line(kColumn2 + 4, Text(641), "", "", FormatMoney(gross)).Caption4Colour = c.gain;
     Blank(kColumn2 + 5);
     Line(kColumn2 + 6, Text(1108)).Caption1Colour = c.highlight;
     struct Cost {
@@ -205,9 +210,10 @@ void FillColumn2(const ProjectRec& f, const Colours& c) {
         {10, 1111, 63, f.NegativeCost},
     };
     // Every total of the column is shown as the sum or difference of the amounts shown above
-    // it: the cost lines in whole dollars that add up to the cost total shown, the net profit as
-    // the income shown less the costs shown, the payouts as whole dollars that add up to the
-    // points shown, and the net after points as the net profit shown less the points shown.
+    // it: the income as the summary column adds it up, the cost lines in whole dollars that add up
+    // to the cost total shown, the net profit as the income shown less the costs shown, the payouts
+    // as whole dollars that add up to the points shown, and the net after points as the net profit
+    // shown less the points shown.
     std::vector<Money> costParts;
     for (const Cost& cost : costs) costParts.push_back(cost.amount);
     const std::vector<Money> shownCosts = WholeDollarParts(costParts, f.TotalCost);
@@ -219,7 +225,7 @@ void FillColumn2(const ProjectRec& f, const Colours& c) {
     }
     Line(kColumn2 + 11, Text(1112), "", "", FormatMoney(f.TotalCost)).Caption4Colour = c.warning;
     Blank(kColumn2 + 12);
-    const Money netProfit = ShownWholeDollars(f.RevenueTotal9) - ShownWholeDollars(f.TotalCost);
+    const Money netProfit = gross - ShownWholeDollars(f.TotalCost);
     Line(kColumn2 + 13, Text(1113), "", "", FormatMoney(netProfit)).Caption4Colour = c.gain;
     Blank(kColumn2 + 14);
     Line(kColumn2 + 15, Text(1114)).Caption1Colour = c.highlight;
@@ -271,7 +277,10 @@ Money SummarySide(int row, const char* partnerLabel, Money price, const Array1<M
     return total;
 }
 
-void FillColumn3(const ProjectRec& f, const Colours& c) {
+// Returns the studio's gross as the column shows it, the sum of its two sides: the page shows
+// that figure wherever it shows the gross, so its three places agree to the dollar even where
+// a partner's price has cents.
+Money FillColumn3(const ProjectRec& f, const Colours& c) {
     const Money B = f.DomesticPartnerAmount;
     const Money C = f.ForeignPartnerAmount;
     const Money zero;
@@ -297,6 +306,7 @@ void FillColumn3(const ProjectRec& f, const Colours& c) {
     // prices among it, less the talent's points.
     const Money net = domestic + foreign - points;
     Summary(31, Text(1122), net, net > zero ? c.gain : c.warning);
+    return domestic + foreign;
 }
 
 void Edge(ColumnWords& w, int c, int v) {
@@ -510,9 +520,9 @@ void FillRevenueBreakdown() {
     const Colours c = ViewerColours();
     ResetRows(c.normal);
     const ProjectRec& film = CurProject;
-    FillColumn1(film, c);
-    FillColumn2(film, c);
-    FillColumn3(film, c);
+    const Money gross = FillColumn3(film, c);
+    FillColumn1(film, c, gross);
+    FillColumn2(film, c, gross);
 }
 
 void DrawRevenueBreakdown() {

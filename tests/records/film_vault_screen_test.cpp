@@ -21,6 +21,7 @@
 #include "records/film_vault_screen.h"
 #include "records/reports_fixture.h"
 #include "records/revenue_breakdown.h"
+#include "release/revenue_posting.h"
 #include "support/money_print.h"
 #include "support/test_support.h"
 #include "ui/player_wait.h"
@@ -277,6 +278,59 @@ TEST_F(Breakdown, EveryTotalShownIsTheSumOfTheLinesShownBesideIt) {
     EXPECT_EQ(dollars(V(74)) + dollars(V(85)), dollars(V(88)));
     EXPECT_EQ(V(66), "$1,000");
     EXPECT_EQ(dollars(V(88)) - dollars(V(90)), dollars(V(93)));
+}
+
+// Fault: the foreign "Rentals" line showed half an odd gross rounded up ($12,776,274) beside
+// the studio's rentals of $12,776,273; and where partner prices had cents, the studio gross
+// shown in the first two columns came out a dollar apart from the summary column's total.
+TEST_F(Breakdown, OneFigureShowsTheSameDollarsWhereverThePageShowsIt) {
+    struct Case {
+        const char* name;
+        int foreignPartner;
+        double b, c;
+        bool regional;
+    } cases[] = {
+        {"no partner", 0, 0, 0, false},
+        {"foreign partner", 2, 0, 2000.5, false},
+        {"regional partners", 0, 0, 0, true},
+        {"both partners' prices with cents", 2, 1000.5, 2000.5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectRec f = Released();
+        // An odd foreign gross, divided as the premiere divides it.
+        f.RevenueB[1] = Money(25552547);
+        f.RevenueB[2] = TruncateMoney(f.RevenueB[1] * 0.5);
+        f.RevenueB[11] = Money();
+        if (c.regional) {
+            f.RevenueAmountA = Money(300);
+            f.RevenueB[10] = f.RevenueB[1] * 0.25;
+            f.RevenueB[11] = HalfOfAmount(f.RevenueB[10]);
+            f.RevenueB[2] = HalfOfAmount(f.RevenueB[1]) - f.RevenueB[11];
+        }
+        if (c.foreignPartner > 0) {
+            f.RevenueB[2] = Money();
+            f.RevenueB[11] = HalfOfAmount(f.RevenueB[1]);
+        }
+        if (c.b > 0) {
+            f.DomesticPartner = 3;
+            f.DomesticPartnerAmount = Money::FromDouble(c.b);
+        }
+        f.ForeignPartner = static_cast<std::int16_t>(c.foreignPartner);
+        f.ForeignPartnerAmount = Money::FromDouble(c.c);
+        ComputeFilmRevenueTotals(f);
+        Show(f);
+        const auto dollars = test::ShownDollars;
+        // The foreign rentals are what rows 20 and 21 divide between the studio and partners.
+        const long long parted = dollars(C2(20)) + (c.regional ? dollars(C2(21)) : 0);
+        EXPECT_EQ(dollars(C2(19)), parted);
+        if (c.foreignPartner == 0 && !c.regional) {
+            EXPECT_EQ(C2(19), V(78));
+        }
+        // The studio gross: the breakdown's last line, the film's income and the summary total.
+        EXPECT_EQ(C3(29), C4(35));
+        EXPECT_EQ(C3(29), V(88));
+    }
 }
 
 TEST_F(Breakdown, TheLayoutEdges) {
