@@ -17,6 +17,7 @@
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 namespace {
@@ -71,6 +72,11 @@ TEST(RevenueBreakdownRender, EveryTextFitsItsPlace) {
         OpenRevenueBreakdown();
         SetTextRecorder({});
         EXPECT_EQ(cut, std::vector<std::string>());
+        // Fault: the line holding the studio gross read "Studio Rentals", as the summary's
+        // rentals lines do; its label names the studio's income as its twin in column 2 does.
+        EXPECT_NE(ItemText(ScreenItems[29].Caption1), ItemText(ScreenItems[62 + 5].Caption1));
+        EXPECT_NE(ItemText(ScreenItems[29].Caption1).find(ItemText(ScreenItems[35].Caption1)),
+                  std::string::npos);
         test::SaveRender(form, ("revenue_breakdown_" + std::to_string(width) + ".png").c_str());
     }
 }
