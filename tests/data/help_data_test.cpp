@@ -2,6 +2,7 @@
 // placeholder codes of its texts are ones the game fills in, and continuation chains end.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <regex>
 #include <set>
 
@@ -80,6 +81,18 @@ TEST(HelpData, EveryContinuationChainEndsInsideTheFile) {
                 << "the chain from help record " << n << " comes back to record " << next;
             at = next;
         }
+    }
+}
+
+// Fault: the abandon question told a film awaiting release it was "already in pre-production".
+TEST(HelpData, TheAbandonQuestionNamesNoStageAsTheProjectsPresentOne) {
+    // Asked for every project whose pre-production has started, whatever stage it has reached.
+    std::string words = Record(HelpFile(), kHelpLen, 328).substr(0, 1070);
+    for (char& c : words) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* stage :
+         {"in pre-production", "in production", "in post-production", "awaiting release"}) {
+        EXPECT_EQ(words.find(stage), std::string::npos)
+            << "help record 328 says \"" << stage << "\"";
     }
 }
 
