@@ -12,6 +12,7 @@
 
 #include "award_stage.h"
 #include "credits_backgrounds.h"
+#include "fame_hall_art.h"
 #include "painting.h"
 #include "sources.h"
 #include "text_codec.h"
@@ -990,7 +991,10 @@ QImage FameHall() {
             p.fillPath(StarPath(plaque.center(), 26, 11), QColor(255, 230, 150));
         }
     }
-    Caption(p, QRectF(0, 240, 1024, 50), "HALL OF FAME", "Liberation Serif", 40,
+    // The title in the one band the hall's figures leave empty: the top row over the second
+    // and third columns.
+    const fame_hall_art::Box& t = fame_hall_art::kTitle;
+    Caption(p, QRectF(t.left, t.top, t.width, t.height), "HALL OF FAME", "Liberation Serif", 14,
             QColor(255, 220, 130));
     return image;
 }
