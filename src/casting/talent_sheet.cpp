@@ -298,7 +298,9 @@ void LayOutSheet() {
         int rows;
         double top, bottom, right, captionWidth;
     } blocks[] = {{3, 17, 10 * h, 27 * h, x0 + w * 325 / 1024, c3 / 2},
-                  {4, 5, 27 * h, 32 * h, x0 + c4, c4 / 2}};
+                  // The status lines end where the attributes do: x0 + c4 lies 8 pixels past
+                  // the screen's edge, which cut the help marks at the column's right edge.
+                  {4, 5, 27 * h, 32 * h, std::min(x0 + c4, x0 + w * 325 / 1024), c4 / 2}};
     for (const auto& b : blocks) {
         const int c = b.col;
         L.ColRows[c] = static_cast<std::int16_t>(b.rows);

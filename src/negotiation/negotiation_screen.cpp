@@ -349,13 +349,15 @@ void Build::Rows() {
     total.Caption4Colour = AlertCol();
     Help(total, 399);
 
-    // The character's fate is not held by the project record; a role counts as surviving.
-    constexpr int kCharacterFate = 0;
+    // The role's character fate (1 survives, 2 dies) and whether the role is needed for a
+    // sequel (1 yes, 2 no), as the development sheet sets them.
+    const int fateCode = p.RoleDesc12[role];
+    const int neededCode = p.RoleDesc13[role];
     ScreenItem& sequel = Item(56);
     sequel.Caption1 = "Sequel(s) Contract";
     sequel.Sprite1Type = kToggle;
-    sequel.Caption2 = YesNo(n.SequelContract[kOfferColumn]) + " " +
-                      (kCharacterFate == 2 ? "(Character Dies)" : "");
+    sequel.Caption2 =
+        YesNo(n.SequelContract[kOfferColumn]) + " " + (fateCode == 2 ? "(Character Dies)" : "");
     sequel.Caption2Colour = HeadCol();
     sequel.Caption4 = "";
     Help(sequel, 325);
@@ -394,18 +396,20 @@ void Build::Rows() {
 
     ScreenItem& needed = Item(61);
     if (CastRole()) {
-        // The project keeps whether the role is needed for a sequel as its sequel flag.
-        const int code = p.RoleSequelContract[role].isSet() ? 1 : 0;
         std::string text;
-        if (code == 1 || code == 2) {
-            YesNoCodeText(code, text);
+        if (neededCode == 1 || neededCode == 2) {
+            YesNoCodeText(neededCode, text);
         } else {
             std::string fate;
-            CodeText265(kCharacterFate, fate);
+            CodeText265(fateCode, fate);
             text = "This Character " + fate;
         }
         needed.Caption2 = "Needed For Sequel" + DictMark315 + " " + text;
         needed.Caption2Colour = HeadCol();
+        // The row has no cost: the line runs on over the cost column, as the offer column
+        // alone cut it ("Needed For Sequel: This Ch").
+        needed.Caption2Extra =
+            static_cast<std::int16_t>(ScreenLayout.Cap3Right[5] - ScreenLayout.Cap2Right[5]);
         Help(needed, 354);
     }
 

@@ -51,6 +51,9 @@ constexpr int kCycleButton = 20;
 constexpr int kAmountButtons = 22;
 constexpr int kActionButton = 23;
 constexpr int kTabButton = 103;
+// The character's name and the writer line start their values this many pixels further left:
+// "Unnamed Character" and "No Writer Attached" are wider than the writing column's values.
+constexpr std::int16_t kLongValueShift = -30;
 constexpr int kChosenTabButton = 104;
 constexpr int kSixBoxes = 6;
 constexpr int kDisplayOnly = 12;
@@ -180,8 +183,7 @@ template <typename Level>
 int FirstCountingRole(Level level) {
     const ProjectRec& p = CurProject;
     for (int r = 1; r <= kCastRoles; ++r)
-        if (p.RoleActive[r] == Flag::True && p.RoleKind[r] != RestrictedRoleKind(r) &&
-            level(r) > 0)
+        if (p.RoleActive[r] == Flag::True && p.RoleKind[r] != RestrictedRoleKind(r) && level(r) > 0)
             return r;
     return 0;
 }
@@ -201,7 +203,8 @@ std::string RoleTabCaption(int r) {
     if (r == 1) {
         caption = Dict(269);
     } else if (r == 2) {
-        caption = p.RoleKind[2] == 4 ? Dict(376) + InactiveSuffix() : CodeText<RoleKindText>(p.RoleKind[2]);
+        caption = p.RoleKind[2] == 4 ? Dict(376) + InactiveSuffix()
+                                     : CodeText<RoleKindText>(p.RoleKind[2]);
     } else if (r <= 5) {
         caption = CodeText<RoleKindText>(p.RoleKind[r]);
     } else {
@@ -295,7 +298,8 @@ void FillRoleColumn() {
         ScreenItem& kind = Chooser(66, "", CodeText<RoleKindText>(p.RoleKind[r]));
         kind.MaxAmount = Money(RestrictedRoleKind(r));
     }
-    ScreenItem& genre = tag(Chooser(67, Dict(238), CodeText<VoiceOverGenreText>(p.RoleDesc5[r]), 271));
+    ScreenItem& genre =
+        tag(Chooser(67, Dict(238), CodeText<VoiceOverGenreText>(p.RoleDesc5[r]), 271));
     if (p.RoleDesc5[r] >= kVoiceOverGenre) genre.ValueColour = ColorHighlight();
     tag(Chooser(68, Dict(233), CodeText<SourceTypeText>(p.RoleDesc2[r]), 272));
     // A role of nature 1 is played by an actor or an actress only.
@@ -304,9 +308,10 @@ void FillRoleColumn() {
     tag(Cycle(69, Dict(234), CodeText<GenderText>(p.RoleTalentKind[r]), 1, twoWay ? 2 : 3));
     tag(Chooser(70, Dict(235), Number(p.RoleAge[r])));
     const bool alt = r == 3 && p.RoleKind[3] == 4;
-    tag(Chooser(71, Dict(236),
-                alt ? CodeText<AltRoleTypeText>(p.RoleDesc8[r]) : CodeText<RoleTypeText>(p.RoleDesc8[r]),
-                274));
+    tag(Chooser(
+        71, Dict(236),
+        alt ? CodeText<AltRoleTypeText>(p.RoleDesc8[r]) : CodeText<RoleTypeText>(p.RoleDesc8[r]),
+        274));
     tag(Chooser(72, Dict(280), CodeText<RoleTraitText>(p.RoleDesc7[r]), 273));
     ScreenItem& nudity = tag(Stars(73, Dict(85), p.RoleDesc9[r], true));
     if (p.RoleAge[r] < 18) {
@@ -320,7 +325,9 @@ void FillRoleColumn() {
     tag(Cycle(76, Dict(240), CodeText<CodeText265>(p.RoleDesc12[r]), 1, 2));
     tag(Cycle(77, Dict(241), CodeText<YesNoCodeText>(p.RoleDesc13[r]), 1, 2));
     tag(Chooser(78, Dict(934), Number(p.RoleDesc6[r]), 177));
-    Help(tag(Chooser(79, Dict(392), p.CharacterName[r].trimmed())), 275, true);
+    ScreenItem& name = tag(Chooser(79, Dict(392), p.CharacterName[r].trimmed()));
+    Help(name, 275, true);
+    name.SplitOffset = kLongValueShift;
 }
 
 void FillWritingColumn() {
@@ -342,6 +349,7 @@ void FillWritingColumn() {
     ScreenItem& writer = Line(kDevWriterItem, Upper(p.Status == 1 ? 1079 : 1080), Dict(944));
     writer.Caption1Colour = (p.Status == 1 || p.Status == 10) ? ColorHeading() : ColorDim();
     writer.ValueColour = ColorDim();
+    writer.SplitOffset = kLongValueShift;
     // A writer at work is attached to the project: the line names the writer, not the hire.
     const bool writing = p.Status == ProjectStatus::Writing;
     if (p.WritingFlag == -1 || writing) {
@@ -398,7 +406,8 @@ void LayOut() {
         L.Sprite1X[c] = px(value);
         L.Sprite1End[c] = px(value + m);
         L.ValueLeft[c] = px(value + m + 4);
-        L.ValueRight[c] = px(right);
+        // Values end where a help strip at the column's right edge begins, not under it.
+        L.ValueRight[c] = px(helpRight ? right - m : right);
     };
     L.ColumnCount = 5;
     const double r1 = 5 + 0.3515625 * w;

@@ -20,13 +20,13 @@
 #include "gfx/music_chooser_opener.h"
 #include "gfx/sound.h"
 #include "platform/message_box.h"
-#include "release/marketing_screen.h"
 #include "projects/project_costs.h"
+#include "projects/sheet_locks.h"
+#include "projects/test_screen_page.h"
+#include "release/marketing_screen.h"
 #include "release/release_calendar.h"
 #include "release/release_rules.h"
 #include "release/release_summary.h"
-#include "projects/test_screen_page.h"
-#include "projects/sheet_locks.h"
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
@@ -128,10 +128,13 @@ void Toggle(ScreenItem& it, std::int16_t flag, Money cost) {
     Button(it, kToggleButton);
 }
 
-// A chooseable item that cannot be chosen now: a reason in place of the amount.
+// A chooseable item that cannot be chosen now: a reason in place of the amount. The reason
+// starts where the amount does and runs on over the empty button and value (the layout widens
+// it), as "No Special Effects" is wider than an amount box.
 void Unavailable(ScreenItem& it, const std::string& reason) {
     it.ValueText = "";
     it.Caption2 = reason;
+    it.Caption2Align = 1;
     it.Sprite1Type = -1;
 }
 
@@ -434,6 +437,9 @@ void LayOut() {
     L.ValueLeft[4] = ToInt16(L.Cap1Right[4] + 5);
     L.ValueRight[4] = ToInt16(std::min(L.ValueLeft[4] + Nearest(w * 0.0341796875), right1));
     for (int c = 1; c <= 4; ++c) L.Sprite1End[c] = ToInt16(L.Sprite1X[c] + m);
+    for (int k = kFirstPeopleExtraItem; k <= kLastOtherExtraItem; ++k)
+        if (Item(k).Caption2Align == 1)
+            Item(k).Caption2Extra = ToInt16(L.ValueRight[2] - L.Cap2Right[2]);
 
     // Two rules left of columns 2 and 3, one across the top of column 3's costs, two across
     // column 1 above and below the test-screening box.

@@ -195,7 +195,8 @@ void DrawRow(PictureBox& box, int k, int c, int top) {
         std::int32_t align, colour;
     };
     const Caption captions[] = {
-        {it.Caption2, L.Cap2Left[c], L.Cap2Right[c], it.Caption2Align, it.Caption2Colour},
+        {it.Caption2, L.Cap2Left[c], static_cast<std::int16_t>(L.Cap2Right[c] + it.Caption2Extra),
+         it.Caption2Align, it.Caption2Colour},
         {it.Caption3, L.Cap3Left[c], L.Cap3Right[c], it.Caption3Align, it.Caption3Colour},
         {it.Caption4, L.Cap4Left[c], L.Cap4Right[c], it.Caption4Align, it.Caption4Colour},
     };

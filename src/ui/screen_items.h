@@ -54,6 +54,7 @@ struct ScreenItem {
     std::int16_t SplitOffset = 0;    // pixels: moves the label/value boundary and the buttons
     std::int16_t Caption1Extra = 0;  // pixels added to caption 1's right end
     std::int16_t ValueExtra = 0;     // pixels added to the value's right end
+    std::int16_t Caption2Extra = 0;  // pixels added to caption 2's right end
     std::uint8_t Rating2 = 0;        // star sprite type drawn before caption 2 (0 none)
     std::uint8_t Rating3 = 0;
     std::uint8_t Rating4 = 0;
@@ -145,7 +146,7 @@ extern Array1<ScreenItem, kSecondaryItemCount> SecondaryItems;
 extern ScreenLayoutRec SecondaryLayout;
 
 // Screen state (CurScreen, CurPage, CurItem and ActivePanel are in core/screen_state.h).
-extern std::int16_t MouseX;       // pixels of the last press or release on that panel
+extern std::int16_t MouseX;  // pixels of the last press or release on that panel
 extern std::int16_t MouseY;
 extern std::int16_t AmtStep;          // sprite box of the last press; amount: 0 up, 1 down; -1
 extern std::uint8_t PressedColumn;    // column of the last pressed item

@@ -172,7 +172,7 @@ TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPort
 // The talent sheet's status lines stood on each other: a talent who had shown interest kept
 // "Interested" on the interest line under the centred "Not Interested" that a too small
 // advertising budget puts there. In the status rows no text stands on another and every one
-// ends inside the panel, at either size.
+// and every help mark ends inside the panel, at either size.
 TEST(CastingScreenWindowRender, TheStatusLinesStandApart) {
     ASSERT_TRUE(test::UseShippedData());
     test::MakeWorkingFolder();
@@ -218,6 +218,9 @@ TEST(CastingScreenWindowRender, TheStatusLinesStandApart) {
                         here.push_back(boxes[i].what + " / " + boxes[j].what);
             }
             EXPECT_EQ(here, std::vector<std::string>());
+            // The status column ended 8 pixels past the screen's edge, cutting the help mark
+            // beside "Audition Talent": the column's help strip lies inside the panel.
+            EXPECT_LE(L.HelpRight[4], box->Width());
             form.SyncLabels();
             const QImage shot = form.Render();
             namespace fs = std::filesystem;

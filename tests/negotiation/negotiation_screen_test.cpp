@@ -20,6 +20,8 @@
 #include "negotiation/contract_record.h"
 #include "negotiation/negotiation_round.h"
 #include "negotiation/negotiation_screen.h"
+#include "support/drawn_boxes.h"
+#include "support/shipped_data.h"
 #include "ui/player_style.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"
@@ -393,6 +395,64 @@ TEST_F(NegotiationScreen, OpeningDrawsTheOfficeAndTheScreen) {
     AgentNegotiationClick();
     EXPECT_EQ(InNegotiation[1], 0);
     EXPECT_EQ(ActivePanel, 0);
+}
+
+// The sequel line of a cast role was cut at the offer column's end ("Needed For Sequel: This
+// Ch"): it fits the place it is drawn in, and stands clear of every other text and mark, at
+// either size.
+TEST_F(NegotiationScreen, TheSequelLineFitsItsPlace) {
+    ASSERT_TRUE(test::UseShippedData());
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        mb0->SetWidth(width);
+        mb1->SetWidth(width);
+        CurProject.RoleDesc13[CurRole] = 0;  // no sequel code: the longest line
+        CurProject.RoleDesc12[CurRole] = 1;
+        std::vector<std::string> shown;
+        std::vector<std::string> cut;
+        test::DrawnBoxes drawn(mb1.get());
+        SetTextRecorder([&](const TextDrawCall& call) {
+            if (call.box != mb1.get() || call.text.rfind("Needed For Sequel", 0) != 0) return;
+            shown.push_back(call.text);
+            const TextRect at = test::DrawnTextRect(call);
+            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
+        });
+        Build();
+        DrawScreenItems();
+        SetTextRecorder({});
+        ASSERT_EQ(DrawFailed, 0);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(cut, std::vector<std::string>());
+        std::vector<std::string> onIt;
+        for (const std::string& o : drawn.Overlaps())
+            if (o.find("Needed For Sequel") != std::string::npos) onIt.push_back(o);
+        EXPECT_EQ(onIt, std::vector<std::string>());
+    }
+}
+
+// The sequel lines read the role's sequel code and character fate as the development sheet
+// sets them: the screen showed the sequel-contract flag instead and never the fate.
+TEST_F(NegotiationScreen, SequelLinesShowTheRolesFateAndSequelCode) {
+    const struct {
+        int needed, fate;
+        const char* line61;
+        const char* line56;
+    } cases[] = {
+        {1, 1, "Needed For Sequel: No", "No"},
+        {2, 2, "Needed For Sequel: Yes", "No (Character Dies)"},
+        {0, 1, "Needed For Sequel: This Character Survives", "No"},
+        {0, 2, "Needed For Sequel: This Character Dies", "No (Character Dies)"},
+    };
+    ASSERT_TRUE(test::UseShippedData());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line61);
+        CurProject.RoleDesc13[CurRole] = static_cast<Byte>(c.needed);
+        CurProject.RoleDesc12[CurRole] = static_cast<Byte>(c.fate);
+        Build();
+        EXPECT_EQ(ItemText(ScreenItems[61].Caption2), c.line61);
+        EXPECT_EQ(ItemText(ScreenItems[56].Caption2), c.line56);
+    }
 }
 
 }  // namespace

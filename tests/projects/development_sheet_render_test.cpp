@@ -189,5 +189,45 @@ TEST(DevelopmentSheetRender, EveryShippedSettingDetailFitsItsPlace) {
     }
 }
 
+// A new project's sheet at 1024 cut "Unnamed Character" and "No Writer Attached" by a few
+// pixels, and the writing column's values ran under its help marks: every text fits its place
+// and stands clear of every other text and mark, at either size.
+TEST(DevelopmentSheetRender, ANewProjectsTextsFitAndStandApart) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    test::MakeWorkingFolder();
+    CurPlayer = 1;
+    OpenProjectFile();
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+        Form1 form;
+        SetUpMainWindow();
+        CurProject = ProjectRec();
+        InitNewProjectRecord();
+        CurProject.ProjectIdx = 7;
+        CurProject.OwnerStudio = 1;
+        CurProject.Title = "Night Shift";
+        CurProjectCopy = CurProject;
+        CurSlot = 7;
+        CurScreen = 3;
+        CurPage = 3;
+        const PictureBox* box = Panel(0);
+        std::vector<std::string> cut;
+        test::DrawnBoxes drawn(box);
+        SetTextRecorder([&](const TextDrawCall& call) {
+            if (call.box != box || call.kind != TextDrawCall::DrawText || call.text.empty()) return;
+            const TextRect at = test::DrawnTextRect(call);
+            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
+        });
+        OpenDevelopmentSheet();
+        SetTextRecorder({});
+        EXPECT_EQ(ItemText(ScreenItems[79].ValueText), GetDictText(396));
+        EXPECT_EQ(cut, std::vector<std::string>());
+        EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+    }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -6,6 +6,8 @@
 #include <QImage>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
@@ -13,8 +15,11 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
+#include "platform/picture_box.h"
 #include "release/release_display.h"
 #include "setup/default_records.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 
@@ -99,6 +104,48 @@ TEST(ReleaseDisplayRender, ACinemaFilmAndAStraightToDvdFilm) {
         EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
         EXPECT_EQ(shot.width(), 1024);
         EXPECT_EQ(shot.height(), 768);
+    }
+}
+
+// A film without special effects showed "No Special Effects" in the amount box of "Effects
+// Documentary" and "Effects Breakdown", too narrow for it, so it stood on their labels: every
+// text of the page fits its place and stands clear of every other, at either size.
+TEST(ReleaseDisplayRender, AFilmWithoutEffectsKeepsItsTextsApart) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.GameYear = 2004;
+    CurGame.GameMonth[1] = 5;
+    CurGame.NumStudios = 4;
+    ResetGameVariables();
+    test::MakeWorkingFolder();
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+        Form1 form;
+        SetUpMainWindow();
+        CurPlayer = 1;
+        OpenProjectFile();
+        CurSlot = 5;
+        CurScreen = 3;
+        CurPage = 7;
+        CurProject = Finished(12);
+        CurProject.StoryLevelsB[3] = 0;
+        const PictureBox* box = Panel(0);
+        std::vector<std::string> cut;
+        test::DrawnBoxes drawn(box);
+        SetTextRecorder([&](const TextDrawCall& call) {
+            if (call.box != box || call.kind != TextDrawCall::DrawText || call.text.empty()) return;
+            const TextRect at = test::DrawnTextRect(call);
+            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
+        });
+        DrawReleaseDisplay();
+        SetTextRecorder({});
+        ASSERT_EQ(ItemText(ScreenItems[50].Caption2), "No Special Effects");
+        EXPECT_EQ(cut, std::vector<std::string>());
+        EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        test::SaveRender(form,
+                         ("release_display_no_effects_" + std::to_string(width) + ".png").c_str());
     }
 }
 
