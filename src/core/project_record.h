@@ -153,8 +153,8 @@ struct ProjectRec {
     Array1<Byte, kRoles> RoleDesc9;               // nudity level 0-5
     Array1<Byte, kRoles> RoleDesc10;              // violence level 0-5
     Array1<Byte, kRoles> RoleDesc11;              // stunts level 0-5
-    Array1<Byte, kRoles> RoleDesc12;              // two-way option 1 or 2
-    Array1<Byte, kRoles> RoleDesc13;              // yes/no option, 1 yes 2 no
+    Array1<Byte, kRoles> RoleDesc12;              // the character's fate: 1 survives, 2 dies
+    Array1<Byte, kRoles> RoleDesc13;              // needed for a sequel: 1 no, 2 yes
     Array1<FixedText<50>, kRoles> CharacterName;  // the character's name
     Array1<Flag, kRoles> RoleActive;
     Byte RightsCount1;                       // minor roles of the first kind, 0-15
