@@ -409,18 +409,20 @@ TEST_F(NegotiationScreen, TheSequelLineFitsItsPlace) {
         mb1->SetWidth(width);
         CurProject.RoleDesc13[CurRole] = 0;  // no sequel code: the longest line
         CurProject.RoleDesc12[CurRole] = 1;
-        std::vector<std::string> shown;
-        std::vector<std::string> cut;
         test::DrawnBoxes drawn(mb1.get());
-        SetTextRecorder([&](const TextDrawCall& call) {
-            if (call.box != mb1.get() || call.text.rfind("Needed For Sequel", 0) != 0) return;
-            shown.push_back(call.text);
-            const TextRect at = test::DrawnTextRect(call);
-            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
-        });
         Build();
         DrawScreenItems();
-        SetTextRecorder({});
+        const auto sequelLines = [](const auto& texts) {
+            std::vector<std::string> lines;
+            for (const std::string& t : texts)
+                if (t.rfind("Needed For Sequel", 0) == 0) lines.push_back(t);
+            return lines;
+        };
+        std::vector<std::string> drawnTexts;
+        for (const test::DrawnBox& b : drawn.Boxes())
+            if (b.text) drawnTexts.push_back(b.what);
+        const std::vector<std::string> shown = sequelLines(drawnTexts);
+        const std::vector<std::string> cut = sequelLines(drawn.CutTexts());
         ASSERT_EQ(DrawFailed, 0);
         ASSERT_FALSE(shown.empty());
         EXPECT_EQ(cut, std::vector<std::string>());

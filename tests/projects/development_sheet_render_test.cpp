@@ -213,18 +213,10 @@ TEST(DevelopmentSheetRender, ANewProjectsTextsFitAndStandApart) {
         CurSlot = 7;
         CurScreen = 3;
         CurPage = 3;
-        const PictureBox* box = Panel(0);
-        std::vector<std::string> cut;
-        test::DrawnBoxes drawn(box);
-        SetTextRecorder([&](const TextDrawCall& call) {
-            if (call.box != box || call.kind != TextDrawCall::DrawText || call.text.empty()) return;
-            const TextRect at = test::DrawnTextRect(call);
-            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
-        });
+        test::DrawnBoxes drawn(Panel(0));
         OpenDevelopmentSheet();
-        SetTextRecorder({});
         EXPECT_EQ(ItemText(ScreenItems[79].ValueText), GetDictText(396));
-        EXPECT_EQ(cut, std::vector<std::string>());
+        EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
         EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
     }
 }

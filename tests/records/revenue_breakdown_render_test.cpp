@@ -62,16 +62,9 @@ TEST(RevenueBreakdownRender, EveryTextFitsItsPlace) {
         CurProject = BigFilm();
         OtherProject = CurProject;
         UserChoice = 0;
-        const PictureBox* box = Panel(0);
-        std::vector<std::string> cut;
-        SetTextRecorder([&](const TextDrawCall& call) {
-            if (call.box != box || call.kind != TextDrawCall::DrawText || call.text.empty()) return;
-            const TextRect at = test::DrawnTextRect(call);
-            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
-        });
+        test::DrawnBoxes drawn(Panel(0));
         OpenRevenueBreakdown();
-        SetTextRecorder({});
-        EXPECT_EQ(cut, std::vector<std::string>());
+        EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
         // Fault: the line holding the studio gross read "Studio Rentals", as the summary's
         // rentals lines do; its label names the studio's income as its twin in column 2 does.
         EXPECT_NE(ItemText(ScreenItems[29].Caption1), ItemText(ScreenItems[62 + 5].Caption1));

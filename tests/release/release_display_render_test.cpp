@@ -131,18 +131,10 @@ TEST(ReleaseDisplayRender, AFilmWithoutEffectsKeepsItsTextsApart) {
         CurPage = 7;
         CurProject = Finished(12);
         CurProject.StoryLevelsB[3] = 0;
-        const PictureBox* box = Panel(0);
-        std::vector<std::string> cut;
-        test::DrawnBoxes drawn(box);
-        SetTextRecorder([&](const TextDrawCall& call) {
-            if (call.box != box || call.kind != TextDrawCall::DrawText || call.text.empty()) return;
-            const TextRect at = test::DrawnTextRect(call);
-            if (at.left < call.rect.left || at.right > call.rect.right) cut.push_back(call.text);
-        });
+        test::DrawnBoxes drawn(Panel(0));
         DrawReleaseDisplay();
-        SetTextRecorder({});
         ASSERT_EQ(ItemText(ScreenItems[50].Caption2), "No Special Effects");
-        EXPECT_EQ(cut, std::vector<std::string>());
+        EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
         EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
         test::SaveRender(form,
                          ("release_display_no_effects_" + std::to_string(width) + ".png").c_str());

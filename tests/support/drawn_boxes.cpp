@@ -40,7 +40,11 @@ bool Overlap(const TextRect& a, const TextRect& b) {
 DrawnBoxes::DrawnBoxes(const PictureBox* box) : box_(box) {
     SetTextRecorder([this](const TextDrawCall& call) {
         if (call.box != box_ || call.text.empty()) return;
-        Put({call.text, DrawnTextRect(call), true});
+        const TextRect at = DrawnTextRect(call);
+        if (call.kind == TextDrawCall::DrawText &&
+            (at.left < call.rect.left || at.right > call.rect.right))
+            cut_.push_back(call.text);
+        Put({call.text, at, true});
     });
     SetBlitRecorder([this](const BlitCall& call) {
         if (call.box != box_) return;

@@ -16,7 +16,7 @@ struct DrawnBox {
     bool text = false;
 };
 
-// Records what is drawn on `box` from its construction to its end. A text's shadow (the same
+// Records what is drawn on `box` from its construction to its end, and which texts were cut. A text's shadow (the same
 // text one pixel off) counts with the text; blits that cover a quarter of the box or more are
 // backdrops and blends, not boxes of their own.
 class DrawnBoxes {
@@ -26,7 +26,10 @@ class DrawnBoxes {
     DrawnBoxes(const DrawnBoxes&) = delete;
     DrawnBoxes& operator=(const DrawnBoxes&) = delete;
 
-    void Clear() { boxes_.clear(); }
+    void Clear() {
+        boxes_.clear();
+        cut_.clear();
+    }
     // A box drawn otherwise, such as a thing in a backdrop picture.
     void Add(const std::string& what, TextRect rect) { boxes_.push_back({what, rect, false}); }
     const std::vector<DrawnBox>& Boxes() const { return boxes_; }
@@ -34,11 +37,14 @@ class DrawnBoxes {
     TextRect TextBox(const std::string& text) const;
     // Every two boxes that overlap, one line each ("A at l,t-r,b / B at ...").
     std::vector<std::string> Overlaps() const;
+    // The texts drawn into a rectangle too narrow for them, in the order drawn.
+    const std::vector<std::string>& CutTexts() const { return cut_; }
 
   private:
     void Put(DrawnBox b);
     const PictureBox* box_;
     std::vector<DrawnBox> boxes_;
+    std::vector<std::string> cut_;
 };
 
 // Where a text call drew its text: its measured extent within the rectangle by its flags.
