@@ -70,15 +70,15 @@ class Form1 : public QWidget {
     std::array<QLabel*, 16> tabLabels_{};
     std::array<QLabel*, 4> sourceLabels_{};
     std::array<QLabel*, 4> windowLabels_{};   // date, money, the two window buttons
-    std::array<QLineEdit*, 2> forceBoxes_{};  // forceText(0) width, forceText(1) height
-    QLabel* speechLabel_ = nullptr;           // aSpeech(0), also the reset link
+    std::array<QLineEdit*, 2> forceBoxes_{};  // forceText[0] width, forceText[1] height
+    QLabel* speechLabel_ = nullptr;           // aSpeechCaption[0], also the reset link
     QLabel* titleBar_ = nullptr;              // mbTitleBar on mb(2)
-    SpeechControls* speechControls_ = nullptr;  // aText and aSpeech(0), (1) of the ceremony
+    SpeechControls* speechControls_ = nullptr;  // the ceremony's speech box and its two labels
     SourceListWidget* srcList_ = nullptr;     // SrcList
     TalentListWidget* talList_ = nullptr;     // TalList
     ChangeListWidget* changeList_ = nullptr;  // qvChangeList
     std::array<ListBoxWidget*, 2> nameLists_{};  // PopList, PopSort on the customisation screen
-    WriterChooserWidget* writerChooser_ = nullptr;  // Combo1
+    WriterChooserWidget* writerChooser_ = nullptr;  // the writer page's chooser on mb(2)
     bool syncingBoxes_ = false;
     bool syncingScroll_ = false;
     QTimer* anyTimer_ = nullptr;

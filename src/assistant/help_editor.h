@@ -23,7 +23,7 @@ struct HelpEditorFiles {
 // The editing panel's fields as shown, and the preview.
 struct HelpEditorPanel {
     bool Visible = false;
-    std::string RecordNo = "0000";  // Text4
+    std::string RecordNo = "0000";  // the record's number, four digits (read-only box)
     std::string Title, SubTitle, Body;
     std::string Questions[4];
     bool Parse = false;  // "Parse Record": Yes
@@ -38,7 +38,7 @@ extern HelpRec HelpEditRec;                // the record being edited
 extern std::int16_t HelpEditRecNo;         // its number, 1-1,500; 0 none
 extern std::int16_t HelpListRow;           // list index of its first list line
 extern std::uint8_t HelpListFilter;        // 0 all, 1 modal, 2 non-modal, 3 to parse
-extern std::vector<std::string> HelpList;  // List1's lines (each line's item data is its index)
+extern std::vector<std::string> HelpList;  // the record list's lines (item data: the line's index)
 extern int HelpListTopRow;                 // the list line scrolled to the top
 extern HelpEditorPanel HelpPanel;
 extern HelpEditorFiles HelpFiles;

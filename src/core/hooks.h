@@ -424,7 +424,7 @@ struct HookTable {
     ScreenAction HireWriterPageClick;
     ScreenAction ShowFranchiseEarnings;
     ScreenAction SetMenuBarEntry3Flag;
-    std::function<void(bool visible)> ShowScreenSizeBoxes;  // forceText(0), (1) and aSpeech(0)
+    std::function<void(bool visible)> ShowScreenSizeBoxes;  // the size boxes and the reset link
 };
 
 // The hook table in use.

@@ -36,8 +36,8 @@ struct FontGrabberState {
     std::int16_t GrabLoading = 0;
     std::vector<std::string> Fonts;  // grabList: the installed families, sorted
     int FontSelected = -1;
-    std::string GrabText;                                             // Text1
-    FontSpec GrabFont{"Verdana", 14.25, false, false, false, false};  // Text1's font
+    std::string GrabText;                                             // the text box above the grid
+    FontSpec GrabFont{"Verdana", 14.25, false, false, false, false};  // the box's font
 };
 extern FontGrabberState FontGrabber;
 // The grid picture (770 x 677, dark green).

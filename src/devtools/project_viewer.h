@@ -55,11 +55,11 @@ class ProjectInspector {
     int DebugPlayer = 0;
     int DebugRecNo = 0;
     ProjectRec DebugProject;
-    std::vector<SlotRow> SlotRows;         // List1
-    std::vector<std::string> Listing;      // List2
+    std::vector<SlotRow> SlotRows;         // the chosen studio's slot list
+    std::vector<std::string> Listing;      // the record read, one field a line
     std::array<std::string, 3> InfoTexts;  // studio number, name, human flag
     Colour HumanFlagColour = 0;            // colour of the human-flag label
-    bool StorylineVisible = false;         // Command2
+    bool StorylineVisible = false;         // the "Storyline" button shows
 };
 
 // The height, in pixels, the Hide/Show entry gives a window now heightPx high (folded below

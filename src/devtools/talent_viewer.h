@@ -82,9 +82,9 @@ class TalentInspector {
 
     PopUpListBox List1{true};          // rows in text order, item data the talent id
     int Count = 0;                     // talent listed by the last load
-    std::vector<std::string> Listing;  // List2
-    ListingPlace ListingAt;            // where List2 landed
-    bool BiographyVisible = false;     // Command2
+    std::vector<std::string> Listing;  // the chosen talent's record, one field a line
+    ListingPlace ListingAt;            // where the listing landed
+    bool BiographyVisible = false;     // the "Biography" button shows
 
   private:
     bool Passes(const TalentRec& t) const;

@@ -26,9 +26,9 @@ struct LoveFormState {
     WindowLabel LoveAddInfo;
     WindowLabel LoveSave;
     WindowLabel LoveExit;
-    std::vector<std::string> Lines;  // List1, Windows-1252 with CR LF line breaks
+    std::vector<std::string> Lines;  // the list's lines, Windows-1252 with CR LF line breaks
     int ListIndex = -1;
-    std::string Text;  // Text1
+    std::string Text;  // the line being written or edited in the text box under the list
     bool FocusText = false;
 };
 extern LoveFormState LoveForm;
@@ -38,8 +38,8 @@ extern std::function<void()> ShowLoveFormModal;
 
 // Main-menu entry 10: loads the editor and shows it until Exit.
 void ShowCompanionLinesEditor();
-// The Load event: the controls, then every whole line of the file (a missing file is made
-// empty).
+// Opens the editor's state: the controls, then every whole line of the file (a missing file
+// is made empty).
 void LoveFormLoad();
 void LoveListClick(int row);
 void LoveTextChange(const std::string& text);

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-// forceText(0) the width box, forceText(1) the height box.
+// forceText[0] the width box, forceText[1] the height box.
 struct ForceTextBox {
     bool Visible = false;
     int Left = 0;  // pixels on the window, set by the main-menu panel
@@ -38,9 +38,11 @@ void SetForceText(int index, const std::string& text);
 void CheckForcedScreenSize();
 // Enter in the height box.
 void ConfirmForcedScreenSize();
-// A press on aSpeech(0): the reset link while it shows "Reset Screen Resolution".
+// A press on the speech label (aSpeechCaption[0]): the reset link while it shows
+// "Reset Screen Resolution".
 void ASpeechMouseDown();
-// A change of aText: shows the speech in aSpeech(1) (the shadow) and aSpeech(0).
+// The speech box's text aTextText changed: shows it in aSpeechCaption[1] (the shadow) and
+// aSpeechCaption[0].
 void ATextChange();
 
 void ResetScreenSizeEntry();

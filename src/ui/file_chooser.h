@@ -21,8 +21,8 @@ struct FileFormState {
     bool Loaded = false;  // from the form's load to its unload
     std::string Caption;
     std::string Label;         // the label above the list
-    std::string Path;          // File1's folder (a game path)
-    std::string Pattern;       // File1's pattern ("*.bmp;*.jpg")
+    std::string Path;          // the folder the list shows (a game path)
+    std::string Pattern;       // the list's file pattern ("*.bmp;*.jpg")
     bool CloseVisible = true;  // "Close"
     bool UseVisible = false;   // "Use This File", shown from the first click in the list
 };
@@ -30,7 +30,7 @@ extern FileFormState FileForm;
 
 // The form's load handler: caption from ChooserCaption; the close label hidden in mode 20.
 void LoadFileForm();
-// Sets File1's folder; a folder that cannot be listed raises "Path not found".
+// Sets the list's folder; a folder that cannot be listed raises "Path not found".
 void SetFileFormPath(const std::string& path);
 
 // Returns the chooser window to its start state.

@@ -20,14 +20,14 @@ constexpr int kKeyEscape = 27;
 
 // The window's own state (its look is TxtForm of the main window's text-entry style).
 struct TextEntryForm {
-    bool Loaded = false;  // between the Load and the Unload events
+    bool Loaded = false;  // from LoadTextEntryWindow to UnloadTextEntryWindow
     bool Visible = false;
     int Left = 0;
     int Top = 0;
     static constexpr int Width = 315;
     static constexpr int Height = 388;
-    std::string Text;            // Text1 (Windows-1252, CR LF line breaks)
-    int TextHeight = 195;        // Text1's height in pixels
+    std::string Text;            // the text box's text (Windows-1252, CR LF line breaks)
+    int TextHeight = 195;        // the text box's height in pixels
     WindowLabel ClearLabel;      // the Clear button: 7, 286, 298 x 19, game text 1130
     int PressX = 0, PressY = 0;  // pointer position (screen pixels) at the Clear press
     int PressWidth = 0;          // the Clear label's width at the press
@@ -35,14 +35,14 @@ struct TextEntryForm {
 
 extern TextEntryForm TxtEntry;
 
-// The Load event: the Clear label in MainFontName 10 bold TextColor with game text 1130, the
+// Loads the window: the Clear label in MainFontName 10 bold TextColor with game text 1130, the
 // three labels made visible, the place under the main panel's top centred on the main
 // window, and the main window's input switched off.
 void LoadTextEntryWindow();
-// Text1's Change event with the new text: while the window is visible, WorkText takes the
+// The text box's text changed to `text`: while the window is visible, WorkText takes the
 // text unless it ends with a line break just typed (CR LF).
 void TextEntryChanged(const std::string& text);
-// The window's KeyUp event (it sees every key first). Enter and Escape unload the window
+// A key released in the window (it sees every key first). Enter and Escape unload the window
 // and set the key code to 0; returns true when the window was unloaded.
 bool TextEntryKeyUp(int& keyCode);
 // The Clear label's press and release, with the pointer's screen position; a release within
@@ -50,7 +50,7 @@ bool TextEntryKeyUp(int& keyCode);
 // the text (returns true then).
 void ClearLabelMouseDown(int x, int y, int labelWidth);
 bool ClearLabelMouseUp(int x, int y);
-// The Unload event: the window is released; the main window takes input again.
+// Closes the window: it is released; the main window takes input again.
 void UnloadTextEntryWindow();
 
 // Shows the window modally over the main window and returns when Enter or Escape closed it.
