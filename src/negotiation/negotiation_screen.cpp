@@ -350,7 +350,7 @@ void Build::Rows() {
     Help(total, 399);
 
     // The role's character fate (1 survives, 2 dies) and whether the role is needed for a
-    // sequel (1 yes, 2 no), as the development sheet sets them.
+    // sequel (1 no, 2 yes), as the development sheet sets them.
     const int fateCode = p.RoleDesc12[role];
     const int neededCode = p.RoleDesc13[role];
     ScreenItem& sequel = Item(56);

@@ -99,7 +99,7 @@ TEST(MarketSplit, PartnersPercentsAndGross) {
             EXPECT_EQ(all, Money());
         }
     }
-    // The markets add up to the foreign gross with its fraction dropped.
+    // A market takes its share of the foreign gross with the gross's cents dropped first.
     CurProject = ProjectRec{};
     Split(Dollars(123456789.75), 77);
     EXPECT_EQ(CurProject.MarketRevenue[1], Money(123456789) * static_cast<double>(3.9f / 100.0f));
