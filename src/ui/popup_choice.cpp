@@ -16,13 +16,11 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_files.h"
-#include "core/startup_files.h"
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/message_box.h"
-#include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "ui/main_menu_flags.h"
@@ -507,11 +505,6 @@ void ApplyKind(int kind, int v) {
         case 82:
             CurGame.StartYear = v == 0 ? 0 : 1890 + 10 * v;
             Run(OwnerStep::DrawGameOptionsPanel);
-            break;
-        case 71:  // the pictures' reload turns the arrow back on
-            SetMousePointer(PointerShape::Hourglass);
-            SetDefaultSkin(v);
-            Hooks.LoadSavedGamePictures(100);
             break;
         case 61:
             CurGame.AgeingYears = v;

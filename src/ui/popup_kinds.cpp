@@ -578,9 +578,6 @@ void Kind70() {
     if (last > 101) last = 101;  // the award file has no year beyond 101
     for (int n = 1; n <= last; ++n) Added(std::to_string(CurGame.FirstYears[0] - 1 + n), n);
 }
-void Kind71() {
-    ValueCodes(0, 6, ColourSchemeText, false);
-}
 void Kind72() {
     Numbers(0, 100);
 }
@@ -745,7 +742,6 @@ void InstallPopUpKinds() {
         {68, Kind68},
         {69, Kind69},
         {70, Kind70},
-        {71, Kind71},
         {72, Kind72},
         {73, Kind73},
         {74, Kind74},

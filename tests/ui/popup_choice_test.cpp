@@ -397,26 +397,6 @@ TEST_F(PopUpChoice, ChoicesThatWriteNothing) {
     EXPECT_EQ(steps[0].first, Step::DrawVaultScreen);
 }
 
-// The colour-scheme chooser asked owner steps that no owner answered: the default skin was
-// never put back and the pictures never reloaded.
-TEST_F(PopUpChoice, TheColourSchemeRestoresOnlyTheDefaultAndReloadsThePictures) {
-    // scheme chosen: the skin is the default afterwards
-    for (const auto& [scheme, restored] : {std::pair{0, true}, std::pair{1, false}}) {
-        CurGame.AsstBGFile = "mine.jpg";
-        CurGame.TextColor = RGB(1, 2, 3);
-        std::vector<int> reloads;
-        Hooks.LoadSavedGamePictures = [&](int n) { reloads.push_back(n); };
-        CurScreen = 1;
-        PopUpKind = 71;
-        PopUpValue = static_cast<std::int16_t>(scheme);
-        ApplyPopUpChoice();
-        EXPECT_EQ(CurGame.AsstBGFile.trimmed(), restored ? "AsstBG_DefaultGold.jpg" : "mine.jpg")
-            << scheme;
-        EXPECT_EQ(CurGame.TextColor, restored ? RGB(0, 0, 0) : RGB(1, 2, 3)) << scheme;
-        EXPECT_EQ(reloads, std::vector<int>{100}) << scheme;
-    }
-}
-
 TEST_F(PopUpChoice, InputSidePanelAndTalentListComeBack) {
     PictureBox side("mb2", 100, 100);
     side.SetVisible(false);

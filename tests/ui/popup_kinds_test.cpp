@@ -208,7 +208,6 @@ std::vector<KindCase> Cases() {
         {69, Nothing, 6, g(750), 1, g(755), 6, false},
         {70, Nothing, 3, "1990", 1, "1992", 3, false},
         {70, [] { CurGame.GameMonth[1] = 2; }, 2, "1990", 1, "1991", 2, false},
-        {71, Nothing, 7, "Gold (Default)", 0, "Soft Gold", 6, false},
         {72, Nothing, 101, "0", 0, "100", 100, false},
         {73, Nothing, 3, g(86), 1, g(713), 3, false},
         {74, Nothing, 3, g(86), 1, g(664), 3, false},
@@ -304,7 +303,7 @@ TEST_F(PopUpKinds, EachKindListsItsEntries) {
 
 // The kinds that never ask for anything have no step: the empty-list entry shows.
 TEST_F(PopUpKinds, UnusedKindsShowTheEmptyList) {
-    for (int kind : {17, 30, 32, 33, 36, 40, 44, 45, 90}) {
+    for (int kind : {17, 30, 32, 33, 36, 40, 44, 45, 71, 90}) {
         const test::Entries e = Build(kind);
         ASSERT_EQ(e.size(), 1u);
         EXPECT_EQ(e[0].first, kEmpty);
