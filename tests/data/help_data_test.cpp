@@ -94,6 +94,12 @@ TEST(HelpData, TheAbandonQuestionNamesNoStageAsTheProjectsPresentOne) {
         EXPECT_EQ(words.find(stage), std::string::npos)
             << "help record 328 says \"" << stage << "\"";
     }
+    // What it says instead, in the subtitle and the body.
+    for (const char* said :
+         {"too late for turnaround", "pre-production of <0025> has already begun"}) {
+        EXPECT_NE(words.find(said), std::string::npos)
+            << "help record 328 does not say \"" << said << "\"";
+    }
 }
 
 }  // namespace

@@ -175,13 +175,23 @@ TEST_F(ProjectList, AJustFinishedScreenplayFitsItsStatusColumn) {
     font.bold = true;
     list.SetFont(font);
     // the statuses a finished screenplay leads to: no greenlight, a rewrite, a sequel waiting
-    for (const int status : {30, 10, 25, 26}) {
-        ProjectRec p = Project("Fresh", 0, 0, status);
+    const struct {
+        int status;
+        const char* line;
+    } cases[] = {
+        {30, "Script Done - No Production Greenlight"},
+        {10, "Script Done - Rewrite Required"},
+        {25, "Script Done - Waiting For Other Sequel"},
+        {26, "Script Done - Waiting For Entire Trilogy"},
+    };
+    for (const auto& c : cases) {
+        ProjectRec p = Project("Fresh", 0, 0, c.status);
         p.WritingDoneMark = true;
         Store(p, 1);
         RefreshProjectList();
         const std::string line = Text(ListScroll.EntryStatusText[1]);
         SCOPED_TRACE(line);
+        EXPECT_EQ(line, c.line);
         EXPECT_LE(list.TextWidth(line), ListScroll.ColWidth[4]);
         Empty(1);
     }
