@@ -9,8 +9,10 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,25 +39,67 @@ namespace {
 
 using namespace test;
 
-// A slot folder made read-only, its files and itself, for as long as the object lives. The
-// permissions do not stop a process with every right (root), so the kernel's immutable flag
-// is set too where it can be; Holds() tells whether a write is refused.
+// Sets or clears the kernel's immutable flag of a file or folder. Only system calls, so a
+// signal handler may call it.
+void SetImmutable(const char* path, bool on) {
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return;
+    int flags = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    }
+    ::close(fd);
+}
+
+// The paths that carry the immutable flag, and the signal handlers that were in place before
+// the crash handler.
+std::vector<std::string> gFlagged;
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM};
+struct sigaction gEarlier[std::size(kCrashSignals)];
+
+// A crash or an interrupt while the flag is set clears it, then the signal goes on as before.
+void ClearFlagsAndGoOn(int signal) {
+    for (const std::string& p : gFlagged) SetImmutable(p.c_str(), false);
+    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+        if (kCrashSignals[i] == signal) ::sigaction(signal, &gEarlier[i], nullptr);
+    ::raise(signal);
+}
+
+// A slot folder held read-only, its files and itself, while the object lives. Permissions hold
+// it for an ordinary user; a process with every right (root) writes through them, so there the
+// kernel's immutable flag holds it too. However the test ends the destructor gives the rights
+// back and clears the flag, and a crash clears the flag before the process dies: a run never
+// leaves files behind that cannot be deleted. Holds() tells whether a write is refused.
 class ReadOnlySlot {
   public:
-    explicit ReadOnlySlot(fs::path dir) : dir_(std::move(dir)) {
-        for (const auto& e : fs::directory_iterator(dir_)) paths_.push_back(e.path());
-        paths_.push_back(dir_);
-        for (const fs::path& p : paths_) {
-            fs::permissions(p, fs::is_directory(p) ? fs::perms::owner_read | fs::perms::owner_exec
-                                                   : fs::perms::owner_read);
-            SetImmutable(p, true);
+    explicit ReadOnlySlot(const fs::path& dir) : dir_(dir) {
+        for (const auto& e : fs::directory_iterator(dir_)) paths_.push_back(e.path().string());
+        paths_.push_back(dir_.string());
+        std::error_code ignored;
+        for (const std::string& p : paths_) {
+            const fs::perms folder =
+                fs::is_directory(p, ignored) ? fs::perms::owner_exec : fs::perms::none;
+            fs::permissions(p, fs::perms::owner_read | folder, ignored);
         }
+        if (Holds()) return;
+        gFlagged = paths_;
+        struct sigaction clear {};
+        clear.sa_handler = ClearFlagsAndGoOn;
+        for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+            ::sigaction(kCrashSignals[i], &clear, &gEarlier[i]);
+        for (const std::string& p : gFlagged) SetImmutable(p.c_str(), true);
     }
     ~ReadOnlySlot() {
-        for (const fs::path& p : paths_) {
-            SetImmutable(p, false);
-            fs::permissions(p, fs::perms::owner_all, fs::perm_options::add);
+        if (!gFlagged.empty()) {
+            for (const std::string& p : gFlagged) SetImmutable(p.c_str(), false);
+            for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
+                ::sigaction(kCrashSignals[i], &gEarlier[i], nullptr);
+            gFlagged.clear();
         }
+        std::error_code ignored;
+        for (const std::string& p : paths_)
+            fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ignored);
     }
     ReadOnlySlot(const ReadOnlySlot&) = delete;
     ReadOnlySlot& operator=(const ReadOnlySlot&) = delete;
@@ -68,18 +112,8 @@ class ReadOnlySlot {
     }
 
   private:
-    static void SetImmutable(const fs::path& p, bool on) {
-        const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) return;
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-        }
-        ::close(fd);
-    }
     fs::path dir_;
-    std::vector<fs::path> paths_;
+    std::vector<std::string> paths_;
 };
 
 struct SavedGameRoad : ::testing::Test {
