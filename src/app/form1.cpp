@@ -79,6 +79,7 @@
 #include "sources/genre_rules.h"
 #include "setup/welcome_screen.h"
 #include "casting/casting_hooks.h"
+#include "ui/amount_field.h"
 #include "ui/file_chooser.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
@@ -151,6 +152,9 @@ class PanelWidget : public PictureBoxWidget {
             else
                 PanelMouseUp(index_, button, at.x(), at.y());
         });
+        // The press opens the amount field and the release closes it: its label shows or goes
+        // with the press, not at the window's next look at its labels.
+        if (gMainForm) gMainForm->SyncAmountLabels();
     }
     int index_;
 };
@@ -241,6 +245,9 @@ int WindowsKeyCode(int key) {
         return key;
     return 0;
 }
+
+// The panels mb(n) that have an amount field and so an amount label AmtLabel(n).
+constexpr int kAmountPanels[] = {0, 1, 4};
 
 const WindowLabel& LabelOf(int kind, int index) {
     static WindowLabel none;
@@ -339,6 +346,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     writerChooser_ = new WriterChooserWidget(mb_[2]);
     titleBar_ = new PanelTitleBar(mb_[2]);
     titleBar_->hide();
+    // The amount labels lie on the three panels that have amount fields, over their items.
+    for (int n : kAmountPanels) {
+        auto* label = new ClickLabel(mb_[static_cast<std::size_t>(n)], [] { AmtLabelClick(); });
+        label->hide();
+        amtLabels_[static_cast<std::size_t>(n)] = label;
+    }
+    // Each step of a held amount shows as it is taken.
+    AmtLabelChanged = [this] { SyncAmountLabels(); };
 
     InstallScreenWindowBridge();
     InstallRouters();
@@ -411,6 +426,7 @@ Form1::~Form1() {
     delete speechControls_;
     Hooks.FocusMainPanel = [] {};
     AnyTimerChanged = nullptr;
+    AmtLabelChanged = nullptr;
     Hooks.UnloadMainWindow = nullptr;
     Hooks.MainWindowPlace = nullptr;
     Hooks.TextEntryMainWindowPlace = nullptr;
@@ -616,6 +632,7 @@ void Form1::SyncLabels() {
     for (int n = 0; n < 4; ++n)
         ShowLabel(windowLabels_[static_cast<std::size_t>(n)], LabelOf(WindowKind, n));
     ShowLabel(titleBar_, mbTitleBar);
+    SyncAmountLabels();
     menuBar_->setEnabled(MainControlsEnabled.MenuBar);
     subMenu_->setEnabled(MainControlsEnabled.SubMenu);
     projList_->setEnabled(MainControlsEnabled.ProjList);
@@ -627,6 +644,24 @@ void Form1::SyncLabels() {
     writerChooser_->Sync();
     SyncInputBoxes();
     if (size() != QSize(ScrWidth, ScrHeight)) setFixedSize(ScrWidth, ScrHeight);
+}
+
+void Form1::SyncAmountLabels() {
+    for (int n : kAmountPanels) {
+        const AmountLabel& a = AmtLabel(n);
+        WindowLabel shown;
+        shown.Visible = a.Visible;
+        shown.Left = a.Left;
+        shown.Top = a.Top;
+        shown.Width = a.Width;
+        shown.Height = a.Height;
+        shown.Caption = a.Caption;
+        shown.Font = a.Font;
+        shown.ForeColor = a.ForeColor;
+        shown.BackColor = a.BackColor;
+        shown.Opaque = a.Opaque;
+        ShowLabel(amtLabels_[static_cast<std::size_t>(n)], shown);
+    }
 }
 
 void Form1::SyncProjectListScrollBar() {

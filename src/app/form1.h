@@ -35,6 +35,9 @@ class Form1 : public QWidget {
 
     // Shows the labels as their state says now (the window also does it on its own timer).
     void SyncLabels();
+    // Shows the amount labels of mb(0), mb(1) and mb(4) as their state says now (at once while
+    // an amount is held, so each step is seen as it is taken).
+    void SyncAmountLabels();
     // What the window shows, drawn offscreen.
     QImage Render();
 
@@ -73,6 +76,7 @@ class Form1 : public QWidget {
     std::array<QLineEdit*, 2> forceBoxes_{};  // forceText[0] width, forceText[1] height
     QLabel* speechLabel_ = nullptr;           // aSpeechCaption[0], also the reset link
     QLabel* titleBar_ = nullptr;              // mbTitleBar on mb(2)
+    std::array<QLabel*, 6> amtLabels_{};        // AmtLabel(0), (1) and (4) on their panels
     SpeechControls* speechControls_ = nullptr;  // the ceremony's speech box and its two labels
     SourceListWidget* srcList_ = nullptr;     // SrcList
     TalentListWidget* talList_ = nullptr;     // TalList

@@ -16,6 +16,7 @@ namespace velmora {
 
 AmountTimerState AmtTimer;
 std::function<void()> AmtTimerChanged;
+std::function<void()> AmtLabelChanged;
 
 void EnableAmtTimer(bool on) {
     AmtTimer.Enabled = on;
@@ -30,6 +31,7 @@ void SetAmtTimerInterval(int ms) {
 void ResetAmountTimer() {
     AmtTimer = AmountTimerState{};
     AmtTimerChanged = nullptr;
+    AmtLabelChanged = nullptr;
 }
 
 std::string WholeAmountText(Money amount) {
@@ -49,6 +51,7 @@ void ShowEditedAmount() {
     const ScreenItem& item = ScreenItems[CurItem];
     AmtLabel(ActivePanel).Caption =
         ItemText(item.AmountPrefix) + WholeAmountText(EditAmount) + item.AmountSuffix.str();
+    if (AmtLabelChanged) AmtLabelChanged();
 }
 
 namespace {

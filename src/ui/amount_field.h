@@ -19,6 +19,9 @@ extern AmountTimerState AmtTimer;
 // follows it).
 extern std::function<void()> AmtTimerChanged;
 
+// Called whenever the amount label's caption is written (the window shows the label at once).
+extern std::function<void()> AmtLabelChanged;
+
 void EnableAmtTimer(bool on);
 void SetAmtTimerInterval(int ms);
 
@@ -37,7 +40,7 @@ void AmtLabelClick();
 // EditAmount rounded to whole units with thousands separators ("###,###,##0").
 std::string WholeAmountText(Money amount);
 
-// Stops the timer and forgets the listener.
+// Stops the timer and forgets the listeners.
 void ResetAmountTimer();
 
 }  // namespace velmora

@@ -4,20 +4,28 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 
 #include <filesystem>
 
+#include "../ui/screen_fixture.h"
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "app/title_logo.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/registers.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
+#include "gfx/picture_box_widget.h"
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"
 #include "main_window_fixture.h"
+#include "ui/amount_field.h"
+#include "ui/panel_styles.h"
+#include "ui/screen_drawing.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"
 
@@ -33,6 +41,15 @@ std::string RenderPath(const std::string& name) {
 Colour At(const QImage& img, int x, int y) {
     const QRgb p = img.pixel(x, y);
     return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+// Sends a press or a release of the left button to a widget, at a point of the window.
+void SendMouse(QWidget& form, QWidget* target, QPoint at, bool press) {
+    const QPointF local = target->mapFrom(&form, at);
+    const QPointF global = form.mapToGlobal(at);
+    QMouseEvent e(press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, local, global,
+                  Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &e);
 }
 
 struct Form1Test : test::MainWindowFixture {
@@ -121,18 +138,11 @@ TEST_F(Form1Test, AClickOnASharedMenuPlaceGoesToTheActiveEntry) {
     form.MenuBarLabelClicked = [&](int entry) { clicked = entry; };
     WindowBoxes().MenuBar.SetVisible(true);
     const auto clickEntryPlace = [&](int left) {
-        const QPoint at(WindowBoxes().MenuBar.Left() + left + 17,
-                        WindowBoxes().MenuBar.Top() + 17);
+        const QPoint at(WindowBoxes().MenuBar.Left() + left + 17, WindowBoxes().MenuBar.Top() + 17);
         QWidget* target = form.childAt(at);
         ASSERT_NE(target, nullptr);
-        const QPointF local = target->mapFrom(&form, at);
-        const QPointF global = form.mapToGlobal(at);
-        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton,
-                            Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        QApplication::sendEvent(target, &release);
+        SendMouse(form, target, at, true);
+        SendMouse(form, target, at, false);
     };
     struct Case {
         bool gameOver;
@@ -166,6 +176,118 @@ TEST_F(Form1Test, APopUpIsPlacedInTheScreenPanel) {
     EXPECT_EQ(back->mapTo(&form, QPoint(0, 0)), QPoint(b.mb[0].Left() + 10, b.mb[0].Top() + 3));
     EXPECT_GT(b.mb[0].Top(), 200);
 }
+
+// The amount label as it should stand on the window: its caption from its top left corner, in
+// its font and colour on its own back colour.
+QImage LabelPicture(const AmountLabel& l) {
+    QImage img(l.Width, l.Height, QImage::Format_RGB32);
+    img.fill(QtColour(l.BackColor));
+    QPainter p(&img);
+    p.setFont(MakeFont(l.Font));
+    p.setPen(QtColour(l.ForeColor));
+    p.drawText(img.rect(), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(l.Caption));
+    return img;
+}
+
+// The window's label showing a caption, or null when none is shown.
+const QLabel* ShownLabel(const Form1& form, const char* caption) {
+    for (const QLabel* l : form.findChildren<QLabel*>())
+        if (l->isVisibleTo(&form) && l->text() == caption) return l;
+    return nullptr;
+}
+
+struct HeldAmountCase {
+    int width, height;
+    int panel;  // the panel mb(n) the amount item stands on
+};
+
+struct HeldAmountRender : Form1Test, ::testing::WithParamInterface<HeldAmountCase> {};
+
+// A held amount showed nothing until the release: the amount label was filled but never drawn.
+TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
+    const HeldAmountCase c = GetParam();
+    ScrWidth = static_cast<std::int16_t>(c.width);
+    ScrHeight = static_cast<std::int16_t>(c.height);
+    Form1 form;
+    SetUpMainWindow();
+    // Screen 10 is only a place for the field here: the bank's clicks stay out.
+    Hooks.BankScreenClick = nullptr;
+    CurScreen = 10;
+    CurGame.SchedulePageFlag = Flag::True;  // presses on mb(0) are taken
+    PictureBox& panel = WindowBoxes().mb[static_cast<std::size_t>(c.panel)];
+    if (c.panel != 0) {
+        panel.Move(60, 40, 600, 300);
+        panel.SetVisible(true);
+    }
+    panel.ZOrder();
+    ActivePanel = c.panel;
+    ApplyPlayerStyleToPanel();
+    ResetScreenItems();
+    test::LayOutColumn(1, 5, 400, 4);
+    ScreenLayout.ColumnCount = 1;
+    ScreenItem& item = ScreenItems[3];
+    item.Sprite1Type = 22;
+    item.IsAmount = -1;
+    item.AmountSource = 25;  // from ScratchCyA
+    item.AmountPrefix = "$";
+    item.AmountSuffix = " ";
+    item.MaxAmount = Money(10000000);
+    item.AmountStep = Money(250);
+    item.ValueText = "$1,000";
+    ScratchCyA = Money(1000);
+    DrawScreenItems();
+    const QImage before = form.Render();
+
+    QWidget* panelWidget = nullptr;
+    for (PictureBoxWidget* w : form.findChildren<PictureBoxWidget*>())
+        if (&w->box() == &panel) panelWidget = w;
+    ASSERT_NE(panelWidget, nullptr);
+    const QPoint origin = panelWidget->mapTo(&form, QPoint(0, 0));
+    const QPoint upButton = origin + QPoint((item.SpriteBox.Left[0] + item.SpriteBox.Right[0]) / 2,
+                                            (item.SpriteBox.Top[0] + item.SpriteBox.Bottom[0]) / 2);
+    SendMouse(form, panelWidget, upButton, true);
+
+    // Held, before the first tick: the start amount, right of the down button, as wide as the
+    // column's values, drawn on the window at once.
+    const AmountLabel& label = AmtLabel(c.panel);
+    ASSERT_TRUE(label.Visible);
+    EXPECT_EQ(label.Left, item.SpriteBox.Right[1] + 1);
+    EXPECT_EQ(label.Top, item.SpriteBox.Top[1]);
+    EXPECT_EQ(label.Width, ScreenLayout.ValueRight[1] - ScreenLayout.ValueLeft[1]);
+    const QRect place(origin + QPoint(label.Left, label.Top), QSize(label.Width, label.Height));
+    const auto expectShown = [&](const char* caption, const char* renderName) {
+        SCOPED_TRACE(caption);
+        ASSERT_EQ(label.Caption, caption);
+        const QLabel* shown = ShownLabel(form, caption);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->parentWidget(), panelWidget);
+        EXPECT_EQ(QRect(shown->mapTo(&form, QPoint(0, 0)), shown->size()), place);
+        const QImage shot = form.Render();
+        EXPECT_TRUE(shot.save(QString::fromStdString(RenderPath(renderName))));
+        EXPECT_EQ(shot.copy(place).convertToFormat(QImage::Format_RGB32), LabelPicture(label));
+    };
+    const std::string size = std::to_string(c.width) + "_mb" + std::to_string(c.panel);
+    expectShown("$1,000 ", ("amount_held_" + size + ".png").c_str());
+
+    // Each tick shows the new amount.
+    for (int tick = 0; tick < 3; ++tick) AmtTimerTick();
+    expectShown("$1,750 ", ("amount_ticked_" + size + ".png").c_str());
+
+    // The release takes the label away at once and leaves the panel as it was.
+    SendMouse(form, panelWidget, upButton, false);
+    EXPECT_FALSE(AmtTimer.Enabled);
+    EXPECT_EQ(ShownLabel(form, "$1,750 "), nullptr);
+    EXPECT_EQ(form.Render().copy(place), before.copy(place));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PanelsAndScreenSizes, HeldAmountRender,
+    ::testing::Values(HeldAmountCase{1024, 768, 0}, HeldAmountCase{1024, 768, 1},
+                      HeldAmountCase{1024, 768, 4}, HeldAmountCase{1280, 1024, 0},
+                      HeldAmountCase{1280, 1024, 1}, HeldAmountCase{1280, 1024, 4}),
+    [](const auto& info) {
+        return std::to_string(info.param.width) + "_mb" + std::to_string(info.param.panel);
+    });
 
 TEST_F(Form1Test, WiderWindowFollowsTheFormulas) {
     ScrWidth = 1280;
