@@ -1,6 +1,7 @@
 // Opening the amount field, its auto-repeat ticks and its label.
 #include "ui/amount_field.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/error_trace.h"
@@ -96,9 +97,11 @@ void OpenAmountField() {
     AmountLabel& label = AmtLabel(ActivePanel);
     PictureBox* box = Panel(ActivePanel);
     label.Left = item.SpriteBox.Right[1] + 1;
-    label.Top = item.SpriteBox.Top[1];
     label.Width = ScreenLayout.ValueRight[PressedColumn] - ScreenLayout.ValueLeft[PressedColumn];
     label.Height = box ? box->TextHeight("A") : LineHeight;
+    // The row's value is centred in its row below the buttons' top: the label stands on that
+    // line, so the amount being set covers the old one instead of riding above it.
+    label.Top = item.SpriteBox.Top[1] + std::max(0, (LineHeight - label.Height) / 2);
     label.Visible = true;
     ++label.ZOrderCount;
 

@@ -26,8 +26,8 @@ void EnableAmtTimer(bool on);
 void SetAmtTimerInterval(int ms);
 
 // Opens the amount field of CurItem after a press on its up (AmtStep 0) or down (1) button:
-// places and styles the amount label, loads EditAmount from the item's amount source, shows
-// it and starts the timer at 160 ms. No step is taken yet.
+// places the amount label over the row's value and styles it, loads EditAmount from the item's
+// amount source, shows it and starts the timer at 160 ms. No step is taken yet.
 void OpenAmountField();
 // One tick of the amount timer: steps EditAmount, keeps it at 0 or more and within the
 // item's limits, shows it, counts the tick, speeds up at ticks 15, 30 and 50 and switches to

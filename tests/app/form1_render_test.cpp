@@ -231,10 +231,13 @@ TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
     item.AmountSource = 25;  // from ScratchCyA
     item.AmountPrefix = "$";
     item.AmountSuffix = " ";
+    item.ValueColour = RGB(255, 255, 255);
     item.MaxAmount = Money(10000000);
     item.AmountStep = Money(250);
-    item.ValueText = "$1,000";
     ScratchCyA = Money(1000);
+    DrawScreenItems();
+    const QImage blank = form.Render();  // the row without its value
+    item.ValueText = "$1,000";
     DrawScreenItems();
     const QImage before = form.Render();
 
@@ -243,6 +246,11 @@ TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
         if (&w->box() == &panel) panelWidget = w;
     ASSERT_NE(panelWidget, nullptr);
     const QPoint origin = panelWidget->mapTo(&form, QPoint(0, 0));
+    // Where the row shows its value: the value span over the row's height.
+    const QRect valueBand(origin + QPoint(ScreenLayout.ValueLeft[1], item.RowBox.Top),
+                          QSize(ScreenLayout.ValueRight[1] - ScreenLayout.ValueLeft[1],
+                                item.RowBox.Bottom - item.RowBox.Top));
+    ASSERT_NE(before.copy(valueBand), blank.copy(valueBand));
     const QPoint upButton = origin + QPoint((item.SpriteBox.Left[0] + item.SpriteBox.Right[0]) / 2,
                                             (item.SpriteBox.Top[0] + item.SpriteBox.Bottom[0]) / 2);
     SendMouse(form, panelWidget, upButton, true);
@@ -252,9 +260,16 @@ TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
     const AmountLabel& label = AmtLabel(c.panel);
     ASSERT_TRUE(label.Visible);
     EXPECT_EQ(label.Left, item.SpriteBox.Right[1] + 1);
-    EXPECT_EQ(label.Top, item.SpriteBox.Top[1]);
     EXPECT_EQ(label.Width, ScreenLayout.ValueRight[1] - ScreenLayout.ValueLeft[1]);
     const QRect place(origin + QPoint(label.Left, label.Top), QSize(label.Width, label.Height));
+    // At 1280 x 1024 the old amount showed below the label: the label covers the old value.
+    const auto expectOldValueCovered = [&](const QImage& shot) {
+        int peeking = 0;
+        for (int y = valueBand.top(); y <= valueBand.bottom(); ++y)
+            for (int x = valueBand.left(); x <= valueBand.right(); ++x)
+                if (!place.contains(x, y) && shot.pixel(x, y) != blank.pixel(x, y)) ++peeking;
+        EXPECT_EQ(peeking, 0) << "pixels of the old value beside the label";
+    };
     const auto expectShown = [&](const char* caption, const char* renderName) {
         SCOPED_TRACE(caption);
         ASSERT_EQ(label.Caption, caption);
@@ -265,6 +280,7 @@ TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
         const QImage shot = form.Render();
         EXPECT_TRUE(shot.save(QString::fromStdString(RenderPath(renderName))));
         EXPECT_EQ(shot.copy(place).convertToFormat(QImage::Format_RGB32), LabelPicture(label));
+        expectOldValueCovered(shot);
     };
     const std::string size = std::to_string(c.width) + "_mb" + std::to_string(c.panel);
     expectShown("$1,000 ", ("amount_held_" + size + ".png").c_str());

@@ -52,7 +52,7 @@ TEST_F(AmountField, OpensWithTheStartValueAndNoStep) {
     const AmountLabel& label = AmtLabel(0);
     EXPECT_TRUE(label.Visible);
     EXPECT_EQ(label.Left, 225);  // right of the down button + 1
-    EXPECT_EQ(label.Top, 32);
+    EXPECT_EQ(label.Top, 32 + (16 - label.Height) / 2);  // on the line of the row's value
     EXPECT_EQ(label.Width, 180);  // the column's value span
     EXPECT_EQ(label.Height, mb0->TextHeight("A"));
     EXPECT_EQ(label.Caption, "$1,235 ");  // whole units in the label only
