@@ -9,10 +9,15 @@
 #include <QPainter>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 #include "../ui/screen_fixture.h"
 #include "app/form1.h"
+#include "app/main_menu_actions.h"
 #include "app/main_window_setup.h"
+#include "app/startup_fixture.h"
+#include "app/startup_sequence.h"
 #include "app/title_logo.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
@@ -23,6 +28,9 @@
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"
 #include "main_window_fixture.h"
+#include "platform/system.h"
+#include "release/marketing_screen.h"
+#include "setup/main_menu.h"
 #include "ui/amount_field.h"
 #include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
@@ -190,11 +198,59 @@ QImage LabelPicture(const AmountLabel& l) {
 }
 
 // The window's label showing a caption, or null when none is shown.
-const QLabel* ShownLabel(const Form1& form, const char* caption) {
+const QLabel* ShownLabel(const Form1& form, const std::string& caption) {
     for (const QLabel* l : form.findChildren<QLabel*>())
-        if (l->isVisibleTo(&form) && l->text() == caption) return l;
+        if (l->isVisibleTo(&form) && l->text() == QString::fromStdString(caption)) return l;
     return nullptr;
 }
+
+// A hold on the up button of an amount item of the active panel, by mouse events sent to the
+// window's panel, and what the window shows of the amount label meanwhile.
+struct AmountHold {
+    AmountHold(Form1& window, int item) : form(window), itemNo(item) {
+        const PictureBox* box = &WindowBoxes().mb[static_cast<std::size_t>(ActivePanel)];
+        for (PictureBoxWidget* w : form.findChildren<PictureBoxWidget*>())
+            if (&w->box() == box) panel = w;
+        if (panel) origin = panel->mapTo(&form, QPoint(0, 0));
+    }
+    const ScreenItem& Item() const { return ScreenItems[itemNo]; }
+    const AmountLabel& Label() const { return AmtLabel(ActivePanel); }
+    QPoint UpButton() const {
+        const SpriteBoxes& b = Item().SpriteBox;
+        return origin + QPoint((b.Left[0] + b.Right[0]) / 2, (b.Top[0] + b.Bottom[0]) / 2);
+    }
+    void Press() { SendMouse(form, panel, UpButton(), true); }
+    void Release() { SendMouse(form, panel, UpButton(), false); }
+    // The label's place in the window: right of the down button, as wide as the column's values.
+    QRect Place() const {
+        const AmountLabel& l = Label();
+        return QRect(origin + QPoint(l.Left, l.Top), QSize(l.Width, l.Height));
+    }
+    // The label's caption stands on the window at its place, drawn in the label's font and
+    // colours; the window is rendered to build/renders/<name>.
+    QImage ExpectShown(const std::string& name) const {
+        SCOPED_TRACE(Label().Caption);
+        EXPECT_TRUE(Label().Visible);
+        EXPECT_EQ(Label().Left, Item().SpriteBox.Right[1] + 1);
+        EXPECT_EQ(Label().Width, ScreenLayout.ValueRight[Item().ColumnNo] -
+                                     ScreenLayout.ValueLeft[Item().ColumnNo]);
+        const QLabel* shown = ShownLabel(form, Label().Caption);
+        EXPECT_NE(shown, nullptr);
+        if (shown) {
+            EXPECT_EQ(shown->parentWidget(), panel);
+            EXPECT_EQ(QRect(shown->mapTo(&form, QPoint(0, 0)), shown->size()), Place());
+        }
+        const QImage shot = form.Render();
+        EXPECT_TRUE(shot.save(QString::fromStdString(RenderPath(name))));
+        EXPECT_EQ(shot.copy(Place()).convertToFormat(QImage::Format_RGB32), LabelPicture(Label()));
+        return shot;
+    }
+
+    Form1& form;
+    int itemNo;
+    QWidget* panel = nullptr;
+    QPoint origin;
+};
 
 struct HeldAmountCase {
     int width, height;
@@ -241,56 +297,37 @@ TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
     DrawScreenItems();
     const QImage before = form.Render();
 
-    QWidget* panelWidget = nullptr;
-    for (PictureBoxWidget* w : form.findChildren<PictureBoxWidget*>())
-        if (&w->box() == &panel) panelWidget = w;
-    ASSERT_NE(panelWidget, nullptr);
-    const QPoint origin = panelWidget->mapTo(&form, QPoint(0, 0));
+    AmountHold hold(form, 3);
+    ASSERT_NE(hold.panel, nullptr);
     // Where the row shows its value: the value span over the row's height.
-    const QRect valueBand(origin + QPoint(ScreenLayout.ValueLeft[1], item.RowBox.Top),
+    const QRect valueBand(hold.origin + QPoint(ScreenLayout.ValueLeft[1], item.RowBox.Top),
                           QSize(ScreenLayout.ValueRight[1] - ScreenLayout.ValueLeft[1],
                                 item.RowBox.Bottom - item.RowBox.Top));
     ASSERT_NE(before.copy(valueBand), blank.copy(valueBand));
-    const QPoint upButton = origin + QPoint((item.SpriteBox.Left[0] + item.SpriteBox.Right[0]) / 2,
-                                            (item.SpriteBox.Top[0] + item.SpriteBox.Bottom[0]) / 2);
-    SendMouse(form, panelWidget, upButton, true);
-
-    // Held, before the first tick: the start amount, right of the down button, as wide as the
-    // column's values, drawn on the window at once.
-    const AmountLabel& label = AmtLabel(c.panel);
-    ASSERT_TRUE(label.Visible);
-    EXPECT_EQ(label.Left, item.SpriteBox.Right[1] + 1);
-    EXPECT_EQ(label.Width, ScreenLayout.ValueRight[1] - ScreenLayout.ValueLeft[1]);
-    const QRect place(origin + QPoint(label.Left, label.Top), QSize(label.Width, label.Height));
     // At 1280 x 1024 the old amount showed below the label: the label covers the old value.
     const auto expectOldValueCovered = [&](const QImage& shot) {
         int peeking = 0;
         for (int y = valueBand.top(); y <= valueBand.bottom(); ++y)
             for (int x = valueBand.left(); x <= valueBand.right(); ++x)
-                if (!place.contains(x, y) && shot.pixel(x, y) != blank.pixel(x, y)) ++peeking;
+                if (!hold.Place().contains(x, y) && shot.pixel(x, y) != blank.pixel(x, y))
+                    ++peeking;
         EXPECT_EQ(peeking, 0) << "pixels of the old value beside the label";
     };
-    const auto expectShown = [&](const char* caption, const char* renderName) {
-        SCOPED_TRACE(caption);
-        ASSERT_EQ(label.Caption, caption);
-        const QLabel* shown = ShownLabel(form, caption);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->parentWidget(), panelWidget);
-        EXPECT_EQ(QRect(shown->mapTo(&form, QPoint(0, 0)), shown->size()), place);
-        const QImage shot = form.Render();
-        EXPECT_TRUE(shot.save(QString::fromStdString(RenderPath(renderName))));
-        EXPECT_EQ(shot.copy(place).convertToFormat(QImage::Format_RGB32), LabelPicture(label));
-        expectOldValueCovered(shot);
-    };
+
+    // Held, before the first tick: the start amount, drawn on the window at once.
+    hold.Press();
     const std::string size = std::to_string(c.width) + "_mb" + std::to_string(c.panel);
-    expectShown("$1,000 ", ("amount_held_" + size + ".png").c_str());
+    ASSERT_EQ(hold.Label().Caption, "$1,000 ");
+    expectOldValueCovered(hold.ExpectShown("amount_held_" + size + ".png"));
 
     // Each tick shows the new amount.
     for (int tick = 0; tick < 3; ++tick) AmtTimerTick();
-    expectShown("$1,750 ", ("amount_ticked_" + size + ".png").c_str());
+    ASSERT_EQ(hold.Label().Caption, "$1,750 ");
+    expectOldValueCovered(hold.ExpectShown("amount_ticked_" + size + ".png"));
 
     // The release takes the label away at once and leaves the panel as it was.
-    SendMouse(form, panelWidget, upButton, false);
+    const QRect place = hold.Place();
+    hold.Release();
     EXPECT_FALSE(AmtTimer.Enabled);
     EXPECT_EQ(ShownLabel(form, "$1,750 "), nullptr);
     EXPECT_EQ(form.Render().copy(place), before.copy(place));
@@ -304,6 +341,74 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
         return std::to_string(info.param.width) + "_mb" + std::to_string(info.param.panel);
     });
+
+class HeldAmountOnGameScreens : public ::testing::TestWithParam<ScreenSize> {};
+
+// The game's own amounts in a new game: the welcome page's "An Amount To Set", the bank's
+// amount to borrow and a marketing budget show the amount being set while the arrow is held.
+TEST_P(HeldAmountOnGameScreens, EachShowsTheAmountWhileHeldAndNothingAfter) {
+    SetMonitorSizeOverride(GetParam());
+    ScrWidth = static_cast<std::int16_t>(GetParam().width);
+    ScrHeight = static_cast<std::int16_t>(GetParam().height);
+    Form1 form;
+    DataImageFolder = test::ImageDir();
+    test::WriteFullSizeDatabases();
+    PrepareDataFolders();
+    CurItem = 3;  // the main menu's new game, then the options' start
+    MainMenuPanelClick();
+    StartOrResumeGame();
+    ASSERT_EQ(CurScreen, 24);
+    ASSERT_EQ(ScrWidth, GetParam().width);
+
+    const auto openMarketing = [] {
+        CurProject.ProjectIdx = 1;
+        CurSlot = 1;
+        CurProject.Title = "Night Shift";
+        CurProject.Greenlight = true;
+        CurProject.ScriptDone = true;
+        CurProject.ProductionBudget = Money(62000000);
+        CurProject.Screens = 12;  // a cinema release: the budgets can be set
+        for (int k = 1; k <= 5; ++k) CurProject.ReleaseCostItems[k] = Money(2000000);
+        CurScreen = 3;
+        CurPage = 6;
+        DrawMarketingScreen();
+    };
+    struct Screen {
+        const char* name;
+        std::function<void()> open;  // none: the screen shown now
+        int item;
+    };
+    const Screen screens[] = {
+        {"welcome", nullptr, 7},
+        {"bank", [] { Hooks.OpenBankScreen(); }, 11},
+        {"marketing", openMarketing, 80},
+    };
+    for (const Screen& s : screens) {
+        SCOPED_TRACE(s.name);
+        if (s.open) s.open();
+        form.SyncLabels();
+        AmountHold hold(form, s.item);
+        ASSERT_NE(hold.panel, nullptr);
+        ASSERT_EQ(hold.Item().IsAmount, -1);
+        const std::string name =
+            std::string("amount_") + s.name + "_" + std::to_string(ScrWidth) + ".png";
+        hold.Press();
+        const std::string start = hold.Label().Caption;
+        EXPECT_EQ(start, ItemText(hold.Item().AmountPrefix) + WholeAmountText(EditAmount) +
+                             hold.Item().AmountSuffix.str());
+        hold.ExpectShown("held_" + name);
+        for (int tick = 0; tick < 3; ++tick) AmtTimerTick();
+        EXPECT_NE(hold.Label().Caption, start);
+        hold.ExpectShown("ticked_" + name);
+        const std::string last = hold.Label().Caption;
+        hold.Release();
+        EXPECT_EQ(ShownLabel(form, last), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreenSizes, HeldAmountOnGameScreens,
+                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
+                         [](const auto& info) { return std::to_string(info.param.width); });
 
 TEST_F(Form1Test, WiderWindowFollowsTheFormulas) {
     ScrWidth = 1280;
