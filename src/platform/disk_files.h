@@ -30,6 +30,11 @@ void RenameFolder(std::string_view from, std::string_view to);
 // Removes a folder and all it holds. Links inside are removed themselves, never followed;
 // a path that is itself a link is refused. A missing folder is nothing to do.
 void RemoveFolderTree(std::string_view path);
+// Gives the owner read, write and entry access to a folder and to every folder inside it, the
+// access that removing what they hold needs (a save made read-only keeps its folder so once
+// renamed aside). Links are never followed and files keep their permissions; a folder whose
+// access cannot be changed is left for the removal to report.
+void MakeFolderTreeRemovable(std::string_view path);
 // Test seam: the n-th change to the disk from now on (a record or whole-file write, a copy,
 // a rename) fails with a device error; 0 switches it off.
 void FailNthDiskChange(int n);

@@ -694,6 +694,24 @@ void RemoveFolderTree(std::string_view path) {
     if (ec) RaiseFromErrno(ec.value(), p);
 }
 
+namespace {
+
+void MakeNativeTreeRemovable(const std::filesystem::path& p) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(p, ec))) return;
+    // Access first, so that a folder that could not be listed or entered can be.
+    std::filesystem::permissions(p, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ec);
+    std::filesystem::directory_iterator it(p, ec), end;
+    for (; !ec && it != end; it.increment(ec)) MakeNativeTreeRemovable(it->path());
+}
+
+}  // namespace
+
+void MakeFolderTreeRemovable(std::string_view path) {
+    MakeNativeTreeRemovable(ResolvePath(path));
+}
+
 void FailNthDiskChange(int n) {
     gFailCountdown = n < 0 ? 0 : n;
 }

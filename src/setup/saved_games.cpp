@@ -339,11 +339,18 @@ void Tell(const std::string& text) {
     MsgBox(text, MbCritical | MbOkOnly, AppTitle);
 }
 
+// Removes a folder the save made, or the slot folder it renamed aside: with the access its
+// removal needs, since a slot the player made read-only keeps its permissions when renamed.
+void RemoveSaveFolder(const std::string& folder) {
+    MakeFolderTreeRemovable(folder);
+    RemoveFolderTree(folder);
+}
+
 // Removes a folder the save made, keeping quiet about a failure (the start-up repair tries
 // again).
 void RemoveQuietly(const std::string& folder) {
     try {
-        RemoveFolderTree(folder);
+        RemoveSaveFolder(folder);
     } catch (const RuntimeError&) {
     }
 }
@@ -606,7 +613,7 @@ bool SaveTheGame() {
     const Flag copyLive = CurGame.CopyLiveFiles;
     std::string failure;
     try {
-        RemoveFolderTree(building);
+        RemoveSaveFolder(building);
         MakeDir(building);
         if (copyLive == Flag::True || !IsPlainFolder(slot)) {
             CloseFilesToCopy();
@@ -633,7 +640,7 @@ bool SaveTheGame() {
                     check.File + " " + check.Reason + ", so the game cannot be saved as it stands");
             // The swap: the previous save stands until the new folder has its name.
             const bool hadSlot = IsPlainFolder(slot);
-            RemoveFolderTree(previous);
+            RemoveSaveFolder(previous);
             if (hadSlot) RenameFolder(slot, previous);
             try {
                 RenameFolder(building, slot);
@@ -686,12 +693,12 @@ void RecoverSavedGameFolders() {
         if (!IsSlotName(slot)) continue;
         try {
             if (suffix == kSavingSuffix) {
-                RemoveFolderTree(root + "\\" + folder);
+                RemoveSaveFolder(root + "\\" + folder);
             } else if (suffix == kPreviousSuffix) {
                 // Cut short between the two renames: the previous save takes its place again;
                 // after them, the new save stands and the previous one goes.
                 if (IsPlainFolder(root + "\\" + slot))
-                    RemoveFolderTree(root + "\\" + folder);
+                    RemoveSaveFolder(root + "\\" + folder);
                 else
                     RenameFolder(root + "\\" + folder, root + "\\" + slot);
             }

@@ -55,6 +55,32 @@ TEST(DiskFiles, FoldersRenameOnlyOntoNothingAndRemoveWithoutFollowingLinks) {
     SyncFile("\\B\\two.dat");
 }
 
+// A read-only save, renamed aside, kept its folders read-only, and their removal failed.
+TEST(DiskFiles, AFolderTreeIsMadeRemovableWithoutFollowingLinks) {
+    test::WriteDataFile("Old/inner/file.dat", "f");
+    test::WriteDataFile("Outside/keep.dat", "k");
+    fs::create_directory_symlink(DataDir() / "Outside", DataDir() / "Old" / "inner" / "out");
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    for (const char* dir : {"Old/inner", "Old", "Outside"})
+        fs::permissions(DataDir() / dir, readOnly);
+    fs::permissions(DataDir() / "Old" / "inner" / "file.dat", fs::perms::owner_read);
+    MakeFolderTreeRemovable("\\Old");
+    for (const char* dir : {"Old", "Old/inner"})
+        EXPECT_EQ(fs::status(DataDir() / dir).permissions() & fs::perms::owner_all,
+                  fs::perms::owner_all)
+            << dir;
+    EXPECT_EQ(fs::status(DataDir() / "Old" / "inner" / "file.dat").permissions(),
+              fs::perms::owner_read)
+        << "files keep their permissions";
+    EXPECT_EQ(fs::status(DataDir() / "Outside").permissions(), readOnly) << "the link not followed";
+    MakeFolderTreeRemovable("\\Old\\inner\\out");  // a link itself: left as it is
+    EXPECT_EQ(fs::status(DataDir() / "Outside").permissions(), readOnly);
+    RemoveFolderTree("\\Old");
+    EXPECT_FALSE(fs::exists(DataDir() / "Old"));
+    EXPECT_EQ(test::ReadNativeFile(DataDir() / "Outside" / "keep.dat"), "k");
+    fs::permissions(DataDir() / "Outside", fs::perms::owner_all);
+}
+
 TEST(DiskFiles, TheSeamFailsTheNthChangeOnly) {
     FailNthDiskChange(3);
     WriteFileBytes("\\1.dat", "1");

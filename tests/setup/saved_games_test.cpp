@@ -3,6 +3,9 @@
 // anything changes, and the start-up repair of a save cut short.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +18,7 @@
 #include "schedules/work_schedule_files.h"
 #include "setup/saved_games_fixture.h"
 #include "support/file_size_limit.h"
+#include "support/obey_permissions.h"
 
 namespace velmora {
 namespace {
@@ -434,6 +438,49 @@ TEST_F(SavedGames, StartUpRemovesAHalfBuiltSaveAndUndoesAnInterruptedSwap) {
               (std::vector<std::string>{"Notes.previous", "SG000", "SG004", "SG005"}));
     EXPECT_EQ(ReadNativeFile(SavesDir() / "SG004" / "Game.dat"), "the save before");
     EXPECT_EQ(ReadNativeFile(SavesDir() / "SG005" / "Game.dat"), "new");
+}
+
+// A read-only slot, once saved over, could never be saved into again: its old folder stayed as
+// SG001.previous, its removal failed without a word, every later save stopped at "Permission
+// denied", and the start-up repair could not remove it either.
+TEST_F(SavedGames, ASlotMadeReadOnlyIsSavedOverAgainAndItsOldFoldersGo) {
+    ASSERT_TRUE(SaveTheGame());
+    ObeyPermissions obey;
+    // Read-only files in read-only folders, one of them inside.
+    auto makeReadOnly = [](const fs::path& dir) {
+        fs::create_directories(dir / "inner");
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            if (!fs::is_directory(e.path())) fs::permissions(e.path(), fs::perms::owner_read);
+        for (const fs::path& d : {dir / "inner", dir})
+            fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+    };
+    const fs::path slot = SavesDir() / "SG001";
+    makeReadOnly(slot);
+    const int probe = ::open((slot / "probe").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "permissions do not hold here";
+    }
+    for (const bool copyLive : {false, true}) {
+        SCOPED_TRACE(copyLive ? "copying the working files" : "copying the slot's own files");
+        Players[2].StudioCash = Money(copyLive ? 2 : 1);
+        CurGame.CopyLiveFiles = copyLive;
+        EXPECT_TRUE(SaveTheGame()) << ShownMessages().back().text;
+        EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001"}));
+        makeReadOnly(slot);
+    }
+    // Read-only leftovers of saves cut short go at the next start.
+    for (const char* leftover : {"SG001.previous", "SG002.saving"}) {
+        WriteDataFile(std::string("SavedGames/") + leftover + "/Game.dat", "old");
+        makeReadOnly(SavesDir() / leftover);
+    }
+    RecoverSavedGameFolders();
+    EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001"}));
+    ClearTables();
+    ReadOtherFiles();
+    EXPECT_EQ(Players[2].StudioCash, Money(2)) << "the last save stands";
+    for (const fs::path& d : {slot, slot / "inner"})
+        fs::permissions(d, fs::perms::owner_all, fs::perm_options::add);
 }
 
 TEST_F(SavedGames, DeletingASlotRemovesItWholeWithoutFollowingLinks) {
