@@ -156,8 +156,10 @@ void LoadSaveList() {
                 row.Text = SaveRowText(name, "Damaged: " + row.Problem, "Damaged");
             }
             f.Rows.push_back(row);
-        } else if (f.FreeSlotName.empty() && KindOfPath(SlotPath(name)) == PathKind::Missing) {
-            // A free slot is a name nothing occupies: no file, link or folder, in any spelling.
+        } else if (f.FreeSlotName.empty() && KindOfPath(SlotPath(name)) == PathKind::Missing &&
+                   SlotEntryInTheWay(name).empty()) {
+            // A free slot is a name nothing occupies: no file, link or folder, in any spelling,
+            // and nothing but a folder of an earlier save where a save builds and swaps it.
             f.FreeSlotName = name;
         }
     }

@@ -598,6 +598,32 @@ void ReadOtherFiles() {
     ReadWorkScheduleFiles(SlotFolder);
 }
 
+std::string SlotEntryInTheWay(std::string_view name) {
+    const std::string slot = SlotPath(name);
+    for (const std::string& entry : {slot, slot + kSavingSuffix, slot + kPreviousSuffix}) {
+        std::string kind;
+        switch (KindOfPath(entry)) {
+            case PathKind::Missing:
+            case PathKind::Folder:
+                continue;
+            case PathKind::Link:
+                kind = "a link";
+                break;
+            case PathKind::PlainFile:
+                kind = "a file";
+                break;
+            case PathKind::Other:
+                kind = "neither a file nor a folder";
+                break;
+        }
+        const std::string shown = entry.substr(SavedGamesPath().size() + 1);
+        return shown + " in the saved-games folder is " + kind +
+               ", where the save needs room for a folder of its own. Move it away or delete "
+               "it, then save again";
+    }
+    return {};
+}
+
 bool SaveTheGame() {
     const std::string name = CurGame.SlotName.trimmed();
     if (!IsSlotName(name)) {
@@ -613,6 +639,8 @@ bool SaveTheGame() {
     const Flag copyLive = CurGame.CopyLiveFiles;
     std::string failure;
     try {
+        if (const std::string blocked = SlotEntryInTheWay(name); !blocked.empty())
+            RaiseError(ErrPathFileAccess, blocked);
         RemoveSaveFolder(building);
         MakeDir(building);
         if (copyLive == Flag::True || !IsPlainFolder(slot)) {

@@ -88,6 +88,12 @@ std::vector<std::string> LostSlotFiles(std::string_view name);
 // files again stays fatal. True when saved.
 bool SaveTheGame();
 
+// What stands in the way of a save into the slot: the slot's own name, or the names the save
+// builds it under and renames the previous save to (".saving", ".previous"), taken by a link
+// (even one that leads nowhere), a file or a device, which the save never removes or follows.
+// A sentence naming the entry for the player, or empty when nothing is in the way.
+std::string SlotEntryInTheWay(std::string_view name);
+
 // Removes a slot folder whole (links inside removed, never followed). False, with a message,
 // when it cannot.
 bool DeleteSlotFolder(std::string_view name);

@@ -135,6 +135,36 @@ TEST_F(SaveWindow, CreateNewOffersOnlyASlotNameNothingOccupies) {
     EXPECT_EQ(ReadNativeFile(DataDir() / "Elsewhere" / "Game.dat"), "not a saved game");
 }
 
+// Create New offered a name whose building or swapping name a link or a file took, and every
+// save into it failed.
+TEST_F(SaveWindow, CreateNewPassesOverANameASaveCouldNotBuildOrSwapUnder) {
+    WriteSlot(1, "First game");
+    // what stands beside the free name SG002, and the name then offered
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        const char* offered;
+    } cases[] = {
+        {"a link to nothing where the save builds",
+         [] { fs::create_symlink(DataDir() / "Nowhere", SavesDir() / "SG002.saving"); }, "SG003"},
+        {"a link to a folder where the previous save goes",
+         [] { fs::create_directory_symlink(DataDir(), SavesDir() / "SG002.previous"); }, "SG003"},
+        {"a file where the previous save goes",
+         [] { WriteDataFile("SavedGames/SG002.previous", "a file"); }, "SG003"},
+        // A folder a save cut short left is its own to remove.
+        {"a half-built folder", [] { WriteDataFile("SavedGames/SG002.saving/Game.dat", "half"); },
+         "SG002"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"SG002.saving", "SG002.previous"})
+            fs::remove_all(SavesDir() / name);  // a link itself, never what it leads to
+        c.make();
+        OpenIn(false);
+        EXPECT_EQ(SaveForm.FreeSlotName, c.offered);
+    }
+}
+
 TEST_F(SaveWindow, OpenModeWithNoSaveShowsTheDisabledOpenLabel) {
     CurGame.SlotName = "SG000";
     OpenIn(true);

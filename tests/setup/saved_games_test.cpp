@@ -483,6 +483,51 @@ TEST_F(SavedGames, ASlotMadeReadOnlyIsSavedOverAgainAndItsOldFoldersGo) {
         fs::permissions(d, fs::perms::owner_all, fs::perm_options::add);
 }
 
+// A link, a link to nothing or a file named where a save builds the slot or puts the previous
+// one aside blocked every save into the slot with "Path/File access error".
+TEST_F(SavedGames, AnEntryWhereTheSaveBuildsOrSwapsIsNamedAndLeftAlone) {
+    ASSERT_TRUE(SaveTheGame());
+    const auto saved = FolderBytes(SavesDir() / "SG001");
+    WriteDataFile("Elsewhere/keep.dat", "mine");
+    // what stands there, and what the message calls it
+    const struct {
+        const char* what;
+        const char* is;
+        std::function<void(const fs::path&)> make;
+    } entries[] = {
+        {"a link to a folder", "is a link",
+         [](const fs::path& p) { fs::create_directory_symlink(DataDir() / "Elsewhere", p); }},
+        {"a link to nothing", "is a link",
+         [](const fs::path& p) { fs::create_symlink(DataDir() / "Nowhere", p); }},
+        {"a file", "is a file",
+         [](const fs::path& p) { WriteDataFile("SavedGames/" + p.filename().string(), "x"); }},
+    };
+    for (const char* name : {"SG001.previous", "SG001.saving"}) {
+        for (const auto& e : entries) {
+            SCOPED_TRACE(std::string(name) + ", " + e.what);
+            const fs::path at = SavesDir() / name;
+            e.make(at);
+            const auto listed = SavesEntries();
+            CurGame.CopyLiveFiles = true;
+            ExpectMessage();
+            EXPECT_FALSE(SaveTheGame());
+            const std::string& told = ShownMessages().back().text;
+            EXPECT_NE(told.find(std::string(name) + " in the saved-games folder " + e.is),
+                      std::string::npos)
+                << told;
+            EXPECT_NE(told.find("Any earlier save in SG001 is unchanged"), std::string::npos);
+            EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == saved);
+            EXPECT_EQ(SavesEntries(), listed) << "nothing removed, nothing left behind";
+            EXPECT_TRUE(fs::is_symlink(at) || fs::is_regular_file(fs::symlink_status(at)));
+            EXPECT_EQ(ReadNativeFile(DataDir() / "Elsewhere" / "keep.dat"), "mine");
+            EXPECT_FALSE(SlotEntryInTheWay("SG001").empty());
+            fs::remove(at);
+        }
+    }
+    // Nothing in the way: the save goes through.
+    EXPECT_TRUE(SaveTheGame());
+}
+
 TEST_F(SavedGames, DeletingASlotRemovesItWholeWithoutFollowingLinks) {
     WriteDataFile("Outside/keep.dat", "mine");
     WriteDataFile("SavedGames/SG002/Game.dat", "x");
