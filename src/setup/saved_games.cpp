@@ -449,6 +449,53 @@ SlotCheck CheckGameRecordIn(const std::string& folder, GameRec* out) {
     return {};
 }
 
+// An optional file of a slot and the records its game record says it holds at least, by the
+// value that says so.
+struct OptionalFile {
+    const char* Name;
+    const char* Holds;  // what its records are, for the player
+    int Length;         // its record length
+    long long Expected;
+    std::string Field;  // the value of the game record that asks for them, with the value
+};
+std::vector<OptionalFile> OptionalFiles(const GameRec& g) {
+    // The month index names the first headline of every month played; past the index's
+    // reach (-1) that headline lies beyond its last record number.
+    long long headlines = 0;
+    int month = 0;
+    for (int m = 1; m <= kNewsMonths; ++m) {
+        const long long first =
+            g.MonthNewsStart[m] < 0 ? kNewsIndexLimit + 1 : int(g.MonthNewsStart[m]);
+        if (first > headlines) {
+            headlines = first;
+            month = m;
+        }
+    }
+    const std::string index = "MonthNewsStart(" + std::to_string(month) + ") " +
+                              std::to_string(month > 0 ? int(g.MonthNewsStart[month]) : 0);
+    return {
+        {"DailyFlix.dat", "the trade paper's headlines", kNewsRecLen, headlines, index},
+        {"DailyFlixObit.dat", "the trade paper's obituaries", kNewsRecLen,
+         g.NewsWrittenFlag == Flag::True ? 1 : 0,
+         "NewsWrittenFlag " + std::to_string(g.NewsWrittenFlag.get())},
+        {"FilmVault.dat", "the films released", kVaultRecLen, std::max<int>(0, g.TotalReleases),
+         "TotalReleases " + std::to_string(g.TotalReleases)},
+    };
+}
+
+// An optional file that holds whole records, though fewer than the game record asks for, was
+// written whole: the game only ever appends whole records, so a file cut short ends in part
+// of one (or is empty or missing, and is lost). The value that asks for more is what is wrong.
+SlotCheck CheckOptionalCount(const std::string& folder, const OptionalFile& f) {
+    const std::string path = InFolder(folder, f.Name);
+    if (KindOfPath(path) != PathKind::PlainFile) return {};
+    const long long bytes = FileLen(path);
+    if (bytes <= 0 || bytes % f.Length != 0 || bytes / f.Length >= f.Expected) return {};
+    return Fail("Game.dat", "holds " + f.Field + ", which needs at least " +
+                                GroupThousands(f.Expected) + " records in " + f.Name + " (" +
+                                f.Holds + "), a whole file of " + GroupThousands(bytes / f.Length));
+}
+
 // Everything a load relies on, in one slot folder (a slot, or a save being built).
 SlotCheck CheckSlotFolder(const std::string& folder) {
     auto rec = std::make_unique<GameRec>();
@@ -492,26 +539,28 @@ SlotCheck CheckSlotFolder(const std::string& folder) {
             check = Fail(f.Name, why);
         if (!check.Ok()) return check;
     }
+    for (const OptionalFile& f : OptionalFiles(*rec)) {
+        check = CheckOptionalCount(folder, f);
+        if (!check.Ok()) return check;
+    }
     return {};
 }
 
-// An optional file of a slot that the game record says should hold at least `expected`
-// whole records: what is lost of it, or empty when nothing is.
-std::string LostOf(const std::string& folder, const char* name, const char* holds, int length,
-                   long long expected) {
-    const std::string path = InFolder(folder, name);
+// What is lost of an optional file of a slot, or empty when nothing is.
+std::string LostOf(const std::string& folder, const OptionalFile& f) {
+    const std::string path = InFolder(folder, f.Name);
     const PathKind kind = KindOfPath(path);
-    if (kind == PathKind::Missing && expected == 0) return {};
-    const std::string what = std::string(name) + " (" + holds + ")";
+    if (kind == PathKind::Missing && f.Expected == 0) return {};
+    const std::string what = std::string(f.Name) + " (" + f.Holds + ")";
     if (kind != PathKind::PlainFile) return what + " " + NotPlain(path);
     const long long bytes = FileLen(path);
-    const long long records = bytes / length;
-    if (records < expected) {
+    const long long records = bytes / f.Length;
+    if (records < f.Expected) {
         if (records == 0) return what + (bytes == 0 ? " is empty" : " holds no whole record");
         return what + " holds " + GroupThousands(records) + " of at least " +
-               GroupThousands(expected) + " records";
+               GroupThousands(f.Expected) + " records";
     }
-    if (bytes % length != 0) return what + " ends in part of a record";
+    if (bytes % f.Length != 0) return what + " ends in part of a record";
     return {};
 }
 
@@ -535,20 +584,9 @@ std::vector<std::string> LostSlotFiles(std::string_view name) {
     auto rec = std::make_unique<GameRec>();
     if (!CheckSlotGameRecord(name, rec.get()).Ok()) return {};
     const std::string folder = SlotPath(name);
-    const GameRec& g = *rec;
-    // The month index names the first headline of every month played.
-    long long headlines = 0;
-    for (int m = 1; m <= kNewsMonths; ++m)
-        headlines = std::max<long long>(
-            headlines, g.MonthNewsStart[m] < 0 ? kNewsIndexLimit + 1 : int(g.MonthNewsStart[m]));
     std::vector<std::string> lost;
-    for (std::string text :
-         {LostOf(folder, "DailyFlix.dat", "the trade paper's headlines", kNewsRecLen, headlines),
-          LostOf(folder, "DailyFlixObit.dat", "the trade paper's obituaries", kNewsRecLen,
-                 g.NewsWrittenFlag == Flag::True ? 1 : 0),
-          LostOf(folder, "FilmVault.dat", "the films released", kVaultRecLen,
-                 std::max<int>(0, g.TotalReleases))})
-        if (!text.empty()) lost.push_back(text);
+    for (const OptionalFile& f : OptionalFiles(*rec))
+        if (std::string text = LostOf(folder, f); !text.empty()) lost.push_back(text);
     return lost;
 }
 

@@ -71,6 +71,8 @@ SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* rec = nullptr);
 // agenda and consideration counts within 0-32,767, the files of fixed length (the talent,
 // project, story-source and award files) at their exact length and the other always-copied
 // live files in whole records. A file that is a link, a folder or a device is named as such.
+// An optional file that holds whole records, fewer than the game record's count or month
+// index asks for, was written whole, so the value is what is wrong: it is named with its value.
 SlotCheck CheckSavedSlot(std::string_view name);
 // The optional files of a slot that passed CheckSavedSlot that its game record says hold
 // more than they do (the trade paper's headlines and obituaries, the film vault): missing,

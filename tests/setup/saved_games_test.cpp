@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "events/news_file.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
+#include "records/film_vault_file.h"
 #include "schedules/work_schedule_files.h"
 #include "setup/saved_games_fixture.h"
 #include "support/file_size_limit.h"
@@ -438,6 +440,77 @@ TEST_F(SavedGames, StartUpRemovesAHalfBuiltSaveAndUndoesAnInterruptedSwap) {
               (std::vector<std::string>{"Notes.previous", "SG000", "SG004", "SG005"}));
     EXPECT_EQ(ReadNativeFile(SavesDir() / "SG004" / "Game.dat"), "the save before");
     EXPECT_EQ(ReadNativeFile(SavesDir() / "SG005" / "Game.dat"), "new");
+}
+
+// A count of the game record that a whole optional file disagreed with was taken for a lost
+// file: TotalReleases 375 with a whole vault of 32 films read "FilmVault.dat (the films
+// released) holds 32 of at least 375 records", and a month index of -1 or 32,767 with a whole
+// headline file a lost DailyFlix.dat.
+TEST_F(SavedGames, ACountAWholeFileDisagreesWithIsRefusedNamingTheField) {
+    ASSERT_TRUE(SaveTheGame());
+    const std::string game = ReadNativeFile(SavesDir() / "SG001" / "Game.dat");
+    auto records = [](int count, int length) {
+        return std::string(static_cast<std::size_t>(count) * length, 'r');
+    };
+    constexpr int kReleases = 2766;
+    constexpr int kMonth3Index = 4 + 2 * (3 - 1);
+    const struct {
+        const char* damage;
+        int at;  // the 16-bit value of Game.dat set
+        int value;
+        const char* file;  // the optional file written, in place of the saved one
+        std::string bytes;
+        const char* refused;  // part of the refusal, or empty when the slot passes
+        const char* lost;     // part of a lost-file line when it passes
+    } cases[] = {
+        {"more releases than a whole vault holds", kReleases, 375, "FilmVault.dat",
+         records(32, kVaultRecLen),
+         "holds TotalReleases 375, which needs at least 375 records in FilmVault.dat (the films "
+         "released), a whole file of 32",
+         ""},
+        {"a month index past a whole headline file", kMonth3Index, 32767, "DailyFlix.dat",
+         records(3, kNewsRecLen), "holds MonthNewsStart(3) 32767, which needs at least 32,767", ""},
+        {"a month index beyond its reach over a whole headline file", kMonth3Index, -1,
+         "DailyFlix.dat", records(3, kNewsRecLen),
+         "holds MonthNewsStart(3) -1, which needs at least 32,768", ""},
+        // Files cut short are still named as lost.
+        {"a vault cut within a film", kReleases, 5, "FilmVault.dat",
+         records(2, kVaultRecLen) + "part", "",
+         "FilmVault.dat (the films released) holds 2 of at least 5 records"},
+        {"a headline file cut within an item", kMonth3Index, 4, "DailyFlix.dat",
+         records(3, kNewsRecLen) + "part", "",
+         "DailyFlix.dat (the trade paper's headlines) holds 3 of at least 4 records"},
+        {"an empty vault", kReleases, 5, "FilmVault.dat", "", "",
+         "FilmVault.dat (the films released) is empty"},
+        {"a vault that holds the films released", kReleases, 32, "FilmVault.dat",
+         records(32, kVaultRecLen), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::string poked = game;
+        const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(c.value));
+        poked[static_cast<std::size_t>(c.at)] = static_cast<char>(u & 0xFF);
+        poked[static_cast<std::size_t>(c.at) + 1] = static_cast<char>(u >> 8);
+        WriteDataFile("SavedGames/SG001/Game.dat", poked);
+        fs::remove(SavesDir() / "SG001" / "FilmVault.dat");
+        WriteDataFile("SavedGames/SG001/DailyFlix.dat", "");
+        WriteDataFile(std::string("SavedGames/SG001/") + c.file, c.bytes);
+        const SlotCheck check = CheckSavedSlot("SG001");
+        EXPECT_TRUE(CheckSlotGameRecord("SG001").Ok()) << "the game record alone is sound";
+        if (*c.refused) {
+            EXPECT_EQ(check.File, "Game.dat") << check.Reason;
+            EXPECT_NE(check.Reason.find(c.refused), std::string::npos) << check.Reason;
+            continue;
+        }
+        EXPECT_TRUE(check.Ok()) << check.File << " " << check.Reason;
+        const std::vector<std::string> lost = LostSlotFiles("SG001");
+        if (!*c.lost) {
+            EXPECT_TRUE(lost.empty()) << lost.front();
+            continue;
+        }
+        ASSERT_EQ(lost.size(), 1u);
+        EXPECT_EQ(lost[0], c.lost);
+    }
 }
 
 // A read-only slot, once saved over, could never be saved into again: its old folder stayed as
