@@ -1,7 +1,8 @@
 // velmora-helpedit: the help-file editor for whoever writes the game's help texts. It edits the
 // help file named on its command line, or the data folder's \MstFiles\qvr_help.dat; the data
 // folder's help file, where the game reads it, is written too whenever the file edited was
-// read whole. A name that does not exist opens only as a new help file the person agrees to.
+// read whole. A name that does not exist opens only as a new help file the person agrees to; a
+// link is edited through, so the file it names takes the edits and the link stays.
 #include <QApplication>
 
 #include <string>

@@ -121,6 +121,23 @@ bool WriteTemporary(const std::string& target, const std::string& bytes, std::st
     return true;
 }
 
+// The file a write of `target` replaces. A link is written through: the file it names takes
+// the new bytes, written beside that file and renamed over it, and the link stays a link (a
+// rename over the link itself would put a plain copy in its place and leave what it names as
+// it was). False, with `error` saying why, for a link that leads to no file.
+bool FileToReplace(const std::string& target, std::string& file, std::string& error) {
+    std::error_code ec;
+    file = target;
+    if (!fs::is_symlink(fs::symlink_status(target, ec))) return true;
+    const fs::path named = fs::canonical(target, ec);
+    if (ec) {
+        error = target + " is a link to a file that does not exist";
+        return false;
+    }
+    file = named.string();
+    return true;
+}
+
 }  // namespace
 
 HelpEditorFiles HelpEditorFilesFor(const std::string& helpFile, const std::string& dataFolder) {
@@ -444,14 +461,16 @@ bool WriteHelpFile() {
     std::vector<std::string> temps;
     std::string error;
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        std::string temp;
+        std::string file, temp;
         const bool isDump = i + 1 == targets.size();
-        if (!WriteTemporary(targets[i], isDump ? dump : records, temp, error)) {
+        if (!FileToReplace(targets[i], file, error) ||
+            !WriteTemporary(file, isDump ? dump : records, temp, error)) {
             for (const std::string& t : temps) fs::remove(t, ec);
             Report("The help file was not written: " + error + ". The files on disk are as "
                    "they were, and your edits are still here.");
             return false;
         }
+        targets[i] = file;
         temps.push_back(temp);
     }
     for (std::size_t i = 0; i < targets.size(); ++i) {

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QLineEdit>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -355,6 +356,47 @@ TEST_F(HelpEditor, AMissingHelpFileIsNamedAndOpensOnlyAsANewFileTheGamesHelpKept
     ExpectMessage();
     EXPECT_FALSE(WriteHelpFile());
     EXPECT_FALSE(fs::exists(gameHelp));
+}
+
+// Given a link to the game's help file, the editor said "Done", put a plain copy holding the
+// edit in the link's place and left the game's help as it was.
+TEST_F(HelpEditor, ALinkIsWrittenThroughToTheFileItNames) {
+    const fs::path gameHelp = test::DataDir() / "MstFiles" / "qvr_help.dat";
+    fs::copy_file(folder / "qvr_help.dat", gameHelp);
+    const fs::path link = folder / "linked_help.dat";
+    fs::create_symlink(gameHelp, link);
+    HelpFiles = HelpEditorFilesFor(link.string(), test::DataDir().string());
+    Load();
+    EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Eleven");
+    HelpEditRecs[11].Title = "Through the link";
+    ExpectMessage();
+    EXPECT_TRUE(WriteHelpFile());
+    EXPECT_EQ(ShownMessages().back().text, "Done");
+    EXPECT_TRUE(fs::is_symlink(link)) << "the link stays a link";
+    const std::string written = test::ReadNativeFile(gameHelp);
+    ASSERT_EQ(written.size(), static_cast<std::size_t>(kHelpRecords) * kHelpRecLen);
+    HelpRec r11;
+    std::memcpy(&r11, written.data() + 10 * kHelpRecLen, kHelpRecLen);
+    EXPECT_EQ(r11.Title.trimmed(), "Through the link");
+    for (const fs::path& beside : {gameHelp, link})
+        EXPECT_FALSE(fs::exists(fs::path(beside.string() + ".writing")));
+
+    // A link that leads to no file is written through nowhere: it is named and left as it is.
+    const fs::path lost = folder / "lost_help.dat";
+    fs::create_symlink(folder / "nowhere.dat", lost);
+    HelpFiles = HelpEditorFilesFor(lost.string(), test::DataDir().string());
+    ExpectMessage(AnsYes);  // the hide question
+    ExpectMessage(AnsYes);  // start a new help file under that name
+    LoadHelpEditor();
+    ExpectMessage();
+    EXPECT_FALSE(WriteHelpFile());
+    EXPECT_NE(ShownMessages().back().text.find(lost.string() + " is a link to a file that does "
+                                                               "not exist"),
+              std::string::npos)
+        << ShownMessages().back().text;
+    EXPECT_TRUE(fs::is_symlink(lost));
+    EXPECT_FALSE(fs::exists(folder / "nowhere.dat"));
+    EXPECT_EQ(test::ReadNativeFile(gameHelp), written);
 }
 
 TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {
