@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -189,7 +190,8 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
     connect(addBut, &QPushButton::clicked, this,
             [this] { Handle("Add To Array", [] { HelpAddToArray(); }); });
 
-    // The preview over the window's top-left corner; a click on its text hides it.
+    // The preview at the top-left corner of the window's client area, under the menu, which
+    // stays in reach; a click on it, its text or its background, or Escape hides it.
     preview_ = new QWidget(this);
     preview_->setAutoFillBackground(true);
     QPalette pal = preview_->palette();
@@ -202,12 +204,14 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
     previewText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     previewText_->setFont(DesignFont("Verdana", 10, true));
     previewText_->installEventFilter(this);
+    preview_->installEventFilter(this);
     previewBar_ = new QScrollBar(Qt::Vertical, preview_);
     connect(previewBar_, &QScrollBar::valueChanged, this,
             [this](int v) { previewText_->move(5, 5 - v); });
     preview_->hide();
-    previewText_->setCursor(Qt::PointingHandCursor);
-    previewText_->setToolTip("Click to close the preview");
+    preview_->setCursor(Qt::PointingHandCursor);
+    previewBar_->setCursor(Qt::ArrowCursor);
+    previewText_->setToolTip("Click or press Escape to close the preview");
 }
 
 void HelpEditorWindow::LoadForm() {
@@ -220,7 +224,7 @@ void HelpEditorWindow::LoadForm() {
 
 void HelpEditorWindow::ShowPreview() {
     const int width = previewBar_->value() + 350;
-    preview_->setGeometry(0, 0, width, kPreviewHeight);
+    preview_->setGeometry(0, kMenuHeight, width, kPreviewHeight);
     const int barWidth = previewBar_->sizeHint().width();
     previewText_->setText(ShownBody(HelpPanel.PreviewText));
     const int textWidth = width - (barWidth + 20);
@@ -286,11 +290,20 @@ void HelpEditorWindow::Sync() {
 }
 
 bool HelpEditorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == previewText_ && event->type() == QEvent::MouseButtonRelease) {
+    if ((watched == previewText_ || watched == preview_) &&
+        event->type() == QEvent::MouseButtonRelease) {
         Handle("Help Preview", [] { HelpPreviewClicked(); });
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void HelpEditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && preview_->isVisible()) {
+        Handle("Help Preview", [] { HelpPreviewClicked(); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QImage HelpEditorWindow::Render() {

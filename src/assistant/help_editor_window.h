@@ -25,6 +25,7 @@ class HelpEditorWindow : public QWidget {
     void Sync();
     QImage Render();
 
+    QMenuBar* menu() { return menu_; }
     QListWidget* list() { return list_; }
     QLineEdit* titleBox() { return title_; }
     QLineEdit* extensionBox() { return ext_; }
@@ -36,6 +37,8 @@ class HelpEditorWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape hides the preview.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     template <typename F>

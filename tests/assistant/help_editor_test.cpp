@@ -4,14 +4,20 @@
 // old files), files that are refused or missing, and a render of the window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
-#include <QListWidget>
-#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 #include <sys/stat.h>
@@ -27,6 +33,16 @@ namespace {
 namespace fs = std::filesystem;
 using test::ExpectMessage;
 using test::ShownMessages;
+
+// A click (press and release) at a point of a widget.
+void Click(QWidget* w, QPoint at) {
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
 
 HelpRec Record(const std::string& title, const std::string& sub, const std::string& body) {
     HelpRec r{};
@@ -443,6 +459,41 @@ TEST_F(HelpEditor, WindowRender) {
     EXPECT_TRUE(window.previewPanel()->isVisible());
     EXPECT_TRUE(
         window.Render().save(QString::fromStdString((dir / "help_editor_preview.png").string())));
+}
+
+// The preview stood over the editor's menu, and only a click on its text closed it.
+TEST_F(HelpEditor, ThePreviewLeavesTheMenuInReachAndClosesByAClickOrEscape) {
+    HelpEditorWindow window;
+    ExpectMessage(AnsYes);
+    window.LoadForm();
+    window.show();
+    HelpEditRecNo = 11;
+    ShowHelpRecord();
+    // how the preview is closed
+    const struct {
+        const char* by;
+        std::function<void()> close;
+    } closers[] = {
+        {"a click on its text", [&] { Click(window.preview(), QPoint(2, 2)); }},
+        {"a click beside its text",
+         [&] { Click(window.previewPanel(), QPoint(window.previewPanel()->width() - 30, 440)); }},
+        {"Escape in the editing panel",
+         [&] {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(window.bodyBox(), &press);
+         }},
+    };
+    for (const auto& c : closers) {
+        SCOPED_TRACE(c.by);
+        HelpDisplayCurrent();
+        window.Sync();
+        ASSERT_TRUE(window.previewPanel()->isVisible());
+        EXPECT_FALSE(window.previewPanel()->geometry().intersects(window.menu()->geometry()))
+            << "the menu is not covered";
+        c.close();
+        EXPECT_FALSE(HelpPanel.PreviewVisible);
+        EXPECT_FALSE(window.previewPanel()->isVisible());
+    }
 }
 
 }  // namespace
