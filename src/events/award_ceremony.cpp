@@ -150,13 +150,20 @@ void PlayAndWait(const char* file) {
 }
 
 // A page takes a while to come up: the fanfare before the first, the nominees' portraits one
-// after another. Meanwhile the pointer is the hourglass; once the page stands, the clicks made
-// while it was being prepared are thrown away, so the player's next click lands on the page he
-// sees rather than skipping it.
+// after another. A page that comes up at once (nominees without portraits, a winner) is held
+// for a moment all the same, so that a quick second click cannot take it away unseen.
+// Meanwhile the pointer is the hourglass; once the page stands, the clicks made while it came
+// up are thrown away, so the player's next click lands on the page he sees.
+constexpr int kPageStandsMs = 1000;
+long long gPageStart = 0;  // the pauses asked before the page came up
+
 void PreparePage() {
     SetMousePointer(PointerShape::Hourglass);
+    gPageStart = PauseAskedMs();
 }
 void PageReady() {
+    const long long shown = PauseAskedMs() - gPageStart;
+    if (shown < kPageStandsMs) Sleep(static_cast<int>(kPageStandsMs - shown));
     SetMousePointer(PointerShape::Arrow);
     DropPendingInput();
 }

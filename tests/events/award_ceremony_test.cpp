@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "agenda/agenda.h"
 #include "core/hooks.h"
 #include "core/registers.h"
-#include "core/talent_file.h"
 #include "core/screen_state.h"
+#include "core/talent_file.h"
 #include "events/award_ceremony.h"
 #include "events/award_fixture.h"
 #include "events/award_screens.h"
@@ -19,8 +20,9 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/sound.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
+#include "platform/picture_box.h"
 #include "support/silent_wav.h"
-#include "agenda/agenda.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/click_router.h"
@@ -185,6 +187,40 @@ TEST_F(Ceremony, ANomineesPageThenItsWinnerPage) {
     EXPECT_EQ(UserChoice, kCeremonyEnded);
     // The winner page's flag stays for the month step, which skips its death check on it.
     EXPECT_EQ(EventFlag, -1);
+}
+
+// Fault: the pages without portraits and the winner pages stood at once, so clicks 0.3 s apart
+// on the reveal button ran from Best Director's nominees to the Best Movie winner, and Best
+// Movie's nominees were never seen. Every page now stands a second at least (its portraits'
+// pauses count) before the clicks made meanwhile are dropped.
+TEST_F(Ceremony, EveryPageStandsAMomentBeforeItTakesTheNextClick) {
+    Category(2, 4);
+    for (int p = 1; p <= 5; ++p) CurAward.NomTalentId(2, p) = static_cast<std::int16_t>(p);
+    Category(1, 3);
+    PictureBox mb0("mb0", 1024, 700);  // the portraits are shown as the page is drawn
+    Hooks.mb[0] = &mb0;
+    Start();
+    // click, the page it brings, the pauses asked while that page came up
+    struct Step {
+        int item;
+        int category;
+        bool winner;
+        std::vector<int> pauses;
+    };
+    const Step steps[] = {
+        {kCeremonySoundOff, 2, false, {1500, 1500, 1500, 1500, 200, 200}},  // portraits
+        {kCeremonyReveal, 2, true, {1000}},
+        {kCeremonyReveal, 1, false, {1000}},  // no portraits
+        {kCeremonyReveal, 1, true, {1000}},
+    };
+    for (const Step& s : steps) {
+        ClearPausesAsked();
+        Click(s.item);
+        EXPECT_EQ(NomCategory, s.category);
+        EXPECT_EQ(WinnerShown, s.winner ? -1 : 0);
+        EXPECT_EQ(PausesAsked(), s.pauses) << s.category << (s.winner ? " winner" : " nominees");
+    }
+    Hooks.mb[0] = nullptr;
 }
 
 TEST_F(Ceremony, WinnerSoundsByWhoWonAndTheFanfareWithSoundOn) {
