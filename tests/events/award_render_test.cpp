@@ -363,20 +363,20 @@ TEST_P(CeremonyAtSize, EveryButtonAnswersWhereItIsDrawn) {
     EXPECT_EQ(UserChoice, kCeremonyEnded);
 }
 
-// The statues and the lectern of the awards picture, where the picture stretched over mb(0)
-// shows them.
-void AddStage(test::DrawnBoxes& drawn) {
+// Where a thing of the awards picture stands once the picture is stretched over mb(0).
+TextRect OnStage(const award_stage::Box& b) {
     const PictureBox* mb0 = Panel(0);
-    const auto place = [mb0](const award_stage::Box& b) {
-        const double sx = static_cast<double>(mb0->Width()) / award_stage::kWidth;
-        const double sy = static_cast<double>(mb0->Height()) / award_stage::kHeight;
-        return TextRect{static_cast<int>(b.left * sx), static_cast<int>(b.top * sy),
-                        static_cast<int>((b.left + b.width) * sx),
-                        static_cast<int>((b.top + b.height) * sy)};
-    };
-    drawn.Add("left statue", place(award_stage::kStatues[0]));
-    drawn.Add("right statue", place(award_stage::kStatues[1]));
-    drawn.Add("lectern", place(award_stage::kLectern));
+    const double sx = static_cast<double>(mb0->Width()) / award_stage::kWidth;
+    const double sy = static_cast<double>(mb0->Height()) / award_stage::kHeight;
+    return TextRect{static_cast<int>(b.left * sx), static_cast<int>(b.top * sy),
+                    static_cast<int>((b.left + b.width) * sx),
+                    static_cast<int>((b.top + b.height) * sy)};
+}
+// The statues and the lectern of the awards picture.
+void AddStage(test::DrawnBoxes& drawn) {
+    drawn.Add("left statue", OnStage(award_stage::kStatues[0]));
+    drawn.Add("right statue", OnStage(award_stage::kStatues[1]));
+    drawn.Add("lectern", OnStage(award_stage::kLectern));
 }
 
 // At 1024 x 768 the reveal button stood on the fifth nominee's studio, the welcome's last line
@@ -397,6 +397,10 @@ TEST_P(CeremonyAtSize, NothingOnAPageStandsOnAnother) {
         SCOPED_TRACE(page);
         AddStage(drawn);
         EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        // At 1280 the lower nominees' names stood yellow on the stage's gold edge, unreadable.
+        for (const test::DrawnBox& b : drawn.Boxes())
+            EXPECT_FALSE(b.text && test::Overlap(b.rect, OnStage(award_stage::kStageEdge)))
+                << b.what;
         drawn.Clear();
     };
     StartAwardCeremony();

@@ -12,8 +12,12 @@ struct Box {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 501;
-constexpr int kStageTop = 376;  // the gold edge of the stage floor
-constexpr Box kStatues[2] = {{12, 150, 62, 226}, {950, 150, 62, 226}};
-constexpr Box kLectern = {386, 330, 54, 46};
+// The gold edge of the stage floor stands between the upper nominees' rows and the winner's
+// rows at 1280 x 1024, and above the lower nominees' rows at both sizes, so no name is drawn
+// on it.
+constexpr int kStageTop = 340;
+constexpr Box kStageEdge = {0, kStageTop, kWidth, 6};
+constexpr Box kStatues[2] = {{12, kStageTop - 226, 62, 226}, {950, kStageTop - 226, 62, 226}};
+constexpr Box kLectern = {280, kStageTop - 46, 54, 46};
 
 }  // namespace velmora::award_stage

@@ -885,12 +885,12 @@ QImage AwardStage() {
     // Stage and podium.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 40, 30));
-    p.drawRect(QRectF(0, 380, 1024, 121));
+    p.drawRect(QRectF(0, award_stage::kStageTop + 4, 1024, 501 - award_stage::kStageTop - 4));
     p.setBrush(QColor(190, 150, 60));
-    p.drawRect(QRectF(0, award_stage::kStageTop, 1024, 6));
     const auto rect = [](const award_stage::Box& b) {
         return QRectF(b.left, b.top, b.width, b.height);
     };
+    p.drawRect(rect(award_stage::kStageEdge));
     Gradient(p, rect(award_stage::kLectern), QColor(180, 140, 50), QColor(90, 60, 20));
     // A giant statuette at each side of the stage.
     for (const award_stage::Box& statue : award_stage::kStatues)
