@@ -34,13 +34,19 @@ bool LeftAsItIs(int page, int k) {
     }
 }
 
+// A star row showing a level: one to five stars.
+bool IsStarLevel(const ScreenItem& it) {
+    return it.Sprite1Type >= 1 && it.Sprite1Type <= 5;
+}
+
 }  // namespace
 
 void LockSubPageItems() {
     for (int k = 1; k <= kScreenItemCount; ++k) {
         if (LeftAsItIs(CurPage, k)) continue;
         ScreenItem& it = ScreenItems[k];
-        if (it.Sprite1Size > 0)
+        // A star level keeps its stars, five boxes or six: the film's ratings stay readable.
+        if (it.Sprite1Size > 0 || IsStarLevel(it))
             it.Sprite1Size = kLockedLook;
         else
             it.Sprite1Type = -1;

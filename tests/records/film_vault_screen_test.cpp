@@ -535,6 +535,29 @@ TEST_F(Vault, ARivalsFilmOnEveryTabLeavesTheProjectFileAlone) {
     EXPECT_FALSE(VaultFilmShown);
 }
 
+// Fault: the development tab of a released film showed no stars for Action to Suspense,
+// Character Depth and Number Of Sets (five-box star rows lost their stars to the vault's lock),
+// while the film's overview showed their ratings.
+TEST_F(Vault, TheDevelopmentTabShowsTheFilmsStarsLocked) {
+    ProjectRec film = VaultFilm(1, "Own", 1991, 1, 100);
+    const int genre[5] = {4, 1, 5, 2, 1};  // Action, Comedy, Drama, Romance, Suspense
+    for (int i = 0; i < 5; ++i) film.StoryLevels[3 + i] = static_cast<std::uint8_t>(genre[i]);
+    film.StoryLevels[2] = 3;   // character depth
+    film.StoryLevels[1] = 2;   // number of sets
+    film.StoryLevelsB[1] = 4;  // a six-box crew row
+    Store(film);
+    CurScreen = 17;
+    OpenVaultFilmBreakdown(1);
+    SelectSubMenuItem(2);
+    // item, stars shown
+    const std::pair<int, int> rows[] = {{15, 4}, {16, 1}, {17, 5}, {18, 2},
+                                        {19, 1}, {25, 3}, {28, 2}, {29, 4}};
+    for (const auto& [item, stars] : rows) {
+        EXPECT_EQ(ScreenItems[item].Sprite1Type, stars) << item;
+        EXPECT_EQ(ScreenItems[item].Sprite1Size, 12) << item;  // shown, not clickable
+    }
+}
+
 using AwardsPage = VaultFixture;
 
 ProjectRec Nominee() {
