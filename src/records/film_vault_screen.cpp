@@ -50,6 +50,9 @@ constexpr int kSequelTab = 10;
 constexpr int kBreakdownTab = 7;
 constexpr int kSortButton = 102;
 constexpr int kYearButton = 18;
+constexpr int kNoFilmsText = 1992;
+constexpr int kNoOwnFilmsText = 2023;
+constexpr int kNoFilmsThatYearText = 2067;
 
 bool HasPlayer() {
     return CurPlayer >= 1 && CurPlayer <= 10;
@@ -127,7 +130,16 @@ void ShowYearLabel() {
     SetLabelAutoSize(SrcAmtLabel, true);
     SetLabelCaption(SrcAmtLabel, "       " + GetDictText(949) + DictMark315 + " " + year);
     SrcAmtLabel.Visible = true;
-    if (PictureBox* strip = Hooks.SubMenu) strip->SetVisible(true);
+}
+
+// What an empty list says as its one row: that the vault holds no film yet, that the player's
+// studio has none in it yet, or that none of the chosen studios' films came out in the chosen
+// year.
+std::string EmptyListText(bool anyFilm, bool ownFilm) {
+    if (!anyFilm) return GetDictText(kNoFilmsText);
+    if (Players[CurPlayer].VaultPageSettings[1] != -1 && !ownFilm)
+        return GetDictText(kNoOwnFilmsText);
+    return GetDictText(kNoFilmsThatYearText);
 }
 
 }  // namespace
@@ -216,13 +228,19 @@ void DrawVaultScreen() {
     // text order places them as adding them one by one would.
     const int sort = HasPlayer() ? int(Players[CurPlayer].VaultPageSettings[2]) : 1;
     std::vector<std::pair<std::string, long long>> rows;
+    bool anyFilm = false, ownFilm = false;
     for (int i = 1; i <= VaultCount; ++i) {
         if (!ReadVaultFilm(i)) break;
+        const int owner = OtherProject.OwnerStudio;
+        anyFilm = anyFilm || (owner >= 1 && owner <= 10);
+        ownFilm = ownFilm || (HasPlayer() && owner == CurPlayer);
         if (VaultFilmListed(OtherProject)) rows.emplace_back(VaultRowText(OtherProject, sort), i);
     }
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return PopSortTextBefore(a.first, b.first);
     });
+    // An empty list says why in a row of its own, which names no film (vault number 0).
+    if (rows.empty() && HasPlayer()) rows.emplace_back(EmptyListText(anyFilm, ownFilm), 0);
     SrcList.Items.reserve(rows.size());
     SrcList.ItemData.reserve(rows.size());
     for (auto& [text, data] : rows) {
@@ -231,9 +249,12 @@ void DrawVaultScreen() {
     }
 
     HideTabLabels();
+    // The strip carries the sort and studio chooser's button, so it shows in the first game
+    // year too and over an empty list: there the player may want every studio's films again.
     if (PictureBox* strip = Hooks.SubMenu) {
         strip->SetAutoRedraw(true);
         DrawTabSprite(kSortButton, ScrWidth - 24);
+        strip->SetVisible(true);
     }
     SrcSortByLabel.Visible = true;
     SrcList.Visible = true;
@@ -245,6 +266,7 @@ void DrawVaultScreen() {
 }
 
 void OpenVaultFilmBreakdown(int n) {
+    if (n <= 0) return;  // the row that says why the list is empty
     // A record that cannot be read (text 946 said so) leaves the open film as it was.
     if (!ReadVaultFilm(n)) return;
     if (PictureBox* strip = Hooks.SubMenu; strip && !strip->Visible()) strip->SetVisible(true);

@@ -19,10 +19,11 @@ bool VaultFilmListed(const ProjectRec& film);
 
 // Builds the screen (entry 17 of the menu bar).
 void OpenVaultScreen();
-// Rebuilds the list and the strip from the player's settings and the year filter.
+// Rebuilds the list and the strip from the player's settings and the year filter; an empty
+// list gets one row saying why.
 void DrawVaultScreen();
 // Opens vault film n below the list, on its revenue breakdown. A film that cannot be read
-// leaves CurProject and the tabs as they were.
+// leaves CurProject and the tabs as they were; n 0 (the row of an empty list) opens nothing.
 void OpenVaultFilmBreakdown(int n);
 
 // The vault screen's slots of the routers and pop-up owners.

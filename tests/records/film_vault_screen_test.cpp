@@ -463,6 +463,31 @@ TEST_F(Vault, TheListInSortOrderWithTheStudioAndYearFilters) {
     }
 }
 
+// An empty list said nothing, a bare box: its one row says why, and names no film.
+TEST_F(Vault, AnEmptyListSaysWhy) {
+    test::OpenTestGameDict(
+        {{1992, "No films yet."}, {2023, "None of yours."}, {2067, "None then."}});
+    Players[1].SlotsInUse = 1;
+    // a film stored first (its studio, 0: none), the studio switch, the year filter, the row
+    const struct {
+        int owner, all, year;
+        const char* row;
+    } cases[] = {
+        {0, -1, 0, "No films yet."},
+        {2, 0, 0, "None of yours."},  // a rival's film only
+        {0, -1, 5, "None then."},     // none in 1994
+        {1, 0, 5, "None then."},      // the studio's own film, of 1991
+    };
+    for (const auto& c : cases) {
+        if (c.owner != 0) Store(VaultFilm(c.owner, "Film", 1991, 1, 100));
+        Players[1].VaultPageSettings[1] = static_cast<std::int16_t>(c.all);
+        ActionCode = c.year;
+        DrawVaultScreen();
+        EXPECT_EQ(SrcList.Items, std::vector<std::string>{c.row});
+        EXPECT_EQ(SrcList.ItemData, std::vector<long long>{0});
+    }
+}
+
 TEST_F(Vault, OpeningTheScreenAndTheYearLabel) {
     Store(VaultFilm(2, "Alpha", 1991, 1, 100));
     Players[1].SlotsInUse = 0;

@@ -11,11 +11,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
+#include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -28,6 +31,8 @@
 #include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
+#include "ui/popup_choice.h"
+#include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -219,6 +224,63 @@ TEST(VaultRender, TheListsRowsOpenTheirFilmsByMouseAndKeys) {
         EXPECT_TRUE(SubMenuText(10).Visible);
     }
 }
+
+// Before the studio's first release the vault was a bare black box with no word, and choosing
+// "My Studio's Films" hid the strip with the chooser's button, so "All Studios' Films" could
+// not be chosen again until a film came out. The strip stays and an empty list says why in a
+// row that opens nothing (build/renders/vault_empty_<width>.png and vault_empty_own_<width>.png,
+// to look at).
+class VaultEmptyRender : public ::testing::TestWithParam<int> {};
+
+TEST_P(VaultEmptyRender, TheEmptyVaultSaysWhyAndKeepsItsChooser) {
+    const int width = GetParam();
+    ASSERT_TRUE(test::UseShippedData());
+    ScrWidth = static_cast<std::int16_t>(width);
+    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+    test::MakeWorkingFolder();
+    Form1 form;
+    SetUpMainWindow();
+    SetUpVaultGame(1);
+    CurGame.YearsPlayed = 0;  // the first game year
+    Players[1].VaultPageSettings[1] = -1;
+    RouteMenuBarEntry(17);
+
+    // the studio choice (0: as the vault opens), the one row listed, the render
+    const struct {
+        int choice;
+        std::string row;
+        const char* render;
+    } steps[] = {
+        {0, GetDictText(1992), "vault_empty_"},      // no film of any studio yet
+        {7, GetDictText(2023), "vault_empty_own_"},  // "My Studio's Films", a rival's film out
+        {8, "Glass Harbour", nullptr},               // "All Studios' Films" again
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.choice);
+        if (step.choice == 7) {
+            CurProject = Film(2, "Glass Harbour", 5, 12000000, 4000000);
+            AddFilmToVault();
+        }
+        if (step.choice != 0) {
+            PopUpKind = 66;
+            PopUpValue = static_cast<std::int16_t>(step.choice);
+            ApplyPopUpChoice();
+        }
+        ASSERT_EQ(SrcList.Items.size(), 1u);
+        EXPECT_NE(SrcList.Items[0].find(step.row), std::string::npos) << SrcList.Items[0];
+        ASSERT_NE(Hooks.SubMenu, nullptr);
+        EXPECT_TRUE(Hooks.SubMenu->Visible());
+        EXPECT_TRUE(SrcSortByLabel.Visible);
+        if (!step.render) continue;
+        SaveRender(form, (step.render + std::to_string(width) + ".png").c_str());
+        EXPECT_EQ(SrcList.ItemData, std::vector<long long>{0});
+        OpenVaultFilmBreakdown(0);  // a click on the row: nothing opens, nothing is said
+        EXPECT_EQ(CurPage, -1);
+    }
+    EXPECT_EQ(Players[1].VaultPageSettings[1], -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, VaultEmptyRender, ::testing::Values(1024, 1280));
 
 }  // namespace
 }  // namespace velmora
