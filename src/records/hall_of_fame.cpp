@@ -190,6 +190,12 @@ constexpr int kClearItem = 93;
 constexpr int kHallPictureKind = 7;
 constexpr int kRows = 31;
 
+// How much further right the award category rows put the line between name and count, so
+// "Best Screenplay Adaptation" fits at 1024 pixels; their counts are short.
+int CategorySplitShift() {
+    return static_cast<int>(RoundHalfEven(0.03 * ScrWidth));
+}
+
 bool EmptyPlace(const FameHallRec& e) {
     const std::string name = e.PlayerName.str();
     return name.empty() || name[0] == '\0' || TrimBlanks(name).empty();
@@ -268,7 +274,8 @@ void FillEntry(const FameHallRec& e, Colour head, Colour gain, Colour loss) {
     const int categoryTexts[] = {1612, 1613, 1614, 1615, 1616, 1617, 45, 1618};
     for (int k = 1; k <= kAwardCategories; ++k)
         ReportRow(54 + k, GetDictText(categoryTexts[k - 1]),
-            count(e.Nominations[k]) + " " + DictMark441 + count(e.Statues[k]) + DictMark442);
+                  count(e.Nominations[k]) + " " + DictMark441 + count(e.Statues[k]) + DictMark442)
+            .SplitOffset = CategorySplitShift();
     HeadingRow(64, GetDictText(1619));
     ReportRow(65, GetDictText(1264), FormatMoney(e.HouseValue));
     const struct {
@@ -315,6 +322,18 @@ void LayOut() {
     L.LineX2[1] = L.LineX1[1];
     L.LineY1[1] = LineHeight;
     L.LineY2[1] = static_cast<std::int16_t>((mb0 ? mb0->Height() : ScrHeight) - 10);
+
+    // No row of the screen has a help mark, so the captions take the help strip too: a long
+    // place name fits column 1 at 1024 pixels, and column 2's captions start just right of
+    // the rule. Its awards heading's value runs on into the empty strip before column 3's
+    // captions.
+    L.Cap1Left[1] = L.ColLeft[1];
+    L.Cap1Left[2] = static_cast<std::int16_t>(L.LineX1[1] + 4);
+    ScreenItems[54].ValueExtra = static_cast<std::int16_t>(L.Cap1Left[3] - L.ValueRight[2]);
+    // The total's button stands inside the total's frame, left of the amount: at its column's
+    // button place it stood on "HALL OF FAME TOTAL" and the amount.
+    ScreenItems[kWordsItem].SplitOffset =
+        static_cast<std::int16_t>(L.ColLeft[3] + 4 - L.Sprite1X[3]);
 }
 
 // The title and the shown total inside a double frame at the foot of column 3.

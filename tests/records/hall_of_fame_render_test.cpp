@@ -67,6 +67,10 @@ TEST_P(HallOfFameRender, TheTitleStandsClearOfTheFigures) {
     for (const test::DrawnBox& b : drawn.Boxes())
         if (test::Overlap(b.rect, title)) onTitle.push_back(b.what);
     EXPECT_EQ(onTitle, std::vector<std::string>());
+    // The total's button stood on "HALL OF FAME TOTAL" and its amount, and "Best Supporting
+    // Actress" and the long place name were cut at 1024: nothing stands on another or is cut.
+    EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+    EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
     EXPECT_GT(drawn.TextBox("Films Released").right, 0);  // the figures were drawn
     EXPECT_LE(title.right, mb0->Width());
     const std::string name = "hall_of_fame_" + std::to_string(width) + ".png";
