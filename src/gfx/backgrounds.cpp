@@ -109,7 +109,8 @@ void StretchPictureToSourcePanel() {
 }
 
 void StretchPictureToHistory(const std::string& path) {
-    StretchOnto(Hooks.gForm, path, Height::OwnHeight, After::RefreshAround);
+    // Screen high: a picture kept at its own height left the foot of a higher screen bare.
+    StretchOnto(Hooks.gForm, path, Height::Screen, After::RefreshAround);
 }
 
 void StretchPictureToForm(const std::string& path) {

@@ -16,7 +16,7 @@ void StretchPictureToGameBack(const std::string& path);
 void StretchPictureToGameBack(PictureBox& gameBack, const std::string& path);
 // The top-left 1,024 x 500 of mb(0)'s present image, enlarged over the whole panel.
 void StretchPictureToSourcePanel();
-// Onto the history viewer, at the picture's own height.
+// Onto the history viewer, screen high.
 void StretchPictureToHistory(const std::string& path);
 // Onto the main window, screen high.
 void StretchPictureToForm(const std::string& path);

@@ -188,7 +188,8 @@ void GameHistory::LoadGameList() {
     }
 
     topLabel = std::string("Every Movie Ever Released On This Computer.") + kCrLf +
-               GroupThousands(MovieCount) + " Releases In " + GroupThousands(GameCount) + " " +
+               GroupThousands(MovieCount) + (MovieCount == 1 ? " Release In " : " Releases In ") +
+               GroupThousands(GameCount) + " " +
                (GameCount == 1 ? "Game Started." : "Games Started.");
 }
 

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "base/text_utils.h"
 #include "core/hooks.h"
 #include "core/startup_files.h"
@@ -30,6 +32,7 @@ constexpr Colour kDarkGreen = RGB(0, 64, 0);
 constexpr Colour kOlive = RGB(192, 192, 0);
 constexpr Colour kDarkRed = RGB(128, 0, 0);
 constexpr int kGenreBoxHeight = 22;
+constexpr int kMovieListTop = 510;
 
 // A length in twips as pixels (15 twips to the pixel).
 int Px(int twips) {
@@ -68,9 +71,9 @@ HistoryForm::HistoryForm(QWidget* owner)
     const QFont courier = DesignFont("Courier New", 9.75, true);
     const QFont verdana = DesignFont("Verdana", 9.75, true);
 
-    // The title over its yellow shadow.
+    // The title over its yellow shadow, centred over a wider screen too.
     const QFont titleFont = DesignFont("Times New Roman", 24, true);
-    const QRect title(Px(30), Px(380), Px(15300), Px(1200));
+    const QRect title(Px(30), Px(380), std::max(Px(15300), width - 2 * Px(30)), Px(1200));
     topLabelShadow_ = MakeLabel(this, titleFont, RGB(255, 255, 0), Qt::AlignHCenter | Qt::AlignTop);
     topLabelShadow_->setGeometry(title.translated(-Px(20), -Px(10)));
     topLabel_ = MakeLabel(this, titleFont, RGB(0, 0, 0), Qt::AlignHCenter | Qt::AlignTop);
@@ -142,7 +145,8 @@ HistoryForm::HistoryForm(QWidget* owner)
     hdLabel_->setWordWrap(false);
     hdLabel_->setGeometry(Px(50), 494, width, 16);
     list1_ = new QListWidget(this);
-    list1_->setGeometry(0, 510, width, 270);
+    // The movie list runs down to the window's foot, whatever the screen's height.
+    list1_->setGeometry(0, kMovieListTop, width, ScrHeight - kMovieListTop);
     list1_->setFont(DesignFont("Courier New", 10, false));
     PaintWidget(list1_, kDarkGreen, kOlive);
 

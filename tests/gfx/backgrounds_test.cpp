@@ -79,7 +79,8 @@ TEST_F(BackgroundsTest, MissingPictureLeavesTheTargetAlone) {
     EXPECT_EQ(mb0().ShownPixel(10, 10), kRed);
 }
 
-TEST_F(BackgroundsTest, GameBackAndHistoryKeepThePicturesOwnHeight) {
+// The history viewer kept the picture's own height too, leaving the foot of a higher screen bare.
+TEST_F(BackgroundsTest, GameBackKeepsThePicturesOwnHeightAndTheHistoryFillsTheScreen) {
     PictureBox game("GameBack", 64, 48);
     game.SetBackColor(kWhite);
     game.SetAutoRedraw(true);
@@ -90,10 +91,9 @@ TEST_F(BackgroundsTest, GameBackAndHistoryKeepThePicturesOwnHeight) {
     const std::string path = test::WriteSolidPicture("PicGameBG/g.bmp", 16, 10, kBlue);
     StretchPictureToGameBack(path);
     StretchPictureToHistory(path);
-    for (PictureBox* b : {&game, &history}) {
-        EXPECT_EQ(b->ShownPixel(63, 9), kBlue) << b->Name();
-        EXPECT_EQ(b->ShownPixel(63, 10), kWhite) << b->Name();
-    }
+    EXPECT_EQ(game.ShownPixel(63, 9), kBlue);
+    EXPECT_EQ(game.ShownPixel(63, 10), kWhite);
+    EXPECT_EQ(history.ShownPixel(63, 47), kBlue);
     EXPECT_TRUE(game.AutoRedraw());
     EXPECT_FALSE(history.AutoRedraw());
     EXPECT_EQ(history.GetPicture().Pixel(0, 0), kBlue) << "the history viewer's own picture";

@@ -59,24 +59,28 @@ std::string Padded(std::string text, std::size_t width) {
     return text;
 }
 
+// The title read "1 Releases In 1 Game Started." after the first release.
 TEST_F(GameHistoryTest, TheTitleCountsReleasesAndGamesAndEachHumanPlayerHasAGameRow) {
-    // games, end of the title
+    // games, releases, second line of the title
     struct Case {
         int games;
-        const char* ending;
-    } cases[] = {{1, "1 Game Started."}, {2, "2 Games Started."}};
+        std::size_t movies;
+        const char* counts;
+    } cases[] = {{1, 1, "1 Release In 1 Game Started."}, {2, 2, "2 Releases In 2 Games Started."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.games);
         std::vector<GameListRec> games(static_cast<std::size_t>(c.games),
                                        Game({{1, "Ann", "", "Lee", "Lee Films"},
                                              {3, "Bo", "T.", "Ray", "Ray Studio"},
                                              {4, "", "", "Nameless", "Ghost Studio"}}));
-        Write(games, {Movie("One", 1, 1, 1, 10, 5), Movie("Two", 3, 1, 1, 10, 5)});
+        std::vector<MovieListRec> movies = {Movie("One", 1, 1, 1, 10, 5),
+                                            Movie("Two", 3, 1, 1, 10, 5)};
+        movies.resize(c.movies);
+        Write(games, movies);
         GameHistory h(1024, 768);
         h.Load();
         EXPECT_EQ(h.topLabel,
-                  std::string("Every Movie Ever Released On This Computer.\r\n2 Releases In ") +
-                      c.ending);
+                  std::string("Every Movie Ever Released On This Computer.\r\n") + c.counts);
         const Texts rows = Rows(h.pCodeList);
         ASSERT_EQ(rows.size(), 1u + 2u * c.games);
         EXPECT_EQ(rows[0], "Game # | Include All Games In List Below - Or Select A Specific Game");

@@ -1,5 +1,5 @@
 // The filmography and history windows drawn offscreen with the shipped data folder's pictures
-// and texts (build/renders/filmography.png and history.png, to look at).
+// and texts (build/renders/filmography.png and history_<width>.png, to look at).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -117,7 +117,9 @@ TEST(RecordsWindowsRender, TheFilmographyShowsAFilmPageWithThePersonsPicture) {
     EXPECT_EQ(CurScreen, 102);
 }
 
-TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMovies) {
+// At 1280 x 1024 the background picture kept its own height and the movie list its 270 pixels,
+// leaving the lowest quarter of the window bare grey (build/renders/history_<width>.png).
+TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMoviesOverTheWholeWindow) {
     ASSERT_TRUE(test::UseShippedData());
     std::vector<GameListRec> games;
     for (int n = 1; n <= 3; ++n) {
@@ -136,20 +138,28 @@ TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMovies) {
     };
     test::WriteDataFile("MstFiles/QVRg.dat", test::Bytes(movies));
 
-    HistoryForm form;
-    form.LoadForm();
-    GameHistory& h = form.model();
-    h.Visible = true;
-    h.SortClick(4);
-    h.GameRowClick(3);  // game 2, with two human players
-    h.MovieRowClick(1);
-    EXPECT_TRUE(h.pBoxVisible);
-    EXPECT_TRUE(h.sqLabelVisible);
-    const QImage shot = form.Render();
-    SaveRender(shot, "history.png");
-    EXPECT_EQ(shot.width(), 1024);
-    EXPECT_EQ(shot.height(), 768);
-    form.UnloadForm();
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        HistoryForm form;
+        form.LoadForm();
+        GameHistory& h = form.model();
+        h.Visible = true;
+        h.SortClick(4);
+        h.GameRowClick(3);  // game 2, with two human players
+        h.MovieRowClick(1);
+        EXPECT_TRUE(h.pBoxVisible);
+        EXPECT_TRUE(h.sqLabelVisible);
+        // The picture reaches the window's foot, and so does the movie list's empty ground.
+        EXPECT_NE(h.face.ShownPixel(width - 1, height - 1), h.face.BackColor());
+        const QImage shot = form.Render();
+        SaveRender(shot, ("history_" + std::to_string(width) + ".png").c_str());
+        EXPECT_EQ(shot.width(), width);
+        EXPECT_EQ(shot.height(), height);
+        EXPECT_EQ(shot.pixelColor(width / 2, height - 4), QColor(0, 64, 0));
+        form.UnloadForm();
+    }
 }
 
 }  // namespace
