@@ -366,10 +366,13 @@ void CreditsDialog::Wire() {
 
 QDialog* MakeOpeningCreditsWindow(QWidget* owner) {
     auto* dialog = new CreditsDialog(owner);
-    // The window and its page under it stay on the screen: the pair moves up as far as needed.
+    // The pair of the window and its page under it moves up as far as needed to stay on the
+    // screen, but never past the screen's top: on a screen lower than the pair (768 pixels) the
+    // window stays whole and the page's last pixels, the lower edges of its frames, run past
+    // the bottom.
     const int left = owner ? owner->geometry().left() : 0;
     const int top = owner ? owner->geometry().top() : 0;
-    dialog->move(left, std::min(top, MonitorSize().height - kHeight - kPageHeight));
+    dialog->move(left, std::max(0, std::min(top, MonitorSize().height - kHeight - kPageHeight)));
     return dialog;
 }
 

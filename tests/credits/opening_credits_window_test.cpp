@@ -5,9 +5,11 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +33,7 @@
 #include "credits/opening_credits_window.h"
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
+#include "platform/system.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -74,6 +77,45 @@ TEST_F(DesignerWindow, TheHelpPanelsLinksStayInTheManualFolder) {
     emit help->anchorClicked(help->source().resolved(QUrl("more.htm")));
     EXPECT_EQ(help->source().fileName(), "more.htm");
     EXPECT_TRUE(help->toPlainText().contains("More help"));
+}
+
+// On a 768-pixel screen the window stood 11 pixels above the screen's top, moved up to make
+// room for its 375-pixel page under it.
+TEST_F(DesignerWindow, TheWindowStandsWhollyOnTheScreen) {
+    // monitor height, owner's top, the window's top
+    const struct {
+        int monitor;
+        int ownerTop;
+        int top;
+    } cases[] = {{768, 0, 0}, {768, 40, 0}, {1024, 0, 0}, {1024, 100, 100}, {1024, 400, 245}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.monitor << " " << c.ownerTop);
+        SetMonitorSizeOverride(ScreenSize{c.monitor == 768 ? 1024 : 1280, c.monitor});
+        QWidget owner;
+        owner.setGeometry(0, c.ownerTop, 1024, 768);
+        window.reset();
+        window.reset(MakeOpeningCreditsWindow(&owner));
+        EXPECT_EQ(window->geometry().top(), c.top);
+        EXPECT_GE(window->geometry().top(), 0);
+        EXPECT_LE(window->geometry().bottom() + 1, c.monitor);
+        if (c.ownerTop == 0) {  // the screen with the window and its first page, to look at
+            window->show();
+            Child<QRadioButton>("daType0")->click();
+            auto* page = Child<QWidget>("fCredits1");
+            ASSERT_NE(page, nullptr);
+            QImage screen(c.monitor == 768 ? 1024 : 1280, c.monitor, QImage::Format_RGB32);
+            screen.fill(Qt::darkGray);
+            QPainter painter(&screen);
+            painter.drawPixmap(window->geometry().topLeft(), window->grab());
+            painter.drawPixmap(page->geometry().topLeft(), page->grab());
+            painter.end();
+            const std::string name =
+                "opening_credits_on_screen_" + std::to_string(screen.width()) + ".png";
+            EXPECT_TRUE(screen.save(QString::fromStdString(RenderPath(name.c_str()))));
+        }
+        window.reset();
+    }
+    SetMonitorSizeOverride(ScreenSize{1024, 768});
 }
 
 TEST_F(DesignerWindow, ListHelpAndClosingDuringARun) {
@@ -145,7 +187,7 @@ TEST_F(DesignerWindow, PagesUnderTheWindowAndTheirRenders) {
                               std::filesystem::copy_options::overwrite_existing);
     window.reset();
     window.reset(MakeOpeningCreditsWindow(nullptr));
-    EXPECT_EQ(window->y(), 768 - 404 - 375) << "the pair moves up to stay on the screen";
+    EXPECT_EQ(window->y(), 0) << "the window stays whole on a screen lower than the pair";
     CreditsImages.BackgroundName[14] = "curtain.jpg";
     CreditsDesign.DimColor[14] = static_cast<std::int32_t>(RGB(40, 0, 80));
     CreditsDesign.DimOpacity[14] = 90;
