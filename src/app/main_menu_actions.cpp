@@ -99,6 +99,12 @@ std::string SkinPicture(const std::string& folder, FixedText<N>& field, const ch
     return folder + name;
 }
 
+// The main menu still stands once a modal window it opened has closed: its
+// screen-size row gets its two boxes back.
+void ShowSizeBoxesAgain() {
+    if (Hooks.ShowScreenSizeBoxes) Hooks.ShowScreenSizeBoxes(true);
+}
+
 }  // namespace
 
 void MainMenuPanelClick() {
@@ -140,11 +146,13 @@ void MainMenuPanelClick() {
             break;
         case 12:
             Run(Hooks.ShowHistoryForm);
+            ShowSizeBoxesAgain();
             break;
         case 14:
             ImagePickMode = 0;
             Run(Hooks.OpenImageManager);
             DrawScreenItems();
+            ShowSizeBoxesAgain();
             break;
         case 16:  // the background designer, only while no game runs
             if (CurGame.GameRunning.get() == 0) Run(Hooks.ShowBackgroundDesigner);
@@ -169,7 +177,7 @@ void MainMenuPanelClick() {
             break;
         case 30:
             Run(Hooks.ShowPathForm);
-            if (Hooks.ShowScreenSizeBoxes) Hooks.ShowScreenSizeBoxes(true);
+            ShowSizeBoxesAgain();
             break;
         case 31:  // the tutorial chooser
             PopUpKind = 89;

@@ -214,8 +214,9 @@ TEST_F(MainMenuActions, ItemsOpenTheirToolsAndPanels) {
     const Case cases[] = {
         {8, {"ShowManual", "ShowMainMenuPanel"}},
         {10, {"HideAssistantWindow", "ShowLoveForm", "ShowMainMenuPanel"}},
-        {12, {"ShowHistoryForm"}},
-        {14, {"OpenImageManager"}},
+        // The history window and the image manager left the screen-size row without its boxes.
+        {12, {"ShowHistoryForm", "ShowScreenSizeBoxes"}},
+        {14, {"OpenImageManager", "ShowScreenSizeBoxes"}},
         {19, {"OpenChangeScreen"}},
         {21, {"OpenTalentDBEditor"}},
         {23, {"OpenSourceDBEditor"}},
