@@ -134,14 +134,15 @@ class BgFormWindow : public QWidget {
             c->setStyleSheet(
                 QStringLiteral("QCheckBox { color: rgb(192,192,0); background: black; }"));
         }
-        createAsst_ = Button("Create Assistant", 290, 215, 88, 23);
-        useAsst_ = Button("Use As Assistant Image", 289, 241, 88, 35);
+        createAsst_ = Button("Create Assistant", 290, 213, 88, 34);
+        useAsst_ = Button("Use As Assistant Image", 289, 249, 88, 48);
         test_ = Button("Create", 3, 300, 61, 23);
         clear_ = Button("Clear", 74, 300, 61, 23);
         save_ = Button("Save", 164, 300, 61, 23);
         close_ = Button("Close", 228, 300, 61, 23);
-        // Two lines, as the button is narrow.
-        useAsst_->setText(QStringLiteral("Use As\nAssistant Image"));
+        // A word a line, as the buttons are narrow.
+        createAsst_->setText(QStringLiteral("Create\nAssistant"));
+        useAsst_->setText(QStringLiteral("Use As\nAssistant\nImage"));
         for (QPushButton* b : {createAsst_, useAsst_})
             b->setStyleSheet(QStringLiteral("QPushButton { padding: 0px; }"));
         QFont bold = save_->font();

@@ -165,11 +165,13 @@ void SetUpDimPanel() {
     f.AsstBlendVS.Place = {5, 30, kImgScrollThickness, 150};
     StyleImgLabel(f.Label4, 25, 5, 170, 18, GetDictText(1648), {}, true);
     StyleImgLabel(f.Label3, 30, 40, 60, 18, std::to_string(level), {}, true);
-    StyleImgLabel(f.DimImageLabel, 30, 100, 165, 18, f.DimImageLabel.Caption, GetDictText(1660),
+    // The commands run from the heading's left edge to the panel's right edge (200 pixels
+    // wide): "Use Default Value (170)" needs nearly all of it.
+    StyleImgLabel(f.DimImageLabel, 25, 100, 175, 18, f.DimImageLabel.Caption, GetDictText(1660),
                   true);
-    StyleImgLabel(f.RefreshLabel, 30, 130, 165, 18, f.RefreshLabel.Caption, GetDictText(1659),
+    StyleImgLabel(f.RefreshLabel, 25, 130, 175, 18, f.RefreshLabel.Caption, GetDictText(1659),
                   true);
-    StyleImgLabel(f.UseDefaultLabel, 30, 160, 165, 18, f.UseDefaultLabel.Caption, GetDictText(1661),
+    StyleImgLabel(f.UseDefaultLabel, 25, 160, 175, 18, f.UseDefaultLabel.Caption, GetDictText(1661),
                   false);
     // The panel is black: its texts in yellow, as the lists'.
     for (WindowLabel* l : {&f.Label3, &f.Label4, &f.DimImageLabel, &f.RefreshLabel,

@@ -54,6 +54,8 @@ constexpr int kTabButton = 103;
 // The character's name and the writer line start their values this many pixels further left:
 // "Unnamed Character" and "No Writer Attached" are wider than the writing column's values.
 constexpr std::int16_t kLongValueShift = -30;
+// The story detail likewise, for "Based On True Events" and "Told In Flashbacks" in bold.
+constexpr std::int16_t kStoryDetailShift = -65;
 constexpr int kChosenTabButton = 104;
 constexpr int kSixBoxes = 6;
 constexpr int kDisplayOnly = 12;
@@ -274,7 +276,8 @@ void FillCastColumn() {
     const int minorCaptions[3] = {85, 77, 80};
     const int minorLevels[3] = {p.StoryCode9, p.StoryCode10, p.StoryCode11};
     for (int i = 0; i < 3; ++i) Stars(54 + i, Dict(minorCaptions[i]), minorLevels[i], true);
-    Chooser(58, Dict(276), CodeText<SourceDetailText>(p.StoryCode7), 269);
+    Chooser(58, Dict(276), CodeText<SourceDetailText>(p.StoryCode7), 269).SplitOffset =
+        kStoryDetailShift;
     for (int n = 1; n <= 2; ++n) {
         const int text = SettingText(p.StoryNumbers[n]);
         ScreenItem& it = Chooser(59 + n, Dict(65 + n), GetPlayerDictText(text));

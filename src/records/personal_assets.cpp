@@ -27,6 +27,9 @@ namespace {
 constexpr int kKinds = 5;
 constexpr int kRows = 31;
 constexpr int kArtValueRow = 29;
+constexpr int kFirstShipRow = 12;
+constexpr int kFirstAircraftRow = 20;
+constexpr int kCountRoom = 20;  // pixels: a count of two digits
 constexpr int kArtMarketList = 52;
 constexpr int kChooserButton = 18;
 constexpr int kFirstMonthItem = 125;
@@ -124,10 +127,13 @@ void CountTotal(int item, const std::string& label, const std::string& count, Mo
 }
 
 // Kinds k = 1-5 from `first`: the count as value, the value as second caption ($0 when none).
+// The names stand at the column's left edge (LayOut runs them on towards the count), as
+// "De-Commissioned Aircraft Carrier" is wider than the column's labels.
 void KindRows(int first, const char* const (&names)[kKinds], const Array1<Int16, kKinds>& owned,
               const Array1<Money, kKinds>& value) {
     for (int k = 1; k <= kKinds; ++k) {
         ScreenItem& it = Row(first + k - 1, names[k - 1]);
+        it.Caption1Align = 1;  // left
         it.ValueText = CountText(owned[k]);
         it.Caption2 = FormatMoney(owned[k] > 0 ? value[k] : Money());
     }
@@ -155,12 +161,12 @@ void FillAssets(int s, const Wealth& w) {
     Empty(10);
 
     Title(11, "Yachts", highlight);
-    KindRows(12, kShipKinds, p.YachtsOwned, p.YachtValue);
+    KindRows(kFirstShipRow, kShipKinds, p.YachtsOwned, p.YachtValue);
     CountTotal(17, "Total", CountText(w.ships), w.shipValue, gain);
     Empty(18);
 
     Title(19, "Aircraft", highlight);
-    KindRows(20, kAircraftKinds, p.AircraftOwned, p.AircraftValue);
+    KindRows(kFirstAircraftRow, kAircraftKinds, p.AircraftOwned, p.AircraftValue);
     CountTotal(25, "Total", CountText(w.aircraft), w.aircraftValue, gain);
     Empty(26);
 
@@ -259,7 +265,7 @@ void LayOut() {
     const int second1 = EdgeAfter(value1, 0.117);
     set(L.ColLeft, 1, left1);
     set(L.ColRight, 1, right1);
-    set(L.Cap1Left, 1, left1 + m);
+    set(L.Cap1Left, 1, left1);  // the column has no help buttons: its labels may start there
     set(L.Cap1Right, 1, cap1);
     set(L.Sprite1X, 1, cap1);
     set(L.Sprite1End, 1, cap1 + m);
@@ -269,6 +275,12 @@ void LayOut() {
     set(L.Cap2Right, 1, second1);
     set(L.Cap3Left, 1, second1 + 5);
     set(L.Cap3Right, 1, EdgeAfter(second1 + 5, 0.117));
+    // The ship and aircraft names run on over the count's empty left part, leaving it room
+    // for two digits.
+    for (const int first : {kFirstShipRow, kFirstAircraftRow})
+        for (int k = 0; k < kKinds; ++k)
+            ScreenItems[first + k].Caption1Extra =
+                static_cast<std::int16_t>(value1 - kCountRoom - cap1);
 
     // Column 2: label, amount, total.
     const int left2 = right1 + 10;

@@ -2,6 +2,7 @@
 // text, amount and award edits, the clear and the sorted save.
 #include "records/top_ten.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/text_utils.h"
@@ -48,6 +49,9 @@ constexpr int kReleaseItem = 64;
 constexpr int kWorldwideItem = 65;
 constexpr int kBestPictureItem = 82;
 constexpr int kDoneItem = 90;
+// "Done" is short and its value long: the row's button and value start this much further left,
+// so "Return To Velmora Change" fits between them and the panel's edge at 1,024 pixels.
+constexpr std::int16_t kDoneShift = -60;
 constexpr int kWriterSlot = 13;
 constexpr int kListButton = 23;
 constexpr int kChosen = 26;
@@ -80,13 +84,17 @@ void LayOut() {
     SetReportColumn(2, left2, Px(w * 340 / 1024 + left2), 16, kRows, left2 + m, cap2);
     L.Sprite1X[2] = static_cast<std::int16_t>(Px(w * 130 / 1024 + cap2 + m) + 5);
     L.Sprite1End[2] = static_cast<std::int16_t>(L.Sprite1X[2] + m);
-    // Column 3: the chosen film.
+    // Column 3: the chosen film. Its widths were made for wider screens: the column and its
+    // values end 5 pixels inside the panel, where a screen 1,024 wide would cut them off.
+    const PictureBox* panel = Panel(ActivePanel);
+    const int inside = (panel ? panel->Width() : ScrWidth) - 5;
     const int left3 = L.ColRight[2] + 5;
-    const int cap3 = left3 + std::max(Px(w / 3), 420);
+    const int cap3 = std::min(left3 + std::max(Px(w / 3), 420), inside);
     SetReportColumn(3, left3, cap3, 16, kRows, left3, left3 + std::max(Px(w / 5), 230));
     L.HelpRight[3] = static_cast<std::int16_t>(left3 + m);
     L.ValueLeft[3] = static_cast<std::int16_t>(L.Sprite1End[3]);
-    L.ValueRight[3] = static_cast<std::int16_t>(L.Sprite1End[3] + std::max(Px(w / 3 - m), 170));
+    L.ValueRight[3] =
+        static_cast<std::int16_t>(std::min(L.Sprite1End[3] + std::max(Px(w / 3 - m), 170), inside));
     for (int c = 1; c <= 3; ++c) L.ColBottom[c] = static_cast<std::int16_t>(h - 2);
     L.ColumnCount = 3;
 }
@@ -211,6 +219,7 @@ void FillFilm(Colour head, Colour gain) {
     }
     if (edit) {
         ScreenItem& done = ReportRow(kDoneItem, "Done", "Return To Velmora Change");
+        done.SplitOffset = kDoneShift;
         done.Caption1Colour = head;
         done.ValueColour = head;
         done.Sprite1Type = kListButton;

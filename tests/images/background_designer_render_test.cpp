@@ -2,9 +2,12 @@
 // person to look at.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
+#include <QWidget>
 
 #include <cmath>
 
@@ -16,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::BackgroundDesignerTest;
+
+constexpr int kButtonFrame = 3;  // pixels of a push button's frame on each side
 
 // A photograph of a sunset over hills, 1400 x 900.
 void Landscape(const std::string& name) {
@@ -90,6 +95,24 @@ TEST_F(BackgroundDesignerTest, RendersOfThePreviewAndTheWindow) {
     BgHelpClick();
     BgHideClick();
     Save(RenderBackgroundDesigner(), "background_designer_help.png");
+}
+
+// "Create Assistant" ran from edge to edge of its narrow button: every line of every button
+// caption fits inside the button's frame.
+TEST_F(BackgroundDesignerTest, EveryButtonCaptionFitsItsButton) {
+    QWidget owner;
+    InstallBackgroundDesignerWindow(&owner);
+    OpenBackgroundDesigner();
+    const QList<QPushButton*> buttons = owner.findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    for (const QPushButton* b : buttons) {
+        SCOPED_TRACE(b->text().toStdString());
+        const QFontMetrics metrics(b->font());
+        for (const QString& line : b->text().split('\n'))
+            EXPECT_LE(metrics.horizontalAdvance(line), b->width() - 2 * kButtonFrame);
+        EXPECT_LE(metrics.height() * (b->text().count('\n') + 1), b->height() - 2 * kButtonFrame);
+    }
+    BgFormHost.Closed();
 }
 
 }  // namespace

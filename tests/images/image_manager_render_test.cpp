@@ -4,10 +4,12 @@
 #include <QImage>
 
 #include <filesystem>
+#include <string>
 
 #include "image_manager_fixture.h"
 #include "images/image_manager_window.h"
 #include "images/image_tools.h"
+#include "platform/picture_box.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +46,37 @@ TEST_F(ImageManagerRender, BrowseModeWithTheAssistantCategory) {
         Save(RenderImageManager(), "image_manager_browse.png");
         ExitImgForm();
     });
+}
+
+// "Use Default Value (170)" was cut to "Use Default Value (170" at either screen size: every
+// command of the office picture's dim panel fits its label, and every label the panel
+// (build/renders/image_manager_dim_<width>.png).
+TEST_F(ImageManagerRender, TheDimPanelsCommandsFitTheirLabels) {
+    Picture("PicOffice/room.jpg", 1022, 500, QColor(120, 100, 80));
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        Browse([&] {
+            Show(1, "room.jpg");
+            const ImgFormState& f = ImgForm;
+            ASSERT_TRUE(f.AsstBlendIt.Visible);
+            PictureBox measure("Measure", 1, 1);
+            for (const WindowLabel* l :
+                 {&f.Label4, &f.DimImageLabel, &f.RefreshLabel, &f.UseDefaultLabel}) {
+                SCOPED_TRACE(l->Caption);
+                measure.SetFont(l->Font);
+                EXPECT_LE(measure.TextWidth(l->Caption), l->Width);
+                EXPECT_LE(l->Left + l->Width, f.AsstBlendIt.Place.width);
+            }
+            const QImage shot = RenderImageManager();
+            const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+            fs::create_directories(dir);
+            const std::string name = "image_manager_dim_" + std::to_string(width) + ".png";
+            EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+            ExitImgForm();
+        });
+    }
 }
 
 TEST_F(ImageManagerRender, PickModeForTheLogo) {

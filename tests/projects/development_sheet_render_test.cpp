@@ -15,11 +15,13 @@
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
+#include "base/text_utils.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
+#include "core/source_texts.h"
 #include "gfx/graphics_host.h"
 #include "platform/picture_box.h"
 #include "projects/development_sheet.h"
@@ -27,6 +29,7 @@
 #include "projects/project_status.h"
 #include "projects/setting_picker_window.h"
 #include "support/drawn_boxes.h"
+#include "support/form_render.h"
 #include "support/shipped_data.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -60,6 +63,7 @@ TEST(DevelopmentSheetRender, LiveActionAnimatedAndThePicker) {
              p.StudioShare1 = 6;
              p.StudioShare2 = 12;
              p.StoryCode9 = 1;
+             p.StoryCode7 = 5;  // the widest story detail, "Based On True Events"
          }},
         {"development_sheet_animated.png",
          [](ProjectRec& p) {
@@ -140,38 +144,57 @@ TEST(DevelopmentSheetRender, LiveActionAnimatedAndThePicker) {
     EXPECT_TRUE(pickerShot.save(QString::fromStdString((dir / "setting_picker.png").string())));
 }
 
-// The story's two setting details were cut at the sheet's column edge ("A story waiting f"):
-// every setting the shipped dictionary offers fits its place on the sheet at either size.
-TEST(DevelopmentSheetRender, EveryShippedSettingDetailFitsItsPlace) {
+// The shipped data folder, studio 1 played by a person, and its project file.
+void SheetGame() {
     ASSERT_TRUE(test::UseShippedData());
     CurGame.HumanFlags[1] = Flag::True;
     test::MakeWorkingFolder();
     CurPlayer = 1;
     OpenProjectFile();
-    std::vector<int> settings;
-    for (int n = kFirstSettingText; n <= kFirstSettingText + 1000; ++n)
-        if (!GetPlayerDictText(n).empty() && GetPlayerDictText(n) != GetPlayerDictText(0))
-            settings.push_back(n);
-    ASSERT_FALSE(settings.empty());
+}
+
+// Runs `body` on the main window at 1024 x 768, then at 1280 x 1024.
+void AtBothSizes(const std::function<void(int width, Form1& form)>& body) {
     for (const int width : {1024, 1280}) {
         SCOPED_TRACE(width);
         ScrWidth = static_cast<std::int16_t>(width);
         ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
         Form1 form;
         SetUpMainWindow();
+        body(width, form);
+    }
+}
+
+// A new project of studio 1, as `change` leaves it, in the place the sheet opens it from.
+void NewSheetProject(const std::function<void(ProjectRec&)>& change) {
+    CurProject = ProjectRec();
+    InitNewProjectRecord();
+    CurProject.ProjectIdx = 7;
+    CurProject.OwnerStudio = 1;
+    change(CurProject);
+    CurProjectCopy = CurProject;
+    CurSlot = 7;
+    CurScreen = 3;
+    CurPage = 3;
+}
+
+// The story's two setting details were cut at the sheet's column edge ("A story waiting f"):
+// every setting the shipped dictionary offers fits its place on the sheet at either size.
+TEST(DevelopmentSheetRender, EveryShippedSettingDetailFitsItsPlace) {
+    SheetGame();
+    std::vector<int> settings;
+    for (int n = kFirstSettingText; n <= kFirstSettingText + 1000; ++n)
+        if (!GetPlayerDictText(n).empty() && GetPlayerDictText(n) != GetPlayerDictText(0))
+            settings.push_back(n);
+    ASSERT_FALSE(settings.empty());
+    AtBothSizes([&](int, Form1&) {
         std::vector<std::string> cut;
         for (std::size_t k = 0; k < settings.size(); k += 2) {
-            CurProject = ProjectRec();
-            InitNewProjectRecord();
-            CurProject.ProjectIdx = 7;
-            CurProject.OwnerStudio = 1;
-            CurProject.StoryNumbers[1] = static_cast<std::int16_t>(settings[k]);
-            if (k + 1 < settings.size())
-                CurProject.StoryNumbers[2] = static_cast<std::int16_t>(settings[k + 1]);
-            CurProjectCopy = CurProject;
-            CurSlot = 7;
-            CurScreen = 3;
-            CurPage = 3;
+            NewSheetProject([&](ProjectRec& p) {
+                p.StoryNumbers[1] = static_cast<std::int16_t>(settings[k]);
+                if (k + 1 < settings.size())
+                    p.StoryNumbers[2] = static_cast<std::int16_t>(settings[k + 1]);
+            });
             const PictureBox* box = Panel(0);
             const std::string shown[2] = {GetPlayerDictText(CurProject.StoryNumbers[1]),
                                           GetPlayerDictText(CurProject.StoryNumbers[2])};
@@ -186,39 +209,50 @@ TEST(DevelopmentSheetRender, EveryShippedSettingDetailFitsItsPlace) {
             ASSERT_EQ(ItemText(ScreenItems[60].ValueText), GetPlayerDictText(settings[k]));
         }
         EXPECT_EQ(cut, std::vector<std::string>());
-    }
+    });
+}
+
+// The story detail "Told In Flashbacks" was cut to "Told In Flashbac" at 1024, on the sheet of
+// a source and of a project alike: every story detail fits its place at either size.
+TEST(DevelopmentSheetRender, EveryStoryDetailFitsItsPlace) {
+    SheetGame();
+    AtBothSizes([&](int width, Form1& form) {
+        // code of the story detail; the sheet's font, plain or bold (a player's style)
+        for (int code = 0; code <= 14; ++code)
+            for (const bool bold : {false, true}) {
+                SCOPED_TRACE(testing::Message() << code << (bold ? " bold" : " plain"));
+                NewSheetProject(
+                    [code](ProjectRec& p) { p.StoryCode7 = static_cast<std::uint8_t>(code); });
+                FontSpec font = Panel(0)->Font();
+                font.bold = bold;
+                Panel(0)->SetFont(font);
+                test::DrawnBoxes drawn(Panel(0));
+                OpenDevelopmentSheet();
+                std::string detail;
+                SourceDetailText(code, detail);
+                EXPECT_EQ(ItemText(ScreenItems[58].ValueText), TrimBlanks(detail));
+                EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+                if (code == 12 && bold)  // to look at (development_sheet_flashbacks_<width>.png)
+                    test::SaveRender(
+                        form,
+                        ("development_sheet_flashbacks_" + std::to_string(width) + ".png").c_str());
+            }
+    });
 }
 
 // A new project's sheet at 1024 cut "Unnamed Character" and "No Writer Attached" by a few
 // pixels, and the writing column's values ran under its help marks: every text fits its place
 // and stands clear of every other text and mark, at either size.
 TEST(DevelopmentSheetRender, ANewProjectsTextsFitAndStandApart) {
-    ASSERT_TRUE(test::UseShippedData());
-    CurGame.HumanFlags[1] = Flag::True;
-    test::MakeWorkingFolder();
-    CurPlayer = 1;
-    OpenProjectFile();
-    for (const int width : {1024, 1280}) {
-        SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-        Form1 form;
-        SetUpMainWindow();
-        CurProject = ProjectRec();
-        InitNewProjectRecord();
-        CurProject.ProjectIdx = 7;
-        CurProject.OwnerStudio = 1;
-        CurProject.Title = "Night Shift";
-        CurProjectCopy = CurProject;
-        CurSlot = 7;
-        CurScreen = 3;
-        CurPage = 3;
+    SheetGame();
+    AtBothSizes([&](int, Form1&) {
+        NewSheetProject([](ProjectRec& p) { p.Title = "Night Shift"; });
         test::DrawnBoxes drawn(Panel(0));
         OpenDevelopmentSheet();
         EXPECT_EQ(ItemText(ScreenItems[79].ValueText), GetDictText(396));
         EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
         EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
-    }
+    });
 }
 
 }  // namespace

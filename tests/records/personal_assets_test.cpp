@@ -178,7 +178,8 @@ TEST_F(Assets, TheLayoutOnAWindow1024Wide) {
     struct Edges {
         int c, left, right, cap1Left, cap1Right, cap2Left, cap2Right, cap3Left, cap3Right;
     } edges[] = {
-        {1, 5, 517, 25, 165, 255, 375, 380, 500},
+        // Column 1 has no help buttons: its labels start at its left edge.
+        {1, 5, 517, 5, 165, 255, 375, 380, 500},
         {2, 527, 1027, 547, 687, 707, 862, 867, 1017},
     };
     for (const Edges& e : edges) {

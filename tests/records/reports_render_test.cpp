@@ -3,30 +3,35 @@
 // (build/renders/reports_statement.png and reports_assets.png, to look at).
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/form1.h"
 #include "app/main_window_setup.h"
-#include "core/data_files_fixture.h"
 #include "core/award_files.h"
+#include "core/data_files_fixture.h"
 #include "core/fame_hall.h"
 #include "core/game_records.h"
-#include "core/record_file.h"
-#include "platform/files.h"
-#include "setup/master_files.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
-#include "records/film_vault_file.h"
+#include "core/record_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "finance/art_gallery.h"
 #include "finance/ledger.h"
+#include "gfx/graphics_host.h"
 #include "gfx/window_labels.h"
+#include "platform/files.h"
+#include "records/film_vault_file.h"
 #include "records/reports_screen.h"
 #include "setup/dimmed_office.h"
+#include "setup/master_files.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
-#include "ui/popup_choice.h"
 #include "ui/panel_styles.h"
+#include "ui/popup_choice.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -123,6 +128,58 @@ TEST(ReportsRender, ABankruptStatementAndAnotherStudiosFortune) {
     SelectSubMenuItem(5);
     EXPECT_EQ(ItemText(ScreenItems[33].Caption1), "Mira Castell");
     SaveRender(form, "reports_assets.png");
+}
+
+// At 1024 x 768 the fortune's longest ship cut to "sioned Aircraft Carrier" and the top ten
+// editor's "Return To Velmora Change" ran off the screen's right edge: every text of either
+// screen fits its place at both sizes (build/renders/reports_assets_<width>.png and
+// top_ten_edit_<width>.png).
+TEST(ReportsRender, TheFortuneAndTheTopTenEditorFitAtBothSizes) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        Form1 form;
+        SetUpMainWindow();
+        CurPlayer = 1;
+        Books();
+        for (int k = 1; k <= 5; ++k) {  // one of every ship and aircraft
+            Players[2].YachtsOwned[k] = 1;
+            Players[2].YachtValue[k] = Money(2500000LL * k);
+            Players[2].AircraftOwned[k] = 1;
+            Players[2].AircraftValue[k] = Money(1500000LL * k);
+        }
+        ActivePanel = 0;
+        ApplyPlayerStyleToPanel();
+        CurScreen = kReportsScreen;
+        OpenReports();
+        PopUpKind = 68;
+        PopUpValue = 2;
+        ApplyPopUpChoice();
+        {
+            test::DrawnBoxes drawn(Panel(0));
+            SelectSubMenuItem(5);
+            EXPECT_GT(drawn.TextBox("De-Commissioned Aircraft Carrier").Width(), 0);
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+        }
+        SaveRender(form, ("reports_assets_" + std::to_string(width) + ".png").c_str());
+
+        CreateEmptyTopTenFile();
+        TopTen[21].FilmTitle[1] = "Blockbuster";
+        TopTen[21].StudioName[1] = "Velmora";
+        TopTen[21].TalentNames(1, 11) = "Dana Director";
+        WriteTopTenFile();
+        CurScreen = 106;
+        {
+            test::DrawnBoxes drawn(Panel(0));
+            Hooks.OpenTopTen();
+            EXPECT_GT(drawn.TextBox("Return To Velmora Change").Width(), 0);
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+        }
+        SaveRender(form, ("top_ten_edit_" + std::to_string(width) + ".png").c_str());
+    }
 }
 
 // A released film of studio 1 with its revenue and costs.

@@ -41,8 +41,10 @@ DrawnBoxes::DrawnBoxes(const PictureBox* box) : box_(box) {
     SetTextRecorder([this](const TextDrawCall& call) {
         if (call.box != box_ || call.text.empty()) return;
         const TextRect at = DrawnTextRect(call);
+        // Cut by its rectangle, or by the box's own edges where the rectangle runs past them.
         if (call.kind == TextDrawCall::DrawText &&
-            (at.left < call.rect.left || at.right > call.rect.right))
+            (at.left < std::max(call.rect.left, 0) ||
+             at.right > std::min(call.rect.right, box_->Width())))
             cut_.push_back(call.text);
         Put({call.text, at, true});
     });

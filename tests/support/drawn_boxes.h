@@ -37,7 +37,8 @@ class DrawnBoxes {
     TextRect TextBox(const std::string& text) const;
     // Every two boxes that overlap, one line each ("A at l,t-r,b / B at ...").
     std::vector<std::string> Overlaps() const;
-    // The texts drawn into a rectangle too narrow for them, in the order drawn.
+    // The texts drawn into a rectangle too narrow for them, or running past the box's left or
+    // right edge, in the order drawn.
     const std::vector<std::string>& CutTexts() const { return cut_; }
 
   private:
