@@ -15,6 +15,7 @@ GameRec CurGame;
 Array1<PlayerRec, 10> Players;
 Array1<StudioRec, 10> Studios;
 int CurPlayer = 0;
+bool GameChangedSinceSave = false;
 
 int CurrentDimLevel() {
     return CurPlayer >= 1 && CurPlayer <= 10 ? Players[CurPlayer].DimLevel.get()
@@ -493,6 +494,7 @@ void ResetGameRecordsState() {
     std::memset(static_cast<void*>(&Players), 0, sizeof Players);
     std::memset(static_cast<void*>(&Studios), 0, sizeof Studios);
     CurPlayer = 0;
+    GameChangedSinceSave = false;
 }
 
 }  // namespace velmora

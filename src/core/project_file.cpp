@@ -172,6 +172,7 @@ void WriteProjectRec(int n) {
     for (int r = 1; r <= kCastRoles; ++r)
         if (CurProject.RoleActive[r] == Flag::True && CurProject.RoleTalentKind[r] > 2)
             CurProject.RoleTalentKind[r] = 1;
+    GameChangedSinceSave = true;
     if (IsScratchRecord(n)) {
         PutProjectRecord(n, CurProject);
         return;

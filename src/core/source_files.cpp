@@ -76,6 +76,7 @@ void ReadGameSourceRec(int n) {
 }
 
 void WriteGameSourceRec(int n) {
+    GameChangedSinceSave = true;
     PutRecord(CurGame.GameSourceFileNo, n, CurSource);
 }
 
@@ -157,6 +158,7 @@ void ReadPlayerSourceRec(int n) {
 }
 
 void WritePlayerSourceRec(int n) {
+    GameChangedSinceSave = true;
     PutRecord(CurGame.PlayerSourceFileNo[CurPlayer], n, CurSource);
 }
 

@@ -88,6 +88,7 @@ void WriteTalentRec() {
         RaiseError(ErrBadRecordNumber, what + " was not read, so it is not written back.");
     if (!CurGame.TalentFileOpen.isSet())
         RaiseError(ErrBadFileNameOrNumber, what + ": the talent file is not open.");
+    GameChangedSinceSave = true;
     PutRecord(CurGame.TalentFileNo, CurTalentId, CurTalent);
 }
 

@@ -268,6 +268,7 @@ void PostLedgerEntry(int category, Money& amount) try {
     const Money posted = amount;
     // Once the game is over nothing more is posted, and the game-over steps are not repeated.
     if (CurGame.GameOver.get() == Flag::True) return;
+    GameChangedSinceSave = true;
     const int n = CurGame.YearsPlayed + 1;
     if (n > kLastLedgerYear) {
         EndGameAfterLastYear();

@@ -476,6 +476,7 @@ void StartGame() {
             LoadSavedGame();
         }
         Closing(newGame);
+        GameChangedSinceSave = false;  // a game just started or loaded has nothing to lose
     } catch (const StartFailed& failure) {
         AbandonStart(failure, newGame);
     } catch (const OperationAbandoned& abandoned) {

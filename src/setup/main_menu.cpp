@@ -193,6 +193,18 @@ void LayOutColumns() {
     L.ColumnCount = 2;
 }
 
+// Asks whether the game in play may be dropped with what it would lose; No is the default.
+bool AskQuitUnsavedGame() {
+    const std::string slot = CurGame.SlotName.trimmed();
+    const std::string lost =
+        IsSlotName(slot)
+            ? "Everything played since the game was last saved or loaded (" + slot +
+                  ") will be lost."
+            : std::string("This game has never been saved, so the whole game will be lost.");
+    return MsgBox("Quit to the main menu without saving?\r\n\r\n" + lost,
+                  MbQuestion + MbYesNo + MbDefaultButton2, AppTitle) == AnsYes;
+}
+
 }  // namespace
 
 void ShowMainMenuPanel() {
@@ -328,7 +340,9 @@ void FileMenuClick() {
             UserChoice = 0;
             break;
         case 4:
-            // Back to the state with no game, without a question and without saving.
+            // Back to the state with no game, without saving: a game changed since it was
+            // started, saved or loaded is dropped only when the player says so.
+            if (GameChangedSinceSave && !AskQuitUnsavedGame()) break;
             ReturnToMainMenu(true);
             break;
         case 6:

@@ -733,6 +733,7 @@ bool SaveTheGame() {
              "\r\n\r\nAny earlier save in " + name + " is unchanged. The game goes on.");
         return false;
     }
+    GameChangedSinceSave = false;
     return true;
 }
 

@@ -14,6 +14,7 @@ namespace velmora {
 void EndGameTurn() try {
     ErrorGuard guard("End Game Turn");
     GameRec& g = CurGame;
+    GameChangedSinceSave = true;
     if (!RunTurnPhases(EndingTurnPhases())) {
         if (DrawFailed == -1) CloseCutShort = {CurPlayer, g.GameMonth[2]};
         return;

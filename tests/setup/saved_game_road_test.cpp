@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
@@ -22,8 +23,10 @@
 #include "app/startup_sequence.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "finance/ledger.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/disk_files.h"
@@ -369,6 +372,99 @@ TEST_F(SavedGameRoad, ASlotMadeReadOnlyOpensAndItsWorkingCopiesCanBeWritten) {
     // The game plays on from its working copies.
     SaveIntoNewSlot("Kept safe, and on");
     EXPECT_TRUE(ShownMessages().empty()) << ShownMessages().front().text;
+}
+
+// Regression: the file menu's quit to the main menu dropped the game without a word, losing
+// the play since its last save, or the whole game when it had never been saved.
+TEST_F(SavedGameRoad, TheQuitToTheMainMenuAsksFirstWhenPlayWouldBeLost) {
+    std::vector<MessageRequest> asked;
+    int answer = AnsYes;
+    SetMessageResponder([&](const MessageRequest& m) {
+        asked.push_back(m);
+        return answer;
+    });
+    // The file menu's quit; the question it asked, if any.
+    auto quit = [&] {
+        asked.clear();
+        ShowFileSubMenu();
+        CurPage = 4;
+        FileMenuClick();
+        return asked.empty() ? std::string() : asked.front().text;
+    };
+    auto endTurn = [] {
+        ASSERT_EQ(
+            EndStatus([] { RunGuardedEntry("Menu Bar Press", [] { RouteMenuBarEntry(22); }); }),
+            -1);
+    };
+
+    // A new game nothing was done in quits at once; a month played in one is the whole game.
+    StartGameOfStudioOne();
+    EXPECT_EQ(quit(), "");
+    EXPECT_FALSE(CurGame.GameRunning.isSet());
+    StartGameOfStudioOne();
+    endTurn();
+    answer = AnsNo;
+    EXPECT_EQ(quit(),
+              "Quit to the main menu without saving?\r\n\r\nThis game has never been saved, so "
+              "the whole game will be lost.");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].buttons(), MbYesNo);
+    EXPECT_EQ(asked[0].icon(), MbQuestion);
+    EXPECT_EQ(asked[0].defaultButton(), MbDefaultButton2);
+    EXPECT_EQ(asked[0].title, AppTitle);
+    EXPECT_TRUE(CurGame.GameRunning.isSet()) << "No keeps the game";
+    EXPECT_EQ(CurScreen, 0) << "on the file menu";
+    EXPECT_FALSE(FolderBytes(SavesDir() / "SG000").empty());
+    answer = AnsYes;
+    EXPECT_NE(quit(), "");
+    EXPECT_FALSE(CurGame.GameRunning.isSet()) << "Yes drops it";
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG000").empty());
+
+    // Just saved: nothing to lose.
+    StartGameOfStudioOne();
+    endTurn();
+    SaveIntoNewSlot("Quit test");
+    EXPECT_EQ(quit(), "");
+    EXPECT_FALSE(CurGame.GameRunning.isSet());
+
+    // After a load, by what the player did before quitting.
+    struct Case {
+        const char* done;
+        std::function<void()> act;
+        bool asks;
+    };
+    const Case cases[] = {
+        // done                  act                                                  asks
+        {"nothing", [] {}, false},
+        {"a month played", endTurn, true},
+        {"a project changed",
+         [] {
+             ReadProjectRec(1);
+             CurProject.Title = "Renamed";
+             WriteProjectRec(1);
+         },
+         true},
+        {"a painting bought",
+         [] {
+             Money price(250000);
+             PostLedgerEntry(Ledger::ArtPurchase, price);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.done);
+        ChooseSlotToOpen(0);
+        StartChosenGame();
+        c.act();
+        const std::string question = quit();
+        if (c.asks)
+            EXPECT_EQ(question,
+                      "Quit to the main menu without saving?\r\n\r\nEverything played since the "
+                      "game was last saved or loaded (SG001) will be lost.");
+        else
+            EXPECT_EQ(question, "");
+        EXPECT_FALSE(CurGame.GameRunning.isSet());
+    }
 }
 
 // A full disk at the end of a turn showed the fatal report, ended the program and lost the
