@@ -182,10 +182,16 @@ class ClickLabel : public QLabel {
     WindowLabel shown;
     bool everShown = false;
     std::function<void()> pressed;
+    // False: the double-click event that stands for a second press is not passed on as a
+    // press, so the release after it is no click.
+    bool doubleClickPresses = true;
 
   protected:
     void mousePressEvent(QMouseEvent*) override {
         if (pressed) RunGuardedEntry("Label Mouse Down", pressed);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override {
+        if (doubleClickPresses) QLabel::mouseDoubleClickEvent(e);  // a press again
     }
     void mouseReleaseEvent(QMouseEvent*) override {
         if (released_) RunGuardedEntry("Label Click", released_);
@@ -451,12 +457,17 @@ void Form1::closeEvent(QCloseEvent* event) {
 
 QLabel* Form1::MakeLabel(QWidget* parent, int kind, int index) {
     auto* label = new ClickLabel(parent, [this, kind, index] { LabelReleased(kind, index); });
-    if (kind == SourceKind) label->pressed = [this, kind, index] { LabelPressed(kind, index); };
+    if (kind == SourceKind || kind == MenuKind)
+        label->pressed = [this, kind, index] { LabelPressed(kind, index); };
+    // A double click on a menu-bar entry is one click: its second half would open the screen
+    // again, or end the next studio's turn as well as this one.
+    if (kind == MenuKind) label->doubleClickPresses = false;
     label->hide();
     return label;
 }
 
 void Form1::LabelPressed(int kind, int index) {
+    if (kind == MenuKind && MenuBarLabelPressed) MenuBarLabelPressed(index);
     if (kind != SourceKind) return;
     const QPoint at = QCursor::pos();
     SourceLabelDown(index, at.x(), at.y());

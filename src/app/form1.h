@@ -41,7 +41,9 @@ class Form1 : public QWidget {
     // What the window shows, drawn offscreen.
     QImage Render();
 
-    // What a release on a label does; the routers install the menu-bar and tab actions.
+    // What a press and a release on a label do; the routers install the menu-bar and tab
+    // actions. The second press of a double click on a menu-bar label is no press.
+    std::function<void(int entry)> MenuBarLabelPressed;
     std::function<void(int entry)> MenuBarLabelClicked;
     std::function<void(int tab)> SubMenuLabelClicked;
 

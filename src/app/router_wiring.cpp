@@ -11,7 +11,8 @@ namespace velmora {
 void InstallRouters() {
     RouteSubMenuChoice = RouteSubMenuChoiceTable;
     if (Form1* form = MainForm()) {
-        form->MenuBarLabelClicked = [](int entry) { MenuBarPress(entry); };
+        form->MenuBarLabelPressed = [](int entry) { MenuBarMouseDown(entry); };
+        form->MenuBarLabelClicked = [](int entry) { MenuBarMouseUp(entry); };
         // The window reports only the release of a tab label: it counts as a press and a
         // release at the same point.
         form->SubMenuLabelClicked = [](int tab) {

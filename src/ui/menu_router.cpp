@@ -14,6 +14,7 @@
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "gfx/sprites.h"
+#include "platform/clock.h"
 #include "platform/mouse_pointer.h"
 #include "ui/panel_styles.h"
 #include "ui/project_list_state.h"
@@ -27,6 +28,13 @@ namespace velmora {
 bool TurnInProgress = false;
 
 namespace {
+
+// The entry whose press the menu bar took and whose release is still to come; -1 none.
+int gPressedEntry = -1;
+
+bool MenuBarBlocked() {
+    return CurGame.MenuBarReady == 0 || TurnInProgress;
+}
 
 // Entry 3: the project screen over the office picture, its tabs and list from the top.
 void OpenProjectScreen() {
@@ -98,6 +106,15 @@ void GameOver() {
     Run(Hooks.DeclareGameOver);
 }
 
+// The input taken again after the end of a turn, also when it failed.
+void OpenInputAfterTurn() {
+    gPressedEntry = -1;
+    TurnInProgress = false;
+    CurGame.MenuBarReady = -1;
+    CurGame.ListReady = -1;
+    SetMousePointer(PointerShape::Arrow);
+}
+
 // Entry 22: the end of the human studio's turn. The menu bar and the project list stay
 // blocked until the next human turn begins.
 void EndTurn() {
@@ -109,21 +126,19 @@ void EndTurn() {
     CurScreen = -1;
     try {
         Hooks.EndGameTurn();
+        DrawMenuBar();
+        BlitMenuBar();
+        Run(Hooks.ShowDateLabel);
+        // The next turn stands. What the player clicked or typed after the turn's last yield
+        // is still waiting (the second click of a double click on End Turn above all): it was
+        // meant for the turn that ended and would act, unseen, on this one, ending it too.
+        DropPendingInput();
     } catch (...) {
         // The turn engine reports its own failures; the window must not stay locked.
-        TurnInProgress = false;
-        CurGame.MenuBarReady = -1;
-        CurGame.ListReady = -1;
-        SetMousePointer(PointerShape::Arrow);
+        OpenInputAfterTurn();
         throw;
     }
-    DrawMenuBar();
-    BlitMenuBar();
-    Run(Hooks.ShowDateLabel);
-    SetMousePointer(PointerShape::Arrow);
-    CurGame.MenuBarReady = -1;
-    CurGame.ListReady = -1;
-    TurnInProgress = false;
+    OpenInputAfterTurn();
 }
 
 void Nothing() {}
@@ -196,7 +211,7 @@ void MenuBarPress(int n) {
     // While a turn ends no entry is taken, whatever a step of that turn (a bid pop-up, a
     // premiere, the award ceremony) left in the menu bar's gate: an entry taken then, a second
     // End Turn above all, would run inside the turn before its start was done.
-    if (CurGame.MenuBarReady == 0 || TurnInProgress) {
+    if (MenuBarBlocked()) {
         Beep();
         return;
     }
@@ -211,6 +226,21 @@ void MenuBarPress(int n) {
         return;
     }
     RouteMenuBarEntry(n);
+}
+
+void MenuBarMouseDown(int n) {
+    gPressedEntry = -1;
+    if (MenuBarBlocked()) {
+        Beep();
+        return;
+    }
+    gPressedEntry = n;
+}
+
+void MenuBarMouseUp(int n) {
+    const bool pressed = gPressedEntry == n;
+    gPressedEntry = -1;
+    if (pressed) MenuBarPress(n);
 }
 
 void RouteMenuBarEntry(int n) {
@@ -242,6 +272,7 @@ void RouteMenuBarEntry(int n) {
 
 void ResetMenuRouter() {
     TurnInProgress = false;
+    gPressedEntry = -1;
 }
 
 }  // namespace velmora

@@ -16,6 +16,12 @@ bool InputAllowed();
 // the end of a turn runs (TurnInProgress) or when the entry is inactive; asks the project guard
 // (except the manual, entry 19).
 void MenuBarPress(int n);
+// The window's mouse press and release on entry n. A click is a press and a release on the
+// same entry: the release runs MenuBarPress only after a press the menu bar took. A press
+// while the bar is blocked beeps and is no press, and the end of a turn forgets a press made
+// before its new turn stood, so a release left over from a click on the old turn does nothing.
+void MenuBarMouseDown(int n);
+void MenuBarMouseUp(int n);
 // Opens the screen of entry n (0-25); choosing the open screen again beeps.
 void RouteMenuBarEntry(int n);
 
@@ -26,7 +32,7 @@ void StopTimedWait();
 int MenuEntryRowCount();
 bool MenuEntryHidesLists(int n);
 
-// Returns the router's flag to its start value.
+// Returns the router's flags to their start values.
 void ResetMenuRouter();
 
 }  // namespace velmora

@@ -24,13 +24,13 @@ namespace velmora::test {
 
 namespace fs = std::filesystem;
 
-void StartTenStudioComputerGame() {
+void StartTenStudioComputerGame(int people) {
     DataImageFolder = ImageDir();
     HandBoxesToGraphicsHost();
     WriteFullSizeDatabases();
     PrepareDataFolders();
     WriteMasterDatabases();
-    for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
+    for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s <= people;
     CurGame.NumStudios = 10;
     CurGame.Difficulty = 5;
     CurGame.StudioAIMode = 2;

@@ -1,0 +1,153 @@
+// End Turn clicked through the main window's own mouse input, in a game of one person and in
+// a game of three taking turns: however the clicks of a double click fall around the turn,
+// one press ends one turn, and a click after the next turn stands ends that one.
+#include <gtest/gtest.h>
+
+#include <QtGui/qtguiglobal.h>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/form1.h"
+#include "core/game_records.h"
+#include "devtools/soak_driver.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/menu_bar.h"
+#include "support/game_hashes.h"
+#include "turn/turn_phases.h"
+#include "ui/player_wait.h"
+
+// The window system's own entry for a mouse event, which Qt's test library drives too (Qt GUI
+// exports it): from here an event takes the road of a real one, Qt GUI making the second press
+// of a quick second click a double click by the times the events carry.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+
+namespace velmora {
+namespace {
+
+constexpr int kEndTurn = 22;
+constexpr QEvent::Type kPress = QEvent::MouseButtonPress;
+constexpr QEvent::Type kRelease = QEvent::MouseButtonRelease;
+
+// A mouse event over End Turn, `at` milliseconds after the press of the first click.
+struct Timed {
+    QEvent::Type type;
+    int at;
+};
+using Events = std::vector<Timed>;
+
+// The parameter: how many people take turns (studios 1 to n).
+struct EndTurnClicks : ::testing::TestWithParam<int> {
+    std::unique_ptr<Form1> form;
+    int turnsEnded = 0;
+    int firstPress = 100000;  // the window system's clock at the first click's press, in ms
+    Events early;             // queued as the end of the turn begins: the turn's yields take them
+    Events waiting;           // queued after the turn's last yield: waiting when the turn is done
+
+    void SetUp() override {
+        form = std::make_unique<Form1>();
+        test::StartTenStudioComputerGame(GetParam());
+        ASSERT_EQ(CurPlayer, 1);
+        SetPlayerWaitScript(AnswerAsTheDriver);
+        TurnPhaseRecorder = [this](std::string_view name) {
+            if (name == "ResetWorkBank") {
+                ++turnsEnded;
+                Queue(std::exchange(early, {}));
+            }
+            // The last step of the next turn's start, after its last yield.
+            if (name == "OpenAgendaScreen" || name == "DrawOfficePicture")
+                Queue(std::exchange(waiting, {}));
+        };
+        form->show();
+        form->SyncLabels();
+        const QWidget* target = form->childAt(EndTurnPlace().toPoint());
+        ASSERT_NE(qobject_cast<const QLabel*>(target), nullptr) << "End Turn's label is there";
+    }
+    void TearDown() override { form.reset(); }
+
+    // The middle of End Turn's icon, in the window's pixels.
+    static QPointF EndTurnPlace() {
+        const PictureBox& bar = WindowBoxes().MenuBar;
+        return QPointF(bar.Left() + MenuEntryLeft(kEndTurn) + 17, bar.Top() + 17);
+    }
+    // Queues the events as the window system queues what the player does: each is handled
+    // when the application next looks at its queue.
+    void Queue(const Events& events) {
+        QWindow* window = form->windowHandle();
+        const QPointF at = EndTurnPlace();
+        const QPointF global = form->mapToGlobal(at);
+        for (const Timed& e : events) {
+            const int when = firstPress + e.at;
+            QMetaObject::invokeMethod(
+                qApp,
+                [=] {
+                    qt_handleMouseEvent(window, at, global,
+                                        e.type == kRelease ? Qt::NoButton : Qt::LeftButton,
+                                        Qt::LeftButton, e.type, Qt::NoModifier, when);
+                },
+                Qt::QueuedConnection);
+        }
+    }
+    // A click `at` ms after the first click's press, and what the application does with it.
+    void Click(int at = 0) {
+        Queue({{kPress, at}, {kRelease, at + 60}});
+        Process();
+    }
+    static void Process() {
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+};
+
+// Regression: the second click of a double click on End Turn ended the next person's turn as
+// well: that person's month ran, overhead and interest charged, and was never seen.
+TEST_P(EndTurnClicks, OneClickEndsOneTurnHoweverTheSecondClickOfADoubleClickFalls) {
+    const int people = GetParam();
+    // A second press within 400 ms of the first makes a double click.
+    struct Case {
+        const char* secondClick;
+        Events early, waiting, after;  // `after`: queued once the next turn stands
+    };
+    const Case cases[] = {
+        // second click                                  early  waiting  after
+        {"of a double click, waiting when the turn is done",
+         {},
+         {{kPress, 150}, {kRelease, 210}},
+         {}},
+        {"made while a long turn ran, waiting when it is done",
+         {},
+         {{kPress, 1500}, {kRelease, 1560}},
+         {}},
+        {"of a double click, after the next turn stood", {}, {}, {{kPress, 150}, {kRelease, 210}}},
+        {"pressed while the turn ran, released after it", {{kPress, 1500}}, {}, {{kRelease, 1560}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondClick);
+        const int before = turnsEnded;
+        const int next = CurPlayer % people + 1;
+        early = c.early;
+        waiting = c.waiting;
+        Click();
+        Queue(c.after);
+        Process();
+        EXPECT_EQ(turnsEnded, before + 1) << "one turn ended";
+        EXPECT_EQ(CurPlayer, next) << "the next person's turn stands";
+        firstPress += 10000;
+    }
+    // A click once the next turn stands is that person's End Turn.
+    const int before = turnsEnded;
+    Click();
+    EXPECT_EQ(turnsEnded, before + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(People, EndTurnClicks, ::testing::Values(1, 3));
+
+}  // namespace
+}  // namespace velmora
