@@ -17,7 +17,7 @@ MessageResponder gResponder;
 int ShowDialog(const MessageRequest& req) {
     QMessageBox box;
     box.setWindowTitle(QString::fromStdString(Cp1252ToUtf8(req.title)));
-    box.setText(QString::fromStdString(Cp1252ToUtf8(req.text)));
+    box.setText(QString::fromStdString(req.utf8 ? req.text : Cp1252ToUtf8(req.text)));
     switch (req.icon()) {
         case MbCritical: box.setIcon(QMessageBox::Critical); break;
         case MbQuestion: box.setIcon(QMessageBox::Question); break;
@@ -52,12 +52,20 @@ int ShowDialog(const MessageRequest& req) {
     return req.buttons() == MbOkOnly ? AnsOk : (req.buttons() == MbYesNo ? AnsNo : AnsCancel);
 }
 
+int Show(MessageRequest req) {
+    if (req.title.empty()) req.title = AppTitle;
+    if (gResponder) return gResponder(req);
+    return ShowDialog(req);
+}
+
 }  // namespace
 
 int MsgBox(std::string_view text, int style, std::string_view title) {
-    MessageRequest req{std::string(text), style, title.empty() ? AppTitle : std::string(title)};
-    if (gResponder) return gResponder(req);
-    return ShowDialog(req);
+    return Show({std::string(text), style, std::string(title)});
+}
+
+int MsgBoxUtf8(std::string_view utf8Text, int style, std::string_view title) {
+    return Show({std::string(utf8Text), style, std::string(title), true});
 }
 
 void SetMessageResponder(MessageResponder responder) { gResponder = std::move(responder); }

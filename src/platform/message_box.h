@@ -28,9 +28,10 @@ enum MessageStyle : int {
 enum MessageAnswer : int { AnsOk = 1, AnsCancel = 2, AnsRetry = 4, AnsYes = 6, AnsNo = 7 };
 
 struct MessageRequest {
-    std::string text;   // Windows-1252
+    std::string text;   // Windows-1252, or UTF-8 when `utf8`
     int style = 0;      // MessageStyle values added together
     std::string title;  // Windows-1252
+    bool utf8 = false;  // the text is UTF-8: it names a character Windows-1252 lacks
     int buttons() const { return style & 7; }
     int icon() const { return style & 0x70; }
     int defaultButton() const { return style & 0x300; }
@@ -40,6 +41,8 @@ using MessageResponder = std::function<int(const MessageRequest&)>;
 
 // Shows a message and returns the answer. An empty title means AppTitle.
 int MsgBox(std::string_view text, int style = MbOkOnly, std::string_view title = {});
+// The same with a UTF-8 text, for a message that shows a character game text can't hold.
+int MsgBoxUtf8(std::string_view utf8Text, int style = MbOkOnly, std::string_view title = {});
 
 // Replaces the dialog with a responder (tests); an empty responder brings the dialog back.
 void SetMessageResponder(MessageResponder responder);

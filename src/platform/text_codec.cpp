@@ -65,11 +65,15 @@ std::string RefusedEntryCharacter(std::string_view utf8, bool lineBreaks) {
         if (!refused) continue;
         char number[16];
         std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(code));
-        // Said in game text, as the message boxes take it: a character the code page lacks
-        // shows as "?" beside its number.
-        return control || lineBreak
-                   ? std::string("the control character ") + number
-                   : Utf8ToCp1252("\u201c" + std::string(ch) + "\u201d (" + number + ")");
+        if (control || lineBreak) return std::string("the control character ") + number;
+        // Said in UTF-8 for the message box, which shows every character: one that shows
+        // nothing by itself (a mark, a space, a format or unassigned code) is named by its
+        // number alone.
+        const QChar::Category kind = QChar::category(code);
+        const bool shows = QChar::isPrint(code) && kind != QChar::Mark_NonSpacing &&
+                           kind != QChar::Mark_SpacingCombining && kind != QChar::Mark_Enclosing &&
+                           kind != QChar::Separator_Space;
+        return shows ? "\u201c" + std::string(ch) + "\u201d (" + number + ")" : std::string(number);
     }
     return {};
 }

@@ -12,9 +12,9 @@ std::string Cp1252ToUtf8(std::string_view text);
 std::string Utf8ToCp1252(std::string_view text);
 // The entry check of every typed text: names the first character of the UTF-8 text that can't
 // be stored as game text (one Windows-1252 lacks, or a control character; line breaks are
-// allowed only with `lineBreaks`), as "“x” (U+0000)" or "the control character U+0000", in
-// Windows-1252 for a message box (a character it lacks shows as "?"); "" when every
-// character can be stored.
+// allowed only with `lineBreaks`), in UTF-8, as "“x” (U+0000)", as "U+0000" alone for one
+// that shows nothing by itself, or as "the control character U+0000" (plain ASCII); "" when
+// every character can be stored.
 std::string RefusedEntryCharacter(std::string_view utf8, bool lineBreaks);
 // True when every character of the UTF-8 text exists in Windows-1252.
 bool FitsCp1252(std::string_view utf8);

@@ -23,7 +23,8 @@ constexpr const char* kGuardProperty = "velmoraTextBoxGuard";
 struct Verdict {
     QString text;         // the text the box keeps
     int cursor = -1;      // where the cursor goes; -1 = where the edit left it
-    std::string refused;  // the refused character, named; "" when none was
+    std::string refused;  // the refused character, named (UTF-8); "" when none was
+    bool cut = false;     // the limit left out more than line breaks
 };
 
 // Characters the text takes as game text: a line break is stored as CR LF.
@@ -77,7 +78,9 @@ Verdict Judge(const QString& before, const QString& after, const TextBoxRules& r
     const int room = rules.limit - StoredLength(head + tail, rules.lineBreaks);
     const QString kept = CutToFit(inserted, std::max(room, 0), rules.lineBreaks);
     if (kept.size() == inserted.size()) return {after, -1, {}};
-    return {head + kept + tail, static_cast<int>(prefix + kept.size()), {}};
+    // A line break alone past the limit is the Enter that closes a full name box: no word.
+    const bool cut = inserted.mid(kept.size()).count(u'\n') < inserted.size() - kept.size();
+    return {head + kept + tail, static_cast<int>(prefix + kept.size()), {}, cut};
 }
 
 // The guard of one box: it remembers the text before each edit, judges the edit and puts the
@@ -106,6 +109,7 @@ class TextBoxGuard : public QObject {
             ShowRefusal(v.refused);
             return;
         }
+        if (v.cut) ShowLimit();
         if (v.text == before) return;  // cut to nothing: the game has this text already
         if (edited_) edited_(GameText(v.text));
     }
@@ -124,7 +128,16 @@ class TextBoxGuard : public QObject {
     }
 
     static void ShowRefusal(const std::string& refused) {
-        MsgBox("This character can't be stored: " + refused, MbExclamation, AppTitle);
+        MsgBoxUtf8("This character can't be stored: " + refused, MbExclamation, AppTitle);
+    }
+
+    // Told once for each edit the limit cut, so the player knows what was typed or pasted was
+    // not all kept.
+    void ShowLimit() const {
+        MsgBox("This box holds at most " + std::to_string(rules_.limit) + " characters" +
+                   (rules_.lineBreaks ? ", a line break counting as two" : "") +
+                   ", so what went past them was left out.",
+               MbExclamation, AppTitle);
     }
 
   protected:

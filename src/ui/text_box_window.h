@@ -26,8 +26,9 @@ using TextBoxEdited = std::function<void(const std::string&)>;
 // Connects a box to the game. Every edit the player makes (typed, pasted, dropped or composed)
 // is judged before the game sees it: an edit that brings a character game text can't hold is
 // refused whole, with the message that names it, and one that runs past the limit keeps only
-// what fits, cut at a whole character. A refused edit leaves the text and the cursor as they
-// were. Text the program puts in is not judged.
+// what fits, cut at a whole character, with a message that gives the limit (none when all it
+// left out is line breaks). A refused edit leaves the text and the cursor as they were. Text
+// the program puts in is not judged.
 void ConnectTextBox(QLineEdit* box, TextBoxRules rules, TextBoxEdited edited);
 void ConnectTextBox(QPlainTextEdit* box, TextBoxRules rules, TextBoxEdited edited);
 // Puts game text into a connected box as the program, not as an edit: `edited` is not called.

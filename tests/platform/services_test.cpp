@@ -150,8 +150,9 @@ TEST(MousePointer, TheWindowShowsEveryShapeAndTheCurrentOneWhenItComes) {
     EXPECT_EQ(MousePointer(), PointerShape::Hourglass);
 }
 
-// The message that named a refused character showed its UTF-8 bytes as Windows-1252 letters.
-TEST(TextCodec, ARefusedCharacterIsNamedInGameText) {
+// The message that named a refused character showed its UTF-8 bytes as Windows-1252 letters,
+// and then "?" for it: it is named in UTF-8, by its number alone when it shows nothing.
+TEST(TextCodec, ARefusedCharacterIsNamedAsTheMessageBoxCanShowIt) {
     // typed text (UTF-8), line breaks allowed, what is named ("" nothing refused)
     const struct {
         const char* typed;
@@ -162,7 +163,12 @@ TEST(TextCodec, ARefusedCharacterIsNamedInGameText) {
         {"one\r\ntwo", true, ""},
         {"one\r\ntwo", false, "the control character U+000D"},
         {"a\x07", true, "the control character U+0007"},
-        {"\xE4\xB8\xAD", false, "\x93?\x94 (U+4E2D)"},
+        {"\xE4\xB8\xAD", false, "\xE2\x80\x9C\xE4\xB8\xAD\xE2\x80\x9D (U+4E2D)"},
+        {"a\xE2\x80\x8B"
+         "b",
+         false, "U+200B"},                  // zero-width space
+        {"e\xCC\x81", false, "U+0301"},     // a combining accent alone
+        {"\xE3\x80\x80", false, "U+3000"},  // ideographic space
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RefusedEntryCharacter(c.typed, c.breaks), c.named) << c.typed;

@@ -345,8 +345,8 @@ TEST(SaveLabelButtons, ActOnlyWhenReleasedWithinWidthAndTwentyTwoPixelsOfThePres
         bool acts;
     };
     const Case cases[] = {
-        {100, 50, true},  {160, 50, true},  {161, 50, false}, {99, 50, false},
-        {100, 71, true},  {100, 72, false}, {100, 49, false}, {130, 60, true},
+        {100, 50, true}, {160, 50, true},  {161, 50, false}, {99, 50, false},
+        {100, 71, true}, {100, 72, false}, {100, 49, false}, {130, 60, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(LabelReleaseActs(100, 50, 60, c.x, c.y), c.acts) << c.x << "," << c.y;
@@ -373,13 +373,19 @@ TEST_F(SaveWindow, TheDescriptionBoxKeepsOnlyWhatASaveCanHold) {
     box->insert(QString(kSaveDescLength - 5, 'x'));
     ExpectMessage();
     box->insert(QString::fromUtf8("\xF0\x9F\x98\x80"));  // one place left, two halves
+    ExpectMessage();
     box->insert("yz");
     const std::string full = "Gold" + std::string(kSaveDescLength - 5, 'x') + "y";
     EXPECT_EQ(box->text().toStdString(), full);
     EXPECT_EQ(SaveForm.DescText, full);
     EXPECT_EQ(CurGame.GameDesc.trimmed(), full);
-    for (const MessageRequest& m : ShownMessages())
-        EXPECT_EQ(m.text.rfind("This character can't be stored: ", 0), 0u) << m.text;
+    ASSERT_EQ(ShownMessages().size(), 4u);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(ShownMessages()[i].text.rfind("This character can't be stored: ", 0), 0u)
+            << ShownMessages()[i].text;
+    EXPECT_EQ(ShownMessages().back().text, "This box holds at most " +
+                                               std::to_string(kSaveDescLength) +
+                                               " characters, so what went past them was left out.");
 }
 
 void SaveRender(QDialog& dialog, const char* name) {

@@ -112,10 +112,14 @@ TEST_F(TextEntry, EscapeEmptiesTheTextExceptInTheTalentNotesEditor) {
 TEST_F(TextEntry, AtTheLengthLimitEnterAddsNothingAndTheFullTextComesBack) {
     QPlainTextEdit* box = Open("", 4);
     Type(box, "Gold");
+    test::ExpectMessage();  // a letter past the limit is told of; the Enter after it is not
     Type(box, "X");
     EXPECT_EQ(box->toPlainText(), "Gold");
+    EXPECT_EQ(test::ShownMessages().back().text.rfind("This box holds at most 4 characters", 0),
+              0u);
     Stroke(box, Qt::Key_Return, "\r");
     EXPECT_EQ(WorkText, "Gold");
+    EXPECT_EQ(test::ShownMessages().size(), 1u);
 }
 
 // The talent notes, closed with Escape, kept Chinese letters and emoji as "?".
