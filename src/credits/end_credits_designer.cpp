@@ -199,7 +199,7 @@ void FillItems() {
     Heading(81, "Dim BG Image");
     Line(82, "No Dim", kPushButton);
     Line(83, "Dim Color", kPushButton);
-    Line(84, "Value" + std::to_string(static_cast<int>(p.CreditsDimValue)), kListButton);
+    Line(84, "Value" + std::to_string(CreditDimStrength(p)), kListButton);
     Line(87, GetDictText(2046), kPushButton);
     Line(89, GetDictText(2047), kPushButton);
 
@@ -539,7 +539,7 @@ void PrepareEndCredits() {
     panel.SetBackColor(RGB(0, 0, 0));
     panel.ZOrder();
     panel.SetVisible(true);
-    ScratchCyB = Money(static_cast<int>(P().CreditsDimValue));
+    ScratchCyB = Money(CreditDimStrength(P()));
     ScratchCyE = Money(static_cast<std::int32_t>(P().CreditsDimColour));
     WaitActive = 0;
     BuildEndCreditLines(0);

@@ -1,6 +1,7 @@
 // The end credits' layout, the credits panel's picture and the designer's picture lists.
 #include "credits/end_credits_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/money.h"
@@ -255,6 +256,10 @@ void ComposeCreditsPanel(bool dim) {
         BlitBack.ClearPicture();
     }
     panel.PictureFromImage();
+}
+
+int CreditDimStrength(const ProjectRec& p) {
+    return std::clamp(static_cast<int>(p.CreditsDimValue), kCreditDimLowest, kCreditDimHighest);
 }
 
 void LoadCreditsBackground() {

@@ -10,6 +10,7 @@
 
 namespace velmora {
 
+struct ProjectRec;
 struct WindowList;
 
 // The right and bottom text margins of the credits panel (panel size - 25).
@@ -41,6 +42,14 @@ void LayoutEndCredits();
 // Draws CurProject's design picture centred on the credits panel's drawing, magenta keyed.
 // A missing, unreadable or unsafe name draws nothing and says nothing.
 void LoadCreditsDesignPicture();
+
+// The strengths of dim the designer offers.
+constexpr int kCreditDimLowest = 26;
+constexpr int kCreditDimHighest = 200;
+// The strength the project's stored dim byte gives, shown and blended: the stored value when
+// the designer offers it, else the nearest it offers. The start of pre-production stores 1
+// there, which reads as the lightest dim; the byte itself changes only when the player picks.
+int CreditDimStrength(const ProjectRec& p);
 
 // Rebuilds the credits panel's picture: the background picture at its own size (none when it
 // cannot be loaded), with dim set the colour ScratchCyE blended over it at strength ScratchCyB,

@@ -165,7 +165,7 @@ void ComposeBackground() {
     const ProjectRec& p = CurProject;
     const Money savedB = ScratchCyB;
     const Money savedE = ScratchCyE;
-    ScratchCyB = Money(static_cast<int>(p.CreditsDimValue));
+    ScratchCyB = Money(CreditDimStrength(p));
     ScratchCyE = Money(static_cast<std::int32_t>(p.CreditsDimColour));
     ComposeCreditsPanel(p.CreditsDim.get() == -1);
     ScratchCyB = savedB;

@@ -11,13 +11,13 @@
 #include "core/popup_lists.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "credits/credit_design.h"
 #include "credits/end_credit_lines.h"
 #include "credits/end_credits_designer.h"
 #include "credits/end_credits_fixture.h"
 #include "credits/end_credits_layout.h"
 #include "credits/end_credits_player.h"
 #include "credits/opening_credits.h"
-#include "credits/credit_design.h"
 #include "credits/opening_credits_designer.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
@@ -242,6 +242,25 @@ TEST_F(Designer, StoresTheProjectOnTheProjectSheetOnly) {
     CurScreen = 3;
     BuildCreditsDesigner();
     EXPECT_EQ(Stored().CreditsDimValue, 99);
+}
+
+// A film past the start of pre-production stores 1 in the dim byte, which the designer showed
+// as "Value1" and blended at a strength its own choices (26-200) never give.
+TEST_F(Designer, TheDimShowsAndBlendsAStrengthTheDesignerOffersAndKeepsTheStoredByte) {
+    // stored byte, the strength shown and blended
+    const struct {
+        int stored;
+        int strength;
+    } cases[] = {{1, 26}, {0, 26}, {26, 26}, {155, 155}, {200, 200}, {255, 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CurProject.CreditsDimValue = c.stored;
+        PrepareEndCredits();
+        BuildCreditsDesigner();
+        EXPECT_EQ(Caption(84), "Value" + std::to_string(c.strength));
+        EXPECT_EQ(ScratchCyB, Money(c.strength));
+        EXPECT_EQ(int(Stored().CreditsDimValue), c.stored);
+    }
 }
 
 TEST_F(Designer, PreviewPlaysOnceAndLeavingCutsTheLines) {

@@ -87,6 +87,7 @@ TEST_F(EndCreditsRender, PremiereFrameOnTheTitle) {
 // The page of a film in pre-production, which offers its opening titles, at both screen sizes.
 TEST_F(EndCreditsRender, DesignerPage) {
     CurProject.Status = 132;
+    CurProject.CreditsDimValue = 1;  // as the start of pre-production leaves it
     const ProjectRec film = CurProject;
     OpenProjectFile();
     for (const auto& [width, height, name] :
