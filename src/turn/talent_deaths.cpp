@@ -21,6 +21,7 @@
 #include "setup/dice.h"
 #include "setup/random_whole.h"
 #include "setup/talent_generator.h"
+#include "turn/date_label.h"
 
 namespace velmora {
 
@@ -146,8 +147,10 @@ void CheckTalentDies() try {
         PlaySoundFile();
         Sleep(kDeathPauseMs);
     }
-    // The paper opens on the obituaries while EventFlag is -1; the month step clears it.
+    // The paper opens on the obituaries while EventFlag is -1; the month step clears it. The
+    // obituary is dated the month the step has just begun, so the bar shows that month too.
     EventFlag = -1;
+    ShowDateLabel();
     OpenDailyFlixPaper();
 } catch (...) {
     GuardedProcedureFailed();

@@ -49,8 +49,9 @@ void TalentDies();
 // The month step's chance of a death: nothing while TalentDeathsOn is 0 (no dice either).
 // A roll of 1-300 must be one of kDeathRolls; then up to 50 ids are drawn until one is in play
 // and may die (TalentMayDie). That talent leaves play (TalentActive 0) and dies (TalentDies); with
-// sound on the breaking-news sound plays and the game pauses a second; EventFlag becomes -1 and the
-// trade paper opens on the obituaries, the month step waiting until it is closed. No candidate
+// sound on the breaking-news sound plays and the game pauses a second; EventFlag becomes -1, the
+// date label shows the month the obituary is dated, and the trade paper opens on the
+// obituaries, the month step waiting until it is closed. No candidate
 // in 50 draws changes nothing. Guarded ("Check Talent Dies").
 void CheckTalentDies();
 

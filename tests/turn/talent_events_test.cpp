@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "base/text_utils.h"
+#include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/hooks.h"
 #include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "gfx/sound.h"
+#include "gfx/window_labels.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "turn/deal_world.h"
@@ -53,7 +56,10 @@ class TalentEvents : public ::testing::Test {
         test::WriteDataFile("MstFiles/plyrdict.dat", test::DictionaryBytes(texts, 1560));
         OpenPlayerDict();
         test::WriteDataFile("MstFiles/breakingnews.mp3", SilentMp3());
-        Hooks.OpenDailyFlixPaper = [this] { paperOpenedWith.push_back(EventFlag); };
+        Hooks.OpenDailyFlixPaper = [this] {
+            paperOpenedWith.push_back(EventFlag);
+            barWhenPaperOpened = DateLabel.Caption;
+        };
         Fresh();
     }
 
@@ -89,6 +95,7 @@ class TalentEvents : public ::testing::Test {
 
     std::vector<int> touched;
     std::vector<int> paperOpenedWith;
+    std::string barWhenPaperOpened;  // the date label as the paper opened
 };
 
 // --- Deaths ---
@@ -183,6 +190,25 @@ TEST_F(TalentEvents, DeathTables) {
         EXPECT_NE(Agenda[AgendaCount].Text.trimmed().find("Dead At Age 77"), std::string::npos);
     }
     StopSound();
+    EXPECT_TRUE(test::ShownMessages().empty());
+}
+
+// The paper opened during the month step on an obituary dated the month just begun while the
+// bar still showed the month just played.
+TEST_F(TalentEvents, ThePaperOpensOnADeathWithTheBarShowingTheObituarysMonth) {
+    Talent(kFree, 77);
+    CurGame.GameMonth[1] = 1;  // the month step has just moved December 2026 on
+    CurGame.GameYear = 2027;
+    SetLabelCaption(DateLabel, "DECEMBER 2026");
+    ScriptRandomDraws({Roll300(9), IdDraw(kFree), Face(0, 40)});
+    CheckTalentDies();
+    ScriptRandomDraws({});
+    const NewsRec n = LastObituary();
+    EXPECT_EQ(n.Month, 1);
+    EXPECT_EQ(n.Year, 2027);
+    std::string january;
+    MonthText(1, january);
+    EXPECT_EQ(barWhenPaperOpened, UpperCaseText(january) + " 2027");
     EXPECT_TRUE(test::ShownMessages().empty());
 }
 
