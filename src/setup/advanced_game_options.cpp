@@ -23,6 +23,7 @@
 #include "setup/option_rows.h"
 #include "setup/player_options.h"
 #include "setup/screen_pictures.h"
+#include "setup/screen_size_entry.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
 #include "ui/main_menu_flags.h"
@@ -430,6 +431,7 @@ void ChoosePicture(int kind) {
 void DrawAdvancedGameOptions() {
     if (TierPair == 0) TierPair = 1;
     if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
+    ShowScreenSizeBoxes(false);  // the main menu's, left up when its tab strip leads here
     const int a = PairA();
     const int totalA = SettleTier18(a);
     const int totalB = SettleTier18(a + 1);

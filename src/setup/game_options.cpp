@@ -24,6 +24,7 @@
 #include "platform/paths.h"
 #include "setup/default_records.h"
 #include "setup/option_rows.h"
+#include "setup/screen_size_entry.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
 #include "ui/main_menu_flags.h"
@@ -377,6 +378,7 @@ void ChoosePictureFolder(FixedText<N>& folder) {
 
 void DrawGameOptionsPanel() {
     PrepareMenuBar();
+    ShowScreenSizeBoxes(false);  // the main menu's, left up when its tab strip leads here
     PreparePanel();
 
     ResetScreenItems();

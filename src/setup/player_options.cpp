@@ -30,6 +30,7 @@
 #include "setup/dimmed_office.h"
 #include "setup/fanfare_chooser.h"
 #include "setup/option_rows.h"
+#include "setup/screen_size_entry.h"
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
 #include "ui/player_style_choosers.h"
@@ -499,6 +500,7 @@ void DrawAdvancedOptionsPanel() {
     CurGame.MenuBarReady = false;
     CurGame.ScreenReady = false;
     if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
+    ShowScreenSizeBoxes(false);  // the main menu's, left up when its tab strip leads here
     ShowBackground();
     if (OptPlayer == 0) OptPlayer = 1;
 

@@ -13,13 +13,17 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
 #include "images/picture_folder_chooser.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "setup/advanced_game_options.h"
 #include "setup/game_options.h"
 #include "setup/main_menu.h"
+#include "setup/player_options.h"
+#include "setup/screen_size_entry.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
 #include "ui/main_menu_flags.h"
@@ -451,6 +455,26 @@ TEST_F(GameOptions, ExtraDatabaseNoticeIsShownOnce) {
         }
         EXPECT_EQ(ExtraSourceDBsFound, 0);
         EXPECT_EQ(ExtraTalentDBsFound, 0);
+    }
+}
+
+// The main menu's screen-size boxes and its "Reset Screen Resolution" link stayed up over every
+// option page its tab strip led to, the link over the first row's help mark.
+TEST_F(GameOptions, TheOptionPagesPutAwayTheMainMenusScreenSizeBoxes) {
+    // page, its drawing
+    const std::pair<const char*, void (*)()> pages[] = {
+        {"game options", DrawGameOptionsPanel},
+        {"studio options", DrawAdvancedOptionsPanel},
+        {"advanced game options", DrawAdvancedGameOptions},
+    };
+    for (const auto& [page, draw] : pages) {
+        SCOPED_TRACE(page);
+        ShowMainMenuPanel();
+        ASSERT_TRUE(forceText[0].Visible);
+        draw();
+        EXPECT_FALSE(forceText[0].Visible);
+        EXPECT_FALSE(forceText[1].Visible);
+        EXPECT_FALSE(aSpeechVisible[0]);
     }
 }
 
