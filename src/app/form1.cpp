@@ -74,6 +74,7 @@
 #include "records/history_window.h"
 #include "records/reports_screen.h"
 #include "setup/file_form_window.h"
+#include "setup/main_menu.h"
 #include "setup/save_form_window.h"
 #include "setup/screen_size_entry.h"
 #include "sources/genre_rules.h"
@@ -400,12 +401,14 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
         if (AnyTimer.Enabled && !anyTimer_->isActive()) anyTimer_->start();
         if (!AnyTimer.Enabled) anyTimer_->stop();
     };
-    Hooks.UnloadMainWindow = [this] { close(); };
+    Hooks.UnloadMainWindow = [this] {
+        closingByProgram_ = true;
+        close();
+    };
     Hooks.FocusMainPanel = [this] { mb_[0]->setFocus(); };
     labelTimer_ = new QTimer(this);
-    connect(labelTimer_, &QTimer::timeout, [this] {
-        RunGuardedEntry("Label Timer", [this] { SyncLabels(); });
-    });
+    connect(labelTimer_, &QTimer::timeout,
+            [this] { RunGuardedEntry("Label Timer", [this] { SyncLabels(); }); });
     // The hourglass while the game is busy, the arrow otherwise, shown as it is set.
     SetMousePointerShower([this](PointerShape shape) {
         setCursor(shape == PointerShape::Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
@@ -442,7 +445,17 @@ Form1::~Form1() {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
-    // Closing the window ends the game: the sound device and every file are closed first.
+    // Closing the window ends the game: the sound device and every file are closed first. A
+    // close the player asked of the window (its close button, the window manager) drops a game
+    // changed since it was saved only when the player says so.
+    bool keep = false;
+    if (!closingByProgram_)
+        RunGuardedEntry("Close Window",
+                        [&keep] { keep = !MayDropTheGame("Close Velmora without saving?"); });
+    if (keep) {
+        event->ignore();
+        return;
+    }
     try {
         Media.Command("Stop");
         Media.Command("Close");

@@ -85,6 +85,7 @@ class Form1 : public QWidget {
     ChangeListWidget* changeList_ = nullptr;  // qvChangeList
     std::array<ListBoxWidget*, 2> nameLists_{};  // PopList, PopSort on the customisation screen
     WriterChooserWidget* writerChooser_ = nullptr;  // the writer page's chooser on mb(2)
+    bool closingByProgram_ = false;  // the program, not the player, is closing the window
     bool syncingBoxes_ = false;
     bool syncingScroll_ = false;
     QTimer* anyTimer_ = nullptr;

@@ -193,18 +193,6 @@ void LayOutColumns() {
     L.ColumnCount = 2;
 }
 
-// Asks whether the game in play may be dropped with what it would lose; No is the default.
-bool AskQuitUnsavedGame() {
-    const std::string slot = CurGame.SlotName.trimmed();
-    const std::string lost =
-        IsSlotName(slot)
-            ? "Everything played since the game was last saved or loaded (" + slot +
-                  ") will be lost."
-            : std::string("This game has never been saved, so the whole game will be lost.");
-    return MsgBox("Quit to the main menu without saving?\r\n\r\n" + lost,
-                  MbQuestion + MbYesNo + MbDefaultButton2, AppTitle) == AnsYes;
-}
-
 }  // namespace
 
 void ShowMainMenuPanel() {
@@ -342,7 +330,7 @@ void FileMenuClick() {
         case 4:
             // Back to the state with no game, without saving: a game changed since it was
             // started, saved or loaded is dropped only when the player says so.
-            if (GameChangedSinceSave && !AskQuitUnsavedGame()) break;
+            if (!MayDropTheGame("Quit to the main menu without saving?")) break;
             ReturnToMainMenu(true);
             break;
         case 6:
@@ -362,6 +350,18 @@ void ReturnToMainMenu(bool readPlayerMaster) {
     UserChoice = 0;
     if (readPlayerMaster) ReadPlayerMaster();
     ShowMainMenuPanel();
+}
+
+bool MayDropTheGame(const std::string& question) {
+    if (CurGame.GameRunning != Flag::True || !GameChangedSinceSave) return true;
+    const std::string slot = CurGame.SlotName.trimmed();
+    const std::string lost =
+        IsSlotName(slot)
+            ? "Everything played since the game was last saved or loaded (" + slot +
+                  ") will be lost."
+            : std::string("This game has never been saved, so the whole game will be lost.");
+    return MsgBox(question + "\r\n\r\n" + lost, MbQuestion + MbYesNo + MbDefaultButton2,
+                  AppTitle) == AnsYes;
 }
 
 void LeaveAfterAbandonedOperation(const std::string& reason) {

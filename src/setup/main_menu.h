@@ -24,6 +24,10 @@ void FileMenuClick();
 // the main-menu tabs and panel, the menu bar's input off and UserChoice 0. With
 // readPlayerMaster the player records are read again from player.mst.
 void ReturnToMainMenu(bool readPlayerMaster);
+// True when the game in play may be dropped: no game runs, nothing changed since it was
+// started, saved or loaded, or the player answers Yes to `question`, told what would be lost
+// (No is the default).
+bool MayDropTheGame(const std::string& question);
 // After an operation the player gave up (a write to a full disk): the player is told `reason`
 // and what became of the game; a running game, whose month is written only in part, goes back
 // to the main menu, its working files emptied and its last save as it was.

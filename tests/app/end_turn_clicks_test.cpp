@@ -17,9 +17,11 @@
 #include "app/form1.h"
 #include "core/game_records.h"
 #include "devtools/soak_driver.h"
+#include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
 #include "support/game_hashes.h"
+#include "support/test_support.h"
 #include "turn/turn_phases.h"
 #include "ui/player_wait.h"
 
@@ -148,6 +150,34 @@ TEST_P(EndTurnClicks, OneClickEndsOneTurnHoweverTheSecondClickOfADoubleClickFall
 }
 
 INSTANTIATE_TEST_SUITE_P(People, EndTurnClicks, ::testing::Values(1, 3));
+
+// Regression: closing the window (its close button, the window manager) dropped a game changed
+// since its save without a word. It now asks as the file menu's quit does; No keeps the window
+// and the game, and a game with nothing to lose closes at once.
+TEST(WindowClose, AGameChangedSinceItsSaveClosesOnlyWhenThePlayerSaysSo) {
+    Form1 form;
+    test::StartTenStudioComputerGame();
+    form.show();
+    form.close();
+    EXPECT_TRUE(test::ShownMessages().empty()) << "a game just started has nothing to lose";
+
+    test::StartTenStudioComputerGame();
+    form.show();
+    Money price(250000);
+    PostLedgerEntry(Ledger::ArtPurchase, price);
+    test::ExpectMessage(AnsNo);
+    EXPECT_FALSE(form.close());
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text,
+              "Close Velmora without saving?\r\n\r\nThis game has never been saved, so the "
+              "whole game will be lost.");
+    EXPECT_EQ(test::ShownMessages()[0].defaultButton(), MbDefaultButton2);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(CurGame.GameRunning.isSet()) << "No keeps the game";
+    test::ExpectMessage(AnsYes);
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(test::ShownMessages().size(), 2u);
+}
 
 }  // namespace
 }  // namespace velmora
