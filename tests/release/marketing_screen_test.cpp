@@ -167,8 +167,10 @@ TEST_F(MarketingScreenTest, ItemsOnEachSheet) {
         EXPECT_EQ(Text(Stored(p.ProjectIdx).Title) == "Night Shift", c.written);
         EXPECT_EQ(Text(CurProjectCopy.Title) == "Night Shift", c.screen == 3);
     }
-    // The offer sheets keep the star picture of the sound track's quality in its locked look.
-    EXPECT_EQ(ScreenItems[48].Sprite1Type, -1) << "the vault strips it";
+    // The vault and the offer sheets keep the star picture of the sound track's quality in its
+    // locked look: a film's ratings stay readable where they cannot be changed.
+    EXPECT_EQ(ScreenItems[48].Sprite1Type, 2) << "the vault keeps it";
+    EXPECT_EQ(ScreenItems[48].Sprite1Size, 12) << "the vault keeps it";
     Show(Film(), kPitchSheet);
     EXPECT_EQ(ScreenItems[48].Sprite1Type, 2);
     EXPECT_EQ(ScreenItems[48].Sprite1Size, 12);
