@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cctype>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -212,12 +214,27 @@ int FontPixelSize(double points) {
     return static_cast<int>(points * 96.0 / 72.0 + 0.5);
 }
 
+namespace {
+
+// A recorder put in place of another would leave the first one blind, and its checks would then
+// pass on what it never saw: the second is refused until the first is removed.
+template <typename Recorder>
+void InstallRecorder(Recorder& slot, Recorder recorder, const char* kind) {
+    if (slot && recorder)
+        throw std::logic_error(std::string("a ") + kind +
+                               " recorder is already installed: remove it before installing "
+                               "another");
+    slot = std::move(recorder);
+}
+
+}  // namespace
+
 void SetTextRecorder(TextRecorder recorder) {
-    gTextRecorder = std::move(recorder);
+    InstallRecorder(gTextRecorder, std::move(recorder), "text");
 }
 
 void SetBlitRecorder(BlitRecorder recorder) {
-    gBlitRecorder = std::move(recorder);
+    InstallRecorder(gBlitRecorder, std::move(recorder), "blit");
 }
 
 // ---------------------------------------------------------------------------------------------

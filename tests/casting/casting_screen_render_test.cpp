@@ -166,6 +166,7 @@ TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPort
             }
         EXPECT_EQ(here, std::vector<std::string>());
         EXPECT_GT(drawn.TextBox("$25,000,000").right, 0);  // the salary was drawn
+        EXPECT_EQ(drawn.NotDrawn({"Auto-Cast"}), std::vector<std::string>());
     }
 }
 
@@ -218,6 +219,8 @@ TEST(CastingScreenWindowRender, TheStatusLinesStandApart) {
                         here.push_back(boxes[i].what + " / " + boxes[j].what);
             }
             EXPECT_EQ(here, std::vector<std::string>());
+            EXPECT_EQ(drawn.NotDrawn({"Ad Budget Unacceptable", "Not Interested"}),
+                      std::vector<std::string>());
             // The status column ended 8 pixels past the screen's edge, cutting the help mark
             // beside "Audition Talent": the column's help strip lies inside the panel.
             EXPECT_LE(L.HelpRight[4], box->Width());

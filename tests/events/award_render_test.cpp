@@ -392,6 +392,7 @@ TEST_P(CeremonyAtSize, NothingOnAPageStandsOnAnother) {
     ReadAwardDB(year);
     CurGame.HumanFlags[3] = Flag::True;  // two players: the intro's help text
 
+    std::vector<std::string> shown;  // texts the page draws, so it is known to have been drawn
     test::DrawnBoxes drawn(Panel(0));
     const auto check = [&](const char* page) {
         SCOPED_TRACE(page);
@@ -401,21 +402,27 @@ TEST_P(CeremonyAtSize, NothingOnAPageStandsOnAnother) {
         for (const test::DrawnBox& b : drawn.Boxes())
             EXPECT_FALSE(b.text && test::Overlap(b.rect, OnStage(award_stage::kStageEdge)))
                 << b.what;
+        EXPECT_EQ(drawn.NotDrawn(shown), std::vector<std::string>());
         drawn.Clear();
     };
     StartAwardCeremony();
+    shown = {"to the", "and the", "Skip The Ceremony"};
     check("intro");
     CurItem = kCeremonySoundOff;
     AwardCeremonyClick();
     ASSERT_EQ(NomCategory, 8);
+    shown = {"Vera Lake", "Lia Marsh", "Ann Lee", "Rosa Quint", "Mae Dorn"};
     check("nominees without portraits");
     CurItem = kCeremonyReveal;
     AwardCeremonyClick();
+    shown = {"Vera Lake"};
     check("winner without a portrait");
     AwardCeremonyClick();
     ASSERT_EQ(NomCategory, 4);
+    shown = {"Vera Lake", "Lia Marsh", "Ann Lee", "Rosa Quint", "Mae Dorn"};
     check("nominees with portraits");
     AwardCeremonyClick();
+    shown = {"Mae Dorn"};
     check("winner with a portrait");
 }
 

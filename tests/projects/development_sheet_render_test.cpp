@@ -252,6 +252,8 @@ TEST(DevelopmentSheetRender, ANewProjectsTextsFitAndStandApart) {
         EXPECT_EQ(ItemText(ScreenItems[79].ValueText), GetDictText(396));
         EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
         EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        EXPECT_EQ(drawn.NotDrawn({"Unnamed Character", "No Writer Attached"}),
+                  std::vector<std::string>());
     });
 }
 

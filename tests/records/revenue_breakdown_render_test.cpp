@@ -65,6 +65,9 @@ TEST(RevenueBreakdownRender, EveryTextFitsItsPlace) {
         test::DrawnBoxes drawn(Panel(0));
         OpenRevenueBreakdown();
         EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+        EXPECT_EQ(drawn.NotDrawn({"Sound Track Album", "Talent Profit Points", "Studio Net Revenue",
+                                  "Net Gain After Points"}),
+                  std::vector<std::string>());
         // Fault: the line holding the studio gross read "Studio Rentals", as the summary's
         // rentals lines do; its label names the studio's income as its twin in column 2 does.
         EXPECT_NE(ItemText(ScreenItems[29].Caption1), ItemText(ScreenItems[62 + 5].Caption1));

@@ -136,6 +136,9 @@ TEST(ReleaseDisplayRender, AFilmWithoutEffectsKeepsItsTextsApart) {
         ASSERT_EQ(ItemText(ScreenItems[50].Caption2), "No Special Effects");
         EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
         EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        EXPECT_EQ(
+            drawn.NotDrawn({"No Special Effects", "Effects Documentary", "Effects Breakdown"}),
+            std::vector<std::string>());
         test::SaveRender(form,
                          ("release_display_no_effects_" + std::to_string(width) + ".png").c_str());
     }

@@ -82,6 +82,15 @@ TextRect DrawnBoxes::TextBox(const std::string& text) const {
     return {};
 }
 
+std::vector<std::string> DrawnBoxes::NotDrawn(const std::vector<std::string>& texts) const {
+    std::vector<std::string> missing;
+    for (const std::string& text : texts)
+        if (std::none_of(boxes_.begin(), boxes_.end(),
+                         [&](const DrawnBox& b) { return b.text && b.what == text; }))
+            missing.push_back(text);
+    return missing;
+}
+
 std::vector<std::string> DrawnBoxes::Overlaps() const {
     auto name = [](const DrawnBox& b) {
         const TextRect& r = b.rect;

@@ -16,9 +16,11 @@ struct DrawnBox {
     bool text = false;
 };
 
-// Records what is drawn on `box` from its construction to its end, and which texts were cut. A text's shadow (the same
-// text one pixel off) counts with the text; blits that cover a quarter of the box or more are
-// backdrops and blends, not boxes of their own.
+// Records what is drawn on `box` from its construction to its end, and which texts were cut.
+// A text's shadow (the same text one pixel off) counts with the text; blits that cover a quarter
+// of the box or more are backdrops and blends, not boxes of their own. It holds the text and blit
+// recorder slots while it lives, so a test cannot install another recorder in its place (that
+// throws) and find nothing overlapping only because nothing was recorded.
 class DrawnBoxes {
   public:
     explicit DrawnBoxes(const PictureBox* box);
@@ -40,6 +42,9 @@ class DrawnBoxes {
     // The texts drawn into a rectangle too narrow for them, or running past the box's left or
     // right edge, in the order drawn.
     const std::vector<std::string>& CutTexts() const { return cut_; }
+    // Those of `texts` that were not drawn: a test that finds no overlap checks with this that
+    // the screen it looked at was drawn at all.
+    std::vector<std::string> NotDrawn(const std::vector<std::string>& texts) const;
 
   private:
     void Put(DrawnBox b);

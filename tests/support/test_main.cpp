@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/picture_box.h"
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/system.h"
@@ -76,6 +77,10 @@ class PerTestState : public ::testing::EmptyTestEventListener {
                           << names << " (the message each was queued for was not shown)";
         }
         gAnswers.clear();
+        // A recorder a test left installed (stopped by a failed assertion before removing it)
+        // would refuse the next test's and call into what this test has freed.
+        SetTextRecorder({});
+        SetBlitRecorder({});
         CloseAllFiles();
         std::error_code ec;
         std::filesystem::remove_all(gDataDir, ec);
