@@ -8,6 +8,7 @@
 #include "base/money.h"
 #include "base/text_utils.h"
 #include "casting/auditions.h"
+#include "casting/talent_entry.h"
 #include "casting/talent_picture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int kFilmVault = 17;
 constexpr int kDeptHeads = 8;
-constexpr int kDirectorRole = 11;
-constexpr int kProducerRole = 12;
 
 // The list settings of the current player: the cast filter (elements 1-20) and the
 // director's and producer's (elements 1-10).
@@ -119,19 +118,6 @@ struct Candidate {
     int id = 0;
 };
 
-Money SalaryForRole() {
-    if (CurRole == kDirectorRole) return CurTalent.SalaryAsDirector;
-    if (CurRole == kProducerRole) return CurTalent.SalaryAsProducer;
-    return CurTalent.SalaryAsTalent;
-}
-
-// The points the talent asks for the role, as the talent sheet and the negotiation read them.
-int PointsForRole() {
-    if (CurRole == kDirectorRole) return CurTalent.PointsAsDirector;
-    if (CurRole == kProducerRole) return CurTalent.PointsAsProducer;
-    return CurTalent.PointsAsTalent;
-}
-
 // The one-character marks of the last columns, read from the dictionary once a fill.
 struct ColumnMarks {
     std::string entry = DictFirstChar(2065);
@@ -142,8 +128,10 @@ struct ColumnMarks {
 
 Candidate BuildCandidate(bool byName, const ColumnMarks& marks) {
     const std::string name = TalentRowName();
-    const std::string salary = TalentRowSalary(SalaryForRole());
-    const std::string points = TalentRowPoints(PointsForRole());
+    // The terms the talent asks for the role, as the talent sheet and the negotiation read them.
+    const TalentTerms terms = TermsForRole(CurTalent, CurRole);
+    const std::string salary = TalentRowSalary(terms.salary);
+    const std::string points = TalentRowPoints(terms.points);
     std::string audition = "  ";
     if (HasResultForRole())
         audition =

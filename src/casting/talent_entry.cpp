@@ -20,6 +20,12 @@ int OneIfSet(const Flag& f) {
 
 }  // namespace
 
+TalentTerms TermsForRole(const TalentRec& t, int role) {
+    return TermsAs(t, role == kDirectorRole   ? CatDirector
+                      : role == kProducerRole ? CatProducer
+                                              : CatActor);
+}
+
 Money& JobSalary(TalentRec& t, int id) {
     if (id <= kLastActress) return t.SalaryAsTalent;
     if (id <= kLastProducer) return t.SalaryAsProducer;

@@ -4,6 +4,7 @@
 
 #include "base/money.h"
 #include "core/talent_record.h"
+#include "core/talent_terms.h"
 
 namespace velmora {
 
@@ -14,6 +15,10 @@ constexpr int kProducerRole = 12;
 // The salary of the talent's own job by its id: as talent for actors and actresses (ids
 // 1-1200), as producer for 1201-1800, as director for 1801-2400.
 Money& JobSalary(TalentRec& t, int id);
+
+// The terms the talent asks for the role kind: a director's, a producer's, or else (a cast
+// role) the terms as talent.
+TalentTerms TermsForRole(const TalentRec& t, int role);
 
 // Writes the 11-byte requirement profile of talent id for the role kind: a performer's nine
 // ratings with takes small roles and does nudity as 1 or 0; a director's or producer's nine

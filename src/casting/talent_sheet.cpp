@@ -7,6 +7,7 @@
 #include "casting/candidate_list.h"
 #include "casting/casting_items.h"
 #include "casting/casting_status.h"
+#include "casting/talent_entry.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
@@ -23,8 +24,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kDirectorRole = 11;
-constexpr int kProducerRole = 12;
 constexpr int kFirstSheetItem = 1;  // the sheet fills items 1-31
 constexpr int kLastSheetItem = 31;
 constexpr int kPortraitGap = 4;  // pixels between the money terms and the portrait's frame
@@ -70,22 +69,6 @@ void AttributeLines(AttributeLine (&lines)[9]) {
     std::copy(std::begin(cast), std::end(cast), lines);
 }
 
-// The money terms of the role's kind: salary, points, pay-or-play.
-struct RoleTerms {
-    Money salary;
-    int points = 0;
-    int payOrPlay = 0;
-};
-
-RoleTerms TermsForRole() {
-    const TalentRec& t = CurTalent;
-    if (CurRole == kDirectorRole)
-        return {t.SalaryAsDirector, t.PointsAsDirector, t.PayOrPlayDirector};
-    if (CurRole == kProducerRole)
-        return {t.SalaryAsProducer, t.PointsAsProducer, t.PayOrPlayProducer};
-    return {t.SalaryAsTalent, t.PointsAsTalent, t.PayOrPlayTalent};
-}
-
 bool WorkedInOtherJobs() {
     const TalentRec& t = CurTalent;
     const bool acted = t.HasActed == Flag::True;
@@ -98,7 +81,7 @@ bool WorkedInOtherJobs() {
 
 void FillColumnOne(std::int16_t& item) {
     const TalentRec& t = CurTalent;
-    const RoleTerms terms = TermsForRole();
+    const TalentTerms terms = TermsForRole(CurTalent, CurRole);
 
     ScreenItem& age = Next(item);
     age.Caption1 = "Age";

@@ -16,6 +16,7 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "core/talent_terms.h"
 #include "deals/deal_terms.h"
 #include "gfx/main_window_boxes.h"
 #include "ui/screen_items.h"
@@ -57,19 +58,6 @@ void PassesCrewLimits(std::int16_t& ok, const Array1<Int16, 10>& minimums,
         if (Below(ratings[kRating[el]], minimums[el])) ok = 0;
 }
 
-Money ListSalary() {
-    if (ListMode == CatProducer) return CurTalent.SalaryAsProducer;
-    if (ListMode == CatDirector) return CurTalent.SalaryAsDirector;
-    return CurTalent.SalaryAsTalent;
-}
-
-// The points of the same career as the salary shown.
-int ListPoints() {
-    if (ListMode == CatProducer) return CurTalent.PointsAsProducer;
-    if (ListMode == CatDirector) return CurTalent.PointsAsDirector;
-    return CurTalent.PointsAsTalent;
-}
-
 // The one-character marks of the row's last columns, read once a fill.
 struct RowMarks {
     std::string fresh = DictFirstChar(2005);
@@ -79,8 +67,9 @@ struct RowMarks {
 
 // The sort key and the display row of CurTalent.
 std::pair<std::string, std::string> DealRow(bool byName, const RowMarks& marks) {
-    const std::string salary = TalentRowSalary(ListSalary());
-    const std::string points = TalentRowPoints(ListPoints());
+    const TalentTerms terms = TermsAs(CurTalent, ListMode);
+    const std::string salary = TalentRowSalary(terms.salary);
+    const std::string points = TalentRowPoints(terms.points);
     const std::string name = TalentRowName();
     const std::string working = IsTalentScheduleEmpty() == 0 ? "Y" : " ";
     const std::string fresh = CurTalent.NewTalent == Flag::True ? marks.fresh : " ";

@@ -17,6 +17,7 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "core/talent_terms.h"
 #include "gfx/main_window_boxes.h"
 #include "schedules/work_schedule.h"
 
@@ -67,17 +68,12 @@ std::string FirstChar(int textNo) {
     return t.empty() ? std::string(" ") : t.substr(0, 1);
 }
 
-Money PoolSalary() {
-    if (ListMode == 3) return CurTalent.SalaryAsProducer;
-    if (ListMode == 4) return CurTalent.SalaryAsDirector;
-    return CurTalent.SalaryAsTalent;
-}
-
 // The columns of the casting list's rows: name, salary, points, then the audition, schedule,
 // entry, new and deal marks between bars; keyed by salary or by last and first name.
 PoolRow MakeRow(bool byName, const std::string& freshMark) {
     const std::string name = Fit(GetTalentFullName(), 22);
-    const long long whole = static_cast<long long>(RoundForDisplay(PoolSalary().toDouble()));
+    const long long whole =
+        static_cast<long long>(RoundForDisplay(TermsAs(CurTalent, ListMode).salary.toDouble()));
     const std::string salary =
         DictMark461 + RightFit(whole == 0 ? std::string() : GroupThousands(whole), 11);
     const std::string points =

@@ -13,6 +13,7 @@
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
+#include "core/talent_terms.h"
 #include "gfx/main_window_values.h"
 
 namespace velmora {
@@ -48,22 +49,9 @@ void Help(ScreenItem& it, int help) {
     it.HelpNo = static_cast<std::int16_t>(help);
 }
 
-struct KindTerms {
-    Money salary;
-    int points = 0;
-    int payOrPlay = 0;
-};
-
-KindTerms TermsOfKind() {
-    const TalentRec& t = CurTalent;
-    if (ListMode == 3) return {t.SalaryAsProducer, t.PointsAsProducer, t.PayOrPlayProducer};
-    if (ListMode == 4) return {t.SalaryAsDirector, t.PointsAsDirector, t.PayOrPlayDirector};
-    return {t.SalaryAsTalent, t.PointsAsTalent, t.PayOrPlayTalent};
-}
-
 void FillFacts(std::int16_t& item, bool deal) {
     const TalentRec& t = CurTalent;
-    const KindTerms terms = TermsOfKind();
+    const TalentTerms terms = TermsAs(t, ListMode);
 
     ScreenItem& age = Next(item);
     age.Caption1 = Caption(deal, 235, "Age");
@@ -138,9 +126,8 @@ void FillAttributes(std::int16_t& item, bool deal) {
             Stars(it, a[kAttr[k]]);
             it.ActionNo = static_cast<std::int16_t>(k + 2);
         }
-        const bool other = ListMode == 3
-                               ? t.HasDirected == Flag::True || t.HasActed == Flag::True
-                               : t.HasActed == Flag::True || t.HasProduced == Flag::True;
+        const bool other = ListMode == 3 ? t.HasDirected == Flag::True || t.HasActed == Flag::True
+                                         : t.HasActed == Flag::True || t.HasProduced == Flag::True;
         ScreenItems[item - 8].Sprite2Type = other ? kDetailButton : -1;
         EmptyRow(Next(item));
         EmptyRow(Next(item));
