@@ -26,20 +26,7 @@ bool AgentFolder(std::string& folder) {
     folder = DataPath + "\\PicAgent";
     const std::string setting = ItemText(CurGame.AgentPicFolder);
     if (setting == "\\PicAgent") return true;
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char c : setting + "\\") {
-        if (c != '\\') {
-            part += c;
-            continue;
-        }
-        if (!part.empty()) parts.push_back(part);
-        part.clear();
-    }
-    for (const std::string& p : parts)
-        if (!IsSafeName(p)) return false;
-    for (const std::string& p : parts) folder = SafeJoin(folder, p);
-    return true;
+    return SafeJoinAll(folder, SplitComponents(setting));
 }
 
 std::string ChooseAgentPicture() {

@@ -29,41 +29,17 @@ namespace {
 
 constexpr int kFilmographyScreen = 124;
 
-// The parts of a path written with backslashes, empty parts dropped.
-std::vector<std::string> PathParts(std::string_view path) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char c : path) {
-        if (c == '\\') {
-            if (!part.empty()) parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
-// Joins each part onto the folder; false (folder unchanged) when a part is not a plain name.
-bool JoinParts(std::string& folder, const std::vector<std::string>& parts) {
-    for (const std::string& part : parts)
-        if (!IsSafeName(part)) return false;
-    for (const std::string& part : parts) folder = SafeJoin(folder, part);
-    return true;
-}
-
 // The talent's own picture, named by the record: "\PicTalent\..." under the data folder, any
 // other name under \PicTalent. Empty when a part of the name is not plain or the name leads
 // out of \PicTalent (such as "\PicTalentOld\...").
 std::string OwnPicturePath(const std::string& picFile) {
     std::string path = DataPath + "\\PicTalent";
-    std::vector<std::string> parts = PathParts(picFile);
+    std::vector<std::string> parts = SplitComponents(picFile);
     if (picFile.rfind("\\PicTalent", 0) == 0) {
         if (parts.front() != "PicTalent") return {};
         parts.erase(parts.begin());
     }
-    if (parts.empty() || !JoinParts(path, parts)) return {};
+    if (parts.empty() || !SafeJoinAll(path, parts)) return {};
     return path;
 }
 
@@ -74,7 +50,7 @@ std::string NamedPicturePath(int kind) {
     MakePortraitFileName(name);
     if (!IsSafeName(name + ".jpg")) return {};
     std::string folder = DataPath + "\\PicTalent";
-    if (!JoinParts(folder, PathParts(TalentPictureFolder(kind)))) return {};
+    if (!SafeJoinAll(folder, SplitComponents(TalentPictureFolder(kind)))) return {};
     const std::string jpg = SafeJoin(folder, name + ".jpg");
     if (FileExists(jpg)) return jpg;
     return SafeJoin(folder, name + ".bmp");
@@ -132,7 +108,7 @@ std::string TalentPictureFolder(int kind) {
     if (folder.empty() || folder.back() != '\\') folder += '\\';
     if (folder == "\\PicTalent\\") return {};
     if (folder.front() == '\\') folder.erase(0, 1);
-    for (const std::string& part : PathParts(folder))
+    for (const std::string& part : SplitComponents(folder))
         if (!IsSafeName(part)) return {};
     return folder;
 }

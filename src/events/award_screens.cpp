@@ -429,30 +429,6 @@ void AwardNominationsClick() {
 
 namespace {
 
-// The parts of a path written with backslashes or slashes, empty parts dropped.
-std::vector<std::string> Parts(std::string_view path) {
-    std::vector<std::string> parts;
-    std::string part;
-    for (const char c : path) {
-        if (c == '\\' || c == '/') {
-            if (!part.empty()) parts.push_back(part);
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    if (!part.empty()) parts.push_back(part);
-    return parts;
-}
-
-// Joins every part onto folder through SafeJoin; false when one is not a plain name.
-bool JoinAll(std::string& folder, const std::vector<std::string>& parts) {
-    for (const std::string& part : parts)
-        if (!IsSafeName(part)) return false;
-    for (const std::string& part : parts) folder = SafeJoin(folder, part);
-    return true;
-}
-
 std::string Text(const FixedText<50>& field) {
     const std::string s = field.str();
     return TrimBlanks(s.substr(0, s.find('\0')));
@@ -469,8 +445,8 @@ std::string NomineePicturePath(const TalentRec& t, std::string_view name) {
     const std::string stored = Text(t.PicFile);
     if (!stored.empty()) {
         std::string path = talentRoot;
-        const std::vector<std::string> parts = Parts(stored);
-        if (parts.empty() || !JoinAll(path, parts) || !FileExists(path)) return fallback;
+        const std::vector<std::string> parts = SplitComponents(stored);
+        if (parts.empty() || !SafeJoinAll(path, parts) || !FileExists(path)) return fallback;
         return path;
     }
     std::string file = TrimBlanks(name);
@@ -483,7 +459,8 @@ std::string NomineePicturePath(const TalentRec& t, std::string_view name) {
     if (kind >= 1 && kind <= 4) {
         std::string setting = CurGame.TalentPicFolder[kind].trimmed();
         if (setting.empty() || setting.back() != '\\') setting += '\\';
-        if (setting != "\\PicTalent\\" && !JoinAll(folder, Parts(setting))) return fallback;
+        if (setting != "\\PicTalent\\" && !SafeJoinAll(folder, SplitComponents(setting)))
+            return fallback;
     }
     for (const char* ext : {".jpg", ".bmp"}) {
         const std::string path = SafeJoin(folder, file + ext);

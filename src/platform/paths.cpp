@@ -22,11 +22,13 @@ std::string ToSlashes(std::string_view p) {
     return s;
 }
 
+}  // namespace
+
 std::vector<std::string> SplitComponents(std::string_view p) {
     std::vector<std::string> parts;
     std::string cur;
     for (char c : p) {
-        if (c == '/') {
+        if (c == '/' || c == '\\') {
             if (!cur.empty()) parts.push_back(cur);
             cur.clear();
         } else {
@@ -36,6 +38,8 @@ std::vector<std::string> SplitComponents(std::string_view p) {
     if (!cur.empty()) parts.push_back(cur);
     return parts;
 }
+
+namespace {
 
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
     if (a.size() != b.size()) return false;
@@ -142,6 +146,13 @@ std::string SafeJoin(std::string_view folder, std::string_view name) {
     if (joined.empty() || (joined.back() != '\\' && joined.back() != '/')) joined += '\\';
     joined += name;
     return joined;
+}
+
+bool SafeJoinAll(std::string& folder, const std::vector<std::string>& parts) {
+    for (const std::string& part : parts)
+        if (!IsSafeName(part)) return false;
+    for (const std::string& part : parts) folder = SafeJoin(folder, part);
+    return true;
 }
 
 void ResetPathsState() {

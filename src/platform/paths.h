@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -23,6 +24,9 @@ extern std::string AppTitle;
 // is native already.
 std::filesystem::path ResolvePath(std::string_view path);
 
+// The components of a game path, split at its backslashes and slashes; empty ones dropped.
+std::vector<std::string> SplitComponents(std::string_view path);
+
 // True when name is one plain file-name component: not empty, no "/", "\", ":" or NUL,
 // and not "." or "..".
 bool IsSafeName(std::string_view name);
@@ -31,6 +35,9 @@ bool IsSafeName(std::string_view name);
 // (a game path such as DataPath + "\PicAgent"). A name that is not one plain component
 // raises ErrUnsafeName with a clear message, and nothing is touched.
 std::string SafeJoin(std::string_view folder, std::string_view name);
+// Joins each of the parts onto the folder as SafeJoin does; false, and the folder unchanged,
+// when one of them is not a plain name.
+bool SafeJoinAll(std::string& folder, const std::vector<std::string>& parts);
 
 // DataPath as a text the game shows (Windows-1252; a letter outside it shows as "?").
 std::string DataPathText();

@@ -72,5 +72,28 @@ TEST(Paths, SafeJoinTakesOnlyOnePlainComponent) {
     }
 }
 
+// A folder a setting or a record names inside a picture folder, written with backslashes or
+// slashes: every part is joined, or none when one of them would lead out of the folder.
+TEST(Paths, SafeJoinAllJoinsEveryPartOrNone) {
+    const struct {
+        const char* path;
+        bool joined;
+        const char* folder;
+    } cases[] = {
+        {"\\Actors\\Lead\\", true, "\\PicTalent\\Actors\\Lead"},
+        {"Actors/Lead", true, "\\PicTalent\\Actors\\Lead"},
+        {"\\\\Actors\\\\", true, "\\PicTalent\\Actors"},
+        {"", true, "\\PicTalent"},
+        {"Actors\\..\\..\\SavedGames", false, "\\PicTalent"},
+        {"C:\\Windows", false, "\\PicTalent"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string folder = "\\PicTalent";
+        EXPECT_EQ(SafeJoinAll(folder, SplitComponents(c.path)), c.joined);
+        EXPECT_EQ(folder, c.folder);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
