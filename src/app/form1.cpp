@@ -620,24 +620,8 @@ void Form1::ShowLabel(QLabel* widget, const WindowLabel& label) {
     w->setGeometry(label.Left, label.Top, label.Width, label.Height);
     w->setText(ToQt(label.Caption));
     w->setToolTip(ToQt(label.ToolTip));
-    QFont f(QString::fromStdString(MappedFontFamily(label.Font.name)));
-    f.setPixelSize(FontPixelSize(label.Font.size));
-    f.setBold(label.Font.bold);
-    f.setItalic(label.Font.italic);
-    f.setUnderline(label.Font.underline);
-    f.setStrikeOut(label.Font.strikethru);
-    w->setFont(f);
-    QPalette pal = w->palette();
-    const auto qc = [](Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); };
-    pal.setColor(QPalette::WindowText, qc(label.ForeColor));
-    pal.setColor(QPalette::Window, qc(label.BackColor));
-    w->setPalette(pal);
-    w->setAutoFillBackground(label.Opaque);
-    w->setAlignment(label.Alignment == 2   ? Qt::AlignHCenter | Qt::AlignTop
-                    : label.Alignment == 1 ? Qt::AlignRight | Qt::AlignTop
-                                           : Qt::AlignLeft | Qt::AlignTop);
+    StyleLabel(w, label);
     w->setContentsMargins(label.Indent, 0, 0, 0);
-    w->setEnabled(label.Enabled);
     w->setVisible(label.Visible);
     w->raise();
 }

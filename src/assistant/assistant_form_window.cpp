@@ -74,13 +74,7 @@ void ShowLabel(AsstLabelWidget* w, const WindowLabel& label, bool wrap) {
     QString text = ToQt(label.Caption);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     w->setText(text);
-    w->setFont(MakeFont(label.Font));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, QtColour(label.ForeColor));
-    pal.setColor(QPalette::Window, QtColour(label.BackColor));
-    w->setPalette(pal);
-    w->setAutoFillBackground(label.Opaque);
-    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    StyleLabel(w, label);
     // A wrapped text takes at least the height its lines need here.
     const int width = std::max(1, label.Width);
     const int height = wrap ? std::max(label.Height, w->heightForWidth(width)) : label.Height;

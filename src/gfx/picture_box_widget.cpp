@@ -2,7 +2,10 @@
 #include "gfx/picture_box_widget.h"
 
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
+
+#include "gfx/window_labels.h"
 
 namespace velmora {
 
@@ -46,6 +49,20 @@ QFont MakeFont(const FontSpec& spec) {
 
 QColor QtColour(Colour colour) {
     return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+void StyleLabel(QLabel* w, const WindowLabel& label) {
+    w->setFont(MakeFont(label.Font));
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, QtColour(label.ForeColor));
+    pal.setColor(QPalette::Window, QtColour(label.BackColor));
+    w->setPalette(pal);
+    w->setAutoFillBackground(label.Opaque);
+    w->setEnabled(label.Enabled);
+    const Qt::Alignment h = label.Alignment == 2   ? Qt::AlignHCenter
+                            : label.Alignment == 1 ? Qt::AlignRight
+                                                   : Qt::AlignLeft;
+    w->setAlignment(h | Qt::AlignTop);
 }
 
 }  // namespace velmora

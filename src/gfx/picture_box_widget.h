@@ -1,5 +1,5 @@
-// The window that shows a picture box, and the Qt font and colour of the game's own (for
-// window code only).
+// The window that shows a picture box, and the Qt font, colour and label style of the game's
+// own (for window code only).
 #pragma once
 
 #include <QColor>
@@ -10,7 +10,11 @@
 
 #include "platform/picture_box.h"
 
+class QLabel;
+
 namespace velmora {
+
+struct WindowLabel;
 
 // Shows what a picture box's screen shows, at the box's place and size, while it is visible.
 // Window code derives from it to take the mouse events of the box.
@@ -35,5 +39,9 @@ class PictureBoxWidget : public QWidget {
 QFont MakeFont(const FontSpec& spec);
 // The Qt colour of a colour as the game writes it.
 QColor QtColour(Colour colour);
+// Gives a Qt label the look a window label asks for: its font, its text and back colours, a
+// filled background when opaque, greyed when not enabled, and its caption left, right or
+// centred along the top. Its text, place and visibility are the caller's.
+void StyleLabel(QLabel* w, const WindowLabel& label);
 
 }  // namespace velmora

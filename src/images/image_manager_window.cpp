@@ -95,17 +95,7 @@ void ShowLabel(QLabel* w, WindowLabel& shown, bool& everShown, const WindowLabel
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     w->setText(text);
     w->setToolTip(ToQt(label.ToolTip));
-    w->setFont(MakeFont(label.Font));
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, QtColour(label.ForeColor));
-    pal.setColor(QPalette::Window, QtColour(label.BackColor));
-    w->setPalette(pal);
-    w->setAutoFillBackground(label.Opaque);
-    w->setEnabled(label.Enabled);
-    const Qt::Alignment h = label.Alignment == 2   ? Qt::AlignHCenter
-                            : label.Alignment == 1 ? Qt::AlignRight
-                                                   : Qt::AlignLeft;
-    w->setAlignment(h | Qt::AlignTop);
+    StyleLabel(w, label);
     w->setGeometry(label.Left, label.Top, std::max(1, label.Width), std::max(1, label.Height));
     w->setVisible(label.Visible);
     if (label.Visible) w->raise();

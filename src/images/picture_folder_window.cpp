@@ -53,10 +53,7 @@ class DirFormWindow : public SkinDialog {
         setFixedSize(f.Form.width, f.Form.height);
         const WindowLabel& c = f.DirCaption;
         caption_->setText(QString::fromStdString(Cp1252ToUtf8(c.Caption)));
-        caption_->setFont(MakeFont(c.Font));
-        QPalette pal = caption_->palette();
-        pal.setColor(QPalette::WindowText, QtColour(c.ForeColor));
-        caption_->setPalette(pal);
+        StyleLabel(caption_, c);
         caption_->setGeometry(c.Left, c.Top, c.Width, c.Height);
         caption_->lower();  // the lists lie over the lower part of its box
         caption_->setVisible(c.Visible);

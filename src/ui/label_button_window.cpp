@@ -19,17 +19,7 @@ LabelButtonWidget::LabelButtonWidget(QWidget* parent, Handler down, Handler up)
 
 void LabelButtonWidget::Show(const WindowLabel& label) {
     setText(QString::fromStdString(Cp1252ToUtf8(label.Caption)));
-    setFont(MakeFont(label.Font));
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, QtColour(label.ForeColor));
-    pal.setColor(QPalette::Window, QtColour(label.BackColor));
-    setPalette(pal);
-    setAutoFillBackground(label.Opaque);
-    setEnabled(label.Enabled);
-    const Qt::Alignment h = label.Alignment == 2   ? Qt::AlignHCenter
-                            : label.Alignment == 1 ? Qt::AlignRight
-                                                   : Qt::AlignLeft;
-    setAlignment(h | Qt::AlignTop);
+    StyleLabel(this, label);
     setGeometry(label.Left, label.Top, label.Width, label.Height);
     setVisible(label.Visible);
 }
