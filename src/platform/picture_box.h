@@ -121,7 +121,8 @@ struct TextDrawCall {
 };
 using TextRecorder = std::function<void(const TextDrawCall&)>;
 // Installs a recorder that receives every text drawn from now on (tests check calls rather
-// than font pixels); an empty recorder removes it. Text is still drawn.
+// than font pixels); an empty recorder removes it. Text is still drawn. One recorder at a time:
+// installing one while another is installed throws std::logic_error and keeps the first.
 void SetTextRecorder(TextRecorder recorder);
 
 // One picture copied onto a box (a blit of any kind), as handed to an installed recorder.
@@ -131,7 +132,8 @@ struct BlitCall {
 };
 using BlitRecorder = std::function<void(const BlitCall&)>;
 // Installs a recorder that receives every blit drawn from now on (tests check where pictures
-// and buttons stand); an empty recorder removes it. The blit is still drawn.
+// and buttons stand); an empty recorder removes it. The blit is still drawn. One recorder at a
+// time, as with SetTextRecorder.
 void SetBlitRecorder(BlitRecorder recorder);
 
 // Fill styles of a box outline's inside.
