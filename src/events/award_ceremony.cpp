@@ -3,6 +3,7 @@
 // wait.
 #include "events/award_ceremony.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -151,10 +152,12 @@ void PlayAndWait(const char* file) {
 
 // A page takes a while to come up: the fanfare before the first, the nominees' portraits one
 // after another. A page that comes up at once (nominees without portraits, a winner) is held
-// for a moment all the same, so that a quick second click cannot take it away unseen.
-// Meanwhile the pointer is the hourglass; once the page stands, the clicks made while it came
-// up are thrown away, so the player's next click lands on the page he sees.
+// for a moment all the same, and a page whose last nominee has just come up is held a little
+// longer, so that a quick second click cannot take it away unseen. Meanwhile the pointer is
+// the hourglass; once the page stands, the clicks made while it came up are thrown away, so
+// the player's next click lands on the page he sees whole.
 constexpr int kPageStandsMs = 1000;
+constexpr int kWholePageStandsMs = 500;
 long long gPageStart = 0;  // the pauses asked before the page came up
 
 void PreparePage() {
@@ -163,7 +166,7 @@ void PreparePage() {
 }
 void PageReady() {
     const long long shown = PauseAskedMs() - gPageStart;
-    if (shown < kPageStandsMs) Sleep(static_cast<int>(kPageStandsMs - shown));
+    Sleep(static_cast<int>(std::max<long long>(kPageStandsMs - shown, kWholePageStandsMs)));
     SetMousePointer(PointerShape::Arrow);
     DropPendingInput();
 }

@@ -192,7 +192,8 @@ TEST_F(Ceremony, ANomineesPageThenItsWinnerPage) {
 // Fault: the pages without portraits and the winner pages stood at once, so clicks 0.3 s apart
 // on the reveal button ran from Best Director's nominees to the Best Movie winner, and Best
 // Movie's nominees were never seen. Every page now stands a second at least (its portraits'
-// pauses count) before the clicks made meanwhile are dropped.
+// pauses count), and half a second after its last nominee came up, before the clicks made
+// meanwhile are dropped.
 TEST_F(Ceremony, EveryPageStandsAMomentBeforeItTakesTheNextClick) {
     Category(2, 4);
     for (int p = 1; p <= 5; ++p) CurAward.NomTalentId(2, p) = static_cast<std::int16_t>(p);
@@ -208,7 +209,7 @@ TEST_F(Ceremony, EveryPageStandsAMomentBeforeItTakesTheNextClick) {
         std::vector<int> pauses;
     };
     const Step steps[] = {
-        {kCeremonySoundOff, 2, false, {1500, 1500, 1500, 1500, 200, 200}},  // portraits
+        {kCeremonySoundOff, 2, false, {1500, 1500, 1500, 1500, 200, 200, 500}},  // portraits
         {kCeremonyReveal, 2, true, {1000}},
         {kCeremonyReveal, 1, false, {1000}},  // no portraits
         {kCeremonyReveal, 1, true, {1000}},
