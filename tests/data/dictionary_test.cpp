@@ -61,6 +61,16 @@ TEST(Dictionary, SourceKindTextsBeginWithTheirDatabaseCodes) {
     }
 }
 
+// The saved-game list pads a slot's kind tag to 10 characters and cuts what runs past them,
+// so "Multi-Player" showed as "Multi-Play": each kind tag fits its column whole.
+TEST(Dictionary, SavedGameKindTagsFitTheirColumn) {
+    const std::string game = ReadImageFile("MstFiles/gamedict.dat");
+    for (int n : {1139, 1140}) {
+        EXPECT_FALSE(DictText(game, n).empty()) << "text " << n;
+        EXPECT_LE(DictText(game, n).size(), 10u) << "text " << n << ": " << DictText(game, n);
+    }
+}
+
 TEST(Dictionary, StudioNamesAreSet) {
     const std::string player = ReadImageFile("MstFiles/plyrdict.dat");
     EXPECT_EQ(DictText(player, 1), "Velmora");
