@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "../tools/datagen/award_stage.h"
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "core/award_files.h"
@@ -36,6 +35,7 @@
 #include "platform/mouse_pointer.h"
 #include "records/film_vault_file.h"
 #include "setup/dimmed_office.h"
+#include "support/award_stage_boxes.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
@@ -363,15 +363,8 @@ TEST_P(CeremonyAtSize, EveryButtonAnswersWhereItIsDrawn) {
     EXPECT_EQ(UserChoice, kCeremonyEnded);
 }
 
-// Where a thing of the awards picture stands once the picture is stretched over mb(0).
-TextRect OnStage(const award_stage::Box& b) {
-    const PictureBox* mb0 = Panel(0);
-    const double sx = static_cast<double>(mb0->Width()) / award_stage::kWidth;
-    const double sy = static_cast<double>(mb0->Height()) / award_stage::kHeight;
-    return TextRect{static_cast<int>(b.left * sx), static_cast<int>(b.top * sy),
-                    static_cast<int>((b.left + b.width) * sx),
-                    static_cast<int>((b.top + b.height) * sy)};
-}
+using test::OnStage;
+
 // The statues and the lectern of the awards picture.
 void AddStage(test::DrawnBoxes& drawn) {
     drawn.Add("left statue", OnStage(award_stage::kStatues[0]));

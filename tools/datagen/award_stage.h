@@ -12,12 +12,15 @@ struct Box {
 
 constexpr int kWidth = 1024;
 constexpr int kHeight = 501;
-// The gold edge of the stage floor stands between the upper nominees' rows and the winner's
-// rows at 1280 x 1024, and above the lower nominees' rows at both sizes, so no name is drawn
-// on it.
-constexpr int kStageTop = 340;
-constexpr Box kStageEdge = {0, kStageTop, kWidth, 6};
-constexpr Box kStatues[2] = {{12, kStageTop - 226, 62, 226}, {950, kStageTop - 226, 62, 226}};
+// The gold edge of the stage floor stands below the winners' rows and above the lower nominees'
+// rows of the ceremony, and in the blank row under the fourth winners' block of the award
+// history, at both screen sizes; it is thin so that it stays clear of the ceremony's winner
+// name at 1280 x 1024. It runs from the lectern to the right edge only: the award history's
+// left column fills the picture's whole height left of the lectern, one line under another.
+constexpr int kStageTop = 352;
 constexpr Box kLectern = {280, kStageTop - 46, 54, 46};
+constexpr Box kStageEdge = {kLectern.left + kLectern.width, kStageTop,
+                            kWidth - kLectern.left - kLectern.width, 4};
+constexpr Box kStatues[2] = {{12, kStageTop - 226, 62, 226}, {950, kStageTop - 226, 62, 226}};
 
 }  // namespace velmora::award_stage

@@ -885,7 +885,8 @@ QImage AwardStage() {
     // Stage and podium.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 40, 30));
-    p.drawRect(QRectF(0, award_stage::kStageTop + 4, 1024, 501 - award_stage::kStageTop - 4));
+    const int floorTop = award_stage::kStageEdge.top + award_stage::kStageEdge.height;
+    p.drawRect(QRectF(0, floorTop, 1024, 501 - floorTop));
     p.setBrush(QColor(190, 150, 60));
     const auto rect = [](const award_stage::Box& b) {
         return QRectF(b.left, b.top, b.width, b.height);
