@@ -26,8 +26,9 @@ namespace {
 class AwardHistoryRender : public ::testing::TestWithParam<int> {};
 
 // At 1024 x 768 and 1280 x 1024 the fourth winners' studio lines and the left column's
-// "Best Actor" stood yellow on the stage's gold edge, unreadable: no text stands on it.
-TEST_P(AwardHistoryRender, NoTextStandsOnTheStagesGoldEdge) {
+// "Best Actor" stood yellow on the stage's gold edge, and the top right studio line on the
+// curtain's gold rail, unreadable: no text stands on either.
+TEST_P(AwardHistoryRender, NoTextStandsOnTheStagesGoldEdgeOrTheCurtainsRail) {
     const int width = GetParam();
     ASSERT_TRUE(test::UseShippedData());
     ScrWidth = static_cast<std::int16_t>(width);
@@ -68,14 +69,13 @@ TEST_P(AwardHistoryRender, NoTextStandsOnTheStagesGoldEdge) {
 
     test::DrawnBoxes drawn(Panel(0));
     OpenAwardHistory();
-    const TextRect edge = test::OnStage(award_stage::kStageEdge);
-    std::vector<std::string> onEdge;
-    for (const test::DrawnBox& b : drawn.Boxes()) {
-        if (b.text && test::Overlap(b.rect, edge)) onEdge.push_back(b.what);
-    }
-    EXPECT_EQ(onEdge, std::vector<std::string>());
+    std::vector<std::string> onGold;
+    for (const test::DrawnBox& b : drawn.Boxes())
+        for (const award_stage::Box& gold : {award_stage::kStageEdge, award_stage::kCurtainRail})
+            if (b.text && test::Overlap(b.rect, test::OnStage(gold))) onGold.push_back(b.what);
+    EXPECT_EQ(onGold, std::vector<std::string>());
     EXPECT_EQ(drawn.NotDrawn({"Best Actor", "Best Screenplay Adaptation", "Crescent Moon Studios",
-                              "Northstar Features", "History"}),
+                              "Northstar Features", "History", "Year"}),
               std::vector<std::string>());
     test::SaveRender(form, ("award_history_" + std::to_string(width) + ".png").c_str());
 }

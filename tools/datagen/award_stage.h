@@ -18,6 +18,10 @@ constexpr int kHeight = 501;
 // name at 1280 x 1024. It runs from the lectern to the right edge only: the award history's
 // left column fills the picture's whole height left of the lectern, one line under another.
 constexpr int kStageTop = 352;
+// The curtain's gold rail (3 pixels, centred on kRailY) stands in the blank row under the award
+// history's "Year" and under the first winners' blocks at both screen sizes.
+constexpr int kRailY = 70;
+constexpr Box kCurtainRail = {0, kRailY - 2, kWidth, 4};
 constexpr Box kLectern = {280, kStageTop - 46, 54, 46};
 constexpr Box kStageEdge = {kLectern.left + kLectern.width, kStageTop,
                             kWidth - kLectern.left - kLectern.width, 4};

@@ -292,7 +292,7 @@ void Statuette(QPainter& p, const QRectF& r, const QColor& gold) {
     p.restore();
 }
 
-void Curtains(QPainter& p, const QRectF& r, const QColor& cloth) {
+void Curtains(QPainter& p, const QRectF& r, const QColor& cloth, double valance) {
     p.save();
     Smooth(p);
     auto drape = [&](bool left) {
@@ -309,17 +309,17 @@ void Curtains(QPainter& p, const QRectF& r, const QColor& cloth) {
     };
     drape(true);
     drape(false);
-    QRectF valance(r.left(), r.top(), r.width(), r.height() * 0.12);
-    QLinearGradient g(valance.topLeft(), valance.bottomLeft());
+    QRectF top(r.left(), r.top(), r.width(), r.height() * valance);
+    QLinearGradient g(top.topLeft(), top.bottomLeft());
     g.setColorAt(0, cloth.darker(170));
     g.setColorAt(1, cloth);
-    p.fillRect(valance, g);
+    p.fillRect(top, g);
     p.setPen(QPen(QColor(214, 176, 70), 3));
-    p.drawLine(valance.bottomLeft(), valance.bottomRight());
+    p.drawLine(top.bottomLeft(), top.bottomRight());
     p.setPen(Qt::NoPen);
     p.setBrush(cloth);
     for (double x = r.left(); x < r.right(); x += r.width() / 16) {
-        p.drawChord(QRectF(x, valance.bottom() - 12, r.width() / 16, 24), 180 * 16, 180 * 16);
+        p.drawChord(QRectF(x, top.bottom() - 12, r.width() / 16, 24), 180 * 16, 180 * 16);
     }
     p.restore();
 }

@@ -54,7 +54,8 @@ void Clapper(QPainter& p, const QRectF& r, const QString& label);
 // A gold statuette on a base.
 void Statuette(QPainter& p, const QRectF& r, const QColor& gold);
 // Stage curtains at both sides and a valance at the top.
-void Curtains(QPainter& p, const QRectF& r, const QColor& cloth);
+// The valance's gold rail stands `valance` of the way down `r`.
+void Curtains(QPainter& p, const QRectF& r, const QColor& cloth, double valance = 0.12);
 // Rows of theatre seats seen from behind.
 void Seats(QPainter& p, const QRectF& r, const QColor& seat, int rows);
 

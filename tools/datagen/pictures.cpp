@@ -881,7 +881,8 @@ QImage AwardStage() {
     Dice dice(77);
     Gradient(p, image.rect(), QColor(20, 10, 40), QColor(80, 20, 40));
     Searchlights(p, QRectF(0, 0, 1024, 501), 5, dice);
-    Curtains(p, QRectF(0, 0, 1024, 501), QColor(120, 20, 60));
+    Curtains(p, QRectF(0, 0, 1024, 501), QColor(120, 20, 60),
+             static_cast<double>(award_stage::kRailY) / award_stage::kHeight);
     // Stage and podium.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 40, 30));
