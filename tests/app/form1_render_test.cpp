@@ -209,8 +209,10 @@ const QLabel* ShownLabel(const Form1& form, const std::string& caption) {
 struct AmountHold {
     AmountHold(Form1& window, int item) : form(window), itemNo(item) {
         const PictureBox* box = &WindowBoxes().mb[static_cast<std::size_t>(ActivePanel)];
-        for (PictureBoxWidget* w : form.findChildren<PictureBoxWidget*>())
-            if (&w->box() == box) panel = w;
+        // PictureBoxWidget declares no meta-object of its own, so a search by its type would
+        // match every widget: each child is checked by its dynamic type instead.
+        for (QWidget* child : form.findChildren<QWidget*>())
+            if (auto* w = dynamic_cast<PictureBoxWidget*>(child); w && &w->box() == box) panel = w;
         if (panel) origin = panel->mapTo(&form, QPoint(0, 0));
     }
     const ScreenItem& Item() const { return ScreenItems[itemNo]; }
