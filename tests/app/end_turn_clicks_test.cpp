@@ -158,7 +158,8 @@ TEST(WindowClose, AGameChangedSinceItsSaveClosesOnlyWhenThePlayerSaysSo) {
     Form1 form;
     test::StartTenStudioComputerGame();
     form.show();
-    form.close();
+    EXPECT_TRUE(form.close()) << "a game just started closes";
+    EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(test::ShownMessages().empty()) << "a game just started has nothing to lose";
 
     test::StartTenStudioComputerGame();

@@ -231,6 +231,7 @@ TEST(DevelopmentSheetRender, EveryStoryDetailFitsItsPlace) {
                 std::string detail;
                 SourceDetailText(code, detail);
                 EXPECT_EQ(ItemText(ScreenItems[58].ValueText), TrimBlanks(detail));
+                EXPECT_EQ(drawn.NotDrawn({TrimBlanks(detail)}), std::vector<std::string>());
                 EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
                 if (code == 12 && bold)  // to look at (development_sheet_flashbacks_<width>.png)
                     test::SaveRender(
