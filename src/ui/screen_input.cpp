@@ -266,7 +266,6 @@ void RestoreScreenItems() {
     const ScreenItem empty = EmptyScreenItem();
     for (ScreenItem& i : ScreenItems) i = empty;
     ScreenLayout = ScreenLayoutRec{};
-    ScreenLayout.BlockText.assign("");
     if (SavedScreenCount < 2) return;
     ScreenItems = SavedScreenItems;
     ScreenLayout = SavedScreenLayout;

@@ -32,11 +32,6 @@ std::int16_t PopUpKind = 0;
 
 ScreenItem EmptyScreenItem() {
     ScreenItem item;
-    for (auto* t :
-         {&item.Caption1, &item.Caption2, &item.Caption3, &item.Caption4, &item.ValueText})
-        t->assign("");
-    item.AmountPrefix.assign("");
-    item.AmountSuffix.assign("");
     item.Sprite1Type = 0;
     item.Sprite2Type = 0;
     item.LastSpriteBox = 0;
@@ -45,36 +40,16 @@ ScreenItem EmptyScreenItem() {
     return item;
 }
 
-namespace {
-
-ScreenItem ResetItem(std::uint8_t lastSpriteBox) {
-    ScreenItem item = EmptyScreenItem();
-    item.Sprite1Type = -1;
-    item.Sprite2Type = -1;
-    item.LastSpriteBox = lastSpriteBox;
-    item.IsShown = -1;
-    item.HelpNo = 100;
-    return item;
-}
-
-ScreenLayoutRec EmptyLayout() {
-    ScreenLayoutRec layout;
-    layout.BlockText.assign("");
-    return layout;
-}
-
-}  // namespace
-
 void ResetScreenItems() {
-    const ScreenItem item = ResetItem(5);
-    for (ScreenItem& i : ScreenItems) i = item;
-    ScreenLayout = EmptyLayout();
+    for (ScreenItem& i : ScreenItems) i = ScreenItem{};
+    ScreenLayout = ScreenLayoutRec{};
 }
 
 void ResetSecondaryItems() {
-    const ScreenItem item = ResetItem(0);
+    ScreenItem item;
+    item.LastSpriteBox = 0;
     for (ScreenItem& i : SecondaryItems) i = item;
-    SecondaryLayout = EmptyLayout();
+    SecondaryLayout = ScreenLayoutRec{};
 }
 
 void ResetScreenEngineState() {
@@ -82,9 +57,9 @@ void ResetScreenEngineState() {
     for (ScreenItem& i : ScreenItems) i = empty;
     for (ScreenItem& i : SavedScreenItems) i = empty;
     for (ScreenItem& i : SecondaryItems) i = empty;
-    ScreenLayout = EmptyLayout();
-    SavedScreenLayout = EmptyLayout();
-    SecondaryLayout = EmptyLayout();
+    ScreenLayout = ScreenLayoutRec{};
+    SavedScreenLayout = ScreenLayoutRec{};
+    SecondaryLayout = ScreenLayoutRec{};
     SavedScreenCount = 0;
     CurScreen = -1;
     PrevScreen = -1;

@@ -29,13 +29,15 @@ struct SpriteBoxes {
 
 // One item of the current screen. Flags hold -1 for true and 0 for false. Fields marked "set
 // by drawing" are written by DrawScreenItems and read by the hit tests; builders leave them.
+// A fresh item is the item of a reset screen: its texts blank (a fixed text left zero-filled
+// would carry its zero bytes into the captions and the amount label), every number as reset.
 struct ScreenItem {
-    FixedText<50> Caption1;  // the item's label
-    FixedText<50> Caption2;
-    FixedText<50> Caption3;
-    FixedText<50> Caption4;
+    FixedText<50> Caption1{""};  // the item's label
+    FixedText<50> Caption2{""};
+    FixedText<50> Caption3{""};
+    FixedText<50> Caption4{""};
     std::int16_t ScratchNo = 0;  // a small number the editors keep in SecondaryItems
-    FixedText<50> ValueText;
+    FixedText<50> ValueText{""};
     std::int32_t ValueColour = 0;
     std::int32_t ValueAlign = 0;     // 0 left, 1 right, 2 centred
     std::int32_t Caption1Align = 0;  // captions: 0 right, 1 left, 2 centred
@@ -65,8 +67,8 @@ struct ScreenItem {
     Money AmountStep;
     Money AmountBigStep;
     std::int32_t BigStepTicks = 0;  // ticks after which AmountBigStep applies; 0 = never
-    FixedText<1> AmountPrefix;
-    FixedText<1> AmountSuffix;
+    FixedText<1> AmountPrefix{""};
+    FixedText<1> AmountSuffix{""};  // shown after the amount as it stands, a blank included
     std::int16_t AmountSource = 0;  // code of the field the amount field loads
     std::int16_t IsAmount = 0;
     std::int16_t ActionNo = 0;  // the owner's action code; an index for some amount sources
@@ -113,7 +115,7 @@ struct ScreenLayoutRec {
     ColumnWords HelpRight;
     ColumnWords ColFramed;      // -1: a sunken frame around the column
     std::int16_t DrawOver = 0;  // -1: no clearing; refreshes after the columns (ceremony pages)
-    FixedText<1000> BlockText;  // free text drawn after the columns
+    FixedText<1000> BlockText{""};  // free text drawn after the columns
     float BlockFontSize = 0;    // points; 0 keeps the panel's size
     std::int16_t BlockLeft = 0;
     std::int16_t BlockTop = 0;

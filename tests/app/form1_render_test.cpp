@@ -29,10 +29,15 @@
 #include "gfx/window_labels.h"
 #include "main_window_fixture.h"
 #include "platform/system.h"
+#include "projects/development_sheet.h"
+#include "projects/production_sheet.h"
+#include "projects/project_defaults.h"
+#include "projects/project_status.h"
 #include "release/marketing_screen.h"
 #include "setup/main_menu.h"
 #include "ui/amount_field.h"
 #include "ui/panel_styles.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
 #include "ui/tab_sets.h"
 #include "ui/window_chrome.h"
@@ -284,11 +289,13 @@ TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
     test::LayOutColumn(1, 5, 400, 4);
     ScreenLayout.ColumnCount = 1;
     ScreenItem& item = ScreenItems[3];
+    // Built from a fresh item, as the production and development sheets build theirs: the
+    // suffix left as it comes is a blank, shown after the amount.
+    item = ScreenItem{};
     item.Sprite1Type = 22;
     item.IsAmount = -1;
     item.AmountSource = 25;  // from ScratchCyA
     item.AmountPrefix = "$";
-    item.AmountSuffix = " ";
     item.ValueColour = RGB(255, 255, 255);
     item.MaxAmount = Money(10000000);
     item.AmountStep = Money(250);
@@ -347,7 +354,8 @@ INSTANTIATE_TEST_SUITE_P(
 class HeldAmountOnGameScreens : public ::testing::TestWithParam<ScreenSize> {};
 
 // The game's own amounts in a new game: the welcome page's "An Amount To Set", the bank's
-// amount to borrow and a marketing budget show the amount being set while the arrow is held.
+// amount to borrow, a marketing budget, a typed-in production budget and the development
+// sheet's bit parts and extras show the amount being set while the arrow is held.
 TEST_P(HeldAmountOnGameScreens, EachShowsTheAmountWhileHeldAndNothingAfter) {
     SetMonitorSizeOverride(GetParam());
     ScrWidth = static_cast<std::int16_t>(GetParam().width);
@@ -375,15 +383,45 @@ TEST_P(HeldAmountOnGameScreens, EachShowsTheAmountWhileHeldAndNothingAfter) {
         CurPage = 6;
         DrawMarketingScreen();
     };
+    // A project of the studio with a typed-in budget, on its production sheet or its
+    // development sheet; both sheets rebuild every item whenever they are drawn.
+    const auto openSheet = [](int page) {
+        return [page] {
+            CurProject = ProjectRec();
+            InitNewProjectRecord();
+            ProjectRec& p = CurProject;
+            p.ProjectIdx = 1;
+            p.OwnerStudio = 1;
+            p.Title = "Night Shift";
+            p.ScriptDone = true;
+            p.Status = ProjectStatus::NoGreenlight;
+            p.OnLocation = false;
+            p.BudgetItem4 = Money(6000000);
+            p.StudioShare1 = 3;   // bit parts
+            p.StudioShare2 = 12;  // extras
+            CurProjectCopy = p;
+            CurSlot = 1;
+            CurScreen = 3;
+            CurPage = page;
+            if (page == 4)
+                OpenProductionSheet();
+            else
+                OpenDevelopmentSheet();
+        };
+    };
     struct Screen {
         const char* name;
         std::function<void()> open;  // none: the screen shown now
         int item;
+        const char* shown;  // the start amount as drawn; none: as the item gives it
     };
     const Screen screens[] = {
-        {"welcome", nullptr, 7},
-        {"bank", [] { Hooks.OpenBankScreen(); }, 11},
-        {"marketing", openMarketing, 80},
+        {"welcome", nullptr, 7, nullptr},
+        {"bank", [] { Hooks.OpenBankScreen(); }, 11, nullptr},
+        {"marketing", openMarketing, 80, nullptr},
+        {"budget", openSheet(4), kSheetPreProductionLine, "$6,000,000"},
+        {"bit_parts", openSheet(3), 52, "3"},
+        {"extras", openSheet(3), 53, "12"},
     };
     for (const Screen& s : screens) {
         SCOPED_TRACE(s.name);
@@ -398,10 +436,24 @@ TEST_P(HeldAmountOnGameScreens, EachShowsTheAmountWhileHeldAndNothingAfter) {
         const std::string start = hold.Label().Caption;
         EXPECT_EQ(start, ItemText(hold.Item().AmountPrefix) + WholeAmountText(EditAmount) +
                              hold.Item().AmountSuffix.str());
-        hold.ExpectShown("held_" + name);
+        // The amount shows as it reads, and nothing after it: a zero byte left in the suffix
+        // was drawn as an empty box after the amount ("$6,000,000" and a box).
+        const auto expectPlainAmount = [&](const QImage& shot) {
+            for (const char ch : hold.Label().Caption)
+                EXPECT_GE(static_cast<unsigned char>(ch), 0x20) << "a control byte in the amount";
+            AmountLabel plain = hold.Label();
+            plain.Caption = ItemText(hold.Item().AmountPrefix) + WholeAmountText(EditAmount);
+            EXPECT_EQ(shot.copy(hold.Place()).convertToFormat(QImage::Format_RGB32),
+                      LabelPicture(plain));
+            return plain.Caption;
+        };
+        const std::string shown = expectPlainAmount(hold.ExpectShown("held_" + name));
+        if (s.shown) {
+            EXPECT_EQ(shown, s.shown);
+        }
         for (int tick = 0; tick < 3; ++tick) AmtTimerTick();
         EXPECT_NE(hold.Label().Caption, start);
-        hold.ExpectShown("ticked_" + name);
+        expectPlainAmount(hold.ExpectShown("ticked_" + name));
         const std::string last = hold.Label().Caption;
         hold.Release();
         EXPECT_EQ(ShownLabel(form, last), nullptr);
