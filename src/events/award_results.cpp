@@ -159,10 +159,14 @@ void MarkTopTenAwards() {
         const Money projectId = OtherProject.ProjectId;
         const FixedText<50> text =
             c == AwardBestMovie ? FixedText<50>("Best Picture") : CurAward.NomCredit(c, w);
+        // The won flag beside the text: the top-ten screens show Best Picture by its flag
+        // (its text is never shown) and let the screenplay rows give way by theirs.
         for (TopTenRec& list : TopTen)
             for (int e = 1; e <= kTopTenEntries; ++e)
-                if (list.FilmTitle[e] == title && list.ProjectId[e] == projectId)
+                if (list.FilmTitle[e] == title && list.ProjectId[e] == projectId) {
                     list.AwardText(e, c) = text;
+                    list.AwardFlag(e, c) = Flag::True;
+                }
     }
     CloseFilmVaultFile();
     WriteTopTenFile();

@@ -7,11 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
+#include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "events/award_fixture.h"
 #include "events/award_results.h"
 #include "platform/files.h"
+#include "platform/picture_box.h"
+#include "records/top_ten.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 namespace {
@@ -298,6 +303,57 @@ TEST_F(TopTenMarks, WinningFilmsAreMarkedWhereTitleAndProjectIdMatch) {
         EXPECT_EQ(Mark(k.list, k.entry, k.c), k.text);
     }
     EXPECT_TRUE(test::ShownMessages().empty());
+}
+
+// The Best Picture winner's entry read "Best Picture No" on the top-ten screen beside the
+// names of its other awards: the marking wrote each winning category's text but never the
+// won flag the screen shows for Best Picture (and the view's screenplay rows go by).
+TEST_F(TopTenMarks, EveryWonCategoryIsFlaggedAndTheScreenShowsBestPictureWon) {
+    ReadTopTenFile();
+    Place(21, 1, 1, test::FilmProjectId(1));  // the Domestic list the screen opens on
+    Place(21, 2, 2, test::FilmProjectId(2));
+    WriteTopTenFile();
+    TopTen = {};
+    Nominee(1, 4, 1300, 1, 1);  // Best Movie: film 1
+    Nominee(7, 1, 990, 1, 1);   // Best Original Screenplay: film 1
+    Nominee(2, 2, 1850, 2, 2);  // Best Director: film 2
+    Nominee(3, 1, 605, 3, 3);   // Best Actor: film 3, in no Domestic place
+    CurAward.Winner[1] = 4;
+    CurAward.Winner[7] = 1;
+    CurAward.Winner[2] = 2;
+    CurAward.Winner[3] = 1;
+    MarkTopTenAwards();
+
+    ReadTopTenFile();
+    // list, entry, category, flagged won
+    struct Case {
+        int list, entry, c;
+        bool won;
+    } cases[] = {{21, 1, 1, true},  {21, 1, 7, true},  {21, 1, 2, false}, {21, 1, 8, false},
+                 {5, 2, 1, true},   {21, 2, 2, true},  {21, 2, 1, false}, {23, 10, 2, true},
+                 {1, 1, 1, false},  {7, 4, 3, true},   {7, 4, 1, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.list << "/" << k.entry << "/" << k.c);
+        EXPECT_EQ(TopTen[k.list].AwardFlag(k.entry, k.c).get(), k.won ? -1 : 0);
+    }
+
+    // The view screen: the winner's Best Picture row reads Yes, the other film's No.
+    PictureBox panel("mb0", 1024, 501);
+    Hooks.mb[0] = &panel;
+    CurPlayer = 1;
+    CurScreen = 23;
+    OpenTopTen();
+    const auto row = [](int item) {
+        return ItemText(ScreenItems[item].Caption1) + " " + ItemText(ScreenItems[item].ValueText);
+    };
+    EXPECT_EQ(row(82), "Best Picture Yes");
+    EXPECT_EQ(row(88), "Best Original Screenplay Person 990");
+    EXPECT_EQ(row(89), " ") << "the adaptation row gives way to the won screenplay award";
+    TopTenEntry = 2;
+    DrawTopTen();
+    EXPECT_EQ(row(82), "Best Picture No");
+    EXPECT_EQ(row(83), "Best Director Person 1850");
+    Hooks.mb[0] = nullptr;
 }
 
 TEST_F(TopTenMarks, DamagedWinnersAndAnEmptyVaultMarkNothing) {
