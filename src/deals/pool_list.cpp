@@ -69,15 +69,16 @@ std::string FirstChar(int textNo) {
 }
 
 // The columns of the casting list's rows: name, salary, points, then the audition, schedule,
-// entry, new and deal marks between bars; keyed by salary or by last and first name.
+// entry, new and deal marks between bars; keyed by salary or by last and first name. The
+// salary and points are those the talent asks in the career listed, as the pool's panel and
+// the deal list show them.
 PoolRow MakeRow(bool byName, const std::string& freshMark) {
     const std::string name = Fit(GetTalentFullName(), 22);
-    const long long whole =
-        static_cast<long long>(RoundForDisplay(TermsAs(CurTalent, ListMode).salary.toDouble()));
+    const TalentTerms terms = TermsAs(CurTalent, ListMode);
+    const long long whole = static_cast<long long>(RoundForDisplay(terms.salary.toDouble()));
     const std::string salary =
         DictMark461 + RightFit(whole == 0 ? std::string() : GroupThousands(whole), 11);
-    const std::string points =
-        Fit(" " + RightFit(std::to_string(CurTalent.PointsAsTalent), 2) + "%", 4);
+    const std::string points = Fit(" " + RightFit(std::to_string(terms.points), 2) + "%", 4);
     const std::string schedule = IsTalentScheduleEmpty() == 0 ? "Y" : " ";
     const std::string fresh = CurTalent.NewTalent == Flag::True ? freshMark : " ";
     std::string deal = " ";

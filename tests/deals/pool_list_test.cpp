@@ -98,6 +98,51 @@ TEST_F(PoolList, RowTextAndTheFirstRowShown) {
     EXPECT_EQ(TalList.Items[0], "Cid Fox                $  5,000,000 12% |  | | | |D|");
 }
 
+// A director's or producer's row showed the salary of that career beside the points asked as
+// a performer ("$  3,000,000  3% Dov Two" where the panel beside it read 7%), and sorted by
+// them: the row shows and sorts by the points of the career listed.
+TEST_F(PoolList, ProducersAndDirectorsShowAndSortByTheirCareersPoints) {
+    // Two of each at one salary: the first asks more as a performer, the second in the career.
+    const auto terms = [](int id, int talentPoints, int careerPoints) {
+        CurTalentId = id;
+        ReadTalentRec();
+        CurTalent.SalaryAsTalent = CurTalent.SalaryAsDirector = CurTalent.SalaryAsProducer =
+            Money(3000000);
+        CurTalent.PointsAsTalent = static_cast<std::uint8_t>(talentPoints);
+        (id > 1800 ? CurTalent.PointsAsDirector : CurTalent.PointsAsProducer) =
+            static_cast<std::uint8_t>(careerPoints);
+        WriteTalentRec();
+    };
+    terms(1801, 20, 5);
+    terms(1802, 1, 9);
+    terms(1201, 20, 5);
+    terms(1203, 1, 9);
+    struct Case {
+        int kind;
+        std::string listed;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {4, "1802,1801,1803", "$  3,000,000  9% Dov Two                |  | | | | |",
+         "$  3,000,000  5% Dia One                |  | | | | |"},
+        {3, "1203,1201,1202", "$  3,000,000  9% Pat Nye                |  | | | | |",
+         "$  3,000,000  5% Pia Prod               |  | | | | |"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        ListMode = static_cast<std::int16_t>(c.kind);
+        EXPECT_EQ(test::PoolListed(), c.listed);
+        ASSERT_EQ(TalList.Items.size(), 3u);
+        EXPECT_EQ(TalList.Items[0], c.first);
+        EXPECT_EQ(TalList.Items[1], c.second);
+    }
+    // Sorted by name, the row keeps the career's points.
+    PoolSortByName() = 1;
+    ListMode = 4;
+    EXPECT_EQ(test::PoolListed(), "1801,1803,1802");  // One, Three, Two
+    EXPECT_EQ(TalList.Items[2], "Dov Two                $  3,000,000  9% |  | | | | |");
+}
+
 TEST_F(PoolList, AnEmptyList) {
     ListMode = 0;  // taken as actors
     PoolActorFilter()[2] = 5;
