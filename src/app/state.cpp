@@ -70,6 +70,7 @@
 #include "casting/discover.h"
 #include "negotiation/negotiation_round.h"
 #include "schedules/schedule_window.h"
+#include "schedules/talent_hire.h"
 #include "casting/talent_picture.h"
 #include "schedules/work_schedule.h"
 #include "agenda/agenda.h"
@@ -116,6 +117,7 @@ void ResetAllState() {
     ResetNegotiationState();
     ResetWorkScheduleState();
     ResetScheduleWindowState();
+    ResetTalentHireState();
     ResetAgendaState();
     ResetAgendaScreenState();
     ResetGameOverState();

@@ -50,7 +50,7 @@ void ClearRoleSlotTerms();
 // (studio, project slot), then stores the bank.
 void RemoveTalentBookings(int slot, int studio);
 
-// Returns BuzzRaised to 0 (test support).
+// Returns BuzzRaised to 0.
 void ResetTalentHireState();
 
 }  // namespace velmora

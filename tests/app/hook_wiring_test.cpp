@@ -1,12 +1,15 @@
 // The main window's wiring: the entries the built window must answer, every entry of the hook
-// table filled and called, and every owner step answered and run.
+// table filled and called, every owner step answered and run, and every layer's state reset
+// reached from ResetAllState.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -16,13 +19,16 @@
 #include "app/form1.h"
 #include "app/main_window_setup.h"
 #include "app/startup_hooks.h"
+#include "app/state.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "editors/source_db_state.h"
 #include "main_window_fixture.h"
+#include "platform/paths.h"
 #include "records/studio_comparison.h"
+#include "schedules/talent_hire.h"
 #include "support/shipped_data.h"
 #include "ui/screen_modes.h"
 
@@ -277,6 +283,72 @@ TEST(HookTable, EveryOwnerStepIsAnsweredAndRun) {
         }
         EXPECT_TRUE(run) << s << " is run by nothing";
     }
+}
+
+bool IsWordChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+// The bodies of the game's functions written "void Name() {" at the start of a line, by name.
+std::map<std::string, std::vector<std::string>> PlainFunctionBodies() {
+    std::map<std::string, std::vector<std::string>> bodies;
+    const std::string head = "\nvoid ";
+    for (const auto& [file, text] : GameSources()) {
+        for (std::size_t at = text.find(head); at != std::string::npos;
+             at = text.find(head, at + 1)) {
+            const std::size_t name = at + head.size();
+            std::size_t end = name;
+            while (end < text.size() && IsWordChar(text[end])) ++end;
+            if (text.compare(end, 4, "() {") != 0) continue;
+            const std::size_t open = end + 3;
+            std::size_t close = open;
+            for (int depth = 0; close < text.size(); ++close) {
+                if (text[close] == '{') ++depth;
+                if (text[close] == '}' && --depth == 0) break;
+            }
+            bodies[text.substr(name, end - name)].push_back(text.substr(open, close - open));
+        }
+    }
+    return bodies;
+}
+
+// Every layer's Reset...State() is called, directly or through a reset that calls it, from
+// ResetAllState, which the program runs at start and the test main before every test: a reset
+// left out of that chain leaves its state as the last test or game left it. The talent hire's
+// raised-buzz mark was such a one.
+TEST(StateReset, EveryLayersResetIsReachedFromResetAllState) {
+    const auto bodies = PlainFunctionBodies();
+    std::set<std::string> reached;
+    std::vector<std::string> todo = {"ResetAllState"};
+    while (!todo.empty()) {
+        const std::string name = todo.back();
+        todo.pop_back();
+        if (!reached.insert(name).second || !bodies.count(name)) continue;
+        for (const std::string& body : bodies.at(name))
+            for (std::size_t i = 0; i < body.size(); ++i) {
+                if (!IsWordChar(body[i]) || (i > 0 && IsWordChar(body[i - 1]))) continue;
+                std::size_t end = i;
+                while (end < body.size() && IsWordChar(body[end])) ++end;
+                const std::string called = body.substr(i, end - i);
+                if (end < body.size() && body[end] == '(' && bodies.count(called))
+                    todo.push_back(called);
+                i = end;
+            }
+    }
+    const std::regex reset("Reset\\w*State");
+    int resets = 0;
+    for (const auto& [name, body] : bodies) {
+        if (!std::regex_match(name, reset)) continue;
+        ++resets;
+        EXPECT_TRUE(reached.count(name)) << name << " is not reached from ResetAllState";
+    }
+    EXPECT_GT(resets, 50) << "the walk found the resets";
+
+    BuzzRaised = 12;
+    const std::string dataPath = DataPath;
+    ResetAllState();
+    DataPath = dataPath;
+    EXPECT_EQ(BuzzRaised, 0);
 }
 
 }  // namespace
