@@ -77,10 +77,6 @@ constexpr CodeRun kDifficulties[] = {Lit(1, "Diff Level x 1"), Lit(2, "Diff Leve
 constexpr CodeRun kTutorialTopics[] = {Lit(1, "Making Your First Movie"), Lit(2, "Making A Sequel"),
                                        Lit(3, "Buying Source Material"),
                                        Lit(4, "Writing A Screenplay")};
-constexpr CodeRun kColourSchemes[] = {
-    Lit(0, "Gold (Default)"), Lit(1, "Red"),  Lit(2, "Dark Blue"), Lit(3, "Black"),
-    Lit(4, "Forest"),         Lit(5, "Blue"), Lit(6, "Soft Gold"),
-};
 
 constexpr CodeRun kTerritories[] = {
     Lit(1, "Argentina"),    Lit(2, "Asia (Other)"),    Lit(3, "Australia"),
@@ -288,9 +284,6 @@ std::string DifficultyText(int code) {
 }
 std::string TutorialTopicText(int topic) {
     return ValueFromTable(kTutorialTopics, topic);
-}
-std::string ColourSchemeText(int scheme) {
-    return ValueFromTable(kColourSchemes, scheme);
 }
 void TerritoryText(int territory, std::string& text) {
     SetFromTable(kTerritories, territory, text);

@@ -22,7 +22,6 @@ std::string RefusalReasonText(std::uint8_t bits);
 std::string CastRestrictionText(int code);
 std::string DifficultyText(int code);
 std::string TutorialTopicText(int topic);
-std::string ColourSchemeText(int scheme);
 void TerritoryText(int territory, std::string& text);
 void VoiceOverGenreText(int code, std::string& text);
 void StoryEraText(int era, std::string& text);

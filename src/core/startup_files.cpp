@@ -48,8 +48,7 @@ void LoadDictMarks() {
     DotMark = ".";
 }
 
-void SetDefaultSkin(int flag) {
-    if (flag != 0) return;
+void SetDefaultSkin() {
     CurGame.SkinName = "DefaultGold";
     CurGame.AsstBGFile = "AsstBG_DefaultGold.jpg";
     CurGame.SkinBGFile = "DefaultGold.jpg";

@@ -17,8 +17,8 @@ extern int FrameDarkColor;   // RGB(136, 138, 38)
 void OpenGameDict();
 // Takes the dictionary marks from game texts 315, 380, 386, 441, 442, 461, 462 and 1844.
 void LoadDictMarks();
-// With flag 0 sets the skin fields of CurGame to the default skin.
-void SetDefaultSkin(int flag);
+// Sets the skin fields of CurGame to the default skin.
+void SetDefaultSkin();
 
 // Makes an RGB colour value (red in the low byte).
 constexpr int RgbValue(int r, int g, int b) {

@@ -196,11 +196,6 @@ ChooserMode ChooserModeOf(int screen) {
     return ChooserMode::Talent;
 }
 
-std::vector<std::string> ChooserDatabases() {
-    const ChooserMode mode = ChooserModeOf(CurScreen);
-    return ListFiles(DataPath + FolderOf(mode), PatternOf(mode));
-}
-
 void LoadQvForm() {
     QvForm = QvFormState{};
     ChooserLeftThroughUse = false;

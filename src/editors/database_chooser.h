@@ -71,8 +71,6 @@ void QvCloseUp(int x, int y);
 void QvUseAct();
 void QvCloseAct();
 
-// The databases the chooser lists in the mode of CurScreen, sorted.
-std::vector<std::string> ChooserDatabases();
 // Shows the chooser modally over the main window; returns when it has closed. The window
 // installs itself; until then it closes at once with nothing chosen.
 extern std::function<void()> ShowQvForm;

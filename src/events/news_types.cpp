@@ -80,10 +80,6 @@ static_assert(InTypeOrder(), "news types are listed once each, in type order");
 
 }  // namespace
 
-std::span<const NewsTypeInfo> NewsTypes() {
-    return kNewsTypes;
-}
-
 const NewsTypeInfo* FindNewsType(int type) {
     const auto* it = std::lower_bound(std::begin(kNewsTypes), std::end(kNewsTypes), type,
                                       [](const NewsTypeInfo& e, int t) { return e.Type < t; });

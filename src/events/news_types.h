@@ -2,8 +2,6 @@
 // prominence and finance flag it is stored with, and the page the paper shows it on.
 #pragma once
 
-#include <span>
-
 namespace velmora {
 
 // How the paper shows an item: as an ordinary page or on one of its special pages.
@@ -19,8 +17,6 @@ struct NewsTypeInfo {
     const char* Writer;
 };
 
-// Every type the game writes, in type order.
-std::span<const NewsTypeInfo> NewsTypes();
 // The entry of a type code; nullptr for a code outside the table.
 const NewsTypeInfo* FindNewsType(int type);
 // Gives CurNews its type and, for a type of the table, its prominence and finance flag.

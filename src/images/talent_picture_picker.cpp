@@ -127,11 +127,6 @@ bool NewImageOpenSubFolder(const std::string& name) {
     return NewImageChangeFolder(BasePath() + NewImage.Folder + "\\" + name);
 }
 
-void NewImageUp() {
-    const std::size_t cut = NewImage.Folder.find_last_of('\\');
-    ShowFolder(cut == std::string::npos ? "" : NewImage.Folder.substr(0, cut));
-}
-
 void NewImageFileClick(int index) {
     NewImageState& f = NewImage;
     if (index < 0 || index >= static_cast<int>(f.File1.Files.size())) return;
@@ -182,10 +177,6 @@ bool NewImageTake() {
 void NewImageCancel() {
     WorkText.clear();
     Unload();
-}
-
-std::vector<std::string> TalentPictureFiles() {
-    return ListFiles(DataPath + kTalentPicRoot, kTalentPicPattern);
 }
 
 bool UseTalentPicture(const std::string& name) {

@@ -40,8 +40,6 @@ void LoadNewImage();
 // refused with texts 1200 and 1201 (stop icon) and both lists go back to \PicTalent.
 bool NewImageChangeFolder(const std::string& path);
 bool NewImageOpenSubFolder(const std::string& name);
-// One folder up; never above \PicTalent.
-void NewImageUp();
 // A click on file `index`: its preview shows and the take label appears. A file that has gone
 // is said in a message and not previewed.
 void NewImageFileClick(int index);
@@ -55,8 +53,6 @@ bool NewImageTake();
 // The cancel label: WorkText empty; the window unloads.
 void NewImageCancel();
 
-// The picture files of \PicTalent, sorted (links and hidden entries left out).
-std::vector<std::string> TalentPictureFiles();
 // Takes the picture `name` of \PicTalent itself, as the take label would after a click on it:
 // WorkText := "\PicTalent\" + name. A name that is not one plain file name, or whose stored
 // form would pass 50 characters, is refused with a message and WorkText stays blank. True

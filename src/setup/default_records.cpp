@@ -277,7 +277,7 @@ void SetDefaultGameRecord() {
     g.ForcedWidth = 0;
     g.Spare2801 = 0;
     g.ForcedHeight = 0.0f;
-    SetDefaultSkin(0);
+    SetDefaultSkin();
     g.MarqueePicFile = "marquee.jpg";
     g.AwardsPicFile = "awards500.jpg";
     g.AwardPicFile = "award.bmp";

@@ -446,7 +446,7 @@ void GameOptionsClick() {
             Redraw();
             break;
         case 9:
-            SetDefaultSkin(0);
+            SetDefaultSkin();
             Hooks.LoadSavedGamePictures(100);
             break;
         case 11:

@@ -48,8 +48,6 @@ void ClearProjectMonthTables() {
     }
 }
 
-void EmptyMonthHook() {}
-
 void SetMenuBarEntry3Flag() {
     const int studio = CurGame.TurnIndex;
     if (studio == 0) return;

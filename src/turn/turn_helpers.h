@@ -17,8 +17,6 @@ void BuildStartGameText(std::string& text);
 // contract costs, salaries, the per-role byte, the 13 money terms, and the contract total. The
 // caller writes the record.
 void ClearProjectMonthTables();
-// Does nothing: the place the design keeps for a monthly step of its callers.
-void EmptyMonthHook();
 // When a studio's turn is under way (TurnIndex not 0), menu-bar entry 3 (the projects) takes
 // presses only while that studio has a project.
 void SetMenuBarEntry3Flag();

@@ -199,14 +199,6 @@ void StopTimedWait() {
     TimerTick = -1;
 }
 
-int MenuEntryRowCount() {
-    return static_cast<int>(std::size(kEntryTable));
-}
-
-bool MenuEntryHidesLists(int n) {
-    return n >= 0 && n < MenuEntryRowCount() && kEntryTable[n].hidesLists;
-}
-
 void MenuBarPress(int n) {
     // While a turn ends no entry is taken, whatever a step of that turn (a bid pop-up, a
     // premiere, the award ceremony) left in the menu bar's gate: an entry taken then, a second

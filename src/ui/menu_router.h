@@ -28,10 +28,6 @@ void RouteMenuBarEntry(int n);
 // Stops a running timed wait: WaitActive 0, the sound stopped, TimerTick -1.
 void StopTimedWait();
 
-// The number of rows of the entry table, and whether entry n hides the lists first.
-int MenuEntryRowCount();
-bool MenuEntryHidesLists(int n);
-
 // Returns the router's flags to their start values.
 void ResetMenuRouter();
 

@@ -178,6 +178,4 @@ void PopSortClick() {
     }
 }
 
-void PopSortMouseDown() {}
-
 }  // namespace velmora

@@ -15,7 +15,5 @@ void PopBoxMouseUp(int button, double x, double y);
 // A click on a row of PopList or PopSort.
 void PopListClick();
 void PopSortClick();
-// A press on PopSort (the pointer is never confined here, so nothing to release).
-void PopSortMouseDown();
 
 }  // namespace velmora

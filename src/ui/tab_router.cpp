@@ -1,8 +1,6 @@
 // The tab router and its page table.
 #include "ui/tab_router.h"
 
-#include <iterator>
-
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -13,6 +11,7 @@
 #include "gfx/window_labels.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "ui/click_router.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -191,11 +190,6 @@ bool IsOfferScreen(int screen) {
 }
 
 }  // namespace
-
-const ScreenRoute* TabRoutes(int& count) {
-    count = static_cast<int>(std::size(kTabRoutes));
-    return kTabRoutes;
-}
 
 void TabLabelPress(int i, int screenX, int screenY) {
     WindowLabel& label = SubMenuText(i);

@@ -3,8 +3,6 @@
 // the main menu asks whether to quit.
 #pragma once
 
-#include "ui/click_router.h"
-
 namespace velmora {
 
 // A press on tab label i at the pointer's screen position: the label moves 3 pixels right and
@@ -21,8 +19,5 @@ void RouteSubMenuChoiceTable();
 bool AskQuitVelmora();
 // The quit question: Yes ends the program, No shows the main menu.
 void AskQuit();
-
-// The rows of the tab table, for the tests that walk them.
-const ScreenRoute* TabRoutes(int& count);
 
 }  // namespace velmora

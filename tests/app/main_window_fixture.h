@@ -71,7 +71,7 @@ inline void OpenMainWindowDict() {
 struct MainWindowFixture : ::testing::Test {
     void SetUp() override {
         HandBoxesToGraphicsHost();
-        SetDefaultSkin(0);
+        SetDefaultSkin();
         CurPlayer = 1;
         PlayerRec& p = Players[1];
         p.StyleFontName = "Verdana";

@@ -512,7 +512,7 @@ TEST_F(AssistantWindowTest, RendersOfTheWindow) {
         fs::create_directories((DataDir() / picture).parent_path());
         fs::copy_file(shipped / picture, DataDir() / picture, fs::copy_options::overwrite_existing);
     }
-    SetDefaultSkin(0);
+    SetDefaultSkin();
     LoadAssistantWindow();
     WritePicture("PicAsst/asst0001.jpg", 350, 450,
                  [](int x, int y) { return RGB(60 + x / 3, 80 + y / 5, 140); });

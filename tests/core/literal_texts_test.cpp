@@ -217,9 +217,6 @@ TEST_F(LiteralTexts, FixedListsByTable) {
         {"TutorialTopicText",
          TutorialTopicText,
          {{1, "Making Your First Movie"}, {4, "Writing A Screenplay"}, {0, ""}, {5, ""}}},
-        {"ColourSchemeText",
-         ColourSchemeText,
-         {{0, "Gold (Default)"}, {2, "Dark Blue"}, {6, "Soft Gold"}, {7, ""}, {-1, ""}}},
     };
     for (const auto& table : values)
         for (const auto& [code, want] : table.cases)
