@@ -8,6 +8,7 @@
 #include "casting/auditions.h"
 #include "casting/casting_screen.h"
 #include "casting/casting_status.h"
+#include "casting/talent_entry.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
@@ -32,8 +33,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kDirectorRole = 11;
-constexpr int kProducerRole = 12;
 constexpr int kShortlistSize = kAuditionEntries;
 constexpr long long kNoSalaryLimit = 100000000;
 constexpr long long kSupportingCap = 5000000;  // roles above 3
@@ -288,20 +287,10 @@ void HireWinner(int r, int winner) {
     ErrValue3 = winner;
     DoEvents();
     ReadTalentRec();
-    const TalentRec& t = CurTalent;
-    if (r == kDirectorRole) {
-        p.RolePayOrPlay[r] = t.PayOrPlayDirector;
-        p.RolePoints[r] = t.PointsAsDirector;
-        p.RoleSalary[r] = t.SalaryAsDirector;
-    } else if (r == kProducerRole) {
-        p.RolePayOrPlay[r] = t.PayOrPlayProducer;
-        p.RolePoints[r] = t.PointsAsProducer;
-        p.RoleSalary[r] = t.SalaryAsProducer;
-    } else {
-        p.RolePayOrPlay[r] = t.PayOrPlayTalent;
-        p.RolePoints[r] = t.PointsAsTalent;
-        p.RoleSalary[r] = t.SalaryAsTalent;
-    }
+    const TalentTerms terms = TermsForRole(CurTalent, r);
+    p.RolePayOrPlay[r] = terms.payOrPlay;
+    p.RolePoints[r] = terms.points;
+    p.RoleSalary[r] = terms.salary;
     ErrCallLine = 14;
     ResetContractRec();
     InitAgentDemands();

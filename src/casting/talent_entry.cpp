@@ -67,13 +67,8 @@ void IndexNewTalent() {
         TalentStatus.TalentNudity[id] = t.DoesNudity.get();
         TalentStatus.TalentSmallRoles[id] = t.TakesSmallRoles.get();
     }
-    if (CurRole >= 1 && CurRole < kDirectorRole) {
-        TalentStatus.TalentPoints[id] = t.PointsAsTalent;
-    } else if (CurRole == kProducerRole) {
-        TalentStatus.TalentPoints[id] = t.PointsAsProducer;
-    } else if (CurRole == kDirectorRole) {
-        TalentStatus.TalentPoints[id] = t.PointsAsDirector;
-    }
+    if (CurRole >= 1 && CurRole <= kProducerRole)
+        TalentStatus.TalentPoints[id] = TermsForRole(t, CurRole).points;
     SetTalentProfile(t, id, CurRole);
 }
 

@@ -18,6 +18,7 @@
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "core/talent_record.h"
+#include "core/talent_terms.h"
 #include "editors/source_db_state.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
@@ -127,17 +128,6 @@ void WriteFrameHead(Page& p, const std::string& background, const std::string& k
     p.Help(239);
 }
 
-Money TalentSalary(const TalentRec& t, int kind) {
-    switch (kind) {
-        case 3:
-            return t.SalaryAsProducer;
-        case 4:
-            return t.SalaryAsDirector;
-        default:
-            return t.SalaryAsTalent;
-    }
-}
-
 int CategoryText(int kind) {
     switch (kind) {
         case 2:
@@ -192,7 +182,7 @@ bool ExportTalentDBToHTML(const TalentExportSource& db) {
         names[r] = Plain(CurTalent.FirstName.str()) + " " + Plain(CurTalent.LastName.str());
         longest = std::max(longest, TrimBlanks(names[r]).size());
         keys[r] = Plain(CurTalent.LastName.str()) + DictMark386 + " " + Plain(CurTalent.FirstName.str());
-        salaries[r] = TalentSalary(CurTalent, db.kind);
+        salaries[r] = TermsAs(CurTalent, db.kind).salary;
         if (salaries[r] > largest) largest = salaries[r];
     }
     const std::size_t nameWidth = longest + 1;

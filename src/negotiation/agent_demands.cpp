@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "casting/talent_entry.h"
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
@@ -19,8 +20,6 @@ namespace velmora {
 namespace {
 
 constexpr int kProjectScreen = 3;
-constexpr int kDirectorRole = 11;
-constexpr int kProducerRole = 12;
 constexpr int kVoiceGenre = 10;  // a role genre from 10 on is a voice part
 
 // The demands of a cast role by the talent's salary band (column 2), and the studio's
@@ -332,21 +331,11 @@ void FillAgentDemands(bool firstRound) {
         }
     }
 
-    int job = 1;
-    Money salary = CurTalent.SalaryAsTalent;
-    int points = CurTalent.PointsAsTalent;
-    if (role == kDirectorRole) {
-        job = 2;
-        salary = CurTalent.SalaryAsDirector;
-        points = CurTalent.PointsAsDirector;
-    } else if (role == kProducerRole) {
-        job = 3;
-        salary = CurTalent.SalaryAsProducer;
-        points = CurTalent.PointsAsProducer;
-    }
+    const int job = role == kDirectorRole ? 2 : role == kProducerRole ? 3 : 1;
+    const TalentTerms terms = TermsForRole(CurTalent, role);
     for (int c = 1; c <= 2; ++c) {
-        n.Salary[c] = salary;
-        n.Points[c] = points;
+        n.Salary[c] = terms.salary;
+        n.Points[c] = terms.points;
     }
 
     if (p.RoleDesc5[role] >= kVoiceGenre) {
@@ -364,9 +353,9 @@ void FillAgentDemands(bool firstRound) {
     if (role <= kCastRoles)
         CastDemands(f);
     else if (role == kDirectorRole)
-        OfficeDemands(BandFor(kDirectorBands, salary), f, points);
+        OfficeDemands(BandFor(kDirectorBands, terms.salary), f, terms.points);
     else if (role == kProducerRole)
-        OfficeDemands(BandFor(kProducerBands, salary), f, points);
+        OfficeDemands(BandFor(kProducerBands, terms.salary), f, terms.points);
     LiveActionTerms(job, f);
     if (CurScreen != kProjectScreen)
         InNegotiation[1] = 0;
