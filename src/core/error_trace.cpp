@@ -95,16 +95,9 @@ const char* Remedy(int kind) {
 
 // True when every component of a relative folder is a plain name.
 bool IsSafeFolder(std::string_view folder) {
-    std::string part;
-    for (char c : folder) {
-        if (c == '\\' || c == '/') {
-            if (!part.empty() && !IsSafeName(part)) return false;
-            part.clear();
-        } else {
-            part += c;
-        }
-    }
-    return part.empty() || IsSafeName(part);
+    for (const std::string& part : SplitComponents(folder))
+        if (!IsSafeName(part)) return false;
+    return true;
 }
 
 }  // namespace
