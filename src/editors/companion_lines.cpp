@@ -34,7 +34,9 @@ WindowLabel& LabelOf(LoveLabel label) {
     }
 }
 
-void StyleLabel(WindowLabel& l, int text, Colour colour, bool autoSize) {
+// Gives an editor label the main font (10-point bold), the colour, a see-through back and game
+// text `text` as its caption, and shows it; an auto-sized label takes its caption's size.
+void SetUpEditorLabel(WindowLabel& l, int text, Colour colour, bool autoSize) {
     l.Font = FontSpec{TrimBlanks(MainFontName), 10, true};
     l.ForeColor = colour;
     l.Opaque = false;
@@ -65,26 +67,26 @@ void LoveFormLoad() {
     LoveForm.Loaded = true;
     LoveForm.SkinPicture = DataPath + "\\PicBG\\" + TrimBlanks(CurGame.SkinBGFile.str());
     WindowLabel& info = LoveForm.LoveTalkInfo;
-    StyleLabel(info, 1147, CurGame.HiliteColor, true);
+    SetUpEditorLabel(info, 1147, CurGame.HiliteColor, true);
     info.Left = kListLeft;
     info.Top = kListTop - 2 - info.Height;
     WindowLabel& del = LoveForm.LoveDelete;
-    StyleLabel(del, 1148, CurGame.TextColor, true);
+    SetUpEditorLabel(del, 1148, CurGame.TextColor, true);
     del.Left = kListLeft + kListWidth - del.Width;
     del.Top = info.Top;
     del.Visible = false;
     WindowLabel& add = LoveForm.LoveAddInfo;
-    StyleLabel(add, 1149, CurGame.TextColor, false);
+    SetUpEditorLabel(add, 1149, CurGame.TextColor, false);
     add.Width = 632;
     add.Height = 20;
     add.Left = kListLeft;
     add.Top = kTextTop - 2 - 20;
     WindowLabel& save = LoveForm.LoveSave;
-    StyleLabel(save, 1150, CurGame.TextColor, true);
+    SetUpEditorLabel(save, 1150, CurGame.TextColor, true);
     save.Left = kListLeft;
     save.Top = kTextTop + kTextHeight + 2;
     WindowLabel& exit = LoveForm.LoveExit;
-    StyleLabel(exit, 321, CurGame.TextColor, true);
+    SetUpEditorLabel(exit, 321, CurGame.TextColor, true);
     exit.Left = kListLeft + kListWidth - exit.Width;
     exit.Top = save.Top;
     LoveForm.Caption = GetDictText(1151);

@@ -65,7 +65,8 @@ class DoneLabel : public QLabel {
     bool pressed_ = false;
 };
 
-void StyleLabel(QLabel* label) {
+// The label in the main font, 10-point bold, and the skin's text colour.
+void UseMainFontInTextColour(QLabel* label) {
     FontSpec font;
     font.name = TrimBlanks(MainFontName);
     font.size = 10;
@@ -115,12 +116,12 @@ QDialog* MakeSpinForm(QWidget* owner) {
     auto* amount = new QLabel(ToQt(FormatMoney(ScratchCyA)), dialog);
     amount->setObjectName("Label1");
     amount->setGeometry(48, 24, kWidth - 60, 24);
-    StyleLabel(amount);
+    UseMainFontInTextColour(amount);
 
     auto* done = new DoneLabel(ToQt(GetDictText(1133)), dialog);
     done->setObjectName("DoneLabel");
     done->setGeometry(48, kHeight - 48, 80, 24);
-    StyleLabel(done);
+    UseMainFontInTextColour(done);
     done->setVisible(true);
 
     QObject::connect(bar, &QScrollBar::valueChanged, dialog, [dialog, amount, done](int value) {
