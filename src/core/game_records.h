@@ -455,8 +455,8 @@ extern Array1<StudioRec, 10> Studios;
 // The studio whose turn it is (1-10; 0 = none yet).
 extern int CurPlayer;
 // True once the game in play has changed since it was started, saved or loaded: a turn ended,
-// money was posted, or a project, talent or story record was written. The file menu's quit to
-// the main menu asks before it drops such a game.
+// money was posted, or a project, talent or story record was written. Every question asked
+// before play would be lost (MayDropTheGame) is asked only while it is set.
 extern bool GameChangedSinceSave;
 
 // A new player's dimmed-image value.

@@ -49,7 +49,7 @@ TEST_F(ImageManagerRender, BrowseModeWithTheAssistantCategory) {
 }
 
 // "Use Default Value (170)" was cut to "Use Default Value (170" at either screen size: every
-// command of the office picture's dim panel fits its label, and every label the panel
+// command of the office picture's dim panel fits its label, and every label ends inside the panel
 // (build/renders/image_manager_dim_<width>.png).
 TEST_F(ImageManagerRender, TheDimPanelsCommandsFitTheirLabels) {
     Picture("PicOffice/room.jpg", 1022, 500, QColor(120, 100, 80));
