@@ -309,6 +309,9 @@ void LoadSavedGame() {
     Step("Reading the saved game's tables", [&] {
         ReadOtherFiles();
         StampSlotFields(CurGame, slot);
+        // The player chose to open the game without what its files lost: its counts follow
+        // what they hold.
+        KeepWhatTheWorkingFilesHold();
     });
     SetInputFlags(false);
     SetMenuBarEntry3Flag();

@@ -339,6 +339,15 @@ void Tell(const std::string& text) {
     MsgBox(text, MbCritical | MbOkOnly, AppTitle);
 }
 
+// Asks whether to save the running game without what its working files lost, one line each.
+bool SaveWithoutWhatIsLost(const std::string& slot, const std::vector<std::string>& lost) {
+    std::string text = "Part of the running game's files is lost:\r\n";
+    for (const std::string& line : lost) text += "\r\n" + line + ".";
+    text += "\r\n\r\nSave the game into " + slot +
+            " without what is lost? The game goes on with what its files hold.";
+    return MsgBox(text, MbYesNo | MbDefaultButton2 | MbExclamation, AppTitle) == AnsYes;
+}
+
 // Removes a folder the save made, or the slot folder it renamed aside: with the access its
 // removal needs, since a slot the player made read-only keeps its permissions when renamed.
 void RemoveSaveFolder(const std::string& folder) {
@@ -483,19 +492,6 @@ std::vector<OptionalFile> OptionalFiles(const GameRec& g) {
     };
 }
 
-// An optional file that holds whole records, though fewer than the game record asks for, was
-// written whole: the game only ever appends whole records, so a file cut short ends in part
-// of one (or is empty or missing, and is lost). The value that asks for more is what is wrong.
-SlotCheck CheckOptionalCount(const std::string& folder, const OptionalFile& f) {
-    const std::string path = InFolder(folder, f.Name);
-    if (KindOfPath(path) != PathKind::PlainFile) return {};
-    const long long bytes = FileLen(path);
-    if (bytes <= 0 || bytes % f.Length != 0 || bytes / f.Length >= f.Expected) return {};
-    return Fail("Game.dat", "holds " + f.Field + ", which needs at least " +
-                                GroupThousands(f.Expected) + " records in " + f.Name + " (" +
-                                f.Holds + "), a whole file of " + GroupThousands(bytes / f.Length));
-}
-
 // Everything a load relies on, in one slot folder (a slot, or a save being built).
 SlotCheck CheckSlotFolder(const std::string& folder) {
     auto rec = std::make_unique<GameRec>();
@@ -539,14 +535,19 @@ SlotCheck CheckSlotFolder(const std::string& folder) {
             check = Fail(f.Name, why);
         if (!check.Ok()) return check;
     }
-    for (const OptionalFile& f : OptionalFiles(*rec)) {
-        check = CheckOptionalCount(folder, f);
-        if (!check.Ok()) return check;
-    }
     return {};
 }
 
-// What is lost of an optional file of a slot, or empty when nothing is.
+// The whole records of an optional file in a folder; none when it is missing or not a plain
+// file.
+long long WholeRecords(const std::string& folder, const OptionalFile& f) {
+    const std::string path = InFolder(folder, f.Name);
+    if (KindOfPath(path) != PathKind::PlainFile) return 0;
+    return std::max(0LL, FileLen(path)) / f.Length;
+}
+
+// What is lost of an optional file of a folder, or empty when nothing is. A file that holds
+// whole records, fewer than the game record asks for, names the value that asks for more too.
 std::string LostOf(const std::string& folder, const OptionalFile& f) {
     const std::string path = InFolder(folder, f.Name);
     const PathKind kind = KindOfPath(path);
@@ -555,13 +556,51 @@ std::string LostOf(const std::string& folder, const OptionalFile& f) {
     if (kind != PathKind::PlainFile) return what + " " + NotPlain(path);
     const long long bytes = FileLen(path);
     const long long records = bytes / f.Length;
+    const bool whole = bytes % f.Length == 0;
     if (records < f.Expected) {
         if (records == 0) return what + (bytes == 0 ? " is empty" : " holds no whole record");
+        if (whole)
+            return what + " holds " + GroupThousands(records) + " whole records, where Game.dat's " +
+                   f.Field + " needs at least " + GroupThousands(f.Expected);
         return what + " holds " + GroupThousands(records) + " of at least " +
                GroupThousands(f.Expected) + " records";
     }
-    if (bytes % f.Length != 0) return what + " ends in part of a record";
+    if (!whole) return what + " ends in part of a record";
     return {};
+}
+
+// What is lost of the optional files of a folder, one line each. `partsToo`: a file that holds
+// every record the game counts and part of one more is named too.
+std::vector<std::string> LostFiles(const std::string& folder, const GameRec& g, bool partsToo) {
+    std::vector<std::string> lost;
+    for (const OptionalFile& f : OptionalFiles(g)) {
+        if (!partsToo && WholeRecords(folder, f) >= f.Expected) continue;
+        if (std::string text = LostOf(folder, f); !text.empty()) lost.push_back(text);
+    }
+    return lost;
+}
+
+// The game goes on with what the optional files of a folder hold: the part of a record left at
+// the end of one is cut off, so the next record is written whole in its place; the count of
+// releases is the vault's whole films; the month index forgets a month whose first headline the
+// file no longer holds; and an obituary file without obituaries has none to show. New films and
+// headlines then follow on from the records that are there.
+void KeepWhatTheFilesHold(const std::string& folder, GameRec& g) {
+    long long headlines = 0, obituaries = 0, films = 0;
+    for (const OptionalFile& f : OptionalFiles(g)) {
+        const long long whole = WholeRecords(folder, f);
+        ShortenFile(InFolder(folder, f.Name), whole * f.Length);
+        const std::string_view name = f.Name;
+        (name == "FilmVault.dat" ? films : name == "DailyFlix.dat" ? headlines : obituaries) = whole;
+    }
+    for (int m = 1; m <= kNewsMonths; ++m) {
+        const int first = g.MonthNewsStart[m];
+        const bool beyondIndex = first == kNewsMonthBeyondIndex;
+        if (first > headlines || (beyondIndex && headlines <= kNewsIndexLimit))
+            g.MonthNewsStart[m] = 0;
+    }
+    if (obituaries == 0) g.NewsWrittenFlag = false;
+    if (g.TotalReleases > films) g.TotalReleases = ToInt16(films);
 }
 
 }  // namespace
@@ -583,11 +622,11 @@ SlotCheck CheckSavedSlot(std::string_view name) {
 std::vector<std::string> LostSlotFiles(std::string_view name) {
     auto rec = std::make_unique<GameRec>();
     if (!CheckSlotGameRecord(name, rec.get()).Ok()) return {};
-    const std::string folder = SlotPath(name);
-    std::vector<std::string> lost;
-    for (const OptionalFile& f : OptionalFiles(*rec))
-        if (std::string text = LostOf(folder, f); !text.empty()) lost.push_back(text);
-    return lost;
+    return LostFiles(SlotPath(name), *rec, true);
+}
+
+void KeepWhatTheWorkingFilesHold() {
+    KeepWhatTheFilesHold(WorkingPath(), CurGame);
 }
 
 void ReadOtherFiles() {
@@ -676,12 +715,14 @@ bool SaveTheGame() {
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
     const Flag copyLive = CurGame.CopyLiveFiles;
     std::string failure;
+    bool declined = false;  // the player chose not to save without what is lost
     try {
         if (const std::string blocked = SlotEntryInTheWay(name); !blocked.empty())
             RaiseError(ErrPathFileAccess, blocked);
         RemoveSaveFolder(building);
         MakeDir(building);
-        if (copyLive == Flag::True || !IsPlainFolder(slot)) {
+        const bool fromWorking = copyLive == Flag::True || !IsPlainFolder(slot);
+        if (fromWorking) {
             CloseFilesToCopy();
             try {
                 CopyLiveFilesFrom(WorkingPath(), building);
@@ -692,7 +733,19 @@ bool SaveTheGame() {
         } else {
             CopyLiveFilesFrom(slot, building);
         }
-        if (failure.empty()) {
+        // A working file damaged during play holds fewer records than the game counts: the
+        // player is told what is lost and may save what is there, the game going on with it.
+        // (Part of a record left at a file's end loses nothing: the next record takes its place.)
+        if (failure.empty() && fromWorking) {
+            const std::vector<std::string> lost = LostFiles(building, CurGame, false);
+            if (!lost.empty() && !SaveWithoutWhatIsLost(name, lost)) {
+                declined = true;
+            } else if (!lost.empty()) {
+                KeepWhatTheFilesHold(building, CurGame);
+                KeepWhatTheFilesHold(WorkingPath(), CurGame);
+            }
+        }
+        if (failure.empty() && !declined) {
             CurGame.CopyLiveFiles = false;
             SlotFolder = building;
             WriteOtherFiles();
@@ -721,13 +774,14 @@ bool SaveTheGame() {
     } catch (const RuntimeError& e) {
         failure = e.text();
     }
-    if (!failure.empty()) {
+    if (!failure.empty() || declined) {
         CurGame.CopyLiveFiles = copyLive;
         SlotFolder = slot;
         RemoveQuietly(building);
     }
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
     SetMousePointer(PointerShape::Arrow);
+    if (declined) return false;
     if (!failure.empty()) {
         Tell("The game could not be saved into " + name + ":\r\n" + failure +
              "\r\n\r\nAny earlier save in " + name + " is unchanged. The game goes on.");

@@ -71,19 +71,26 @@ SlotCheck CheckSlotGameRecord(std::string_view name, GameRec* rec = nullptr);
 // agenda and consideration counts within 0-32,767, the files of fixed length (the talent,
 // project, story-source and award files) at their exact length and the other always-copied
 // live files in whole records. A file that is a link, a folder or a device is named as such.
-// An optional file that holds whole records, fewer than the game record's count or month
-// index asks for, was written whole, so the value is what is wrong: it is named with its value.
 SlotCheck CheckSavedSlot(std::string_view name);
 // The optional files of a slot that passed CheckSavedSlot that its game record says hold
 // more than they do (the trade paper's headlines and obituaries, the film vault): missing,
-// empty, short or ending in part of a record. One line each for the player, who may open the
-// game without them.
+// empty, short or ending in part of a record; a file of whole records names the game record's
+// value that asks for more too. One line each for the player, who may open the game without
+// them. (A count past what the months played allow fails the game record's own check.)
 std::vector<std::string> LostSlotFiles(std::string_view name);
+// After a load: the game goes on with what the working folder's optional files hold. The part
+// of a record left at a file's end is cut off, TotalReleases counts the vault's whole films,
+// the month index forgets the months whose first headline is lost and NewsWrittenFlag goes
+// with the obituaries, so new films and headlines follow on from what is there and every save
+// writes and loads back whole. Nothing changes for files that hold what the game counts.
+void KeepWhatTheWorkingFilesHold();
 
 // Saves the running game into the slot SlotName. The slot is built whole in a folder beside
 // it: the live files (with CopyLiveFiles -1 from the working folder, closed for the copy and
-// opened again; otherwise the slot's current copies), then the state files; everything is
-// flushed to the disk, the new folder must pass the load's check (CheckSavedSlot), and then it
+// opened again; otherwise the slot's current copies), then the state files. Working files
+// that hold less than the game counts (damaged during play) are named in a question: Yes saves
+// what they hold and the game goes on with it (as KeepWhatTheWorkingFilesHold), No saves
+// nothing and says no more. Everything is flushed to the disk, the new folder must pass the load's check (CheckSavedSlot), and then it
 // takes the slot's place by rename, the previous save standing until then. A name other than
 // SG001-SG999 is refused with a message and nothing is touched; a failure is told in a message, the
 // half-built folder goes, the previous save stays and play goes on. A failure to open the live

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "app/startup_fixture.h"
@@ -236,10 +237,19 @@ TEST_F(SaveWindow, OpeningADamagedSlotIsRefusedBeforeTheStamp) {
 // The optional news and vault files, missing, empty or cut, were dropped without a word; and
 // opening a slot wrote its Game.dat before the load was known to succeed.
 TEST_F(SaveWindow, OpeningASlotThatLostOptionalFilesAsksFirstAndWritesNothing) {
-    CurGame.MonthNewsStart[3] = 5;   // the trade paper had at least five headlines
-    CurGame.NewsWrittenFlag = true;  // and an obituary
-    CurGame.TotalReleases = 2;       // and the vault two films
     ASSERT_TRUE(SaveTheGame());
+    {
+        const fs::path file = SavesDir() / "SG001" / "Game.dat";
+        std::string bytes = ReadNativeFile(file);
+        ASSERT_GE(bytes.size(), sizeof(GameRec));
+        auto saved = std::make_unique<GameRec>();
+        std::memcpy(static_cast<void*>(saved.get()), bytes.data(), sizeof(GameRec));
+        saved->MonthNewsStart[3] = 5;   // the trade paper had at least five headlines
+        saved->NewsWrittenFlag = true;  // and an obituary
+        saved->TotalReleases = 2;       // and the vault two films
+        std::memcpy(bytes.data(), static_cast<const void*>(saved.get()), sizeof(GameRec));
+        WriteDataFile("SavedGames/SG001/Game.dat", bytes);
+    }
     const auto before = FolderBytes(SavesDir() / "SG001");
     ASSERT_FALSE(before.count("FilmVault.dat"));
     const GameRec menu = CurGame;

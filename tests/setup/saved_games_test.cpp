@@ -445,8 +445,11 @@ TEST_F(SavedGames, StartUpRemovesAHalfBuiltSaveAndUndoesAnInterruptedSwap) {
 // A count of the game record that a whole optional file disagreed with was taken for a lost
 // file: TotalReleases 375 with a whole vault of 32 films read "FilmVault.dat (the films
 // released) holds 32 of at least 375 records", and a month index of -1 or 32,767 with a whole
-// headline file a lost DailyFlix.dat.
-TEST_F(SavedGames, ACountAWholeFileDisagreesWithIsRefusedNamingTheField) {
+// headline file a lost DailyFlix.dat. Then such a slot was refused outright, blamed on
+// Game.dat, though a file that lost whole records is as lost as one cut within a record. Both
+// sides are named now, and the player may open the game with what the files hold; a value
+// past what the months played allow is refused by name.
+TEST_F(SavedGames, ACountAWholeFileDisagreesWithNamesBothSides) {
     ASSERT_TRUE(SaveTheGame());
     const std::string game = ReadNativeFile(SavesDir() / "SG001" / "Game.dat");
     auto records = [](int count, int length) {
@@ -454,6 +457,7 @@ TEST_F(SavedGames, ACountAWholeFileDisagreesWithIsRefusedNamingTheField) {
     };
     constexpr int kReleases = 2766;
     constexpr int kMonth3Index = 4 + 2 * (3 - 1);
+    constexpr int kMonth16Index = 4 + 2 * (16 - 1);
     const struct {
         const char* damage;
         int at;  // the 16-bit value of Game.dat set
@@ -461,19 +465,25 @@ TEST_F(SavedGames, ACountAWholeFileDisagreesWithIsRefusedNamingTheField) {
         const char* file;  // the optional file written, in place of the saved one
         std::string bytes;
         const char* refused;  // part of the refusal, or empty when the slot passes
-        const char* lost;     // part of a lost-file line when it passes
+        const char* lost;     // the lost-file line when it passes, or empty for none
     } cases[] = {
         {"more releases than a whole vault holds", kReleases, 375, "FilmVault.dat",
-         records(32, kVaultRecLen),
-         "holds TotalReleases 375, which needs at least 375 records in FilmVault.dat (the films "
-         "released), a whole file of 32",
-         ""},
+         records(32, kVaultRecLen), "",
+         "FilmVault.dat (the films released) holds 32 whole records, where Game.dat's "
+         "TotalReleases 375 needs at least 375"},
+        {"more releases than 15 months allow", kReleases, 376, "FilmVault.dat",
+         records(32, kVaultRecLen), "holds TotalReleases 376, outside 0 to 375", ""},
         {"a month index past a whole headline file", kMonth3Index, 32767, "DailyFlix.dat",
-         records(3, kNewsRecLen), "holds MonthNewsStart(3) 32767, which needs at least 32,767", ""},
+         records(3, kNewsRecLen), "",
+         "DailyFlix.dat (the trade paper's headlines) holds 3 whole records, where Game.dat's "
+         "MonthNewsStart(3) 32767 needs at least 32,767"},
         {"a month index beyond its reach over a whole headline file", kMonth3Index, -1,
-         "DailyFlix.dat", records(3, kNewsRecLen),
-         "holds MonthNewsStart(3) -1, which needs at least 32,768", ""},
-        // Files cut short are still named as lost.
+         "DailyFlix.dat", records(3, kNewsRecLen), "",
+         "DailyFlix.dat (the trade paper's headlines) holds 3 whole records, where Game.dat's "
+         "MonthNewsStart(3) -1 needs at least 32,768"},
+        {"a month index for a month not played", kMonth16Index, 2, "DailyFlix.dat",
+         records(3, kNewsRecLen), "holds MonthNewsStart(16) 2 for a month not played yet", ""},
+        // Files cut short are named as lost.
         {"a vault cut within a film", kReleases, 5, "FilmVault.dat",
          records(2, kVaultRecLen) + "part", "",
          "FilmVault.dat (the films released) holds 2 of at least 5 records"},
@@ -496,7 +506,6 @@ TEST_F(SavedGames, ACountAWholeFileDisagreesWithIsRefusedNamingTheField) {
         WriteDataFile("SavedGames/SG001/DailyFlix.dat", "");
         WriteDataFile(std::string("SavedGames/SG001/") + c.file, c.bytes);
         const SlotCheck check = CheckSavedSlot("SG001");
-        EXPECT_TRUE(CheckSlotGameRecord("SG001").Ok()) << "the game record alone is sound";
         if (*c.refused) {
             EXPECT_EQ(check.File, "Game.dat") << check.Reason;
             EXPECT_NE(check.Reason.find(c.refused), std::string::npos) << check.Reason;

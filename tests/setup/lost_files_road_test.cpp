@@ -1,0 +1,295 @@
+// A saved game that lost part of its film vault or its headlines, opened on the real road with
+// the player's Yes to "Open the game without what is lost?", played, saved, loaded, played and
+// saved again: the game's counts follow what the files hold, so every save writes and loads
+// back whole, and new films and headlines follow on from what is there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/main_menu_actions.h"
+#include "app/startup_fixture.h"
+#include "app/startup_sequence.h"
+#include "core/error_trace.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "events/news_file.h"
+#include "gfx/main_window_boxes.h"
+#include "platform/disk_files.h"
+#include "platform/files.h"
+#include "records/film_vault_file.h"
+#include "setup/game_start.h"
+#include "setup/main_menu.h"
+#include "setup/save_form.h"
+#include "setup/saved_games_fixture.h"
+#include "ui/menu_router.h"
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+constexpr int kFilms = 6;  // films released before the first save
+
+// The text of the last message shown, or empty when none was.
+std::string LastMessage() {
+    return ShownMessages().empty() ? std::string() : ShownMessages().back().text;
+}
+
+struct LostFilesRoad : ::testing::Test {
+    void SetUp() override {
+        DataImageFolder = ImageDir();
+        HandBoxesToGraphicsHost();
+        WriteFullSizeDatabases();
+        PrepareDataFolders();
+        ASSERT_EQ(CurScreen, 1);
+    }
+
+    // A new game of studio 1 alone that has released kFilms films, each with its headline,
+    // half of them in its first month and half in its second, saved into SG001.
+    static void StartGameWithFilmsInSlotOne() {
+        for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
+        CurGame.OwnIdeaDBFiles[1] = "Westerns.sdb";
+        WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
+        StartOrResumeGame();
+        ASSERT_TRUE(CurGame.GameRunning.isSet());
+        for (int n = 1; n <= kFilms; ++n) {
+            if (n == kFilms / 2 + 1) EndTurn();
+            Release("Film " + std::to_string(n));
+        }
+        ASSERT_GT(CurGame.MonthNewsStart[2], 1) << "the second month's headlines follow the first's";
+        const std::size_t told = ShownMessages().size();
+        fs::remove_all(SavesDir() / "SG001");
+        WorkText.clear();
+        LoadSaveForm();
+        SaveFormCreateNewAct();
+        ASSERT_EQ(CurGame.SlotName.str(), "SG001");
+        SaveFormTextChanged("Six films");
+        ASSERT_TRUE(SaveFormKeyPress(13));
+        UnloadSaveForm();
+        ASSERT_EQ(ShownMessages().size(), told) << LastMessage();
+        ASSERT_TRUE(LostSlotFiles("SG001").empty());
+    }
+
+    // A premiere as the release step keeps its counts: the count of releases, the film in the
+    // vault and its box-office headline.
+    static void Release(const std::string& title) {
+        CurProject = ProjectRec();
+        CurProject.Title = title;
+        CurProject.sqAnchor = -1;
+        CurGame.TotalReleases = ToInt16(CurGame.TotalReleases + 1);
+        AddFilmToVault();
+        ClearNewsRec();
+        CurNews.Headline = title;
+        CurNews.NewsType = 74;
+        WriteNewsRec();
+    }
+
+    static void EndTurn() {
+        ASSERT_EQ(
+            EndStatus([] { RunGuardedEntry("Menu Bar Press", [] { RouteMenuBarEntry(22); }); }),
+            -1);
+    }
+
+    static void ToMainMenu() {
+        CurPage = 4;
+        FileMenuClick();
+        ASSERT_FALSE(CurGame.GameRunning.isSet());
+    }
+
+    // Opens SG001 through the window in open mode and starts it. When the slot lost part of
+    // its files the window asks first, and the player says Yes; the question is returned.
+    static std::string OpenSlotOne(bool asks) {
+        WorkText = "Open";
+        LoadSaveForm();
+        EXPECT_FALSE(SaveForm.Rows.empty());
+        if (SaveForm.Rows.empty()) return {};
+        EXPECT_FALSE(SaveForm.Rows[0].Damaged) << SaveForm.Rows[0].Problem;
+        SaveListClick(0);
+        const std::size_t before = ShownMessages().size();
+        if (asks) ExpectMessage(AnsYes);
+        SaveFormOpenGameAct();
+        UnloadSaveForm();
+        std::string question;
+        if (ShownMessages().size() > before) question = ShownMessages()[before].text;
+        if (UserChoice != 2004) {
+            ADD_FAILURE() << "the slot was not opened: " << question;
+            return question;
+        }
+        StartGame();
+        EXPECT_EQ(ShownMessages().size(), before + (asks ? 1 : 0))
+            << LastMessage();
+        EXPECT_TRUE(CurGame.GameRunning.isSet());
+        return question;
+    }
+
+    // Saves over SG001 through the window, which shows `asked` messages (the answers queued by
+    // the caller); true when the slot then loads back whole.
+    static bool SaveOverSlotOne(const std::string& desc, std::size_t asked = 0) {
+        const std::size_t before = ShownMessages().size();
+        WorkText.clear();
+        LoadSaveForm();
+        SaveListClick(0);
+        SaveFormOpenGameAct();
+        SaveFormTextChanged(desc);
+        EXPECT_TRUE(SaveFormKeyPress(13));
+        UnloadSaveForm();
+        EXPECT_EQ(ShownMessages().size(), before + asked) << LastMessage();
+        return ShownMessages().size() == before + asked && CheckSavedSlot("SG001").Ok() &&
+               LostSlotFiles("SG001").empty();
+    }
+
+    static fs::path SlotFile(const char* name) {
+        return SavesDir() / "SG001" / name;
+    }
+    static long long Records(const fs::path& file, int length) {
+        return fs::exists(file) ? static_cast<long long>(fs::file_size(file)) / length : 0;
+    }
+    static void CutTo(const fs::path& file, long long bytes) {
+        fs::resize_file(file, static_cast<std::uintmax_t>(bytes));
+    }
+};
+
+// A game opened without what it lost could never be saved again: the save's own check found
+// Game.dat's TotalReleases (or its month index) asking for records the files had lost, and
+// refused every save, however long the game was played on. A vault that lost whole films was
+// refused outright, blamed on Game.dat.
+TEST_F(LostFilesRoad, AGameOpenedWithoutWhatIsLostIsSavedLoadedAndSavedAgain) {
+    const long long film = kVaultRecLen;
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        long long filmsKept;       // whole films the slot still holds
+        bool headlinesLost;        // the headline file is gone
+        const char* question;      // part of the question the window asks
+    } cases[] = {
+        {"the vault cut within its last film",
+         [&] { CutTo(SlotFile("FilmVault.dat"), kFilms * film - 1); }, kFilms - 1, false,
+         "FilmVault.dat (the films released) holds 5 of at least 6 records"},
+        {"the vault cut on a film's boundary",
+         [&] { CutTo(SlotFile("FilmVault.dat"), 3 * film); }, 3, false,
+         "FilmVault.dat (the films released) holds 3 whole records, where Game.dat's "
+         "TotalReleases 6 needs at least 6"},
+        {"the vault missing", [&] { fs::remove(SlotFile("FilmVault.dat")); }, 0, false,
+         "FilmVault.dat (the films released) is missing"},
+        {"the headlines missing", [&] { fs::remove(SlotFile("DailyFlix.dat")); }, kFilms, true,
+         "DailyFlix.dat (the trade paper's headlines) is missing"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        StartGameWithFilmsInSlotOne();
+        ToMainMenu();
+
+        c.make();
+        const std::string question = OpenSlotOne(true);
+        if (!CurGame.GameRunning.isSet()) continue;
+        EXPECT_NE(question.find(c.question), std::string::npos) << question;
+        EXPECT_NE(question.find("Open the game without what is lost?"), std::string::npos);
+        // The counts follow what the files hold.
+        EXPECT_EQ(CurGame.TotalReleases, c.filmsKept);
+        const fs::path working = SavesDir() / "SG000";
+        EXPECT_EQ(fs::exists(working / "FilmVault.dat") ? fs::file_size(working / "FilmVault.dat")
+                                                        : 0u,
+                  static_cast<std::uintmax_t>(c.filmsKept * film))
+            << "the part of a film left over is gone from the working vault";
+        const long long headlines = NewsRecordCount(NewsFile::Headlines);
+        for (int m = 1; m <= kNewsMonths; ++m)
+            ASSERT_LE(CurGame.MonthNewsStart[m], headlines) << "month " << m;
+        if (c.headlinesLost) {
+            EXPECT_EQ(headlines, 0);
+        }
+
+        // A month played, saved, loaded, played on and saved again.
+        EndTurn();
+        if (!SaveOverSlotOne("A month on")) {
+            ADD_FAILURE() << "the first save after the open was refused";
+            ToMainMenu();
+            continue;
+        }
+        ToMainMenu();
+        EXPECT_EQ(OpenSlotOne(false), "");
+        EXPECT_EQ(CurGame.TotalReleases, c.filmsKept);
+        // A new film follows on from the films that are there.
+        Release("The New One");
+        EXPECT_EQ(CurProject.VaultNo, c.filmsKept + 1);
+        EXPECT_EQ(CurGame.TotalReleases, c.filmsKept + 1);
+        EndTurn();
+        EXPECT_TRUE(SaveOverSlotOne("Two months on"));
+        EXPECT_EQ(Records(SlotFile("FilmVault.dat"), kVaultRecLen), c.filmsKept + 1);
+        ReadVaultFilm(static_cast<int>(c.filmsKept + 1));
+        EXPECT_EQ(OtherProject.Title.trimmed(), "The New One");
+        const int month = CurGame.GameMonth[2];
+        EXPECT_GT(CurGame.MonthNewsStart[month - 1], 0) << "last month's headlines are indexed";
+        ToMainMenu();
+        EXPECT_EQ(OpenSlotOne(false), "");
+        EXPECT_EQ(CurGame.TotalReleases, c.filmsKept + 1);
+        ToMainMenu();
+    }
+}
+
+// A vault or headline file of the working folder damaged during play left the game unsaveable:
+// the save's own check refused every save into every slot ("Game.dat holds TotalReleases 6,
+// which needs at least 6 records in FilmVault.dat ..."), however long the game went on. The
+// save now names what is lost and asks: No saves nothing, Yes saves what the files hold.
+TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved) {
+    const fs::path working = SavesDir() / "SG000";
+    const struct {
+        const char* damage;
+        std::function<void()> make;
+        long long filmsKept;
+        const char* lost;  // the line naming what is lost
+    } cases[] = {
+        {"the vault cut within a film",
+         [&] { CutTo(working / "FilmVault.dat", 4 * kVaultRecLen + 100); }, 4,
+         "FilmVault.dat (the films released) holds 4 of at least 6 records."},
+        {"the vault cut on a film's boundary",
+         [&] { CutTo(working / "FilmVault.dat", 2 * kVaultRecLen); }, 2,
+         "FilmVault.dat (the films released) holds 2 whole records, where Game.dat's "
+         "TotalReleases 6 needs at least 6."},
+        {"the headlines deleted", [&] { fs::remove(working / "DailyFlix.dat"); }, kFilms,
+         "DailyFlix.dat (the trade paper's headlines) is missing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        StartGameWithFilmsInSlotOne();
+        const auto saved = FolderBytes(SavesDir() / "SG001");
+        c.make();
+        // No: nothing is saved and nothing more is said; the game goes on as it was.
+        const std::size_t before = ShownMessages().size();
+        ExpectMessage(AnsNo);
+        SaveOverSlotOne("Damaged", 1);
+        ASSERT_EQ(ShownMessages().size(), before + 1);
+        const MessageRequest asked = ShownMessages().back();
+        EXPECT_EQ(asked.buttons(), MbYesNo);
+        EXPECT_EQ(asked.defaultButton(), MbDefaultButton2);
+        EXPECT_EQ(asked.text, std::string("Part of the running game's files is lost:\r\n\r\n") +
+                                  c.lost +
+                                  "\r\n\r\nSave the game into SG001 without what is lost? The "
+                                  "game goes on with what its files hold.");
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == saved) << "the earlier save stands";
+        EXPECT_EQ(CurGame.TotalReleases, kFilms);
+        EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001"}));
+        // Yes: what the files hold is saved, and loads back whole.
+        ExpectMessage(AnsYes);
+        EXPECT_TRUE(SaveOverSlotOne("Damaged, and saved", 1));
+        EXPECT_EQ(CurGame.TotalReleases, c.filmsKept);
+        EXPECT_TRUE(CheckSavedSlot("SG001").Ok());
+        EXPECT_TRUE(LostSlotFiles("SG001").empty());
+        EXPECT_EQ(Records(SlotFile("FilmVault.dat"), kVaultRecLen), c.filmsKept);
+        EndTurn();
+        Release("After The Damage");
+        EXPECT_EQ(CurProject.VaultNo, c.filmsKept + 1);
+        EXPECT_TRUE(SaveOverSlotOne("Played on")) << "the next save asks nothing";
+        ToMainMenu();
+        EXPECT_EQ(OpenSlotOne(false), "");
+        EXPECT_EQ(CurGame.TotalReleases, c.filmsKept + 1);
+        ToMainMenu();
+    }
+}
+
+}  // namespace
+}  // namespace velmora
