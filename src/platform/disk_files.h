@@ -35,6 +35,13 @@ void RemoveFolderTree(std::string_view path);
 // renamed aside). Links are never followed and files keep their permissions; a folder whose
 // access cannot be changed is left for the removal to report.
 void MakeFolderTreeRemovable(std::string_view path);
+// The owner of a path itself (a link not followed) when that is a user other than the one the
+// program runs as: the user's name, or "user <number>" when it has none. Empty when the path
+// is the program's own user's, or missing.
+std::string OtherOwnerOf(std::string_view path);
+// When a path itself was last changed, in nanoseconds since 1970 (a link not followed); -1 when
+// it is missing.
+long long ModifiedAt(std::string_view path);
 // Test seam: the n-th change to the disk from now on (a record or whole-file write, a copy,
 // a rename) fails with a device error; 0 switches it off.
 void FailNthDiskChange(int n);

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -710,6 +711,26 @@ void MakeNativeTreeRemovable(const std::filesystem::path& p) {
 
 void MakeFolderTreeRemovable(std::string_view path) {
     MakeNativeTreeRemovable(ResolvePath(path));
+}
+
+std::string OtherOwnerOf(std::string_view path) {
+    const auto p = ResolvePath(path);
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0 || st.st_uid == ::geteuid()) return {};
+    std::array<char, 4096> buffer{};
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(st.st_uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_name && *found->pw_name)
+        return found->pw_name;
+    return "user " + std::to_string(st.st_uid);
+}
+
+long long ModifiedAt(std::string_view path) {
+    const auto p = ResolvePath(path);
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) return -1;
+    return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
 }
 
 void FailNthDiskChange(int n) {

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 
 #include "agenda/agenda.h"
 #include "base/runtime_error.h"
@@ -54,6 +56,12 @@ static_assert(sizeof(AgentSystemRec::TypeAvailable) ==
               kSourceKinds * kMasterSourcesOther * sizeof(Flag));
 constexpr const char* kSavingSuffix = ".saving";   // the slot being built
 constexpr const char* kPreviousSuffix = ".previous";  // the old slot during the swap
+// A leftover under one of those names that cannot be removed (one of another user's) is passed
+// over for the same name with 2, 3 ... 9 after it.
+constexpr int kAsideNames = 9;
+
+// The leftovers beside the slots already named to the player in this run.
+std::set<std::string> gToldLeftovers;
 
 std::vector<LiveFileEntry> DefaultLiveFiles() {
     return {
@@ -353,6 +361,46 @@ bool SaveWithoutWhatIsLost(const std::string& slot, const std::vector<std::strin
 void RemoveSaveFolder(const std::string& folder) {
     MakeFolderTreeRemovable(folder);
     RemoveFolderTree(folder);
+}
+
+// A leftover beside a slot that could not be removed, as the player is told of it: why it stays
+// and what to do.
+std::string LeftoverNote(const std::string& folder, const std::string& error) {
+    const std::string shown = folder.substr(SavedGamesPath().size() + 1);
+    const std::string owner = OtherOwnerOf(folder);
+    const std::string why = owner.empty()
+                                ? "cannot be removed (" + error + ")"
+                                : "belongs to another user (" + owner +
+                                      "), so Velmora may not remove it";
+    return shown + " in the saved-games folder, left by an earlier save, " + why +
+           ". Saves go on beside it. To clear it, delete the folder " +
+           ResolvePath(folder).string() +
+           (owner.empty() ? "." : " as that user or as the computer's administrator.");
+}
+
+// The name beside `slot` that the save builds it under or puts the previous save aside under:
+// the usual one with `suffix`, its leftover removed, or when that leftover cannot be removed
+// the same name with 2, 3 ... after it that is free or can be freed. A file or link under a
+// numbered name is passed over, never removed. Each leftover left standing is noted for the
+// player in `notes`.
+std::string FreeAsideName(const std::string& slot, const char* suffix,
+                          std::vector<std::string>& notes) {
+    for (int n = 1; n <= kAsideNames; ++n) {
+        const std::string name = slot + suffix + (n == 1 ? "" : std::to_string(n));
+        const PathKind kind = KindOfPath(name);
+        if (kind == PathKind::Missing) return name;
+        if (kind != PathKind::Folder) continue;
+        try {
+            RemoveSaveFolder(name);
+            return name;
+        } catch (const RuntimeError& e) {
+            notes.push_back(LeftoverNote(name, e.text()));
+        }
+    }
+    RaiseError(ErrPathFileAccess, "every name beside " + slot.substr(SavedGamesPath().size() + 1) +
+                                      " that a save builds or swaps under (" + suffix + " to " +
+                                      suffix + std::to_string(kAsideNames) +
+                                      ") holds a folder that cannot be removed");
 }
 
 // Removes a folder the save made, keeping quiet about a failure (the start-up repair tries
@@ -709,8 +757,8 @@ bool SaveTheGame() {
         return false;
     }
     const std::string slot = SlotPath(name);
-    const std::string building = slot + kSavingSuffix;
-    const std::string previous = slot + kPreviousSuffix;
+    std::string building = slot + kSavingSuffix;
+    std::vector<std::string> leftovers;  // notes on folders beside the slot that stay
     SetMousePointer(PointerShape::Hourglass);
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
     const Flag copyLive = CurGame.CopyLiveFiles;
@@ -719,7 +767,7 @@ bool SaveTheGame() {
     try {
         if (const std::string blocked = SlotEntryInTheWay(name); !blocked.empty())
             RaiseError(ErrPathFileAccess, blocked);
-        RemoveSaveFolder(building);
+        building = FreeAsideName(slot, kSavingSuffix, leftovers);
         MakeDir(building);
         const bool fromWorking = copyLive == Flag::True || !IsPlainFolder(slot);
         if (fromWorking) {
@@ -759,7 +807,7 @@ bool SaveTheGame() {
                     check.File + " " + check.Reason + ", so the game cannot be saved as it stands");
             // The swap: the previous save stands until the new folder has its name.
             const bool hadSlot = IsPlainFolder(slot);
-            RemoveSaveFolder(previous);
+            const std::string previous = FreeAsideName(slot, kPreviousSuffix, leftovers);
             if (hadSlot) RenameFolder(slot, previous);
             try {
                 RenameFolder(building, slot);
@@ -768,7 +816,13 @@ bool SaveTheGame() {
                 throw;
             }
             SyncFolder(SavedGamesPath());
-            RemoveQuietly(previous);
+            try {
+                RemoveSaveFolder(previous);
+            } catch (const RuntimeError& e) {
+                // The slot's earlier save, of another user: it stays, and the next save goes on
+                // beside it.
+                leftovers.push_back(LeftoverNote(previous, e.text()));
+            }
             SlotFolder = slot;
         }
     } catch (const RuntimeError& e) {
@@ -781,10 +835,17 @@ bool SaveTheGame() {
     }
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
     SetMousePointer(PointerShape::Arrow);
+    std::string notes;
+    for (const std::string& note : leftovers)
+        if (gToldLeftovers.insert(note.substr(0, note.find(' '))).second)
+            notes += "\r\n\r\n" + note;
+    if (failure.empty() && !declined && !notes.empty())
+        MsgBox("The game was saved into " + name + "." + notes, MbExclamation | MbOkOnly,
+               AppTitle);
     if (declined) return false;
     if (!failure.empty()) {
         Tell("The game could not be saved into " + name + ":\r\n" + failure +
-             "\r\n\r\nAny earlier save in " + name + " is unchanged. The game goes on.");
+             "\r\n\r\nAny earlier save in " + name + " is unchanged. The game goes on." + notes);
         return false;
     }
     GameChangedSinceSave = false;
@@ -806,26 +867,41 @@ bool DeleteSlotFolder(std::string_view name) {
 void RecoverSavedGameFolders() {
     const std::string root = SavedGamesPath();
     if (!IsPlainFolder(root)) return;
+    // The suffix of a name a save builds or swaps under: the usual one, or it with 2-9 after it.
+    auto asideOf = [](const std::string& suffix, const char* usual) {
+        const std::string_view u = usual;
+        if (suffix.compare(0, u.size(), u) != 0) return false;
+        const std::string rest = suffix.substr(u.size());
+        return rest.empty() || (rest.size() == 1 && rest[0] >= '2' &&
+                                rest[0] <= static_cast<char>('0' + kAsideNames));
+    };
+    std::map<std::string, std::vector<std::string>> previous;  // by slot
     for (const std::string& folder : ListFolders(root)) {
         const auto dot = folder.find('.');
         if (dot == std::string::npos) continue;
         const std::string slot = folder.substr(0, dot);
         const std::string suffix = folder.substr(dot);
         if (!IsSlotName(slot)) continue;
-        try {
-            if (suffix == kSavingSuffix) {
-                RemoveSaveFolder(root + "\\" + folder);
-            } else if (suffix == kPreviousSuffix) {
-                // Cut short between the two renames: the previous save takes its place again;
-                // after them, the new save stands and the previous one goes.
-                if (IsPlainFolder(root + "\\" + slot))
-                    RemoveSaveFolder(root + "\\" + folder);
-                else
-                    RenameFolder(root + "\\" + folder, root + "\\" + slot);
+        if (asideOf(suffix, kSavingSuffix)) RemoveQuietly(root + "\\" + folder);
+        if (asideOf(suffix, kPreviousSuffix)) previous[slot].push_back(root + "\\" + folder);
+    }
+    for (auto& [slot, asides] : previous) {
+        // Cut short between the two renames: the previous save takes its place again, the one
+        // saved last where several stand (the others are leftovers that could not be removed);
+        // after them, the new save stands and the previous ones go.
+        if (!IsPlainFolder(root + "\\" + slot)) {
+            auto savedAt = [](const std::string& f) { return ModifiedAt(InFolder(f, "Game.dat")); };
+            std::sort(asides.begin(), asides.end(), [&](const std::string& a, const std::string& b) {
+                return savedAt(a) > savedAt(b);
+            });
+            try {
+                RenameFolder(asides.front(), root + "\\" + slot);
+                asides.erase(asides.begin());
+            } catch (const RuntimeError&) {
+                continue;  // left for the next start; the slot list never shows these folders
             }
-        } catch (const RuntimeError&) {
-            // Left for the next start; the slot list never shows these folders.
         }
+        for (const std::string& aside : asides) RemoveQuietly(aside);
     }
 }
 
@@ -841,6 +917,7 @@ void CopySlotIntoWorkingFolder(std::string_view name) {
 
 void ResetSavedGamesState() {
     SlotFolder.clear();
+    gToldLeftovers.clear();
     LiveFiles = DefaultLiveFiles();
 }
 

@@ -85,16 +85,19 @@ std::vector<std::string> LostSlotFiles(std::string_view name);
 // writes and loads back whole. Nothing changes for files that hold what the game counts.
 void KeepWhatTheWorkingFilesHold();
 
-// Saves the running game into the slot SlotName. The slot is built whole in a folder beside
-// it: the live files (with CopyLiveFiles -1 from the working folder, closed for the copy and
-// opened again; otherwise the slot's current copies), then the state files. Working files
-// that hold less than the game counts (damaged during play) are named in a question: Yes saves
-// what they hold and the game goes on with it (as KeepWhatTheWorkingFilesHold), No saves
-// nothing and says no more. Everything is flushed to the disk, the new folder must pass the load's check (CheckSavedSlot), and then it
-// takes the slot's place by rename, the previous save standing until then. A name other than
-// SG001-SG999 is refused with a message and nothing is touched; a failure is told in a message, the
-// half-built folder goes, the previous save stays and play goes on. A failure to open the live
-// files again stays fatal. True when saved.
+// Saves the running game into the slot SlotName. The slot is built whole in a folder beside it: the
+// live files (with CopyLiveFiles -1 from the working folder, closed for the copy and opened again;
+// otherwise the slot's current copies), then the state files. Working files that hold less than the
+// game counts (damaged during play) are named in a question: Yes saves what they hold and the game
+// goes on with it (as KeepWhatTheWorkingFilesHold), No saves nothing and says no more. Everything
+// is flushed to the disk, the new folder must pass the load's check (CheckSavedSlot), and then it
+// takes the slot's place by rename, the previous save standing until then. A leftover folder under
+// the name the save builds or swaps under that cannot be removed (one of another user's) is passed
+// over for a numbered name of the save's own (".saving2", ".previous2" ...), and the player is told
+// once a run why it stays and how to clear it. A name other than SG001-SG999 is refused with a
+// message and nothing is touched; a failure is told in a message, the half-built folder goes, the
+// previous save stays and play goes on. A failure to open the live files again stays fatal. True
+// when saved.
 bool SaveTheGame();
 
 // What stands in the way of a save into the slot: the slot's own name, or the names the save
@@ -108,7 +111,8 @@ std::string SlotEntryInTheWay(std::string_view name);
 bool DeleteSlotFolder(std::string_view name);
 
 // At start-up: removes the half-built folder of a save that was cut short and undoes a swap
-// that was interrupted (the previous save takes its place again).
+// that was interrupted (the previous save takes its place again: where several folders stand
+// aside, the one saved last). A folder it cannot remove (another user's) stays, unspoken.
 void RecoverSavedGameFolders();
 
 // The load's copy: every plain file of the slot folder into the emptied working folder.

@@ -565,6 +565,72 @@ TEST_F(SavedGames, ASlotMadeReadOnlyIsSavedOverAgainAndItsOldFoldersGo) {
         fs::permissions(d, fs::perms::owner_all, fs::perm_options::add);
 }
 
+// A slot saved by another user (a run as root) was saved over once, its old folder left as
+// SG001.previous, which the player may not remove; then every save into the slot stopped at
+// "Permission denied (.../SG001.previous)", and the start-up repair could not clear it. A
+// half-built save of that user's stopped every save the same way.
+TEST_F(SavedGames, AFolderOfAnotherUserBesideTheSlotNeverBlocksItsSaves) {
+    ASSERT_TRUE(SaveTheGame());
+    constexpr unsigned kOther = 4242;
+    auto giveAway = [](const fs::path& dir) {
+        ASSERT_EQ(::lchown(dir.c_str(), kOther, kOther), 0);
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            ASSERT_EQ(::lchown(e.path().c_str(), kOther, kOther), 0);
+    };
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder away";
+    giveAway(SavesDir() / "SG001");
+    WriteDataFile("SavedGames/SG001.saving/Game.dat", "half built");
+    giveAway(SavesDir() / "SG001.saving");
+    ObeyPermissions obey;
+    const int probe =
+        ::open((SavesDir() / "SG001" / "probe").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    if (probe >= 0) {
+        ::close(probe);
+        GTEST_SKIP() << "permissions do not hold here";
+    }
+    const std::vector<std::string> leftovers = {"SG000", "SG001", "SG001.previous",
+                                                "SG001.saving"};
+    for (int round = 1; round <= 3; ++round) {
+        SCOPED_TRACE(round);
+        Players[2].StudioCash = Money(round);
+        CurGame.CopyLiveFiles = true;
+        // The first save names both leftovers, why they stay and what to do; later saves go on
+        // beside them without a word.
+        if (round == 1) ExpectMessage();
+        const std::size_t told = ShownMessages().size();
+        EXPECT_TRUE(SaveTheGame());
+        ASSERT_EQ(ShownMessages().size(), told + (round == 1 ? 1 : 0));
+        if (round == 1) {
+            const std::string& text = ShownMessages().back().text;
+            EXPECT_EQ(text.find("The game was saved into SG001."), 0u) << text;
+            for (const char* name : {"SG001.saving", "SG001.previous"}) {
+                EXPECT_NE(text.find(std::string(name) +
+                                    " in the saved-games folder, left by an earlier save, belongs "
+                                    "to another user (user 4242), so Velmora may not remove it. "
+                                    "Saves go on beside it. To clear it, delete the folder " +
+                                    (SavesDir() / name).string() +
+                                    " as that user or as the computer's administrator."),
+                          std::string::npos)
+                    << text;
+            }
+        }
+        EXPECT_EQ(SavesEntries(), leftovers) << "the save's own folders are gone";
+        ClearTables();
+        ReadOtherFiles();
+        EXPECT_EQ(Players[2].StudioCash, Money(round)) << "the last save stands";
+    }
+    // The start-up repair leaves the leftovers and the slot as they are; and a swap cut short
+    // between its renames gets the last save back, not another user's older one.
+    RecoverSavedGameFolders();
+    EXPECT_EQ(SavesEntries(), leftovers);
+    fs::rename(SavesDir() / "SG001", SavesDir() / "SG001.previous2");
+    RecoverSavedGameFolders();
+    EXPECT_EQ(SavesEntries(), leftovers);
+    ClearTables();
+    ReadOtherFiles();
+    EXPECT_EQ(Players[2].StudioCash, Money(3));
+}
+
 // A link, a link to nothing or a file named where a save builds the slot or puts the previous
 // one aside blocked every save into the slot with "Path/File access error".
 TEST_F(SavedGames, AnEntryWhereTheSaveBuildsOrSwapsIsNamedAndLeftAlone) {
