@@ -2,7 +2,8 @@
 // help file named on its command line, or the data folder's \MstFiles\qvr_help.dat; the data
 // folder's help file, where the game reads it, is written too whenever the file edited was
 // read whole. A name that does not exist opens only as a new help file the person agrees to; a
-// link is edited through, so the file it names takes the edits and the link stays.
+// link is edited through, so the file it names takes the edits and the link stays, and a link
+// to no file is named with where it points and refused.
 #include <QApplication>
 
 #include <string>

@@ -10,7 +10,9 @@
 #include <system_error>
 
 #include "base/money.h"
+#include "base/runtime_error.h"
 #include "base/text_utils.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 
 namespace velmora {
@@ -96,46 +98,54 @@ void Report(const std::string& text) {
     MsgBox(text, MbOkOnly | MbExclamation, "Help File Editor");
 }
 
-// Writes `bytes` to `target` whole: into a temporary file beside it, then renamed over it.
-// On any failure the temporary file is removed, `error` says why and the target is untouched.
-bool WriteTemporary(const std::string& target, const std::string& bytes, std::string& temp,
-                    std::string& error) {
-    temp = target + ".writing";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (out) out.flush();
-        if (!out) {
-            error = target + " could not be written";
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
+// Where a link at `path` points, as written in the link.
+std::string LinkTarget(const fs::path& path) {
     std::error_code ec;
-    if (fs::file_size(temp, ec) != bytes.size() || ec) {
-        error = target + " could not be written in full";
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    const fs::path to = fs::read_symlink(path, ec);
+    return ec ? std::string("a name that cannot be read") : to.string();
 }
 
-// The file a write of `target` replaces. A link is written through: the file it names takes
-// the new bytes, written beside that file and renamed over it, and the link stays a link (a
-// rename over the link itself would put a plain copy in its place and leave what it names as
-// it was). False, with `error` saying why, for a link that leads to no file.
-bool FileToReplace(const std::string& target, std::string& file, std::string& error) {
+// One file Write To Disk replaces.
+struct HelpTarget {
+    std::string named;         // the name the editor was given
+    fs::path file;             // the file replaced
+    const std::string* bytes;  // what it is to hold
+    fs::path temp;             // the new file written beside it, renamed over it
+};
+
+// Finds the file a write of `t.named` replaces; returns why it cannot be replaced, or "". A
+// link is written through: the file it names takes the new bytes, written beside that file and
+// renamed over it, and the link stays a link (a rename over the link itself would put a plain
+// copy in its place and leave what it names as it was). The file must be a plain file the
+// editor may write, or not exist yet; a read-only file is left as it is, never made writable.
+std::string WhyNotReplaceable(HelpTarget& t) {
     std::error_code ec;
-    file = target;
-    if (!fs::is_symlink(fs::symlink_status(target, ec))) return true;
-    const fs::path named = fs::canonical(target, ec);
-    if (ec) {
-        error = target + " is a link to a file that does not exist";
-        return false;
+    t.file = t.named;
+    std::string shown = t.named;
+    if (fs::is_symlink(fs::symlink_status(t.named, ec))) {
+        const fs::path named = fs::canonical(t.named, ec);
+        if (ec)
+            return t.named + " is a link to " + LinkTarget(t.named) + ", which leads to no file";
+        t.file = named;
+        shown = t.named + " (a link to " + named.string() + ")";
     }
-    file = named.string();
-    return true;
+    const fs::file_status st = fs::status(t.file, ec);
+    if (!fs::exists(st)) return {};
+    if (fs::is_directory(st)) return shown + " is a folder, not a file";
+    if (!fs::is_regular_file(st)) return shown + " is not a plain file";
+    if (!MayWriteFile(t.file))
+        return shown + " is read-only, so it was left as it is (make it writable to write it)";
+    return {};
+}
+
+// Names listed: "a", "a and b", "a, b and c".
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += i + 1 == names.size() ? " and " : ", ";
+        text += names[i];
+    }
+    return text;
 }
 
 }  // namespace
@@ -229,6 +239,11 @@ bool ReadHelpFile() {
     gRefusal.clear();
     std::error_code ec;
     const fs::file_status st = fs::status(HelpFiles.HelpFile, ec);
+    // A link that leads to no file is not a name mistyped: it is named with where it points,
+    // and nothing is written through it.
+    if (!fs::exists(st) && fs::is_symlink(fs::symlink_status(HelpFiles.HelpFile, ec)))
+        return RefuseHelpFile("is a link to " + LinkTarget(HelpFiles.HelpFile) +
+                              ", which leads to no file");
     if (!fs::exists(st)) return AskForNewHelpFile();  // all records free either way
     // A folder, a device or a pipe is never opened: reading one could hang or never end.
     if (!fs::is_regular_file(st)) return RefuseHelpFile("is not a plain file");
@@ -432,12 +447,13 @@ std::string HelpDumpLines(int n) {
 }
 
 bool WriteHelpFile() {
-    HelpPanel.Visible = false;
     if (HelpEditRecs.size() != static_cast<std::size_t>(kHelpRecords) + 1) return false;
     if (gSource == HelpSource::Refused) {
+        HelpPanel.Visible = false;
         Report(gRefusal);
         return false;
     }
+    HelpPanel.Visible = false;
     std::string records;
     std::string dump;
     records.reserve(static_cast<std::size_t>(kHelpRecords) * kHelpRecLen);
@@ -449,46 +465,71 @@ bool WriteHelpFile() {
 
     // The game's help is written only from a help file that was read whole: a new help file
     // holds only what was typed into it since.
-    std::vector<std::string> targets = {HelpFiles.HelpFile};
-    std::error_code ec;
+    std::vector<HelpTarget> targets = {{HelpFiles.HelpFile, {}, &records, {}}};
     const bool copied = gSource == HelpSource::ReadWhole && !HelpFiles.CopyFile.empty() &&
                         !IsGamesHelp(HelpFiles.HelpFile);
-    if (copied) targets.push_back(HelpFiles.CopyFile);
-    targets.push_back(HelpFiles.DumpFile);
+    if (copied) targets.push_back({HelpFiles.CopyFile, {}, &records, {}});
+    targets.push_back({HelpFiles.DumpFile, {}, &dump, {}});
+    const auto fail = [](const std::string& text) {
+        Report(text);
+        return false;
+    };
+    const auto refuse = [&fail](const std::string& why) {
+        return fail("Nothing was written: " + why +
+                    ". The files on disk are as they were, and your edits are still here.");
+    };
 
-    // Every file is written whole beside its target first; only then are they renamed over
-    // the old ones, so a failure leaves the old help files as they were.
-    std::vector<std::string> temps;
-    std::string error;
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        std::string file, temp;
-        const bool isDump = i + 1 == targets.size();
-        if (!FileToReplace(targets[i], file, error) ||
-            !WriteTemporary(file, isDump ? dump : records, temp, error)) {
-            for (const std::string& t : temps) fs::remove(t, ec);
-            Report("The help file was not written: " + error + ". The files on disk are as "
-                   "they were, and your edits are still here.");
-            return false;
-        }
-        targets[i] = file;
-        temps.push_back(temp);
+    // Every file is looked at before any is written, so one that cannot be replaced stops the
+    // write before it changes anything.
+    std::vector<std::string> problems;
+    for (HelpTarget& t : targets) {
+        const std::string why = WhyNotReplaceable(t);
+        if (!why.empty()) problems.push_back(why);
     }
-    for (std::size_t i = 0; i < targets.size(); ++i) {
-        fs::rename(temps[i], targets[i], ec);
-        if (ec) {
-            for (std::size_t j = i; j < temps.size(); ++j) fs::remove(temps[j], ec);
-            Report("The help file was not written: " + targets[i] + " could not be replaced. "
-                   "Your edits are still here.");
-            return false;
+    if (!problems.empty()) return refuse(JoinNames(problems));
+
+    // Every file is then written whole beside its target, each new file under a fresh name of
+    // its own; only when all are there are they renamed over the old ones.
+    std::error_code ec;
+    const auto removeTemps = [&targets, &ec](std::size_t from) {
+        for (std::size_t j = from; j < targets.size(); ++j)
+            if (!targets[j].temp.empty()) fs::remove(targets[j].temp, ec);
+    };
+    for (HelpTarget& t : targets) {
+        try {
+            t.temp = WriteNewFileBeside(t.file, *t.bytes);
+        } catch (const RuntimeError& e) {
+            removeTemps(0);
+            return refuse(t.named + " could not be written (" + e.text() + ")");
         }
+    }
+    std::vector<std::string> written;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        try {
+            RenameNativeFile(targets[i].temp, targets[i].file);
+        } catch (const RuntimeError& e) {
+            removeTemps(i);
+            std::vector<std::string> rest;
+            for (std::size_t j = i + 1; j < targets.size(); ++j) rest.push_back(targets[j].named);
+            const auto were = [](const std::vector<std::string>& names) {
+                return JoinNames(names) + (names.size() == 1 ? " was" : " were");
+            };
+            std::string text = written.empty()
+                                   ? "Nothing was written: "
+                                   : "Only part was written: " + were(written) + " written, but ";
+            text += targets[i].named + " could not be replaced (" + e.text() + ")";
+            if (!rest.empty()) text += ", and " + were(rest) + " not written";
+            return fail(text + ". Your edits are still here; Write To Disk writes them all again.");
+        }
+        written.push_back(targets[i].named);
     }
     HelpEditRecNo = 0;
+    std::string done = "Done";
     if (gSource == HelpSource::NewFile && !HelpFiles.CopyFile.empty())
-        MsgBox("Done. The game's help file " + HelpFiles.CopyFile +
-                   " was left as it was: it is written only from a help file that was read whole.",
-               MbOkOnly, "Help File Editor");
-    else
-        MsgBox("Done", MbOkOnly, "Help File Editor");
+        done += ". The game's help file " +
+                HelpFiles.CopyFile +
+                " was left as it was: it is written only from a help file that was read whole.";
+    MsgBox(done, MbOkOnly, "Help File Editor");
     BuildHelpList();
     return true;
 }

@@ -55,7 +55,7 @@ void LoadHelpEditor();
 // 1,500 records that are all help records (a folder, a device, a pipe, a file of another
 // length, random bytes) is refused with a message naming the file and why. A refused file
 // leaves all records free, and WriteHelpFile writes neither it nor the game's help. False when
-// it was refused.
+// it was refused. A link to no file is refused too, named with where it points.
 bool ReadHelpFile();
 void BuildHelpList();
 // The three list lines of record n.
@@ -80,10 +80,13 @@ void HelpAddToArray();
 std::string HelpDisplayCurrent();
 std::string HelpDisplayArray();
 void HelpPreviewClicked();
-// Writes the help file, its copy and the dump, each whole through a temporary file; a failure
-// is reported and leaves every old file as it was. The copy, the game's own help, is written
-// only when the help file was read whole, never from a new help file. True when all the files
-// due were written.
+// Writes the help file, its copy and the dump. Every file is looked at first: one that is
+// read-only, a folder or a link to no file stops the write, named, before anything changes.
+// Each is then written whole to a new file of its own beside it, and only when all are there
+// are they renamed over the old ones; a rename that fails is reported with exactly which files
+// were written and which were not. A link is written through to the file it names. The copy,
+// the game's own help, is written only when the help file was read whole, never from a new
+// help file. True when all the files due were written.
 bool WriteHelpFile();
 // The five dump lines of record n, CR LF ended.
 std::string HelpDumpLines(int n);

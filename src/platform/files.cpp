@@ -534,49 +534,94 @@ void CopyFile(std::string_view from, std::string_view to) {
 }
 
 void RenameFile(std::string_view from, std::string_view to) {
-    const auto src = ResolvePath(from);
-    const auto dst = ResolvePath(to);
+    RenameNativeFile(ResolvePath(from), ResolvePath(to));
+}
+
+void RenameNativeFile(const std::filesystem::path& from, const std::filesystem::path& to) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(src, ec)))
-        RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + src.string() + ")");
-    CountDiskChange(dst.string());
-    std::filesystem::rename(src, dst, ec);
-    if (ec) RaiseFromErrno(ec.value(), dst);
+    if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(from, ec)))
+        RaiseError(ErrFileNotFound, ErrorDescription(ErrFileNotFound) + " (" + from.string() + ")");
+    CountDiskChange(to.string());
+    std::filesystem::rename(from, to, ec);
+    if (ec) RaiseFromErrno(ec.value(), to);
 }
 
 namespace {
 
-// Writes `bytes` as the whole of file p (made, or emptied first) and flushes it to the disk. A
-// full disk found by the flush asks the player too; a retry writes the whole file again.
-// `shown` names the file in the question.
-void WriteWholeFile(const std::filesystem::path& p, std::string_view bytes,
-                    const std::string& shown) {
+// Writes `bytes` as the whole of the open file fd, from its start, and flushes it to the disk.
+// A full disk found by the flush asks the player too; a retry writes the whole file again.
+// `shown` names the file in the question. The caller closes fd, also after a failure.
+void WriteAndFlush(int fd, std::string_view bytes, const std::filesystem::path& p,
+                   const std::string& shown) {
     for (;;) {
-        const int fd =
-            ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0) RaiseFromErrno(errno, p);
-        int flushError = 0;
-        try {
-            WriteAll(fd, bytes.data(), bytes.size(), 0, false, shown);
-            if (::fsync(fd) != 0) flushError = errno;
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-        if (flushError != 0) {
-            ::close(fd);
-            if (!IsDiskFull(flushError))
-                RaiseError(ErrDeviceIO,
-                           ErrorDescription(ErrDeviceIO) + ": " + std::strerror(flushError));
-            AskToFreeSpace(shown);
-            continue;
-        }
-        if (::close(fd) != 0) RaiseFromErrno(errno, p);
-        return;
+        WriteAll(fd, bytes.data(), bytes.size(), 0, true, shown);
+        if (::fsync(fd) == 0) return;
+        const int flushError = errno;
+        if (!IsDiskFull(flushError))
+            RaiseError(ErrDeviceIO,
+                       ErrorDescription(ErrDeviceIO) + ": " + std::strerror(flushError));
+        AskToFreeSpace(shown);
+        if (::ftruncate(fd, 0) != 0) RaiseFromErrno(errno, p);
     }
 }
 
+// Writes `bytes` as the whole of file p (made, or emptied first) and flushes it to the disk.
+void WriteWholeFile(const std::filesystem::path& p, std::string_view bytes,
+                    const std::string& shown) {
+    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) RaiseFromErrno(errno, p);
+    try {
+        WriteAndFlush(fd, bytes, p, shown);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (::close(fd) != 0) RaiseFromErrno(errno, p);
+}
+
 }  // namespace
+
+std::filesystem::path WriteNewFileBeside(const std::filesystem::path& target,
+                                         std::string_view bytes) {
+    // The permissions of the file replaced, or those of a new file under the process's mask.
+    struct stat st {};
+    mode_t mode = 0;
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        mode = st.st_mode & 0777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    CountDiskChange(target.string());
+    // Made with exclusive creation under a name of its own: a link, a pipe, a device or a file
+    // already standing under the name is never opened, so nothing else is written or waited on.
+    std::string name = target.string() + ".writing.XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) RaiseFromErrno(errno, target.parent_path());  // the folder refused a new file
+    const std::filesystem::path temp(name);
+    try {
+        if (::fchmod(fd, mode) != 0) RaiseFromErrno(errno, temp);
+        WriteAndFlush(fd, bytes, temp, target.string());
+    } catch (...) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        throw;
+    }
+    if (::close(fd) != 0) {
+        const int err = errno;
+        ::unlink(temp.c_str());
+        RaiseFromErrno(err, temp);
+    }
+    return temp;
+}
+
+bool MayWriteFile(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return false;
+    return (st.st_mode & S_IWUSR) != 0 &&
+           ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
 void ReplaceFileContents(std::string_view path, std::string_view bytes) {
     const auto target = ResolvePath(path);

@@ -95,6 +95,20 @@ void CopyFile(std::string_view from, std::string_view to);
 // Renames a file in one step, replacing the target (a link at the target is replaced, never
 // followed).
 void RenameFile(std::string_view from, std::string_view to);
+// The same for native paths (a name the game could not spell, given on a command line).
+void RenameNativeFile(const std::filesystem::path& from, const std::filesystem::path& to);
+// Writes `bytes` into a new file beside `target` and flushes it to the disk; returns its path,
+// `target` + ".writing." and six characters of its own. The file is made new under a name
+// nothing had, so a link, a pipe, a device or an older file standing beside the target is never
+// opened, written or waited on. It takes the permissions of the file at `target`, or a new
+// file's when there is none. A full disk asks, as WriteFileBytes does; on any failure nothing
+// is left behind. Renamed over the target (RenameNativeFile), it replaces it in one step.
+std::filesystem::path WriteNewFileBeside(const std::filesystem::path& target,
+                                         std::string_view bytes);
+// True when this process may write the file: its owner's write permission is set (a file made
+// read-only stays so even to a process that could pass over permissions) and the system allows
+// it.
+bool MayWriteFile(const std::filesystem::path& file);
 // Clears the read-only state of a file (adds the owner's write permission).
 void ClearReadOnly(std::string_view path);
 // Names of the regular, non-hidden files of a folder matching any of the patterns

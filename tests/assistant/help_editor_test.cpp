@@ -18,12 +18,16 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
+#include <set>
 
 #include <sys/stat.h>
 
 #include "assistant/help_editor.h"
 #include "assistant/help_editor_window.h"
+#include "platform/disk_files.h"
+#include "support/obey_permissions.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 
@@ -51,6 +55,28 @@ HelpRec Record(const std::string& title, const std::string& sub, const std::stri
     r.Body = body;
     for (int q = 1; q <= 4; ++q) r.Questions[q] = "";
     return r;
+}
+
+// The names in a folder.
+std::set<std::string> NamesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
+
+// Where a link points; empty when the path is no link.
+fs::path LinkOf(const fs::path& path) {
+    std::error_code ec;
+    return fs::read_symlink(path, ec);
+}
+
+// Record 11's title in a help file.
+std::string Title11(const fs::path& file) {
+    const std::string bytes = test::ReadNativeFile(file);
+    if (bytes.size() != static_cast<std::size_t>(kHelpRecords) * kHelpRecLen) return "(not whole)";
+    HelpRec r;
+    std::memcpy(&r, bytes.data() + 10 * kHelpRecLen, kHelpRecLen);
+    return r.Title.trimmed();
 }
 
 // A help file of 1,500 records in the editor's own folder: free records but for a few.
@@ -250,17 +276,212 @@ TEST_F(HelpEditor, AFailedWriteKeepsTheOldFilesAndTheEdits) {
     Load();
     std::ofstream(test::DataDir() / "MstFiles" / "qvr_help.dat") << "old copy";
     const std::string before = test::ReadNativeFile(folder / "qvr_help.dat");
-    // The copy's temporary file cannot be made: a folder stands in its place.
-    fs::create_directories(test::DataDir() / "MstFiles" / "qvr_help.dat.writing");
+    // The copy's new file cannot be written (the second change to the disk fails).
+    FailNthDiskChange(2);
     HelpEditRecs[11].Title = "Edited";
     ExpectMessage();
     EXPECT_FALSE(WriteHelpFile());
-    EXPECT_NE(ShownMessages().back().text.find("was not written"), std::string::npos);
-    EXPECT_EQ(test::ReadNativeFile(folder / "qvr_help.dat"), before);
+    FailNthDiskChange(0);
+    const std::string& said = ShownMessages().back().text;
+    EXPECT_EQ(said.rfind("Nothing was written: " +
+                             (test::DataDir() / "MstFiles" / "qvr_help.dat").string() +
+                             " could not be written",
+                         0),
+              0u)
+        << said;
+    EXPECT_TRUE(test::ReadNativeFile(folder / "qvr_help.dat") == before) << "as it was";
     EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "MstFiles" / "qvr_help.dat"), "old copy");
     EXPECT_FALSE(fs::exists(folder / "qvr_help.txt"));
-    EXPECT_FALSE(fs::exists(folder / "qvr_help.dat.writing"));
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"qvr_help.dat"}) << "no new file is left";
+    EXPECT_EQ(NamesIn(test::DataDir() / "MstFiles"), std::set<std::string>{"qvr_help.dat"});
     EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Edited");
+}
+
+// Regression: the new file was opened under the fixed name "<file>.writing", so a link of that
+// name was written through (the edits went into the file it named, anywhere, and the help file
+// became a link to it) and a pipe of that name hung Write To Disk; the files were checked one
+// by one as they were replaced, so a folder standing as the dump let both help files be
+// replaced and then said nothing was written; a read-only help file was replaced, made
+// writable, with "Done"; a help file that is a link to nothing was offered as a new file.
+TEST_F(HelpEditor, SideFilesAreNeverFollowedAndEveryFileIsCheckedBeforeAnyIsReplaced) {
+    const std::string good = test::ReadNativeFile(folder / "qvr_help.dat");
+    // what stands beside the files, and what must be on disk after Write To Disk
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& dir, const fs::path& help, const fs::path& game)> place;
+        bool written;
+        std::vector<std::string> said;  // parts of the message shown, "{dir}" the case's folder
+        std::function<void(const fs::path& dir, const fs::path& help, const fs::path& game)> check;
+        bool readOnly = false;  // written with permissions obeyed
+        bool refusedOnLoad = false;
+    };
+    const Case cases[] = {
+        {"nothing in the way",
+         [](auto&, auto&, auto&) {},
+         true,
+         {"Done"},
+         [](const fs::path&, const fs::path& help, const fs::path& game) {
+             EXPECT_EQ(NamesIn(help.parent_path()),
+                       (std::set<std::string>{"qvr_help.dat", "qvr_help.txt"}));
+             EXPECT_EQ(NamesIn(game.parent_path()), std::set<std::string>{"qvr_help.dat"});
+         }},
+        {"a link named <help file>.writing to a file outside",
+         [](const fs::path& dir, const fs::path& help, auto&) {
+             std::ofstream(dir / "outside.dat") << "not help";
+             fs::create_symlink(dir / "outside.dat", help.string() + ".writing");
+         },
+         true,
+         {"Done"},
+         [](const fs::path& dir, const fs::path& help, auto&) {
+             EXPECT_EQ(test::ReadNativeFile(dir / "outside.dat"), "not help");
+             EXPECT_FALSE(fs::is_symlink(help)) << "the help file is still a file of its own";
+             EXPECT_EQ(LinkOf(help.string() + ".writing"), dir / "outside.dat");
+         }},
+        {"a link named <help file>.writing to nothing",
+         [](const fs::path& dir, const fs::path& help, auto&) {
+             fs::create_symlink(dir / "nowhere.dat", help.string() + ".writing");
+         },
+         true,
+         {"Done"},
+         [](const fs::path& dir, const fs::path& help, auto&) {
+             EXPECT_FALSE(fs::exists(dir / "nowhere.dat")) << "nothing is made through it";
+             EXPECT_FALSE(fs::is_symlink(help));
+         }},
+        {"a pipe named <game's help>.writing",
+         [](auto&, auto&, const fs::path& game) {
+             ASSERT_EQ(mkfifo((game.string() + ".writing").c_str(), 0600), 0);
+         },
+         true,
+         {"Done"},
+         [](auto&, auto&, const fs::path& game) {
+             EXPECT_TRUE(fs::is_fifo(game.string() + ".writing"));
+         }},
+        {"a folder named qvr_help.txt, where the dump goes",
+         [](auto&, const fs::path& help, auto&) {
+             fs::create_directory(help.parent_path() / "qvr_help.txt");
+         },
+         false,
+         {"Nothing was written: {dir}/edit/qvr_help.txt is a folder, not a file. ",
+          "The files on disk are as they were"},
+         [](auto&, const fs::path& help, auto&) {
+             EXPECT_TRUE(fs::is_directory(help.parent_path() / "qvr_help.txt"));
+         }},
+        {"a read-only help file",
+         [](auto&, const fs::path& help, auto&) {
+             fs::permissions(
+                 help, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         false,
+         {"Nothing was written: {dir}/edit/qvr_help.dat is read-only, so it was left as it is"},
+         [](auto&, const fs::path& help, auto&) {
+             EXPECT_EQ(fs::status(help).permissions(),
+                       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         true},
+        {"a read-only game's help file",
+         [](auto&, auto&, const fs::path& game) { fs::permissions(game, fs::perms::owner_read); },
+         false,
+         {"Nothing was written: {dir}/data/MstFiles/qvr_help.dat is read-only"},
+         [](auto&, auto&, const fs::path& game) {
+             EXPECT_EQ(fs::status(game).permissions(), fs::perms::owner_read);
+         },
+         true},
+        {"a help file that is a link to nothing",
+         [](const fs::path& dir, const fs::path& help, auto&) {
+             fs::remove(help);
+             fs::create_symlink(dir / "gone.dat", help);
+         },
+         false,
+         {"The help file {dir}/edit/qvr_help.dat could not be read"},
+         [](const fs::path& dir, const fs::path& help, auto&) {
+             EXPECT_EQ(LinkOf(help), dir / "gone.dat");
+             EXPECT_FALSE(fs::exists(dir / "gone.dat"));
+         },
+         false,
+         true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = test::DataDir() / ("side" + std::to_string(++n));
+        const fs::path help = dir / "edit" / "qvr_help.dat";
+        const fs::path game = dir / "data" / "MstFiles" / "qvr_help.dat";
+        fs::create_directories(help.parent_path());
+        fs::create_directories(game.parent_path());
+        std::ofstream(help, std::ios::binary) << good;
+        std::ofstream(game, std::ios::binary) << good;
+        c.place(dir, help, game);
+        HelpFiles = HelpEditorFilesFor(help.string(), (dir / "data").string());
+        ExpectMessage(AnsYes);  // the hide question
+        if (c.refusedOnLoad) ExpectMessage();
+        LoadHelpEditor();
+        if (c.refusedOnLoad) {
+            EXPECT_EQ(ShownMessages().back().text,
+                      "The help file " + help.string() + " is a link to " +
+                          (dir / "gone.dat").string() +
+                          ", which leads to no file. It was not read, and nothing will be "
+                          "written over it or over the game's help.");
+        }
+        HelpEditRecs[11].Title = "Edited";
+        ExpectMessage();
+        {
+            std::optional<test::ObeyPermissions> obey;
+            if (c.readOnly) obey.emplace();
+            EXPECT_EQ(WriteHelpFile(), c.written);
+        }
+        const std::string& said = ShownMessages().back().text;
+        for (std::string part : c.said) {
+            const auto at = part.find("{dir}");
+            if (at != std::string::npos) part.replace(at, 5, dir.string());
+            EXPECT_NE(said.find(part), std::string::npos) << said;
+        }
+        if (c.written) {
+            EXPECT_EQ(said, "Done");
+            EXPECT_EQ(Title11(help), "Edited");
+            EXPECT_EQ(Title11(game), "Edited");
+            EXPECT_TRUE(fs::is_regular_file(help.parent_path() / "qvr_help.txt"));
+        } else {
+            if (!c.refusedOnLoad) {
+                EXPECT_TRUE(test::ReadNativeFile(help) == good) << "the help file is as it was";
+            }
+            EXPECT_TRUE(test::ReadNativeFile(game) == good) << "the game's help is as it was";
+            EXPECT_FALSE(fs::is_regular_file(help.parent_path() / "qvr_help.txt"));
+            EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Edited") << "the edits are kept";
+        }
+        c.check(dir, help, game);
+        for (const fs::path& in : {help.parent_path(), game.parent_path()})
+            for (const std::string& name : NamesIn(in))
+                EXPECT_EQ(name.find(".writing."), std::string::npos) << name << " left behind";
+    }
+}
+
+// A rename that fails once others have been made: the message says exactly which files were
+// written and which were not.
+TEST_F(HelpEditor, AWriteStoppedMidwayNamesWhatWasWrittenAndWhatWasNot) {
+    const fs::path game = test::DataDir() / "MstFiles" / "qvr_help.dat";
+    const std::string good = test::ReadNativeFile(folder / "qvr_help.dat");
+    std::ofstream(game, std::ios::binary) << good;
+    Load();
+    HelpEditRecs[11].Title = "Edited";
+    // Three new files, then the help file renamed over, then the game's help: that one fails.
+    FailNthDiskChange(5);
+    ExpectMessage();
+    EXPECT_FALSE(WriteHelpFile());
+    FailNthDiskChange(0);
+    const std::string& said = ShownMessages().back().text;
+    EXPECT_EQ(said.rfind("Only part was written: " + (folder / "qvr_help.dat").string() +
+                             " was written, but " + game.string() + " could not be replaced (",
+                         0),
+              0u)
+        << said;
+    EXPECT_NE(said.find("), and " + (folder / "qvr_help.txt").string() + " was not written."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Title11(folder / "qvr_help.dat"), "Edited");
+    EXPECT_TRUE(test::ReadNativeFile(game) == good) << "the game's help is as it was";
+    EXPECT_FALSE(fs::exists(folder / "qvr_help.txt"));
+    EXPECT_EQ(NamesIn(folder), std::set<std::string>{"qvr_help.dat"});
+    EXPECT_EQ(NamesIn(game.parent_path()), std::set<std::string>{"qvr_help.dat"});
 }
 
 // The editor read a short file, random bytes or a device as help and wrote the game's help
@@ -394,25 +615,26 @@ TEST_F(HelpEditor, ALinkIsWrittenThroughToTheFileItNames) {
     HelpRec r11;
     std::memcpy(&r11, written.data() + 10 * kHelpRecLen, kHelpRecLen);
     EXPECT_EQ(r11.Title.trimmed(), "Through the link");
-    for (const fs::path& beside : {gameHelp, link})
-        EXPECT_FALSE(fs::exists(fs::path(beside.string() + ".writing")));
+    EXPECT_EQ(NamesIn(gameHelp.parent_path()), std::set<std::string>{"qvr_help.dat"});
 
-    // A link that leads to no file is written through nowhere: it is named and left as it is.
-    const fs::path lost = folder / "lost_help.dat";
-    fs::create_symlink(folder / "nowhere.dat", lost);
-    HelpFiles = HelpEditorFilesFor(lost.string(), test::DataDir().string());
-    ExpectMessage(AnsYes);  // the hide question
-    ExpectMessage(AnsYes);  // start a new help file under that name
-    LoadHelpEditor();
+    // The game's help a link that leads to no file: nothing is written through it, and it is
+    // named with where it points.
+    fs::remove(gameHelp);
+    fs::create_symlink(folder / "nowhere.dat", gameHelp);
+    HelpFiles = HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
+    const std::string before = test::ReadNativeFile(folder / "qvr_help.dat");
+    Load();
+    HelpEditRecs[11].Title = "Nowhere";
     ExpectMessage();
     EXPECT_FALSE(WriteHelpFile());
-    EXPECT_NE(ShownMessages().back().text.find(lost.string() + " is a link to a file that does "
-                                                               "not exist"),
+    EXPECT_NE(ShownMessages().back().text.find(gameHelp.string() + " is a link to " +
+                                               (folder / "nowhere.dat").string() +
+                                               ", which leads to no file"),
               std::string::npos)
         << ShownMessages().back().text;
-    EXPECT_TRUE(fs::is_symlink(lost));
+    EXPECT_TRUE(fs::is_symlink(gameHelp));
     EXPECT_FALSE(fs::exists(folder / "nowhere.dat"));
-    EXPECT_EQ(test::ReadNativeFile(gameHelp), written);
+    EXPECT_TRUE(test::ReadNativeFile(folder / "qvr_help.dat") == before) << "as it was";
 }
 
 TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {

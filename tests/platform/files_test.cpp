@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include <sys/stat.h>
 
 #include "base/runtime_error.h"
 #include "platform/disk_files.h"
@@ -232,6 +236,57 @@ TEST(Files, AFailedReplaceLeavesTheOldContents) {
         EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "keep.dat"), "old contents");
         EXPECT_FALSE(std::filesystem::exists(test::DataDir() / "keep.dat.~new"));
     }
+}
+
+// The new file written beside a target before it is renamed over it: a name of its own in the
+// target's folder, the target's permissions (or a new file's), the whole bytes after a full
+// disk is retried, and nothing left behind when the full disk is given up.
+TEST(Files, ANewFileBesideATargetIsWholeAndTakesTheTargetsPermissions) {
+    namespace fs = std::filesystem;
+    const fs::path kept = test::DataDir() / "kept.dat";
+    std::ofstream(kept) << "old";
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    const fs::path fresh = test::DataDir() / "fresh.dat";
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    // target, permissions of the new file, answer to a full disk (0: no full disk)
+    const struct {
+        fs::path target;
+        fs::perms perms;
+        int answer;
+    } cases[] = {
+        {kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, 0},
+        {fresh, static_cast<fs::perms>(0666 & ~mask), 0},
+        {kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, AnsRetry},
+    };
+    const std::string bytes(5000, 'n');
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string() + " " + std::to_string(c.answer));
+        if (c.answer != 0) {
+            SetMessageResponder([&c](const MessageRequest&) { return c.answer; });
+            FillDiskAtNthWrite(1, 2);
+        }
+        const fs::path temp = WriteNewFileBeside(c.target, bytes);
+        FillDiskAtNthWrite(0);
+        EXPECT_EQ(temp.parent_path(), c.target.parent_path());
+        EXPECT_EQ(temp.filename().string().rfind(c.target.filename().string() + ".writing.", 0),
+                  0u);
+        EXPECT_TRUE(test::ReadNativeFile(temp) == bytes);
+        EXPECT_EQ(fs::status(temp).permissions(), c.perms);
+        fs::remove(temp);
+    }
+    EXPECT_EQ(test::ReadNativeFile(kept), "old") << "the target is not touched";
+    EXPECT_FALSE(fs::exists(fresh));
+
+    SetMessageResponder([](const MessageRequest&) { return AnsCancel; });  // give up
+    FillDiskAtNthWrite(1, 1);
+    EXPECT_THROW(WriteNewFileBeside(kept, bytes), RuntimeError);
+    FillDiskAtNthWrite(0);
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(test::DataDir()))
+        if (e.path().filename().string().find(".writing.") != std::string::npos)
+            names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{}) << "nothing is left behind";
 }
 
 }  // namespace
