@@ -40,6 +40,7 @@ enum class HelpSource {
 };
 HelpSource gSource = HelpSource::ReadWhole;
 std::string gRefusal;  // why nothing is written, as Write To Disk says it
+HelpRec gShownRec;     // the record as the editing panel first showed it
 
 const char* const kCrLf = "\r\n";
 
@@ -332,6 +333,7 @@ void ShowHelpRecord() {
     HelpModalChosen(r.Modal == -1);
     HelpExtensionChanged(std::to_string(static_cast<int>(r.Extension)));
     HelpExtensionOfChanged(std::to_string(static_cast<int>(r.ExtensionOf)));
+    gShownRec = HelpEditRec;
     HelpPanel.Visible = true;
 }
 
@@ -446,12 +448,40 @@ std::string HelpDumpLines(int n) {
            std::to_string(static_cast<int>(r.ExtensionOf)) + "," + kCrLf;
 }
 
+namespace {
+
+// True when the record on the editing panel holds edits that "Add To Array" has not stored.
+bool EditsNotAdded() {
+    return HelpPanel.Visible && HelpEditRecNo >= 1 && HelpEditRecNo <= kHelpRecords &&
+           std::memcmp(&HelpEditRec, &gShownRec, sizeof HelpEditRec) != 0;
+}
+
+}  // namespace
+
 bool WriteHelpFile() {
     if (HelpEditRecs.size() != static_cast<std::size_t>(kHelpRecords) + 1) return false;
     if (gSource == HelpSource::Refused) {
         HelpPanel.Visible = false;
         Report(gRefusal);
         return false;
+    }
+    // Edits on the panel reach the files only through the records: they are added first when
+    // the person says so, and a write without them says that they were left out.
+    std::string leftOut;
+    if (EditsNotAdded()) {
+        const std::string record = Digits4(HelpEditRecNo);
+        const int answer = MsgBox(
+            "Record " + record + " on screen has edits that were not added with \"Add To Array\"." +
+                kCrLf + kCrLf + "Add them and write them too?" + kCrLf +
+                "No writes the files without them and drops them; Cancel writes nothing.",
+            MbYesNoCancel | MbQuestion, "Help File Editor");
+        if (answer == AnsCancel) return false;
+        if (answer == AnsYes)
+            HelpAddToArray();
+        else
+            leftOut = "The edits of record " + record +
+                      " on screen were not added with \"Add To Array\", so they were not "
+                      "written and are dropped.";
     }
     HelpPanel.Visible = false;
     std::string records;
@@ -470,7 +500,9 @@ bool WriteHelpFile() {
                         !IsGamesHelp(HelpFiles.HelpFile);
     if (copied) targets.push_back({HelpFiles.CopyFile, {}, &records, {}});
     targets.push_back({HelpFiles.DumpFile, {}, &dump, {}});
-    const auto fail = [](const std::string& text) {
+    // A write that stops keeps every edit: edits left out stay on the panel.
+    const auto fail = [&leftOut](const std::string& text) {
+        if (!leftOut.empty()) HelpPanel.Visible = true;
         Report(text);
         return false;
     };
@@ -524,9 +556,9 @@ bool WriteHelpFile() {
         written.push_back(targets[i].named);
     }
     HelpEditRecNo = 0;
-    std::string done = "Done";
+    std::string done = leftOut.empty() ? "Done" : "The help files were written. " + leftOut;
     if (gSource == HelpSource::NewFile && !HelpFiles.CopyFile.empty())
-        done += ". The game's help file " +
+        done += std::string(leftOut.empty() ? ". " : " ") + "The game's help file " +
                 HelpFiles.CopyFile +
                 " was left as it was: it is written only from a help file that was read whole.";
     MsgBox(done, MbOkOnly, "Help File Editor");
@@ -552,6 +584,7 @@ void ResetHelpEditor() {
     HelpHideEnabled = true;
     gSource = HelpSource::ReadWhole;
     gRefusal.clear();
+    gShownRec = HelpRec{};
 }
 
 }  // namespace velmora

@@ -80,13 +80,15 @@ void HelpAddToArray();
 std::string HelpDisplayCurrent();
 std::string HelpDisplayArray();
 void HelpPreviewClicked();
-// Writes the help file, its copy and the dump. Every file is looked at first: one that is
-// read-only, a folder or a link to no file stops the write, named, before anything changes.
-// Each is then written whole to a new file of its own beside it, and only when all are there
-// are they renamed over the old ones; a rename that fails is reported with exactly which files
-// were written and which were not. A link is written through to the file it names. The copy,
-// the game's own help, is written only when the help file was read whole, never from a new
-// help file. True when all the files due were written.
+// Writes the help file, its copy and the dump. Edits on the editing panel not yet added are
+// added first when the person says so (Yes), left out and named (No), or nothing is written
+// (Cancel); a write that stops leaves them on the panel. Every file is looked at first: one
+// that is read-only, a folder or a link to no file stops the write, named, before anything
+// changes. Each is then written whole to a new file of its own beside it, and only when all
+// are there are they renamed over the old ones; a rename that fails is reported with exactly
+// which files were written and which were not. A link is written through to the file it
+// names. The copy, the game's own help, is written only when the help file was read whole,
+// never from a new help file. True when all the files due were written.
 bool WriteHelpFile();
 // The five dump lines of record n, CR LF ended.
 std::string HelpDumpLines(int n);

@@ -271,6 +271,100 @@ TEST_F(HelpEditor, WriteToDiskGivesTwoEqualFilesAndTheDump) {
     EXPECT_EQ(test::ReadNativeFile(test::DataDir() / "MstFiles" / "qvr_help.dat"), edited);
 }
 
+// Regression: Write To Disk with an edit on the panel never added with "Add To Array" said
+// "Done" and wrote the files back without it.
+TEST_F(HelpEditor, WriteToDiskAsksAboutEditsNotAdded) {
+    const fs::path file = folder / "qvr_help.dat";
+    const std::string before = test::ReadNativeFile(file);
+    const auto body20 = [&file] {
+        const std::string bytes = test::ReadNativeFile(file);
+        HelpRec r;
+        std::memcpy(&r, bytes.data() + 19 * kHelpRecLen, kHelpRecLen);
+        return r.Body.trimmed();
+    };
+    const std::string question =
+        "Record 0020 on screen has edits that were not added with "
+        "\"Add To Array\".";
+    // the answer to the question, a folder standing where the dump goes, what Write To Disk
+    // returns, record 20's body on disk after, the message after the question ("" none)
+    const struct {
+        int answer;
+        bool dumpBlocked;
+        bool written;
+        std::string body;
+        std::string said;
+    } cases[] = {
+        {AnsYes, false, true, "Typed, never added.", "Done"},
+        {AnsNo, false, true, "A modal question.",
+         "The help files were written. The edits of record 0020 on screen were not added with "
+         "\"Add To Array\", so they were not written and are dropped."},
+        {AnsCancel, false, false, "A modal question.", ""},
+        {AnsNo, true, false, "A modal question.", "Nothing was written: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.answer) + (c.dumpBlocked ? ", the dump blocked" : ""));
+        std::ofstream(file, std::ios::binary) << before;
+        if (c.dumpBlocked) fs::create_directory(folder / "qvr_help.txt");
+        const std::size_t first = ShownMessages().size();
+        Load();
+        HelpListDoubleClick(LineOf(20));
+        HelpBodyChanged("Typed, never added.");
+        ExpectMessage(c.answer);
+        if (!c.said.empty()) ExpectMessage();
+        EXPECT_EQ(WriteHelpFile(), c.written);
+        const auto& shown = ShownMessages();
+        ASSERT_EQ(shown.size() - first, c.said.empty() ? 2u : 3u);  // the hide question first
+        EXPECT_EQ(shown[first + 1].text.rfind(question, 0), 0u) << shown[first + 1].text;
+        if (!c.said.empty()) {
+            EXPECT_EQ(shown[first + 2].text.rfind(c.said, 0), 0u) << shown[first + 2].text;
+        }
+        EXPECT_EQ(body20(), c.body);
+        if (!c.written) {
+            EXPECT_TRUE(test::ReadNativeFile(file) == before) << "as it was";
+            EXPECT_TRUE(HelpPanel.Visible) << "the edits stay on screen";
+            EXPECT_EQ(HelpPanel.Body, "Typed, never added.");
+        }
+        fs::remove(folder / "qvr_help.txt");
+    }
+
+    // A record opened and left as it was asks nothing, even one whose texts the panel shows
+    // trimmed.
+    std::ofstream(file, std::ios::binary) << before;
+    Load();
+    HelpEditRecs[20].Title = "  Spaced";
+    HelpListDoubleClick(LineOf(20));
+    ExpectMessage();
+    EXPECT_TRUE(WriteHelpFile());
+    EXPECT_EQ(ShownMessages().back().text, "Done");
+}
+
+// The same through the window: a title typed into the box and "Write To Disk" chosen from the
+// menu asks before it writes, and Yes writes the title.
+TEST_F(HelpEditor, TheWindowsWriteToDiskAsksAboutATitleTypedButNotAdded) {
+    HelpEditorWindow window;
+    ExpectMessage(AnsYes);
+    window.LoadForm();
+    window.show();
+    Q_EMIT window.list()->itemDoubleClicked(window.list()->item(LineOf(11)));
+    ASSERT_TRUE(window.editPanel()->isVisible());
+    window.titleBox()->selectAll();
+    window.titleBox()->insert("Typed in the box");
+    QAction* write = nullptr;
+    for (QAction* a : window.menu()->actions())
+        if (a->text() == "Write To Disk") write = a;
+    ASSERT_NE(write, nullptr);
+    ExpectMessage(AnsYes);
+    ExpectMessage();
+    write->trigger();
+    const auto& shown = ShownMessages();
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_NE(shown[shown.size() - 2].text.find("Record 0011 on screen has edits"),
+              std::string::npos);
+    EXPECT_EQ(shown.back().text, "Done");
+    EXPECT_EQ(Title11(folder / "qvr_help.dat"), "Typed in the box");
+    EXPECT_FALSE(window.editPanel()->isVisible());
+}
+
 // Regression: writing over the help files in place lost them when a write failed midway.
 TEST_F(HelpEditor, AFailedWriteKeepsTheOldFilesAndTheEdits) {
     Load();
