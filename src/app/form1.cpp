@@ -5,11 +5,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -51,6 +53,7 @@
 #include "images/picture_folder_window.h"
 #include "images/talent_picture_picker_window.h"
 #include "platform/audio.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
@@ -183,16 +186,10 @@ class ClickLabel : public QLabel {
     WindowLabel shown;
     bool everShown = false;
     std::function<void()> pressed;
-    // False: the double-click event that stands for a second press is not passed on as a
-    // press, so the release after it is no click.
-    bool doubleClickPresses = true;
 
   protected:
     void mousePressEvent(QMouseEvent*) override {
         if (pressed) RunGuardedEntry("Label Mouse Down", pressed);
-    }
-    void mouseDoubleClickEvent(QMouseEvent* e) override {
-        if (doubleClickPresses) QLabel::mouseDoubleClickEvent(e);  // a press again
     }
     void mouseReleaseEvent(QMouseEvent*) override {
         if (released_) RunGuardedEntry("Label Click", released_);
@@ -421,6 +418,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
 
 Form1::~Form1() {
     qApp->removeEventFilter(this);
+    SetDroppedPressWatcher(nullptr);
     SetMousePointerShower(nullptr);
     ResetWindowInput();
     ResetStyleDialogs();
@@ -472,9 +470,6 @@ QLabel* Form1::MakeLabel(QWidget* parent, int kind, int index) {
     auto* label = new ClickLabel(parent, [this, kind, index] { LabelReleased(kind, index); });
     if (kind == SourceKind || kind == MenuKind)
         label->pressed = [this, kind, index] { LabelPressed(kind, index); };
-    // A double click on a menu-bar entry is one click: its second half would open the screen
-    // again, or end the next studio's turn as well as this one.
-    if (kind == MenuKind) label->doubleClickPresses = false;
     label->hide();
     return label;
 }
@@ -515,6 +510,11 @@ void Form1::InstallWindowInput() {
     InstallFlixWindow(this);
     InstallSourceBGEditorWindow(this);
     InstallPanelPressHandler();
+    // A press the end of a turn threw away (made while the turn ran) still belongs to the
+    // player's burst of clicks.
+    SetDroppedPressWatcher([this](std::uint64_t stamp, int screenX, int screenY) {
+        NotePress(mapFromGlobal(QPoint(screenX, screenY)), stamp);
+    });
     WindowHost.StartWindowMove = [this] {
         if (QWindow* w = windowHandle()) w->startSystemMove();
     };
@@ -554,7 +554,18 @@ void Form1::InstallWindowInput() {
     studioBack_->installEventFilter(this);
 }
 
+bool Form1::NotePress(QPoint at, std::uint64_t stamp) {
+    const QWidget* under = childAt(at);
+    const auto found = std::find(menuLabels_.begin(), menuLabels_.end(), under);
+    const int entry = under && found != menuLabels_.end()
+                          ? static_cast<int>(found - menuLabels_.begin())
+                          : -1;
+    return PressContinuesMenuBarBurst(entry, stamp,
+                                      QGuiApplication::styleHints()->mouseDoubleClickInterval());
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    bool taken = false;
     RunGuardedEntry("Main Window Input", [&] {
         if (event->type() == QEvent::KeyRelease) {
             auto* w = qobject_cast<QWidget*>(watched);
@@ -566,6 +577,13 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                 HandleMainKeys(WindowsKeyCode(k->key()));
                 SyncLabels();
             }
+        } else if ((event->type() == QEvent::MouseButtonPress ||
+                    event->type() == QEvent::MouseButtonDblClick) &&
+                   watched == windowHandle()) {
+            // Every press in the window, seen once as the window system hands it over: one
+            // that continues a burst of clicks on a menu-bar entry goes no further.
+            auto* m = static_cast<QMouseEvent*>(event);
+            taken = NotePress(m->position().toPoint(), m->timestamp());
         } else if (event->type() == QEvent::MouseButtonPress &&
                    (watched == gameBack_ || watched == studioBack_)) {
             auto* m = static_cast<QMouseEvent*>(event);
@@ -573,7 +591,7 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                            static_cast<int>(m->position().y()));
         }
     });
-    return QWidget::eventFilter(watched, event);
+    return taken || QWidget::eventFilter(watched, event);
 }
 
 void Form1::ForceTextChanged(int index, const std::string& text) {

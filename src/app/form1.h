@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 #include "gfx/main_window_values.h"
@@ -42,14 +43,16 @@ class Form1 : public QWidget {
     QImage Render();
 
     // What a press and a release on a label do; the routers install the menu-bar and tab
-    // actions. The second press of a double click on a menu-bar label is no press.
+    // actions. A press that continues a burst of clicks on a menu-bar entry (the second click
+    // of a double click, a third) is no press (PressContinuesMenuBarBurst).
     std::function<void(int entry)> MenuBarLabelPressed;
     std::function<void(int entry)> MenuBarLabelClicked;
     std::function<void(int tab)> SubMenuLabelClicked;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // Key preview (key commands on release), the window drag by GameBack and StudioBack.
+    // Key preview (key commands on release), the bursts of clicks on the menu bar, the window
+    // drag by GameBack and StudioBack.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -57,6 +60,9 @@ class Form1 : public QWidget {
     void ShowLabel(QLabel* widget, const WindowLabel& label);
     void LabelReleased(int kind, int index);
     void LabelPressed(int kind, int index);
+    // Notes the player's press at a point of the window at `stamp` (the window system's time
+    // in ms); true when it continues a burst of clicks on the menu-bar entry there.
+    bool NotePress(QPoint at, std::uint64_t stamp);
     void InstallWindowInput();
     void ForceTextChanged(int index, const std::string& text);
     void SyncInputBoxes();

@@ -87,6 +87,13 @@ const bool gInstalled = [] {
     return true;
 }();
 
+// The player's last press in the main window: the menu-bar entry under it (-1 none) and when.
+struct LastPress {
+    bool held = false;
+    int entry = -1;
+    std::uint64_t stamp = 0;
+} gLastPress;
+
 // Opens the pop-up of a kind; a placement of 0 leaves the placement to the kind.
 void BuildPopUp(int kind, int placement) {
     PopUpKind = ToInt16(kind);
@@ -359,6 +366,14 @@ void ClickTalentList(int row, long long itemData) {
     }
 }
 
+bool PressContinuesMenuBarBurst(int entry, std::uint64_t stamp, int doubleClickMs) {
+    const LastPress before = gLastPress;
+    gLastPress = {true, entry, stamp};
+    // A stamp earlier than the last one (the window system's clock wrapped) starts afresh.
+    return entry >= 0 && before.held && before.entry == entry && stamp >= before.stamp &&
+           stamp - before.stamp < static_cast<std::uint64_t>(doubleClickMs);
+}
+
 bool HandlePanelPress(int index, int button, int /*x*/, int /*y*/) {
     if (ActionCode == 98493) {
         ActionCode = 98491;  // the premiere's wait for a click ends
@@ -399,6 +414,7 @@ void ResetWindowInput() {
     ResetLabelButtons();
     CurSourceId = SortLimit = 0;
     CreditsPreviewOn = CreditsStopRequest = 0;
+    gLastPress = {};
     WindowHost = Defaults();
 }
 

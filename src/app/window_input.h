@@ -62,6 +62,14 @@ void ClickChangeList(int row, const std::string& text, long long itemData);
 void ClickSourceList(int row, long long itemData);
 void ClickTalentList(int row, long long itemData);
 
+// Bursts of clicks on the menu bar. A press continues a burst when the player's press before it,
+// seen or thrown away, fell on the same menu-bar entry within the double-click time: the second
+// click of a double click, a third, a fourth. Only a burst's first press is a press, so however
+// many clicks End Turn takes in one burst it ends one turn, and a click after a pause acts.
+// Notes the player's press in the main window at `stamp` (the window system's time in ms) on
+// menu-bar entry `entry` (-1: elsewhere, which ends any burst); true when it continues a burst.
+bool PressContinuesMenuBarBurst(int entry, std::uint64_t stamp, int doubleClickMs);
+
 // The main window's own share of a press on panel mb(index): the waits and special panels
 // that take any press. True when it took the press.
 bool HandlePanelPress(int index, int button, int x, int y);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/program.h"
@@ -22,6 +24,7 @@ std::optional<ClockDateTime> gFixed;
 bool gWaitsDisabled = false;
 long long gPauseAskedMs = 0;
 std::vector<int> gPauses;
+std::function<void(std::uint64_t, int, int)> gDroppedPressWatcher;
 constexpr std::size_t kMostPausesKept = 100000;
 }  // namespace
 
@@ -105,8 +108,14 @@ class InputDropper : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
+                if (gDroppedPressWatcher) {
+                    const auto* m = static_cast<const QMouseEvent*>(event);
+                    const QPoint at = m->globalPosition().toPoint();
+                    gDroppedPressWatcher(m->timestamp(), at.x(), at.y());
+                }
+                return true;
+            case QEvent::MouseButtonRelease:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
             case QEvent::Wheel:
@@ -128,6 +137,10 @@ void DropPendingInput() {
     QCoreApplication::processEvents();
     app->removeEventFilter(&dropper);
     ThrowIfAbandonRequested();
+}
+
+void SetDroppedPressWatcher(std::function<void(std::uint64_t, int, int)> watcher) {
+    gDroppedPressWatcher = std::move(watcher);
 }
 
 bool EventLoopAvailable() {

@@ -1,6 +1,8 @@
 // The clock, pauses and yielding to the window system; tests fix the clock and never wait.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +45,11 @@ void WaitForEvents(int ms);
 // keys and wheel turns among it: a click made while a page was being prepared (during its
 // pauses, which hold input back) must not land on the page drawn after them.
 void DropPendingInput();
+// Called with each mouse press (a double click's too) DropPendingInput throws away: the window
+// system's time of the press in milliseconds and its place on the screen, so the main window
+// can count a press it never saw in a burst of clicks. Empty: no call.
+void SetDroppedPressWatcher(
+    std::function<void(std::uint64_t stamp, int screenX, int screenY)> watcher);
 // True while a window system runs that can still deliver the player's input (an application
 // exists and is not closing down).
 bool EventLoopAvailable();

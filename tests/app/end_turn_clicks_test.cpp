@@ -1,10 +1,12 @@
 // End Turn clicked through the main window's own mouse input, in a game of one person and in
-// a game of three taking turns: however the clicks of a double click fall around the turn,
-// one press ends one turn, and a click after the next turn stands ends that one.
+// a game of three taking turns: however the clicks of a double click or a longer burst fall
+// around the turn, one burst ends one turn, and a click after a pause ends the next one.
 #include <gtest/gtest.h>
 
 #include <QtGui/qtguiglobal.h>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
@@ -147,6 +149,71 @@ TEST_P(EndTurnClicks, OneClickEndsOneTurnHoweverTheSecondClickOfADoubleClickFall
     const int before = turnsEnded;
     Click();
     EXPECT_EQ(turnsEnded, before + 1);
+}
+
+// Regression: the window system makes the second click of a burst a double click but a third
+// a plain press, and that press ended the next person's turn, charged and never seen. Each
+// click of a burst falls within the double-click time of the one before, wherever the turn
+// stood when it came: however many it has, the burst ends one turn.
+TEST_P(EndTurnClicks, OneBurstOfClicksEndsOneTurnHoweverManyClicksItHas) {
+    const int people = GetParam();
+    struct Case {
+        const char* burst;
+        Events early, waiting, after;  // `after`: queued once the next turn stands
+    };
+    const Case cases[] = {
+        {"three clicks, the second and third after the next turn stood",
+         {},
+         {},
+         {{kPress, 150}, {kRelease, 210}, {kPress, 300}, {kRelease, 360}}},
+        {"three clicks, the second waiting when the turn was done",
+         {},
+         {{kPress, 150}, {kRelease, 210}},
+         {{kPress, 300}, {kRelease, 360}}},
+        {"three clicks, the second made while the turn ran",
+         {{kPress, 150}, {kRelease, 210}},
+         {},
+         {{kPress, 300}, {kRelease, 360}}},
+        {"four clicks, the second and third waiting",
+         {},
+         {{kPress, 150}, {kRelease, 210}, {kPress, 300}, {kRelease, 360}},
+         {{kPress, 450}, {kRelease, 510}}},
+        {"four clicks: one while the turn ran, one waiting, one after",
+         {{kPress, 150}, {kRelease, 210}},
+         {{kPress, 300}, {kRelease, 360}},
+         {{kPress, 450}, {kRelease, 510}}},
+        {"four clicks 300 ms apart, the third 600 ms after the first",
+         {},
+         {{kPress, 300}, {kRelease, 360}},
+         {{kPress, 600}, {kRelease, 660}, {kPress, 900}, {kRelease, 960}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.burst);
+        const int before = turnsEnded;
+        const int next = CurPlayer % people + 1;
+        early = c.early;
+        waiting = c.waiting;
+        Click();
+        Queue(c.after);
+        Process();
+        EXPECT_EQ(turnsEnded, before + 1) << "one turn ended";
+        EXPECT_EQ(CurPlayer, next) << "the next person's turn stands";
+        firstPress += 10000;
+    }
+}
+
+// A click after a pause of the double-click time is the next person's End Turn, even one that
+// follows a burst whose last click was waiting when the turn was done.
+TEST_P(EndTurnClicks, AClickAfterAPauseEndsTheNextTurn) {
+    const int people = GetParam();
+    const int pause = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const int first = CurPlayer;
+    waiting = {{kPress, 150}, {kRelease, 210}};
+    Click();
+    Queue({{kPress, 150 + pause}, {kRelease, 210 + pause}});
+    Process();
+    EXPECT_EQ(turnsEnded, 2);
+    EXPECT_EQ(CurPlayer, (first + 1) % people + 1) << "the turn after the next stands";
 }
 
 INSTANTIATE_TEST_SUITE_P(People, EndTurnClicks, ::testing::Values(1, 3));
