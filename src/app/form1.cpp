@@ -574,7 +574,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             if (w && w->window() == this &&
                 w == (QApplication::focusWidget() ? QApplication::focusWidget() : this) &&
                 !k->isAutoRepeat()) {
-                HandleMainKeys(WindowsKeyCode(k->key()));
+                const int code = WindowsKeyCode(k->key());
+                // A command key's release goes no further: a command's window takes the focus,
+                // and with none left when it closes, the release passed on to the main window
+                // would be taken as the main window's own and open the window again. Other
+                // keys' releases go on to the controls (a button's Space, a spin box's arrows).
+                if (code == KeyEscape || code >= KeyF1) {
+                    k->accept();
+                    taken = true;
+                }
+                HandleMainKeys(code);
                 SyncLabels();
             }
         } else if ((event->type() == QEvent::MouseButtonPress ||

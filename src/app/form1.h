@@ -51,8 +51,8 @@ class Form1 : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
-    // Key preview (key commands on release), the bursts of clicks on the menu bar, the window
-    // drag by GameBack and StudioBack.
+    // Key preview (key commands on release, each release taken once), the bursts of clicks on
+    // the menu bar, the window drag by GameBack and StudioBack.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -3,21 +3,33 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QWindow>
 
 #include <functional>
+#include <string>
 
 #include "app/form1.h"
 #include "app/key_commands.h"
 #include "base/runtime_error.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "gfx/main_window_boxes.h"
 #include "main_window_fixture.h"
+#include "platform/message_box.h"
 #include "platform/program.h"
 #include "setup/screen_size_entry.h"
+
+// The window system's own entry for a key event, which Qt's test library drives too (Qt GUI
+// exports it): the event takes the road of a real key, to the window and then its focus.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace velmora {
 namespace {
@@ -43,6 +55,54 @@ TEST_F(Form1Keys, CommandsActOnReleaseOnlyAndIgnoreAutoRepeat) {
     EXPECT_EQ(schedules, 1);
     Send(&form, QEvent::KeyRelease, Qt::Key_Escape, false);
     EXPECT_EQ(EscapePressed, -1);
+}
+
+// Regression: one press of F1, F2 or F6 opened its window, and once the player closed it an
+// identical one at once. The window took the focus with it, and the key's release, passed on
+// from the main panel that had the focus to the main window, was taken a second time.
+TEST_F(Form1Keys, OnePressOfAKeyOpensItsWindowOnce) {
+    test::WriteDataFile("MstFiles/developer.ini", "DeveloperMode=1\r\n");
+    Form1 form;
+    form.show();
+    CurGame.GameRunning = Flag::True;
+    std::vector<std::string> opened;
+    // Each command's window is modal over the main window, and the player closes it at once.
+    auto openWindow = [&](const std::string& name) {
+        opened.push_back(name);
+        QDialog window(&form);
+        QMetaObject::invokeMethod(&window, &QDialog::accept, Qt::QueuedConnection);
+        window.exec();
+    };
+    const MessageResponder script = CurrentMessageResponder();
+    SetMessageResponder([&](const MessageRequest& request) {
+        openWindow("message");
+        return script(request);
+    });
+    KeyHost.ShowWorkSchedules = [&] { openWindow("work schedules"); };
+    KeyHost.DeveloperKey = [&](int key) {
+        if (key == KeyF6) openWindow("talent inspector");
+    };
+    // The main window is active, and the game keeps the focus on its main panel.
+    WindowBoxes().mb[0].Move(0, 0, 400, 300);
+    WindowBoxes().mb[0].SetVisible(true);
+    form.SyncLabels();
+    struct Case {
+        Qt::Key key;
+        const char* window;
+    };
+    for (const Case c : {Case{Qt::Key_F1, "message"}, Case{Qt::Key_F2, "work schedules"},
+                         Case{Qt::Key_F6, "talent inspector"}}) {
+        SCOPED_TRACE(c.window);
+        QApplication::setActiveWindow(&form);
+        Hooks.FocusMainPanel();
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        if (c.key == Qt::Key_F1) test::ExpectMessage(AnsOk);
+        opened.clear();
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(form.windowHandle(), type, c.key, Qt::NoModifier, {}, false, 1);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(opened, std::vector<std::string>{c.window});
+    }
 }
 
 TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {
