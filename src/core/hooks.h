@@ -173,6 +173,9 @@ struct HookTable {
     // An operation the player gave up (a full disk) has ended the entry that began it: a
     // running game goes back to the main menu, and the player is told what was lost.
     std::function<void(const std::string& reason)> OperationAbandoned;
+    // What leaving the game in play now would lose, in a sentence for the quit questions;
+    // empty when nothing would be (no game runs, or none changed since its start, save or load).
+    std::function<std::string()> PlayLostByLeaving;
     std::function<void()> UnloadMainWindow;         // closes the main window
     std::function<void()> UnloadAssistantWindow;    // hides and unloads the assistant window
     std::function<void()> DrawAssistantBackground;  // paints the assistant window's pictures

@@ -352,16 +352,19 @@ void ReturnToMainMenu(bool readPlayerMaster) {
     ShowMainMenuPanel();
 }
 
-bool MayDropTheGame(const std::string& question) {
-    if (CurGame.GameRunning != Flag::True || !GameChangedSinceSave) return true;
+std::string PlayLostByLeaving() {
+    if (CurGame.GameRunning != Flag::True || !GameChangedSinceSave) return {};
     const std::string slot = CurGame.SlotName.trimmed();
-    const std::string lost =
-        IsSlotName(slot)
-            ? "Everything played since the game was last saved or loaded (" + slot +
-                  ") will be lost."
-            : std::string("This game has never been saved, so the whole game will be lost.");
-    return MsgBox(question + "\r\n\r\n" + lost, MbQuestion + MbYesNo + MbDefaultButton2,
-                  AppTitle) == AnsYes;
+    return IsSlotName(slot)
+               ? "Everything played since the game was last saved or loaded (" + slot +
+                     ") will be lost."
+               : std::string("This game has never been saved, so the whole game will be lost.");
+}
+
+bool MayDropTheGame(const std::string& question) {
+    const std::string lost = PlayLostByLeaving();
+    return lost.empty() || MsgBox(question + "\r\n\r\n" + lost,
+                                  MbQuestion + MbYesNo + MbDefaultButton2, AppTitle) == AnsYes;
 }
 
 void LeaveAfterAbandonedOperation(const std::string& reason) {
@@ -396,6 +399,7 @@ void FillMainMenuSlots(HookTable& h) {
     h.ShowManual = ShowManual;
     h.UnloadManual = UnloadManual;
     h.OperationAbandoned = LeaveAfterAbandonedOperation;
+    h.PlayLostByLeaving = PlayLostByLeaving;
 }
 
 void ResetMainMenuState() {

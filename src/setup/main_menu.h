@@ -24,9 +24,12 @@ void FileMenuClick();
 // the main-menu tabs and panel, the menu bar's input off and UserChoice 0. With
 // readPlayerMaster the player records are read again from player.mst.
 void ReturnToMainMenu(bool readPlayerMaster);
-// True when the game in play may be dropped: no game runs, nothing changed since it was
-// started, saved or loaded, or the player answers Yes to `question`, told what would be lost
-// (No is the default).
+// What leaving the game in play now would lose, in a sentence that names it (the whole game, or
+// the play since the save in its slot); empty when nothing would be: no game runs, or nothing
+// changed since it was started, saved or loaded. Hooks.PlayLostByLeaving answers with it.
+std::string PlayLostByLeaving();
+// True when the game in play may be dropped: nothing would be lost, or the player answers Yes
+// to `question`, told what would be lost (No is the default).
 bool MayDropTheGame(const std::string& question);
 // After an operation the player gave up (a write to a full disk): the player is told `reason`
 // and what became of the game; a running game, whose month is written only in part, goes back

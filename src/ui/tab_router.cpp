@@ -1,6 +1,8 @@
 // The tab router and its page table.
 #include "ui/tab_router.h"
 
+#include <string>
+
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
@@ -237,8 +239,12 @@ void RouteSubMenuChoiceTable() {
 }
 
 bool AskQuitVelmora() {
-    return MsgBox("Are you sure you want to quit Velmora?", MbQuestion + MbYesNo + MbDefaultButton2,
-                  AppTitle) == AnsYes;
+    // Play that would be lost is named, as the quit to the main menu and the window's close do.
+    const std::string lost = Hooks.PlayLostByLeaving();
+    const std::string question = lost.empty()
+                                     ? std::string("Are you sure you want to quit Velmora?")
+                                     : "Exit Velmora without saving?\r\n\r\n" + lost;
+    return MsgBox(question, MbQuestion + MbYesNo + MbDefaultButton2, AppTitle) == AnsYes;
 }
 
 void AskQuit() {

@@ -15,7 +15,8 @@ void TabLabelRelease(int i, int screenX, int screenY);
 // Opens page CurPage of the current screen (SelectSubMenuItem calls it).
 void RouteSubMenuChoiceTable();
 
-// Asks "Are you sure you want to quit Velmora?"; true for Yes.
+// Asks "Are you sure you want to quit Velmora?", or, when leaving would lose play, "Exit Velmora
+// without saving?" naming what goes (Hooks.PlayLostByLeaving); No the default, true for Yes.
 bool AskQuitVelmora();
 // The quit question: Yes ends the program, No shows the main menu.
 void AskQuit();

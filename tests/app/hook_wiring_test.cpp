@@ -175,7 +175,7 @@ const Entry kEntries[] = {
     ENTRY(CreditsFillColour), ENTRY(ManualUp), ENTRY(ShowManualStudioName),
     ENTRY(MenuBarTextHighIndex), ENTRY(MenuEntry), ENTRY(SetMenuEntryEnabled),
     ENTRY(SetMenuBarTextEnabled), ENTRY(BeepSound), ENTRY(CloseAllAndExit),
-    ENTRY(OperationAbandoned), ENTRY(UnloadMainWindow), ENTRY(UnloadAssistantWindow),
+    ENTRY(OperationAbandoned), ENTRY(PlayLostByLeaving), ENTRY(UnloadMainWindow), ENTRY(UnloadAssistantWindow),
     ENTRY(DrawAssistantBackground), ENTRY(MainWindowPlace), ENTRY(TextEntryMainWindowPlace),
     ENTRY(EnableMainWindow), ENTRY(ShowProgressWindow), ENTRY(HideProgressWindow),
     ENTRY(RepaintProgressWindow), ENTRY(MainWindowVisible), ENTRY(FocusHeightBox),

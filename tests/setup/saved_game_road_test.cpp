@@ -31,11 +31,13 @@
 #include "gfx/main_window_boxes.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
+#include "platform/program.h"
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "setup/saved_games_fixture.h"
 #include "ui/menu_router.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
@@ -465,6 +467,69 @@ TEST_F(SavedGameRoad, TheQuitToTheMainMenuAsksFirstWhenPlayWouldBeLost) {
             EXPECT_EQ(question, "");
         EXPECT_FALSE(CurGame.GameRunning.isSet());
     }
+}
+
+// Regression: "Exit Velmora..." ended a game changed since its save with only "Are you sure you
+// want to quit Velmora?", and the play since the save was gone. It now names what goes, as the
+// quit to the main menu and the window's close do, from the file menu and from the main menu;
+// with nothing to lose it asks as before. No keeps the game, Yes still ends the program.
+TEST_F(SavedGameRoad, TheExitNamesThePlayItWouldLose) {
+    std::vector<MessageRequest> asked;
+    int answer = AnsNo;
+    SetMessageResponder([&](const MessageRequest& m) {
+        asked.push_back(m);
+        return answer;
+    });
+    // The exit of the file menu (tab 6) and of the main menu (tab 7) answered No: the
+    // questions they asked, which must be one and the same.
+    auto exitQuestion = [&] {
+        asked.clear();
+        ShowFileSubMenu();
+        SelectSubMenuItem(6);
+        EXPECT_EQ(CurScreen, 0) << "No leaves the file menu as it was";
+        RouteMenuBarEntry(1);  // the main menu, over the game
+        SelectSubMenuItem(7);
+        EXPECT_TRUE(CurGame.GameRunning.isSet()) << "No keeps the game";
+        EXPECT_EQ(asked.size(), 2u);
+        for (const MessageRequest& m : asked) {
+            EXPECT_EQ(m.buttons(), MbYesNo);
+            EXPECT_EQ(m.icon(), MbQuestion);
+            EXPECT_EQ(m.defaultButton(), MbDefaultButton2);
+            EXPECT_EQ(m.title, AppTitle);
+        }
+        if (asked.size() == 2u) {
+            EXPECT_EQ(asked[0].text, asked[1].text);
+        }
+        return asked.empty() ? std::string() : asked[0].text;
+    };
+    auto endTurn = [] {
+        ASSERT_EQ(
+            EndStatus([] { RunGuardedEntry("Menu Bar Press", [] { RouteMenuBarEntry(22); }); }),
+            -1);
+    };
+    const std::string nothingLost = "Are you sure you want to quit Velmora?";
+
+    StartGameOfStudioOne();
+    EXPECT_EQ(exitQuestion(), nothingLost) << "a game just started";
+    endTurn();
+    EXPECT_EQ(exitQuestion(),
+              "Exit Velmora without saving?\r\n\r\nThis game has never been saved, so the "
+              "whole game will be lost.");
+    SaveIntoNewSlot("Exit test");
+    EXPECT_EQ(exitQuestion(), nothingLost) << "just saved";
+    endTurn();
+    const std::string sinceTheSave =
+        "Exit Velmora without saving?\r\n\r\nEverything played since the game was last saved "
+        "or loaded (SG001) will be lost.";
+    EXPECT_EQ(exitQuestion(), sinceTheSave);
+
+    answer = AnsYes;
+    asked.clear();
+    ShowFileSubMenu();
+    CurPage = 6;
+    EXPECT_THROW(FileMenuClick(), ProgramEnded) << "Yes ends the program";
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, sinceTheSave);
 }
 
 // A full disk at the end of a turn showed the fatal report, ended the program and lost the
