@@ -56,6 +56,7 @@ constexpr LabelPlace kPlaces[kBoxOfficeLabels] = {
     {386, 118, 132}, {705, 424, 145}, {74, 399, 132},  {7, 466, 275},   {74, 533, 132},
 };
 constexpr int kLabelHeight = 39;
+constexpr int kCastNameWidth = 125;  // pixels, as the portrait below
 
 int Nearest(double v) {
     return static_cast<int>(RoundHalfEven(v));
@@ -163,15 +164,19 @@ void DrawCastRow(PictureBox& box) {
         ReadTalentRec();
         LoadTalentPicture();
     }
-    box.SetFont(MainFont(false));
     const int top = Nearest(ScrHeight * 0.77475);
     for (int r = 1; r <= 6; ++r) {
         if (p.RoleActive[r] != Flag::True) continue;
         const int left = x0 + 127 * (r - 1);
-        DrawShadowedText(box, TrimBlanks(p.RoleTalentName[r].str()),
-                         TextRect{left, top, left + 125, top + LineHeight},
+        const std::string name = TrimBlanks(p.RoleTalentName[r].str());
+        // A name wider than its portrait ("Xanmund Quenstone") is drawn smaller until it fits,
+        // as the title is: the names stand two pixels apart, with no room to run on.
+        box.SetFont(MainFont(false));
+        FitTextToBox(box, name, kCastNameWidth + 1, LineHeight + 1, 0.5);
+        DrawShadowedText(box, name, TextRect{left, top, left + kCastNameWidth, top + LineHeight},
                          DT_CENTER | DT_SINGLELINE, kBlack, kWhite);
     }
+    box.SetFont(MainFont(false));
     ProjectPanelUp = 0;
     DoEvents();
     Sleep(800);
