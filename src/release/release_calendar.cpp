@@ -162,7 +162,11 @@ void FillWeekRow(ScreenItem& it, int w, int r) {
     }
 }
 
-// Three columns: the months, the week grid, and the back button at the right.
+// Three columns: the months, the week grid, and the back button at the right. The week grid
+// takes what the months and the back button leave: at 1,024 pixels a partnered film's row
+// ("* Sword And Sorcery", a title of 27 letters, "* Bluebird Motion Pictures", "* $142,000,000")
+// needs nearly all of it. Only the week headers carry help marks, so the other two columns keep
+// no help strip.
 void LayOutReleaseCalendar() {
     ScreenLayoutRec& L = ScreenLayout;
     const double w = ScrWidth;
@@ -172,15 +176,16 @@ void LayOutReleaseCalendar() {
     const int bottom = (panel ? panel->Height() : ScrHeight) - 2;
     L.ColumnCount = 3;
 
-    auto column = [&](int c, int rows, int left, int captionWidth, int valueWidth) {
+    auto column = [&](int c, int rows, int left, bool help, int captionWidth, int valueWidth) {
+        const int captionLeft = help ? left + m : left;
         L.ColRows[c] = ToInt16(rows);
         L.ColLeft[c] = ToInt16(left);
         L.ColTop[c] = 2;
         L.ColBottom[c] = ToInt16(bottom);
         L.HelpLeft[c] = ToInt16(left);
-        L.HelpRight[c] = ToInt16(left + m);
-        L.Cap1Left[c] = ToInt16(left + m);
-        L.Cap1Right[c] = ToInt16(left + m + captionWidth);
+        L.HelpRight[c] = ToInt16(captionLeft);
+        L.Cap1Left[c] = ToInt16(captionLeft);
+        L.Cap1Right[c] = ToInt16(captionLeft + captionWidth);
         L.Sprite1X[c] = L.Cap1Right[c];
         L.Sprite1End[c] = ToInt16(L.Cap1Right[c] + m);
         L.ValueLeft[c] = L.Sprite1End[c];
@@ -188,19 +193,19 @@ void LayOutReleaseCalendar() {
         L.ColRight[c] = L.ValueRight[c];
     };
     // The months: the month and year, the button, the own count, the other studios' count.
-    column(1, 31, at(0.01), at(0.135), at(0.025));
+    column(1, 31, at(0.01), false, at(0.12), at(0.02));
     L.Cap2Left[1] = L.ValueRight[1];
-    L.Cap2Right[1] = ToInt16(L.ValueRight[1] + at(0.03));
+    L.Cap2Right[1] = ToInt16(L.ValueRight[1] + at(0.025));
     L.ColRight[1] = L.Cap2Right[1];
     // The weeks: genre (or the week's notice), the button, the title, studio and budget.
-    column(2, 31, at(0.25), at(0.1), at(0.215));
+    column(2, 31, at(0.2), true, at(0.15), at(0.23));
     L.Cap2Left[2] = ToInt16(L.ValueRight[2] + 6);
-    L.Cap2Right[2] = ToInt16(L.Cap2Left[2] + at(0.185));
+    L.Cap2Right[2] = ToInt16(L.Cap2Left[2] + at(0.19));
     L.Cap3Left[2] = L.Cap2Right[2];
-    L.Cap3Right[2] = ToInt16(L.Cap3Left[2] + at(0.105));
+    L.Cap3Right[2] = ToInt16(L.Cap3Left[2] + at(0.11));
     L.ColRight[2] = L.Cap3Right[2];
     // The back button alone.
-    column(3, 1, at(0.915), 0, at(0.045));
+    column(3, 1, at(0.93), false, 0, at(0.045));
 }
 
 // The dimmed office picture of the current studio behind the screen, loaded once.
