@@ -17,6 +17,7 @@
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
 #include "release/box_office_display.h"
+#include "release/release_summary.h"
 #include "setup/default_records.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"

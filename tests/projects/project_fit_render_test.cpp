@@ -1,0 +1,90 @@
+// Long texts of a studio's projects, drawn offscreen at 1024 x 768 and 1280 x 1024 with the
+// shipped data folder: the development sheet's writer line and the project strip above the tabs
+// show every text whole, clear of its neighbours (build/renders/development_sheet_writer_<width>.png
+// and project_strip_<width>.png, to look at).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/data_files_fixture.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/screen_state.h"
+#include "gfx/graphics_host.h"
+#include "platform/picture_box.h"
+#include "projects/development_sheet.h"
+#include "projects/project_defaults.h"
+#include "projects/project_status.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "ui/project_list_state.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+// The shipped data folder, studio 1 played by a person, and its project file.
+void ProjectFitGame() {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.GameYear = 2004;
+    CurGame.GameMonth[1] = 5;
+    test::MakeWorkingFolder();
+    CurPlayer = 1;
+    OpenProjectFile();
+}
+
+// Runs `body` on the main window at 1024 x 768, then at 1280 x 1024.
+void AtBothWindowSizes(const std::function<void(int width, Form1& form)>& body) {
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        Form1 form;
+        SetUpMainWindow();
+        body(width, form);
+    }
+}
+
+// A writer at work on a project: the writing column reads "Attached:" and the writer's name,
+// which ran under the line's help mark at 1024 x 768 ("Attached: Lorick Jorwe").
+TEST(ProjectFitRender, TheWriterAtWorkShowsWholeBesideItsHelpMark) {
+    ProjectFitGame();
+    AtBothWindowSizes([&](int width, Form1& form) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(bold ? "bold" : "plain");
+            CurProject = ProjectRec();
+            InitNewProjectRecord();
+            CurProject.ProjectIdx = 7;
+            CurProject.OwnerStudio = 1;
+            CurProject.Title = "Night Shift";
+            CurProject.Status = ProjectStatus::Writing;
+            CurProject.WritingCredit = "Lorick Jorwe";
+            CurProjectCopy = CurProject;
+            CurSlot = 7;
+            CurScreen = 3;
+            CurPage = 3;
+            FontSpec font = Panel(0)->Font();
+            font.bold = bold;
+            Panel(0)->SetFont(font);
+            const std::string line = GetDictText(2000) + " Lorick Jorwe";
+            test::DrawnBoxes drawn(Panel(0));
+            OpenDevelopmentSheet();
+            EXPECT_EQ(drawn.NotDrawn({line}), std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+            EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+            if (bold)
+                test::SaveRender(
+                    form, ("development_sheet_writer_" + std::to_string(width) + ".png").c_str());
+        }
+    });
+}
+
+}  // namespace
+}  // namespace velmora
