@@ -2,6 +2,7 @@
 #include "projects/project_list.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -45,6 +46,13 @@ constexpr int kSortButton = 102;
 constexpr int kViewedMark = 28;
 constexpr int kToProjectList = 3;  // SpriteMode: the sprite goes onto ProjList
 constexpr int kCalendarPanel = 3;  // while the calendar panel is active the list stays busy
+constexpr int kFirstCellX = 20;    // where the first column begins, after the viewed mark
+constexpr int kCellGap = 3;        // pixels between two columns
+constexpr int kBuzzStrip = 5 * 14;    // five buzz icons
+constexpr int kRatingStrip = 5 * 19;  // five rating stars
+constexpr int kListRightRoom = 22;    // the sort button's and the scroll bar's strip at the right
+constexpr double kFontStep = 0.5;     // points
+constexpr double kMostStepDown = 2;   // points the list's font may step down to fit its texts
 
 // The column drawn at each position for orders 1-7: the column sorted by comes first.
 constexpr int kColumnOrders[7][kListColumns] = {
@@ -169,6 +177,70 @@ void DrawStrip(int srcX, int srcY, int iconWidth, int count, int x, int y) {
     DrawButtonSprites();
 }
 
+// The text of column 1, 2, 4 or 6 of entry n.
+std::string CellText(int n, int column) {
+    const ListScrollRec& L = ListScroll;
+    return column == 1   ? L.EntryTitle[n].trimmed()
+           : column == 2 ? L.EntryGenre[n].trimmed()
+           : column == 4 ? L.EntryStatusText[n].trimmed()
+                         : L.EntryRelease[n].trimmed();
+}
+
+// The widest text of column c over the entries of the last rebuild, in the list's font.
+int WidestCell(const PictureBox& list, int column) {
+    int widest = 0;
+    for (int n = 1; n <= ListScroll.ListRowCount; ++n)
+        widest = std::max(widest, list.TextWidth(CellText(n, column)));
+    return widest;
+}
+
+// The text columns fitted to the window and to the entries' texts. Each takes its share of the
+// room the strips, the gaps and the sort button leave (shared as the reset's widths share a
+// window 1,024 pixels wide), widened to its widest text where that is wider, at the cost of the
+// columns whose texts leave part of their share free: at 1,024 pixels the reset's widths cut
+// "First Draft (0 of 9 Months) To January 2005" under the rating stars and "An Autumn at
+// Larkspur House" where its genre begins. Where the texts need more than the room, the list's
+// font steps down by half points, two points at most.
+void FitListColumns(PictureBox& list) {
+    ListScrollRec& L = ListScroll;
+    constexpr int kTextColumns[] = {1, 2, 4, 6};
+    const int room = ScrWidth - kListRightRoom - kFirstCellX - (kListColumns - 1) * kCellGap -
+                     kBuzzStrip - kRatingStrip;
+    int partTotal = 0;
+    for (const int c : kTextColumns) partTotal += kListColumnWidths[c - 1];
+    FontSpec font = list.Font();
+    const double largest = font.size;
+    std::array<int, kListColumns + 1> need{};
+    int total = 0;
+    for (;;) {
+        total = 0;
+        for (const int c : kTextColumns) total += need[c] = WidestCell(list, c);
+        if (total <= room || font.size - kFontStep < largest - kMostStepDown) break;
+        font.size -= kFontStep;
+        list.SetFont(font);
+    }
+    std::array<int, kListColumns + 1> share{};
+    int lack = 0;
+    int slack = 0;
+    for (const int c : kTextColumns) {
+        share[c] = kListColumnWidths[c - 1] * room / partTotal;
+        if (need[c] > share[c])
+            lack += need[c] - share[c];
+        else
+            slack += share[c] - need[c];
+    }
+    for (const int c : kTextColumns) {
+        int width = need[c];
+        if (total > room)  // even the smallest font leaves them too wide: each gives up alike
+            width = need[c] * room / total;
+        else if (need[c] < share[c])  // gives up its free part as the others lack it
+            width = std::max(need[c], share[c] - ((share[c] - need[c]) * lack + slack - 1) / slack);
+        L.ColWidth[c] = static_cast<std::int16_t>(width);
+    }
+    L.ColWidth[3] = kBuzzStrip;
+    L.ColWidth[5] = kRatingStrip;
+}
+
 void DrawCell(PictureBox& list, int n, int column, int position, int x, int top, int width) {
     const ListScrollRec& L = ListScroll;
     switch (column) {
@@ -182,10 +254,7 @@ void DrawCell(PictureBox& list, int n, int column, int position, int x, int top,
         default:
             break;
     }
-    const std::string text = column == 1   ? L.EntryTitle[n].trimmed()
-                             : column == 2 ? L.EntryGenre[n].trimmed()
-                             : column == 4 ? L.EntryStatusText[n].trimmed()
-                                           : L.EntryRelease[n].trimmed();
+    const std::string text = CellText(n, column);
     const int format = L.ColFormat[position];
     if (Owner().StyleShadow == Flag::True) {
         list.SetForeColor(ShadowColor());
@@ -316,6 +385,7 @@ void RefreshProjectList() {
         ReadProjectRecCopy(slot);
         FillEntry(n, slot, order);
     }
+    if (list) FitListColumns(*list);
 
     DrawProjectListRows();
     if (list) {
@@ -357,12 +427,12 @@ void DrawProjectListRows() {
         L.RowTop[r] = static_cast<std::int16_t>(top);
         L.RowRight[r] = ScrWidth;
         L.RowBottom[r] = static_cast<std::int16_t>(top + kRowHeight);
-        int x = 20;
+        int x = kFirstCellX;
         for (int k = 1; k <= kListColumns; ++k) {
             const int column = L.ColOrder[k];
             const int width = L.ColWidth[column];
             if (list) DrawCell(*list, n, column, k, x, top, width);
-            x += width + 3;
+            x += width + kCellGap;
         }
     }
 

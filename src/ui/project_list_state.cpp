@@ -14,7 +14,6 @@ ProjectRec CurProjectCopy;
 
 void ResetProjectListLayout() {
     constexpr int kRows = 8, kRowHeight = 21, kRowRight = 1002;
-    constexpr std::int16_t kWidths[kListColumns] = {210, 160, 70, 290, 90, 135};
     // Single line, vertically centred, "&" printed as it is; the last position right-aligned.
     constexpr int kTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
     ListScroll.RowCount = kRows;
@@ -26,7 +25,7 @@ void ResetProjectListLayout() {
         ListScroll.RowBottom[r] = static_cast<std::int16_t>(used ? r * kRowHeight : 0);
     }
     for (int c = 1; c <= kListColumns; ++c) {
-        ListScroll.ColWidth[c] = kWidths[c - 1];
+        ListScroll.ColWidth[c] = kListColumnWidths[c - 1];
         ListScroll.ColFormat[c] = c < kListColumns ? kTextFormat : kTextFormat | DT_RIGHT;
     }
 }

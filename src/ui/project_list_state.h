@@ -10,6 +10,8 @@
 namespace velmora {
 
 constexpr int kListColumns = 6;  // title, genre, buzz, status, rating, release
+// The columns' widths in pixels after a layout reset, made for a window 1,024 pixels wide.
+constexpr std::int16_t kListColumnWidths[kListColumns] = {210, 160, 70, 290, 90, 135};
 constexpr int kListEntries = 30;
 constexpr int kListViewRows = 10;
 

@@ -12,6 +12,7 @@
 #include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
+#include "core/hooks.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
@@ -23,6 +24,7 @@
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
+#include "ui/menu_router.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 
@@ -83,6 +85,63 @@ TEST(ProjectFitRender, TheWriterAtWorkShowsWholeBesideItsHelpMark) {
                 test::SaveRender(
                     form, ("development_sheet_writer_" + std::to_string(width) + ".png").c_str());
         }
+    });
+}
+
+
+// The project strip above the tabs at 1024 x 768 cut a status under the rating stars ("First
+// Draft (0 of 9 Months) To January 20", "Script Done - No Start Date In Productic") and a title
+// of 27 letters where its genre begins ("An Autumn at Larkspur Hous" and "Biography"): in every
+// order of the list, every text of every row shows whole and stands clear of the icons.
+TEST(ProjectFitRender, TheProjectStripShowsEveryTextWhole) {
+    ProjectFitGame();
+    const struct {
+        const char* title;
+        int status, genre, buzz, rating, year, month, week;
+        bool justWritten;
+    } films[] = {
+        {"An Autumn at Larkspur House", 20, 4, 5, 5, 0, 0, 0, false},  // 4 "Biography"
+        {"Night Shift", 130, 77, 3, 4, 0, 0, 0, true},  // 77 "Sword And Sorcery"
+        {"Copper Sky", 245, 41, 5, 5, 2005, 12, 5, false},  // 41 "Romantic Comedy"
+    };
+    int slot = 0;
+    for (const auto& f : films) {
+        ProjectRec p;
+        p.ProjectIdx = ++slot;
+        p.Title = f.title;
+        p.Status = f.status;
+        p.Genre = f.genre;
+        p.BuzzFactor = f.buzz;
+        p.ScriptRating = f.rating;
+        p.ReleaseYear = f.year;
+        p.ReleaseMonth = f.month;
+        p.ReleaseWeek = f.week;
+        p.WritingDoneMark = f.justWritten;
+        p.WritingMonths = 9;
+        p.WritingToMonth = 1;
+        p.WritingToYear = 2005;
+        CurProject = p;
+        WriteProjectRec(slot);
+    }
+    Players[1].SlotsInUse = slot;
+    const std::vector<std::string> texts = {
+        "An Autumn at Larkspur House", "Biography", "First Draft (0 of 9 Months) To January 2005",
+        "Script Done - No Start Date In Production", "Sword And Sorcery", "Romantic Comedy",
+    };
+    AtBothWindowSizes([&](int width, Form1& form) {
+        // orders: 3 release date, 5 status, 6 title
+        for (const int order : {3, 5, 6}) {
+            SCOPED_TRACE(order);
+            Players[1].ListPositions[1] = static_cast<std::int16_t>(order);
+            CurScreen = 1;
+            test::DrawnBoxes drawn(Hooks.ProjList);
+            RouteMenuBarEntry(3);
+            ASSERT_EQ(ListScroll.ListRowCount, 3);
+            EXPECT_EQ(drawn.NotDrawn(texts), std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+            EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        }
+        test::SaveRender(form, ("project_strip_" + std::to_string(width) + ".png").c_str());
     });
 }
 
