@@ -18,6 +18,7 @@
 #include "core/talent_tables.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "ui/screen_drawing.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -323,6 +324,10 @@ void DrawTalentSheet(std::int16_t& item) {
     blank.Caption1 = "";
     NotClickable(blank);
     LayOutSheet();  // the status lines place their rules by column 4
+    // A studio's name under "Production Deal" ("Paragon Reel Company") is wider than the
+    // attribute column's values: it starts further left, where its caption leaves room.
+    const int first = kFirstSheetItem + ScreenLayout.ColRows[1] + ScreenLayout.ColRows[2];
+    FitLongValues(3, first, first + ScreenLayout.ColRows[3] - 1);
     // Without a talent there is no status to tell (the lines would look up talent 0).
     if (CurTalentId > 0) DrawCastingStatus();
     item = kLastSheetItem;

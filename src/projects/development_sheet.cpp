@@ -425,34 +425,6 @@ void LayOut() {
     column(5, l5, panelWidth - 5, 0, 60, 1, l5 + 0.2734375 * w, false);
 }
 
-// A value wider than its place in columns 1-3 ("Attached:" and a writer's name beside the
-// writing column's help marks at 1,024 pixels) starts further left, as far as its caption
-// leaves room: the caption's end, the button and the value move together, as the fixed shifts
-// above move them.
-void FitLongValues() {
-    const PictureBox* box = Panel(ActivePanel);
-    if (!box) return;
-    constexpr int kGap = 4;  // pixels between a caption and what follows it
-    const ScreenLayoutRec& L = ScreenLayout;
-    for (int c = 1; c <= 3; ++c) {
-        for (int k = (c - 1) * kRows + 1; k <= c * kRows; ++k) {
-            ScreenItem& it = It(k);
-            const std::string value = ItemText(it.ValueText);
-            if (it.IsShown != -1 || it.Heading == -1 || it.ValueAlign != 0 || value.empty())
-                continue;
-            const int lack = L.ValueLeft[c] + it.SplitOffset + box->TextWidth(value) -
-                             (L.ValueRight[c] + it.ValueExtra);
-            if (lack <= 0) continue;
-            const std::string caption = ItemText(it.Caption1);
-            const int captionEnd = L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra;
-            const int spare =
-                captionEnd - L.Cap1Left[c] - (caption.empty() ? 0 : box->TextWidth(caption) + kGap);
-            const int shift = std::min(lack, spare);
-            if (shift > 0) it.SplitOffset = ToInt16(it.SplitOffset - shift);
-        }
-    }
-}
-
 void SetSeparatorLines() {
     ScreenLayoutRec& L = ScreenLayout;
     PictureBox* panel = Panel(ActivePanel);
@@ -685,7 +657,9 @@ void DrawDevelopmentSheet() {
     }
     MarkSequelRoles();
     if (p.StoryType >= 2) ShowAnimationLabels();
-    FitLongValues();
+    // A value wider than its place ("Attached:" and a writer's name beside the writing
+    // column's help marks at 1,024 pixels) starts further left where its caption leaves room.
+    for (int c = 1; c <= 3; ++c) FitLongValues(c, (c - 1) * kRows + 1, c * kRows);
 
     if (PictureBox* panel = Panel(ActivePanel)) panel->SetAutoRedraw(true);
     DrawScreenItems();

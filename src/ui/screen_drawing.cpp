@@ -2,6 +2,7 @@
 // the block text and the separator lines.
 #include "ui/screen_drawing.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -249,6 +250,27 @@ int FontCheckHeight() {
 }
 
 }  // namespace
+
+void FitLongValues(int c, int first, int last) {
+    const PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    constexpr int kGap = 4;  // pixels between a caption and what follows it
+    const ScreenLayoutRec& L = ScreenLayout;
+    for (int k = first; k <= last; ++k) {
+        ScreenItem& it = ScreenItems[k];
+        const std::string value = ItemText(it.ValueText);
+        if (it.IsShown != -1 || it.Heading == -1 || it.ValueAlign != 0 || value.empty()) continue;
+        const int lack = L.ValueLeft[c] + it.SplitOffset + box->TextWidth(value) -
+                         (L.ValueRight[c] + it.ValueExtra);
+        if (lack <= 0) continue;
+        const std::string caption = ItemText(it.Caption1);
+        const int captionEnd = L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra;
+        const int spare =
+            captionEnd - L.Cap1Left[c] - (caption.empty() ? 0 : box->TextWidth(caption) + kGap);
+        const int shift = std::min(lack, spare);
+        if (shift > 0) it.SplitOffset = ToInt16(it.SplitOffset - shift);
+    }
+}
 
 void DrawItemButtons(int item, int kind, int mode) {
     ScreenItem& it = ScreenItems[item];

@@ -1,0 +1,74 @@
+// The casting screen's talent sheet with a talent under a production deal with a rival studio,
+// drawn offscreen at 1024 x 768 and 1280 x 1024 with the shipped data folder: the studio's
+// name shows whole and no text of the sheet's attribute column stands on another
+// (build/renders/talent_sheet_deal_<width>.png, to look at).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "casting/casting_screen.h"
+#include "casting/casting_screen_fixture.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "core/talent_file.h"
+#include "gfx/graphics_host.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+
+namespace velmora {
+namespace {
+
+// "Production Deal" read "Paragon Reel Com" at 1024 x 768.
+TEST(TalentSheetFitRender, ARivalsDealShowsItsStudioWhole) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    // studios 5 "Paragon Reel Company" and 7 "Bluebird Motion Pictures", the longest shipped
+    for (const int studio : {5, 7}) {
+        const std::string name = Players[studio].StudioName.trimmed();
+        SCOPED_TRACE(name);
+        CurTalentId = 1;
+        ReadTalentRec();
+        CurTalent.DealStudio = static_cast<std::int16_t>(studio);
+        WriteTalentRec();
+        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+            SCOPED_TRACE(width);
+            ScrWidth = static_cast<std::int16_t>(width);
+            ScrHeight = static_cast<std::int16_t>(height);
+            Form1 form;
+            SetUpMainWindow();
+            SortLimit = 0;  // the first row chosen: Ann Lee
+            ActionCode = 0;
+            OpenCastingScreen();
+            ASSERT_EQ(DrawFailed, 0);
+            ASSERT_EQ(CurTalentId, 1);
+            {
+                test::DrawnBoxes drawn(Panel(0));
+                DrawCastingScreen();
+                EXPECT_EQ(drawn.NotDrawn({"Production Deal", name}), std::vector<std::string>());
+                EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+                // What stands in the attribute column, from its top to the status lines.
+                const ScreenLayoutRec& L = ScreenLayout;
+                const TextRect column{L.ColLeft[3], L.ColTop[3], ScrWidth, L.ColBottom[3]};
+                std::vector<std::string> here;
+                const auto& boxes = drawn.Boxes();
+                for (std::size_t i = 0; i < boxes.size(); ++i)
+                    for (std::size_t j = i + 1; j < boxes.size(); ++j)
+                        if (test::Overlap(boxes[i].rect, column) &&
+                            test::Overlap(boxes[i].rect, boxes[j].rect))
+                            here.push_back(boxes[i].what + " / " + boxes[j].what);
+                EXPECT_EQ(here, std::vector<std::string>());
+            }
+            if (studio == 5)
+                test::SaveRender(form,
+                                 ("talent_sheet_deal_" + std::to_string(width) + ".png").c_str());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
