@@ -28,6 +28,7 @@
 #include "ui/main_window_layout.h"
 #include "ui/player_style.h"
 #include "ui/screen_items.h"
+#include "ui/tab_sets.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -183,6 +184,7 @@ void FillSourceList(int kind) try {
         SrcList.Height = 172;
         SrcList.Width = ScrWidth * 1015 / 1024;
         if (kind == kOwnIdeaKind) ScreenLayout.ClicksBlocked = 0;
+        FitSourceGenreLabel();  // before its chooser is drawn at its left edge
         if (PictureBox* strip = Hooks.SubMenu) {
             strip->SetAutoRedraw(true);
             strip->Cls();

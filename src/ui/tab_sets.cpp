@@ -24,6 +24,11 @@ namespace velmora {
 namespace {
 
 constexpr int kSubMenuDesignHeight = 29;
+// The genre label's right edge, left of the sort button on a window 1,024 pixels wide, and the
+// pixels its caption keeps free before it. The label widths are measured at start-up and kept
+// in saved games, and may be narrower than a genre and its count ("Romantic Comedy (148)").
+constexpr int kGenreLabelRight = 995;
+constexpr int kGenreCaptionMargin = 2;
 const char* const kExitText = "Exit Velmora...";
 const char* const kTenBlanks = "          ";
 
@@ -154,13 +159,22 @@ void StyleSourceGenreLabel() {
     WindowLabel& l = SrcGenreLabel;
     ApplyInterfaceStyle(l);
     l.BackColor = RGB(0, 0, 0);
-    l.Left = 995 - CurGame.LabelWidthMax;
+    l.Left = kGenreLabelRight - CurGame.LabelWidthMax;
     l.Top = 7;
     l.Width = CurGame.LabelWidthMax;
     l.Height = SubMenuHeight();
     l.Indent = kGenreLabelIndent;
     l.Caption.clear();
     l.Visible = false;
+}
+
+void FitSourceGenreLabel() {
+    WindowLabel& l = SrcGenreLabel;
+    PictureBox measure("GenreLabel", 1, 1);
+    measure.SetFont(l.Font);
+    const int need = l.Indent + measure.TextWidth(l.Caption) + kGenreCaptionMargin;
+    l.Width = std::max<int>(CurGame.LabelWidthMax, need);
+    l.Left = kGenreLabelRight - l.Width;
 }
 
 void StyleSourceSortLabel() {

@@ -15,6 +15,9 @@ void StyleSourceTypeLabel();
 void StyleSourceAmountLabel();
 void StyleSourceGenreLabel();
 void StyleSourceSortLabel();
+// Widens the genre label to the left where its caption (a genre and its count) needs more than
+// LabelWidthMax; its right edge stays.
+void FitSourceGenreLabel();
 
 // Measures SrcLabelWidth and LabelWidthMax (the game record's) on the active panel: the
 // widest source-kind or genre label + 100, the larger of the two for both.

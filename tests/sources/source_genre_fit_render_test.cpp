@@ -1,0 +1,118 @@
+// The sources screen's genre label after a genre is chosen, drawn offscreen at 1024 x 768 and
+// 1280 x 1024 with the shipped data folder: the chosen genre and its count show whole, after the
+// label's chooser button and before the sort button, clear of the price
+// (build/renders/source_genre_<width>.png, to look at).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "app/window_input.h"
+#include "core/data_files_fixture.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "core/source_files.h"
+#include "core/startup_files.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/window_labels.h"
+#include "platform/random.h"
+#include "sources/source_background.h"
+#include "sources/source_list.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "ui/popup_input.h"
+#include "ui/popup_panel.h"
+
+namespace velmora {
+namespace {
+
+// Where a window label's caption stands.
+TextRect CaptionBox(const WindowLabel& label) {
+    PictureBox measure("Measure", 1, 1);
+    measure.SetFont(label.Font);
+    const int width = measure.TextWidth(label.Caption);
+    int left = label.Left + label.Indent;
+    if (label.Alignment == 2) left = label.Left + (label.Width - width) / 2;
+    return {left, label.Top, left + width, label.Top + measure.TextHeight(label.Caption)};
+}
+
+// "Romantic Comedy (148)" read "Romantic Comedy (148" under the sort button at 1024 x 768.
+TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.NumStudios = 4;
+    test::MakeWorkingFolder();
+    CurPlayer = 1;
+    OpenProjectFile();
+    OpenGameSourceFile();
+    constexpr int kSources = 160;  // 148 of them romantic comedies (genre 41)
+    CurGame.SourcePoolFirst[4] = 1;
+    CurGame.SourcePoolLast[4] = kSources;
+    for (int s = 1; s <= kSources; ++s) {
+        CurSource = SourceRec();
+        CurSource.Title = "Source " + std::to_string(s);
+        CurSource.Genre = s <= 148 ? 41 : 1 + s % 20;
+        CurSource.Price = Money(250000LL * (s % 13 + 1));
+        CurSource.Rating = 1 + s % 5;
+        CurSource.GameDbIndex = s;
+        CurSource.Kind = 4;
+        WriteGameSourceRec(s);
+        AgentSystem.PoolSlotTaken(4, s) = Flag::True;
+    }
+    const std::string chosen = "Romantic Comedy " + DictMark441 + "148" + DictMark442;
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        Form1 form;
+        SetUpMainWindow();
+        CurScreen = 5;
+        SeedRandom(3);
+        ShowSourceBackground();
+        ModeCode = 4;
+        SetLabelCaption(SrcTypeLabel, "Magazine Article");
+        FillSourceList(4);
+        // The genre chooser, as the player opens it, and the romantic comedies in it.
+        SourceLabelDown(2, SrcGenreLabel.Left + 5, SrcGenreLabel.Top + 5);
+        SourceLabelUp(2, SrcGenreLabel.Left + 5, SrcGenreLabel.Top + 5);
+        int entry = 0;
+        for (int i = 1; i <= PopUpState.PopCount; ++i)
+            if (PopUpItems[i].EntryText.trimmed() == chosen) entry = i;
+        ASSERT_GT(entry, 0) << chosen;
+        const PopUpItem& it = PopUpItems[entry];
+        const double x = (it.EntryLeft + it.EntryRight) / 2.0;
+        const double y = (it.EntryTop + it.EntryBottom) / 2.0;
+        std::vector<TextRect> choosers;
+        {
+            test::DrawnBoxes strip(Hooks.SubMenu);
+            PopBoxMouseDown(1, x, y);
+            PopBoxMouseUp(1, x, y);
+            for (const test::DrawnBox& b : strip.Boxes()) choosers.push_back(b.rect);
+        }
+        EXPECT_EQ(SourceGenreFilter, 41);
+        EXPECT_EQ(SrcGenreLabel.Caption, chosen);
+        ASSERT_TRUE(SrcGenreLabel.Visible);
+        const TextRect caption = CaptionBox(SrcGenreLabel);
+        EXPECT_LE(caption.right, SrcGenreLabel.Left + SrcGenreLabel.Width);
+        EXPECT_LE(caption.right, SrcSortByLabel.Left);
+        EXPECT_FALSE(test::Overlap(caption, CaptionBox(SrcAmtLabel)));
+        // The label's own chooser was drawn at its left, and the caption begins after it.
+        int under = 0;
+        for (const TextRect& chooser : choosers) {
+            EXPECT_FALSE(test::Overlap(caption, chooser));
+            if (chooser.left == SrcGenreLabel.Left) ++under;
+        }
+        EXPECT_EQ(under, 1);
+        test::SaveRender(form, ("source_genre_" + std::to_string(width) + ".png").c_str());
+    }
+}
+
+}  // namespace
+}  // namespace velmora
