@@ -327,7 +327,7 @@ void DrawTalentSheet(std::int16_t& item) {
     // A studio's name under "Production Deal" ("Paragon Reel Company") is wider than the
     // attribute column's values: it starts further left, where its caption leaves room.
     const int first = kFirstSheetItem + ScreenLayout.ColRows[1] + ScreenLayout.ColRows[2];
-    FitLongValues(3, first, first + ScreenLayout.ColRows[3] - 1);
+    FitLongTexts(3, first, first + ScreenLayout.ColRows[3] - 1);
     // Without a talent there is no status to tell (the lines would look up talent 0).
     if (CurTalentId > 0) DrawCastingStatus();
     item = kLastSheetItem;

@@ -659,7 +659,7 @@ void DrawDevelopmentSheet() {
     if (p.StoryType >= 2) ShowAnimationLabels();
     // A value wider than its place ("Attached:" and a writer's name beside the writing
     // column's help marks at 1,024 pixels) starts further left where its caption leaves room.
-    for (int c = 1; c <= 3; ++c) FitLongValues(c, (c - 1) * kRows + 1, c * kRows);
+    for (int c = 1; c <= 3; ++c) FitLongTexts(c, (c - 1) * kRows + 1, c * kRows);
 
     if (PictureBox* panel = Panel(ActivePanel)) panel->SetAutoRedraw(true);
     DrawScreenItems();

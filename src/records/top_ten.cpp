@@ -294,11 +294,15 @@ void DrawTopTen() {
     const Colour text = ViewerColour(1, NormalColor);
     const Colour head = ViewerColour(1, HighlightColor);
     RestyleReportItems(text);
+    for (int k = 2 * kRows + 1; k <= 3 * kRows; ++k) ScreenItems[k].SplitOffset = 0;
     FillLists(head);
     FillEntries();
     FillFilm(head, ViewerColour(1, GainColor));
     ScreenLayout.ColumnCount = 3;
     SetRules();
+    // The chosen film's texts fit their rows: a title of 36 letters ("The Crooked Man and the
+    // Dragon's Egg") ends over its row's empty value, where the caption alone cut its start.
+    FitLongTexts(3, 2 * kRows + 1, 3 * kRows);
     DrawScreenItems();
 }
 

@@ -251,24 +251,30 @@ int FontCheckHeight() {
 
 }  // namespace
 
-void FitLongValues(int c, int first, int last) {
+void FitLongTexts(int c, int first, int last) {
     const PictureBox* box = Panel(ActivePanel);
     if (!box) return;
     constexpr int kGap = 4;  // pixels between a caption and what follows it
     const ScreenLayoutRec& L = ScreenLayout;
     for (int k = first; k <= last; ++k) {
         ScreenItem& it = ScreenItems[k];
-        const std::string value = ItemText(it.ValueText);
-        if (it.IsShown != -1 || it.Heading == -1 || it.ValueAlign != 0 || value.empty()) continue;
-        const int lack = L.ValueLeft[c] + it.SplitOffset + box->TextWidth(value) -
-                         (L.ValueRight[c] + it.ValueExtra);
-        if (lack <= 0) continue;
+        if (it.IsShown != -1 || it.Heading == -1) continue;
         const std::string caption = ItemText(it.Caption1);
-        const int captionEnd = L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra;
-        const int spare =
-            captionEnd - L.Cap1Left[c] - (caption.empty() ? 0 : box->TextWidth(caption) + kGap);
-        const int shift = std::min(lack, spare);
-        if (shift > 0) it.SplitOffset = ToInt16(it.SplitOffset - shift);
+        const std::string value = ItemText(it.ValueText);
+        const int captionWidth = caption.empty() ? 0 : box->TextWidth(caption);
+        const int valueWidth = value.empty() ? 0 : box->TextWidth(value);
+        const int captionRoom =
+            L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra - L.Cap1Left[c];
+        const int valueRoom = L.ValueRight[c] + it.ValueExtra - (L.ValueLeft[c] + it.SplitOffset);
+        int shift = 0;
+        if (valueWidth > valueRoom && it.ValueAlign == 0) {  // the value starts further left
+            const int spare = captionRoom - captionWidth - (caption.empty() ? 0 : kGap);
+            shift = -std::min(valueWidth - valueRoom, std::max(spare, 0));
+        } else if (captionWidth > captionRoom && it.Caption1Align == 0) {  // the caption ends later
+            const int spare = valueRoom - valueWidth - (value.empty() ? 0 : kGap);
+            shift = std::min(captionWidth - captionRoom, std::max(spare, 0));
+        }
+        it.SplitOffset = ToInt16(it.SplitOffset + shift);
     }
 }
 

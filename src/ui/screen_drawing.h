@@ -22,10 +22,12 @@ extern const char* const kFontTooLargeMessage;
 // every drawn item for the hit tests. Refuses a screen whose rows do not fit the height of the
 // game background (message, DrawFailed -1).
 void DrawScreenItems();
-// Items first..last, which stand in layout column c: one whose value is wider than its place
-// starts it further left, as far as its caption (measured in the active panel's font) leaves
-// room. The caption's end, the button and the value move together, by the item's SplitOffset.
-void FitLongValues(int c, int first, int last);
+// Items first..last, which stand in layout column c, fitted to their texts as measured in the
+// active panel's font: a value wider than its place starts further left, as far as its caption
+// leaves room; a right-aligned caption wider than its place ends further right, as far as its
+// value leaves room. The caption's end, the button and the value move together, by the item's
+// SplitOffset.
+void FitLongTexts(int c, int first, int last);
 // Lays out the sprite boxes of one button sprite of an item at (SpriteX, SpriteY) and draws it.
 void DrawItemButtons(int item, int kind, int mode);
 // Draws a text with the current player's drop shadow and outline, then in its colour.
