@@ -1,6 +1,7 @@
 // The game options panel and its clicks.
 #include "setup/game_options.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/money.h"
@@ -43,6 +44,7 @@ namespace {
 constexpr int kChooserButton = 18;   // opens a pop-up chooser
 constexpr int kSwitchButton = 20;    // switches a flag
 constexpr int kStandardButton = 23;  // opens a picker or runs a step
+constexpr int kColumnRows = 30;
 constexpr int kColumnItems = 90;     // the three columns of 30 rows
 constexpr int kPanelTop = 267;       // mb(0)'s top on the main window
 const char* const kPanelPicture = "\\MstPics\\defaultD.jpg";
@@ -260,7 +262,10 @@ void LayOutColumns() {
     const int left3 = L.ColRight[2] + 10;
     column(3, left3, Nearest(left3 + w * 365 / 1024));
     const int d3 = d2 + 30;
-    areas(3, L.Cap1Left[3] + d3, [&](int v) { return Nearest(v + d3 + w * 25 / 1024); });
+    // The values end 5 pixels inside the panel, which a window 1,024 wide would cut them at.
+    const int inside = (panel ? panel->Width() : ScrWidth) - 5;
+    areas(3, L.Cap1Left[3] + d3,
+          [&](int v) { return std::min(Nearest(v + d3 + w * 25 / 1024), inside); });
 
     L.ColumnCount = 3;
 }
@@ -409,6 +414,9 @@ void DrawGameOptionsPanel() {
     ActivePanel = 0;
     CurScreen = 1;
     ApplyPlayerStyleToPanel();
+    // A file name wider than its place ("GameBG_DefaultGold.jpg" at 1,024 pixels) starts
+    // further left, where its caption leaves room.
+    for (int c = 1; c <= 3; ++c) FitLongTexts(c, (c - 1) * kColumnRows + 1, c * kColumnRows);
     DrawScreenItems();
 
     ShowTabs();

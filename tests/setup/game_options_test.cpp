@@ -339,7 +339,8 @@ TEST_F(GameOptions, EveryDrawingTurnsAutoSaveOffAndGivesThePlayModeAValue) {
 
 TEST_F(GameOptions, ColumnsByWindowWidth) {
     // width; per column: left right, help left right, caption left right, button left right,
-    // value left right
+    // value left right (column 3's values end 5 pixels inside the panel, where the column
+    // itself runs past it)
     struct Case {
         int width;
         int col[3][10];
@@ -348,15 +349,15 @@ TEST_F(GameOptions, ColumnsByWindowWidth) {
         {1024,
          {{2, 352, 2, 22, 22, 159, 159, 179, 179, 339},
           {362, 662, 362, 382, 382, 532, 532, 552, 552, 662},
-          {672, 1037, 672, 692, 692, 852, 852, 872, 872, 1057}}},
+          {672, 1037, 672, 692, 692, 852, 852, 872, 872, 1019}}},
         {1152,
          {{2, 396, 2, 22, 22, 176, 176, 196, 196, 376},
           {406, 744, 406, 426, 426, 595, 595, 615, 615, 744},
-          {754, 1165, 754, 774, 774, 953, 953, 973, 973, 1180}}},
+          {754, 1165, 754, 774, 774, 953, 953, 973, 973, 1147}}},
         {1280,
          {{2, 440, 2, 22, 22, 193, 193, 213, 213, 413},
           {450, 825, 450, 470, 470, 657, 657, 677, 677, 824},
-          {835, 1291, 835, 855, 855, 1052, 1052, 1072, 1072, 1300}}},
+          {835, 1291, 835, 855, 855, 1052, 1052, 1072, 1072, 1275}}},
     };
     ColumnMargin = 20;
     for (const Case& c : cases) {

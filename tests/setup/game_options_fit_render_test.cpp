@@ -1,0 +1,97 @@
+// The game options with "Advanced Options" on, drawn offscreen at 1024 x 768 and 1280 x 1024
+// with the shipped data folder: every file name shows whole, inside the panel and clear of the
+// other texts (build/renders/game_options_fit_<width>.png, to look at).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "core/screen_state.h"
+#include "gfx/graphics_host.h"
+#include "setup/advanced_game_options.h"
+#include "setup/main_menu.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "ui/main_menu_flags.h"
+#include "ui/screen_input.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+// A press and release in the middle of item k's row, as the player clicks it.
+void ClickOptionRow(int k) {
+    const ScreenItem& it = ScreenItems[k];
+    const int x = (it.RowBox.Left + it.RowBox.Right) / 2;
+    const int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
+    PanelMouseDown(0, 1, x, y);
+    PanelMouseUp(0, 1, x, y);
+}
+
+// The game background read "GameBG_DefaultGold.jp" at 1024 x 768, and a story-source database
+// of a longer name ran past the panel's right edge.
+TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
+    ASSERT_TRUE(test::UseShippedData());
+    CurGame.SourceDBFiles[2] = "QVRsourceCB_MyStudio.sdb";
+    const std::vector<std::string> names = {"GameBG_DefaultGold.jpg", "AsstBG_DefaultGold.jpg",
+                                            "QVRsourceCB_MyStudio.sdb"};
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        Form1 form;
+        SetUpMainWindow();
+        CurScreen = 1;
+        ShowMainMenuItems();
+        ClickOptionRow(3);  // the main menu's new game opens the options
+        ASSERT_EQ(CurPage, 2);
+        {
+            test::DrawnBoxes drawn(Panel(0));
+            ClickOptionRow(7);  // "Advanced Options"
+            ASSERT_EQ(GameOptionsShowAll, -1);
+            EXPECT_EQ(drawn.NotDrawn(names), std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+            EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        }
+        test::SaveRender(form, ("game_options_fit_" + std::to_string(width) + ".png").c_str());
+        GameOptionsShowAll = 0;
+    }
+}
+
+
+// The advanced game options' picture files: "awards500.jpg" read "awards500.jp" at 1024 x 768.
+TEST(GameOptionsFitRender, TheAdvancedOptionsPictureFilesShowWhole) {
+    ASSERT_TRUE(test::UseShippedData());
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        ScrHeight = static_cast<std::int16_t>(height);
+        Form1 form;
+        SetUpMainWindow();
+        OptPlayer = 1;
+        CurPlayer = 1;
+        CurScreen = 1;
+        CurPage = 4;
+        AdvGameOptionsShowAll = 0;
+        DrawAdvancedGameOptions();
+        {
+            test::DrawnBoxes drawn(Panel(0));
+            ClickOptionRow(14);  // "Advanced Game Options": every item
+            ASSERT_EQ(AdvGameOptionsShowAll, -1);
+            EXPECT_EQ(drawn.NotDrawn({"awards500.jpg", "theater02.jpg"}),
+                      std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+        }
+        test::SaveRender(form,
+                         ("advanced_game_options_fit_" + std::to_string(width) + ".png").c_str());
+        AdvGameOptionsShowAll = 0;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
