@@ -40,12 +40,13 @@ namespace velmora {
 namespace {
 
 constexpr int kVaultScreen = 17;
-constexpr int kTitleCell = 30;
-constexpr int kStudioCell = 22;
-constexpr int kPartneredName = 20;
-constexpr int kGenreCell = 20;
-constexpr int kDateCell = 18;
-constexpr int kGrossCell = 16;
+// The cells' widths in characters that a row keeps at the least: title, studio, genre, date
+// and gross.
+constexpr VaultCellWidths kLeastCells = {30, 22, 20, 18, 16};
+constexpr double kListFontSize = 11;  // points
+constexpr double kFontStep = 0.5;
+constexpr double kMostStepDown = 2;  // points the list's font may step down to fit its rows
+constexpr int kListChrome = 28;      // pixels of the list's frame, margins and scroll bar
 constexpr int kSequelTab = 10;
 constexpr int kBreakdownTab = 7;
 constexpr int kSortButton = 102;
@@ -64,43 +65,107 @@ std::string Cell(std::string text, std::size_t width) {
     return text;
 }
 
-std::string StudioCell(const ProjectRec& film) {
-    const int owner = film.OwnerStudio;
-    std::string name = owner >= 1 && owner <= 10 ? Players[owner].StudioName.trimmed() : "";
-    if (film.DomesticPartnerAmount > Money() || film.ForeignPartnerAmount > Money()) {
-        if (name.size() > kPartneredName) name.resize(kPartneredName);
-        name += " *";
-    }
-    return Cell(name, kStudioCell);
-}
+// The five texts of a film's row, whole.
+struct VaultCells {
+    std::string title, studio, genre, date, gross;
+};
 
-std::string GenreCell(const ProjectRec& film) {
-    std::string genre;
-    GenreText(film.Genre, genre);
+VaultCells CellsOf(const ProjectRec& film) {
+    VaultCells c;
+    c.title = film.Title.trimmed();
+    const int owner = film.OwnerStudio;
+    c.studio = owner >= 1 && owner <= 10 ? Players[owner].StudioName.trimmed() : "";
+    if (film.DomesticPartnerAmount > Money() || film.ForeignPartnerAmount > Money())
+        c.studio += " *";
+    GenreText(film.Genre, c.genre);
     const int sub = film.SubGenre;
     if (sub != 0 && sub != 9) {
         std::string subText;
         SubGenreText(sub, subText);
-        genre += " " + subText;
+        c.genre += " " + subText;
     }
-    return Cell(genre, kGenreCell);
-}
-
-std::string DateCell(const ProjectRec& film) {
     char head[16];
     std::snprintf(head, sizeof head, "%04d %02d ", static_cast<int>(film.ReleaseYear),
                   static_cast<int>(film.ReleaseMonth));
     std::string month;
     MonthText(film.ReleaseMonth, month);
-    std::string text = head + DictMark441 + month + DictMark442 + " " + GetDictText(1969) + " " +
-                       std::to_string(static_cast<int>(film.ReleaseWeek));
-    return Cell(text, kDateCell);
+    c.date = head + DictMark441 + month + DictMark442 + " " + GetDictText(1969) + " " +
+             std::to_string(static_cast<int>(film.ReleaseWeek));
+    c.gross = FormatMoney(film.RevenueA[1] + film.RevenueB[1]);
+    return c;
 }
 
-std::string GrossCell(const ProjectRec& film) {
-    std::string gross = FormatMoney(film.RevenueA[1] + film.RevenueB[1]);
-    if (gross.size() < kGrossCell) gross.insert(0, kGrossCell - gross.size(), ' ');
-    return gross;
+// The cells widened to hold `c` whole.
+void Widen(VaultCellWidths& w, const VaultCells& c) {
+    w.title = std::max<int>(w.title, static_cast<int>(c.title.size()));
+    w.studio = std::max<int>(w.studio, static_cast<int>(c.studio.size()));
+    w.genre = std::max<int>(w.genre, static_cast<int>(c.genre.size()));
+    w.date = std::max<int>(w.date, static_cast<int>(c.date.size()));
+    w.gross = std::max<int>(w.gross, static_cast<int>(c.gross.size()));
+}
+
+// The row of the cells at the widths, in the order of sort column `sortColumn`. The gross
+// stands at the right of its cell, so that the rows sort by its size.
+std::string JoinVaultRow(const VaultCells& c, const VaultCellWidths& w, int sortColumn) {
+    const std::string title = Cell(c.title, static_cast<std::size_t>(w.title));
+    const std::string studio = Cell(c.studio, static_cast<std::size_t>(w.studio));
+    const std::string genre = Cell(c.genre, static_cast<std::size_t>(w.genre));
+    const std::string date = Cell(c.date, static_cast<std::size_t>(w.date));
+    std::string gross = c.gross;
+    if (gross.size() < static_cast<std::size_t>(w.gross))
+        gross.insert(0, static_cast<std::size_t>(w.gross) - gross.size(), ' ');
+    const std::string* order[5];
+    switch (sortColumn) {
+        case 2:
+            order[0] = &title, order[1] = &genre, order[2] = &date, order[3] = &gross,
+            order[4] = &studio;
+            break;
+        case 3:
+            order[0] = &date, order[1] = &studio, order[2] = &title, order[3] = &genre,
+            order[4] = &gross;
+            break;
+        case 4:
+            order[0] = &genre, order[1] = &title, order[2] = &date, order[3] = &gross,
+            order[4] = &studio;
+            break;
+        case 5:
+            order[0] = &gross, order[1] = &title, order[2] = &genre, order[3] = &date,
+            order[4] = &studio;
+            break;
+        default:
+            order[0] = &studio, order[1] = &title, order[2] = &genre, order[3] = &date,
+            order[4] = &gross;
+            break;
+    }
+    std::string row = *order[0];
+    for (int i = 1; i < 5; ++i) row += " " + *order[i];
+    return row;
+}
+
+// The cells of the listed films fitted to the list: each as wide as its widest text (and at
+// least kLeastCells), where the list's fixed cells cut "2025 09 (September) Week 4" and every
+// title past 30 characters. Where the rows are wider than the list, its font steps down by half
+// points, two points at most; where even that is too little, the titles give up what the list
+// lacks, down to the least title cell.
+VaultCellWidths FitVaultCells(const std::vector<VaultCells>& films) {
+    VaultCellWidths w = kLeastCells;
+    for (const VaultCells& c : films) Widen(w, c);
+    SrcList.Font.size = kListFontSize;
+    PictureBox measure("VaultList", 1, 1);
+    const int room = SrcList.Width - kListChrome;
+    const auto widest = [&] {
+        int most = 0;
+        for (const VaultCells& c : films)
+            most = std::max(most, measure.TextWidth(JoinVaultRow(c, w, 1)));
+        return most;
+    };
+    measure.SetFont(SrcList.Font);
+    while (widest() > room && SrcList.Font.size - kFontStep >= kListFontSize - kMostStepDown) {
+        SrcList.Font.size -= kFontStep;
+        measure.SetFont(SrcList.Font);
+    }
+    while (w.title > kLeastCells.title && widest() > room) --w.title;
+    return w;
 }
 
 // The filter year of ActionCode k: the start year - 1 + k.
@@ -145,37 +210,10 @@ std::string EmptyListText(bool anyFilm, bool ownFilm) {
 }  // namespace
 
 std::string VaultRowText(const ProjectRec& film, int sortColumn) {
-    const std::string title = Cell(film.Title.trimmed(), kTitleCell);
-    const std::string studio = StudioCell(film);
-    const std::string genre = GenreCell(film);
-    const std::string date = DateCell(film);
-    const std::string gross = GrossCell(film);
-    const std::string* order[5];
-    switch (sortColumn) {
-        case 2:
-            order[0] = &title, order[1] = &genre, order[2] = &date, order[3] = &gross,
-            order[4] = &studio;
-            break;
-        case 3:
-            order[0] = &date, order[1] = &studio, order[2] = &title, order[3] = &genre,
-            order[4] = &gross;
-            break;
-        case 4:
-            order[0] = &genre, order[1] = &title, order[2] = &date, order[3] = &gross,
-            order[4] = &studio;
-            break;
-        case 5:
-            order[0] = &gross, order[1] = &title, order[2] = &genre, order[3] = &date,
-            order[4] = &studio;
-            break;
-        default:
-            order[0] = &studio, order[1] = &title, order[2] = &genre, order[3] = &date,
-            order[4] = &gross;
-            break;
-    }
-    std::string row = *order[0];
-    for (int i = 1; i < 5; ++i) row += " " + *order[i];
-    return row;
+    const VaultCells cells = CellsOf(film);
+    VaultCellWidths w = kLeastCells;
+    Widen(w, cells);
+    return JoinVaultRow(cells, w, sortColumn);
 }
 
 bool VaultFilmListed(const ProjectRec& film) {
@@ -227,15 +265,22 @@ void DrawVaultScreen() {
     // The rows are gathered and put in the list's order at once: a stable sort by the list's
     // text order places them as adding them one by one would.
     const int sort = HasPlayer() ? int(Players[CurPlayer].VaultPageSettings[2]) : 1;
-    std::vector<std::pair<std::string, long long>> rows;
+    std::vector<VaultCells> listed;
+    std::vector<long long> numbers;
     bool anyFilm = false, ownFilm = false;
     for (int i = 1; i <= VaultCount; ++i) {
         if (!ReadVaultFilm(i)) break;
         const int owner = OtherProject.OwnerStudio;
         anyFilm = anyFilm || (owner >= 1 && owner <= 10);
         ownFilm = ownFilm || (HasPlayer() && owner == CurPlayer);
-        if (VaultFilmListed(OtherProject)) rows.emplace_back(VaultRowText(OtherProject, sort), i);
+        if (!VaultFilmListed(OtherProject)) continue;
+        listed.push_back(CellsOf(OtherProject));
+        numbers.push_back(i);
     }
+    const VaultCellWidths widths = FitVaultCells(listed);
+    std::vector<std::pair<std::string, long long>> rows;
+    for (std::size_t k = 0; k < listed.size(); ++k)
+        rows.emplace_back(JoinVaultRow(listed[k], widths, sort), numbers[k]);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
         return PopSortTextBefore(a.first, b.first);
     });

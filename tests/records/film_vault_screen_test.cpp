@@ -415,7 +415,8 @@ TEST_F(Vault, PartnerMarkSubGenresAndDamagedCodes) {
     Players[2].StudioName = "Harbour Films International Group";
     ProjectRec f = VaultFilm(2, "A", 1991, 3, 1);
     f.ForeignPartnerAmount = Money(1);
-    EXPECT_EQ(VaultRowText(f, 1).substr(0, 23), "Harbour Films Intern * ");
+    // The mark follows the whole name: the studio cell is as wide as it needs.
+    EXPECT_EQ(VaultRowText(f, 1).substr(0, 36), "Harbour Films International Group * ");
     std::string genre, sub;
     GenreText(1, genre);
     SubGenreText(2, sub);
