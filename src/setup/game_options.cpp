@@ -45,8 +45,8 @@ constexpr int kChooserButton = 18;   // opens a pop-up chooser
 constexpr int kSwitchButton = 20;    // switches a flag
 constexpr int kStandardButton = 23;  // opens a picker or runs a step
 constexpr int kColumnRows = 30;
-constexpr int kColumnItems = 90;     // the three columns of 30 rows
-constexpr int kPanelTop = 267;       // mb(0)'s top on the main window
+constexpr int kColumnItems = 90;  // the three columns of 30 rows
+constexpr int kPanelTop = 267;    // mb(0)'s top on the main window
 const char* const kPanelPicture = "\\MstPics\\defaultD.jpg";
 
 // Menu-bar entries that stay inactive on the options (the screens of a running game).

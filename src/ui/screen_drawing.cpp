@@ -263,8 +263,7 @@ void FitLongTexts(int c, int first, int last) {
         const std::string value = ItemText(it.ValueText);
         const int captionWidth = caption.empty() ? 0 : box->TextWidth(caption);
         const int valueWidth = value.empty() ? 0 : box->TextWidth(value);
-        const int captionRoom =
-            L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra - L.Cap1Left[c];
+        const int captionRoom = L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra - L.Cap1Left[c];
         const int valueRoom = L.ValueRight[c] + it.ValueExtra - (L.ValueLeft[c] + it.SplitOffset);
         int shift = 0;
         if (valueWidth > valueRoom && it.ValueAlign == 0) {  // the value starts further left

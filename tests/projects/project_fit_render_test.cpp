@@ -1,7 +1,7 @@
 // Long texts of a studio's projects, drawn offscreen at 1024 x 768 and 1280 x 1024 with the
 // shipped data folder: the development sheet's writer line and the project strip above the tabs
-// show every text whole, clear of its neighbours (build/renders/development_sheet_writer_<width>.png
-// and project_strip_<width>.png, to look at).
+// show every text whole, clear of its neighbours
+// (build/renders/development_sheet_writer_<width>.png and project_strip_<width>.png, to look at).
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,8 +12,8 @@
 #include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
-#include "core/hooks.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
@@ -88,7 +88,6 @@ TEST(ProjectFitRender, TheWriterAtWorkShowsWholeBesideItsHelpMark) {
     });
 }
 
-
 // The project strip above the tabs at 1024 x 768 cut a status under the rating stars ("First
 // Draft (0 of 9 Months) To January 20", "Script Done - No Start Date In Productic") and a title
 // of 27 letters where its genre begins ("An Autumn at Larkspur Hous" and "Biography"): in every
@@ -101,8 +100,8 @@ TEST(ProjectFitRender, TheProjectStripShowsEveryTextWhole) {
         bool justWritten;
     } films[] = {
         {"An Autumn at Larkspur House", 20, 4, 5, 5, 0, 0, 0, false},  // 4 "Biography"
-        {"Night Shift", 130, 77, 3, 4, 0, 0, 0, true},  // 77 "Sword And Sorcery"
-        {"Copper Sky", 245, 41, 5, 5, 2005, 12, 5, false},  // 41 "Romantic Comedy"
+        {"Night Shift", 130, 77, 3, 4, 0, 0, 0, true},                 // 77 "Sword And Sorcery"
+        {"Copper Sky", 245, 41, 5, 5, 2005, 12, 5, false},             // 41 "Romantic Comedy"
     };
     int slot = 0;
     for (const auto& f : films) {
@@ -125,8 +124,12 @@ TEST(ProjectFitRender, TheProjectStripShowsEveryTextWhole) {
     }
     Players[1].SlotsInUse = slot;
     const std::vector<std::string> texts = {
-        "An Autumn at Larkspur House", "Biography", "First Draft (0 of 9 Months) To January 2005",
-        "Script Done - No Start Date In Production", "Sword And Sorcery", "Romantic Comedy",
+        "An Autumn at Larkspur House",
+        "Biography",
+        "First Draft (0 of 9 Months) To January 2005",
+        "Script Done - No Start Date In Production",
+        "Sword And Sorcery",
+        "Romantic Comedy",
     };
     AtBothWindowSizes([&](int width, Form1& form) {
         // orders: 3 release date, 5 status, 6 title

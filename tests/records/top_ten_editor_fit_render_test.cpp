@@ -42,8 +42,12 @@ TEST(TopTenEditorFitRender, TheChosenFilmsLongTextsShowWhole) {
     list.AwardText(1, 2) = "Bartholomew Keene";
     WriteTopTenFile();
     const std::vector<std::string> expected = {
-        "The Crooked Man and the Dragon's Egg", "Bluebird Motion Pictures", "Bartholomew Keene",
-        "Maximilian Ashgrove", "Gwenette Calcombe", "Xanmund Quenstone",
+        "The Crooked Man and the Dragon's Egg",
+        "Bluebird Motion Pictures",
+        "Bartholomew Keene",
+        "Maximilian Ashgrove",
+        "Gwenette Calcombe",
+        "Xanmund Quenstone",
     };
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
         SCOPED_TRACE(width);

@@ -71,8 +71,8 @@ TEST(BoxOfficeFitRender, EveryCastNameShowsWholeAtBothSizes) {
             EXPECT_EQ(drawn.NotDrawn(kLongCast), std::vector<std::string>());
             EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
             for (std::size_t k = 0; k + 1 < kLongCast.size(); ++k)
-                EXPECT_FALSE(test::Overlap(drawn.TextBox(kLongCast[k]),
-                                           drawn.TextBox(kLongCast[k + 1])))
+                EXPECT_FALSE(
+                    test::Overlap(drawn.TextBox(kLongCast[k]), drawn.TextBox(kLongCast[k + 1])))
                     << kLongCast[k] << " / " << kLongCast[k + 1];
         }
         test::SaveRender(form, ("box_office_names_" + std::to_string(width) + ".png").c_str());

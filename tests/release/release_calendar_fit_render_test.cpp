@@ -54,9 +54,10 @@ TEST(ReleaseCalendarFitRender, TheLongestBookingsShowWholeAtBothSizes) {
     BookLong(4, 2, 1, 5, "Last Stand At Copper Creek", 73, 9750000, 7);
     BookLong(4, 5, 1, 10, "Midnight Harbour", 44, 142000000, 2);
     const std::vector<std::string> expected = {
-        "* Romantic Comedy",         "* An Autumn at Larkspur House", "* Bluebird Motion Pictures",
-        "Sword And Sorcery",         "Lantern Hill Productions",      "* Jungle Adventure",
-        "* Paragon Reel Company",    "* $142,000,000",
+        "* Romantic Comedy",          "* An Autumn at Larkspur House",
+        "* Bluebird Motion Pictures", "Sword And Sorcery",
+        "Lantern Hill Productions",   "* Jungle Adventure",
+        "* Paragon Reel Company",     "* $142,000,000",
     };
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
         SCOPED_TRACE(width);
@@ -65,8 +66,7 @@ TEST(ReleaseCalendarFitRender, TheLongestBookingsShowWholeAtBothSizes) {
         Form1 form;
         SetUpMainWindow();
         // The studio's dimmed office, as a new game makes it.
-        const std::string office =
-            DataPath + "\\PicOffice\\" + Players[1].OfficePicture.trimmed();
+        const std::string office = DataPath + "\\PicOffice\\" + Players[1].OfficePicture.trimmed();
         fs::create_directories(test::DataDir() / "PicDim");
         Panel(0)->LoadPicture(office);
         StretchPictureToPanel(office, 0);
@@ -92,8 +92,7 @@ TEST(ReleaseCalendarFitRender, TheLongestBookingsShowWholeAtBothSizes) {
             EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
             EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
         }
-        test::SaveRender(form,
-                         ("release_calendar_fit_" + std::to_string(width) + ".png").c_str());
+        test::SaveRender(form, ("release_calendar_fit_" + std::to_string(width) + ".png").c_str());
     }
 }
 

@@ -63,7 +63,6 @@ TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
     }
 }
 
-
 // The advanced game options' picture files: "awards500.jpg" read "awards500.jp" at 1024 x 768.
 TEST(GameOptionsFitRender, TheAdvancedOptionsPictureFilesShowWhole) {
     ASSERT_TRUE(test::UseShippedData());
