@@ -227,9 +227,11 @@ void DrawIntro() {
         double step;  // of the screen height, after the line before
         int sizeCode;
     };
+    // "WELCOME" stands on the curtain's valance, above its gold rail: one step of the others
+    // put it on the rail at 1,024 x 768. The lines after it keep their places.
     const Line lines[6] = {
-        {UpperCaseText("Welcome"), 50.0 / 768, 1},
-        {"to the", 50.0 / 768, 2},
+        {UpperCaseText("Welcome"), 35.0 / 768, 1},
+        {"to the", 65.0 / 768, 2},
         {GetPlayerDictText(83), 30.0 / 768, 3},
         {"and the", 50.0 / 768, 2},
         {Fixed4(CurGame.GameYear - 1), 50.0 / 768, 3},

@@ -1,0 +1,84 @@
+// The ceremony's opening page over the default awards picture, drawn offscreen at 1024 x 768 and
+// 1280 x 1024 with the shipped data folder: its welcome lines stand clear of the curtain's gold
+// rail and the stage's gold edge, and of each other
+// (build/renders/award_intro_fit_<width>.png, to look at).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "core/award_files.h"
+#include "core/data_files_fixture.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/record_file.h"
+#include "core/screen_state.h"
+#include "core/talent_file.h"
+#include "events/award_ceremony.h"
+#include "gfx/graphics_host.h"
+#include "setup/dimmed_office.h"
+#include "support/award_stage_boxes.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/shipped_data.h"
+#include "ui/panel_styles.h"
+
+namespace velmora {
+namespace {
+
+// The window's size; each in a test of its own, as the game sets up its window once.
+class AwardIntroFitRender : public ::testing::TestWithParam<int> {};
+
+// At 1024 x 768 "WELCOME" stood on the curtain's gold rail.
+TEST_P(AwardIntroFitRender, TheWelcomeLinesStandClearOfTheGold) {
+    const int width = GetParam();
+    ScrWidth = static_cast<std::int16_t>(width);
+    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
+    ASSERT_TRUE(test::UseShippedData());
+    Form1 form;
+    SetUpMainWindow();
+    test::MakeWorkingFolder();
+    test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
+                        std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
+    OpenTalentFile();
+    test::WriteDataFile("SavedGames/SG000/award.dat", std::string(101LL * kAwardRecLen, '\0'));
+    CurPlayer = 1;
+    CurGame.NumStudios = 3;
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.GameYear = 2006;
+    CurGame.GameMonth[1] = 3;
+    CurGame.YearsPlayed = 2;
+    CurGame.YearReleaseCounts[2] = 6;
+    Players[1].OfficePicture = "office01.jpg";
+    MakeDimmedOffice(1);
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+    ClearAwardRec();
+    CurAward.NomCredit(4, 1) = "Vera Lake";
+    CurAward.NomStudio(4, 1) = 1;
+    CurAward.Winner[4] = 1;
+    CurAward.WinnerStudio[4] = 1;
+    WriteAwardDB(2);
+
+    test::DrawnBoxes drawn(Panel(0));
+    StartAwardCeremony();
+    ASSERT_EQ(CurScreen, 112);  // the ceremony
+    const std::vector<std::string> lines = {"WELCOME", "to the", GetPlayerDictText(83),
+                                            "and the", "2005",   GetPlayerDictText(81)};
+    EXPECT_EQ(drawn.NotDrawn(lines), std::vector<std::string>());
+    std::vector<std::string> onGold;
+    for (const test::DrawnBox& b : drawn.Boxes())
+        for (const award_stage::Box& gold : {award_stage::kCurtainRail, award_stage::kStageEdge})
+            if (b.text && test::Overlap(b.rect, test::OnStage(gold))) onGold.push_back(b.what);
+    EXPECT_EQ(onGold, std::vector<std::string>());
+    EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+    test::SaveRender(form, ("award_intro_fit_" + std::to_string(width) + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSizes, AwardIntroFitRender, ::testing::Values(1024, 1280));
+
+}  // namespace
+}  // namespace velmora
