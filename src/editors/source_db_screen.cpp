@@ -76,6 +76,7 @@ constexpr int kPickButton = 18;
 constexpr int kSwitchButton = 20;
 constexpr int kStarColumn = 6;
 constexpr int kDescriptionRecords = 250;
+constexpr int kAuthorItem = 11;  // the database's author, above a blank row
 
 int StarSprite(int rating) {
     return std::clamp(rating, 0, 5);
@@ -125,7 +126,8 @@ void FillCommandColumn() {
         SetSourceDBSpacer(9);
     }
     Heading(10, "Database Author", CurGame.ItemColorWhite);
-    Heading(11, open ? TrimBlanks(SourceDBAuthor) : std::string(), CurGame.ItemColorYellow);
+    Heading(kAuthorItem, open ? TrimBlanks(SourceDBAuthor) : std::string(),
+            CurGame.ItemColorYellow);
     SetSourceDBSpacer(12);
     SetSourceDBItem(13, "Story Attributes", "", kActionButton);
     ScreenItems[13].ActionNo = 11;
@@ -136,6 +138,28 @@ void FillCommandColumn() {
     SetSourceDBHelp(29, 90);
     SetSourceDBItem(31, open ? std::string("Close Database And Exit") : GetDictText(1133), "",
                     kActionButton);
+}
+
+// The author stands in row 11 and, where it is wider than column 1 ("Comic Book - The Velmora
+// Story Department"), runs on into the blank row under it, broken at the last blank that lets
+// its first line fit.
+void FitAuthorToColumn() {
+    const PictureBox* box = Panel(ActivePanel);
+    ScreenItem& first = ScreenItems[kAuthorItem];
+    const std::string author = ItemText(first.Caption1);
+    const int width = ScreenLayout.ColRight[1] - ScreenLayout.ColLeft[1];
+    if (!box || first.IsShown != -1 || box->TextWidth(author) <= width) return;
+    std::size_t cut = author.rfind(' ');
+    while (cut != std::string::npos && cut > 0 && box->TextWidth(author.substr(0, cut)) > width)
+        cut = author.rfind(' ', cut - 1);
+    if (cut == std::string::npos || cut == 0) return;
+    first.Caption1 = author.substr(0, cut);
+    ScreenItem& second = ScreenItems[kAuthorItem + 1];
+    second.Caption1 = author.substr(cut + 1);
+    second.Heading = -1;
+    second.Caption1Colour = first.Caption1Colour;
+    second.IsShown = -1;
+    second.Inactive = -1;
 }
 
 // The clearing pass of every build; it also resets the fields the two views set differently,
@@ -368,6 +392,10 @@ void ShowSourceDBRecord() {
         ScreenItems[27].IsShown = 0;
         ScreenItems[27].Inactive = -1;
     }
+    FitAuthorToColumn();
+    // A value wider than its place (a record's title at 1,024 pixels) starts further left,
+    // where its caption leaves room.
+    FitLongTextsInEveryColumn();
     DrawScreenItems();
     if (open && !SrcList.Visible) {
         SrcList.Visible = true;

@@ -461,11 +461,7 @@ void DrawAdvancedGameOptions() {
     Finish();
     // A picture file wider than its place ("awards500.jpg" at 1,024 pixels) starts further
     // left, where its caption leaves room.
-    int first = 1;
-    for (int c = 1; c <= ScreenLayout.ColumnCount; ++c) {
-        FitLongTexts(c, first, first + ScreenLayout.ColRows[c] - 1);
-        first += ScreenLayout.ColRows[c];
-    }
+    FitLongTextsInEveryColumn();
     DrawScreenItems();
 
     if (!GameRuns()) {

@@ -277,6 +277,15 @@ void FitLongTexts(int c, int first, int last) {
     }
 }
 
+void FitLongTextsInEveryColumn() {
+    const ScreenLayoutRec& L = ScreenLayout;
+    int first = 1;
+    for (int c = 1; c <= L.ColumnCount; ++c) {
+        FitLongTexts(c, first, std::min(first + L.ColRows[c] - 1, kScreenItemCount));
+        first += L.ColRows[c];
+    }
+}
+
 void DrawItemButtons(int item, int kind, int mode) {
     ScreenItem& it = ScreenItems[item];
     if (it.LastSpriteBox == 0) it.LastSpriteBox = 5;

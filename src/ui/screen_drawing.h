@@ -28,6 +28,8 @@ void DrawScreenItems();
 // value leaves room. The caption's end, the button and the value move together, by the item's
 // SplitOffset.
 void FitLongTexts(int c, int first, int last);
+// The same for every column of the layout, each holding its rows' items in turn from item 1.
+void FitLongTextsInEveryColumn();
 // Lays out the sprite boxes of one button sprite of an item at (SpriteX, SpriteY) and draws it.
 void DrawItemButtons(int item, int kind, int mode);
 // Draws a text with the current player's drop shadow and outline, then in its colour.
