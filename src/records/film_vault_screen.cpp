@@ -149,22 +149,34 @@ std::string JoinVaultRow(const VaultCells& c, const VaultCellWidths& w, int sort
 // lacks, down to the least title cell.
 VaultCellWidths FitVaultCells(const std::vector<VaultCells>& films) {
     VaultCellWidths w = kLeastCells;
-    for (const VaultCells& c : films) Widen(w, c);
+    // The longest text of each cell: with the cells padded to these, every row has as many
+    // characters as the row of them, which the list's fixed-pitch font draws as wide.
+    VaultCells longest;
+    const auto keep = [](std::string& kept, const std::string& text) {
+        if (text.size() > kept.size()) kept = text;
+    };
+    for (const VaultCells& c : films) {
+        Widen(w, c);
+        keep(longest.title, c.title);
+        keep(longest.studio, c.studio);
+        keep(longest.genre, c.genre);
+        keep(longest.date, c.date);
+        keep(longest.gross, c.gross);
+    }
     SrcList.Font.size = kListFontSize;
+    if (films.empty()) return w;
     PictureBox measure("VaultList", 1, 1);
     const int room = SrcList.Width - kListChrome;
-    const auto widest = [&] {
-        int most = 0;
-        for (const VaultCells& c : films)
-            most = std::max(most, measure.TextWidth(JoinVaultRow(c, w, 1)));
-        return most;
-    };
+    const auto wide = [&] { return measure.TextWidth(JoinVaultRow(longest, w, 1)); };
     measure.SetFont(SrcList.Font);
-    while (widest() > room && SrcList.Font.size - kFontStep >= kListFontSize - kMostStepDown) {
+    while (wide() > room && SrcList.Font.size - kFontStep >= kListFontSize - kMostStepDown) {
         SrcList.Font.size -= kFontStep;
         measure.SetFont(SrcList.Font);
     }
-    while (w.title > kLeastCells.title && widest() > room) --w.title;
+    while (w.title > kLeastCells.title && wide() > room) {
+        --w.title;
+        longest.title.resize(static_cast<std::size_t>(w.title));
+    }
     return w;
 }
 
