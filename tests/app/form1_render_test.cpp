@@ -35,6 +35,7 @@
 #include "projects/project_status.h"
 #include "release/marketing_screen.h"
 #include "setup/main_menu.h"
+#include "support/render_window.h"
 #include "ui/amount_field.h"
 #include "ui/panel_styles.h"
 #include "ui/project_list_state.h"
@@ -269,10 +270,7 @@ struct HeldAmountRender : Form1Test, ::testing::WithParamInterface<HeldAmountCas
 // A held amount showed nothing until the release: the amount label was filled but never drawn.
 TEST_P(HeldAmountRender, TheAmountBeingSetShowsBesideItsButtonsWhileHeld) {
     const HeldAmountCase c = GetParam();
-    ScrWidth = static_cast<std::int16_t>(c.width);
-    ScrHeight = static_cast<std::int16_t>(c.height);
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form({c.width, c.height});
     // Screen 10 is only a place for the field here: the bank's clicks stay out.
     Hooks.BankScreenClick = nullptr;
     CurScreen = 10;
@@ -358,8 +356,7 @@ class HeldAmountOnGameScreens : public ::testing::TestWithParam<ScreenSize> {};
 // sheet's bit parts and extras show the amount being set while the arrow is held.
 TEST_P(HeldAmountOnGameScreens, EachShowsTheAmountWhileHeldAndNothingAfter) {
     SetMonitorSizeOverride(GetParam());
-    ScrWidth = static_cast<std::int16_t>(GetParam().width);
-    ScrHeight = static_cast<std::int16_t>(GetParam().height);
+    test::SetScreenSize(GetParam());
     Form1 form;
     DataImageFolder = test::ImageDir();
     test::WriteFullSizeDatabases();
@@ -461,14 +458,10 @@ TEST_P(HeldAmountOnGameScreens, EachShowsTheAmountWhileHeldAndNothingAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreenSizes, HeldAmountOnGameScreens,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                         ::testing::ValuesIn(test::kRenderSizes), test::RenderSizeName);
 
 TEST_F(Form1Test, WiderWindowFollowsTheFormulas) {
-    ScrWidth = 1280;
-    ScrHeight = 1024;
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form({1280, 1024});
     WindowBoxes().MenuBar.SetVisible(true);
     WindowBoxes().SubMenu.SetVisible(true);
     const QImage shot = form.Render();

@@ -19,6 +19,7 @@
 #include "platform/picture_box.h"
 #include "records/report_pages.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 
@@ -163,12 +164,7 @@ TEST_F(AboutScreen, OfficePictureInAnyCaseOrNone) {
 
 TEST(AboutScreenWide, TheWholeScreenAt1280) {
     ASSERT_TRUE(test::UseShippedData());
-    ScrWidth = 1280;
-    ScrHeight = 1024;
-    Form1 form;
-    SetUpMainWindow();
-    ScrWidth = 1280;
-    ScrHeight = 1024;
+    test::RenderWindow form({1280, 1024});
     CurPlayer = 1;
     VersionText = "1.0000.1   ";
     Hooks.OpenAboutScreen();

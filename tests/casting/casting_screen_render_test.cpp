@@ -18,6 +18,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "support/drawn_boxes.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_drawing.h"
 
@@ -89,12 +90,9 @@ TEST(CastingScreenWindowRender, RoleCaptionsStandInsideTheWindow) {
     ASSERT_TRUE(test::UseShippedData());
     test::MakeWorkingFolder();
     test::MakeCastingGame();
-    for (const int width : {1024, 1280}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         // Every role of every kind, role 10 with the widest number among them.
         for (int kind = 1; kind <= 7; ++kind) {
             SCOPED_TRACE(kind);
@@ -136,12 +134,9 @@ TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPort
     ReadTalentRec();
     CurTalent.SalaryAsTalent = Money(25000000);  // the widest salary the sheet shows
     WriteTalentRec();
-    for (const int width : {1024, 1280}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         SortLimit = 0;  // the first row chosen: Ann Lee
         ActionCode = 0;
         OpenCastingScreen();
@@ -185,12 +180,9 @@ TEST(CastingScreenWindowRender, TheStatusLinesStandApart) {
         bool auditioned;  // and holds a result for it
     } cases[] = {{"plain", false, false}, {"interested", true, false}, {"auditioned", true, true}};
     for (const auto& c : cases)
-        for (const int width : {1024, 1280}) {
+        for (const auto& [width, height] : test::kRenderSizes) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(width));
-            ScrWidth = static_cast<std::int16_t>(width);
-            ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-            Form1 form;
-            SetUpMainWindow();
+            test::RenderWindow form({width, height});
             const int cell = AuditionResultsRec::Cell(1, 1, 4);
             AuditionList[1].TalentIds[cell] = c.interested ? 1 : 0;
             AuditionResults[1].TalentIds[cell] = c.auditioned ? 1 : 0;

@@ -22,6 +22,7 @@
 #include "gfx/main_window_values.h"
 #include "platform/picture_box.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_modes.h"
 
@@ -93,10 +94,7 @@ TEST_F(EndCreditsRender, DesignerPage) {
     for (const auto& [width, height, name] :
          {std::tuple{1024, 768, "end_credits_designer.png"},
           std::tuple{1280, 1024, "end_credits_designer_1280.png"}}) {
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         CurScreen = 3;
         CurPage = 7;
         ActivePanel = 0;

@@ -34,6 +34,7 @@
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "support/render_window.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -235,9 +236,8 @@ TEST_F(DesignerWindow, PagesUnderTheWindowAndTheirRenders) {
 
 // A black dim of 105 reopened as 100 (build/renders/opening_credits_black_dim_<width>.png).
 TEST_F(DesignerWindow, ABlackDimShowsItsOwnOpacityOnTheImagePage) {
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
-        ScrWidth = width;
-        ScrHeight = height;
+    for (const auto& [width, height] : test::kRenderSizes) {
+        test::SetScreenSize({width, height});
         window.reset();
         window.reset(MakeOpeningCreditsWindow(nullptr));
         CreditsDesign.DimColor[14] = 0;  // black

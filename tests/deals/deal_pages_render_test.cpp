@@ -25,6 +25,7 @@
 #include "setup/dimmed_office.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -101,7 +102,6 @@ void WriteDealScreenTalent() {
 
 // The deal screen opened from bungalow 3 over the few actors, the first of them shown.
 void OpenDealScreenOverTalent() {
-    SetUpMainWindow();
     test::MakeWorkingFolder();
     CurPlayer = 1;
     Players[1].StudioName = "Velmora Pictures";
@@ -119,7 +119,7 @@ constexpr const char* kRefusal = "Rosa,\r\nWe're looking for a better deal.\r\n\
 TEST(DealPagesRender, TheProductionDealScreen) {
     ASSERT_TRUE(test::UseShippedData());
     CurGame.HumanFlags[1] = Flag::True;
-    Form1 form;
+    test::RenderWindow form;
     OpenDealScreenOverTalent();
     EXPECT_EQ(CurScreen, 105);
     EXPECT_EQ(ItemText(ScreenItems[64].Caption1), "BUNGALOW ROW 3");
@@ -144,10 +144,8 @@ class DealScreenLayout : public ::testing::TestWithParam<ScreenSize> {};
 TEST_P(DealScreenLayout, TheAnswerStandsClearOfTheKindRows) {
     ASSERT_TRUE(test::UseShippedData());
     SetMonitorSizeOverride(GetParam());
-    ScrWidth = static_cast<std::int16_t>(GetParam().width);
-    ScrHeight = static_cast<std::int16_t>(GetParam().height);
     CurGame.HumanFlags[1] = Flag::True;
-    Form1 form;
+    test::RenderWindow form(GetParam());
     OpenDealScreenOverTalent();
     ASSERT_EQ(ScrWidth, GetParam().width);
     ASSERT_EQ(CurTalentId, 1);
@@ -172,9 +170,8 @@ TEST_P(DealScreenLayout, TheAnswerStandsClearOfTheKindRows) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreenSizes, DealScreenLayout,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(BothScreenSizes, DealScreenLayout, ::testing::ValuesIn(test::kRenderSizes),
+                         test::RenderSizeName);
 
 TEST(DealPagesRender, TheBungalowsPage) {
     ASSERT_TRUE(test::UseShippedData());

@@ -38,6 +38,7 @@
 #include "support/award_stage_boxes.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "turn/award_considerations.h"
 #include "ui/panel_styles.h"
@@ -273,25 +274,18 @@ std::vector<std::pair<int, int>> ButtonPlaces(const DrawnCaptions& drawn, int it
             {(b.Left[0] + b.Right[0]) / 2, (b.Top[0] + b.Bottom[0]) / 2}};
 }
 
-struct ScreenSize {
-    int width, height;
-};
-
 // The main window and the game of the ceremony at a screen size.
 class CeremonyAtSize : public ::testing::TestWithParam<ScreenSize> {
   protected:
     void SetUp() override {
         ASSERT_TRUE(test::UseShippedData());
-        ScrWidth = GetParam().width;
-        ScrHeight = GetParam().height;
-        window = std::make_unique<Form1>();
-        SetUpMainWindow();
+        window = std::make_unique<test::RenderWindow>(GetParam());
         SetUpGame();
         CurGame.SchedulePageFlag = Flag::True;
         // As measured in play: the widest source kind or genre label and a margin.
         ASSERT_GT(CurGame.LabelWidthMax, 150);
     }
-    std::unique_ptr<Form1> window;
+    std::unique_ptr<test::RenderWindow> window;
 };
 
 TEST_P(CeremonyAtSize, EveryButtonAnswersWhereItIsDrawn) {
@@ -419,9 +413,8 @@ TEST_P(CeremonyAtSize, NothingOnAPageStandsOnAnother) {
     check("winner with a portrait");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScreenSizes, CeremonyAtSize,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+INSTANTIATE_TEST_SUITE_P(BothScreenSizes, CeremonyAtSize, ::testing::ValuesIn(test::kRenderSizes),
+                         test::RenderSizeName);
 
 // The widget that shows mb(0) in the main window.
 QWidget* PanelWidgetOf(Form1& form) {

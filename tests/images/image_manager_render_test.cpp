@@ -10,6 +10,7 @@
 #include "images/image_manager_window.h"
 #include "images/image_tools.h"
 #include "platform/picture_box.h"
+#include "support/render_window.h"
 
 namespace velmora {
 namespace {
@@ -53,10 +54,9 @@ TEST_F(ImageManagerRender, BrowseModeWithTheAssistantCategory) {
 // (build/renders/image_manager_dim_<width>.png).
 TEST_F(ImageManagerRender, TheDimPanelsCommandsFitTheirLabels) {
     Picture("PicOffice/room.jpg", 1022, 500, QColor(120, 100, 80));
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
+        test::SetScreenSize({width, height});
         Browse([&] {
             Show(1, "room.jpg");
             const ImgFormState& f = ImgForm;

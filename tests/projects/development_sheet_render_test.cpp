@@ -30,6 +30,7 @@
 #include "projects/setting_picker_window.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -155,12 +156,9 @@ void SheetGame() {
 
 // Runs `body` on the main window at 1024 x 768, then at 1280 x 1024.
 void AtBothSizes(const std::function<void(int width, Form1& form)>& body) {
-    for (const int width : {1024, 1280}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         body(width, form);
     }
 }

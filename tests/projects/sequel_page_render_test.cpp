@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -21,6 +19,7 @@
 #include "records/film_vault_screen.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
 #include "ui/screen_drawing.h"
@@ -51,11 +50,8 @@ class SequelPageRender : public ::testing::TestWithParam<int> {};
 TEST_P(SequelPageRender, AFirstFilmWithItsSequelTerms) {
     const int width = GetParam();
     ASSERT_TRUE(test::UseShippedData());
-    ScrWidth = static_cast<std::int16_t>(width);
-    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
     test::MakeWorkingFolder();
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form(test::RenderSize(width));
     CurPlayer = 1;
     CurGame.HumanFlags[1] = Flag::True;
     CurGame.NumStudios = 3;

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/award_files.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
@@ -17,6 +15,7 @@
 #include "support/award_stage_boxes.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/panel_styles.h"
 
@@ -31,11 +30,8 @@ class AwardHistoryRender : public ::testing::TestWithParam<int> {};
 TEST_P(AwardHistoryRender, NoTextStandsOnTheStagesGoldEdgeOrTheCurtainsRail) {
     const int width = GetParam();
     ASSERT_TRUE(test::UseShippedData());
-    ScrWidth = static_cast<std::int16_t>(width);
-    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
     test::MakeWorkingFolder();
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form(test::RenderSize(width));
     const char* studios[6] = {"Velmora",
                               "Silverlake Pictures",
                               "Harbor Light Films",

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "../tools/datagen/fame_hall_art.h"
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
 #include "core/fame_hall.h"
 #include "core/game_records.h"
@@ -20,6 +18,7 @@
 #include "setup/master_files.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
 
@@ -33,11 +32,8 @@ class HallOfFameRender : public ::testing::TestWithParam<int> {};
 TEST_P(HallOfFameRender, TheTitleStandsClearOfTheFigures) {
     const int width = GetParam();
     ASSERT_TRUE(test::UseShippedData());
-    ScrWidth = static_cast<std::int16_t>(width);
-    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
     test::MakeWorkingFolder();
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form(test::RenderSize(width));
     CreateEmptyFameHallFile();
     {
         RecordFileScope file("\\MstFiles\\famehall.dat", kFameHallRecLen);

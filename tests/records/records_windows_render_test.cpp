@@ -20,6 +20,7 @@
 #include "records/game_history.h"
 #include "records/history_fixture.h"
 #include "records/history_window.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/main_window_layout.h"
 
@@ -138,10 +139,9 @@ TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMoviesOverTheWholeWindow
     };
     test::WriteDataFile("MstFiles/QVRg.dat", test::Bytes(movies));
 
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
+        test::SetScreenSize({width, height});
         HistoryForm form;
         form.LoadForm();
         GameHistory& h = form.model();

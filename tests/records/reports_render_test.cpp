@@ -29,6 +29,7 @@
 #include "setup/master_files.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/panel_styles.h"
 #include "ui/popup_choice.h"
@@ -137,12 +138,9 @@ TEST(ReportsRender, ABankruptStatementAndAnotherStudiosFortune) {
 TEST(ReportsRender, TheFortuneAndTheTopTenEditorFitAtBothSizes) {
     ASSERT_TRUE(test::UseShippedData());
     test::MakeWorkingFolder();
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         CurPlayer = 1;
         Books();
         for (int k = 1; k <= 5; ++k) {  // one of every ship and aircraft

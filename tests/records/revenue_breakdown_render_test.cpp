@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
@@ -16,6 +14,7 @@
 #include "records/revenue_breakdown.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 
@@ -51,12 +50,9 @@ ProjectRec BigFilm() {
 TEST(RevenueBreakdownRender, EveryTextFitsItsPlace) {
     ASSERT_TRUE(test::UseShippedData());
     test::MakeWorkingFolder();
-    for (const int width : {1024, 1280}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         CurPlayer = 1;
         CurScreen = 17;
         CurProject = BigFilm();

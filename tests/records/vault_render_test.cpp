@@ -29,6 +29,7 @@
 #include "records/film_vault_screen.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
 #include "ui/popup_choice.h"
@@ -235,11 +236,8 @@ class VaultEmptyRender : public ::testing::TestWithParam<int> {};
 TEST_P(VaultEmptyRender, TheEmptyVaultSaysWhyAndKeepsItsChooser) {
     const int width = GetParam();
     ASSERT_TRUE(test::UseShippedData());
-    ScrWidth = static_cast<std::int16_t>(width);
-    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
     test::MakeWorkingFolder();
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form(test::RenderSize(width));
     SetUpVaultGame(1);
     CurGame.YearsPlayed = 0;  // the first game year
     Players[1].VaultPageSettings[1] = -1;

@@ -20,6 +20,7 @@
 #include "setup/default_records.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 
@@ -118,12 +119,9 @@ TEST(ReleaseDisplayRender, AFilmWithoutEffectsKeepsItsTextsApart) {
     CurGame.NumStudios = 4;
     ResetGameVariables();
     test::MakeWorkingFolder();
-    for (const int width : {1024, 1280}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         CurPlayer = 1;
         OpenProjectFile();
         CurSlot = 5;

@@ -20,6 +20,7 @@
 #include "setup/main_menu.h"
 #include "setup/welcome_screen.h"
 #include "support/drawn_boxes.h"
+#include "support/render_window.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 
@@ -76,8 +77,7 @@ class WelcomeScreenLayout : public ::testing::TestWithParam<ScreenSize> {};
 // That Are": no caption, value, icon, button or legend picture of the page stands on another.
 TEST_P(WelcomeScreenLayout, NothingOnThePageStandsOnAnother) {
     SetMonitorSizeOverride(GetParam());
-    ScrWidth = GetParam().width;
-    ScrHeight = GetParam().height;
+    test::SetScreenSize(GetParam());
     Form1 form;
     DataImageFolder = test::ImageDir();
     test::WriteFullSizeDatabases();
@@ -101,8 +101,7 @@ TEST_P(WelcomeScreenLayout, NothingOnThePageStandsOnAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScreenSizes, WelcomeScreenLayout,
-                         ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 1024}),
-                         [](const auto& info) { return std::to_string(info.param.width); });
+                         ::testing::ValuesIn(test::kRenderSizes), test::RenderSizeName);
 
 }  // namespace
 }  // namespace velmora
