@@ -5,15 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <cstring>
 #include <filesystem>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +31,7 @@
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "setup/saved_games_fixture.h"
+#include "support/obey_permissions.h"
 #include "ui/menu_router.h"
 #include "ui/window_chrome.h"
 
@@ -44,38 +40,10 @@ namespace {
 
 using namespace test;
 
-// Sets or clears the kernel's immutable flag of a file or folder. Only system calls, so a
-// signal handler may call it.
-void SetImmutable(const char* path, bool on) {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return;
-    int flags = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        (void)::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    }
-    ::close(fd);
-}
-
-// The paths that carry the immutable flag, and the signal handlers that were in place before
-// the crash handler.
-std::vector<std::string> gFlagged;
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGINT, SIGTERM};
-struct sigaction gEarlier[std::size(kCrashSignals)];
-
-// A crash or an interrupt while the flag is set clears it, then the signal goes on as before.
-void ClearFlagsAndGoOn(int signal) {
-    for (const std::string& p : gFlagged) SetImmutable(p.c_str(), false);
-    for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-        if (kCrashSignals[i] == signal) ::sigaction(signal, &gEarlier[i], nullptr);
-    ::raise(signal);
-}
-
-// A slot folder held read-only, its files and itself, while the object lives. Permissions hold
-// it for an ordinary user; a process with every right (root) writes through them, so there the
-// kernel's immutable flag holds it too. However the test ends the destructor gives the rights
-// back and clears the flag, and a crash clears the flag before the process dies: a run never
-// leaves files behind that cannot be deleted. Holds() tells whether a write is refused.
+// A slot folder held read-only, its files and itself, while the object lives; the rights come
+// back when it goes, however the test ends. A process with every right (root) writes through
+// permissions, so the object also makes this thread obey them. Holds() tells whether a write
+// into the slot is refused.
 class ReadOnlySlot {
   public:
     explicit ReadOnlySlot(const fs::path& dir) : dir_(dir) {
@@ -87,21 +55,8 @@ class ReadOnlySlot {
                 fs::is_directory(p, ignored) ? fs::perms::owner_exec : fs::perms::none;
             fs::permissions(p, fs::perms::owner_read | folder, ignored);
         }
-        if (Holds()) return;
-        gFlagged = paths_;
-        struct sigaction clear {};
-        clear.sa_handler = ClearFlagsAndGoOn;
-        for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-            ::sigaction(kCrashSignals[i], &clear, &gEarlier[i]);
-        for (const std::string& p : gFlagged) SetImmutable(p.c_str(), true);
     }
     ~ReadOnlySlot() {
-        if (!gFlagged.empty()) {
-            for (const std::string& p : gFlagged) SetImmutable(p.c_str(), false);
-            for (std::size_t i = 0; i < std::size(kCrashSignals); ++i)
-                ::sigaction(kCrashSignals[i], &gEarlier[i], nullptr);
-            gFlagged.clear();
-        }
         std::error_code ignored;
         for (const std::string& p : paths_)
             fs::permissions(p, fs::perms::owner_all, fs::perm_options::add, ignored);
@@ -117,6 +72,7 @@ class ReadOnlySlot {
     }
 
   private:
+    ObeyPermissions obey_;
     fs::path dir_;
     std::vector<std::string> paths_;
 };
@@ -362,7 +318,7 @@ TEST_F(SavedGameRoad, ASlotMadeReadOnlyOpensAndItsWorkingCopiesCanBeWritten) {
     const auto saved = FolderBytes(SavesDir() / "SG001");
     {
         ReadOnlySlot readOnly(SavesDir() / "SG001");
-        if (!readOnly.Holds()) GTEST_SKIP() << "this file system cannot make a file read-only";
+        ASSERT_TRUE(readOnly.Holds()) << "a write into the slot goes through";
         ChooseSlotToOpen(0);
         StartChosenGame();
         EXPECT_EQ(CurGame.SlotName.str(), "SG001");
