@@ -145,7 +145,8 @@ TEST(DevelopmentSheetRender, LiveActionAnimatedAndThePicker) {
     EXPECT_TRUE(pickerShot.save(QString::fromStdString((dir / "setting_picker.png").string())));
 }
 
-// The shipped data folder, studio 1 played by a person, and its project file.
+// The shipped data folder, studio 1 played by a person, and its project file. A data folder
+// that cannot be had fails fatally here: a caller stops through ASSERT_NO_FATAL_FAILURE.
 void SheetGame() {
     ASSERT_TRUE(test::UseShippedData());
     CurGame.HumanFlags[1] = Flag::True;
@@ -179,7 +180,7 @@ void NewSheetProject(const std::function<void(ProjectRec&)>& change) {
 // The story's two setting details were cut at the sheet's column edge ("A story waiting f"):
 // every setting the shipped dictionary offers fits its place on the sheet at either size.
 TEST(DevelopmentSheetRender, EveryShippedSettingDetailFitsItsPlace) {
-    SheetGame();
+    ASSERT_NO_FATAL_FAILURE(SheetGame());
     std::vector<int> settings;
     for (int n = kFirstSettingText; n <= kFirstSettingText + 1000; ++n)
         if (!GetPlayerDictText(n).empty() && GetPlayerDictText(n) != GetPlayerDictText(0))
@@ -213,7 +214,7 @@ TEST(DevelopmentSheetRender, EveryShippedSettingDetailFitsItsPlace) {
 // The story detail "Told In Flashbacks" was cut to "Told In Flashbac" at 1024, on the sheet of
 // a source and of a project alike: every story detail fits its place at either size.
 TEST(DevelopmentSheetRender, EveryStoryDetailFitsItsPlace) {
-    SheetGame();
+    ASSERT_NO_FATAL_FAILURE(SheetGame());
     AtBothSizes([&](int width, Form1& form) {
         // code of the story detail; the sheet's font, plain or bold (a player's style)
         for (int code = 0; code <= 14; ++code)
@@ -243,7 +244,7 @@ TEST(DevelopmentSheetRender, EveryStoryDetailFitsItsPlace) {
 // pixels, and the writing column's values ran under its help marks: every text fits its place
 // and stands clear of every other text and mark, at either size.
 TEST(DevelopmentSheetRender, ANewProjectsTextsFitAndStandApart) {
-    SheetGame();
+    ASSERT_NO_FATAL_FAILURE(SheetGame());
     AtBothSizes([&](int, Form1&) {
         NewSheetProject([](ProjectRec& p) { p.Title = "Night Shift"; });
         test::DrawnBoxes drawn(Panel(0));
