@@ -6,6 +6,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
@@ -83,6 +84,40 @@ TEST_F(EndCreditsRender, PremiereFrameOnTheTitle) {
     const PictureBox& panel = *Panel(5);
     EXPECT_EQ(panel.Left(), ScrWidth / 2 - 280);
     EXPECT_EQ(panel.Top(), 27);
+}
+
+// Every pixel of a picture, row by row.
+std::vector<Colour> Pixels(const Picture& picture) {
+    std::vector<Colour> all;
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) all.push_back(picture.Pixel(x, y));
+    return all;
+}
+
+// The start of pre-production stores 1 in the film's dim byte, a strength the designer never
+// offers (26 to 200): the credits play it at the lightest dim it offers, and a byte past the
+// strongest at the strongest.
+TEST_F(EndCreditsRender, AStoredDimPlaysAtTheNearestStrengthTheDesignerOffers) {
+    test::RenderWindow form;
+    BuildEndCreditLines(-1);
+    LayoutEndCredits();
+    ShowEndCreditsLogo = nullptr;
+    // The background the credits roll over, played with `stored` in the dim byte; the roll
+    // stops once its first entry is drawn.
+    const auto played = [](int stored) {
+        CurProject.CreditsDimValue = stored;
+        SetTextRecorder([](const TextDrawCall&) { CreditsStopRequest = -1; });
+        PlayEndCredits();
+        SetTextRecorder(nullptr);
+        EXPECT_EQ(int(CurProject.CreditsDimValue), stored) << "the byte keeps what it holds";
+        return Pixels(CreditsPanel().GetPicture());
+    };
+    const std::vector<Colour> lightest = played(kCreditDimLowest);
+    const std::vector<Colour> strongest = played(kCreditDimHighest);
+    ASSERT_FALSE(lightest.empty());
+    ASSERT_NE(lightest, strongest) << "the dim shows on the background";
+    EXPECT_TRUE(played(1) == lightest) << "a stored 1 plays at the lightest dim offered";
+    EXPECT_TRUE(played(255) == strongest) << "a stored 255 plays at the strongest offered";
 }
 
 // The page of a film in pre-production, which offers its opening titles, at both screen sizes.
