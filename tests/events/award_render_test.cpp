@@ -484,5 +484,60 @@ TEST(AwardRender, AClickMadeWhileAPageComesUpIsDroppedAndTheHourglassShowsTheWai
     }
 }
 
+// A click made while a page stands, before it takes clicks, must not take it away unseen:
+// through the window's own input, every page of the ceremony (nominees with portraits and
+// without, and each winner) drops a click made at the end of its stand, and a click made once
+// it stands brings the next page.
+TEST(AwardRender, AClickMadeWhileAPageStandsIsDropped) {
+    ASSERT_TRUE(test::UseShippedData());
+    int madeWhileStanding = 0;
+    test::RenderWindow form;
+    SetUpGame();
+    ClearAwardRec();
+    Nominees(4, 3, 601);  // with portraits
+    Nominees(1, 2, 611);  // Best Movie: without
+    WriteAwardDB(2);
+    std::int16_t year = 2;
+    ReadAwardDB(year);
+    UserChoice = 0;
+    StartAwardCeremony();
+    QWidget* panel = PanelWidgetOf(form);
+
+    // A click on the reveal button of the page shown.
+    const auto clickReveal = [panel] {
+        const SpriteBoxes& b = ScreenItems[kCeremonyReveal].SpriteBox;
+        QueueClick(panel, (b.Left[0] + b.Right[0]) / 2, (b.Top[0] + b.Bottom[0]) / 2);
+    };
+    // The pointer turns back to the arrow as the page's stand ends, before it takes clicks (the
+    // shower is shown the pointer as it is installed: no page stands then).
+    bool installed = false;
+    SetMousePointerShower([&](PointerShape shape) {
+        if (!installed || shape != PointerShape::Arrow) return;
+        ++madeWhileStanding;
+        clickReveal();
+    });
+    installed = true;
+    CurItem = kCeremonySoundOff;
+    AwardCeremonyClick();
+    // the page that stands after each click: its category, its winner shown
+    const struct {
+        int category;
+        bool winner;
+    } pages[] = {{4, false}, {4, true}, {1, false}, {1, true}};
+    for (std::size_t n = 0; n < std::size(pages); ++n) {
+        SCOPED_TRACE(n);
+        if (n > 0) clickReveal();  // made once the page before stands
+        QCoreApplication::processEvents();
+        EXPECT_EQ(madeWhileStanding, static_cast<int>(n + 1));
+        EXPECT_EQ(NomCategory, pages[n].category);
+        EXPECT_EQ(WinnerShown, pages[n].winner ? -1 : 0);
+        EXPECT_EQ(UserChoice, 0);
+    }
+    SetMousePointerShower(nullptr);
+    clickReveal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(UserChoice, kCeremonyEnded);
+}
+
 }  // namespace
 }  // namespace velmora
