@@ -80,8 +80,10 @@ bool ReadableFolder(const std::string& folder, std::string& native) {
     return true;
 }
 
+// Names the folder in its native form, as the folder list shows it.
 void ShowFolderUnreadable(const std::string& folder) {
-    MsgBox("The folder \"" + folder + "\" cannot be read.", MbOkOnly + MbInformation);
+    const std::string shown = Utf8ToCp1252(ResolvePath(ListPath(folder)).string());
+    MsgBox("The folder \"" + shown + "\" cannot be read.", MbOkOnly + MbInformation);
 }
 
 // A caption from the game dictionary: 985 default folder, 986 confirm, 325 close.
@@ -197,6 +199,10 @@ void MusicForm::PrepareForFanfare() {
     MusicAction[1]->setText(Caption(325));
     MusicAction[0]->hide();
     MusicAction[2]->hide();
+    // The first button reads "Use This File": it keeps the clicked file and closes, as Close
+    // does. With the folder list hidden the window never leaves the fanfare folder, so there
+    // is no folder for it to go back to.
+    acts_[0] = MusicButtonAct::Confirm;
 }
 
 bool MusicForm::SetFolder(const std::string& folder) {
@@ -330,14 +336,11 @@ void MusicForm::MusicAction_MouseUp(int index, int x, int y) {
 
 void MusicForm::Act(int index) {
     StopSound();
-    switch (index) {
-        case 0: {
-            const std::string folder =
-                DataPath + (FanfareMarkerSet() ? "\\StudioFanfare" : "\\Music");
-            if (!SetFolder(folder)) ShowFolderUnreadable(folder);
+    switch (acts_[static_cast<std::size_t>(index)]) {
+        case MusicButtonAct::DefaultFolder:
+            if (!SetFolder(DataPath + "\\Music")) ShowFolderUnreadable(DataPath + "\\Music");
             break;
-        }
-        case 1:
+        case MusicButtonAct::Confirm:
             // Only a clicked file that passed its checks is stored; a fanfare leaves the
             // project's music as it is.
             if (!chosenFile_.empty()) {
@@ -359,10 +362,8 @@ void MusicForm::Act(int index) {
             }
             accept();
             break;
-        case 2:
+        case MusicButtonAct::Cancel:
             reject();
-            break;
-        default:
             break;
     }
 }

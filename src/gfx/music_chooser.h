@@ -19,6 +19,8 @@ namespace velmora {
 
 // What the chooser picks: UserChoice as the opener left it.
 enum MusicChooserMode : int { MusicForTheme = 1, MusicForFanfare = 2, MusicForSecondSound = 3 };
+// What a label button does when its release counts.
+enum class MusicButtonAct { DefaultFolder, Confirm, Cancel };
 // The files the chooser lists.
 inline constexpr const char* kMusicPattern = "*.mp3;*.mid;*.wav;*.cda";
 // The longest full path whose folder the project's music fields can keep.
@@ -40,7 +42,8 @@ class MusicForm : public QDialog {
     // button captions, confirm hidden.
     void PrepareForRelease(int mode);
     // What the options' fanfare opener does: the fanfare folder, no drive or folder list,
-    // only the confirm button (called after ScratchCyC holds the fanfare marker).
+    // only the close button until a file is clicked, then "Use This File" above it too; both
+    // keep the clicked file and close (called after ScratchCyC holds the fanfare marker).
     void PrepareForFanfare();
 
     // Sets the folder list's path, then the file list's path to it; false (and nothing
@@ -83,6 +86,9 @@ class MusicForm : public QDialog {
 
     std::string folder_;
     std::string pattern_ = kMusicPattern;
+    // What each label button does: default folder, confirm and cancel as the window is built.
+    std::array<MusicButtonAct, 3> acts_{MusicButtonAct::DefaultFolder, MusicButtonAct::Confirm,
+                                        MusicButtonAct::Cancel};
     std::vector<std::string> roots_;
     int driveIndex_ = 0;
     // The clicked file that passed its checks, stored only when the player confirms it.

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <algorithm>
 #include <string>
 
 #include "base/text_utils.h"
@@ -36,6 +37,11 @@ std::string gLastFolder;
 
 constexpr int kButtonGap = 10;
 constexpr int kButtonHeight = 25;
+// The fanfare window's info label: its top, and the gap between it and the file list.
+constexpr int kLabelTop = 5;
+constexpr int kLabelGap = 5;
+// The least height of the fanfare window's file list under a tall info label: five rows.
+constexpr int kLeastListHeight = 100;
 
 // The skin's background picture; a name that is not one plain file name, or a picture that
 // does not load, leaves the window black.
@@ -84,6 +90,26 @@ void StackLabelButtons(MusicForm& form) {
     }
 }
 
+// The info label of the fanfare window in the room the hidden drive and folder lists leave,
+// 5 pixels down, as tall as its text; the file list starts under it and keeps its bottom, so
+// the label covers no row (it would take the row's clicks) and the list hides none of the
+// label's lines. A text too tall for that room pushes the list's bottom, the buttons under it
+// and the window's bottom down, so the list keeps room for a few rows.
+void PlaceFanfareLabel(MusicForm& form, const std::string& caption) {
+    QLabel* label = form.MusicLabel;
+    const QRect list = form.File1->geometry();
+    label->setFont(LabelFont());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(QString::fromStdString(Cp1252ToUtf8(caption)));
+    const int height = label->heightForWidth(list.width());
+    label->setGeometry(list.x(), kLabelTop, list.width(), height);
+    label->show();
+    const int top = std::max(list.top(), kLabelTop + height + kLabelGap);
+    const int bottom = std::max(list.bottom(), top + kLeastListHeight - 1);
+    form.File1->setGeometry(list.x(), top, list.width(), bottom - top + 1);
+    if (bottom > list.bottom()) form.setFixedHeight(form.height() + bottom - list.bottom());
+}
+
 // The skin picture behind the window and the black lists.
 void DressForm(MusicForm& form) {
     LoadSkinPicture(form);
@@ -116,14 +142,9 @@ void OpenMusicChooser() {
 
 void OpenFanfareChooser(const std::string& labelCaption) {
     MusicForm form(gOwner.data());
-    DressForm(form);
     form.PrepareForFanfare();
-    // The info label over the file list, 5 pixels down and 5 shorter.
-    const QRect list = form.File1->geometry();
-    form.MusicLabel->setGeometry(list.x(), 5, list.width(), list.height() - 5);
-    form.MusicLabel->setFont(LabelFont());
-    form.MusicLabel->setText(QString::fromStdString(Cp1252ToUtf8(labelCaption)));
-    form.MusicLabel->show();
+    PlaceFanfareLabel(form, labelCaption);
+    DressForm(form);  // once the window has its height: the skin picture covers it
     ShowOverMainWindow(form);
 }
 

@@ -19,7 +19,7 @@ void OpenMusicChooser();
 
 // Prepares MusicForm for a studio fanfare (ScratchCyC already holds the fanfare marker, which
 // the window's set-up reads): the skin picture, black lists, the fanfare folder and pattern, no
-// drive or folder list, the info label over the file list with `labelCaption`, the label
+// drive or folder list, the info label with `labelCaption` above the file list, the label
 // buttons stacked under the list with only the close button shown; hides the assistant and
 // shows the window modally over the main window. Returns once it has closed.
 void OpenFanfareChooser(const std::string& labelCaption);

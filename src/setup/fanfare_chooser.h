@@ -5,13 +5,14 @@
 
 namespace velmora {
 
-// The music window's info label for the fanfare folder: text 1770, a blank line, the folder
-// with a line break before every backslash, a line break and the file patterns.
+// The music window's info label for the fanfare folder (a game path): text 1770, a blank line,
+// the folder as the system names it, one line per folder name (a line break before every
+// separator but a leading one), a line break and the file patterns.
 std::string FanfareLabelCaption(const std::string& folder);
 
 // Puts the fanfare marker in ScratchCyC and shows the music window for a studio fanfare
-// (UserChoice 2, TargetPlayer set by the caller). A file clicked and confirmed there becomes
-// TargetPlayer's FanfareFile. The caller stops the sound and clears the marker.
+// (UserChoice 2, TargetPlayer set by the caller). A file clicked there becomes TargetPlayer's
+// FanfareFile when the player leaves with "Use This File" or Close. The caller stops the sound and clears the marker.
 void ChooseFanfareMusic();
 
 }  // namespace velmora

@@ -216,18 +216,30 @@ TEST_F(MusicChooser, APathTooLongToKeepShowsHelpAndIsNeitherPlayedNorStored) {
     EXPECT_EQ(ProjectThemeMusicFolder(), "/old/folder");
 }
 
-TEST_F(MusicChooser, DefaultFolderIsTheMusicFolderUnlessAFanfareIsChosen) {
+TEST_F(MusicChooser, DefaultFolderIsTheMusicFolderInEveryMode) {
     auto form = OpenForRelease(MusicForSecondSound);
     auto closed = Closing(*form);
     ASSERT_EQ(form->FolderPath(), Native("SoundFiles"));
     Press(*form, 0);
     EXPECT_EQ(form->FolderPath(), Native("Music"));
     EXPECT_EQ(*closed, -1);  // the window stays open
+}
 
-    auto fanfare = OpenForFanfare();
-    ASSERT_TRUE(fanfare->SetFolder(Native("Music")));
-    Press(*fanfare, 0);
-    EXPECT_EQ(fanfare->FolderPath(), Native("StudioFanfare"));
+// Regression: the fanfare window's first button reads "Use This File" but only listed the
+// fanfare folder again; the choice was kept only by Close.
+TEST_F(MusicChooser, BothFanfareButtonsKeepTheClickedFileAndClose) {
+    for (const int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        StorePlayerFanfare(1, "earlier.wav");
+        auto form = OpenForFanfare();
+        auto closed = Closing(*form);
+        form->File1_Click("fanfare.wav");
+        EXPECT_EQ(form->MusicAction[0]->text(), "Use This File");
+        EXPECT_EQ(form->MusicAction[1]->text(), "Close");
+        Press(*form, button);
+        EXPECT_EQ(*closed, QDialog::Accepted);
+        EXPECT_EQ(PlayerFanfareFile(1), "fanfare.wav");
+    }
 }
 
 TEST_F(MusicChooser, DriveListOffersHomeDataFolderAndRoot) {

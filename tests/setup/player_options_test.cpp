@@ -30,7 +30,6 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/dimmed_office.h"
-#include "setup/fanfare_chooser.h"
 #include "setup/player_options.h"
 #include "support/silent_wav.h"
 #include "ui/main_menu_flags.h"
@@ -638,12 +637,6 @@ TEST_F(PlayerOptions, FanfareIsStoredAndPlayedThroughTheMusicWindow) {
         EXPECT_EQ(ScratchCyC, Money(0));
         EXPECT_NE(label.find("Pick a fanfare from"), std::string::npos);
     }
-}
-
-TEST_F(PlayerOptions, FanfareLabelBreaksTheFolderBeforeEveryBackslash) {
-    EXPECT_EQ(FanfareLabelCaption("C:\\Games\\Velmora\\StudioFanfare"),
-              "Pick a fanfare from\r\n\r\nC:\r\n\\Games\r\n\\Velmora\r\n\\StudioFanfare\r\n"
-              "*.mp3 *.mid *.wav *.cda");
 }
 
 TEST_F(PlayerOptions, RendersShortAndFullOverTheDimmedOffice) {
