@@ -534,7 +534,7 @@ void FillAssistantSlots(HookTable& h) {
     h.AsstPic = &AsstPicBox();
     h.AssistantFileChoice = [] { return ChosenFile(); };
     h.OpenAboutScreen = OpenAboutScreen;
-    h.ManualUp = [] { return ManualUp != 0; };
+    h.ManualWindowOpen = [] { return ManualForm.Loaded && ManualForm.Visible; };
     h.ShowManualStudioName = SetManualStudioName;
 }
 

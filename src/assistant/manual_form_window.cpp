@@ -3,6 +3,7 @@
 #include "assistant/manual_form_window.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,11 +120,21 @@ ManualFormWindow::ManualFormWindow(QWidget* owner)
     connect(loadManual_, &QAction::triggered, this,
             [] { Guarded("Manual Load Manual", ManualLoadManualClick); });
     connect(hide_, &QAction::triggered, this, [] { Guarded("Manual Hide", ManualHideClick); });
-    connect(closeEntry_, &QAction::triggered, this, [] { Guarded("Manual Close", CloseQVmanual); });
+    connect(closeEntry_, &QAction::triggered, this, [this] { CloseSoon(); });
     connect(back_, &QPushButton::clicked, this, [] { Guarded("Manual Back", ManualBackClick); });
     connect(forward_, &QPushButton::clicked, this,
             [] { Guarded("Manual Forward", ManualForwardClick); });
-    connect(close_, &QPushButton::clicked, this, [] { Guarded("Manual Close", CloseQVmanual); });
+    connect(close_, &QPushButton::clicked, this, [this] { CloseSoon(); });
+}
+
+void ManualFormWindow::CloseSoon() {
+    QMetaObject::invokeMethod(
+        this, [] { Guarded("Manual Close", CloseQVmanual); }, Qt::QueuedConnection);
+}
+
+void ManualFormWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();  // the manual's close hides and deletes the window
+    CloseSoon();
 }
 
 void ManualFormWindow::Sync() {

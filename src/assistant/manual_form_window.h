@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class QMenuBar;
 class QPushButton;
@@ -39,8 +40,18 @@ class ManualFormWindow : public QWidget {
     QPushButton* backButton() { return back_; }
     QPushButton* forwardButton() { return forward_; }
     QPushButton* closeButton() { return close_; }
+    QAction* closeEntry() { return closeEntry_; }
+
+  protected:
+    // The window system's close (the title bar, a key of the desktop) closes the manual as its
+    // own Close does.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Runs the manual's close (which deletes this window) once the event that asked for it, a
+    // click on the button or the menu bar or the close request, is done with the window.
+    void CloseSoon();
+
     ManualBrowser* browser_ = nullptr;
     QMenuBar* menu_ = nullptr;
     QMenu* tutorials_ = nullptr;

@@ -134,11 +134,12 @@ void UnloadManual() {
 }
 
 void CloseQVmanual() {
+    // The window goes first: the menu bar's redraw keeps the entry off while it is open.
+    UnloadManual();
     if (CurGame.GameRunning.isSet()) {
         MenuItems(kManualMenuEntry).Enabled = -1;
-        BlitMenuBar();  // which takes the entry away again while a tutorial is on
+        BlitMenuBar();
     }
-    UnloadManual();
 }
 
 void ManualBackClick() {

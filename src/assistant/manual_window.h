@@ -72,8 +72,10 @@ void ShowManual();
 // Opens (or re-opens) the window on tutorial ScratchCyA (1-4) in the shorter window; ManualUp
 // becomes -1. Another number keeps whatever page the browser showed.
 void ShowTutorialPage();
-// The window's Close button and menu entry: the manual's menu-bar entry comes back while a game
-// runs, then the window is unloaded.
+// Every way the player closes the window (its Close button and menu entry, the window system's
+// close): the window is unloaded and, while a game runs, the manual's menu-bar entry comes back
+// and the bar is redrawn. The entry is off only while the window is open, a tutorial's too;
+// the tutorial mode (ManualUp) outlives the window.
 void CloseQVmanual();
 // Unloads the window (the main menu's "Exit The Tutorial").
 void UnloadManual();

@@ -154,7 +154,7 @@ struct HookTable {
     // The office layer names in drawing order: background, floor, walls, other, furniture.
     std::function<std::array<std::string, 5>()> OfficeLayers;
     std::function<Colour()> CreditsFillColour;  // the credits design's fill colour
-    std::function<bool()> ManualUp;             // the manual window is shown
+    std::function<bool()> ManualWindowOpen;     // the manual window is open
     // The manual window's studio caption, set at a person's turn start (when it is loaded).
     std::function<void(const std::string& studio)> ShowManualStudioName;
     // The menu-bar entries and labels as the menu-bar blit uses them (the menu bar installs

@@ -172,7 +172,7 @@ const Entry kEntries[] = {
     ENTRY(mb), ENTRY(ProjList), ENTRY(SubMenu), ENTRY(MenuBar), ENTRY(PopBack), ENTRY(PopBox),
     ENTRY(GameBack), ENTRY(Form1), ENTRY(gForm), ENTRY(filmForm), ENTRY(ImgPic), ENTRY(AsstPic),
     ENTRY(ImageCategory), ENTRY(AssistantFileChoice), ENTRY(PicFile), ENTRY(OfficeLayers),
-    ENTRY(CreditsFillColour), ENTRY(ManualUp), ENTRY(ShowManualStudioName),
+    ENTRY(CreditsFillColour), ENTRY(ManualWindowOpen), ENTRY(ShowManualStudioName),
     ENTRY(MenuBarTextHighIndex), ENTRY(MenuEntry), ENTRY(SetMenuEntryEnabled),
     ENTRY(SetMenuBarTextEnabled), ENTRY(BeepSound), ENTRY(CloseAllAndExit),
     ENTRY(OperationAbandoned), ENTRY(PlayLostByLeaving), ENTRY(UnloadMainWindow), ENTRY(UnloadAssistantWindow),

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QWindow>
 
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,7 @@
 #include "core/registers.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
+#include "gfx/sprites.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "support/shipped_data.h"
@@ -86,40 +90,37 @@ TEST(ManualWindow, SizesFollowTheScreen) {
     EXPECT_EQ(8430 / kTwipsPerPixel, 562);
 }
 
-TEST(ManualWindow, FlagsEntry19AndClosing) {
-    test::OpenStandardGameDict();
-    bool manualUpSeen = false;
+// The menu-bar entries as the menu-bar redraw reads and sets them.
+void UseMenuItemsForTheBar() {
     Hooks.MenuEntry = [](int n) {
         MenuEntrySprite e;
         e.enabled = MenuItems(n).Enabled != 0;
         return e;
     };
-    Hooks.SetMenuEntryEnabled = [&](int n, bool on) {
-        manualUpSeen = n == 19 && !on;
+    Hooks.SetMenuEntryEnabled = [](int n, bool on) {
         MenuItems(n).Enabled = static_cast<std::int16_t>(on ? -1 : 0);
     };
+}
+
+TEST(ManualWindow, FlagsEntry19AndClosing) {
+    test::OpenStandardGameDict();
+    UseMenuItemsForTheBar();
     MenuItems(19).Enabled = -1;
     OpenTutorial(1);
     EXPECT_EQ(ManualLoaded, -1);
     EXPECT_TRUE(ManualForm.Loaded && ManualForm.Visible && ManualForm.BrowserVisible);
     EXPECT_EQ(MenuItems(19).Enabled, 0);
+    EXPECT_TRUE(Hooks.ManualWindowOpen());
     EXPECT_EQ(ManualForm.TutorialCaptions[3], TutorialTopicText(4));
     EXPECT_EQ(ManualForm.TutorialCaptions[0], "Making Your First Movie");
 
-    // Closing a tutorial while a game runs gives the entry back, and the menu bar's redraw
-    // takes it away again while the tutorial is on; the game stays in tutorial mode.
+    // Closing while a game runs gives the entry back; the game stays in tutorial mode.
     CurGame.GameRunning = true;
     CloseQVmanual();
     EXPECT_FALSE(ManualForm.Loaded);
+    EXPECT_FALSE(Hooks.ManualWindowOpen());
     EXPECT_EQ(ManualUp, -1);
     EXPECT_EQ(ManualLoaded, -1);
-    EXPECT_TRUE(manualUpSeen);
-    EXPECT_EQ(MenuItems(19).Enabled, 0);
-
-    // The manual: closing brings the entry back for good.
-    ShowManual();
-    EXPECT_EQ(ManualUp, 0);
-    CloseQVmanual();
     EXPECT_EQ(MenuItems(19).Enabled, -1);
 
     // Without a game the entry stays off after closing (StartGame turns it on again).
@@ -221,9 +222,6 @@ TEST(ManualWindow, TheStudioLabelAfterATurnAndANewGame) {
     ManualLoaded = 0;
     Hooks.ShowManualStudioName("Another Studio");
     EXPECT_EQ(ManualForm.StudioName, std::string(35, ' '));
-    EXPECT_TRUE(Hooks.ManualUp() == false);
-    OpenTutorial(1);
-    EXPECT_TRUE(Hooks.ManualUp());
 }
 
 // Links from a page of the Manual folder: which lead to a page and which are refused.
@@ -373,8 +371,84 @@ TEST_F(ManualWindowShown, MenuCaptionsFoldAndStudioLabel) {
     tutorials[2]->trigger();
     EXPECT_EQ(BrowserPage(), "QVRtutorial03.htm");
     w->closeButton()->click();
+    QCoreApplication::processEvents();  // the close runs once the click is done
     EXPECT_EQ(ManualWindowNow(), nullptr);
     EXPECT_FALSE(ManualForm.Loaded);
+}
+
+// A left click at `at` of a widget of the window, handed to the window as the window system hands
+// a click over: the window gives it to whatever stands at the point.
+void ClickInWindow(QWidget* w, QPoint at) {
+    QWidget* top = w->window();
+    const QPointF inTop(w->mapTo(top, at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, inTop, top->mapToGlobal(inTop), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(top->windowHandle(), &e);
+    }
+}
+
+// Regression: the manual's window closed while a tutorial had been opened in it (the manual
+// loaded again from its File menu, or the tutorial itself) left the red book off the menu bar
+// on every screen after, into the next game, though the manual says the book is off only while
+// the manual is open; and the window system's close hid the window with the book still off.
+TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBack) {
+    enum class Way { Button, MenuEntry, WindowSystem };
+    enum class Page { Manual, Tutorial, ManualInATutorialWindow };
+    UseMenuItemsForTheBar();
+    CurGame.GameRunning = true;
+    for (const Page page : {Page::Manual, Page::Tutorial, Page::ManualInATutorialWindow}) {
+        for (const Way way : {Way::Button, Way::MenuEntry, Way::WindowSystem}) {
+            SCOPED_TRACE(testing::Message() << "page " << static_cast<int>(page) << ", way "
+                                            << static_cast<int>(way));
+            MenuItems(19).Enabled = -1;
+            if (page == Page::Manual) {
+                ShowManual();
+            } else {
+                OpenTutorial(2);
+            }
+            ManualFormWindow* w = ManualWindowNow();
+            ASSERT_NE(w, nullptr);
+            if (page == Page::ManualInATutorialWindow)
+                w->menu()->actions()[0]->menu()->actions()[0]->trigger();  // "Load Velmora Manual"
+            BlitMenuBar();
+            EXPECT_EQ(MenuItems(19).Enabled, 0) << "off while the window is open";
+
+            switch (way) {
+                case Way::Button:
+                    ClickInWindow(w->closeButton(), w->closeButton()->rect().center());
+                    break;
+                case Way::MenuEntry:
+                    ClickInWindow(w->menu(), w->menu()->actionGeometry(w->closeEntry()).center());
+                    break;
+                case Way::WindowSystem:
+                    w->windowHandle()->close();
+                    break;
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(ManualWindowNow(), nullptr);
+            EXPECT_FALSE(ManualForm.Loaded);
+            EXPECT_EQ(MenuItems(19).Enabled, -1);
+            BlitMenuBar();  // the next screen's bar
+            EXPECT_EQ(MenuItems(19).Enabled, -1);
+            EXPECT_EQ(ManualUp, page == Page::Manual ? 0 : -1) << "the tutorial mode outlives it";
+        }
+    }
+
+    // Without a game the flag stays off after closing, and a new game turns it on for good,
+    // the tutorial mode notwithstanding.
+    CurGame.GameRunning = false;
+    MenuItems(19).Enabled = -1;
+    OpenTutorial(1);
+    ClickInWindow(ManualWindowNow()->closeButton(),
+                  ManualWindowNow()->closeButton()->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MenuItems(19).Enabled, 0);
+    for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;  // the game's start
+    BlitMenuBar();
+    EXPECT_EQ(MenuItems(19).Enabled, -1);
+    EXPECT_EQ(ManualUp, -1);
 }
 
 // Renders of the manual and of each tutorial, written for a person to look at.

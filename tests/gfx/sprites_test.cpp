@@ -192,7 +192,7 @@ class MenuBarTest : public ::testing::Test {
 
 TEST_F(MenuBarTest, DrawsEnabledIconsOverTheBackgroundAndDisablesTheManualEntry) {
     entries[3].enabled = false;
-    Hooks.ManualUp = [] { return true; };
+    Hooks.ManualWindowOpen = [] { return true; };
     BlitMenuBar();
     EXPECT_TRUE(bar.AutoRedraw());
     EXPECT_EQ(bar.Point(36 * 5 + 10, 10), RGB(5, 100, 0));
