@@ -2,22 +2,17 @@
 #include "app/style_dialogs_window.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
 #include <QFontDialog>
 #include <QPointer>
 
 #include "core/hooks.h"
-#include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "ui/file_dialog_window.h"
 #include "ui/text_entry_form.h"
 
 namespace velmora {
 
 namespace {
-
-QString ToQt(const std::string& cp1252) {
-    return QString::fromStdString(Cp1252ToUtf8(cp1252));
-}
 
 std::string FromQt(const QString& s) {
     return Utf8ToCp1252(s.toStdString());
@@ -59,17 +54,8 @@ void InstallStyleDialogs(QWidget* owner) {
         return chosen.isValid() ? RGB(chosen.red(), chosen.green(), chosen.blue()) : initial;
     };
     Hooks.ShowTextEntry = [] { ShowTextEntryModal(); };
-    Hooks.ShowOpen = [parent](const OpenFileRequest& r) -> std::optional<std::string> {
-        QFileDialog dialog(parent.data(), ToQt(r.Title), ToQt(ResolvePath(r.InitDir).string()));
-        const auto bar = r.Filter.find('|');
-        const std::string desc = r.Filter.substr(0, bar);
-        const std::string pattern = bar == std::string::npos ? "*" : r.Filter.substr(bar + 1);
-        dialog.setNameFilter(ToQt(desc + " (" + pattern + ")"));
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(r.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return FromQt(dialog.selectedFiles().first());
+    Hooks.ShowOpen = [parent](const OpenFileRequest& r) {
+        return RunFileDialog(parent.data(), r, FileDialogKind::Open);
     };
 }
 

@@ -1,14 +1,12 @@
 // The database chooser window (Qt).
 #include "editors/database_chooser_window.h"
 
-#include <QFileDialog>
 #include <QPointer>
 
 #include "core/error_trace.h"
 #include "editors/database_chooser.h"
 #include "images/picture_lists_window.h"
-#include "platform/paths.h"
-#include "platform/text_codec.h"
+#include "ui/file_dialog_window.h"
 #include "ui/label_button_window.h"
 
 namespace velmora {
@@ -68,18 +66,8 @@ void ShowQvFormModal(QWidget* owner) {
 void InstallDatabaseChooserWindow(QWidget* owner) {
     QPointer<QWidget> parent(owner);
     ShowQvForm = [parent] { ShowQvFormModal(parent.data()); };
-    ShowDatabaseSave = [parent](const OpenFileRequest& r) -> std::optional<std::string> {
-        QFileDialog dialog(parent.data(), QString::fromStdString(Cp1252ToUtf8(r.Title)),
-                           QString::fromStdString(ResolvePath(r.InitDir).string()));
-        const auto bar = r.Filter.find('|');
-        const std::string pattern = bar == std::string::npos ? r.Filter : r.Filter.substr(bar + 1);
-        dialog.setNameFilter(QString::fromStdString(Cp1252ToUtf8(r.Filter.substr(0, bar)) + " (" +
-                                                    Cp1252ToUtf8(pattern) + ")"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);  // asks before replacing a file
-        dialog.setFileMode(QFileDialog::AnyFile);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return std::nullopt;
-        return Utf8ToCp1252(dialog.selectedFiles().first().toStdString());
+    ShowDatabaseSave = [parent](const OpenFileRequest& r) {
+        return RunFileDialog(parent.data(), r, FileDialogKind::Save);
     };
 }
 

@@ -142,7 +142,7 @@ Outcome SaveAsNew() {
     request.Filter = "Story-source databases|*.sdb";
     request.InitDir = folder;
     request.MustExist = false;
-    std::optional<std::string> picked = Hooks.ShowOpen ? Hooks.ShowOpen(request) : std::nullopt;
+    std::optional<std::string> picked = ShowDatabaseSave ? ShowDatabaseSave(request) : std::nullopt;
     if (!picked || picked->empty()) return Outcome::Continue;  // cancelled: the tail redraws
     std::string chosen = *picked;
     const std::size_t cut = chosen.find_last_of("\\/");

@@ -2,12 +2,22 @@
 // field and nothing else of the file, the pop-up kinds and placement, the description, add,
 // template, title, storyline and role-name commands, save as new, the chooser's Use and
 // Close, and the player-text picker closed without a choice.
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QAbstractButton>
+#include <QScopeGuard>
+#include <QTimer>
+
 #include <deque>
 #include <optional>
+
+#include "app/style_dialogs_window.h"
 
 #include "core/dictionary.h"
 #include "core/registers.h"
 #include "editors/database_chooser.h"
+#include "editors/database_chooser_window.h"
 #include "editors/source_db_text.h"
 #include "platform/paths.h"
 #include "projects/setting_picker.h"
@@ -44,7 +54,7 @@ class SourceDBCommands : public SourceDBTest {
                 typed.pop_front();
             }
         };
-        Hooks.ShowOpen = [this](const OpenFileRequest& r) {
+        ShowDatabaseSave = [this](const OpenFileRequest& r) {
             request = r;
             return saveAs;
         };
@@ -337,6 +347,44 @@ TEST_F(SourceDBCommands, SaveAsNewOnBothScreensAndItsRefusals) {
     ASSERT_EQ(small.size(), 3u * kSourceRecLen);
     EXPECT_EQ(small[0], 'I');
     EXPECT_TRUE(typed.empty());
+}
+
+// Regression: "Save Database As" was the game's file-open dialog taking a new name, its accept
+// button reading "Open".
+TEST_F(SourceDBCommands, SaveAsNewAsksInASaveDialog) {
+    OpenMaster(3);
+    // The game's file dialogs, as the main window installs them; the texts typed and the
+    // database chooser stay scripted.
+    const auto typing = Hooks.ShowTextEntry;
+    const auto chooser = ShowQvForm;
+    InstallStyleDialogs(nullptr);
+    InstallDatabaseChooserWindow(nullptr);
+    Hooks.ShowTextEntry = typing;
+    ShowQvForm = chooser;
+    typed = {"New Author", "New words"};
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const auto close = qScopeGuard([dialog] {
+            if (dialog->isVisible()) dialog->reject();
+        });
+        EXPECT_EQ(dialog->windowTitle().toStdString(), GetDictText(1929));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        QAbstractButton* accept = nullptr;
+        for (QAbstractButton* b : buttons->buttons())
+            if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole) accept = b;
+        ASSERT_NE(accept, nullptr);
+        EXPECT_EQ(accept->text().remove('&').toStdString(), "Save");
+        looked = true;
+        dialog->selectFile("Mine");
+        accept->click();
+    });
+    Click(8);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(SourceDBFileName, "Mine.sdb");
+    EXPECT_EQ(SourceDBAuthor, "New Author");
 }
 
 TEST_F(SourceDBCommands, TheOwnIdeaChooserOpensOnlyAfterUse) {
