@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "casting/casting_screen.h"
 #include "casting/casting_screen_fixture.h"
 #include "core/game_records.h"
@@ -17,6 +15,7 @@
 #include "gfx/graphics_host.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 
 namespace velmora {
@@ -35,12 +34,9 @@ TEST(TalentSheetFitRender, ARivalsDealShowsItsStudioWhole) {
         ReadTalentRec();
         CurTalent.DealStudio = static_cast<std::int16_t>(studio);
         WriteTalentRec();
-        for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        for (const auto& [width, height] : test::kRenderSizes) {
             SCOPED_TRACE(width);
-            ScrWidth = static_cast<std::int16_t>(width);
-            ScrHeight = static_cast<std::int16_t>(height);
-            Form1 form;
-            SetUpMainWindow();
+            test::RenderWindow form({width, height});
             SortLimit = 0;  // the first row chosen: Ann Lee
             ActionCode = 0;
             OpenCastingScreen();

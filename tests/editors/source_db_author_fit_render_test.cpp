@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
 #include "app/main_menu_actions.h"
-#include "app/main_window_setup.h"
 #include "core/screen_state.h"
 #include "editors/database_chooser.h"
 #include "editors/source_db_commands.h"
@@ -22,6 +20,7 @@
 #include "source_db_fixture.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 
 namespace velmora {
@@ -33,14 +32,11 @@ class SourceDBAuthorFitRender : public ::testing::TestWithParam<int> {};
 // The author read "omic Book - The Velmora Story Departme" at 1280 x 1024.
 TEST_P(SourceDBAuthorFitRender, ALongAuthorShowsWhole) {
     const int width = GetParam();
-    ScrWidth = static_cast<std::int16_t>(width);
-    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
     ASSERT_TRUE(test::UseShippedData());
     SeedRandom(5);
     std::filesystem::create_directories(test::DataDir() / "SourceDB");
     CreateSourceDatabase(2);
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form(test::RenderSize(width));
     CurPlayer = 1;
     const std::string author = "Comic Book - The Velmora Story Department";
     ShowQvForm = [&] {

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/award_files.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
@@ -23,6 +21,7 @@
 #include "support/award_stage_boxes.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/panel_styles.h"
 
@@ -35,11 +34,8 @@ class AwardIntroFitRender : public ::testing::TestWithParam<int> {};
 // At 1024 x 768 "WELCOME" stood on the curtain's gold rail.
 TEST_P(AwardIntroFitRender, TheWelcomeLinesStandClearOfTheGold) {
     const int width = GetParam();
-    ScrWidth = static_cast<std::int16_t>(width);
-    ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
     ASSERT_TRUE(test::UseShippedData());
-    Form1 form;
-    SetUpMainWindow();
+    test::RenderWindow form(test::RenderSize(width));
     test::MakeWorkingFolder();
     test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
                         std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -23,6 +22,7 @@
 #include "projects/project_status.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_state.h"
@@ -44,12 +44,9 @@ void ProjectFitGame() {
 
 // Runs `body` on the main window at 1024 x 768, then at 1280 x 1024.
 void AtBothWindowSizes(const std::function<void(int width, Form1& form)>& body) {
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         body(width, form);
     }
 }

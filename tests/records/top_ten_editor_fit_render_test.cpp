@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/award_files.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
@@ -18,6 +16,7 @@
 #include "setup/master_files.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/panel_styles.h"
 
@@ -49,12 +48,9 @@ TEST(TopTenEditorFitRender, TheChosenFilmsLongTextsShowWhole) {
         "Gwenette Calcombe",
         "Xanmund Quenstone",
     };
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         CurPlayer = 1;
         ActivePanel = 0;
         ApplyPlayerStyleToPanel();

@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/code_texts.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
@@ -22,6 +20,7 @@
 #include "records/film_vault_file.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
 
@@ -86,10 +85,7 @@ TEST_P(VaultFitRender, EveryRowHoldsItsWholeTitleAndDate) {
     }
     {
         const int width = GetParam();
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(width == 1024 ? 768 : 1024);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form(test::RenderSize(width));
         MakeDimmedOffice(1);
         // every order of the list: 1 studio, 2 title, 3 date, 4 genre, 5 gross
         for (int sort = 1; sort <= 5; ++sort) {

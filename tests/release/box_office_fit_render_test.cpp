@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
@@ -21,6 +19,7 @@
 #include "setup/default_records.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 
 namespace velmora {
@@ -41,12 +40,9 @@ TEST(BoxOfficeFitRender, EveryCastNameShowsWholeAtBothSizes) {
     CurGame.GameMonth[1] = 5;
     test::MakeWorkingFolder();
     CurPlayer = 1;
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         ProjectRec p;
         p.ProjectIdx = 4;
         p.Title = "Harbour Lights";

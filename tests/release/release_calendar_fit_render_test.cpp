@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
@@ -20,6 +18,7 @@
 #include "setup/calendar_tables.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -59,12 +58,9 @@ TEST(ReleaseCalendarFitRender, TheLongestBookingsShowWholeAtBothSizes) {
         "Lantern Hill Productions",   "* Jungle Adventure",
         "* Paragon Reel Company",     "* $142,000,000",
     };
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         // The studio's dimmed office, as a new game makes it.
         const std::string office = DataPath + "\\PicOffice\\" + Players[1].OfficePicture.trimmed();
         fs::create_directories(test::DataDir() / "PicDim");

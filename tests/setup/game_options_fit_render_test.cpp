@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -16,6 +14,7 @@
 #include "setup/main_menu.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/main_menu_flags.h"
 #include "ui/screen_input.h"
@@ -40,12 +39,9 @@ TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
     CurGame.SourceDBFiles[2] = "QVRsourceCB_MyStudio.sdb";
     const std::vector<std::string> names = {"GameBG_DefaultGold.jpg", "AsstBG_DefaultGold.jpg",
                                             "QVRsourceCB_MyStudio.sdb"};
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         CurScreen = 1;
         ShowMainMenuItems();
         ClickOptionRow(3);  // the main menu's new game opens the options
@@ -66,12 +62,9 @@ TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
 // The advanced game options' picture files: "awards500.jpg" read "awards500.jp" at 1024 x 768.
 TEST(GameOptionsFitRender, TheAdvancedOptionsPictureFilesShowWhole) {
     ASSERT_TRUE(test::UseShippedData());
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         OptPlayer = 1;
         CurPlayer = 1;
         CurScreen = 1;

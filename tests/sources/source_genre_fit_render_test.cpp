@@ -7,8 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "app/main_window_setup.h"
 #include "app/window_input.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
@@ -26,6 +24,7 @@
 #include "sources/source_list.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/popup_input.h"
 #include "ui/popup_panel.h"
@@ -67,12 +66,9 @@ TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
         AgentSystem.PoolSlotTaken(4, s) = Flag::True;
     }
     const std::string chosen = "Romantic Comedy " + DictMark441 + "148" + DictMark442;
-    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+    for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
-        ScrWidth = static_cast<std::int16_t>(width);
-        ScrHeight = static_cast<std::int16_t>(height);
-        Form1 form;
-        SetUpMainWindow();
+        test::RenderWindow form({width, height});
         CurScreen = 5;
         SeedRandom(3);
         ShowSourceBackground();
