@@ -538,11 +538,10 @@ TEST_F(SavedGames, ASlotMadeReadOnlyIsSavedOverAgainAndItsOldFoldersGo) {
     };
     const fs::path slot = SavesDir() / "SG001";
     makeReadOnly(slot);
+    // The slot must refuse a write, or the saves below would prove nothing.
     const int probe = ::open((slot / "probe").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-    if (probe >= 0) {
-        ::close(probe);
-        GTEST_SKIP() << "permissions do not hold here";
-    }
+    if (probe >= 0) ::close(probe);
+    ASSERT_LT(probe, 0) << "a write went into the read-only slot: its permissions do not hold";
     for (const bool copyLive : {false, true}) {
         SCOPED_TRACE(copyLive ? "copying the working files" : "copying the slot's own files");
         Players[2].StudioCash = Money(copyLive ? 2 : 1);
@@ -584,10 +583,8 @@ TEST_F(SavedGames, AFolderOfAnotherUserBesideTheSlotNeverBlocksItsSaves) {
     ObeyPermissions obey;
     const int probe =
         ::open((SavesDir() / "SG001" / "probe").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
-    if (probe >= 0) {
-        ::close(probe);
-        GTEST_SKIP() << "permissions do not hold here";
-    }
+    if (probe >= 0) ::close(probe);
+    ASSERT_LT(probe, 0) << "a write went into the other user's slot: its permissions do not hold";
     const std::vector<std::string> leftovers = {"SG000", "SG001", "SG001.previous",
                                                 "SG001.saving"};
     for (int round = 1; round <= 3; ++round) {
