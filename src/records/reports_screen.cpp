@@ -1,6 +1,7 @@
 // The reports screen: opening it, the studio film tally and the router slots of its pages.
 #include "records/reports_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -97,7 +98,9 @@ void ShowStudioChooserButton() {
     PictureBox* strip = Hooks.SubMenu;
     SrcTypeLabel.Left = 0;
     SrcTypeLabel.Top = 7;
-    SrcTypeLabel.Width = CurGame.SrcLabelWidth;
+    // The label takes the presses of the chooser's button and the studio's name beside it: it
+    // ends where the strip's second tab begins, or it would take that tab's presses too.
+    SrcTypeLabel.Width = std::min<int>(CurGame.SrcLabelWidth, SubMenuText(2).Left);
     SrcTypeLabel.Height = strip ? strip->Height() : SrcTypeLabel.Height;
     SrcTypeLabel.Opaque = false;
     SrcTypeLabel.Indent = kKindLabelIndent;

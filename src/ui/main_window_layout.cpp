@@ -17,8 +17,6 @@
 namespace velmora {
 
 std::string MenuFontName = "Courier New";
-std::function<std::string(int)> SourceKindName;
-std::function<std::string(int)> GenreName;
 
 namespace {
 
@@ -196,8 +194,6 @@ void LayoutWindowButtons() {
 
 void ResetMainWindowLayoutState() {
     MenuFontName = "Courier New";
-    SourceKindName = [](int) { return std::string(); };
-    GenreName = [](int) { return std::string(); };
 }
 
 }  // namespace velmora

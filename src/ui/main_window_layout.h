@@ -2,7 +2,6 @@
 // place them and set up the interface fonts, frame colours, button sprites and label widths.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "gfx/main_window_values.h"
@@ -61,12 +60,7 @@ void LayoutWindowButtons();
 // The interface font of the menu-bar labels ("Courier New").
 extern std::string MenuFontName;
 
-// The names of the story-source kinds (1-13) and of the genres (0-82) that the label widths
-// are measured on; the converters install them (until then they give empty names).
-extern std::function<std::string(int kind)> SourceKindName;
-extern std::function<std::string(int genre)> GenreName;
-
-// Returns the interface fonts and the name hooks to their start values.
+// Returns the interface fonts to their start values.
 void ResetMainWindowLayoutState();
 
 }  // namespace velmora

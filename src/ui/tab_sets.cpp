@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -203,15 +204,21 @@ void MeasureSourceTypeLabels() {
 
     StyleSourceTypeLabel();
     std::vector<std::string> kinds{" " + GetDictText(56)};
-    for (int kind = 1; kind <= 13; ++kind)
-        kinds.push_back(SourceKindName ? SourceKindName(kind) : std::string());
+    for (int kind = 1; kind <= 13; ++kind) {
+        std::string name;
+        SourceKindText(kind, name);
+        kinds.push_back(name);
+    }
     const int kindWidth = widest(SrcTypeLabel, kinds) + 100;
 
     StyleSourceGenreLabel();
     const std::string suffix = " " + GetDictText(505);
     std::vector<std::string> genres;
-    for (int genre = 0; genre <= 82; ++genre)
-        genres.push_back((GenreName ? GenreName(genre) : std::string()) + suffix);
+    for (int genre = 0; genre <= 82; ++genre) {
+        std::string name;
+        GenreText(genre, name);
+        genres.push_back(name + suffix);
+    }
     const int genreWidth = widest(SrcGenreLabel, genres) + 100;
 
     FontSpec f;

@@ -3,6 +3,9 @@
 // (build/renders/reports_statement.png and reports_assets.png, to look at).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +24,7 @@
 #include "finance/art_gallery.h"
 #include "finance/ledger.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "records/film_vault_file.h"
@@ -34,6 +38,8 @@
 #include "ui/panel_styles.h"
 #include "ui/popup_choice.h"
 #include "ui/popup_panel.h"
+#include "ui/popup_texts.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
@@ -131,6 +137,16 @@ TEST(ReportsRender, ABankruptStatementAndAnotherStudiosFortune) {
     SaveRender(form, "reports_assets.png");
 }
 
+// The reports on studio 1's books, opened in the viewer's style as the turn leaves the panel.
+void OpenTheBooks() {
+    CurPlayer = 1;
+    Books();
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+    CurScreen = kReportsScreen;
+    OpenReports();
+}
+
 // At 1024 x 768 the fortune's longest ship cut to "sioned Aircraft Carrier" and the top ten
 // editor's "Return To Velmora Change" ran off the screen's right edge: every text of either
 // screen fits its place at both sizes (build/renders/reports_assets_<width>.png and
@@ -141,18 +157,13 @@ TEST(ReportsRender, TheFortuneAndTheTopTenEditorFitAtBothSizes) {
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});
-        CurPlayer = 1;
-        Books();
+        OpenTheBooks();
         for (int k = 1; k <= 5; ++k) {  // one of every ship and aircraft
             Players[2].YachtsOwned[k] = 1;
             Players[2].YachtValue[k] = Money(2500000LL * k);
             Players[2].AircraftOwned[k] = 1;
             Players[2].AircraftValue[k] = Money(1500000LL * k);
         }
-        ActivePanel = 0;
-        ApplyPlayerStyleToPanel();
-        CurScreen = kReportsScreen;
-        OpenReports();
         PopUpKind = 68;
         PopUpValue = 2;
         ApplyPopUpChoice();
@@ -177,6 +188,48 @@ TEST(ReportsRender, TheFortuneAndTheTopTenEditorFitAtBothSizes) {
             EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
         }
         SaveRender(form, ("top_ten_edit_" + std::to_string(width) + ".png").c_str());
+    }
+}
+
+// Sends a press and a release of the left button to whatever control of the window stands at
+// `at`, as the player's click there.
+void ClickWindowAt(Form1& form, QPoint at) {
+    QWidget* target = form.childAt(at);
+    ASSERT_NE(target, nullptr);
+    const QPointF local = target->mapFrom(&form, at);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, local, form.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+}
+
+// The studio chooser's label (its button and the studio's name) ends where "Finances" begins:
+// as wide as the source labels (302 pixels with the shipped names) it lay over the tab's first
+// 12 pixels, and a click there opened the studio chooser instead of the statement.
+TEST(ReportsRender, AClickOnEachTabsLeftEdgeOpensItsPage) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        OpenTheBooks();
+        ASSERT_GT(CurGame.SrcLabelWidth, SubMenuText(2).Left);
+        CurGame.MenuBarReady = -1;  // during play, when the tabs take presses
+        const QPoint strip(WindowBoxes().SubMenu.Left(), WindowBoxes().SubMenu.Top());
+        for (const int tab : {2, 3, 4, 5, 6, 2}) {
+            SCOPED_TRACE(tab);
+            form.SyncLabels();
+            ClickWindowAt(form, strip + QPoint(SubMenuText(tab).Left + 2, 14));
+            EXPECT_EQ(CurPage, tab);
+            EXPECT_FALSE(PopBackVisible());
+        }
+        // The chooser's button still opens the studio chooser.
+        ClickWindowAt(form, strip + QPoint(kKindChooserX + 5, 14));
+        EXPECT_TRUE(PopBackVisible());
+        EXPECT_EQ(PopUpKind, 68);
+        HidePopUpBox();
     }
 }
 

@@ -24,6 +24,7 @@
 #include "setup/main_menu.h"
 #include "setup/player_options.h"
 #include "setup/screen_size_entry.h"
+#include "support/pop_up_pick.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
 #include "ui/main_menu_flags.h"
@@ -677,15 +678,6 @@ TEST_F(GameOptions, StudioSwitchResetsOneForOneWithAMessage) {
     }
 }
 
-// The player picks line n of the open pop-up: a press and a release inside it.
-void PickLine(int n) {
-    const PopUpItem& it = PopUpItems[n];
-    const double x = (it.EntryLeft + it.EntryRight) / 2.0;
-    const double y = (it.EntryTop + it.EntryBottom) / 2.0;
-    PopBoxMouseDown(1, x, y);
-    PopBoxMouseUp(1, x, y);
-}
-
 TEST_F(GameOptions, PopUpChoicesAreStoredAndThePanelDrawnAgain) {
     // The start-year chooser: the current year, then the decades from 1900.
     // line picked, year stored, year shown
@@ -698,7 +690,7 @@ TEST_F(GameOptions, PopUpChoicesAreStoredAndThePanelDrawnAgain) {
         ASSERT_GE(PopUpItems.Count(), 3);
         EXPECT_EQ(PopUpItems[1].EntryText.trimmed(), "2026");
         CurGame.StartYear = 1980;
-        PickLine(y[0]);
+        test::PickPopUpLine(y[0]);
         EXPECT_EQ(CurGame.StartYear, y[1]);
         EXPECT_EQ(ItemText(ScreenItems[60].ValueText), std::to_string(y[2]));
     }
@@ -716,7 +708,7 @@ TEST_F(GameOptions, PopUpChoicesAreStoredAndThePanelDrawnAgain) {
         ASSERT_EQ(PopUpItems.Count(), lines);
         const std::string last = lines == 3 ? "One-For-One" : "Diff Level x 2";
         EXPECT_EQ(PopUpItems[lines].EntryText.trimmed(), last);
-        PickLine(lines);
+        test::PickPopUpLine(lines);
         EXPECT_EQ(CurGame.StudioAIMode, lines);
         EXPECT_EQ(ItemText(ScreenItems[58].ValueText), last);
     }

@@ -1,7 +1,8 @@
-// The sources screen's genre label after a genre is chosen, drawn offscreen at 1024 x 768 and
-// 1280 x 1024 with the shipped data folder: the chosen genre and its count show whole, after the
-// label's chooser button and before the sort button, clear of the price
-// (build/renders/source_genre_<width>.png, to look at).
+// The sources screen's kind and genre labels after a kind or a genre is chosen, drawn offscreen
+// at 1024 x 768 and 1280 x 1024 with the shipped data folder: the chosen kind, and the chosen
+// genre and its count, show whole, after their chooser buttons and clear of the price; the genre
+// before the sort button (build/renders/source_genre_<width>.png and
+// build/renders/source_kind_<width>.png, to look at).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,7 @@
 #include "sources/source_list.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/pop_up_pick.h"
 #include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/popup_input.h"
@@ -42,8 +44,9 @@ TextRect CaptionBox(const WindowLabel& label) {
     return {left, label.Top, left + width, label.Top + measure.TextHeight(label.Caption)};
 }
 
-// "Romantic Comedy (148)" read "Romantic Comedy (148" under the sort button at 1024 x 768.
-TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
+// The shipped data and a game of four studios whose magazine articles (kind 4) are on offer: 160
+// sources, 148 of them romantic comedies (genre 41).
+void MagazineArticlesOnOffer() {
     ASSERT_TRUE(test::UseShippedData());
     CurGame.HumanFlags[1] = Flag::True;
     CurGame.NumStudios = 4;
@@ -51,7 +54,7 @@ TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
     CurPlayer = 1;
     OpenProjectFile();
     OpenGameSourceFile();
-    constexpr int kSources = 160;  // 148 of them romantic comedies (genre 41)
+    constexpr int kSources = 160;
     CurGame.SourcePoolFirst[4] = 1;
     CurGame.SourcePoolLast[4] = kSources;
     for (int s = 1; s <= kSources; ++s) {
@@ -65,16 +68,26 @@ TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
         WriteGameSourceRec(s);
         AgentSystem.PoolSlotTaken(4, s) = Flag::True;
     }
+}
+
+// The sources screen of the magazine articles, as the menu bar opens it.
+void OpenMagazineArticles() {
+    CurScreen = 5;
+    SeedRandom(3);
+    ShowSourceBackground();
+    ModeCode = 4;
+    SetLabelCaption(SrcTypeLabel, "Magazine Article");
+    FillSourceList(4);
+}
+
+// "Romantic Comedy (148)" read "Romantic Comedy (148" under the sort button at 1024 x 768.
+TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
+    ASSERT_NO_FATAL_FAILURE(MagazineArticlesOnOffer());
     const std::string chosen = "Romantic Comedy " + DictMark441 + "148" + DictMark442;
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});
-        CurScreen = 5;
-        SeedRandom(3);
-        ShowSourceBackground();
-        ModeCode = 4;
-        SetLabelCaption(SrcTypeLabel, "Magazine Article");
-        FillSourceList(4);
+        OpenMagazineArticles();
         // The genre chooser, as the player opens it, and the romantic comedies in it.
         SourceLabelDown(2, SrcGenreLabel.Left + 5, SrcGenreLabel.Top + 5);
         SourceLabelUp(2, SrcGenreLabel.Left + 5, SrcGenreLabel.Top + 5);
@@ -82,14 +95,10 @@ TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
         for (int i = 1; i <= PopUpState.PopCount; ++i)
             if (PopUpItems[i].EntryText.trimmed() == chosen) entry = i;
         ASSERT_GT(entry, 0) << chosen;
-        const PopUpItem& it = PopUpItems[entry];
-        const double x = (it.EntryLeft + it.EntryRight) / 2.0;
-        const double y = (it.EntryTop + it.EntryBottom) / 2.0;
         std::vector<TextRect> choosers;
         {
             test::DrawnBoxes strip(Hooks.SubMenu);
-            PopBoxMouseDown(1, x, y);
-            PopBoxMouseUp(1, x, y);
+            test::PickPopUpLine(entry);
             for (const test::DrawnBox& b : strip.Boxes()) choosers.push_back(b.rect);
         }
         EXPECT_EQ(SourceGenreFilter, 41);
@@ -107,6 +116,41 @@ TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
         }
         EXPECT_EQ(under, 1);
         test::SaveRender(form, ("source_genre_" + std::to_string(width) + ".png").c_str());
+    }
+}
+
+// Every kind the kind chooser offers shows whole on the kind label, after its chooser button and
+// clear of the price, now that the label is as wide as the widest genre label (302 pixels with
+// the shipped names, where it was 193).
+TEST(SourceGenreFitRender, EveryChosenKindShowsWhole) {
+    ASSERT_NO_FATAL_FAILURE(MagazineArticlesOnOffer());
+    CurGame.PurchaseCounter = 1;  // turnaround is offered too
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        OpenMagazineArticles();
+        const TextRect price = CaptionBox(SrcAmtLabel);
+        auto openChooser = [] {
+            const int x = SrcTypeLabel.Left + kKindChooserX + 5, y = SrcTypeLabel.Top + 5;
+            SourceLabelDown(0, x, y);
+            SourceLabelUp(0, x, y);
+        };
+        openChooser();
+        const int kinds = PopUpState.PopCount;
+        EXPECT_EQ(kinds, 15);
+        for (int entry = 1; entry <= kinds; ++entry) {
+            if (entry > 1) openChooser();
+            const std::string name = PopUpItems[entry].EntryText.trimmed();
+            SCOPED_TRACE(name);
+            test::PickPopUpLine(entry);
+            EXPECT_EQ(SrcTypeLabel.Caption, name);
+            const TextRect caption = CaptionBox(SrcTypeLabel);
+            EXPECT_GE(caption.left, SrcTypeLabel.Left + kKindChooserX + kChooserButtonWidth);
+            EXPECT_LE(caption.right, SrcTypeLabel.Left + SrcTypeLabel.Width);
+            EXPECT_FALSE(test::Overlap(caption, price));
+            if (name == "Original Screenplay")
+                test::SaveRender(form, ("source_kind_" + std::to_string(width) + ".png").c_str());
+        }
     }
 }
 

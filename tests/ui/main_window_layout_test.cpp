@@ -1,12 +1,22 @@
 // The main window's layout for its size, the furniture built at start-up and the menu bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "app/main_window_fixture.h"
 #include "app/main_window_setup.h"
+#include "core/code_texts.h"
+#include "core/dictionary.h"
+#include "core/startup_files.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
 #include "gfx/window_labels.h"
+#include "platform/picture_box.h"
+#include "support/shipped_data.h"
 #include "ui/main_window_layout.h"
 
 namespace velmora {
@@ -129,20 +139,69 @@ TEST_F(MainWindowFixture, SetUpPlacesBoxesLabelsAndEntries) {
     EXPECT_EQ(CurGame.SrcLabelWidth.get(), CurGame.LabelWidthMax.get());
 }
 
+// The width of a text in the source labels' font (MainFontName 10 bold).
+int SourceLabelTextWidth(const std::string& text) {
+    PictureBox measure("Measure", 1, 1);
+    FontSpec font;
+    font.name = MainFontName;
+    font.size = 10;
+    font.bold = true;
+    measure.SetFont(font);
+    return measure.TextWidth(text);
+}
+
+// Both label widths are the widest source-kind name, or genre name with a blank and text 505
+// after it ("Stories" here), + 100, whichever is wider: a long kind name (kind 10, text 47) or a
+// long genre name (genre 82, text 748) sets them. The names were never read, so both widths
+// were those of the captions without them.
 TEST_F(MainWindowFixture, LabelWidthsTakeTheWiderOfKindsAndGenres) {
-    test::OpenMainWindowDict();
+    const std::string longName = "Wwwwwwwwwwwwwwwwwwwwwwwwwwwwww";
+    struct Case {
+        int text;
+        std::string widest;
+    } const cases[] = {{47, longName}, {748, longName + " Stories"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::map<int, std::string> texts = test::MainWindowTexts();
+        texts[c.text] = longName;
+        test::WriteDataFile("MstFiles/gamedict.dat", test::DictionaryBytes(texts, 2200));
+        OpenGameDict();
+        LoadDictMarks();
+        ScrWidth = 1024;
+        LoadMenuLabels();
+        MeasureSourceTypeLabels();
+        EXPECT_EQ(CurGame.SrcLabelWidth.get(), SourceLabelTextWidth(c.widest) + 100);
+        EXPECT_EQ(CurGame.LabelWidthMax.get(), CurGame.SrcLabelWidth.get());
+    }
+}
+
+// With the shipped names every kind, and every genre with " Sources" after it, fits the measured
+// width with the 100 pixels to spare, and the widest of them sets it (193 pixels, where the
+// names need up to 302).
+TEST_F(MainWindowFixture, LabelWidthsHoldEveryShippedKindAndGenreName) {
+    ASSERT_TRUE(test::UseShippedData());
     ScrWidth = 1024;
     LoadMenuLabels();
-    const std::string longName(40, 'W');
-    SourceKindName = [&](int kind) { return kind == 3 ? longName : std::string("Novel"); };
     MeasureSourceTypeLabels();
-    const int kindWide = CurGame.SrcLabelWidth;
-    SourceKindName = [](int) { return std::string("Novel"); };
-    GenreName = [&](int genre) { return genre == 82 ? longName : std::string("Drama"); };
-    MeasureSourceTypeLabels();
-    EXPECT_EQ(CurGame.LabelWidthMax.get(), CurGame.SrcLabelWidth.get());
-    // The genre candidate carries " Stories" after the name, so it measures wider.
-    EXPECT_GT(CurGame.SrcLabelWidth.get(), kindWide);
+    const int measured = CurGame.LabelWidthMax;
+    EXPECT_EQ(CurGame.SrcLabelWidth.get(), measured);
+    std::vector<std::string> names;
+    for (int kind = 1; kind <= 13; ++kind) {
+        names.emplace_back();
+        SourceKindText(kind, names.back());
+    }
+    for (int genre = 0; genre <= 82; ++genre) {
+        names.emplace_back();
+        GenreText(genre, names.back());
+        names.back() += " " + GetDictText(505);
+    }
+    int widest = 0;
+    for (const std::string& name : names) {
+        EXPECT_LE(SourceLabelTextWidth(name) + 100, measured) << name;
+        widest = std::max(widest, SourceLabelTextWidth(name));
+    }
+    EXPECT_EQ(measured, widest + 100);
+    EXPECT_GE(measured, SourceLabelTextWidth("Romantic Comedy Sources") + 100);
 }
 
 TEST_F(MainWindowFixture, MenuBarBufferHoldsIconsAndTheBackgroundBand) {
