@@ -153,11 +153,15 @@ bool UpdateSourcesScreen(bool filledLastSlot) {
     }
 
     std::string genreText;
+    int genreCount = 0;
     try {
         --SourceListCount;
         SourceGenreTally[0] = ToInt16(SourceGenreTally[0] - 1);
         SourceGenreTally[CurProject.Genre] = ToInt16(SourceGenreTally[CurProject.Genre] - 1);
         GenreText(SourceGenreFilter, genreText);
+        // The genre label counts what the list shows: the chosen genre's sources under a filter,
+        // every source of the kind (element 0) without one.
+        genreCount = SourceGenreTally[SourceGenreFilter];
     } catch (...) {
         ReportListFailure(kCountsFailedHelp);
         return false;
@@ -169,7 +173,7 @@ bool UpdateSourcesScreen(bool filledLastSlot) {
             if (SrcList.ListIndex >= 0)
                 CurSourceId = ToInt16(ListItemData(SrcList, SrcList.ListIndex));
             SetLabelCaption(SrcGenreLabel, genreText + " " + DictMark441 +
-                                               std::to_string(SourceListCount) + DictMark442);
+                                               std::to_string(genreCount) + DictMark442);
             RemoveListRow(CurSourceId);
             TakeMarketSourceOffMarket();
         }

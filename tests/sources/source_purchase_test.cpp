@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/text_utils.h"
+#include "core/code_texts.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -194,6 +195,32 @@ TEST_F(SourcePurchase, AMarketSourceBecomesAProjectInTheFirstFreeSlot) {
     EXPECT_EQ(MenuItems(3).Enabled, -1);
     EXPECT_EQ(CurScreen, 5);
     EXPECT_TRUE(helps.empty());
+}
+
+// After a purchase the genre label counts what it counted before, less the source bought: every
+// source of the kind without a genre filter, the chosen genre's sources with one. With a filter
+// it showed every source of the kind less one ("Documentary (3)" became "Documentary (19)").
+TEST_F(SourcePurchase, TheGenreLabelCountsWhatItsFilterShows) {
+    struct Case {
+        int filter;
+        int shown;
+    };
+    for (const Case c : {Case{0, 19}, Case{12, 2}}) {
+        SCOPED_TRACE(c.filter);
+        OfferMarketSource(kKind, Money(1000000));
+        SourceListCount = 20;  // every source of the kind on offer, 3 of them of genre 12
+        SourceGenreTally[0] = 20;
+        SourceGenreTally[12] = 3;
+        SourceGenreFilter = c.filter;
+        StartProjectFromSource();
+        EXPECT_EQ(SourceListCount, 19);
+        EXPECT_EQ(SourceGenreTally[0], 19);
+        EXPECT_EQ(SourceGenreTally[12], 2);
+        std::string genre;
+        GenreText(c.filter, genre);
+        EXPECT_EQ(SrcGenreLabel.Caption,
+                  genre + " " + DictMark441 + std::to_string(c.shown) + DictMark442);
+    }
 }
 
 TEST_F(SourcePurchase, OpeningStatusByKind) {
