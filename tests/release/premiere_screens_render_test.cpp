@@ -2,8 +2,13 @@
 // folder, for a person to look at: the release summary with the stored-result notice, the
 // marquee, and the box-office display after its first passes and at its end
 // (build/renders/release_summary.png, premiere_marquee.png, box_office_counting.png and
-// box_office_final.png).
+// box_office_final.png); and the box-office display's cast row with long star names at
+// 1024 x 768 and 1280 x 1024, where every name shows whole and stands apart from the next
+// (build/renders/box_office_names_<width>.png).
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
@@ -23,7 +28,9 @@
 #include "release/premiere_marquee.h"
 #include "release/release_summary.h"
 #include "setup/default_records.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 
@@ -56,7 +63,8 @@ ProjectRec Premiering() {
     return p;
 }
 
-struct PremiereScreensRender : ::testing::Test {
+// Studio 1 of four, played by a person, in May 2004, with the shipped data folder.
+struct PremiereGame : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(test::UseShippedData());
         CurGame.HumanFlags[1] = Flag::True;
@@ -66,6 +74,14 @@ struct PremiereScreensRender : ::testing::Test {
         CurGame.GameMonth[1] = 5;
         test::MakeWorkingFolder();
         CurPlayer = 1;
+    }
+};
+
+// The game with "Harbour Lights" premiering.
+struct PremiereScreensRender : PremiereGame {
+    void SetUp() override {
+        PremiereGame::SetUp();
+        if (HasFatalFailure()) return;
         CurProject = Premiering();
     }
 };
@@ -137,6 +153,46 @@ TEST_F(PremiereScreensRender, BoxOfficeDisplay) {
     RunBoxOfficeDisplay();
     EXPECT_EQ(CurScreen, 120);
     test::SaveRender(form, "box_office_final.png");
+}
+
+using BoxOfficeFitRender = PremiereGame;
+
+// The last name ran past its 125 pixels at both ends: "Xanmund Quenstone" at 1024 x 768.
+const std::vector<std::string> kLongCast = {
+    "Marisol Underhill",   "Bartholomew Keene", "Cordelia Wexford",
+    "Maximilian Ashgrove", "Josephine Larkin",  "Xanmund Quenstone",
+};
+
+TEST_F(BoxOfficeFitRender, EveryCastNameShowsWholeAtBothSizes) {
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        ProjectRec p;
+        p.ProjectIdx = 4;
+        p.Title = "Harbour Lights";
+        p.Genre = 1;
+        p.RevenueA[1] = Money(42000000);
+        for (int r = 1; r <= 6; ++r) {
+            p.RoleTalentName[r] = kLongCast[static_cast<std::size_t>(r - 1)];
+            p.RoleActive[r] = true;  // names without portraits
+        }
+        CurProject = p;
+        PictureBox& box = PremierePanel();
+        StretchPictureToPanel(DataPath + "\\MstPics\\world.jpg", 4);
+        CurScreen = 120;
+        DisplayDelayOn = 0;
+        {
+            test::DrawnBoxes drawn(&box);
+            RunBoxOfficeDisplay();
+            EXPECT_EQ(drawn.NotDrawn(kLongCast), std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+            for (std::size_t k = 0; k + 1 < kLongCast.size(); ++k)
+                EXPECT_FALSE(
+                    test::Overlap(drawn.TextBox(kLongCast[k]), drawn.TextBox(kLongCast[k + 1])))
+                    << kLongCast[k] << " / " << kLongCast[k + 1];
+        }
+        test::SaveRender(form, ("box_office_names_" + std::to_string(width) + ".png").c_str());
+    }
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The release calendar on the project sheet at 1024 x 768, drawn offscreen with the shipped
 // data folder's pictures and texts: a month with the studio's own, rival and partnered films
-// (build/renders/release_calendar.png, to look at).
+// (build/renders/release_calendar.png, to look at); and with the longest genres, titles and
+// studio names it books at 1024 x 768 and 1280 x 1024, where every text shows whole and stands
+// clear of the others (build/renders/release_calendar_fit_<width>.png).
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
@@ -18,6 +22,9 @@
 #include "platform/paths.h"
 #include "release/release_calendar.h"
 #include "setup/calendar_tables.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -37,17 +44,20 @@ void Book(int month, int w, int r, int studio, int slot, const char* title, int 
     m.BookedPartner(w, r) = partner;
 }
 
-TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
-    namespace fs = std::filesystem;
-    ASSERT_TRUE(test::UseShippedData());
+// The shipped data folder and studio 1, played by a person, in May 2004 among `studios`
+// studios; false when the data folder is missing.
+bool CalendarGame(int studios) {
+    if (!test::UseShippedData()) return false;
     CurGame.HumanFlags[1] = Flag::True;
     CurGame.GameYear = 2004;
     CurGame.GameMonth[1] = 5;
-    CurGame.NumStudios = 4;
+    CurGame.NumStudios = static_cast<Byte>(studios);
+    return true;
+}
 
-    Form1 form;
-    SetUpMainWindow();
-    // The studio's dimmed office, as a new game makes it.
+// The studio's dimmed office, as a new game makes it.
+void MakeDimOffice() {
+    namespace fs = std::filesystem;
     const std::string office = DataPath + "\\PicOffice\\" + Players[1].OfficePicture.trimmed();
     fs::create_directories(test::DataDir() / "PicDim");
     Panel(0)->LoadPicture(office);
@@ -55,16 +65,11 @@ TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
     BlendPanelOverBack();
     Panel(0)->SaveImageBmp(DataPath + "\\PicDim\\offcD01.bmp");
     DimOfficeLoaded = false;
+}
 
-    Book(4, 1, 1, 3, 2, "Thunder Road", 1, 88000000);
-    Book(4, 1, 2, 1, 5, "The Quiet Orchard", 12, 21500000);
-    Book(4, 3, 1, 2, 9, "Midnight Harbour", 30, 64000000, 4);
-    Book(4, 3, 2, 1, 7, "Night Shift", 5, 42000000, 2);
-    Book(4, 3, 3, 4, 1, "Paper Moons", 22, 9750000);
-    Book(4, 5, 1, 2, 3, "Last Stand At Copper Creek", 15, 130000000);
-    Book(5, 2, 1, 1, 3, "Glass Houses", 7, 33000000);
-    Book(9, 1, 1, 3, 8, "Frost", 1, 54000000);
-
+// The calendar opened from the project sheet of "Night Shift", greenlit with its production
+// ending in June 2004.
+void OpenNightShiftCalendar() {
     CurProject = ProjectRec();
     CurProject.ProjectIdx = 7;
     CurProject.Title = "Night Shift";
@@ -75,6 +80,26 @@ TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
     CurPage = 7;
     CurItem = 0;
     OpenReleaseCalendar();
+}
+
+TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(CalendarGame(4));
+
+    Form1 form;
+    SetUpMainWindow();
+    MakeDimOffice();
+
+    Book(4, 1, 1, 3, 2, "Thunder Road", 1, 88000000);
+    Book(4, 1, 2, 1, 5, "The Quiet Orchard", 12, 21500000);
+    Book(4, 3, 1, 2, 9, "Midnight Harbour", 30, 64000000, 4);
+    Book(4, 3, 2, 1, 7, "Night Shift", 5, 42000000, 2);
+    Book(4, 3, 3, 4, 1, "Paper Moons", 22, 9750000);
+    Book(4, 5, 1, 2, 3, "Last Stand At Copper Creek", 15, 130000000);
+    Book(5, 2, 1, 1, 3, "Glass Houses", 7, 33000000);
+    Book(9, 1, 1, 3, 8, "Frost", 1, 54000000);
+
+    OpenNightShiftCalendar();
     CurItem = 4;
     ReleaseCalendarClick();
 
@@ -88,6 +113,39 @@ TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
     EXPECT_TRUE(shot.save(QString::fromStdString((dir / "release_calendar.png").string())));
     EXPECT_EQ(shot.width(), 1024);
     EXPECT_EQ(shot.height(), 768);
+}
+
+// "* Romantic Comedy" of a partnered film read "* Romantic Come" at 1024 x 768.
+TEST(ReleaseCalendarFitRender, TheLongestBookingsShowWholeAtBothSizes) {
+    ASSERT_TRUE(CalendarGame(10));
+    // Genres 41 "Romantic Comedy", 77 "Sword And Sorcery", 73 "Jungle Adventure", 44 "Science
+    // Fiction"; studios 7 "Bluebird Motion Pictures" and 10 "Lantern Hill Productions". Each
+    // stands in the slot of its row.
+    Book(4, 1, 1, 7, 1, "An Autumn at Larkspur House", 41, 130000000, 3);
+    Book(4, 1, 2, 10, 2, "The Crooked Man's Dragon", 77, 88000000, 0);
+    Book(4, 2, 1, 5, 1, "Last Stand At Copper Creek", 73, 9750000, 7);
+    Book(4, 5, 1, 10, 1, "Midnight Harbour", 44, 142000000, 2);
+    const std::vector<std::string> expected = {
+        "* Romantic Comedy",          "* An Autumn at Larkspur House",
+        "* Bluebird Motion Pictures", "Sword And Sorcery",
+        "Lantern Hill Productions",   "* Jungle Adventure",
+        "* Paragon Reel Company",     "* $142,000,000",
+    };
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        MakeDimOffice();
+        OpenNightShiftCalendar();
+        {
+            test::DrawnBoxes drawn(Panel(0));
+            CurItem = 4;
+            ReleaseCalendarClick();
+            EXPECT_EQ(drawn.NotDrawn(expected), std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+            EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+        }
+        test::SaveRender(form, ("release_calendar_fit_" + std::to_string(width) + ".png").c_str());
+    }
 }
 
 }  // namespace
