@@ -18,6 +18,7 @@
 #include "gfx/graphics_host.h"
 #include "platform/picture_box.h"
 #include "projects/development_sheet.h"
+#include "projects/listed_films.h"
 #include "projects/project_defaults.h"
 #include "projects/project_status.h"
 #include "support/drawn_boxes.h"
@@ -91,35 +92,17 @@ TEST(ProjectFitRender, TheWriterAtWorkShowsWholeBesideItsHelpMark) {
 // order of the list, every text of every row shows whole and stands clear of the icons.
 TEST(ProjectFitRender, TheProjectStripShowsEveryTextWhole) {
     ProjectFitGame();
-    const struct {
-        const char* title;
-        int status, genre, buzz, rating, year, month, week;
-        bool justWritten;
-    } films[] = {
-        {"An Autumn at Larkspur House", 20, 4, 5, 5, 0, 0, 0, false},  // 4 "Biography"
-        {"Night Shift", 130, 77, 3, 4, 0, 0, 0, true},                 // 77 "Sword And Sorcery"
-        {"Copper Sky", 245, 41, 5, 5, 2005, 12, 5, false},             // 41 "Romantic Comedy"
-    };
-    int slot = 0;
-    for (const auto& f : films) {
-        ProjectRec p;
-        p.ProjectIdx = ++slot;
-        p.Title = f.title;
-        p.Status = f.status;
-        p.Genre = f.genre;
-        p.BuzzFactor = f.buzz;
-        p.ScriptRating = f.rating;
-        p.ReleaseYear = f.year;
-        p.ReleaseMonth = f.month;
-        p.ReleaseWeek = f.week;
-        p.WritingDoneMark = f.justWritten;
-        p.WritingMonths = 9;
-        p.WritingToMonth = 1;
-        p.WritingToYear = 2005;
-        CurProject = p;
-        WriteProjectRec(slot);
-    }
-    Players[1].SlotsInUse = slot;
+    test::StoreListedFilms(
+        {
+            {"An Autumn at Larkspur House", 20, 4, 5, 5, 0, 0, 0, false, false},  // 4 "Biography"
+            {"Night Shift", 130, 77, 3, 4, 0, 0, 0, false, true},      // 77 "Sword And Sorcery"
+            {"Copper Sky", 245, 41, 5, 5, 2005, 12, 5, false, false},  // 41 "Romantic Comedy"
+        },
+        [](ProjectRec& p, int) {
+            p.WritingMonths = 9;
+            p.WritingToMonth = 1;
+            p.WritingToYear = 2005;
+        });
     const std::vector<std::string> texts = {
         "An Autumn at Larkspur House",
         "Biography",

@@ -18,6 +18,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "projects/cost_to_date_page.h"
+#include "projects/listed_films.h"
 #include "projects/project_summary.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
@@ -30,44 +31,24 @@ namespace velmora {
 namespace {
 
 using test::SaveRender;
+using test::StoreListedFilms;
 
 // Ten projects of studio 1 in different states, some booked for release.
 void StoreProjects() {
-    const struct {
-        const char* title;
-        int status, genre, buzz, rating, year, month, week;
-        bool viewed, justWritten;
-    } films[] = {
-        {"Night Harbor", 30, 3, 4, 3, 0, 0, 0, false, true},
-        {"The Long Way Home", 1, 5, 1, 0, 0, 0, 0, false, false},
-        {"Copper Sky", 245, 12, 5, 4, 1991, 9, 2, true, false},
-        {"Glass Houses", 132, 7, 2, 2, 0, 0, 0, false, false},
-        {"Second Chances & Other Stories", 10, 9, 3, 5, 0, 0, 0, false, false},
-        {"Paper Moon Rising", 150, 2, 3, 3, 1991, 6, 1, false, false},
-        {"Winter Fields", 255, 4, 5, 5, 1990, 12, 4, true, false},
-        {"Red Alert", 110, 1, 2, 1, 0, 0, 0, false, false},
-        {"Quiet Streets", 20, 6, 0, 0, 0, 0, 0, false, false},
-        {"Last Call", 240, 8, 4, 2, 0, 0, 0, false, false},
-    };
-    int slot = 0;
-    for (const auto& f : films) {
-        ProjectRec p;
-        p.ProjectIdx = ++slot;
-        p.Title = f.title;
-        p.Status = f.status;
-        p.Genre = f.genre;
-        p.BuzzFactor = f.buzz;
-        p.ScriptRating = f.rating;
-        p.ReleaseYear = f.year;
-        p.ReleaseMonth = f.month;
-        p.ReleaseWeek = f.week;
-        p.ListMark = f.viewed;
-        p.WritingDoneMark = f.justWritten;
-        p.CostToDate = Money(1250000LL * slot);
-        CurProject = p;
-        WriteProjectRec(slot);
-    }
-    Players[1].SlotsInUse = slot;
+    StoreListedFilms(
+        {
+            {"Night Harbor", 30, 3, 4, 3, 0, 0, 0, false, true},
+            {"The Long Way Home", 1, 5, 1, 0, 0, 0, 0, false, false},
+            {"Copper Sky", 245, 12, 5, 4, 1991, 9, 2, true, false},
+            {"Glass Houses", 132, 7, 2, 2, 0, 0, 0, false, false},
+            {"Second Chances & Other Stories", 10, 9, 3, 5, 0, 0, 0, false, false},
+            {"Paper Moon Rising", 150, 2, 3, 3, 1991, 6, 1, false, false},
+            {"Winter Fields", 255, 4, 5, 5, 1990, 12, 4, true, false},
+            {"Red Alert", 110, 1, 2, 1, 0, 0, 0, false, false},
+            {"Quiet Streets", 20, 6, 0, 0, 0, 0, 0, false, false},
+            {"Last Call", 240, 8, 4, 2, 0, 0, 0, false, false},
+        },
+        [](ProjectRec& p, int slot) { p.CostToDate = Money(1250000LL * slot); });
 }
 
 TEST(ProjectPagesRender, TheProjectList) {
