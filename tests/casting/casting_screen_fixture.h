@@ -8,9 +8,11 @@
 #include <string>
 
 #include "base/money.h"
+#include "casting/casting_screen.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
@@ -147,5 +149,14 @@ struct CastingScreenFixture : ScreenFixture {
     static std::string Value(int n) { return ItemText(ScreenItems[n].ValueText); }
     static int Button(int n) { return ScreenItems[n].Sprite1Type; }
 };
+
+// Opens the casting screen on the first row of its talent list, Ann Lee (talent 1).
+inline void OpenCastingOnFirstRow() {
+    SortLimit = 0;
+    ActionCode = 0;
+    OpenCastingScreen();
+    ASSERT_EQ(DrawFailed, 0);
+    ASSERT_EQ(CurTalentId, 1);
+}
 
 }  // namespace velmora::test

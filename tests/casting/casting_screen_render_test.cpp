@@ -137,11 +137,7 @@ TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPort
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});
-        SortLimit = 0;  // the first row chosen: Ann Lee
-        ActionCode = 0;
-        OpenCastingScreen();
-        ASSERT_EQ(DrawFailed, 0);
-        ASSERT_EQ(CurTalentId, 1);
+        ASSERT_NO_FATAL_FAILURE(test::OpenCastingOnFirstRow());
         test::DrawnBoxes drawn(Panel(0));
         DrawCastingScreen();
         // What stands in the role panel's first rows and the money terms' column.
@@ -149,17 +145,7 @@ TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPort
         const TextRect rolePanel{L.ColLeft[6], L.ColTop[6], L.ColRight[6],
                                  L.ColTop[6] + LineHeight};
         const TextRect moneyTerms{L.ColLeft[1], L.ColTop[1], ScrWidth, L.ColBottom[1]};
-        std::vector<std::string> here;
-        const auto& boxes = drawn.Boxes();
-        for (std::size_t i = 0; i < boxes.size(); ++i)
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const TextRect& a = boxes[i].rect;
-                const TextRect& b = boxes[j].rect;
-                const bool inRegion = test::Overlap(a, rolePanel) || test::Overlap(a, moneyTerms);
-                if (inRegion && test::Overlap(a, b))
-                    here.push_back(boxes[i].what + " / " + boxes[j].what);
-            }
-        EXPECT_EQ(here, std::vector<std::string>());
+        EXPECT_EQ(drawn.OverlapsWithin({rolePanel, moneyTerms}), std::vector<std::string>());
         EXPECT_GT(drawn.TextBox("$25,000,000").right, 0);  // the salary was drawn
         EXPECT_EQ(drawn.NotDrawn({"Auto-Cast"}), std::vector<std::string>());
     }
@@ -187,11 +173,8 @@ TEST(CastingScreenWindowRender, TheStatusLinesStandApart) {
             AuditionList[1].TalentIds[cell] = c.interested ? 1 : 0;
             AuditionResults[1].TalentIds[cell] = c.auditioned ? 1 : 0;
             AuditionResults[1].Ratings[cell] = c.auditioned ? 74 : 0;
-            SortLimit = 0;  // Ann Lee, whose agent finds the advertising budget too small
-            ActionCode = 0;
-            OpenCastingScreen();
-            ASSERT_EQ(DrawFailed, 0);
-            ASSERT_EQ(CurTalentId, 1);
+            // Ann Lee, whose agent finds the advertising budget too small
+            ASSERT_NO_FATAL_FAILURE(test::OpenCastingOnFirstRow());
             ASSERT_EQ(CurRole, 1);
             const PictureBox* box = Panel(0);
             test::DrawnBoxes drawn(box);

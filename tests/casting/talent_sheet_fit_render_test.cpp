@@ -37,11 +37,7 @@ TEST(TalentSheetFitRender, ARivalsDealShowsItsStudioWhole) {
         for (const auto& [width, height] : test::kRenderSizes) {
             SCOPED_TRACE(width);
             test::RenderWindow form({width, height});
-            SortLimit = 0;  // the first row chosen: Ann Lee
-            ActionCode = 0;
-            OpenCastingScreen();
-            ASSERT_EQ(DrawFailed, 0);
-            ASSERT_EQ(CurTalentId, 1);
+            ASSERT_NO_FATAL_FAILURE(test::OpenCastingOnFirstRow());
             {
                 test::DrawnBoxes drawn(Panel(0));
                 DrawCastingScreen();
@@ -50,14 +46,7 @@ TEST(TalentSheetFitRender, ARivalsDealShowsItsStudioWhole) {
                 // What stands in the attribute column, from its top to the status lines.
                 const ScreenLayoutRec& L = ScreenLayout;
                 const TextRect column{L.ColLeft[3], L.ColTop[3], ScrWidth, L.ColBottom[3]};
-                std::vector<std::string> here;
-                const auto& boxes = drawn.Boxes();
-                for (std::size_t i = 0; i < boxes.size(); ++i)
-                    for (std::size_t j = i + 1; j < boxes.size(); ++j)
-                        if (test::Overlap(boxes[i].rect, column) &&
-                            test::Overlap(boxes[i].rect, boxes[j].rect))
-                            here.push_back(boxes[i].what + " / " + boxes[j].what);
-                EXPECT_EQ(here, std::vector<std::string>());
+                EXPECT_EQ(drawn.OverlapsWithin({column}), std::vector<std::string>());
             }
             if (studio == 5)
                 test::SaveRender(form,

@@ -105,4 +105,18 @@ std::vector<std::string> DrawnBoxes::Overlaps() const {
     return found;
 }
 
+std::vector<std::string> DrawnBoxes::OverlapsWithin(const std::vector<TextRect>& regions) const {
+    std::vector<std::string> found;
+    for (std::size_t i = 0; i < boxes_.size(); ++i) {
+        const TextRect& a = boxes_[i].rect;
+        const bool inRegion = std::any_of(regions.begin(), regions.end(),
+                                          [&](const TextRect& r) { return Overlap(a, r); });
+        if (!inRegion) continue;
+        for (std::size_t j = i + 1; j < boxes_.size(); ++j)
+            if (Overlap(a, boxes_[j].rect))
+                found.push_back(boxes_[i].what + " / " + boxes_[j].what);
+    }
+    return found;
+}
+
 }  // namespace velmora::test

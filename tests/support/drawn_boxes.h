@@ -39,6 +39,9 @@ class DrawnBoxes {
     TextRect TextBox(const std::string& text) const;
     // Every two boxes that overlap, one line each ("A at l,t-r,b / B at ...").
     std::vector<std::string> Overlaps() const;
+    // Every two boxes that overlap where the one drawn first meets one of `regions`, one line
+    // each by what they are ("A / B").
+    std::vector<std::string> OverlapsWithin(const std::vector<TextRect>& regions) const;
     // The texts drawn into a rectangle too narrow for them, or running past the box's left or
     // right edge, in the order drawn.
     const std::vector<std::string>& CutTexts() const { return cut_; }
