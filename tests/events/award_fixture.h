@@ -1,5 +1,6 @@
 // Test helpers for the awards: a working folder with a film vault of named films, a game in
-// its second year, and consideration entries made slot by slot.
+// its second year, consideration entries made slot by slot, and the game the award screens
+// are drawn in.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,10 +12,14 @@
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/project_record.h"
+#include "core/screen_state.h"
+#include "core/talent_file.h"
 #include "platform/paths.h"
 #include "records/film_vault_file.h"
+#include "setup/dimmed_office.h"
 #include "support/test_support.h"
 #include "turn/award_considerations.h"
+#include "ui/panel_styles.h"
 
 namespace velmora::test {
 
@@ -100,6 +105,29 @@ inline void PutUp(AwardConRec& e, int k, int c, int performance, int difficulty,
     e.SlotHolderName[k] = name;
     e.SlotTalentId[k] = talentId;
     e.SlotNumber[k] = role;
+}
+
+// The game the award screens are drawn in: three studios in March 2006, the third year played,
+// with six releases the year before; an empty game talent file and award file in the working
+// folder; studio 1 played by a person in the default office, dimmed, and the main panel in its
+// style. The main window is built first.
+inline void MakeCeremonyGame() {
+    MakeWorkingFolder();
+    WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
+                  std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
+    OpenTalentFile();
+    WriteDataFile(kAwardPath, std::string(101LL * kAwardRecLen, '\0'));
+    CurPlayer = 1;
+    CurGame.NumStudios = 3;
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.GameYear = 2006;
+    CurGame.GameMonth[1] = 3;
+    CurGame.YearsPlayed = 2;
+    CurGame.YearReleaseCounts[2] = 6;
+    Players[1].OfficePicture = "office01.jpg";
+    MakeDimmedOffice(1);
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
 }
 
 }  // namespace velmora::test

@@ -14,16 +14,14 @@
 #include "core/game_records.h"
 #include "core/record_file.h"
 #include "core/screen_state.h"
-#include "core/talent_file.h"
 #include "events/award_ceremony.h"
+#include "events/award_fixture.h"
 #include "gfx/graphics_host.h"
-#include "setup/dimmed_office.h"
 #include "support/award_stage_boxes.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/render_window.h"
 #include "support/shipped_data.h"
-#include "ui/panel_styles.h"
 
 namespace velmora {
 namespace {
@@ -36,22 +34,7 @@ TEST_P(AwardIntroFitRender, TheWelcomeLinesStandClearOfTheGold) {
     const int width = GetParam();
     ASSERT_TRUE(test::UseShippedData());
     test::RenderWindow form(test::RenderSize(width));
-    test::MakeWorkingFolder();
-    test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
-                        std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
-    OpenTalentFile();
-    test::WriteDataFile("SavedGames/SG000/award.dat", std::string(101LL * kAwardRecLen, '\0'));
-    CurPlayer = 1;
-    CurGame.NumStudios = 3;
-    CurGame.HumanFlags[1] = Flag::True;
-    CurGame.GameYear = 2006;
-    CurGame.GameMonth[1] = 3;
-    CurGame.YearsPlayed = 2;
-    CurGame.YearReleaseCounts[2] = 6;
-    Players[1].OfficePicture = "office01.jpg";
-    MakeDimmedOffice(1);
-    ActivePanel = 0;
-    ApplyPlayerStyleToPanel();
+    test::MakeCeremonyGame();
     ClearAwardRec();
     CurAward.NomCredit(4, 1) = "Vera Lake";
     CurAward.NomStudio(4, 1) = 1;

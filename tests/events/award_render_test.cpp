@@ -25,6 +25,7 @@
 #include "core/talent_file.h"
 #include "events/award_categories.h"
 #include "events/award_ceremony.h"
+#include "events/award_fixture.h"
 #include "events/award_screens.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -52,28 +53,15 @@ namespace {
 namespace fs = std::filesystem;
 using test::SaveRender;
 
+// The ceremony's game with a folder for portraits, its three studios named and studio 2 in
+// its third year's third month.
 void SetUpGame() {
-    test::MakeWorkingFolder();
+    test::MakeCeremonyGame();
     fs::create_directories(test::DataDir() / "PicTalent");
-    test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
-                        std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
-    OpenTalentFile();
-    test::WriteDataFile("SavedGames/SG000/award.dat", std::string(101LL * kAwardRecLen, '\0'));
-    CurPlayer = 1;
-    CurGame.NumStudios = 3;
-    CurGame.HumanFlags[1] = Flag::True;
-    CurGame.GameYear = 2006;
-    CurGame.GameMonth[1] = 3;
     CurGame.GameMonth[2] = 27;
-    CurGame.YearsPlayed = 2;
-    CurGame.YearReleaseCounts[2] = 6;
     Players[1].StudioName = "Red Lion Pictures";
     Players[2].StudioName = "Harbour Light";
     Players[3].StudioName = "Northway Films";
-    Players[1].OfficePicture = "office01.jpg";
-    MakeDimmedOffice(1);
-    ActivePanel = 0;
-    ApplyPlayerStyleToPanel();
 }
 
 void PutTalent(int id, const char* first, const char* last, int gender) {
