@@ -18,6 +18,7 @@
 #include "platform/picture_box.h"
 #include "records/film_revenue_totals.h"
 #include "records/film_vault_file.h"
+#include "records/vault_game.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
 #include "support/render_window.h"
@@ -49,14 +50,7 @@ class VaultFitRender : public ::testing::TestWithParam<int> {};
 TEST_P(VaultFitRender, EveryRowHoldsItsWholeTitleAndDate) {
     ASSERT_TRUE(test::UseShippedData());
     test::MakeWorkingFolder();
-    CurPlayer = 1;
-    CurGame.NumStudios = 10;
-    CurGame.FirstYears[0] = 2024;
-    CurGame.YearsPlayed = 2;
-    CurGame.GameYear = 2026;
-    CurGame.GameMonth[1] = 6;
-    Players[1].OfficePicture = "office01.jpg";
-    Players[1].SlotsInUse = 1;
+    test::SetUpVaultYears(10, 1);
     Players[1].VaultPageSettings[1] = -1;  // every studio's films
     std::vector<std::vector<std::string>> wanted;
     for (const LongFilm& f : kLongFilms) {

@@ -27,6 +27,7 @@
 #include "records/film_revenue_totals.h"
 #include "records/film_vault_file.h"
 #include "records/film_vault_screen.h"
+#include "records/vault_game.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
 #include "support/render_window.h"
@@ -85,14 +86,7 @@ ProjectRec Film(int owner, const char* title, int month, long long domestic, lon
 // Player 1 of three studios in the third game year, with his dimmed office; the main window
 // is set up first (Form1 and SetUpMainWindow).
 void SetUpVaultGame(int projects) {
-    CurPlayer = 1;
-    CurGame.NumStudios = 3;
-    CurGame.FirstYears[0] = 2024;
-    CurGame.YearsPlayed = 2;
-    CurGame.GameYear = 2026;
-    CurGame.GameMonth[1] = 6;
-    Players[1].OfficePicture = "office01.jpg";
-    Players[1].SlotsInUse = static_cast<std::int16_t>(projects);
+    test::SetUpVaultYears(3, projects);
     MakeDimmedOffice(1);
 }
 
