@@ -26,6 +26,7 @@
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "setup/saved_games_fixture.h"
+#include "setup/studio_one_road.h"
 #include "ui/menu_router.h"
 
 namespace velmora {
@@ -40,22 +41,11 @@ std::string LastMessage() {
     return ShownMessages().empty() ? std::string() : ShownMessages().back().text;
 }
 
-struct LostFilesRoad : ::testing::Test {
-    void SetUp() override {
-        DataImageFolder = ImageDir();
-        HandBoxesToGraphicsHost();
-        WriteFullSizeDatabases();
-        PrepareDataFolders();
-        ASSERT_EQ(CurScreen, 1);
-    }
-
+struct LostFilesRoad : StudioOneRoad {
     // A new game of studio 1 alone that has released kFilms films, each with its headline,
     // half of them in its first month and half in its second, saved into SG001.
     static void StartGameWithFilmsInSlotOne() {
-        for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
-        CurGame.OwnIdeaDBFiles[1] = "Westerns.sdb";
-        WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
-        StartOrResumeGame();
+        StartGameOfStudioOne();
         ASSERT_TRUE(CurGame.GameRunning.isSet());
         for (int n = 1; n <= kFilms; ++n) {
             if (n == kFilms / 2 + 1) EndTurn();
@@ -93,12 +83,6 @@ struct LostFilesRoad : ::testing::Test {
         ASSERT_EQ(
             EndStatus([] { RunGuardedEntry("Menu Bar Press", [] { RouteMenuBarEntry(22); }); }),
             -1);
-    }
-
-    static void ToMainMenu() {
-        CurPage = 4;
-        FileMenuClick();
-        ASSERT_FALSE(CurGame.GameRunning.isSet());
     }
 
     // Opens SG001 through the window in open mode and starts it. When the slot lost part of

@@ -31,6 +31,7 @@
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "setup/saved_games_fixture.h"
+#include "setup/studio_one_road.h"
 #include "support/obey_permissions.h"
 #include "ui/menu_router.h"
 #include "ui/window_chrome.h"
@@ -77,27 +78,7 @@ class ReadOnlySlot {
     std::vector<std::string> paths_;
 };
 
-struct SavedGameRoad : ::testing::Test {
-    void SetUp() override {
-        DataImageFolder = ImageDir();
-        HandBoxesToGraphicsHost();
-        WriteFullSizeDatabases();
-        PrepareDataFolders();
-        ASSERT_EQ(CurScreen, 1);
-    }
-    // A new game of studio 1 alone, whose own ideas are "Westerns.sdb".
-    static void StartGameOfStudioOne() {
-        for (int s = 1; s <= 10; ++s) CurGame.HumanFlags[s] = s == 1;
-        CurGame.OwnIdeaDBFiles[1] = "Westerns.sdb";
-        WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
-        StartOrResumeGame();
-    }
-    // Quits the running game for the main menu.
-    static void ToMainMenu() {
-        CurPage = 4;
-        FileMenuClick();
-        ASSERT_FALSE(CurGame.GameRunning.isSet());
-    }
+struct SavedGameRoad : StudioOneRoad {
     // Picks a row of the window in open mode and opens it, as the main menu's load does before
     // the game starts.
     static void ChooseSlotToOpen(int row) {
