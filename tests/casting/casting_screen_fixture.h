@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "base/money.h"
@@ -149,6 +150,14 @@ struct CastingScreenFixture : ScreenFixture {
     static std::string Value(int n) { return ItemText(ScreenItems[n].ValueText); }
     static int Button(int n) { return ScreenItems[n].Sprite1Type; }
 };
+
+// Changes the record of Ann Lee (talent 1) in the game's talent file.
+inline void ChangeFirstTalent(const std::function<void(TalentRec& t)>& change) {
+    CurTalentId = 1;
+    ReadTalentRec();
+    change(CurTalent);
+    WriteTalentRec();
+}
 
 // Opens the casting screen on the first row of its talent list, Ann Lee (talent 1).
 inline void OpenCastingOnFirstRow() {

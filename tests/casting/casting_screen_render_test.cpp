@@ -130,10 +130,9 @@ TEST(CastingScreenWindowRender, AutoCastAndTheMoneyTermsStandClearOfIconsAndPort
     ASSERT_TRUE(test::UseShippedData());
     test::MakeWorkingFolder();
     test::MakeCastingGame();
-    CurTalentId = 1;
-    ReadTalentRec();
-    CurTalent.SalaryAsTalent = Money(25000000);  // the widest salary the sheet shows
-    WriteTalentRec();
+    test::ChangeFirstTalent([](TalentRec& t) {
+        t.SalaryAsTalent = Money(25000000);  // the widest salary the sheet shows
+    });
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});

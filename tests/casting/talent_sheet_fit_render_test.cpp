@@ -30,10 +30,8 @@ TEST(TalentSheetFitRender, ARivalsDealShowsItsStudioWhole) {
     for (const int studio : {5, 7}) {
         const std::string name = Players[studio].StudioName.trimmed();
         SCOPED_TRACE(name);
-        CurTalentId = 1;
-        ReadTalentRec();
-        CurTalent.DealStudio = static_cast<std::int16_t>(studio);
-        WriteTalentRec();
+        test::ChangeFirstTalent(
+            [&](TalentRec& t) { t.DealStudio = static_cast<std::int16_t>(studio); });
         for (const auto& [width, height] : test::kRenderSizes) {
             SCOPED_TRACE(width);
             test::RenderWindow form({width, height});
