@@ -5,6 +5,7 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
+#include "core/startup_files.h"
 
 namespace velmora {
 
@@ -12,6 +13,7 @@ void ResetDataFilesState() {
     ResetGameRecordsState();
     ResetDictionaryState();
     ResetErrorTraceState();
+    ResetStartupFilesState();
     BevelBox = BevelBoxRec();
 }
 

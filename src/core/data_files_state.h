@@ -3,7 +3,8 @@
 
 namespace velmora {
 
-// Resets the game records, the dictionaries and marks, the error trace and the bevel box.
+// Resets the game records, the dictionaries and marks, the error trace, the interface font
+// names and frame colours, and the bevel box.
 void ResetDataFilesState();
 
 }  // namespace velmora

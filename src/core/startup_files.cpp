@@ -10,10 +10,19 @@
 
 namespace velmora {
 
-std::string MainFontName = "Verdana";
-std::string AmtFontName = "Times New Roman";
-int FrameLightColor = RgbValue(203, 207, 66);
-int FrameDarkColor = RgbValue(136, 138, 38);
+namespace {
+
+constexpr const char* kMainFontStart = "Verdana";
+constexpr const char* kAmtFontStart = "Times New Roman";
+constexpr int kFrameLightStart = RgbValue(203, 207, 66);
+constexpr int kFrameDarkStart = RgbValue(136, 138, 38);
+
+}  // namespace
+
+std::string MainFontName = kMainFontStart;
+std::string AmtFontName = kAmtFontStart;
+int FrameLightColor = kFrameLightStart;
+int FrameDarkColor = kFrameDarkStart;
 
 namespace {
 
@@ -62,6 +71,13 @@ void SetDefaultSkin() {
     CurGame.SubMenuHiColor = RgbValue(0, 255, 0);
     CurGame.HiliteColor = RgbValue(255, 0, 0);
     CurGame.TextColor = RgbValue(0, 0, 0);
+}
+
+void ResetStartupFilesState() {
+    MainFontName = kMainFontStart;
+    AmtFontName = kAmtFontStart;
+    FrameLightColor = kFrameLightStart;
+    FrameDarkColor = kFrameDarkStart;
 }
 
 }  // namespace velmora

@@ -19,6 +19,8 @@ void OpenGameDict();
 void LoadDictMarks();
 // Sets the skin fields of CurGame to the default skin.
 void SetDefaultSkin();
+// Returns the interface font names and the frame colours to their start values.
+void ResetStartupFilesState();
 
 // Makes an RGB colour value (red in the low byte).
 constexpr int RgbValue(int r, int g, int b) {

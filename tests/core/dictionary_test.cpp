@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "core/data_files_state.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/startup_files.h"
 #include "dictionary_fixture.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -171,6 +173,20 @@ TEST(Dictionary, MarksKeepTheirWidth) {
     EXPECT_EQ(DictMark1844, "  ") << "a missing text gives blanks of the mark's width";
     EXPECT_EQ(DotMark, ".");
     EXPECT_EQ(PctMark, "%");
+}
+
+// The interface fonts and frame colours a test or a skin set do not outlive the reset: a font
+// left at "Arial" drew every later screen of the run in another face and width.
+TEST(Dictionary, TheResetGivesBackTheStartFontsAndFrameColours) {
+    MainFontName = "Arial";
+    AmtFontName = "Courier New";
+    FrameLightColor = RgbValue(1, 2, 3);
+    FrameDarkColor = RgbValue(4, 5, 6);
+    ResetDataFilesState();
+    EXPECT_EQ(MainFontName, "Verdana");
+    EXPECT_EQ(AmtFontName, "Times New Roman");
+    EXPECT_EQ(FrameLightColor, RgbValue(203, 207, 66));
+    EXPECT_EQ(FrameDarkColor, RgbValue(136, 138, 38));
 }
 
 }  // namespace
