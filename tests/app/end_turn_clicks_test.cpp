@@ -108,18 +108,35 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
     static void Process() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     }
+
+    // The first click on End Turn and the later clicks of its burst, by when each comes.
+    struct Burst {
+        const char* name;
+        Events early, waiting, after;  // `after`: queued once the next turn stands
+    };
+    // Each burst ends one turn, and the next person's turn stands.
+    void EachEndsOneTurn(const std::vector<Burst>& bursts) {
+        for (const Burst& b : bursts) {
+            SCOPED_TRACE(b.name);
+            const int before = turnsEnded;
+            const int next = CurPlayer % GetParam() + 1;
+            early = b.early;
+            waiting = b.waiting;
+            Click();
+            Queue(b.after);
+            Process();
+            EXPECT_EQ(turnsEnded, before + 1) << "one turn ended";
+            EXPECT_EQ(CurPlayer, next) << "the next person's turn stands";
+            firstPress += 10000;
+        }
+    }
 };
 
 // Regression: the second click of a double click on End Turn ended the next person's turn as
 // well: that person's month ran, overhead and interest charged, and was never seen.
 TEST_P(EndTurnClicks, OneClickEndsOneTurnHoweverTheSecondClickOfADoubleClickFalls) {
-    const int people = GetParam();
     // A second press within 400 ms of the first makes a double click.
-    struct Case {
-        const char* secondClick;
-        Events early, waiting, after;  // `after`: queued once the next turn stands
-    };
-    const Case cases[] = {
+    EachEndsOneTurn({
         // second click                                  early  waiting  after
         {"of a double click, waiting when the turn is done",
          {},
@@ -131,20 +148,7 @@ TEST_P(EndTurnClicks, OneClickEndsOneTurnHoweverTheSecondClickOfADoubleClickFall
          {}},
         {"of a double click, after the next turn stood", {}, {}, {{kPress, 150}, {kRelease, 210}}},
         {"pressed while the turn ran, released after it", {{kPress, 1500}}, {}, {{kRelease, 1560}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.secondClick);
-        const int before = turnsEnded;
-        const int next = CurPlayer % people + 1;
-        early = c.early;
-        waiting = c.waiting;
-        Click();
-        Queue(c.after);
-        Process();
-        EXPECT_EQ(turnsEnded, before + 1) << "one turn ended";
-        EXPECT_EQ(CurPlayer, next) << "the next person's turn stands";
-        firstPress += 10000;
-    }
+    });
     // A click once the next turn stands is that person's End Turn.
     const int before = turnsEnded;
     Click();
@@ -156,12 +160,7 @@ TEST_P(EndTurnClicks, OneClickEndsOneTurnHoweverTheSecondClickOfADoubleClickFall
 // click of a burst falls within the double-click time of the one before, wherever the turn
 // stood when it came: however many it has, the burst ends one turn.
 TEST_P(EndTurnClicks, OneBurstOfClicksEndsOneTurnHoweverManyClicksItHas) {
-    const int people = GetParam();
-    struct Case {
-        const char* burst;
-        Events early, waiting, after;  // `after`: queued once the next turn stands
-    };
-    const Case cases[] = {
+    EachEndsOneTurn({
         {"three clicks, the second and third after the next turn stood",
          {},
          {},
@@ -186,20 +185,7 @@ TEST_P(EndTurnClicks, OneBurstOfClicksEndsOneTurnHoweverManyClicksItHas) {
          {},
          {{kPress, 300}, {kRelease, 360}},
          {{kPress, 600}, {kRelease, 660}, {kPress, 900}, {kRelease, 960}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.burst);
-        const int before = turnsEnded;
-        const int next = CurPlayer % people + 1;
-        early = c.early;
-        waiting = c.waiting;
-        Click();
-        Queue(c.after);
-        Process();
-        EXPECT_EQ(turnsEnded, before + 1) << "one turn ended";
-        EXPECT_EQ(CurPlayer, next) << "the next person's turn stands";
-        firstPress += 10000;
-    }
+    });
 }
 
 // A click after a pause of the double-click time is the next person's End Turn, even one that
