@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include <cstring>
@@ -27,6 +26,7 @@
 #include "assistant/help_editor.h"
 #include "assistant/help_editor_window.h"
 #include "platform/disk_files.h"
+#include "support/mouse_clicks.h"
 #include "support/obey_permissions.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
@@ -37,16 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 using test::ExpectMessage;
 using test::ShownMessages;
-
-// A click (press and release) at a point of a widget.
-void Click(QWidget* w, QPoint at) {
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
 
 HelpRec Record(const std::string& title, const std::string& sub, const std::string& body) {
     HelpRec r{};
@@ -790,9 +780,9 @@ TEST_F(HelpEditor, ThePreviewLeavesTheMenuInReachAndClosesByAClickOrEscape) {
         const char* by;
         std::function<void()> close;
     } closers[] = {
-        {"a click on its text", [&] { Click(window.preview(), QPoint(2, 2)); }},
+        {"a click on its text", [&] { test::ClickWidget(window.preview(), QPoint(2, 2)); }},
         {"a click beside its text",
-         [&] { Click(window.previewPanel(), QPoint(window.previewPanel()->width() - 30, 440)); }},
+         [&] { test::ClickWidget(window.previewPanel(), QPoint(window.previewPanel()->width() - 30, 440)); }},
         {"Escape in the editing panel",
          [&] {
              QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
@@ -33,6 +32,7 @@
 #include "gfx/sprites.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
+#include "support/mouse_clicks.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "ui/screen_modes.h"
@@ -376,19 +376,6 @@ TEST_F(ManualWindowShown, MenuCaptionsFoldAndStudioLabel) {
     EXPECT_FALSE(ManualForm.Loaded);
 }
 
-// A left click at `at` of a widget of the window, handed to the window as the window system hands
-// a click over: the window gives it to whatever stands at the point.
-void ClickInWindow(QWidget* w, QPoint at) {
-    QWidget* top = w->window();
-    const QPointF inTop(w->mapTo(top, at));
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, inTop, top->mapToGlobal(inTop), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(top->windowHandle(), &e);
-    }
-}
-
 // Regression: the manual's window closed while a tutorial had been opened in it (the manual
 // loaded again from its File menu, or the tutorial itself) left the red book off the menu bar
 // on every screen after, into the next game, though the manual says the book is off only while
@@ -417,10 +404,10 @@ TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBack) {
 
             switch (way) {
                 case Way::Button:
-                    ClickInWindow(w->closeButton(), w->closeButton()->rect().center());
+                    test::ClickThroughWindow(w->closeButton(), w->closeButton()->rect().center());
                     break;
                 case Way::MenuEntry:
-                    ClickInWindow(w->menu(), w->menu()->actionGeometry(w->closeEntry()).center());
+                    test::ClickThroughWindow(w->menu(), w->menu()->actionGeometry(w->closeEntry()).center());
                     break;
                 case Way::WindowSystem:
                     w->windowHandle()->close();
@@ -441,7 +428,7 @@ TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBack) {
     CurGame.GameRunning = false;
     MenuItems(19).Enabled = -1;
     OpenTutorial(1);
-    ClickInWindow(ManualWindowNow()->closeButton(),
+    test::ClickThroughWindow(ManualWindowNow()->closeButton(),
                   ManualWindowNow()->closeButton()->rect().center());
     QCoreApplication::processEvents();
     EXPECT_EQ(MenuItems(19).Enabled, 0);

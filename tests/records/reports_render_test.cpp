@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 
 #include <string>
 #include <vector>
@@ -33,6 +32,7 @@
 #include "setup/master_files.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/mouse_clicks.h"
 #include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/panel_styles.h"
@@ -196,13 +196,7 @@ TEST(ReportsRender, TheFortuneAndTheTopTenEditorFitAtBothSizes) {
 void ClickWindowAt(Form1& form, QPoint at) {
     QWidget* target = form.childAt(at);
     ASSERT_NE(target, nullptr);
-    const QPointF local = target->mapFrom(&form, at);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, local, form.mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QApplication::sendEvent(target, &e);
-    }
+    test::ClickWidget(target, target->mapFrom(&form, QPointF(at)));
 }
 
 // The studio chooser's label (its button and the studio's name) ends where "Finances" begins:

@@ -8,11 +8,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QTimer>
-#include <QWindow>
 
 #include <cstdio>
 #include <filesystem>
@@ -25,6 +23,7 @@
 #include "gfx/sound.h"
 #include "platform/paths.h"
 #include "setup/fanfare_chooser.h"
+#include "support/mouse_clicks.h"
 #include "support/shipped_data.h"
 #include "support/silent_wav.h"
 #include "support/test_support.h"
@@ -40,19 +39,6 @@ std::string FanfareName(int n) {
     char name[32];
     std::snprintf(name, sizeof name, "qvr_fanfare%02d.wav", n);
     return name;
-}
-
-// A left click at `at`, in the pixels of the top-level window `top`, handed to its window as the
-// window system hands a click over: the window gives it to the widget that stands at the point.
-void ClickWindow(QWidget* top, QPoint at) {
-    QWindow* window = top->windowHandle();
-    ASSERT_NE(window, nullptr);
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, QPointF(at), top->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(window, &e);
-    }
 }
 
 // The middle of a widget, in its window's pixels.
@@ -105,7 +91,7 @@ TEST_F(FanfareChooser, EveryRowTakesAClickAndUseThisFileKeepsItAndCloses) {
             ASSERT_EQ(list->count(), kFanfares);
             for (const int clicked : {kFanfares - 1 - row, row}) {  // the other end first
                 const QRect place = list->visualItemRect(list->item(clicked));
-                ClickWindow(form, Middle(list->viewport(), place));
+                test::ClickThroughWindow(form, Middle(list->viewport(), place));
                 EXPECT_EQ(list->currentRow(), clicked) << "the row is highlighted";
                 EXPECT_EQ(SoundFile, SafeJoin(form->FolderPath(), FanfareName(clicked + 1)))
                     << "and played";
@@ -113,7 +99,7 @@ TEST_F(FanfareChooser, EveryRowTakesAClickAndUseThisFileKeepsItAndCloses) {
             QLabel* use = form->MusicAction[0];
             ASSERT_TRUE(use->isVisible());
             EXPECT_EQ(use->text(), "Use This File");
-            ClickWindow(form, Middle(use, use->rect()));
+            test::ClickThroughWindow(form, Middle(use, use->rect()));
             looked = true;
         });
         ChooseFanfareMusic();

@@ -1,14 +1,13 @@
 // The pop-up widgets pass presses and releases to the pop-up input.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include <memory>
 
 #include "core/hooks.h"
 #include "popup_fixture.h"
+#include "support/mouse_clicks.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_window_bridge.h"
 
@@ -16,13 +15,6 @@ namespace velmora {
 namespace {
 
 using PopUpWindow = test::PopUpFixture;
-
-void Click(QWidget* w, QPointF at) {
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    }
-}
 
 TEST_F(PopUpWindow, ClicksOnTheWidgetsChooseAndClose) {
     auto parent = std::make_unique<QWidget>();
@@ -34,14 +26,14 @@ TEST_F(PopUpWindow, ClicksOnTheWidgetsChooseAndClose) {
     test::SetNumberedEntries(3);
     Open();
     const PopUpItem& second = PopUpItems[2];
-    Click(box, QPointF((second.EntryLeft + second.EntryRight) / 2.0,
+    test::ClickWidget(box, QPointF((second.EntryLeft + second.EntryRight) / 2.0,
                        (second.EntryTop + second.EntryBottom) / 2.0));
     EXPECT_EQ(applied, 1);
     EXPECT_EQ(appliedValue, 2);
     EXPECT_FALSE(popBack->Visible());
 
     Open();
-    Click(back, QPointF(5, 2));  // the title strip
+    test::ClickWidget(back, QPointF(5, 2));  // the title strip
     EXPECT_FALSE(popBack->Visible());
     EXPECT_EQ(PopUpKind, 0);
     EXPECT_EQ(applied, 1);
