@@ -40,6 +40,10 @@ namespace velmora {
 namespace {
 
 constexpr int kVaultScreen = 17;
+// The widths in characters of a vault row's cells.
+struct VaultCellWidths {
+    int title, studio, genre, date, gross;
+};
 // The cells' widths in characters that a row keeps at the least: title, studio, genre, date
 // and gross.
 constexpr VaultCellWidths kLeastCells = {30, 22, 20, 18, 16};
@@ -148,7 +152,6 @@ std::string JoinVaultRow(const VaultCells& c, const VaultCellWidths& w, int sort
 // points, two points at most; where even that is too little, the titles give up what the list
 // lacks, down to the least title cell.
 VaultCellWidths FitVaultCells(const std::vector<VaultCells>& films) {
-    VaultCellWidths w = kLeastCells;
     // The longest text of each cell: with the cells padded to these, every row has as many
     // characters as the row of them, which the list's fixed-pitch font draws as wide.
     VaultCells longest;
@@ -156,13 +159,14 @@ VaultCellWidths FitVaultCells(const std::vector<VaultCells>& films) {
         if (text.size() > kept.size()) kept = text;
     };
     for (const VaultCells& c : films) {
-        Widen(w, c);
         keep(longest.title, c.title);
         keep(longest.studio, c.studio);
         keep(longest.genre, c.genre);
         keep(longest.date, c.date);
         keep(longest.gross, c.gross);
     }
+    VaultCellWidths w = kLeastCells;
+    Widen(w, longest);
     SrcList.Font.size = kListFontSize;
     if (films.empty()) return w;
     PictureBox measure("VaultList", 1, 1);

@@ -10,11 +10,6 @@ namespace velmora {
 
 struct HookTable;
 
-// The widths in characters of a vault row's cells.
-struct VaultCellWidths {
-    int title, studio, genre, date, gross;
-};
-
 // The row of a vault film with the cells in the order of sort column `sortColumn` (1-5; any
 // other value leads with the studio as 1 does), every cell whole. The screen's list makes the
 // cells of all its rows alike wide.
