@@ -30,7 +30,6 @@
 #include "platform/program.h"
 #include "platform/random.h"
 #include "platform/system.h"
-#include "platform/text_codec.h"
 #include "setup/game_files.h"
 #include "setup/master_files.h"
 #include "setup/saved_games.h"
@@ -118,7 +117,7 @@ void MakeFolderOrEnd(const std::string& gamePath) {
         MakeDir(gamePath);
     } catch (const RuntimeError& e) {
         MsgBox(std::string("Velmora could not make the folder") + kNl + kNl +
-                   Utf8ToCp1252(ResolvePath(gamePath).string()) + kNl + kNl + e.text() + kNl + kNl +
+                   ShownPath(gamePath) + kNl + kNl + e.text() + kNl + kNl +
                    "Exiting Velmora.",
                MbOkOnly + MbCritical, AppTitle);
         CloseAllAndExit(kExitFolderUnusable);

@@ -82,7 +82,7 @@ bool ReadableFolder(const std::string& folder, std::string& native) {
 
 // Names the folder in its native form, as the folder list shows it.
 void ShowFolderUnreadable(const std::string& folder) {
-    const std::string shown = Utf8ToCp1252(ResolvePath(ListPath(folder)).string());
+    const std::string shown = ShownPath(ListPath(folder));
     MsgBox("The folder \"" + shown + "\" cannot be read.", MbOkOnly + MbInformation);
 }
 

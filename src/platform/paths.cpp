@@ -124,6 +124,10 @@ std::filesystem::path ResolvePath(std::string_view path) {
     return ResolveUnder(std::filesystem::path(data), parts);
 }
 
+std::string ShownPath(std::string_view path) {
+    return Utf8ToCp1252(ResolvePath(path).string());
+}
+
 std::string DataPathText() {
     return Utf8ToCp1252(DataPath);
 }

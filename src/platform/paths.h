@@ -23,6 +23,9 @@ extern std::string AppTitle;
 // when it does not begin with DataPath) is Windows-1252 and becomes UTF-8; DataPath itself
 // is native already.
 std::filesystem::path ResolvePath(std::string_view path);
+// A game path as the system names it, in the game's text encoding: the form a message or a
+// label shows the player, with one kind of separator.
+std::string ShownPath(std::string_view path);
 
 // The components of a game path, split at its backslashes and slashes; empty ones dropped.
 std::vector<std::string> SplitComponents(std::string_view path);

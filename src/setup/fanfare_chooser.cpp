@@ -6,7 +6,6 @@
 #include "gfx/music_chooser_opener.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
-#include "platform/text_codec.h"
 
 namespace velmora {
 
@@ -14,7 +13,7 @@ std::string FanfareLabelCaption(const std::string& folder) {
     // The native form, as the chooser's folder lists and messages show folders: the game's
     // own path would mix the data folder's slashes with the backslashes joined onto it.
     std::string path;
-    for (const char c : Utf8ToCp1252(ResolvePath(folder).string())) {
+    for (const char c : ShownPath(folder)) {
         if (c == '/' && !path.empty()) path += "\r\n";
         path += c;
     }

@@ -374,7 +374,7 @@ std::string LeftoverNote(const std::string& folder, const std::string& error) {
                                       "), so Velmora may not remove it";
     return shown + " in the saved-games folder, left by an earlier save, " + why +
            ". Saves go on beside it. To clear it, delete the folder " +
-           ResolvePath(folder).string() +
+           ShownPath(folder) +
            (owner.empty() ? "." : " as that user or as the computer's administrator.");
 }
 

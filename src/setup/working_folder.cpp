@@ -24,7 +24,7 @@ void DeleteFilesIn(const std::string& folder, const char* pattern) {
         if (!gLinkReported) {
             gLinkReported = true;
             MsgBox("The Velmora working folder" + std::string("\r\n\r\n") +
-                       Utf8ToCp1252(ResolvePath(dir).string()) +
+                       ShownPath(dir) +
                        "\r\n\r\nis a link to another folder, so Velmora leaves it alone and "
                        "deletes nothing in it.",
                    MbOkOnly + MbExclamation, AppTitle);
