@@ -28,6 +28,7 @@
 #include "projects/project_defaults.h"
 #include "projects/project_status.h"
 #include "projects/setting_picker_window.h"
+#include "projects/sheet_game.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/render_window.h"
@@ -145,37 +146,9 @@ TEST(DevelopmentSheetRender, LiveActionAnimatedAndThePicker) {
     EXPECT_TRUE(pickerShot.save(QString::fromStdString((dir / "setting_picker.png").string())));
 }
 
-// The shipped data folder, studio 1 played by a person, and its project file. A data folder
-// that cannot be had fails fatally here: a caller stops through ASSERT_NO_FATAL_FAILURE.
-void SheetGame() {
-    ASSERT_TRUE(test::UseShippedData());
-    CurGame.HumanFlags[1] = Flag::True;
-    test::MakeWorkingFolder();
-    CurPlayer = 1;
-    OpenProjectFile();
-}
-
-// Runs `body` on the main window at 1024 x 768, then at 1280 x 1024.
-void AtBothSizes(const std::function<void(int width, Form1& form)>& body) {
-    for (const auto& [width, height] : test::kRenderSizes) {
-        SCOPED_TRACE(width);
-        test::RenderWindow form({width, height});
-        body(width, form);
-    }
-}
-
-// A new project of studio 1, as `change` leaves it, in the place the sheet opens it from.
-void NewSheetProject(const std::function<void(ProjectRec&)>& change) {
-    CurProject = ProjectRec();
-    InitNewProjectRecord();
-    CurProject.ProjectIdx = 7;
-    CurProject.OwnerStudio = 1;
-    change(CurProject);
-    CurProjectCopy = CurProject;
-    CurSlot = 7;
-    CurScreen = 3;
-    CurPage = 3;
-}
+using test::AtBothSizes;
+using test::NewSheetProject;
+using test::SheetGame;
 
 // The story's two setting details were cut at the sheet's column edge ("A story waiting f"):
 // every setting the shipped dictionary offers fits its place on the sheet at either size.

@@ -21,6 +21,7 @@
 #include "projects/listed_films.h"
 #include "projects/project_defaults.h"
 #include "projects/project_status.h"
+#include "projects/sheet_game.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/render_window.h"
@@ -32,44 +33,25 @@
 namespace velmora {
 namespace {
 
-// The shipped data folder, studio 1 played by a person, and its project file.
+// The sheets' game, in May 2004.
 void ProjectFitGame() {
-    ASSERT_TRUE(test::UseShippedData());
-    CurGame.HumanFlags[1] = Flag::True;
+    ASSERT_NO_FATAL_FAILURE(test::SheetGame());
     CurGame.GameYear = 2004;
     CurGame.GameMonth[1] = 5;
-    test::MakeWorkingFolder();
-    CurPlayer = 1;
-    OpenProjectFile();
-}
-
-// Runs `body` on the main window at 1024 x 768, then at 1280 x 1024.
-void AtBothWindowSizes(const std::function<void(int width, Form1& form)>& body) {
-    for (const auto& [width, height] : test::kRenderSizes) {
-        SCOPED_TRACE(width);
-        test::RenderWindow form({width, height});
-        body(width, form);
-    }
 }
 
 // A writer at work on a project: the writing column reads "Attached:" and the writer's name,
 // which ran under the line's help mark at 1024 x 768 ("Attached: Lorick Jorwe").
 TEST(ProjectFitRender, TheWriterAtWorkShowsWholeBesideItsHelpMark) {
-    ProjectFitGame();
-    AtBothWindowSizes([&](int width, Form1& form) {
+    ASSERT_NO_FATAL_FAILURE(ProjectFitGame());
+    test::AtBothSizes([&](int width, Form1& form) {
         for (const bool bold : {false, true}) {
             SCOPED_TRACE(bold ? "bold" : "plain");
-            CurProject = ProjectRec();
-            InitNewProjectRecord();
-            CurProject.ProjectIdx = 7;
-            CurProject.OwnerStudio = 1;
-            CurProject.Title = "Night Shift";
-            CurProject.Status = ProjectStatus::Writing;
-            CurProject.WritingCredit = "Lorick Jorwe";
-            CurProjectCopy = CurProject;
-            CurSlot = 7;
-            CurScreen = 3;
-            CurPage = 3;
+            test::NewSheetProject([](ProjectRec& p) {
+                p.Title = "Night Shift";
+                p.Status = ProjectStatus::Writing;
+                p.WritingCredit = "Lorick Jorwe";
+            });
             FontSpec font = Panel(0)->Font();
             font.bold = bold;
             Panel(0)->SetFont(font);
@@ -91,7 +73,7 @@ TEST(ProjectFitRender, TheWriterAtWorkShowsWholeBesideItsHelpMark) {
 // of 27 letters where its genre begins ("An Autumn at Larkspur Hous" and "Biography"): in every
 // order of the list, every text of every row shows whole and stands clear of the icons.
 TEST(ProjectFitRender, TheProjectStripShowsEveryTextWhole) {
-    ProjectFitGame();
+    ASSERT_NO_FATAL_FAILURE(ProjectFitGame());
     test::StoreListedFilms(
         {
             {"An Autumn at Larkspur House", 20, 4, 5, 5, 0, 0, 0, false, false},  // 4 "Biography"
@@ -111,7 +93,7 @@ TEST(ProjectFitRender, TheProjectStripShowsEveryTextWhole) {
         "Sword And Sorcery",
         "Romantic Comedy",
     };
-    AtBothWindowSizes([&](int width, Form1& form) {
+    test::AtBothSizes([&](int width, Form1& form) {
         // orders: 3 release date, 5 status, 6 title
         for (const int order : {3, 5, 6}) {
             SCOPED_TRACE(order);
