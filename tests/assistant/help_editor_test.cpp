@@ -323,6 +323,8 @@ TEST_F(HelpEditor, WriteToDiskAsksAboutEditsNotAdded) {
     Load();
     HelpEditRecs[20].Title = "  Spaced";
     HelpListDoubleClick(LineOf(20));
+    ASSERT_TRUE(HelpPanel.Visible) << "record 20 is open";
+    EXPECT_EQ(HelpPanel.Title, "Spaced");
     ExpectMessage();
     EXPECT_TRUE(WriteHelpFile());
     EXPECT_EQ(ShownMessages().back().text, "Done");

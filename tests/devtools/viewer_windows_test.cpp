@@ -112,7 +112,7 @@ TEST_F(InspectorWindows, DeveloperKeysOpenTheInspectors) {
     QWidget owner;
     InstallInspectorKeys(&owner);
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &owner, [&] {
         talDebug* tal = TalDebugInstance();
         ASSERT_NE(tal, nullptr);
         seen = true;

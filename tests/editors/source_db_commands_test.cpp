@@ -363,7 +363,8 @@ TEST_F(SourceDBCommands, SaveAsNewAsksInASaveDialog) {
     ShowQvForm = chooser;
     typed = {"New Author", "New words"};
     bool looked = false;
-    QTimer::singleShot(0, [&] {
+    QObject scope;  // a dialog that never opens leaves no timer to run after the test
+    QTimer::singleShot(0, &scope, [&] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         const auto close = qScopeGuard([dialog] {

@@ -216,7 +216,7 @@ TEST_F(MusicChooser, APathTooLongToKeepShowsHelpAndIsNeitherPlayedNorStored) {
     EXPECT_EQ(ProjectThemeMusicFolder(), "/old/folder");
 }
 
-TEST_F(MusicChooser, DefaultFolderIsTheMusicFolderInEveryMode) {
+TEST_F(MusicChooser, TheDefaultFolderButtonOpensTheMusicFolder) {
     auto form = OpenForRelease(MusicForSecondSound);
     auto closed = Closing(*form);
     ASSERT_EQ(form->FolderPath(), Native("SoundFiles"));

@@ -260,14 +260,21 @@ TEST(Files, ANewFileBesideATargetIsWholeAndTakesTheTargetsPermissions) {
         {kept, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read, AnsRetry},
     };
     const std::string bytes(5000, 'n');
+    int asked = 0;  // the full-disk questions shown
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.string() + " " + std::to_string(c.answer));
+        asked = 0;
         if (c.answer != 0) {
-            SetMessageResponder([&c](const MessageRequest&) { return c.answer; });
+            SetMessageResponder([&c, &asked](const MessageRequest&) {
+                ++asked;
+                return c.answer;
+            });
             FillDiskAtNthWrite(1, 2);
         }
         const fs::path temp = WriteNewFileBeside(c.target, bytes);
         FillDiskAtNthWrite(0);
+        // The disk is found full twice: each time it asks, then the retry writes.
+        EXPECT_EQ(asked, c.answer != 0 ? 2 : 0) << "the full disk was met";
         EXPECT_EQ(temp.parent_path(), c.target.parent_path());
         EXPECT_EQ(temp.filename().string().rfind(c.target.filename().string() + ".writing.", 0),
                   0u);
@@ -278,10 +285,15 @@ TEST(Files, ANewFileBesideATargetIsWholeAndTakesTheTargetsPermissions) {
     EXPECT_EQ(test::ReadNativeFile(kept), "old") << "the target is not touched";
     EXPECT_FALSE(fs::exists(fresh));
 
-    SetMessageResponder([](const MessageRequest&) { return AnsCancel; });  // give up
+    asked = 0;
+    SetMessageResponder([&asked](const MessageRequest&) {  // give up
+        ++asked;
+        return AnsCancel;
+    });
     FillDiskAtNthWrite(1, 1);
     EXPECT_THROW(WriteNewFileBeside(kept, bytes), RuntimeError);
     FillDiskAtNthWrite(0);
+    EXPECT_EQ(asked, 1) << "the full disk was met";
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(test::DataDir()))
         if (e.path().filename().string().find(".writing.") != std::string::npos)

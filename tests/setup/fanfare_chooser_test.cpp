@@ -79,8 +79,10 @@ TEST_F(FanfareChooser, EveryRowTakesAClickAndUseThisFileKeepsItAndCloses) {
         SCOPED_TRACE(row);
         StorePlayerFanfare(1, "earlier.wav");
         bool looked = false;
-        // The window is shown modally as in the game; the player's clicks arrive once it is up.
-        QTimer::singleShot(0, [&] {
+        // The window is shown modally as in the game; the player's clicks arrive once it is up
+        // (a window that never opens leaves no timer to run after the case).
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
             auto* form = qobject_cast<MusicForm*>(QApplication::activeModalWidget());
             ASSERT_NE(form, nullptr);
             // However the checks end, the window closes, so the modal loop returns.
@@ -100,6 +102,7 @@ TEST_F(FanfareChooser, EveryRowTakesAClickAndUseThisFileKeepsItAndCloses) {
             ASSERT_TRUE(use->isVisible());
             EXPECT_EQ(use->text(), "Use This File");
             test::ClickThroughWindow(form, Middle(use, use->rect()));
+            EXPECT_FALSE(form->isVisible()) << "Use This File closed the window";
             looked = true;
         });
         ChooseFanfareMusic();

@@ -62,6 +62,7 @@ struct LostFilesRoad : StudioOneRoad {
         ASSERT_TRUE(SaveFormKeyPress(13));
         UnloadSaveForm();
         ASSERT_EQ(ShownMessages().size(), told) << LastMessage();
+        ASSERT_TRUE(CheckSavedSlot("SG001").Ok()) << "the save stands whole";
         ASSERT_TRUE(LostSlotFiles("SG001").empty());
     }
 
@@ -241,6 +242,7 @@ TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved)
         SCOPED_TRACE(c.damage);
         StartGameWithFilmsInSlotOne();
         const auto saved = FolderBytes(SavesDir() / "SG001");
+        ASSERT_TRUE(saved.count("Game.dat")) << "the earlier save is there";
         c.make();
         // No: nothing is saved and nothing more is said; the game goes on as it was.
         const std::size_t before = ShownMessages().size();

@@ -107,6 +107,7 @@ TEST(SourceGenreFitRender, AChosenGenreAndItsCountShowWhole) {
         const TextRect caption = CaptionBox(SrcGenreLabel);
         EXPECT_LE(caption.right, SrcGenreLabel.Left + SrcGenreLabel.Width);
         EXPECT_LE(caption.right, SrcSortByLabel.Left);
+        ASSERT_GT(CaptionBox(SrcAmtLabel).Width(), 0) << "the price shows";
         EXPECT_FALSE(test::Overlap(caption, CaptionBox(SrcAmtLabel)));
         // The label's own chooser was drawn at its left, and the caption begins after it.
         int under = 0;
@@ -130,6 +131,7 @@ TEST(SourceGenreFitRender, EveryChosenKindShowsWhole) {
         test::RenderWindow form({width, height});
         OpenMagazineArticles();
         const TextRect price = CaptionBox(SrcAmtLabel);
+        ASSERT_GT(price.Width(), 0) << "the price shows";
         auto openChooser = [] {
             const int x = SrcTypeLabel.Left + kKindChooserX + 5, y = SrcTypeLabel.Top + 5;
             SourceLabelDown(0, x, y);
