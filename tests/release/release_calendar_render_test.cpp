@@ -22,6 +22,7 @@
 #include "platform/paths.h"
 #include "release/release_calendar.h"
 #include "setup/calendar_tables.h"
+#include "setup/dimmed_office.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/render_window.h"
@@ -57,13 +58,8 @@ bool CalendarGame(int studios) {
 
 // The studio's dimmed office, as a new game makes it.
 void MakeDimOffice() {
-    namespace fs = std::filesystem;
-    const std::string office = DataPath + "\\PicOffice\\" + Players[1].OfficePicture.trimmed();
-    fs::create_directories(test::DataDir() / "PicDim");
-    Panel(0)->LoadPicture(office);
-    StretchPictureToPanel(office, 0);
-    BlendPanelOverBack();
-    Panel(0)->SaveImageBmp(DataPath + "\\PicDim\\offcD01.bmp");
+    std::filesystem::create_directories(test::DataDir() / "PicDim");
+    MakeDimmedOffice(1);
     DimOfficeLoaded = false;
 }
 
