@@ -14,6 +14,7 @@
 #include "setup/main_menu.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/item_clicks.h"
 #include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/main_menu_flags.h"
@@ -22,15 +23,6 @@
 
 namespace velmora {
 namespace {
-
-// A press and release in the middle of item k's row, as the player clicks it.
-void ClickOptionRow(int k) {
-    const ScreenItem& it = ScreenItems[k];
-    const int x = (it.RowBox.Left + it.RowBox.Right) / 2;
-    const int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
-    PanelMouseDown(0, 1, x, y);
-    PanelMouseUp(0, 1, x, y);
-}
 
 // The game background read "GameBG_DefaultGold.jp" at 1024 x 768, and a story-source database
 // of a longer name ran past the panel's right edge.
@@ -44,11 +36,11 @@ TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
         test::RenderWindow form({width, height});
         CurScreen = 1;
         ShowMainMenuItems();
-        ClickOptionRow(3);  // the main menu's new game opens the options
+        test::ClickItemRow(3);  // the main menu's new game opens the options
         ASSERT_EQ(CurPage, 2);
         {
             test::DrawnBoxes drawn(Panel(0));
-            ClickOptionRow(7);  // "Advanced Options"
+            test::ClickItemRow(7);  // "Advanced Options"
             ASSERT_EQ(GameOptionsShowAll, -1);
             EXPECT_EQ(drawn.NotDrawn(names), std::vector<std::string>());
             EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
@@ -73,7 +65,7 @@ TEST(GameOptionsFitRender, TheAdvancedOptionsPictureFilesShowWhole) {
         DrawAdvancedGameOptions();
         {
             test::DrawnBoxes drawn(Panel(0));
-            ClickOptionRow(14);  // "Advanced Game Options": every item
+            test::ClickItemRow(14);  // "Advanced Game Options": every item
             ASSERT_EQ(AdvGameOptionsShowAll, -1);
             EXPECT_EQ(drawn.NotDrawn({"awards500.jpg", "theater02.jpg"}),
                       std::vector<std::string>());

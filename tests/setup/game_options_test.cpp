@@ -24,6 +24,7 @@
 #include "setup/main_menu.h"
 #include "setup/player_options.h"
 #include "setup/screen_size_entry.h"
+#include "support/item_clicks.h"
 #include "support/pop_up_pick.h"
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
@@ -229,11 +230,7 @@ struct GameOptions : test::MainWindowFixture {
 
     // A press and release in the middle of item k's row.
     static void Click(int k) {
-        const ScreenItem& it = ScreenItems[k];
-        const int x = (it.RowBox.Left + it.RowBox.Right) / 2;
-        const int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
-        PanelMouseDown(0, 1, x, y);
-        PanelMouseUp(0, 1, x, y);
+        test::ClickItemRow(k);
     }
 
     static std::string MasterFile(const char* name) {

@@ -21,6 +21,7 @@
 #include "schedules/work_schedule.h"
 #include "setup/main_menu.h"
 #include "setup/screen_size_entry.h"
+#include "support/item_clicks.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -72,11 +73,7 @@ struct MainMenuTest : test::MainWindowFixture {
 
     // A press and release in the middle of item k's row.
     void Click(int k) {
-        const ScreenItem& it = ScreenItems[k];
-        const int x = (it.RowBox.Left + it.RowBox.Right) / 2;
-        const int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
-        PanelMouseDown(0, 1, x, y);
-        PanelMouseUp(0, 1, x, y);
+        test::ClickItemRow(k);
     }
 };
 
