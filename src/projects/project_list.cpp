@@ -30,6 +30,7 @@
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -51,8 +52,6 @@ constexpr int kCellGap = 3;           // pixels between two columns
 constexpr int kBuzzStrip = 5 * 14;    // five buzz icons
 constexpr int kRatingStrip = 5 * 19;  // five rating stars
 constexpr int kListRightRoom = 22;    // the sort button's and the scroll bar's strip at the right
-constexpr double kFontStep = 0.5;     // points
-constexpr double kMostStepDown = 2;   // points the list's font may step down to fit its texts
 
 // The column drawn at each position for orders 1-7: the column sorted by comes first.
 constexpr int kColumnOrders[7][kListColumns] = {
@@ -208,17 +207,14 @@ void FitListColumns(PictureBox& list) {
                      kBuzzStrip - kRatingStrip;
     int partTotal = 0;
     for (const int c : kTextColumns) partTotal += kListColumnWidths[c - 1];
-    FontSpec font = list.Font();
-    const double largest = font.size;
     std::array<int, kListColumns + 1> need{};
     int total = 0;
-    for (;;) {
+    list.SetFont(StepFontDownToFit(list.Font(), room, [&](const FontSpec& font) {
+        list.SetFont(font);
         total = 0;
         for (const int c : kTextColumns) total += need[c] = WidestCell(list, c);
-        if (total <= room || font.size - kFontStep < largest - kMostStepDown) break;
-        font.size -= kFontStep;
-        list.SetFont(font);
-    }
+        return total;
+    }));
     std::array<int, kListColumns + 1> share{};
     int lack = 0;
     int slack = 0;

@@ -33,6 +33,7 @@
 #include "ui/player_style.h"
 #include "ui/screen_items.h"
 #include "ui/tab_sets.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -48,8 +49,6 @@ struct VaultCellWidths {
 // and gross.
 constexpr VaultCellWidths kLeastCells = {30, 22, 20, 18, 16};
 constexpr double kListFontSize = 11;  // points
-constexpr double kFontStep = 0.5;
-constexpr double kMostStepDown = 2;  // points the list's font may step down to fit its rows
 constexpr int kListChrome = 28;      // pixels of the list's frame, margins and scroll bar
 constexpr int kSequelTab = 10;
 constexpr int kBreakdownTab = 7;
@@ -172,11 +171,11 @@ VaultCellWidths FitVaultCells(const std::vector<VaultCells>& films) {
     PictureBox measure("VaultList", 1, 1);
     const int room = SrcList.Width - kListChrome;
     const auto wide = [&] { return measure.TextWidth(JoinVaultRow(longest, w, 1)); };
+    SrcList.Font = StepFontDownToFit(SrcList.Font, room, [&](const FontSpec& font) {
+        measure.SetFont(font);
+        return wide();
+    });
     measure.SetFont(SrcList.Font);
-    while (wide() > room && SrcList.Font.size - kFontStep >= kListFontSize - kMostStepDown) {
-        SrcList.Font.size -= kFontStep;
-        measure.SetFont(SrcList.Font);
-    }
     while (w.title > kLeastCells.title && wide() > room) {
         --w.title;
         longest.title.resize(static_cast<std::size_t>(w.title));
