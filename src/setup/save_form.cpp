@@ -73,14 +73,16 @@ void GetSavedName() {
 
 void StartSave() {
     SaveFormState& f = SaveForm;
+    const Flag copyLive = CurGame.CopyLiveFiles;
     CurGame.CopyLiveFiles = true;
     // The slot's folder comes with the save itself: a save that fails leaves no empty slot.
     f.Describing = false;
     f.OpenGame.Caption = GetDictText(1143);
     f.OpenGame.Enabled = false;
     f.Saving = true;
-    SaveTheGame();
+    f.Saved = SaveTheGame();
     f.Saving = false;
+    if (!f.Saved) CurGame.CopyLiveFiles = copyLive;
     SaveFormCloseRequested = true;
 }
 
@@ -106,6 +108,8 @@ void LoadSaveForm() {
     f = SaveFormState();
     SaveFormCloseRequested = false;
     f.Loaded = true;
+    f.GameSlotName = CurGame.SlotName.str();
+    f.GameDescription = CurGame.GameDesc.str();
     f.SavesFolder = DataPath + "\\SavedGames\\";
     if (Trim(WorkText) != "Open") {
         f.OpenMode = false;
@@ -289,6 +293,12 @@ bool SaveFormKeyPress(int key) {
 }
 
 void UnloadSaveForm() {
+    const SaveFormState& f = SaveForm;
+    // Only a save mode that chose a slot changes them; an opened game brings its own.
+    if (f.Loaded && !f.OpenMode && !f.Saved) {
+        CurGame.SlotName = f.GameSlotName;
+        CurGame.GameDesc = f.GameDescription;
+    }
     const std::string desc = CurGame.GameDesc.trimmed();
     if (!desc.empty())
         LastGameDesc = desc;

@@ -48,6 +48,12 @@ struct SaveFormState {
     std::string DescText;
     std::string DescTag;
     bool Saving = false;
+    // The game's slot name and description as they stood when the window opened. Choosing a
+    // slot and typing change them for the save; a save that does not happen (the window
+    // closed, the lost-files question answered No, a failure) puts them back on unload.
+    std::string GameSlotName;
+    std::string GameDescription;
+    bool Saved = false;  // a save into the chosen slot went through
 };
 extern SaveFormState SaveForm;
 // The last non-empty description seen when the window closed, kept for the whole run.
@@ -93,7 +99,8 @@ void SaveFormCloseAct();
 void SaveFormTextChanged(const std::string& text);
 // A key in the description box; true when it was the Enter key and was handled.
 bool SaveFormKeyPress(int key);
-// The window unloads: the description is remembered or restored.
+// The window unloads: a save that did not happen leaves the game's slot name and description as
+// they were; then the description is remembered or restored.
 void UnloadSaveForm();
 
 // Set by the window when the form asks to close (the Qt dialog closes after the handler).

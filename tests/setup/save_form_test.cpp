@@ -14,6 +14,7 @@
 
 #include "app/startup_fixture.h"
 #include "core/registers.h"
+#include "platform/disk_files.h"
 #include "setup/save_form.h"
 #include "setup/save_form_window.h"
 #include "setup/saved_games_fixture.h"
@@ -347,6 +348,91 @@ TEST_F(SaveWindow, ABlankDescriptionIsRestoredOnCloseWhileAutoSaveRuns) {
     SaveFormCloseAct();
     UnloadSaveForm();
     EXPECT_EQ(CurGame.GameDesc.trimmed(), "Remembered");
+}
+
+// Save Over This Game or Create New, then Close, left the game's slot the one chosen: the quit
+// question named SG001 for a game loaded from SG010, and the next auto-save wrote SG001 over
+// another game. The typed description stayed the game's too. A save declined at the lost-files
+// question or failing on the disk did the same.
+TEST_F(SaveWindow, ASaveThatDoesNotHappenLeavesTheGamesSlotAndDescription) {
+    CurGame.SlotName = "SG010";
+    CurGame.GameDesc = "Loaded from ten";
+    ASSERT_TRUE(SaveTheGame());
+    WriteSlot(1, "Another game");
+    const auto other = FolderBytes(SavesDir() / "SG001");
+    const auto loaded = FolderBytes(SavesDir() / "SG010");
+    const Flag copyLive = CurGame.CopyLiveFiles;
+    // How the save is left; the slot chosen is SG001 or the new SG002.
+    const struct {
+        const char* road;
+        bool createNew;
+        std::function<void()> leave;
+    } roads[] = {
+        {"Save Over This Game, then Close", false, [] { SaveFormCloseAct(); }},
+        {"Create New, then Close", true, [] { SaveFormCloseAct(); }},
+        {"Create New, then No to the lost-files question", true,
+         [] {
+             CurGame.MonthNewsStart[3] = 5;  // headlines the working file lost
+             ExpectMessage(AnsNo);
+             EXPECT_TRUE(SaveFormKeyPress(13));
+             CurGame.MonthNewsStart[3] = 0;
+         }},
+        {"Save Over, the disk failing", false,
+         [] {
+             FailNthDiskChange(1);
+             ExpectMessage();
+             EXPECT_TRUE(SaveFormKeyPress(13));
+         }},
+        {"Create New, the disk full", true,
+         [] {
+             FillDiskAtNthWrite(1);
+             ExpectMessage(AnsCancel);  // no space is freed
+             ExpectMessage();
+             SaveFormOpenGameAct();
+         }},
+    };
+    for (const auto& r : roads) {
+        SCOPED_TRACE(r.road);
+        OpenIn(false);
+        ASSERT_EQ(SaveForm.Rows.size(), 2u);
+        if (r.createNew) {
+            SaveFormCreateNewAct();
+        } else {
+            SaveListClick(0);
+            SaveFormOpenGameAct();
+        }
+        ASSERT_TRUE(SaveForm.Describing);
+        EXPECT_EQ(SaveForm.OpenGame.Caption, r.createNew ? "Save SG002" : "Save SG001");
+        SaveFormTextChanged("Typed and never saved");
+        r.leave();
+        EXPECT_EQ(PendingAnswers(), 0u) << "the question or the failure was told";
+        FailNthDiskChange(0);
+        FillDiskAtNthWrite(0);
+        UnloadSaveForm();
+        EXPECT_EQ(CurGame.SlotName.str(), "SG010");
+        EXPECT_EQ(CurGame.GameDesc.trimmed(), "Loaded from ten");
+        EXPECT_EQ(LastGameDesc, "Loaded from ten");
+        EXPECT_EQ(CurGame.CopyLiveFiles.get(), copyLive.get());
+        EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001", "SG010"}));
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == other);
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG010") == loaded);
+        // The next auto-save goes where the game came from.
+        OpenIn(false);
+        EXPECT_EQ(SaveForm.InfoCaption, "Current Game: SG010");
+        UnloadSaveForm();
+        EXPECT_TRUE(SaveTheGame());
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == other);
+        EXPECT_FALSE(fs::exists(SavesDir() / "SG002"));
+    }
+    // A save that went through makes the chosen slot the game's, with the typed description.
+    OpenIn(false);
+    SaveFormCreateNewAct();
+    SaveFormTextChanged("Saved in two");
+    EXPECT_TRUE(SaveFormKeyPress(13));
+    UnloadSaveForm();
+    EXPECT_EQ(CurGame.SlotName.str(), "SG002");
+    EXPECT_EQ(CurGame.GameDesc.trimmed(), "Saved in two");
+    EXPECT_EQ(LastGameDesc, "Saved in two");
 }
 
 TEST(SaveLabelButtons, ActOnlyWhenReleasedWithinWidthAndTwentyTwoPixelsOfThePress) {
