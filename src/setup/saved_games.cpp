@@ -281,21 +281,27 @@ std::vector<GameValue> IndexingValues(const GameRec& g) {
 SlotCheck CheckGameValues(const GameRec& g) {
     for (const GameValue& v : IndexingValues(g))
         if (v.Value < v.Low || v.Value > v.High)
-            return Fail("Game.dat", "holds " + v.Field + " " + std::to_string(v.Value) +
+            return Fail("Game.dat", "holds " + v.Field + " " + GroupThousands(v.Value) +
                                         ", outside " + GroupThousands(v.Low) + " to " +
                                         GroupThousands(v.High));
     // The month index: the record of each played month's first headline, 0 while the month
-    // has none and -1 past the index's reach. A month not played yet has none: a damaged
-    // index is named here, not taken for a headline file that lost its records.
+    // has none and -1 past the index's reach. A month not played yet has none, and the first
+    // month's headlines are the first the trade paper prints (a new game starts it empty), so
+    // its first is record 1: a damaged index is named here, not taken for a headline file
+    // that lost its records.
     for (int m = 1; m <= kNewsMonths; ++m) {
         const int first = g.MonthNewsStart[m];
         const std::string held =
-            "holds MonthNewsStart(" + std::to_string(m) + ") " + std::to_string(first);
+            "holds MonthNewsStart(" + std::to_string(m) + ") " + GroupThousands(first);
         if (first < kNewsMonthBeyondIndex)
             return Fail("Game.dat", held + ", outside -1 to " + GroupThousands(kNewsIndexLimit));
+        if (m == 1 && first != 0 && first != 1)
+            return Fail("Game.dat", held +
+                                        ", where the first month's first headline can only "
+                                        "be the trade paper's record 1 (or 0 for none)");
         if (first != 0 && m > g.GameMonth[2])
             return Fail("Game.dat", held + " for a month not played yet (GameMonth(2) " +
-                                        std::to_string(g.GameMonth[2]) + ")");
+                                        GroupThousands(g.GameMonth[2]) + ")");
     }
     return {};
 }
@@ -363,9 +369,17 @@ void RemoveSaveFolder(const std::string& folder) {
     RemoveFolderTree(folder);
 }
 
-// A leftover beside a slot that could not be removed, as the player is told of it: why it stays
-// and what to do.
-std::string LeftoverNote(const std::string& folder, const std::string& error) {
+// A folder beside a slot, left by an earlier save, that could not be removed, and why.
+struct Leftover {
+    std::string Folder;
+    std::string Error;
+};
+
+// A leftover as the player is told of it: why it stays and what to do. `savesGoOn` after a
+// save that went through beside it; a save that failed says nothing of later saves.
+std::string LeftoverNote(const Leftover& leftover, bool savesGoOn) {
+    const std::string& folder = leftover.Folder;
+    const std::string& error = leftover.Error;
     const std::string shown = folder.substr(SavedGamesPath().size() + 1);
     const std::string owner = OtherOwnerOf(folder);
     const std::string why = owner.empty()
@@ -373,7 +387,7 @@ std::string LeftoverNote(const std::string& folder, const std::string& error) {
                                 : "belongs to another user (" + owner +
                                       "), so Velmora may not remove it";
     return shown + " in the saved-games folder, left by an earlier save, " + why +
-           ". Saves go on beside it. To clear it, delete the folder " +
+           (savesGoOn ? ". Saves go on beside it." : ".") + " To clear it, delete the folder " +
            ShownPath(folder) +
            (owner.empty() ? "." : " as that user or as the computer's administrator.");
 }
@@ -384,7 +398,7 @@ std::string LeftoverNote(const std::string& folder, const std::string& error) {
 // numbered name is passed over, never removed. Each leftover left standing is noted for the
 // player in `notes`.
 std::string FreeAsideName(const std::string& slot, const char* suffix,
-                          std::vector<std::string>& notes) {
+                          std::vector<Leftover>& notes) {
     for (int n = 1; n <= kAsideNames; ++n) {
         const std::string name = slot + suffix + (n == 1 ? "" : std::to_string(n));
         const PathKind kind = KindOfPath(name);
@@ -394,13 +408,15 @@ std::string FreeAsideName(const std::string& slot, const char* suffix,
             RemoveSaveFolder(name);
             return name;
         } catch (const RuntimeError& e) {
-            notes.push_back(LeftoverNote(name, e.text()));
+            notes.push_back({name, e.text()});
         }
     }
-    RaiseError(ErrPathFileAccess, "every name beside " + slot.substr(SavedGamesPath().size() + 1) +
+    const std::string shown = slot.substr(SavedGamesPath().size() + 1);
+    RaiseError(ErrPathFileAccess, "every name beside " + shown +
                                       " that a save builds or swaps under (" + suffix + " to " +
                                       suffix + std::to_string(kAsideNames) +
-                                      ") holds a folder that cannot be removed");
+                                      ") holds a folder that cannot be removed. Saves into " +
+                                      shown + " can go on once one of them is cleared");
 }
 
 // Removes a folder the save made, keeping quiet about a failure (the start-up repair tries
@@ -482,7 +498,7 @@ SlotCheck CheckGameRecordIn(const std::string& folder, GameRec* out) {
         const TaggedLong& t = rec->TypedAmounts[i];
         if (t.Tag != TaggedLong::kLongTag && !(t.Tag == 0 && t.Value == 0))
             return Fail("Game.dat", "holds a value of an unknown type (tag " +
-                                        std::to_string(t.Tag.get()) + ")");
+                                        GroupThousands(t.Tag.get()) + ")");
     }
     const GameRec& g = *rec;
     if (SlotCheck values = CheckGameValues(g); !values.Ok()) return values;
@@ -529,14 +545,14 @@ std::vector<OptionalFile> OptionalFiles(const GameRec& g) {
         }
     }
     const std::string index = "MonthNewsStart(" + std::to_string(month) + ") " +
-                              std::to_string(month > 0 ? int(g.MonthNewsStart[month]) : 0);
+                              GroupThousands(month > 0 ? int(g.MonthNewsStart[month]) : 0);
     return {
         {"DailyFlix.dat", "the trade paper's headlines", kNewsRecLen, headlines, index},
         {"DailyFlixObit.dat", "the trade paper's obituaries", kNewsRecLen,
          g.NewsWrittenFlag == Flag::True ? 1 : 0,
          "NewsWrittenFlag " + std::to_string(g.NewsWrittenFlag.get())},
         {"FilmVault.dat", "the films released", kVaultRecLen, std::max<int>(0, g.TotalReleases),
-         "TotalReleases " + std::to_string(g.TotalReleases)},
+         "TotalReleases " + GroupThousands(g.TotalReleases)},
     };
 }
 
@@ -559,7 +575,7 @@ SlotCheck CheckSlotFolder(const std::string& folder) {
     std::memcpy(&count, bytes.data(), 2);
     if (count < 0)
         return Fail(kAgendaCountName,
-                    "holds an agenda count of " + std::to_string(count) + " (0 to 32,767)");
+                    "holds an agenda count of " + GroupThousands(count) + " (0 to 32,767)");
     check = CheckLength(folder, kAgendaName, static_cast<long long>(std::max<int>(1, count)) *
                                                  kAgendaRecLen);
     if (!check.Ok()) return check;
@@ -758,10 +774,11 @@ bool SaveTheGame() {
     }
     const std::string slot = SlotPath(name);
     std::string building = slot + kSavingSuffix;
-    std::vector<std::string> leftovers;  // notes on folders beside the slot that stay
+    std::vector<Leftover> leftovers;  // folders beside the slot that stay
     SetMousePointer(PointerShape::Hourglass);
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(false);
     const Flag copyLive = CurGame.CopyLiveFiles;
+    const std::string folderWas = SlotFolder;
     std::string failure;
     bool declined = false;  // the player chose not to save without what is lost
     try {
@@ -821,7 +838,7 @@ bool SaveTheGame() {
             } catch (const RuntimeError& e) {
                 // The slot's earlier save, of another user: it stays, and the next save goes on
                 // beside it.
-                leftovers.push_back(LeftoverNote(previous, e.text()));
+                leftovers.push_back({previous, e.text()});
             }
             SlotFolder = slot;
         }
@@ -830,16 +847,17 @@ bool SaveTheGame() {
     }
     if (!failure.empty() || declined) {
         CurGame.CopyLiveFiles = copyLive;
-        SlotFolder = slot;
+        SlotFolder = folderWas;
         RemoveQuietly(building);
     }
     if (Hooks.EnableMainWindow) Hooks.EnableMainWindow(true);
     SetMousePointer(PointerShape::Arrow);
+    const bool saved = failure.empty() && !declined;
     std::string notes;
-    for (const std::string& note : leftovers)
-        if (gToldLeftovers.insert(note.substr(0, note.find(' '))).second)
-            notes += "\r\n\r\n" + note;
-    if (failure.empty() && !declined && !notes.empty())
+    for (const Leftover& leftover : leftovers)
+        if (gToldLeftovers.insert(leftover.Folder).second)
+            notes += "\r\n\r\n" + LeftoverNote(leftover, saved);
+    if (saved && !notes.empty())
         MsgBox("The game was saved into " + name + "." + notes, MbExclamation | MbOkOnly,
                AppTitle);
     if (declined) return false;

@@ -348,16 +348,16 @@ TEST_F(SavedGames, ADamagedSlotIsRefusedNamingTheFile) {
         {"TurnIndex 200", [&] { poke("Game.dat", 3627, std::string(1, '\xC8')); }, "Game.dat", true,
          "TurnIndex 200"},
         {"GameYear 32767", [&] { poke("Game.dat", 2772, int16(32767)); }, "Game.dat", true,
-         "GameYear 32767, outside 1 to 9,999"},
+         "GameYear 32,767, outside 1 to 9,999"},
         {"NumStudios 99", [&] { poke("Game.dat", 3723, std::string(1, '\x63')); }, "Game.dat", true,
          "NumStudios 99, outside 1 to 10"},
         {"GameMonth -5", [&] { poke("Game.dat", 2518, int16(-5)); }, "Game.dat", true,
          "GameMonth(1) -5, outside 1 to 12"},
         {"months played 1,251", [&] { poke("Game.dat", 2520, int16(1251)); }, "Game.dat", true,
-         "GameMonth(2) 1251"},
+         "GameMonth(2) 1,251, outside"},
         // Months played that run past the month index before the game's 100 years are up.
         {"months played 1,250", [&] { poke("Game.dat", 2520, int16(1250)); }, "Game.dat", true,
-         "GameMonth(2) 1250, outside 1 to 65"},
+         "GameMonth(2) 1,250, outside 1 to 65"},
         {"YearsPlayed -1", [&] { poke("Game.dat", 2768, int16(-1)); }, "Game.dat", true,
          "YearsPlayed -1"},
         {"YearsPlayed 101, past the game's 100 years", [&] { poke("Game.dat", 2768, int16(101)); },
@@ -369,7 +369,7 @@ TEST_F(SavedGames, ADamagedSlotIsRefusedNamingTheFile) {
         {"a headline index below -1", [&] { poke("Game.dat", 4 + 2 * (3 - 1), int16(-300)); },
          "Game.dat", true, "MonthNewsStart(3) -300, outside -1 to 32,767"},
         {"more releases than the calendar holds", [&] { poke("Game.dat", 2766, int16(30000)); },
-         "Game.dat", true, "TotalReleases 30000, outside 0 to 375"},
+         "Game.dat", true, "TotalReleases 30,000, outside 0 to 375"},
         {"TotalReleases -1", [&] { poke("Game.dat", 2766, int16(-1)); }, "Game.dat", true,
          "TotalReleases -1"},
         {"Difficulty 6", [&] { poke("Game.dat", 3642, int16(6)); }, "Game.dat", true,
@@ -382,7 +382,7 @@ TEST_F(SavedGames, ADamagedSlotIsRefusedNamingTheFile) {
          "Game.dat", true, "YearsSinceAgeing 255"},
         {"a master source count past the market's table",
          [&] { poke("Game.dat", 11054, int16(32767)); }, "Game.dat", true,
-         "SourceDBRecCount(1) 32767"},
+         "SourceDBRecCount(1) 32,767, outside 0 to 5,000"},
         // The files of fixed length, and links and folders in place of files.
         {"the talent file at half length", [&] { half("QVRGameTalent.tdb"); }, "QVRGameTalent.tdb",
          false, "instead of 3,530,400"},
@@ -456,6 +456,7 @@ TEST_F(SavedGames, ACountAWholeFileDisagreesWithNamesBothSides) {
         return std::string(static_cast<std::size_t>(count) * length, 'r');
     };
     constexpr int kReleases = 2766;
+    constexpr int kMonth1Index = 4;
     constexpr int kMonth3Index = 4 + 2 * (3 - 1);
     constexpr int kMonth16Index = 4 + 2 * (16 - 1);
     const struct {
@@ -476,11 +477,24 @@ TEST_F(SavedGames, ACountAWholeFileDisagreesWithNamesBothSides) {
         {"a month index past a whole headline file", kMonth3Index, 32767, "DailyFlix.dat",
          records(3, kNewsRecLen), "",
          "DailyFlix.dat (the trade paper's headlines) holds 3 whole records, where Game.dat's "
-         "MonthNewsStart(3) 32767 needs at least 32,767"},
+         "MonthNewsStart(3) 32,767 needs at least 32,767"},
         {"a month index beyond its reach over a whole headline file", kMonth3Index, -1,
          "DailyFlix.dat", records(3, kNewsRecLen), "",
          "DailyFlix.dat (the trade paper's headlines) holds 3 whole records, where Game.dat's "
          "MonthNewsStart(3) -1 needs at least 32,768"},
+        // The first month's headlines are the paper's first: any other start is the index's
+        // fault, not the headline file's.
+        {"a first month's index at 32,767", kMonth1Index, 32767, "DailyFlix.dat",
+         records(1623, kNewsRecLen),
+         "holds MonthNewsStart(1) 32,767, where the first month's first headline can only be the "
+         "trade paper's record 1 (or 0 for none)",
+         ""},
+        {"a first month's index beyond its reach", kMonth1Index, -1, "DailyFlix.dat",
+         records(1623, kNewsRecLen), "holds MonthNewsStart(1) -1, where the first month's", ""},
+        {"a first month's index at 2", kMonth1Index, 2, "DailyFlix.dat", records(3, kNewsRecLen),
+         "holds MonthNewsStart(1) 2, where", ""},
+        {"a first month's index at record 1", kMonth1Index, 1, "DailyFlix.dat",
+         records(3, kNewsRecLen), "", ""},
         {"a month index for a month not played", kMonth16Index, 2, "DailyFlix.dat",
          records(3, kNewsRecLen), "holds MonthNewsStart(16) 2 for a month not played yet", ""},
         // Files cut short are named as lost.
@@ -585,8 +599,7 @@ TEST_F(SavedGames, AFolderOfAnotherUserBesideTheSlotNeverBlocksItsSaves) {
         ::open((SavesDir() / "SG001" / "probe").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
     if (probe >= 0) ::close(probe);
     ASSERT_LT(probe, 0) << "a write went into the other user's slot: its permissions do not hold";
-    const std::vector<std::string> leftovers = {"SG000", "SG001", "SG001.previous",
-                                                "SG001.saving"};
+    const std::vector<std::string> leftovers = {"SG000", "SG001", "SG001.previous", "SG001.saving"};
     for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         Players[2].StudioCash = Money(round);
@@ -626,6 +639,48 @@ TEST_F(SavedGames, AFolderOfAnotherUserBesideTheSlotNeverBlocksItsSaves) {
     ClearTables();
     ReadOtherFiles();
     EXPECT_EQ(Players[2].StudioCash, Money(3));
+}
+
+// With every name a save puts the previous one aside under held by another user's folder, the
+// refusal still said of each "Saves go on beside it", while no save into the slot could.
+TEST_F(SavedGames, WithEveryAsideNameTakenTheRefusalSaysHowSavesGoOnAgain) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only the administrator can give a folder away";
+    ASSERT_TRUE(SaveTheGame());
+    const auto saved = FolderBytes(SavesDir() / "SG001");
+    std::vector<std::string> asides;
+    for (int n = 1; n <= 9; ++n) {
+        const std::string name = "SG001.previous" + (n == 1 ? std::string() : std::to_string(n));
+        WriteDataFile("SavedGames/" + name + "/Game.dat", "another user's");
+        const fs::path dir = SavesDir() / name;
+        ASSERT_EQ(::lchown(dir.c_str(), 4242, 4242), 0);
+        ASSERT_EQ(::lchown((dir / "Game.dat").c_str(), 4242, 4242), 0);
+        asides.push_back(name);
+    }
+    const auto listed = SavesEntries();
+    ObeyPermissions obey;
+    Players[2].StudioCash = Money(5);
+    CurGame.CopyLiveFiles = true;
+    ExpectMessage();
+    EXPECT_FALSE(SaveTheGame());
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    const std::string& told = ShownMessages().back().text;
+    EXPECT_EQ(told.find("The game could not be saved into SG001:\r\nevery name beside SG001 that "
+                        "a save builds or swaps under (.previous to .previous9) holds a folder "
+                        "that cannot be removed. Saves into SG001 can go on once one of them is "
+                        "cleared\r\n\r\nAny earlier save in SG001 is unchanged."),
+              0u)
+        << told;
+    EXPECT_EQ(told.find("Saves go on beside it"), std::string::npos) << told;
+    for (const std::string& name : asides)
+        EXPECT_NE(told.find(name +
+                            " in the saved-games folder, left by an earlier save, belongs to "
+                            "another user (user 4242), so Velmora may not remove it. To "
+                            "clear it, delete the folder " +
+                            (SavesDir() / name).string()),
+                  std::string::npos)
+            << name;
+    EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == saved) << "the earlier save stands";
+    EXPECT_EQ(SavesEntries(), listed) << "nothing removed, nothing left behind";
 }
 
 // A link, a link to nothing or a file named where a save builds the slot or puts the previous
