@@ -342,11 +342,13 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     srcList_ = new SourceListWidget(gameBack_);
     talList_ = new TalentListWidget(gameBack_);
     changeList_ = new ChangeListWidget(gameBack_);
-    for (int v = 0; v < 2; ++v)
+    for (int v = 0; v < 2; ++v) {
         nameLists_[static_cast<std::size_t>(v)] = new ListBoxWidget(
             gameBack_, ChangeListViews[static_cast<std::size_t>(v)],
             [v] { return ChangeListViews[static_cast<std::size_t>(v)].Enabled; },
             [v](int row, long long) { ChangeListRowChosen(v, row); }, "Name List Click");
+        nameLists_[static_cast<std::size_t>(v)]->ChooseHighlightedRowOnClick();
+    }
     writerChooser_ = new WriterChooserWidget(mb_[2]);
     titleBar_ = new PanelTitleBar(mb_[2]);
     titleBar_->hide();
