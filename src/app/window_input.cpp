@@ -75,7 +75,8 @@ WindowInputServices Defaults() {
     s.BuildTalentPoolList = [] { RunOwnerStep(OwnerStep::BuildTalentPoolList); };
     s.ShowAgendaItem = ShowAgendaItem;
     s.LoadSourceIntoProject = [] { LoadSourceIntoProject(CurSourceId); };
-    s.StartProjectFromSource = StartProjectFromSource;
+    // The price label buys only the source its sheet shows (nothing when the sheet is empty).
+    s.StartProjectFromSource = BuyShownSource;
     s.StartPanelDrag = [](int) { return false; };
     s.WindowMaximised = [] { return false; };
     s.MoveWindow = [](int, int) {};

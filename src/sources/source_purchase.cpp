@@ -6,6 +6,7 @@
 
 #include "assistant/help_text.h"
 #include "base/money.h"
+#include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -45,8 +46,13 @@ constexpr int kOneForOneMode = 3;
 constexpr int kProjectSheetEntry = 3;
 constexpr int kSourcesEntry = 5;
 constexpr int kFullSlotsHelp = 39;
+constexpr int kSourcesScreen = 5;
+// The list could not be brought up to date after a purchase: its counts, or its row. The first
+// pair says the price was paid, the second serves a project that cost nothing.
 constexpr int kCountsFailedHelp = 361;
 constexpr int kListFailedHelp = 362;
+constexpr int kCountsFailedFreeHelp = 528;
+constexpr int kListFailedFreeHelp = 529;
 constexpr int kNoSlotText = 1972;
 
 bool HumanStudio() {
@@ -145,7 +151,8 @@ void WriteNews(Money paid) {
 
 // The sources screen after a purchase: the menu's project sheet, the counts, the list row and
 // the market. Returns false when a step failed (its message has been shown).
-bool UpdateSourcesScreen(bool filledLastSlot) {
+bool UpdateSourcesScreen(bool filledLastSlot, Money paid) {
+    const bool charged = paid > Money(0);
     if (MenuItems(kProjectSheetEntry).Enabled == 0) {
         MenuItems(kProjectSheetEntry).Enabled = -1;
         DrawScreenMenuBar();
@@ -163,7 +170,7 @@ bool UpdateSourcesScreen(bool filledLastSlot) {
         // every source of the kind (element 0) without one.
         genreCount = SourceGenreTally[SourceGenreFilter];
     } catch (...) {
-        ReportListFailure(kCountsFailedHelp);
+        ReportListFailure(charged ? kCountsFailedHelp : kCountsFailedFreeHelp);
         return false;
     }
 
@@ -178,7 +185,7 @@ bool UpdateSourcesScreen(bool filledLastSlot) {
             TakeMarketSourceOffMarket();
         }
     } catch (...) {
-        ReportListFailure(kListFailedHelp);
+        ReportListFailure(charged ? kListFailedHelp : kListFailedFreeHelp);
         return false;
     }
 
@@ -194,7 +201,50 @@ bool UpdateSourcesScreen(bool filledLastSlot) {
     return true;
 }
 
+// The sources screen shows a source on its sheet: the price label carries its price line and
+// the list's highlighted row is the source the sheet was loaded from.
+bool SheetShowsSource() {
+    if (CurScreen != kSourcesScreen || ActivePanel != 0) return false;
+    if (!SrcAmtLabel.Visible || TrimBlanks(SrcAmtLabel.Caption).empty()) return false;
+    const bool knownMode = (ModeCode >= 1 && ModeCode <= kSourceKinds) ||
+                           ModeCode == kTurnaroundMode || ModeCode == kOwnIdeaKind;
+    if (!knownMode || !SrcList.Visible || SheetSourceNo < 1 || CurSourceId != SheetSourceNo)
+        return false;
+    const int row = SrcList.ListIndex;
+    return row >= 0 && row < static_cast<int>(SrcList.Items.size()) &&
+           row < static_cast<int>(SrcList.ItemData.size()) &&
+           ListItemData(SrcList, row) == SheetSourceNo;
+}
+
+// The source's stored record still offers what the sheet shows: the same source, on offer, at
+// the price the label shows.
+bool ShownSourceStillOffered() {
+    const SourceRec shown = CurSource;
+    try {
+        if (ModeCode == kOwnIdeaKind)
+            ReadPlayerSourceRec(SheetSourceNo);
+        else
+            ReadGameSourceRec(SheetSourceNo);
+    } catch (...) {
+        CurSource = shown;
+        return false;
+    }
+    const SourceRec stored = CurSource;
+    CurSource = shown;
+    if (!(stored.Title == shown.Title) || !(stored.Price == shown.Price) ||
+        stored.MarketState != shown.MarketState || !(stored.MarketAmount == shown.MarketAmount))
+        return false;
+    if (ModeCode == kOwnIdeaKind) return stored.Available == -1;
+    if (ModeCode == kTurnaroundMode) return stored.MarketState > 0;
+    if (stored.Kind != ModeCode || stored.KindDbIndex < 1 || stored.KindDbIndex > 250) return false;
+    return AgentSystem.PoolSlotTaken(stored.Kind, stored.KindDbIndex) == -1;
+}
+
 }  // namespace
+
+void BuyShownSource() {
+    if (SheetShowsSource() && ShownSourceStillOffered()) StartProjectFromSource();
+}
 
 void FindFreeProjectSlot(int& slot) {
     PlayerRec& studio = Players[CurPlayer];
@@ -237,7 +287,7 @@ void CompleteSourcePurchase() {
     int slot = CurProject.ProjectIdx;
     WriteProjectRec(slot);
 
-    if (human && !OfferScreen()) UpdateSourcesScreen(filledLastSlot);
+    if (human && !OfferScreen()) UpdateSourcesScreen(filledLastSlot, paid);
 }
 
 void CountPlayersNewProject() {

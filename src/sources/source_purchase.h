@@ -26,6 +26,12 @@ void CountPlayersNewProject();
 // The 30th project of a person's studio closes the sources screen.
 void StartProjectFromSource();
 
+// The price label's buy on the sources screen: starts a project from the source the sheet shows
+// when its price label shows the price, the list's highlighted row is that source, its record is
+// still on offer at that price. After the screen was left and opened again, after a load or a
+// purchase, the sheet shows nothing and a release over the label does nothing.
+void BuyShownSource();
+
 // Finishes the purchase of CurProject (ProjectIdx set): counts the project, posts ledger 35,
 // charges the price (nothing for an own idea; a turnaround source's resale price paid to its
 // seller unless the buyer sold it; nothing on the production-deal screen), sets the opening

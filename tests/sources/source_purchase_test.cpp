@@ -5,11 +5,13 @@
 // of the own-idea list known by its record number.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "app/window_input.h"
 #include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/data_files_fixture.h"
@@ -28,6 +30,7 @@
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "sources/own_idea_sheet.h"
+#include "sources/source_background.h"
 #include "sources/source_copy.h"
 #include "sources/source_list.h"
 #include "sources/source_purchase.h"
@@ -439,6 +442,105 @@ TEST_F(SourcePurchase, AListFailureStillTakesTheSourceOffTheMarket) {
     EXPECT_EQ(CurSource.Available, 0);
     EXPECT_EQ(postings, (std::vector<Posting>{{35, kBuyer, 0}, {1, kBuyer, 2000000}}));
     EXPECT_EQ(Slot(1).ProjectIdx, 1);
+}
+
+// The sources screen as the player sees it after a row was chosen: the list up and the price
+// line on the label.
+void ShowSheet() {
+    SrcList.Visible = true;
+    ShowSourcePriceLabel();
+}
+
+// A press and release over the price label, as the player buys.
+void ClickPriceLabel() {
+    const int x = SrcAmtLabel.Left + 5;
+    const int y = SrcAmtLabel.Top + 5;
+    SourceLabelDown(1, x, y);
+    SourceLabelUp(1, x, y);
+}
+
+// The price label buys the source the sheet shows, for the price shown. Where the sheet shows
+// nothing - the screen left and opened again, a game loaded with no kind chosen, a source that
+// left the market, a highlighted row that is not the sheet's - its release does nothing: no
+// slot, no posting, no message.
+TEST_F(SourcePurchase, ThePriceLabelBuysOnlyTheSourceOnTheSheet) {
+    struct Case {
+        const char* road;
+        void (*after)();
+    };
+    const Case cases[] = {
+        {"screen left and opened again", [] { ShowSourceBackground(); }},
+        {"a game loaded, no kind chosen",
+         [] {
+             CurProject = ProjectRec();
+             std::memset(CurProject.Title.chars, 0xFF, sizeof CurProject.Title.chars);
+             ModeCode = 0;
+             CurSourceId = 0;
+             ShowSourceBackground();
+         }},
+        {"the source left the market",
+         [] { AgentSystem.PoolSlotTaken(kKind, kPosition) = Flag::False; }},
+        {"another row highlighted", [] { SrcList.ListIndex = 1; }},
+        {"the label emptied", [] { SrcAmtLabel.Caption.clear(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        postings.clear();
+        OfferMarketSource(kKind, Money(2000000));
+        ShowSheet();
+        c.after();
+        ClickPriceLabel();
+        EXPECT_TRUE(postings.empty());
+        EXPECT_EQ(Players[kBuyer].SlotsInUse, 0);
+        EXPECT_EQ(Players[kBuyer].SlotFlags[1], -1);
+        EXPECT_TRUE(ShownMessages().empty());
+        EXPECT_EQ(Players[kBuyer].StudioCash, Money(50000000));
+    }
+
+    // Shown on the sheet, the source is bought at its price.
+    OfferMarketSource(kKind, Money(2000000));
+    ShowSheet();
+    ClickPriceLabel();
+    EXPECT_EQ(postings, (std::vector<Posting>{{35, kBuyer, 0}, {1, kBuyer, 2000000}}));
+    EXPECT_EQ(TrimBlanks(Slot(1).Title.str()), "Harbour Lights");
+    EXPECT_EQ(Players[kBuyer].StudioCash, Money(48000000));
+
+    // An own idea whose sheet the player changed (its title here) is developed as changed.
+    WriteOwnIdeas({"Kites"});
+    ShowList(kOwnIdeaKind, 2, 12);
+    ShowSheet();
+    CurProject.Title = "Kites Over the Harbour";
+    ClickPriceLabel();
+    EXPECT_EQ(TrimBlanks(Slot(2).Title.str()), "Kites Over the Harbour");
+    EXPECT_EQ(Players[kBuyer].StudioCash, Money(48000000));
+}
+
+// The message after a list failure says the project was paid for only when it was: an own idea
+// costs nothing.
+TEST_F(SourcePurchase, AListFailureSaysPaidForOnlyWhenAPriceWasPaid) {
+    namespace fs = std::filesystem;
+    const fs::path shipped =
+        fs::path(VELMORA_BINARY_DIR) / "VelmoraData" / "MstFiles" / "qvr_help.dat";
+    ASSERT_TRUE(fs::exists(shipped));
+    fs::create_directories(DataDir() / "MstFiles");
+    fs::copy_file(shipped, DataDir() / "MstFiles" / "qvr_help.dat",
+                  fs::copy_options::overwrite_existing);
+
+    WriteOwnIdeas({"Kites"});
+    ShowList(kOwnIdeaKind, 2, 12);
+    CurProject.Genre = 200;  // outside the count table: the counts cannot be brought up to date
+    ExpectMessage();
+    StartProjectFromSource();
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text.find("paid for"), std::string::npos)
+        << ShownMessages()[0].text;
+    EXPECT_NE(ShownMessages()[0].text.find("The project was started"), std::string::npos);
+
+    OfferMarketSource(kKind, Money(2000000), 200);
+    ExpectMessage();
+    StartProjectFromSource();
+    ASSERT_EQ(ShownMessages().size(), 2u);
+    EXPECT_NE(ShownMessages()[1].text.find("started and paid for"), std::string::npos);
 }
 
 }  // namespace
