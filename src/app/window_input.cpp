@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "agenda/agenda_screen.h"
+#include "agenda/bonus_cheque.h"
 #include "base/runtime_error.h"
 #include "casting/talent_picture.h"
 #include "core/dictionary.h"
@@ -387,7 +388,10 @@ bool HandlePanelPress(int index, int button, int /*x*/, int /*y*/) {
         StopSound();
         return true;
     }
-    if (index == 1 && UserChoice == 114) {
+    if (index == 1 && UserChoice == kChequeOpen) {
+        // The cheque closes: the code that said it was open goes, so a panel shown later on
+        // mb(1) takes its own presses.
+        UserChoice = 0;
         WindowHost.ShowAgendaItem();
         HidePopUpPanel1();
         return true;

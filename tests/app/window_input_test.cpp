@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window_input.h"
+#include "agenda/bonus_cheque.h"
 #include "events/award_screens.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
@@ -257,6 +258,23 @@ TEST_F(WindowInput, PanelPressesServeTheWaitsFirst) {
     CurGame.SchedulePageFlag = Flag::False;
     PanelMouseDown(0, 1, 10, 10);  // a page over the main panel: only a beep
     EXPECT_EQ(BeepCount, 1);
+}
+
+// The press that closes the year-end cheque closes it once: a panel shown later on mb(1) (an
+// own-idea sheet, a negotiation) takes its presses itself and is not swapped for the agenda.
+TEST_F(WindowInput, TheChequeClosesOnceAndLeavesLaterPanelsAlone) {
+    int agenda = 0;
+    WindowHost.ShowAgendaItem = [&] { ++agenda; };
+    UserChoice = kChequeOpen;
+    Mb(1).SetVisible(true);
+    EXPECT_TRUE(HandlePanelPress(1, 1, 10, 10));
+    EXPECT_EQ(agenda, 1);
+    EXPECT_FALSE(Mb(1).Visible());
+
+    Mb(1).SetVisible(true);
+    EXPECT_FALSE(HandlePanelPress(1, 1, 10, 10));
+    EXPECT_EQ(agenda, 1);
+    EXPECT_TRUE(Mb(1).Visible());
 }
 
 TEST_F(WindowInput, TheCutOutFrameMustStayInsideTheWindow) {
