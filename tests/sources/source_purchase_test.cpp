@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "app/window_input.h"
 #include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/data_files_fixture.h"
@@ -35,6 +34,7 @@
 #include "sources/source_list.h"
 #include "sources/source_purchase.h"
 #include "sources/source_sheet.h"
+#include "support/source_price_label.h"
 #include "support/test_support.h"
 #include "ui/screen_items.h"
 
@@ -451,14 +451,6 @@ void ShowSheet() {
     ShowSourcePriceLabel();
 }
 
-// A press and release over the price label, as the player buys.
-void ClickPriceLabel() {
-    const int x = SrcAmtLabel.Left + 5;
-    const int y = SrcAmtLabel.Top + 5;
-    SourceLabelDown(1, x, y);
-    SourceLabelUp(1, x, y);
-}
-
 // The price label buys the source the sheet shows, for the price shown. Where the sheet shows
 // nothing - the screen left and opened again, a game loaded with no kind chosen, a source that
 // left the market, a highlighted row that is not the sheet's - its release does nothing: no
@@ -489,7 +481,7 @@ TEST_F(SourcePurchase, ThePriceLabelBuysOnlyTheSourceOnTheSheet) {
         OfferMarketSource(kKind, Money(2000000));
         ShowSheet();
         c.after();
-        ClickPriceLabel();
+        ReleaseSourcePriceLabel();
         EXPECT_TRUE(postings.empty());
         EXPECT_EQ(Players[kBuyer].SlotsInUse, 0);
         EXPECT_EQ(Players[kBuyer].SlotFlags[1], -1);
@@ -500,7 +492,7 @@ TEST_F(SourcePurchase, ThePriceLabelBuysOnlyTheSourceOnTheSheet) {
     // Shown on the sheet, the source is bought at its price.
     OfferMarketSource(kKind, Money(2000000));
     ShowSheet();
-    ClickPriceLabel();
+    ReleaseSourcePriceLabel();
     EXPECT_EQ(postings, (std::vector<Posting>{{35, kBuyer, 0}, {1, kBuyer, 2000000}}));
     EXPECT_EQ(TrimBlanks(Slot(1).Title.str()), "Harbour Lights");
     EXPECT_EQ(Players[kBuyer].StudioCash, Money(48000000));
@@ -510,7 +502,7 @@ TEST_F(SourcePurchase, ThePriceLabelBuysOnlyTheSourceOnTheSheet) {
     ShowList(kOwnIdeaKind, 2, 12);
     ShowSheet();
     CurProject.Title = "Kites Over the Harbour";
-    ClickPriceLabel();
+    ReleaseSourcePriceLabel();
     EXPECT_EQ(TrimBlanks(Slot(2).Title.str()), "Kites Over the Harbour");
     EXPECT_EQ(Players[kBuyer].StudioCash, Money(48000000));
 }

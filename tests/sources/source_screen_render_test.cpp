@@ -12,7 +12,6 @@
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
-#include "app/window_input.h"
 #include "base/text_utils.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
@@ -33,6 +32,7 @@
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
+#include "support/source_price_label.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -121,14 +121,6 @@ TEST(SourceScreenRender, TheMarketListAndTheOwnIdeasOverTheBackgroundPage) {
     SaveRender(form, "source_own_ideas.png");
 }
 
-// A press and release inside the price label, as the player buys.
-void ReleasePriceLabel() {
-    const int x = SrcAmtLabel.Left + 5;
-    const int y = SrcAmtLabel.Top + 5;
-    SourceLabelDown(1, x, y);
-    SourceLabelUp(1, x, y);
-}
-
 TEST(SourcePurchaseRender, TheOwnIdeaSheetAndAMarketPurchase) {
     ASSERT_TRUE(test::UseShippedData());
     CurGame.HumanFlags[1] = Flag::True;
@@ -169,7 +161,7 @@ TEST(SourcePurchaseRender, TheOwnIdeaSheetAndAMarketPurchase) {
         Hooks.ClickSourceListRow(row, 1);
     }
     ASSERT_EQ(CurSourceId, 1);
-    ReleasePriceLabel();
+    test::ReleaseSourcePriceLabel();
     EXPECT_EQ(ActivePanel, 1);
     EXPECT_EQ(Players[1].SlotFlags[1], 0);
     SaveRender(form, "own_idea_sheet.png");
@@ -203,7 +195,7 @@ TEST(SourcePurchaseRender, TheOwnIdeaSheetAndAMarketPurchase) {
     ASSERT_EQ(SrcList.Items.size(), 3u);
     const long long chosen = ListItemData(SrcList, 0);
     ASSERT_TRUE(SrcAmtLabel.Visible);
-    ReleasePriceLabel();
+    test::ReleaseSourcePriceLabel();
     EXPECT_EQ(Players[1].SlotsInUse, 2);
     EXPECT_EQ(SrcList.Items.size(), 2u);
     EXPECT_EQ(AgentSystem.PoolSlotTaken(4, static_cast<int>(chosen)), 0);
