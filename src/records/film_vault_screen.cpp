@@ -14,8 +14,8 @@
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/hooks.h"
-#include "core/popup_lists.h"
 #include "core/money_text.h"
+#include "core/popup_lists.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -48,8 +48,12 @@ struct VaultCellWidths {
 // The cells' widths in characters that a row keeps at the least: title, studio, genre, date
 // and gross.
 constexpr VaultCellWidths kLeastCells = {30, 22, 20, 18, 16};
+// The title and studio cells give up letters where even the smallest font leaves the rows too
+// wide, down to these widths in characters.
+constexpr int kLeastCutTitle = 20;
+constexpr int kLeastCutStudio = 16;
 constexpr double kListFontSize = 11;  // points
-constexpr int kListChrome = 28;      // pixels of the list's frame, margins and scroll bar
+constexpr int kListChrome = 28;       // pixels of the list's frame, margins and scroll bar
 constexpr int kSequelTab = 10;
 constexpr int kBreakdownTab = 7;
 constexpr int kSortButton = 102;
@@ -62,8 +66,14 @@ bool HasPlayer() {
     return CurPlayer >= 1 && CurPlayer <= 10;
 }
 
-// Filled with blanks on the right or cut to the width.
+// Filled with blanks on the right, or cut to the width with the cut mark as its last character:
+// the list's font is of fixed pitch, so the mark takes a letter's place.
 std::string Cell(std::string text, std::size_t width) {
+    if (text.size() > width && width > 0) {
+        text.resize(width - 1);
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        text += kCutMark;
+    }
     text.resize(width, ' ');
     return text;
 }
@@ -147,9 +157,9 @@ std::string JoinVaultRow(const VaultCells& c, const VaultCellWidths& w, int sort
 
 // The cells of the listed films fitted to the list: each as wide as its widest text (and at
 // least kLeastCells), where the list's fixed cells cut "2025 09 (September) Week 4" and every
-// title past 30 characters. Where the rows are wider than the list, its font steps down by half
-// points, two points at most; where even that is too little, the titles give up what the list
-// lacks, down to the least title cell.
+// title past 30 characters. Where the rows are wider than the list, its font steps down; where
+// even that is too little, the wider of the title and studio cells gives up a letter at a time,
+// each text so cut ending with the cut mark, so that no row runs past the list's right edge.
 VaultCellWidths FitVaultCells(const std::vector<VaultCells>& films) {
     // The longest text of each cell: with the cells padded to these, every row has as many
     // characters as the row of them, which the list's fixed-pitch font draws as wide.
@@ -176,9 +186,15 @@ VaultCellWidths FitVaultCells(const std::vector<VaultCells>& films) {
         return wide();
     });
     measure.SetFont(SrcList.Font);
-    while (w.title > kLeastCells.title && wide() > room) {
-        --w.title;
-        longest.title.resize(static_cast<std::size_t>(w.title));
+    while (wide() > room) {
+        const bool title = w.title > kLeastCutTitle;
+        const bool studio = w.studio > kLeastCutStudio;
+        if (title && (!studio || w.title >= w.studio))
+            --w.title;
+        else if (studio)
+            --w.studio;
+        else
+            break;
     }
     return w;
 }
@@ -223,13 +239,6 @@ std::string EmptyListText(bool anyFilm, bool ownFilm) {
 }
 
 }  // namespace
-
-std::string VaultRowText(const ProjectRec& film, int sortColumn) {
-    const VaultCells cells = CellsOf(film);
-    VaultCellWidths w = kLeastCells;
-    Widen(w, cells);
-    return JoinVaultRow(cells, w, sortColumn);
-}
 
 bool VaultFilmListed(const ProjectRec& film) {
     const int owner = film.OwnerStudio;

@@ -2,18 +2,12 @@
 // studio and year, and an opened film's pages behind ten tabs.
 #pragma once
 
-#include <string>
-
 #include "core/project_record.h"
 
 namespace velmora {
 
 struct HookTable;
 
-// The row of a vault film with the cells in the order of sort column `sortColumn` (1-5; any
-// other value leads with the studio as 1 does), every cell whole. The screen's list makes the
-// cells of all its rows alike wide.
-std::string VaultRowText(const ProjectRec& film, int sortColumn);
 // Whether the vault screen lists a film for the current player, its studio switch and the
 // year filter in ActionCode.
 bool VaultFilmListed(const ProjectRec& film);

@@ -18,14 +18,15 @@
 #include "platform/files.h"
 #include "records/film_awards_page.h"
 #include "records/film_revenue_totals.h"
+#include "records/film_vault_file.h"
 #include "records/film_vault_screen.h"
 #include "records/reports_fixture.h"
 #include "records/revenue_breakdown.h"
 #include "release/revenue_posting.h"
 #include "support/money_print.h"
 #include "support/test_support.h"
-#include "ui/player_wait.h"
 #include "ui/menu_router.h"
+#include "ui/player_wait.h"
 #include "ui/tab_router.h"
 #include "ui/window_chrome.h"
 
@@ -385,6 +386,22 @@ ProjectRec VaultFilm(int owner, const char* title, int year, int month, long lon
     return f;
 }
 
+// The row the vault screen lists for `film`, stored in the vault as its newest film, with the
+// list in sort order `sort` over every studio's films of every year, the list wide enough for
+// every row.
+std::string ListedRow(const ProjectRec& film, int sort) {
+    test::ReportsFixture::Store(film);
+    Players[1].VaultPageSettings[1] = -1;
+    Players[1].VaultPageSettings[2] = static_cast<std::int16_t>(sort);
+    ActionCode = 0;
+    SrcList.Width = 4000;
+    DrawVaultScreen();
+    for (std::size_t k = 0; k < SrcList.ItemData.size(); ++k)
+        if (SrcList.ItemData[k] == VaultCount) return SrcList.Items[k];
+    ADD_FAILURE() << "not listed: " << film.Title.trimmed();
+    return {};
+}
+
 TEST_F(Vault, TheCellsOfARowInEachSortOrder) {
     DictMark441 = "(";
     DictMark442 = ")";
@@ -407,8 +424,8 @@ TEST_F(Vault, TheCellsOfARowInEachSortOrder) {
         genre + " " + title + " " + date + " " + gross + " " + studio,
         gross + " " + title + " " + genre + " " + date + " " + studio,
     };
-    for (int s = 1; s <= 5; ++s) EXPECT_EQ(VaultRowText(f, s), rows[s]) << s;
-    EXPECT_EQ(VaultRowText(f, 0), rows[1]);  // a stored order outside 1-5
+    for (int s = 1; s <= 5; ++s) EXPECT_EQ(ListedRow(f, s), rows[s]) << s;
+    EXPECT_EQ(ListedRow(f, 0), rows[1]);  // a stored order outside 1-5
 }
 
 TEST_F(Vault, PartnerMarkSubGenresAndDamagedCodes) {
@@ -416,21 +433,22 @@ TEST_F(Vault, PartnerMarkSubGenresAndDamagedCodes) {
     ProjectRec f = VaultFilm(2, "A", 1991, 3, 1);
     f.ForeignPartnerAmount = Money(1);
     // The mark follows the whole name: the studio cell is as wide as it needs.
-    EXPECT_EQ(VaultRowText(f, 1).substr(0, 36), "Harbour Films International Group * ");
+    EXPECT_EQ(ListedRow(f, 1).substr(0, 36), "Harbour Films International Group * ");
     std::string genre, sub;
     GenreText(1, genre);
     SubGenreText(2, sub);
     for (int code : {0, 9}) {
         f.SubGenre = static_cast<std::uint8_t>(code);
-        EXPECT_EQ(VaultRowText(f, 4).substr(0, 20), (genre + std::string(20, ' ')).substr(0, 20));
+        EXPECT_EQ(ListedRow(f, 4).substr(0, 20), (genre + std::string(20, ' ')).substr(0, 20));
     }
     f.SubGenre = 2;
-    EXPECT_EQ(VaultRowText(f, 4).substr(0, 20), (genre + " " + sub + std::string(20, ' ')).substr(0, 20));
+    EXPECT_EQ(ListedRow(f, 4).substr(0, 20),
+              (genre + " " + sub + std::string(20, ' ')).substr(0, 20));
     f.Genre = 250;
     f.SubGenre = 250;
     f.ReleaseMonth = 77;
-    EXPECT_EQ(VaultRowText(f, 4).substr(0, 20), std::string(20, ' '));
-    EXPECT_EQ(VaultRowText(f, 3).substr(0, 11), "1991 77 " + DictMark441 + DictMark442 + " ");
+    EXPECT_EQ(ListedRow(f, 4).substr(0, 20), std::string(20, ' '));
+    EXPECT_EQ(ListedRow(f, 3).substr(0, 11), "1991 77 " + DictMark441 + DictMark442 + " ");
 }
 
 TEST_F(Vault, TheListInSortOrderWithTheStudioAndYearFilters) {
