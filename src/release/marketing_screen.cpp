@@ -538,6 +538,9 @@ void SetAdBudget() {
         // The new budget's ceiling first, so the lowering it brings is the one told of.
         p.ScreenCeiling = ToInt16(CalcMaxScreenCount());
         CapScreensByAdBudget();
+        // The status follows the new budget: worked out from the costs of before the change, a
+        // film with screens kept "No Advertising Budget" in the strip until it was booked.
+        RecalcProjectReleaseCosts();
         ComputeProjectStatus();
         WriteProjectRec(p.ProjectIdx);
         RunOwnerStep(OwnerStep::RefreshProjectList);

@@ -14,6 +14,7 @@
 #include "core/registers.h"
 #include "events/news_file.h"
 #include "events/news_fixture.h"
+#include "projects/project_status.h"
 #include "release/marketing_screen.h"
 #include "release/minimum_bid.h"
 #include "release/release_calendar.h"
@@ -656,6 +657,30 @@ TEST_F(MarketingScreenTest, BudgetsOnTheProjectAgainstTheDepartmentHeadsSheet) {
     EXPECT_EQ(Stored(300 + kStudio).Screens, 4);
     EXPECT_EQ(CurProject.Status, 1);
     EXPECT_TRUE(calls.empty());
+}
+
+// A film ready for release whose screens were chosen before its advertising: the first budget
+// set moves it from "No Advertising Budget" on to "No Release Date" at once, in its record and
+// in the strip, where the status was worked out from the costs of before the change and stayed
+// until the film was booked.
+TEST_F(MarketingScreenTest, AnAdvertisingBudgetMovesTheStatusOnAtOnce) {
+    ProjectRec p = Film();
+    p.PreProductionStarted = true;
+    p.ProductionStarted = true;
+    p.PostProductionStarted = true;
+    p.ReadyForRelease = true;
+    p.RoleHiredId[11] = 1;
+    p.RoleHiredId[12] = 2;
+    for (int k = 1; k <= 5; ++k) p.ReleaseCostItems[k] = Money();
+    p.Status = ProjectStatus::NoAdvertisingBudget;
+    Show(p);
+    ASSERT_GT(CurProject.Screens, 0);
+    calls.clear();
+    EditAmount = Money(10000000);
+    Press(80);
+    EXPECT_EQ(CurProject.Status, ProjectStatus::NoReleaseDate);
+    EXPECT_EQ(Stored(kSlot).Status, ProjectStatus::NoReleaseDate);
+    EXPECT_EQ(calls, std::vector<std::string>{"RefreshProjectList"});
 }
 
 }  // namespace
