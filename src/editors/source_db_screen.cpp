@@ -13,10 +13,10 @@
 #include "core/helpers.h"
 #include "core/hooks.h"
 #include "core/literal_texts.h"
+#include "core/screen_state.h"
 #include "core/source_files.h"
 #include "core/source_texts.h"
 #include "core/startup_files.h"
-#include "core/screen_state.h"
 #include "editors/list_code.h"
 #include "editors/source_db_commands.h"
 #include "editors/source_db_files.h"
@@ -32,6 +32,7 @@
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -138,28 +139,6 @@ void FillCommandColumn() {
     SetSourceDBHelp(29, 90);
     SetSourceDBItem(31, open ? std::string("Close Database And Exit") : GetDictText(1133), "",
                     kActionButton);
-}
-
-// The author stands in row 11 and, where it is wider than column 1 ("Comic Book - The Velmora
-// Story Department"), runs on into the blank row under it, broken at the last blank that lets
-// its first line fit.
-void FitAuthorToColumn() {
-    const PictureBox* box = Panel(ActivePanel);
-    ScreenItem& first = ScreenItems[kAuthorItem];
-    const std::string author = ItemText(first.Caption1);
-    const int width = ScreenLayout.ColRight[1] - ScreenLayout.ColLeft[1];
-    if (!box || first.IsShown != -1 || box->TextWidth(author) <= width) return;
-    std::size_t cut = author.rfind(' ');
-    while (cut != std::string::npos && cut > 0 && box->TextWidth(author.substr(0, cut)) > width)
-        cut = author.rfind(' ', cut - 1);
-    if (cut == std::string::npos || cut == 0) return;
-    first.Caption1 = author.substr(0, cut);
-    ScreenItem& second = ScreenItems[kAuthorItem + 1];
-    second.Caption1 = author.substr(cut + 1);
-    second.Heading = -1;
-    second.Caption1Colour = first.Caption1Colour;
-    second.IsShown = -1;
-    second.Inactive = -1;
 }
 
 // The clearing pass of every build; it also resets the fields the two views set differently,
@@ -392,7 +371,7 @@ void ShowSourceDBRecord() {
         ScreenItems[27].IsShown = 0;
         ScreenItems[27].Inactive = -1;
     }
-    FitAuthorToColumn();
+    RunHeadingIntoRowBelow(kAuthorItem, 1);
     // A value wider than its place (a record's title at 1,024 pixels) starts further left,
     // where its caption leaves room.
     FitLongTextsInEveryColumn();

@@ -26,6 +26,7 @@
 #include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -36,6 +37,7 @@ constexpr std::int16_t kNoButton = -1;
 constexpr std::int16_t kSwitch = 20;
 constexpr std::int16_t kAmountArrows = 22;
 constexpr std::int16_t kAction = 23;
+constexpr int kAuthorItem = 12;  // the database's author, above a blank row
 
 int Round(double v) {
     return static_cast<int>(std::nearbyint(v));  // halves to the even neighbour
@@ -111,7 +113,7 @@ void FillDatabaseColumn(bool open) {
     if (open) Help(save, 86);
     Spacer(10);
     Heading(11, Text(1918), true);
-    Heading(12, TalentDBAuthor, false);
+    Heading(kAuthorItem, TalentDBAuthor, false);
     Spacer(13);
     Heading(14, Text(1919), true);
     std::string folder;
@@ -364,6 +366,8 @@ void ShowTalentDBRecord() {
         ScreenItem& notice = Heading(49, "This Is A Player-Defined Record", true);
         notice.IsShown = -1;
     }
+    // A long author runs on into the blank row under it rather than losing both its ends.
+    RunHeadingIntoRowBelow(kAuthorItem, 1);
     if (open) {
         ScreenLayout.BlockText = TalentDBDescription;
     } else {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/picture_box.h"
 
@@ -21,11 +22,35 @@ constexpr double kMostFontStepDown = 2;  // points below the font's own size
 FontSpec StepFontDownToFit(FontSpec font, int room,
                            const std::function<int(const FontSpec&)>& needed);
 
+// Steps the font of `box`, a page drawn again and again, down as StepFontDownToFit does, and
+// gives it to the box. Each drawing starts from the page's own font: where the box still has the
+// font this gave it, from the font it had before, so that drawing a page again does not step it
+// further down.
+void StepPageFontDownToFit(PictureBox& box, int room,
+                           const std::function<int(const FontSpec&)>& needed);
+
 // The mark a text cut to fit ends with: the ellipsis of the game's text encoding.
 inline constexpr std::string_view kCutMark = "\x85";
 
 // The text as drawn in box's font within width pixels: whole where it fits, else its start with
 // as many letters as fit before kCutMark (the mark alone where not even one letter does).
 std::string CutTextToFit(const PictureBox& box, std::string_view text, int width);
+
+// The heading of screen item `item`, centred over column c of the active panel, where it is wider
+// than the column ("Comic Book - The Velmora Story Department") runs on into the blank row under
+// it, broken at the last blank that lets its first line fit; a line the column still cannot
+// hold (a word wider than the column, or too long a rest) gives up its end with the cut mark,
+// where a centred text would lose both its ends.
+void RunHeadingIntoRowBelow(int item, int c);
+
+// Column c of a screen-item page holds items first..last.
+struct PageColumn {
+    int c, first, last;
+};
+// Fits the values of the page's columns on the active panel into their places: FitLongTexts
+// starts a value wider than its place further left, as far as its caption leaves room; where a
+// value is still too wide, the page's font steps down (StepPageFontDownToFit) until every value
+// fits, and a value even the smallest font cannot hold gives up its end, with the cut mark.
+void FitPageValues(const std::vector<PageColumn>& columns);
 
 }  // namespace velmora
