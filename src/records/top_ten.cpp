@@ -28,6 +28,7 @@
 #include "ui/player_style_choosers.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -58,6 +59,7 @@ constexpr int kChosen = 26;
 constexpr int kSwitch = 20;
 constexpr int kBullet = 103;
 constexpr int kLitBullet = 104;
+constexpr int kBulletGap = 6;  // clear pixels between an entry's title and its bullet
 
 bool Editing() {
     return CurScreen == kEditScreen;
@@ -200,11 +202,13 @@ void FillFilm(Colour head, Colour gain) {
         name(69 + k, k == 1 ? "Starring" : "", list.TalentNames(e, k).trimmed(), k);
     EmptyReportRow(80);
     HeadingRow(81, GetPlayerDictText(81)).Caption1Colour = head;
-    ScreenItem& picture = ReportRow(kBestPictureItem, kAwardCategoryNames[0], YesNoText(list.AwardFlag(e, 1)));
+    ScreenItem& picture =
+        ReportRow(kBestPictureItem, kAwardCategoryNames[0], YesNoText(list.AwardFlag(e, 1)));
     picture.ActionNo = 1;
     if (edit) picture.Sprite1Type = kSwitch;
     for (int j = 2; j <= 8; ++j) {
-        ScreenItem& it = ReportRow(81 + j, kAwardCategoryNames[j - 1], list.AwardText(e, j).trimmed());
+        ScreenItem& it =
+            ReportRow(81 + j, kAwardCategoryNames[j - 1], list.AwardText(e, j).trimmed());
         it.ActionNo = static_cast<std::int16_t>(j);
         if (edit) it.Sprite1Type = kListButton;
     }
@@ -225,6 +229,29 @@ void FillFilm(Colour head, Colour gain) {
         done.Sprite1Type = kListButton;
     } else {
         EmptyReportRow(kDoneItem);
+    }
+}
+
+// The entries' titles stand centred in the room left of their bullets, where a title of 43
+// letters ran under its bullet: the page's font steps down until the widest title fits there,
+// and a title even the smallest font cannot hold gives up its end, with the cut mark.
+void FitEntryTitles() {
+    PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    const ScreenLayoutRec& L = ScreenLayout;
+    const int room = L.Sprite1X[2] - L.ColLeft[2] - kBulletGap;
+    const TopTenRec& list = Shown();
+    StepPageFontDownToFit(*box, room, [&](const FontSpec& font) {
+        box->SetFont(font);
+        int widest = 0;
+        for (int e = 1; e <= kEntries; ++e)
+            widest = std::max(widest, box->TextWidth(list.FilmTitle[e].trimmed()));
+        return widest;
+    });
+    for (int e = 1; e <= kEntries; ++e) {
+        ScreenItem& title = ScreenItems[28 + 3 * e];
+        title.HeadingWidth = static_cast<std::int16_t>(room);
+        title.Caption1 = CutTextToFit(*box, list.FilmTitle[e].trimmed(), room);
     }
 }
 
@@ -300,6 +327,7 @@ void DrawTopTen() {
     FillFilm(head, ViewerColour(1, GainColor));
     ScreenLayout.ColumnCount = 3;
     SetRules();
+    FitEntryTitles();
     // The chosen film's texts fit their rows: a title of 36 letters ("The Crooked Man and the
     // Dragon's Egg") ends over its row's empty value, where the caption alone cut its start.
     FitLongTexts(3, 2 * kRows + 1, 3 * kRows);
