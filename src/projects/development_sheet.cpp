@@ -34,6 +34,7 @@
 #include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -658,8 +659,13 @@ void DrawDevelopmentSheet() {
     MarkSequelRoles();
     if (p.StoryType >= 2) ShowAnimationLabels();
     // A value wider than its place ("Attached:" and a writer's name beside the writing
-    // column's help marks at 1,024 pixels) starts further left where its caption leaves room.
-    for (int c = 1; c <= 3; ++c) FitLongTexts(c, (c - 1) * kRows + 1, c * kRows);
+    // column's help marks at 1,024 pixels, a title of 50 letters) starts further left where its
+    // caption leaves room; where that is not enough the sheet's font steps down, and only then
+    // does the value give up its end.
+    FitPageValues({{1, 1, kRows},
+                   {2, kRows + 1, 2 * kRows},
+                   {3, 2 * kRows + 1, 3 * kRows},
+                   {4, kDevTitleItem, kDevTitleItem}});
 
     if (PictureBox* panel = Panel(ActivePanel)) panel->SetAutoRedraw(true);
     DrawScreenItems();
