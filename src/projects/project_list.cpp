@@ -45,10 +45,13 @@ constexpr int kScrollBarWidth = 17;
 constexpr int kNoReleaseYear = 9999;
 constexpr int kSortButton = 102;
 constexpr int kViewedMark = 28;
-constexpr int kToProjectList = 3;     // SpriteMode: the sprite goes onto ProjList
-constexpr int kCalendarPanel = 3;     // while the calendar panel is active the list stays busy
-constexpr int kFirstCellX = 20;       // where the first column begins, after the viewed mark
-constexpr int kCellGap = 3;           // pixels between two columns
+constexpr int kToProjectList = 3;  // SpriteMode: the sprite goes onto ProjList
+constexpr int kCalendarPanel = 3;  // while the calendar panel is active the list stays busy
+constexpr int kFirstCellX = 20;    // where the first column begins, after the viewed mark
+constexpr int kCellGap = 3;        // pixels between two columns
+// Clear pixels a text column keeps after its widest text, so that a title ending at its column's
+// edge does not read on into the genre after it ("...Night Train Adventure").
+constexpr int kTextGap = 12;
 constexpr int kBuzzStrip = 5 * 14;    // five buzz icons
 constexpr int kRatingStrip = 5 * 19;  // five rating stars
 constexpr int kListRightRoom = 22;    // the sort button's and the scroll bar's strip at the right
@@ -198,8 +201,9 @@ int WidestCell(const PictureBox& list, int column) {
 // window 1,024 pixels wide), widened to its widest text where that is wider, at the cost of the
 // columns whose texts leave part of their share free: at 1,024 pixels the reset's widths cut
 // "First Draft (0 of 9 Months) To January 2005" under the rating stars and "An Autumn at
-// Larkspur House" where its genre begins. Where the texts need more than the room, the list's
-// font steps down by half points, two points at most.
+// Larkspur House" where its genre begins. Each is measured with its clear gap after it. Where
+// the texts need more than the room, the list's font steps down by half points, two points at
+// most; texts still too wide are cut with the mark as they are drawn.
 void FitListColumns(PictureBox& list) {
     ListScrollRec& L = ListScroll;
     constexpr int kTextColumns[] = {1, 2, 4, 6};
@@ -212,7 +216,7 @@ void FitListColumns(PictureBox& list) {
     list.SetFont(StepFontDownToFit(list.Font(), room, [&](const FontSpec& font) {
         list.SetFont(font);
         total = 0;
-        for (const int c : kTextColumns) total += need[c] = WidestCell(list, c);
+        for (const int c : kTextColumns) total += need[c] = WidestCell(list, c) + kTextGap;
         return total;
     }));
     std::array<int, kListColumns + 1> share{};
@@ -225,10 +229,27 @@ void FitListColumns(PictureBox& list) {
         else
             slack += share[c] - need[c];
     }
+    // Where even the smallest font leaves them too wide, the widest columns give up their ends
+    // down to one width, the most that lets all fit: a short text (the genre) stays whole.
+    int most = room;
+    if (total > room) {
+        std::vector<int> needs;
+        for (const int c : kTextColumns) needs.push_back(need[c]);
+        std::sort(needs.begin(), needs.end());
+        int rest = room;
+        for (std::size_t i = 0; i < needs.size(); ++i) {
+            const int left = static_cast<int>(needs.size() - i);
+            if (needs[i] * left > rest) {
+                most = rest / left;
+                break;
+            }
+            rest -= needs[i];
+        }
+    }
     for (const int c : kTextColumns) {
         int width = need[c];
-        if (total > room)  // even the smallest font leaves them too wide: each gives up alike
-            width = need[c] * room / total;
+        if (total > room)
+            width = std::min(need[c], most);
         else if (need[c] < share[c])  // gives up its free part as the others lack it
             width = std::max(need[c], share[c] - ((share[c] - need[c]) * lack + slack - 1) / slack);
         L.ColWidth[c] = static_cast<std::int16_t>(width);
@@ -250,7 +271,8 @@ void DrawCell(PictureBox& list, int n, int column, int position, int x, int top,
         default:
             break;
     }
-    const std::string text = CellText(n, column);
+    // A text its column cannot hold even at the smallest font gives up its end, with the mark.
+    const std::string text = CutTextToFit(list, CellText(n, column), width - kTextGap);
     const int format = L.ColFormat[position];
     if (Owner().StyleShadow == Flag::True) {
         list.SetForeColor(ShadowColor());
