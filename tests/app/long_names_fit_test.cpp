@@ -1,0 +1,344 @@
+// Screens showing names of the full length the game accepts (studio names of 50 characters, as
+// the Customize Names box takes, and film titles of 50, as the title box takes), drawn offscreen
+// at 1024 x 768 and 1280 x 1024 with the shipped data folder: each name or title a screen shows
+// stands whole, or cut at its end with the cut mark, never losing its start, and stands clear of
+// every other item (build/renders/long_names_<screen>_<width>.png, to look at).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/form1.h"
+#include "core/award_files.h"
+#include "core/code_texts.h"
+#include "core/data_files_fixture.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "core/screen_state.h"
+#include "editors/talent_db_fixture.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
+#include "platform/picture_box.h"
+#include "projects/development_sheet.h"
+#include "projects/listed_films.h"
+#include "projects/project_status.h"
+#include "projects/sheet_game.h"
+#include "records/film_revenue_totals.h"
+#include "records/film_vault_file.h"
+#include "records/vault_game.h"
+#include "setup/dimmed_office.h"
+#include "setup/master_files.h"
+#include "support/drawn_boxes.h"
+#include "support/form_render.h"
+#include "support/render_window.h"
+#include "support/shipped_data.h"
+#include "ui/menu_router.h"
+#include "ui/panel_styles.h"
+#include "ui/project_list_state.h"
+#include "ui/text_fit.h"
+
+namespace velmora {
+namespace {
+
+// What a screen showed: its texts and pictures where they stand, the texts drawn into less room
+// than they need, and the texts it must show.
+struct ShownScreen {
+    std::vector<test::DrawnBox> boxes;
+    std::vector<std::string> cut;
+    std::vector<std::string> wanted;
+};
+
+// A row of the table: the screen's name, and what sets up a game with long names in the window
+// of the test's size, draws the screen and returns what it showed.
+struct LongNamesScreen {
+    const char* name;
+    std::function<ShownScreen()> show;
+};
+
+// What `drawn` recorded, and the texts the screen must show.
+ShownScreen Shown(const test::DrawnBoxes& drawn, std::vector<std::string> wanted) {
+    return {drawn.Boxes(), drawn.CutTexts(), std::move(wanted)};
+}
+
+// Letters a cut text keeps at the least before its mark.
+constexpr std::size_t kLeastKept = 12;
+// Pixels two texts on one line stand apart at the least, to read as two texts.
+constexpr int kClearGap = 4;
+
+// Whether `shown` holds `text` whole, or its start of kLeastKept letters or more followed by the
+// cut mark.
+bool HoldsWholeOrCut(const std::string& shown, const std::string& text) {
+    if (shown.find(text) != std::string::npos) return true;
+    for (std::size_t n = text.size() - 1; n >= std::min(kLeastKept, text.size()) && n > 0; --n) {
+        std::string start = text.substr(0, n);
+        while (!start.empty() && start.back() == ' ') start.pop_back();
+        if (shown.find(start + std::string(kCutMark)) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The faults of what a screen showed, one line each: a wanted text drawn neither whole (in one
+// text, or in two drawn one after the other, broken at a blank) nor cut at its end with the
+// mark; a text drawn into less room than it needs; two items that overlap, or two texts on one
+// line closer than kClearGap pixels.
+std::vector<std::string> LongNameFaults(const ShownScreen& s) {
+    std::vector<std::string> faults;
+    std::vector<const test::DrawnBox*> texts;
+    for (const test::DrawnBox& b : s.boxes)
+        if (b.text) texts.push_back(&b);
+    for (const std::string& want : s.wanted) {
+        bool found = false;
+        for (std::size_t i = 0; i < texts.size() && !found; ++i) {
+            found = HoldsWholeOrCut(texts[i]->what, want) ||
+                    (i + 1 < texts.size() &&
+                     HoldsWholeOrCut(texts[i]->what + " " + texts[i + 1]->what, want));
+        }
+        if (!found) faults.push_back("not shown: " + want);
+    }
+    for (const std::string& c : s.cut) faults.push_back("cut by its room: " + c);
+    const auto where = [](const test::DrawnBox& b) {
+        return b.what + " at " + std::to_string(b.rect.left) + "," + std::to_string(b.rect.top) +
+               "-" + std::to_string(b.rect.right) + "," + std::to_string(b.rect.bottom);
+    };
+    for (std::size_t i = 0; i < s.boxes.size(); ++i) {
+        for (std::size_t j = i + 1; j < s.boxes.size(); ++j) {
+            const test::DrawnBox& a = s.boxes[i];
+            const test::DrawnBox& b = s.boxes[j];
+            TextRect widened = a.rect;
+            if (a.text && b.text) {
+                widened.left -= kClearGap;
+                widened.right += kClearGap;
+            }
+            if (test::Overlap(widened, b.rect)) faults.push_back(where(a) + " / " + where(b));
+        }
+    }
+    return faults;
+}
+
+// Studio names and film titles of 50 characters, the most their boxes take.
+const std::vector<std::string> kLongStudios = {
+    "Grand Meridian Pictures and Television Company Ltd",
+    "Northstar Features Independent Film Partners Group",
+    "Redwood Screen Works Theatrical Distribution House",
+    "Bluebird Motion Pictures and Family Entertainments",
+    "Harbour Films International Group of Story Tellers",
+    "Silverlake Studios Animation and Live Action Works",
+    "Everlight Cinema Productions and Worldwide Release",
+    "Copperfield Talkies Company of the Western Valleys",
+    "Paragon Reel Company Independent Pictures Alliance",
+    "Lanternlight Features and Film Entertainment Group",
+};
+const std::vector<std::string> kLongTitles = {
+    "The Extraordinary Night Train Adventure of Lorelei",
+    "Letters From the Lighthouse Keeper to His Daughter",
+    "The Crooked Man and the Dragon's Egg of Wintermoor",
+    "An Autumn at Larkspur House Under the Fallen Stars",
+    "The Sound of the Phantom Operator at Midnight Hour",
+    "Blazewoman vs. Professor Havoc and the Iron Legion",
+    "A Boxer in Goldmere and the Last Round of the Year",
+    "The Secret Garden of the Old Clockmaker's Daughter",
+    "Wild Horses Running Over the Copper Sky at Dawning",
+    "Iron Meadow and the Long Road Home Over the Passes",
+};
+
+// Ten studios of the long names, player 1 the first.
+void NameTenStudios() {
+    for (int k = 1; k <= 10; ++k) Players[k].StudioName = kLongStudios[k - 1];
+}
+
+// The film vault with a film of each studio, every studio's films listed: each row shows its
+// title and studio and ends inside the list, where at 1024 x 768 the titles were cut back to 30
+// letters without a mark and the grosses ran past the list's right edge.
+ShownScreen VaultOfLongNames() {
+    test::SetUpVaultYears(10, 1);
+    NameTenStudios();
+    Players[1].VaultPageSettings[1] = -1;
+    for (int k = 1; k <= 10; ++k) {
+        ProjectRec p;
+        p.OwnerStudio = static_cast<std::int16_t>(k);
+        p.Title = kLongTitles[k - 1];
+        p.Genre = static_cast<std::uint8_t>(k == 1 ? 41 : 70 + k);
+        p.SubGenre = static_cast<std::uint8_t>(k % 3);
+        p.ReleaseYear = 2025;
+        p.ReleaseMonth = static_cast<std::uint8_t>(k + 2);
+        p.ReleaseWeek = 4;
+        p.sqAnchor = -1;
+        p.RevenueA[1] = Money(309799999LL * k);
+        if (k % 2 == 0) p.DomesticPartnerAmount = Money(1000000);
+        ComputeFilmRevenueTotals(p);
+        CurProject = p;
+        AddFilmToVault();
+    }
+    MakeDimmedOffice(1);
+    CurScreen = 1;
+    RouteMenuBarEntry(17);
+    EXPECT_EQ(CurScreen, 17);
+    // The list's rows, one box each, as wide as its font draws them; the list's room is its
+    // width less its frame and scroll bar.
+    ShownScreen shown;
+    PictureBox measure("Measure", 1, 1);
+    measure.SetFont(SrcList.Font);
+    const int room = SrcList.Width - 20;
+    int top = 0;
+    for (const std::string& row : SrcList.Items) {
+        const int width = measure.TextWidth(row);
+        shown.boxes.push_back({row, {0, top, width, top + 16}, true});
+        if (width > room) shown.cut.push_back(row);
+        top += 16;
+    }
+    shown.wanted = kLongTitles;
+    shown.wanted.insert(shown.wanted.end(), kLongStudios.begin(), kLongStudios.end());
+    return shown;
+}
+
+// The Top Ten list, on the view screen (23) or the editor (106), with ten films of long titles
+// and studios: a title ran under its row's bullet at 1024 x 768.
+ShownScreen TopTenOfLongTitles(int screen) {
+    test::MakeWorkingFolder();
+    CreateEmptyTopTenFile();
+    TopTenRec& list = TopTen[21];
+    for (int e = 1; e <= 10; ++e) {
+        list.FilmTitle[e] = kLongTitles[e - 1];
+        list.StudioName[e] = kLongStudios[e - 1];
+        list.ReleaseDate[e] = "12/2005";
+        list.WorldwideGross[e] = Money(2234567890LL - 1000000LL * e);
+        list.ListGross[e] = Money(1234567890LL - 1000000LL * e);
+    }
+    WriteTopTenFile();
+    CurPlayer = 1;
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+    CurScreen = static_cast<std::int16_t>(screen);
+    test::DrawnBoxes drawn(Panel(0));
+    Hooks.OpenTopTen();
+    std::vector<std::string> wanted = kLongTitles;
+    wanted.push_back(kLongStudios[0]);
+    return Shown(drawn, wanted);
+}
+
+// The talent database editor with a database whose author takes all 50 characters: the author
+// was cut at both ends of column 1 at 1024 x 768.
+ShownScreen TalentDatabaseOfALongAuthor() {
+    const std::string author = kLongStudios[0];
+    test::WriteDataFile("TalentDB/Actors.tdb",
+                        test::MakeTalentDatabase(1, author, "Working actors."));
+    Hooks.HideAssistantWindow = [] {};
+    Hooks.ShowMainMenuPanel = [] {};
+    OpenTalentDBEditor();
+    ShowQvForm = [author] {
+        SecondaryItems[1].Caption1 = author;
+        SecondaryItems[1].ScratchNo = 1;
+        SecondaryItems[1].ValueText = "Actors.tdb";
+        SecondaryLayout.BlockText = "Working actors.";
+    };
+    CurItem = 1;
+    TalentDBEditorClick();
+    EXPECT_EQ(TalentDBKind, 1);
+    // The record drawn again, as a click on it draws it, on the page the database opened.
+    test::DrawnBoxes drawn(Panel(0));
+    ShowTalentDBRecord();
+    return Shown(drawn, {author});
+}
+
+// The development sheet of a long title with a writer at work: "Attached: Dexmund Pemwel" ended
+// under the line's help mark at 1024 x 768.
+ShownScreen DevelopmentSheetOfALongTitle() {
+    test::SheetGame();
+    test::NewSheetProject([](ProjectRec& p) {
+        p.Title = kLongTitles[0];
+        p.Status = ProjectStatus::Writing;
+        p.WritingCredit = "Dexmund Pemwel";
+    });
+    FontSpec font = Panel(0)->Font();
+    font.bold = true;
+    Panel(0)->SetFont(font);
+    test::DrawnBoxes drawn(Panel(0));
+    OpenDevelopmentSheet();
+    return Shown(drawn, {kLongTitles[0], GetDictText(2000) + " Dexmund Pemwel"});
+}
+
+// The project strip above the tabs with four projects of the titles given, each a different
+// status and genre.
+ShownScreen ProjectStripOf(const std::vector<std::string>& titles) {
+    test::SheetGame();
+    CurGame.GameYear = 2004;
+    CurGame.GameMonth[1] = 5;
+    test::StoreListedFilms(
+        {
+            {titles[0].c_str(), 20, 4, 5, 5, 0, 0, 0, false, false},
+            {titles[1].c_str(), 130, 77, 3, 4, 0, 0, 0, false, true},
+            {titles[2].c_str(), 245, 41, 5, 5, 2005, 12, 5, false, false},
+            {titles[3].c_str(), 30, 76, 2, 3, 0, 0, 0, false, false},
+        },
+        [](ProjectRec& p, int) {
+            p.WritingMonths = 9;
+            p.WritingToMonth = 1;
+            p.WritingToYear = 2005;
+        });
+    Players[1].ListPositions[1] = 6;  // by title
+    CurScreen = 1;
+    test::DrawnBoxes drawn(Hooks.ProjList);
+    RouteMenuBarEntry(3);
+    EXPECT_EQ(ListScroll.ListRowCount, 4);
+    std::vector<std::string> wanted = titles;
+    for (const int code : {4, 77, 41, 76}) {
+        std::string genre;
+        GenreText(code, genre);
+        wanted.push_back(genre);
+    }
+    return Shown(drawn, wanted);
+}
+
+const std::vector<LongNamesScreen> kScreens = {
+    // The vault, the top ten lists, the talent database editor and the project's sheets.
+    {"vault", VaultOfLongNames},
+    {"top_ten", [] { return TopTenOfLongTitles(23); }},
+    {"top_ten_editor", [] { return TopTenOfLongTitles(106); }},
+    {"talent_db_author", TalentDatabaseOfALongAuthor},
+    {"development_sheet", DevelopmentSheetOfALongTitle},
+    // The strip's widest title stood 3 pixels from its genre at 1024 x 768, and read as one
+    // text with it ("...Night Train Adventure").
+    {"project_strip",
+     [] {
+         return ProjectStripOf({kLongTitles[0], kLongTitles[1], kLongTitles[2], kLongTitles[8]});
+     }},
+    {"project_strip_short_titles",
+     [] {
+         return ProjectStripOf({"The Extraordinary Night Train Adventure", "Night Shift",
+                                "Copper Sky", "An Autumn at Larkspur House"});
+     }},
+};
+
+// A screen of the table, at a window width.
+class LongNamesFit : public ::testing::TestWithParam<std::tuple<std::size_t, int>> {};
+
+TEST_P(LongNamesFit, NamesShowWholeOrCutAtTheirEndClearOfTheirNeighbours) {
+    const auto [row, width] = GetParam();
+    const LongNamesScreen& screen = kScreens[row];
+    for (const auto& names : {kLongStudios, kLongTitles})
+        for (const std::string& name : names) ASSERT_EQ(name.size(), 50u) << name;
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::RenderWindow form(test::RenderSize(width));
+    const ShownScreen shown = screen.show();
+    EXPECT_EQ(LongNameFaults(shown), std::vector<std::string>());
+    test::SaveRender(
+        form,
+        ("long_names_" + std::string(screen.name) + "_" + std::to_string(width) + ".png").c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, LongNamesFit,
+                         ::testing::Combine(::testing::Range<std::size_t>(0, kScreens.size()),
+                                            ::testing::Values(1024, 1280)),
+                         [](const ::testing::TestParamInfo<std::tuple<std::size_t, int>>& info) {
+                             return std::string(kScreens[std::get<0>(info.param)].name) + "_" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
+
+}  // namespace
+}  // namespace velmora
