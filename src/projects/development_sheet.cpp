@@ -662,6 +662,7 @@ void DrawDevelopmentSheet() {
     // column's help marks at 1,024 pixels, a title of 50 letters) starts further left where its
     // caption leaves room; where that is not enough the sheet's font steps down, and only then
     // does the value give up its end.
+    const KeepFont ownFont(Panel(ActivePanel));
     FitPageValues({{1, 1, kRows},
                    {2, kRows + 1, 2 * kRows},
                    {3, 2 * kRows + 1, 3 * kRows},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -66,13 +67,19 @@ bool HasPlayer() {
     return CurPlayer >= 1 && CurPlayer <= 10;
 }
 
-// Filled with blanks on the right, or cut to the width with the cut mark as its last character:
-// the list's font is of fixed pitch, so the mark takes a letter's place.
+// The mark after a partnered film's studio, which a studio cut to fit keeps.
+constexpr std::string_view kPartnerMark = " *";
+
+// Filled with blanks on the right, or cut to the width with the cut mark after what is kept of
+// it (and the partner mark after that, where it ends with one): the list's font is of fixed
+// pitch, so the mark takes a letter's place.
 std::string Cell(std::string text, std::size_t width) {
-    if (text.size() > width && width > 0) {
-        text.resize(width - 1);
+    if (text.size() > width && width > kPartnerMark.size() + 1) {
+        const bool partner = text.ends_with(kPartnerMark);
+        const std::string end = std::string(kCutMark) + (partner ? std::string(kPartnerMark) : "");
+        text.resize(width - end.size());
         while (!text.empty() && text.back() == ' ') text.pop_back();
-        text += kCutMark;
+        text += end;
     }
     text.resize(width, ' ');
     return text;
@@ -89,7 +96,7 @@ VaultCells CellsOf(const ProjectRec& film) {
     const int owner = film.OwnerStudio;
     c.studio = owner >= 1 && owner <= 10 ? Players[owner].StudioName.trimmed() : "";
     if (film.DomesticPartnerAmount > Money() || film.ForeignPartnerAmount > Money())
-        c.studio += " *";
+        c.studio += kPartnerMark;
     GenreText(film.Genre, c.genre);
     const int sub = film.SubGenre;
     if (sub != 0 && sub != 9) {

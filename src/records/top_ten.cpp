@@ -241,13 +241,13 @@ void FitEntryTitles() {
     const ScreenLayoutRec& L = ScreenLayout;
     const int room = L.Sprite1X[2] - L.ColLeft[2] - kBulletGap;
     const TopTenRec& list = Shown();
-    StepPageFontDownToFit(*box, room, [&](const FontSpec& font) {
+    box->SetFont(StepFontDownToFit(box->Font(), room, [&](const FontSpec& font) {
         box->SetFont(font);
         int widest = 0;
         for (int e = 1; e <= kEntries; ++e)
             widest = std::max(widest, box->TextWidth(list.FilmTitle[e].trimmed()));
         return widest;
-    });
+    }));
     for (int e = 1; e <= kEntries; ++e) {
         ScreenItem& title = ScreenItems[28 + 3 * e];
         title.HeadingWidth = static_cast<std::int16_t>(room);
@@ -318,6 +318,8 @@ void OpenTopTen() {
 }
 
 void DrawTopTen() {
+    // The titles may step the page's font down for this drawing only.
+    const KeepFont ownFont(Panel(ActivePanel));
     const Colour text = ViewerColour(1, NormalColor);
     const Colour head = ViewerColour(1, HighlightColor);
     RestyleReportItems(text);

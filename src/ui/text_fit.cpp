@@ -18,18 +18,6 @@ FontSpec StepFontDownToFit(FontSpec font, int room,
     return font;
 }
 
-void StepPageFontDownToFit(PictureBox& box, int room,
-                           const std::function<int(const FontSpec&)>& needed) {
-    // The page last stepped down: its box, its own font and the font it was given.
-    static const PictureBox* steppedBox = nullptr;
-    static FontSpec own;
-    static FontSpec given;
-    if (steppedBox != &box || !(box.Font() == given)) own = box.Font();
-    given = StepFontDownToFit(own, room, needed);
-    steppedBox = &box;
-    box.SetFont(given);
-}
-
 std::string CutTextToFit(const PictureBox& box, std::string_view text, int width) {
     if (box.TextWidth(text) <= width) return std::string(text);
     // The longest start that fits with the mark, found by halving: widths grow with the letters.
@@ -110,10 +98,10 @@ void FitPageValues(const std::vector<PageColumn>& columns) {
         }
         return lack;
     };
-    StepPageFontDownToFit(*box, 0, [&](const FontSpec& font) {
+    box->SetFont(StepFontDownToFit(box->Font(), 0, [&](const FontSpec& font) {
         box->SetFont(font);
         return fit();
-    });
+    }));
     fit();
     for (const PageColumn& col : columns) {
         for (int k = col.first; k <= col.last; ++k) {

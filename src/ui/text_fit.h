@@ -22,12 +22,22 @@ constexpr double kMostFontStepDown = 2;  // points below the font's own size
 FontSpec StepFontDownToFit(FontSpec font, int room,
                            const std::function<int(const FontSpec&)>& needed);
 
-// Steps the font of `box`, a page drawn again and again, down as StepFontDownToFit does, and
-// gives it to the box. Each drawing starts from the page's own font: where the box still has the
-// font this gave it, from the font it had before, so that drawing a page again does not step it
-// further down.
-void StepPageFontDownToFit(PictureBox& box, int room,
-                           const std::function<int(const FontSpec&)>& needed);
+// Gives `box` (none: nothing) back the font it had when the guard was made, as the guard ends: a
+// page whose font stepped down to fit draws in the smaller font and leaves the box's own font to
+// the pages drawn after it, and to itself when drawn again.
+class KeepFont {
+  public:
+    explicit KeepFont(PictureBox* box) : box_(box), font_(box ? box->Font() : FontSpec{}) {}
+    ~KeepFont() {
+        if (box_) box_->SetFont(font_);
+    }
+    KeepFont(const KeepFont&) = delete;
+    KeepFont& operator=(const KeepFont&) = delete;
+
+  private:
+    PictureBox* box_;
+    FontSpec font_;
+};
 
 // The mark a text cut to fit ends with: the ellipsis of the game's text encoding.
 inline constexpr std::string_view kCutMark = "\x85";
@@ -49,8 +59,9 @@ struct PageColumn {
 };
 // Fits the values of the page's columns on the active panel into their places: FitLongTexts
 // starts a value wider than its place further left, as far as its caption leaves room; where a
-// value is still too wide, the page's font steps down (StepPageFontDownToFit) until every value
-// fits, and a value even the smallest font cannot hold gives up its end, with the cut mark.
+// value is still too wide, the page's font steps down until every value fits (the caller keeps
+// the panel's own font with KeepFont), and a value even the smallest font cannot hold gives up
+// its end, with the cut mark.
 void FitPageValues(const std::vector<PageColumn>& columns);
 
 }  // namespace velmora

@@ -185,12 +185,15 @@ ShownScreen VaultOfLongNames() {
     measure.SetFont(SrcList.Font);
     const int room = SrcList.Width - 20;
     int top = 0;
+    int partnered = 0;
     for (const std::string& row : SrcList.Items) {
+        partnered += row.find(" * ") != std::string::npos;
         const int width = measure.TextWidth(row);
         shown.boxes.push_back({row, {0, top, width, top + 16}, true});
         if (width > room) shown.cut.push_back(row);
         top += 16;
     }
+    EXPECT_EQ(partnered, 5);  // a partnered film's studio keeps its mark, cut or whole
     shown.wanted = kLongTitles;
     shown.wanted.insert(shown.wanted.end(), kLongStudios.begin(), kLongStudios.end());
     return shown;
@@ -214,8 +217,10 @@ ShownScreen TopTenOfLongTitles(int screen) {
     ActivePanel = 0;
     ApplyPlayerStyleToPanel();
     CurScreen = static_cast<std::int16_t>(screen);
+    const FontSpec own = Panel(0)->Font();
     test::DrawnBoxes drawn(Panel(0));
     Hooks.OpenTopTen();
+    EXPECT_EQ(Panel(0)->Font(), own);  // the smaller font was the list's drawing's alone
     std::vector<std::string> wanted = kLongTitles;
     wanted.push_back(kLongStudios[0]);
     return Shown(drawn, wanted);
@@ -259,6 +264,9 @@ ShownScreen DevelopmentSheetOfALongTitle() {
     Panel(0)->SetFont(font);
     test::DrawnBoxes drawn(Panel(0));
     OpenDevelopmentSheet();
+    // The sheet's font stepped down for its own drawing only: the project's other tabs, drawn
+    // on the same panel, keep the panel's font.
+    EXPECT_EQ(Panel(0)->Font(), font);
     return Shown(drawn, {kLongTitles[0], GetDictText(2000) + " Dexmund Pemwel"});
 }
 
