@@ -183,9 +183,9 @@ void MainMenuPanelClick() {
             PopUpKind = 89;
             Run(Hooks.BuildPopUpPanel);
             break;
-        case 33:  // leave the tutorial
-            Run(Hooks.UnloadManual);
+        case 33:  // leave the tutorial: its window closes and the manual's entry comes back
             ManualUp = 0;
+            Run(Hooks.CloseManual);
             Run(Hooks.ShowMainMenuPanel);
             break;
         case 52: {  // take over the whole monitor at the next start

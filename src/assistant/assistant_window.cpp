@@ -535,6 +535,7 @@ void FillAssistantSlots(HookTable& h) {
     h.AssistantFileChoice = [] { return ChosenFile(); };
     h.OpenAboutScreen = OpenAboutScreen;
     h.ManualWindowOpen = [] { return ManualForm.Loaded && ManualForm.Visible; };
+    h.TutorialInProgress = [] { return ManualUp == -1; };
     h.ShowManualStudioName = SetManualStudioName;
 }
 

@@ -134,7 +134,8 @@ void UnloadManual() {
 }
 
 void CloseQVmanual() {
-    // The window goes first: the menu bar's redraw keeps the entry off while it is open.
+    // The window goes first: the menu bar's redraw keeps the entry off while it is open (and
+    // while a tutorial is in progress).
     UnloadManual();
     if (CurGame.GameRunning.isSet()) {
         MenuItems(kManualMenuEntry).Enabled = -1;

@@ -73,11 +73,12 @@ void ShowManual();
 // becomes -1. Another number keeps whatever page the browser showed.
 void ShowTutorialPage();
 // Every way the player closes the window (its Close button and menu entry, the window system's
-// close): the window is unloaded and, while a game runs, the manual's menu-bar entry comes back
-// and the bar is redrawn. The entry is off only while the window is open, a tutorial's too;
-// the tutorial mode (ManualUp) outlives the window.
+// close) and the main menu's "Exit The Tutorial": the window is unloaded and, while a game runs,
+// the manual's menu-bar entry comes back and the bar is redrawn. The tutorial mode (ManualUp)
+// outlives the window: while a tutorial is in progress the bar's redraw keeps the entry off,
+// until "Exit The Tutorial" or the manual itself ends it.
 void CloseQVmanual();
-// Unloads the window (the main menu's "Exit The Tutorial").
+// Unloads the window.
 void UnloadManual();
 
 // The window's menu and buttons.

@@ -79,6 +79,7 @@ HookTable DefaultHooks() {
     h.OfficeLayers = [] { return std::array<std::string, 5>{}; };
     h.CreditsFillColour = [] { return RGB(0, 0, 0); };
     h.ManualWindowOpen = [] { return false; };
+    h.TutorialInProgress = [] { return false; };
     h.PlayLostByLeaving = [] { return std::string(); };
     // Until the window's own ending is installed: the files closed and the program ended.
     h.CloseAllAndExit = [](int status) {

@@ -155,6 +155,7 @@ struct HookTable {
     std::function<std::array<std::string, 5>()> OfficeLayers;
     std::function<Colour()> CreditsFillColour;  // the credits design's fill colour
     std::function<bool()> ManualWindowOpen;     // the manual window is open
+    std::function<bool()> TutorialInProgress;   // from a tutorial's opening to its end
     // The manual window's studio caption, set at a person's turn start (when it is loaded).
     std::function<void(const std::string& studio)> ShowManualStudioName;
     // The menu-bar entries and labels as the menu-bar blit uses them (the menu bar installs
@@ -414,7 +415,7 @@ struct HookTable {
     ScreenAction ShowSourceBGForm;  // the source background editor
     ScreenAction ShowBackgroundDesigner;  // the background designer (modeless)
     ScreenAction ShowPathForm;      // the data-folder window
-    ScreenAction UnloadManual;      // closes the manual window (and the tutorial in it)
+    ScreenAction CloseManual;       // closes the manual window as its own Close does
     ScreenAction OpenImageManager;
     ScreenAction OpenChangeScreen;
     ScreenAction OpenTalentDBEditor;

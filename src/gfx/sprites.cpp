@@ -119,7 +119,10 @@ void BlitMenuBar() try {
     PictureBox* bar = Hooks.MenuBar;
     BarBlit.SetAutoRedraw(true);
     if (bar) bar->SetAutoRedraw(true);
-    if (Hooks.ManualWindowOpen() && Hooks.MenuEntry(19).enabled) Hooks.SetMenuEntryEnabled(19, false);
+    // The manual's entry is off while its window is open, and while a tutorial is in progress
+    // even with the window closed.
+    if ((Hooks.ManualWindowOpen() || Hooks.TutorialInProgress()) && Hooks.MenuEntry(19).enabled)
+        Hooks.SetMenuEntryEnabled(19, false);
     if (bar)
         BitBlt(bar, 0, 0, bar->Width(), bar->Height(), &BarBlit, 0, BarBlit.Height() - 34, SRCCOPY);
     BarBlit.SetVisible(false);

@@ -397,7 +397,7 @@ void FillMainMenuSlots(HookTable& h) {
     h.ShowScreenSizeBoxes = ShowScreenSizeBoxes;
     h.HideAssistantWindow = HideAssistantWindow;
     h.ShowManual = ShowManual;
-    h.UnloadManual = UnloadManual;
+    h.CloseManual = CloseQVmanual;
     h.OperationAbandoned = LeaveAfterAbandonedOperation;
     h.PlayLostByLeaving = PlayLostByLeaving;
 }

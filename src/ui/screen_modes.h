@@ -16,7 +16,7 @@ extern std::int16_t CreditsPageCode;            // 199 while the end-credits des
 extern std::int16_t SummaryFromVault;           // -1: the release summary is drawn from the vault
 extern std::int16_t StatusTalentId;             // studio number printed by the help text shown next
 extern std::int16_t ImagePickMode;              // -1: the image manager opens to pick a file
-extern std::int16_t ManualUp;                   // -1 from a tutorial's opening to the manual's or "Exit The Tutorial"
+extern std::int16_t ManualUp;                   // -1 from a tutorial's opening until it ends
 
 // Returns the mode flags to their start values, and the pointer to the arrow.
 void ResetScreenModes();

@@ -224,7 +224,7 @@ TEST_F(MainMenuActions, ItemsOpenTheirToolsAndPanels) {
         {27, {"ShowSourceBGForm", "ShowMainMenuPanel"}},
         {30, {"ShowPathForm", "ShowScreenSizeBoxes"}},
         {31, {"BuildPopUpPanel"}},
-        {33, {"UnloadManual", "ShowMainMenuPanel"}},
+        {33, {"CloseManual", "ShowMainMenuPanel"}},
         {4, {}},
     };
     for (const Case& c : cases) {

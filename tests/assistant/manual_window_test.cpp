@@ -114,13 +114,21 @@ TEST(ManualWindow, FlagsEntry19AndClosing) {
     EXPECT_EQ(ManualForm.TutorialCaptions[3], TutorialTopicText(4));
     EXPECT_EQ(ManualForm.TutorialCaptions[0], "Making Your First Movie");
 
-    // Closing while a game runs gives the entry back; the game stays in tutorial mode.
+    // Closing while a game runs gives the entry back, and the menu bar's redraw takes it away
+    // again while the game stays in tutorial mode.
     CurGame.GameRunning = true;
     CloseQVmanual();
     EXPECT_FALSE(ManualForm.Loaded);
     EXPECT_FALSE(Hooks.ManualWindowOpen());
+    EXPECT_TRUE(Hooks.TutorialInProgress());
     EXPECT_EQ(ManualUp, -1);
     EXPECT_EQ(ManualLoaded, -1);
+    EXPECT_EQ(MenuItems(19).Enabled, 0);
+
+    // The manual: closing brings the entry back for good.
+    ShowManual();
+    EXPECT_FALSE(Hooks.TutorialInProgress());
+    CloseQVmanual();
     EXPECT_EQ(MenuItems(19).Enabled, -1);
 
     // Without a game the entry stays off after closing (StartGame turns it on again).
@@ -376,11 +384,11 @@ TEST_F(ManualWindowShown, MenuCaptionsFoldAndStudioLabel) {
     EXPECT_FALSE(ManualForm.Loaded);
 }
 
-// Regression: the manual's window closed while a tutorial had been opened in it (the manual
-// loaded again from its File menu, or the tutorial itself) left the red book off the menu bar
-// on every screen after, into the next game, though the manual says the book is off only while
-// the manual is open; and the window system's close hid the window with the book still off.
-TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBack) {
+// Regression: the window system's close only hid the manual's window, the red book staying off
+// the menu bar. Every way of closing the window brings the book back, unless a tutorial is in
+// progress: then the book stays off, the window closed or not, until the tutorial ends (the
+// main menu's "Exit The Tutorial", or the manual itself opened and closed).
+TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBackOnceNoTutorialIsInProgress) {
     enum class Way { Button, MenuEntry, WindowSystem };
     enum class Page { Manual, Tutorial, ManualInATutorialWindow };
     UseMenuItemsForTheBar();
@@ -389,6 +397,7 @@ TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBack) {
         for (const Way way : {Way::Button, Way::MenuEntry, Way::WindowSystem}) {
             SCOPED_TRACE(testing::Message() << "page " << static_cast<int>(page) << ", way "
                                             << static_cast<int>(way));
+            ManualUp = 0;
             MenuItems(19).Enabled = -1;
             if (page == Page::Manual) {
                 ShowManual();
@@ -407,7 +416,8 @@ TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBack) {
                     test::ClickThroughWindow(w->closeButton(), w->closeButton()->rect().center());
                     break;
                 case Way::MenuEntry:
-                    test::ClickThroughWindow(w->menu(), w->menu()->actionGeometry(w->closeEntry()).center());
+                    test::ClickThroughWindow(w->menu(),
+                                             w->menu()->actionGeometry(w->closeEntry()).center());
                     break;
                 case Way::WindowSystem:
                     w->windowHandle()->close();
@@ -416,25 +426,38 @@ TEST_F(ManualWindowShown, EveryWayOfClosingBringsTheRedBookBack) {
             QCoreApplication::processEvents();
             EXPECT_EQ(ManualWindowNow(), nullptr);
             EXPECT_FALSE(ManualForm.Loaded);
-            EXPECT_EQ(MenuItems(19).Enabled, -1);
-            BlitMenuBar();  // the next screen's bar
-            EXPECT_EQ(MenuItems(19).Enabled, -1);
-            EXPECT_EQ(ManualUp, page == Page::Manual ? 0 : -1) << "the tutorial mode outlives it";
+            const bool tutorial = page != Page::Manual;
+            EXPECT_EQ(ManualUp, tutorial ? -1 : 0) << "the tutorial mode outlives the window";
+            EXPECT_EQ(MenuItems(19).Enabled, tutorial ? 0 : -1);
+            MenuItems(19).Enabled = -1;  // a screen that gives every entry back
+            BlitMenuBar();               // redraws the bar
+            EXPECT_EQ(MenuItems(19).Enabled, tutorial ? 0 : -1);
         }
     }
 
-    // Without a game the flag stays off after closing, and a new game turns it on for good,
-    // the tutorial mode notwithstanding.
+    // The manual opened from the tutorial mode ends it: once closed, the book is back.
+    ASSERT_EQ(ManualUp, -1);
+    ShowManual();
+    EXPECT_EQ(ManualUp, 0);
+    test::ClickThroughWindow(ManualWindowNow()->closeButton(),
+                             ManualWindowNow()->closeButton()->rect().center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(MenuItems(19).Enabled, -1);
+    BlitMenuBar();
+    EXPECT_EQ(MenuItems(19).Enabled, -1);
+
+    // Without a game the flag stays off after closing, and a new game turns it on, the bar
+    // taking it off again while the tutorial is in progress.
     CurGame.GameRunning = false;
     MenuItems(19).Enabled = -1;
     OpenTutorial(1);
     test::ClickThroughWindow(ManualWindowNow()->closeButton(),
-                  ManualWindowNow()->closeButton()->rect().center());
+                             ManualWindowNow()->closeButton()->rect().center());
     QCoreApplication::processEvents();
     EXPECT_EQ(MenuItems(19).Enabled, 0);
     for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;  // the game's start
     BlitMenuBar();
-    EXPECT_EQ(MenuItems(19).Enabled, -1);
+    EXPECT_EQ(MenuItems(19).Enabled, 0);
     EXPECT_EQ(ManualUp, -1);
 }
 

@@ -12,6 +12,7 @@
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/main_window_values.h"
+#include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/mouse_pointer.h"
@@ -214,6 +215,24 @@ TEST_F(MainMenuTest, ExitTutorialRowFollowsManualUp) {
     // The blank row takes no click.
     Click(33);
     EXPECT_EQ(CurItem, 0);
+}
+
+// The red book stays off the menu bar while a tutorial is in progress, its window closed or
+// not, and "Exit The Tutorial" brings it back.
+TEST_F(MainMenuTest, ExitTheTutorialBringsTheRedBookBack) {
+    CurGame.GameRunning = true;
+    MenuItems(19).Enabled = -1;
+    ScratchCyA = Money(1);
+    ShowTutorialPage();
+    CloseQVmanual();  // the tutorial window's Close
+    EXPECT_EQ(MenuItems(19).Enabled, 0);
+    EXPECT_FALSE(MenuBarText(19).Enabled);
+    ShowMainMenuPanel();
+    ASSERT_EQ(ItemText(ScreenItems[33].Caption1), "Exit The Tutorial");
+    Click(33);
+    EXPECT_EQ(ManualUp, 0);
+    EXPECT_EQ(MenuItems(19).Enabled, -1);
+    EXPECT_TRUE(MenuBarText(19).Enabled) << "the bar is redrawn with the book";
 }
 
 TEST_F(MainMenuTest, ItemsBeyondTheColumnsAreNeverHit) {

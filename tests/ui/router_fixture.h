@@ -136,7 +136,7 @@ inline const std::vector<std::pair<const char*, ScreenAction HookTable::*>>& Act
         {"ShowHistoryForm", &HookTable::ShowHistoryForm},
         {"ShowSourceBGForm", &HookTable::ShowSourceBGForm},
         {"ShowPathForm", &HookTable::ShowPathForm},
-        {"UnloadManual", &HookTable::UnloadManual},
+        {"CloseManual", &HookTable::CloseManual},
         {"OpenImageManager", &HookTable::OpenImageManager},
         {"OpenChangeScreen", &HookTable::OpenChangeScreen},
         {"OpenTalentDBEditor", &HookTable::OpenTalentDBEditor},
