@@ -6,6 +6,7 @@
 #include <array>
 
 #include "base/money.h"
+#include "casting/talent_entry.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/money_text.h"
@@ -248,13 +249,6 @@ void ApplyCareerResult(TalentRec& t, int role, Money domestic, Money world) {
     if (domestic >= Money(80000000)) LiftLowSalary(t, role);
 }
 
-// The salary of the talent's own kind, by which the ranking orders the talent.
-Money KindSalary(const TalentRec& t, int id) {
-    if (id <= kPerformerIdCount) return t.SalaryAsTalent;
-    if (id <= 1800) return t.SalaryAsProducer;
-    return t.SalaryAsDirector;
-}
-
 template <typename T>
 void PushHistory(Array1<T, 3>& history, const T& newest) {
     history[3] = history[2];
@@ -318,7 +312,7 @@ void UpdateTalentAttributes() try {
             PushHistory(t.LastMovie, p.Title);
             PushHistory(t.LastStudio, Byte(studio));
             if (p.StoryType == 1) ApplyCareerResult(t, role, domestic, world);
-            TalentMarks.Salary[id] = KindSalary(t, id);
+            TalentMarks.Salary[id] = JobSalary(t, id);  // the ranking orders by it
             WriteTalentRec();
         }
         for (int j = 1; j <= kRoles; ++j)

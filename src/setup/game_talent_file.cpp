@@ -11,6 +11,7 @@
 #include "core/talent_file.h"
 #include "core/talent_record.h"
 #include "core/talent_tables.h"
+#include "core/talent_terms.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "setup/dice.h"
@@ -52,13 +53,6 @@ std::string CheckedDatabasePath(const KindSource& kind) {
     return path;
 }
 
-// The points of the talent's own job.
-int OwnPoints(const TalentRec& t, int kind) {
-    if (kind == CatProducer) return t.PointsAsProducer;
-    if (kind == CatDirector) return t.PointsAsDirector;
-    return t.PointsAsTalent;
-}
-
 // One database record r of a kind becomes talent id with its game-start values.
 void AddTalent(int kind, int r, int id, TierPlaces& tierPlaces, const TierSalaries& tierSalaries) {
     TalentRec& t = CurTalent;
@@ -86,7 +80,7 @@ void AddTalent(int kind, int r, int id, TierPlaces& tierPlaces, const TierSalari
         TalentStatus.TalentNudity[id] = t.DoesNudity.get();
         TalentStatus.TalentSmallRoles[id] = t.TakesSmallRoles.get();
     }
-    TalentStatus.TalentPoints[id] = OwnPoints(t, kind);
+    TalentStatus.TalentPoints[id] = TermsAs(t, kind).points;
     SetTalentProfile(t, id, kind == CatProducer ? kProducerRole : kind == CatDirector ? kDirectorRole : 1);
 }
 
