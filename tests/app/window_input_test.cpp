@@ -1,6 +1,9 @@
 // The main window's drags, label buttons, list clicks and its share of a panel press.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "app/window_input.h"
 #include "agenda/bonus_cheque.h"
 #include "events/award_screens.h"
@@ -67,6 +70,43 @@ TEST_F(WindowInput, OnlyTheTopOfANarrowWindowDragsIt) {
     DragPanel2(2);
     DragPanel2(1);
     EXPECT_EQ(panelDrags, 1);
+}
+
+// A burst of clicks is the presses on one menu-bar entry, each within the double-click time of
+// the press before it: a press on another entry, or off the bar, ends the burst, so a quick
+// click on End Turn right after a click on another icon ends the turn.
+TEST_F(WindowInput, APressOnAnotherEntryOrOffTheBarEndsAClickBurst) {
+    constexpr int kDoubleClick = 400;
+    constexpr int kEndTurn = 22;
+    constexpr int kVault = 17;
+    struct Press {
+        int entry;  // -1: off the menu bar
+        std::uint64_t at;
+        bool continues;
+    };
+    const struct {
+        const char* what;
+        std::vector<Press> presses;
+    } cases[] = {
+        {"a second and a third click on End Turn",
+         {{kEndTurn, 1000, false}, {kEndTurn, 1150, true}, {kEndTurn, 1500, true}}},
+        {"End Turn after a pause", {{kEndTurn, 1000, false}, {kEndTurn, 1400, false}}},
+        {"End Turn right after the vault",
+         {{kVault, 1000, false}, {kEndTurn, 1150, false}, {kEndTurn, 1300, true}}},
+        {"the vault right after End Turn", {{kEndTurn, 1000, false}, {kVault, 1100, false}}},
+        {"End Turn, a press off the bar, End Turn",
+         {{kEndTurn, 1000, false}, {-1, 1100, false}, {kEndTurn, 1200, false}}},
+        {"presses off the bar", {{-1, 1000, false}, {-1, 1100, false}}},
+        {"the clock wrapped", {{kEndTurn, 5000, false}, {kEndTurn, 100, false}}},
+    };
+    std::uint64_t start = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        start += 100000;  // each case after a long pause
+        for (const Press& p : c.presses)
+            EXPECT_EQ(PressContinuesMenuBarBurst(p.entry, start + p.at, kDoubleClick), p.continues)
+                << "entry " << p.entry << " at " << p.at;
+    }
 }
 
 TEST_F(WindowInput, CornerLabels) {

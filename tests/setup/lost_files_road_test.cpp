@@ -43,7 +43,8 @@ std::string LastMessage() {
 
 struct LostFilesRoad : StudioOneRoad {
     // A new game of studio 1 alone that has released kFilms films, each with its headline,
-    // half of them in its first month and half in its second, saved into SG001.
+    // half of them in its first month and half in its second, and has an obituary in the
+    // trade paper, saved into SG001.
     static void StartGameWithFilmsInSlotOne() {
         StartGameOfStudioOne();
         ASSERT_TRUE(CurGame.GameRunning.isSet());
@@ -51,7 +52,13 @@ struct LostFilesRoad : StudioOneRoad {
             if (n == kFilms / 2 + 1) EndTurn();
             Release("Film " + std::to_string(n));
         }
-        ASSERT_GT(CurGame.MonthNewsStart[2], 1) << "the second month's headlines follow the first's";
+        ASSERT_GT(CurGame.MonthNewsStart[2], 1)
+            << "the second month's headlines follow the first's";
+        ClearNewsRec();
+        CurNews.Headline = "A Farewell";
+        CurNews.NewsType = kObituaryNewsType;
+        WriteNewsRec();
+        ASSERT_TRUE(CurGame.NewsWrittenFlag.isSet()) << "the game has an obituary";
         const std::size_t told = ShownMessages().size();
         fs::remove_all(SavesDir() / "SG001");
         WorkText.clear();
@@ -151,6 +158,7 @@ TEST_F(LostFilesRoad, AGameOpenedWithoutWhatIsLostIsSavedLoadedAndSavedAgain) {
         long long filmsKept;       // whole films the slot still holds
         bool headlinesLost;        // the headline file is gone
         const char* question;      // part of the question the window asks
+        bool obituariesLost = false;
     } cases[] = {
         {"the vault cut within its last film",
          [&] { CutTo(SlotFile("FilmVault.dat"), kFilms * film - 1); }, kFilms - 1, false,
@@ -163,6 +171,8 @@ TEST_F(LostFilesRoad, AGameOpenedWithoutWhatIsLostIsSavedLoadedAndSavedAgain) {
          "FilmVault.dat (the films released) is missing"},
         {"the headlines missing", [&] { fs::remove(SlotFile("DailyFlix.dat")); }, kFilms, true,
          "DailyFlix.dat (the trade paper's headlines) is missing"},
+        {"the obituaries missing", [&] { fs::remove(SlotFile("DailyFlixObit.dat")); }, kFilms,
+         false, "DailyFlixObit.dat (the trade paper's obituaries) is missing", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -187,6 +197,8 @@ TEST_F(LostFilesRoad, AGameOpenedWithoutWhatIsLostIsSavedLoadedAndSavedAgain) {
         if (c.headlinesLost) {
             EXPECT_EQ(headlines, 0);
         }
+        EXPECT_EQ(CurGame.NewsWrittenFlag.isSet(), !c.obituariesLost)
+            << "the trade paper offers obituaries only while it has them";
 
         // A month played, saved, loaded, played on and saved again.
         EndTurn();
@@ -227,6 +239,7 @@ TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved)
         std::function<void()> make;
         long long filmsKept;
         const char* lost;  // the line naming what is lost
+        bool obituariesLost = false;
     } cases[] = {
         {"the vault cut within a film",
          [&] { CutTo(working / "FilmVault.dat", 4 * kVaultRecLen + 100); }, 4,
@@ -237,6 +250,8 @@ TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved)
          "TotalReleases 6 needs at least 6."},
         {"the headlines deleted", [&] { fs::remove(working / "DailyFlix.dat"); }, kFilms,
          "DailyFlix.dat (the trade paper's headlines) is missing."},
+        {"the obituaries deleted", [&] { fs::remove(working / "DailyFlixObit.dat"); }, kFilms,
+         "DailyFlixObit.dat (the trade paper's obituaries) is missing.", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.damage);
@@ -263,6 +278,7 @@ TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved)
         ExpectMessage(AnsYes);
         EXPECT_TRUE(SaveOverSlotOne("Damaged, and saved", 1));
         EXPECT_EQ(CurGame.TotalReleases, c.filmsKept);
+        EXPECT_EQ(CurGame.NewsWrittenFlag.isSet(), !c.obituariesLost);
         EXPECT_TRUE(CheckSavedSlot("SG001").Ok());
         EXPECT_TRUE(LostSlotFiles("SG001").empty());
         EXPECT_EQ(Records(SlotFile("FilmVault.dat"), kVaultRecLen), c.filmsKept);
