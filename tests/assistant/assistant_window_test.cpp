@@ -3,13 +3,12 @@
 // franchise report; and renders of the window on screen.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QLabel>
-#include <QString>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
 #include <QKeyEvent>
-#include <QMouseEvent>
+#include <QLabel>
+#include <QString>
 #include <QWidget>
 #include <QWindow>
 
@@ -31,6 +30,7 @@
 #include "core/screen_state.h"
 #include "platform/random.h"
 #include "records/film_vault_file.h"
+#include "support/mouse_clicks.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
 
@@ -479,13 +479,7 @@ TEST_F(AssistantWindowTest, ANoteOverAWindowHoldingTheInputClosesByItsKeysAndLab
             ASSERT_NE(window, nullptr);
             if (how == Close::Label) {
                 const WindowLabel& close = AsstForm.AsstExit[2];
-                const QPointF at(close.Left + 3, close.Top + 3);
-                for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-                    QMouseEvent e(type, at, note->mapToGlobal(at), Qt::LeftButton,
-                                  type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                  Qt::NoModifier);
-                    QCoreApplication::sendEvent(window, &e);
-                }
+                test::ClickThroughWindow(note, QPoint(close.Left + 3, close.Top + 3));
             } else {
                 QKeyEvent release(QEvent::KeyRelease,
                                   how == Close::Escape ? Qt::Key_Escape : Qt::Key_Space,
@@ -533,15 +527,8 @@ TEST_F(AssistantWindowTest, RendersOfTheWindow) {
         // A click on the second action's label answers the question.
         auto labels = owner.findChildren<QLabel*>();
         for (QLabel* l : labels)
-            if (l->text() == "Not today" && l->isVisibleTo(l->window())) {
-                const QPointF at(3, 3);
-                QMouseEvent press(QEvent::MouseButtonPress, at, l->mapToGlobal(at),
-                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(l, &press);
-                QMouseEvent release(QEvent::MouseButtonRelease, at, l->mapToGlobal(at),
-                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                QCoreApplication::sendEvent(l, &release);
-            }
+            if (l->text() == "Not today" && l->isVisibleTo(l->window()))
+                test::ClickWidget(l, QPointF(3, 3));
     });
     UserChoice = 9;
     ShowAsstHelp(5);

@@ -30,6 +30,7 @@
 #include "records/vault_game.h"
 #include "setup/dimmed_office.h"
 #include "support/form_render.h"
+#include "support/mouse_clicks.h"
 #include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/menu_router.h"
@@ -172,8 +173,7 @@ TEST(VaultRender, TheListsRowsOpenTheirFilmsByMouseAndKeys) {
         QApplication::sendEvent(list->viewport(), &e);
     };
     auto click = [&](int row) {
-        mouse(QEvent::MouseButtonPress, row);
-        mouse(QEvent::MouseButtonRelease, row);
+        test::ClickWidget(list->viewport(), list->visualItemRect(list->item(row)).center());
     };
     auto doubleClick = [&](int row) {
         click(row);

@@ -18,6 +18,7 @@
 #include "core/screen_state.h"
 #include "platform/picture_box.h"
 #include "release/minimum_bid_window.h"
+#include "support/mouse_clicks.h"
 #include "support/shipped_data.h"
 
 namespace velmora {
@@ -80,8 +81,7 @@ TEST_F(SpinFormTest, TheDoneLabelClosesOnlyWhenReleasedInside) {
     EXPECT_EQ(done->pos(), home);
     EXPECT_TRUE(form->isVisible());
 
-    Mouse(done, QEvent::MouseButtonPress, {5, 5});
-    Mouse(done, QEvent::MouseButtonRelease, {5, 5});
+    test::ClickWidget(done, QPointF(5, 5));
     EXPECT_EQ(done->pos(), home);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(form->result(), QDialog::Accepted);

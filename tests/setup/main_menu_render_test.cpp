@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "setup/default_records.h"
 #include "setup/main_menu.h"
+#include "support/mouse_clicks.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "ui/screen_items.h"
@@ -59,14 +60,7 @@ TEST(MainMenuRender, PanelOverTheMainWindowWithTheShippedData) {
                     Panel(0)->Top() + (newGame.RowBox.Top + newGame.RowBox.Bottom) / 2);
     QWidget* target = form.childAt(at);
     ASSERT_NE(target, nullptr);
-    const QPointF local = target->mapFrom(&form, at);
-    const QPointF global = form.mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(target, &press);
-    QApplication::sendEvent(target, &release);
+    test::ClickWidget(target, target->mapFrom(&form, at));
     EXPECT_EQ(CurItem, 3);
     EXPECT_TRUE(SubMenuText(2).Visible);
 }
