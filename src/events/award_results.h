@@ -19,8 +19,8 @@ void TallyWinners();
 
 // Writes each category winner of CurAward into the award columns of every top-ten entry that
 // holds the winning film (same 50-character title and same project id): "Best Picture" for
-// Best Movie, else the credited name, and flags the category won. A winner whose film is not in the vault or whose studio
-// is outside 1-10 marks nothing.
+// Best Movie, else the credited name, and flags the category won. A winner whose film is not in
+// the vault or whose studio is outside 1-10 marks nothing.
 void MarkTopTenAwards();
 
 }  // namespace velmora

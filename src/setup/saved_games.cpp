@@ -624,8 +624,9 @@ std::string LostOf(const std::string& folder, const OptionalFile& f) {
     if (records < f.Expected) {
         if (records == 0) return what + (bytes == 0 ? " is empty" : " holds no whole record");
         if (whole)
-            return what + " holds " + GroupThousands(records) + " whole records, where Game.dat's " +
-                   f.Field + " needs at least " + GroupThousands(f.Expected);
+            return what + " holds " + GroupThousands(records) +
+                   " whole records, where Game.dat's " + f.Field + " needs at least " +
+                   GroupThousands(f.Expected);
         return what + " holds " + GroupThousands(records) + " of at least " +
                GroupThousands(f.Expected) + " records";
     }
@@ -655,7 +656,9 @@ void KeepWhatTheFilesHold(const std::string& folder, GameRec& g) {
         const long long whole = WholeRecords(folder, f);
         ShortenFile(InFolder(folder, f.Name), whole * f.Length);
         const std::string_view name = f.Name;
-        (name == "FilmVault.dat" ? films : name == "DailyFlix.dat" ? headlines : obituaries) = whole;
+        (name == "FilmVault.dat"   ? films
+         : name == "DailyFlix.dat" ? headlines
+                                   : obituaries) = whole;
     }
     for (int m = 1; m <= kNewsMonths; ++m) {
         const int first = g.MonthNewsStart[m];
@@ -909,9 +912,10 @@ void RecoverSavedGameFolders() {
         // after them, the new save stands and the previous ones go.
         if (!IsPlainFolder(root + "\\" + slot)) {
             auto savedAt = [](const std::string& f) { return ModifiedAt(InFolder(f, "Game.dat")); };
-            std::sort(asides.begin(), asides.end(), [&](const std::string& a, const std::string& b) {
-                return savedAt(a) > savedAt(b);
-            });
+            std::sort(asides.begin(), asides.end(),
+                      [&](const std::string& a, const std::string& b) {
+                          return savedAt(a) > savedAt(b);
+                      });
             try {
                 RenameFolder(asides.front(), root + "\\" + slot);
                 asides.erase(asides.begin());

@@ -10,7 +10,9 @@ namespace velmora {
 
 std::optional<std::string> RunFileDialog(QWidget* parent, const OpenFileRequest& request,
                                          FileDialogKind kind) {
-    auto qt = [](const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); };
+    auto qt = [](const std::string& cp1252) {
+        return QString::fromStdString(Cp1252ToUtf8(cp1252));
+    };
     QFileDialog dialog(parent, qt(request.Title),
                        QString::fromStdString(ResolvePath(request.InitDir).string()));
     const auto bar = request.Filter.find('|');

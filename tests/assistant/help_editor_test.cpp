@@ -784,7 +784,10 @@ TEST_F(HelpEditor, ThePreviewLeavesTheMenuInReachAndClosesByAClickOrEscape) {
     } closers[] = {
         {"a click on its text", [&] { test::ClickWidget(window.preview(), QPoint(2, 2)); }},
         {"a click beside its text",
-         [&] { test::ClickWidget(window.previewPanel(), QPoint(window.previewPanel()->width() - 30, 440)); }},
+         [&] {
+             test::ClickWidget(window.previewPanel(),
+                               QPoint(window.previewPanel()->width() - 30, 440));
+         }},
         {"Escape in the editing panel",
          [&] {
              QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
