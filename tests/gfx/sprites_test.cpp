@@ -205,6 +205,25 @@ TEST_F(MenuBarTest, DrawsEnabledIconsOverTheBackgroundAndDisablesTheManualEntry)
     EXPECT_FALSE(labels[19]);
 }
 
+// The manual's entry is off while its window is open and while a tutorial is in progress, the
+// window closed or not; otherwise the bar leaves it as it is.
+TEST_F(MenuBarTest, TheManualEntryIsOffWhileItsWindowIsOpenOrATutorialIsInProgress) {
+    const struct {
+        bool windowOpen, tutorial, entryAfter;
+    } cases[] = {
+        {false, false, true}, {true, false, false}, {false, true, false}, {true, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "window " << c.windowOpen << ", tutorial " << c.tutorial);
+        entries[19].enabled = true;
+        Hooks.ManualWindowOpen = [open = c.windowOpen] { return open; };
+        Hooks.TutorialInProgress = [on = c.tutorial] { return on; };
+        BlitMenuBar();
+        EXPECT_EQ(entries[19].enabled, c.entryAfter);
+        EXPECT_EQ(labels[19], c.entryAfter);
+    }
+}
+
 TEST_F(MenuBarTest, ALabelBeyondTheEntriesEndsInTheErrorReport) {
     high = 26;
     test::ExpectMessage();
