@@ -10,6 +10,7 @@
 #include "records/bankrupt_stamp.h"
 #include "records/report_pages.h"
 #include "records/reports_screen.h"
+#include "ui/item_text_fit.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 
@@ -135,7 +136,12 @@ void DrawStudioCashReport() {
     FillStatement(SelStudio);
     FillStudios(SelStudio);
     LayOut();
-    DrawScreenItems();
+    {
+        // A studio's name is its rows' only label: the page's font steps down before a name
+        // gives up letters at its end.
+        const FittedItemTexts fitted({{2, kRows + 1, kScreenItemCount}});
+        DrawScreenItems();
+    }
     if (Players[SelStudio].InDebtFlag.get() == -1) DrawBankruptStamp();
 }
 
