@@ -21,10 +21,12 @@
 #include "projects/project_budget.h"
 #include "release/release_bookings.h"
 #include "setup/calendar_tables.h"
+#include "ui/item_text_fit.h"
 #include "ui/player_style.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -156,9 +158,15 @@ void FillWeekRow(ScreenItem& it, int w, int r) {
     it.AmountSource = static_cast<std::int16_t>(CalYear);
     it.IsShown = -1;
     if (m.BookedPartner(w, r) > 0) {
-        // A film with a distribution partner is marked in each of its four texts.
-        for (FixedText<50>* text : {&it.ValueText, &it.Caption1, &it.Caption2, &it.Caption3})
-            *text = "* " + text->trimmed();
+        // A film with a distribution partner is marked in each of its four texts; a text that
+        // the item cannot hold with the mark before it gives up its end, marked as cut.
+        for (FixedText<50>* text : {&it.ValueText, &it.Caption1, &it.Caption2, &it.Caption3}) {
+            std::string marked = "* " + text->trimmed();
+            if (marked.size() > sizeof text->chars)
+                marked = marked.substr(0, sizeof text->chars - kCutMark.size()) +
+                         std::string(kCutMark);
+            *text = marked;
+        }
     }
 }
 
@@ -277,6 +285,9 @@ void DrawReleaseCalendar() {
     else
         StripCalendarButtons();
     LayOutReleaseCalendar();
+    // A title or studio name keeps its start in its place: the page's font steps down before
+    // it gives up letters at its end.
+    const FittedItemTexts fitted({{2, kCalendarFirstWeekItem, kCalendarFirstWeekItem + 30}});
     DrawScreenItems();
 }
 
