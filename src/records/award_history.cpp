@@ -18,6 +18,7 @@
 #include "gfx/sprites.h"
 #include "platform/paths.h"
 #include "records/report_pages.h"
+#include "ui/item_text_fit.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -49,6 +50,21 @@ int Px(double fraction) {
     return static_cast<int>(RoundHalfEven(static_cast<double>(ScrWidth) * fraction));
 }
 
+// The statuettes of the grid: their left edges, of a window 1,024 pixels wide, and the pixels
+// kept between a statuette and a text beside it.
+constexpr double kStatuetteLefts[3] = {310.0, 645.0, 980.0};
+constexpr int kStatuetteGap = 4;
+
+// The width of the statuette picture the grid shows; 0 when it is not a plain file name or
+// does not load.
+int StatuetteWidth() {
+    const std::string name = CurGame.AwardPicFile.trimmed();
+    if (name.empty() || name.find_first_of("\\/:") != std::string::npos ||
+        name.find("..") != std::string::npos)
+        return 0;
+    return Picture::Load(DataPath + "\\PicOther\\" + name).Width();
+}
+
 // The first studio played by a person; without one, a valid earlier studio, else studio 1.
 void ChooseHumanStudio() {
     for (int s = 1; s <= 10; ++s) {
@@ -68,15 +84,16 @@ void LayOut() {
     L.ColBottom[1] = static_cast<std::int16_t>(16 + 3 * lh);
     L.ValueLeft[1] = static_cast<std::int16_t>(L.Sprite1End[1]);
     L.ValueRight[1] = static_cast<std::int16_t>(Px(80.0 / 1024) + L.ValueLeft[1]);
-    int left = Px(310.0 / 1024);
+    // The winners' columns stand between the statuettes, so their lines never run under one.
+    const int statuette = StatuetteWidth();
     for (int c = 2; c <= 3; ++c) {
-        const int right = left + Px(350.0 / 1024);
+        const int left = Px(kStatuetteLefts[c - 2] / 1024) + statuette + kStatuetteGap;
+        const int right = Px(kStatuetteLefts[c - 1] / 1024) - kStatuetteGap;
         SetReportColumn(c, left, right, 0, 31, left, right);
         L.HelpRight[c] = 0;
         L.HelpLeft[c] = 0;
         L.Sprite1X[c] = 0;
         L.Sprite1End[c] = 0;
-        left = right + 5;
     }
     L.ColumnCount = 3;
 }
@@ -142,8 +159,9 @@ void DrawAwardHistory() {
 
     HeadingRow(1, "Velmora Awards").Caption1Colour = head;
     EmptyReportRow(2);
-    ScreenItem& year = ReportRow(kYearItem, "Year",
-                           AwardHistRecNo < 1 ? std::string("None") : std::to_string(AwardHistYear));
+    ScreenItem& year =
+        ReportRow(kYearItem, "Year",
+                  AwardHistRecNo < 1 ? std::string("None") : std::to_string(AwardHistYear));
     year.Sprite1Type = static_cast<std::int16_t>(AwardHistRecNo < 1 ? -1 : kYearButton);
     EmptyReportRow(4);
     HeadingRow(5, "Studios");
@@ -151,20 +169,21 @@ void DrawAwardHistory() {
     const int studios = numStudios < 10 ? numStudios : 10;
     for (int i = 1; i <= studios; ++i) {
         ScreenItem& row = ReportRow(5 + i, Players[i].StudioName.trimmed());
+        row.Caption1Align = 1;  // a list of names, read from their starts, the buttons in line
         row.ActionNo = static_cast<std::int16_t>(i);
         row.Sprite1Type = static_cast<std::int16_t>(i == s ? kChosen : kUnchosen);
     }
     for (int k = 6 + studios; k <= 16; ++k) EmptyReportRow(k);
     HeadingRow(17, Players[s].StudioName.trimmed()).Caption1Colour = head;
     HeadingRow(18, (AwardHistYear > 0 ? std::to_string(AwardHistYear) + " " : std::string()) +
-                    "Nominations (Statues)")
+                       "Nominations (Statues)")
         .Caption1Colour = head;
     const int statYear = AwardHistStatYear > kLastYear ? kLastYear : AwardHistStatYear;
     for (int k = 1; k <= kAwardCategories; ++k)
         ReportRow(18 + k, kAwardCategoryNames[k - 1],
-            statYear < 1 ? std::string()
-                         : std::to_string(st.Nominations(statYear, k)) + " " + DictMark441 +
-                               std::to_string(st.AwardsWon(statYear, k)) + DictMark442);
+                  statYear < 1 ? std::string()
+                               : std::to_string(st.Nominations(statYear, k)) + " " + DictMark441 +
+                                     std::to_string(st.AwardsWon(statYear, k)) + DictMark442);
     EmptyReportRow(27);
     HeadingRow(28, "History").Caption1Colour = head;
     ReportRow(29, "Award Nominations", std::to_string(st.TotalNominations));
@@ -174,8 +193,8 @@ void DrawAwardHistory() {
     for (int k = 56; k <= 62; ++k) EmptyReportRow(k);
 
     const std::string speech = CurAward.AcceptanceSpeech.trimmed();
-    ScreenItem& speechHead =
-        ReportRow(55, speech.empty() ? std::string() : UpperCaseText("Best Picture Acceptance Speech"));
+    ScreenItem& speechHead = ReportRow(
+        55, speech.empty() ? std::string() : UpperCaseText("Best Picture Acceptance Speech"));
     speechHead.Caption1Colour = CurGame.ItemColorWhite;
     speechHead.Caption1Align = 1;
     speechHead.IsShown = -1;
@@ -196,7 +215,12 @@ void DrawAwardHistory() {
         ScreenItems[29].ValueText = "";
         ScreenItems[30].ValueText = "";
     }
-    DrawScreenItems();
+    {
+        // A studio's name or a winner's line keeps its start in its place: the page's font
+        // steps down before it gives up letters at its end.
+        const FittedItemTexts fitted({{1, 1, 31}, {2, 32, 62}, {3, 63, 93}});
+        DrawScreenItems();
+    }
     DrawAwardIconGrid();
 }
 
@@ -217,7 +241,7 @@ void AwardHistoryClick() {
 
 void DrawAwardIconGrid() {
     const int lh = LineHeight;
-    for (double x : {310.0, 645.0, 980.0}) {
+    for (double x : kStatuetteLefts) {
         for (int y : {2, 2 + 6 * lh, 2 + 12 * lh, 2 + 18 * lh}) {
             SpriteX = static_cast<std::int16_t>(Px(x / 1024));
             SpriteY = static_cast<std::int16_t>(y);
