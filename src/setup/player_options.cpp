@@ -31,6 +31,7 @@
 #include "setup/fanfare_chooser.h"
 #include "setup/option_rows.h"
 #include "setup/screen_size_entry.h"
+#include "ui/item_text_fit.h"
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
 #include "ui/player_style_choosers.h"
@@ -117,7 +118,7 @@ void FillPlayerColumn() {
                 button = kPlainButton;
         }
         OptionRow(k, GetDictText(1597) + " " + std::to_string(n),
-            p.FirstName.trimmed() + " " + p.LastName.trimmed(), button);
+                  p.FirstName.trimmed() + " " + p.LastName.trimmed(), button);
     }
 }
 
@@ -135,7 +136,8 @@ void FillLookColumn() {
     OptionRow(21, GetDictText(1876), p.AssistantPicture.trimmed(), kPlainButton);
     OptionRow(22, GetDictText(18), p.LovePicture.trimmed(), kPlainButton);
     OptionHelp(OptionRow(23, GetDictText(466), p.LogoPicture.trimmed(), kPlainButton), 189);
-    OptionHelp(OptionRow(24, "Fade In Studio Logo", YesNoText(p.FadeInLogo.get()), kSwitchButton), 455);
+    OptionHelp(OptionRow(24, "Fade In Studio Logo", YesNoText(p.FadeInLogo.get()), kSwitchButton),
+               455);
     OptionHelp(OptionRow(25, GetDictText(465), p.FanfareFile.trimmed(), kPlainButton), 456);
     Blanks(26, 28);
 }
@@ -165,7 +167,10 @@ void FillOwnerColumn() {
     CodeText445(p.FinanceMode == 0 ? 0 : 1, mode);
     OptionRow(36, GetDictText(1878), mode, kSwitchButton);
     const int fm = p.FinanceMode;
-    OptionRow(37, GetDictText(1879), fm <= 1 ? GetDictText(1880) : fm == 2 ? GetDictText(1881) : "");
+    OptionRow(37, GetDictText(1879),
+              fm <= 1   ? GetDictText(1880)
+              : fm == 2 ? GetDictText(1881)
+                        : "");
     const Money million(1000000);
     const Money cashStep = CurGame.AdvancedGameFlags[3].get() == -1 ? million : million * 10;
     OptionRow(38, GetDictText(1288), FormatMoneyNoZero(p.StudioCash), kAmountButtons);
@@ -178,7 +183,9 @@ void FillOwnerColumn() {
     AmountItem(41, million * 10, Money(0), million * 1000, 11);
     OptionRow(42, "Bonus Percent", std::to_string(p.BonusPercent) + PctMark, kChooserButton);
     Blanks(43, 45);
-    OptionHelp(OptionRow(46, "Contracts Age Plus", std::to_string(p.ContractAgePlus), kChooserButton), 477);
+    OptionHelp(
+        OptionRow(46, "Contracts Age Plus", std::to_string(p.ContractAgePlus), kChooserButton),
+        477);
     OptionRow(47, "Contracts Age Minus", std::to_string(p.ContractAgeMinus), kChooserButton);
     Blanks(48, 58);
 }
@@ -211,8 +218,8 @@ void FillColourColumn() {
     shadow.Caption1Colour = yellow;
     const bool shadowOn = p.StyleShadow.get() == -1;
     if (!shadowOn) p.StyleOutline = false;
-    ScreenItem& outline = OptionRow(76, GetDictText(1890), TrueFalse(p.StyleOutline),
-                              shadowOn ? kSwitchButton : -1);
+    ScreenItem& outline =
+        OptionRow(76, GetDictText(1890), TrueFalse(p.StyleOutline), shadowOn ? kSwitchButton : -1);
     outline.Caption1Colour = yellow;
     sample(77, GetDictText(1883), CurGame.ItemColorShadow, kPlainButton);
     sample(78, GetDictText(1891), p.StyleColors[Shadow], kChooserButton);
@@ -565,7 +572,12 @@ void DrawAdvancedOptionsPanel() {
     } else {
         CurPlayer = OptPlayer;
     }
-    DrawScreenItems();
+    {
+        // An owner's or studio's name keeps its start in its place: the page's font steps down
+        // before a name gives up letters at its end.
+        const FittedItemTexts fitted({{1, 1, 11}, {2, 12, 28}, {3, 29, 58}});
+        DrawScreenItems();
+    }
     // The master files are the defaults of the next start: a running game's settings travel
     // with the saved game instead.
     if (!GameRuns()) WriteGameMaster();
