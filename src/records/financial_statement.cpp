@@ -154,7 +154,8 @@ void FillItems(int s, int y) {
     yearRow.HelpNo = 66;
 
     for (const AccountLine& line : kPlainLines) {
-        ScreenItem& it = MoneyLine(line.item, line.label, AccountOf(s, line.ledger, line.account), y);
+        ScreenItem& it =
+            MoneyLine(line.item, line.label, AccountOf(s, line.ledger, line.account), y);
         if (line.help != 0) {
             it.HasHelp = -1;
             it.HelpNo = static_cast<std::int16_t>(line.help);
@@ -263,8 +264,7 @@ void DrawFinancialStatement() {
 
     if (UserChoice >= 1 && UserChoice <= 10) {
         SelStudio = static_cast<std::uint8_t>(UserChoice);
-        if (SubMenuTextCount() > 1)
-            SetLabelCaption(SubMenuText(1), Players[SelStudio].StudioName.trimmed());
+        ShowChosenStudioName(SelStudio);
         LoadStudioReportFilms();
     }
     UserChoice = 0;

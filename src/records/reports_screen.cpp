@@ -27,6 +27,7 @@
 #include "records/top_ten.h"
 #include "ui/screen_items.h"
 #include "ui/tab_sets.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -65,9 +66,9 @@ void Clear(A& array) {
 }
 
 void SetSwitches(std::int16_t on) {
-    for (std::int16_t* s : {&ShowDomAncillary, &ShowForAncillary, &ShowDomestic, &ShowForeign,
-                            &ShowSfx, &ShowDomPandA, &ShowForPandA, &ShowTalentPoints,
-                            &ShowOtherMarketing})
+    for (std::int16_t* s :
+         {&ShowDomAncillary, &ShowForAncillary, &ShowDomestic, &ShowForeign, &ShowSfx,
+          &ShowDomPandA, &ShowForPandA, &ShowTalentPoints, &ShowOtherMarketing})
         *s = on;
 }
 
@@ -142,9 +143,24 @@ void OpenReports() {
     SetSwitches(-1);
     SetReportsSubMenu();
     SelectSubMenuItem(2);
+    ShowChosenStudioName(SelStudio);
     ShowStudioChooserButton();
     Clear(GenreSelected);
     DrawFinancialStatement();
+}
+
+void ShowChosenStudioName(int s) {
+    if (SubMenuTextCount() < 2 || s < 1 || s > 10) return;
+    WindowLabel& tab = SubMenuText(1);
+    ApplyInterfaceStyle(tab);  // the tab's own font, as the strip's tabs are laid out
+    const std::string name = Players[s].StudioName.trimmed();
+    PictureBox measure("StudioTab", 1, 1);
+    tab.Font = StepFontDownToFit(tab.Font, tab.Width, [&](const FontSpec& font) {
+        measure.SetFont(font);
+        return measure.TextWidth(name);
+    });
+    measure.SetFont(tab.Font);
+    SetLabelCaption(tab, CutTextToFit(measure, name, tab.Width));
 }
 
 void LoadStudioReportFilms() {

@@ -24,10 +24,10 @@ struct ReportFilm {
     std::uint8_t Genre = 0;  // 1-82
     Money DomesticGross;
     Money ForeignGross;
-    Money StudioDomestic;  // the studio's share of the domestic gross
-    Money StudioForeign;   // the studio's share of the foreign gross
-    Money WorldwideGross;  // domestic + foreign gross
-    Money ProductionCost;  // talent cost + production budget - special effects
+    Money StudioDomestic;           // the studio's share of the domestic gross
+    Money StudioForeign;            // the studio's share of the foreign gross
+    Money WorldwideGross;           // domestic + foreign gross
+    Money ProductionCost;           // talent cost + production budget - special effects
     std::uint8_t ReleaseMonth = 0;  // 1-12
     Money SfxCost;
     Money TalentPoints;
@@ -74,6 +74,10 @@ void LoadDimmedOffice(int player, bool warnUnreadable);
 // vault, and clears MonthSelected. Films released outside months 1-12 or in a genre outside
 // 1-82 keep their entry but stay out of the month and genre counts.
 void LoadStudioReportFilms();
+// Shows studio s's name on the strip's first tab, the studio chooser's: in the tab's font
+// stepped down as far as the name needs to fit the tab, and cut at its end with the cut mark
+// where it still does not, so it never runs under the tab after it.
+void ShowChosenStudioName(int s);
 // The statement page's clicks: the year row opens the year chooser.
 void ReportsMenuClick();
 // Draws the personal assets page for SelStudio.
