@@ -37,6 +37,7 @@
 #include "platform/clock.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
+#include "ui/item_text_fit.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/player_wait.h"
@@ -66,8 +67,6 @@ constexpr int kIntroHelp = 258;
 // A sound whose length cannot be read is waited for this long at most.
 constexpr int kUnknownSoundMs = 30000;
 constexpr int kSoundMarginMs = 2000;
-
-
 
 bool IsHuman(int studio) {
     return studio >= 1 && studio <= 10 && CurGame.HumanFlags[studio].get() == -1;
@@ -142,7 +141,8 @@ void PlayAndWait(const char* file) {
     if (bound <= 0) bound = kUnknownSoundMs;
     const auto deadline =
         std::chrono::steady_clock::now() + std::chrono::milliseconds(bound + kSoundMarginMs);
-    WaitForPlayer({"award sound", [deadline] {
+    WaitForPlayer({"award sound",
+                   [deadline] {
                        return MusicFlag == -1 || !Media.IsPlaying() ||
                               std::chrono::steady_clock::now() >= deadline;
                    },
@@ -230,12 +230,9 @@ void DrawIntro() {
     // "WELCOME" stands on the curtain's valance, above its gold rail: one step of the others
     // put it on the rail at 1,024 x 768. The lines after it keep their places.
     const Line lines[6] = {
-        {UpperCaseText("Welcome"), 35.0 / 768, 1},
-        {"to the", 65.0 / 768, 2},
-        {GetPlayerDictText(83), 30.0 / 768, 3},
-        {"and the", 50.0 / 768, 2},
-        {Fixed4(CurGame.GameYear - 1), 50.0 / 768, 3},
-        {GetPlayerDictText(81), 50.0 / 768, 4},
+        {UpperCaseText("Welcome"), 35.0 / 768, 1},     {"to the", 65.0 / 768, 2},
+        {GetPlayerDictText(83), 30.0 / 768, 3},        {"and the", 50.0 / 768, 2},
+        {Fixed4(CurGame.GameYear - 1), 50.0 / 768, 3}, {GetPlayerDictText(81), 50.0 / 768, 4},
     };
     double top = 0;
     for (const Line& line : lines) {
@@ -432,6 +429,34 @@ void AwardCeremonyClick() {
     }
 }
 
+namespace {
+
+// Nominee column k, of `rows` rows, stands clear of the other nominees' portraits: where a
+// portrait's height meets the column's rows, the column begins after it or ends before it, on
+// the side of the column's middle the portrait stands.
+void KeepClearOfPortraits(int k, int rows) {
+    constexpr int kGap = 4;  // pixels between a portrait and a line beside it
+    ScreenLayoutRec& L = ScreenLayout;
+    const int top = L.ColTop[k];
+    const int bottom = top + rows * LineHeight;
+    const int middle = (L.ColLeft[k] + L.ColRight[k]) / 2;
+    for (int p = 1; p <= kAwardPlaces; ++p) {
+        if (p == k) continue;
+        int x = 0;
+        int y = 0;
+        NomineePicturePosition(2, p, x, y);
+        if (y >= bottom || y + kPortraitHeight <= top) continue;
+        if (x + kPortraitWidth <= middle)
+            L.ColLeft[k] = I16(std::max<int>(L.ColLeft[k], x + kPortraitWidth + kGap));
+        else if (x >= middle)
+            L.ColRight[k] = I16(std::min<int>(L.ColRight[k], x - kGap));
+    }
+    L.Cap1Left[k] = L.ColLeft[k];
+    L.Cap1Right[k] = L.ColRight[k];
+}
+
+}  // namespace
+
 void DrawCeremonyPage() {
     if (NoCeremony == -1) return;
     CurScreen = kCeremonyScreen;
@@ -490,9 +515,12 @@ void DrawCeremonyPage() {
         double width;
     };
     const Col cols[7] = {
-        {1, 3, 0, 425.0 / 768, 300.0 / 1024},   {4, 3, 152.0 / 1024, 220.0 / 768, 300.0 / 1024},
-        {7, 3, 352.0 / 1024, 170.0 / 768, 300.0 / 1024}, {10, 3, 553.0 / 1024, 220.0 / 768, 300.0 / 1024},
-        {13, 3, 713.0 / 1024, 425.0 / 768, 300.0 / 1024}, {16, 1, 260.0 / 1024, 460.0 / 768, 0},
+        {1, 3, 0, 425.0 / 768, 300.0 / 1024},
+        {4, 3, 152.0 / 1024, 220.0 / 768, 300.0 / 1024},
+        {7, 3, 352.0 / 1024, 170.0 / 768, 300.0 / 1024},
+        {10, 3, 553.0 / 1024, 220.0 / 768, 300.0 / 1024},
+        {13, 3, 713.0 / 1024, 425.0 / 768, 300.0 / 1024},
+        {16, 1, 260.0 / 1024, 460.0 / 768, 0},
         {17, 3, 360.0 / 1024, 400.0 / 768, 301.0 / 1024},
     };
     const int labelWidth = CurGame.LabelWidthMax;
@@ -517,6 +545,7 @@ void DrawCeremonyPage() {
             L.ColRight[k] = I16(Round(left + col.width * ScrWidth));
             L.Cap1Left[k] = L.ColLeft[k];
             L.Cap1Right[k] = L.ColRight[k];
+            if (k <= kAwardPlaces) KeepClearOfPortraits(k, col.rows);
         }
     }
     // At 1024 pixels the button's caption and picture reach into the lower nominee columns,
@@ -542,7 +571,14 @@ void DrawCeremonyPage() {
         DrawWrappedText(1, top, ScrWidth, top + OfHeight(60.0 / 768), kFormatCentredWrapped,
                         TrimBlanks(AmtFontName), 1, 1, name);
     ApplyPlayerStyleToPanel();
-    DrawScreenItems();
+    {
+        // A nominee's name, title or studio keeps its start within its column, clear of the
+        // portraits beside it: the page's font steps down before a line gives up letters at its
+        // end.
+        const FittedItemTexts fitted(
+            {{1, 1, 3}, {2, 4, 6}, {3, 7, 9}, {4, 10, 12}, {5, 13, 15}, {7, 17, 19}});
+        DrawScreenItems();
+    }
 
     if (WinnerShown == -1 && w != 0) {
         if (c >= AwardBestDirector && c <= AwardBestSupportingActress) {
@@ -569,8 +605,8 @@ void DrawCeremonyPage() {
         if (PictureBox* box = Panel(0)) box->Refresh();
 
         if (IsHuman(CurAward.NomStudio(c, w)) && FinalReveal == -1) {
-            DrawWrappedText(1, 50, ScrWidth, 80, kFormatCentredLine, TrimBlanks(AmtFontName), 2,
-                            1, "Your Acceptance Speech");
+            DrawWrappedText(1, 50, ScrWidth, 80, kFormatCentredLine, TrimBlanks(AmtFontName), 2, 1,
+                            "Your Acceptance Speech");
             if (PictureBox* box = Panel(0)) box->Refresh();
             ShowSpeechControls();
         }

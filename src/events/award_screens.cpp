@@ -17,8 +17,8 @@
 #include "core/screen_state.h"
 #include "core/talent_file.h"
 #include "events/award_categories.h"
-#include "events/award_layout.h"
 #include "events/award_ceremony.h"
+#include "events/award_layout.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -48,8 +48,6 @@ constexpr int kConsiderationScreen = 100;
 constexpr int kNominationsScreen = 111;
 constexpr const char* kDoNotConsider = "Do Not Consider";
 constexpr const char* kNoTalentImage = "\\MstPics\\NoTalentImage.jpg";
-constexpr int kPortraitW = 125;
-constexpr int kPortraitH = 150;
 constexpr int kSelectedCategory = 104;
 constexpr int kOtherCategory = 103;
 
@@ -58,7 +56,6 @@ constexpr int kFilmItem = 7;
 constexpr int kFirstRoleItem = 9;  // roles 1-10 on items 9-18
 constexpr int kDirectorItem = 20;
 constexpr int kWriterItem = 22;
-
 
 bool ValidPlayer() {
     return CurPlayer >= 1 && CurPlayer <= 10;
@@ -81,7 +78,6 @@ void LoadDimmedOffice() {
     std::snprintf(name, sizeof name, "offcD%02d.bmp", CurPlayer);
     StretchPictureToPanel(DataPath + "\\PicDim\\" + name, 0);
 }
-
 
 // ---- Consideration ----
 
@@ -304,8 +300,8 @@ void AwardConsiderationClick() {
         } else if (item == kWriterItem) {
             cat = static_cast<std::uint8_t>(WriterAwardCategory(ConsideredFilm.SourceKind));
         } else {
-            cat = static_cast<std::uint8_t>(CastRoleAwardCategory(
-                slot, ConsideredFilm.RoleKind[slot], e->SlotGender[slot]));
+            cat = static_cast<std::uint8_t>(
+                CastRoleAwardCategory(slot, ConsideredFilm.RoleKind[slot], e->SlotGender[slot]));
         }
     }
     DrawAwardConsideration();
@@ -499,8 +495,8 @@ void ShowNomineePicture(int mode, int place, std::string_view name) {
     WorkText = NomineePicturePath(CurTalent, name);
     SpriteX = I16(x);
     SpriteY = I16(y);
-    SpriteW = kPortraitW;
-    SpriteH = kPortraitH;
+    SpriteW = kPortraitWidth;
+    SpriteH = kPortraitHeight;
     BlitFramedPicture();
     WorkText.clear();
 }

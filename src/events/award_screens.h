@@ -46,6 +46,9 @@ void AwardNominationsClick();
 // then ".bmp"), else \MstPics\NoTalentImage.jpg. A name or folder that is not plain is
 // refused and gives the no-talent picture too.
 std::string NomineePicturePath(const TalentRec& t, std::string_view name);
+// A nominee's framed portrait, in pixels.
+constexpr int kPortraitWidth = 125;
+constexpr int kPortraitHeight = 150;
 // Where a portrait of mode 1 (nominations screen), 2 (ceremony nominees) or 3 (ceremony
 // winner) stands for place 1-5; any other mode or place keeps the position given last.
 void NomineePicturePosition(int mode, int place, int& x, int& y);
