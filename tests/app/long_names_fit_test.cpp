@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "agenda/agenda.h"
+#include "agenda/agenda_screen.h"
 #include "app/form1.h"
 #include "core/award_files.h"
 #include "core/code_texts.h"
@@ -19,10 +22,18 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
+#include "core/record_file.h"
+#include "core/registers.h"
 #include "core/screen_state.h"
+#include "core/talent_file.h"
 #include "editors/talent_db_fixture.h"
+#include "events/award_ceremony.h"
+#include "events/award_fixture.h"
+#include "events/award_screens.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/window_labels.h"
+#include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "projects/development_sheet.h"
 #include "projects/listed_films.h"
@@ -30,17 +41,26 @@
 #include "projects/sheet_game.h"
 #include "records/film_revenue_totals.h"
 #include "records/film_vault_file.h"
+#include "records/reports_screen.h"
 #include "records/vault_game.h"
+#include "release/release_calendar.h"
+#include "setup/calendar_tables.h"
 #include "setup/dimmed_office.h"
 #include "setup/master_files.h"
+#include "setup/player_options.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/render_window.h"
 #include "support/shipped_data.h"
+#include "ui/main_menu_flags.h"
 #include "ui/menu_router.h"
 #include "ui/panel_styles.h"
+#include "ui/popup_choice.h"
+#include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
+#include "ui/screen_items.h"
 #include "ui/text_fit.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
@@ -302,6 +322,183 @@ ShownScreen ProjectStripOf(const std::vector<std::string>& titles) {
     return Shown(drawn, wanted);
 }
 
+// Ten studios with the long names, studio 1 played by a person in the default office, dimmed;
+// the main panel in its style.
+void TenLongNamedStudios() {
+    test::MakeWorkingFolder();
+    CurGame.NumStudios = 10;
+    CurGame.HumanFlags[1] = Flag::True;
+    NameTenStudios();
+    CurPlayer = 1;
+    Players[1].OfficePicture = "office01.jpg";
+    MakeDimmedOffice(1);
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+}
+
+ShownScreen StudioCashNames() {
+    TenLongNamedStudios();
+    CurScreen = kReportsScreen;
+    OpenReports();
+    test::DrawnBoxes drawn(Panel(0));
+    SelectSubMenuItem(3);
+    return Shown(drawn, kLongStudios);
+}
+
+// The agenda of a month in which each rival set up a new film, and the person's own turn.
+ShownScreen AgendaNames() {
+    TenLongNamedStudios();
+    std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+    CurGame.GameYear = 2026;
+    SetAgendaItem(11);
+    for (int s = 2; s <= 10; ++s) {
+        CurPlayer = static_cast<std::int16_t>(s);
+        CurProject = ProjectRec{};
+        CurProject.Title = kLongTitles[s % 2];
+        CurProject.Genre = 3;
+        SetAgendaItem(12);
+    }
+    CurPlayer = 1;
+    test::DrawnBoxes drawn(Panel(0));
+    OpenAgendaScreen();
+    // The agenda's first page: the turn and the first nine rivals' films.
+    return Shown(drawn, std::vector<std::string>(kLongStudios.begin(), kLongStudios.end() - 1));
+}
+
+void BookLong(int w, int r, int studio, const char* title, int genre, int partner) {
+    CalendarMonthRec& m = Calendar[4];
+    m.BookedStudio(w, r) = studio;
+    m.BookedSlot(w, r) = r;
+    m.BookedYear(w, r) = 2004;
+    m.BookedTitle(w, r) = title;
+    m.BookedGenre(w, r) = genre;
+    m.BookedMarketing(w, r) = Money(142000000);
+    m.BookedPartner(w, r) = partner;
+}
+
+// August 2004 opened from the project sheet, with the long titles of rival and partnered films.
+ShownScreen CalendarNames() {
+    TenLongNamedStudios();
+    CurGame.GameYear = 2004;
+    CurGame.GameMonth[1] = 5;
+    BookLong(1, 1, 3, kLongTitles[0], 41, 4);
+    BookLong(1, 2, 7, kLongTitles[1], 77, 0);
+    BookLong(2, 1, 10, kLongTitles[0], 73, 0);
+    CurProject = ProjectRec();
+    CurProject.ProjectIdx = 7;
+    CurProject.Title = "Night Shift";
+    CurProject.Greenlight = true;
+    CurProject.PhaseEndMonth[3] = 6;
+    CurProject.PhaseEndYear[3] = 2004;
+    CurScreen = kProjectSheetScreen;
+    CurPage = 7;
+    CurItem = 0;
+    DimOfficeLoaded = false;
+    OpenReleaseCalendar();
+    test::DrawnBoxes drawn(Panel(0));
+    CurItem = 4;
+    ReleaseCalendarClick();
+    return Shown(drawn, {std::string("* ") + kLongTitles[0], std::string("* ") + kLongStudios[2],
+                         kLongTitles[1], kLongStudios[6], kLongTitles[0], kLongStudios[9]});
+}
+
+// The award history of the second year, every winner of a long-named studio.
+ShownScreen AwardHistoryNames() {
+    TenLongNamedStudios();
+    CurGame.FirstYears[0] = 2024;
+    CurGame.YearsPlayed = 2;
+    CurGame.GameYear = 2026;
+    CurGame.GameMonth[1] = 6;
+    ClearAwardRec();
+    for (int k = 1; k <= kAwardCategories; ++k) {
+        CurAward.NomCredit(k, 1) = "Winner Number " + std::to_string(k);
+        CurAward.NomTitle(k, 1) = kLongTitles[k % 2];
+        CurAward.NomStudioName(k, 1) = kLongStudios[k - 1];
+        CurAward.Winner[k] = 1;
+    }
+    WriteAwardDB(2);
+    CurScreen = 16;
+    test::DrawnBoxes drawn(Panel(0));
+    Hooks.OpenAwardHistory();
+    std::vector<std::string> expected = kLongStudios;
+    for (int k = 1; k <= kAwardCategories; ++k) expected.push_back(kLongTitles[k % 2]);
+    return Shown(drawn, expected);
+}
+
+// The reports' studio chooser shows the chosen studio's name in the first tab, which must end
+// before the "Finances" tab begins.
+ShownScreen StudioChooserName() {
+    TenLongNamedStudios();
+    CurScreen = kReportsScreen;
+    OpenReports();
+    for (const int s : {1, 2}) {
+        SCOPED_TRACE(s);
+        PopUpKind = 68;
+        PopUpValue = static_cast<std::int16_t>(s);
+        ApplyPopUpChoice();
+        const WindowLabel& name = SubMenuText(1);
+        PictureBox measure("tab", 1, 1);
+        measure.SetFont(name.Font);
+        const std::string& shown = name.Caption;
+        const std::string whole = kLongStudios[s - 1];
+        EXPECT_TRUE(shown == whole || (shown.ends_with(kCutMark) &&
+                                       whole.starts_with(shown.substr(0, shown.size() - 1))))
+            << shown;
+        EXPECT_LE(name.Left + measure.TextWidth(shown), name.Left + name.Width);
+        EXPECT_LE(name.Left + name.Width, SubMenuText(2).Left);
+    }
+    // The tab is a window label, not a screen item: checked above by its own measures.
+    return {};
+}
+
+ShownScreen StudioOptionsName() {
+    TenLongNamedStudios();
+    CurScreen = 1;
+    OptPlayer = 1;
+    test::DrawnBoxes drawn(Panel(0));
+    DrawAdvancedOptionsPanel();
+    return Shown(drawn, {kLongStudios[0]});
+}
+
+// The nominees page of Best Actress, five nominees of long-named studios and long titles.
+ShownScreen CeremonyNames() {
+    EXPECT_NO_FATAL_FAILURE(test::MakeCeremonyGame());
+    CurGame.NumStudios = 10;
+    NameTenStudios();
+    ClearAwardRec();
+    const char* people[5] = {"Vera Lake", "Lia Marsh", "Ann Lee", "Rosa Quint", "Mae Dorn"};
+    for (int p = 1; p <= 5; ++p) {
+        CurAward.NomCredit(4, p) = people[p - 1];
+        CurAward.NomTitle(4, p) = kLongTitles[p % 2];
+        CurAward.NomStudio(4, p) = p;
+        CurAward.NomStudioName(4, p) = kLongStudios[p - 1];
+        // A talent of her own, so her portrait (the stand-in picture) comes up over her lines.
+        CurAward.NomTalentId(4, p) = 600 + p;
+        TalentRec t;
+        t.FirstName = people[p - 1];
+        t.MiddleName = "";
+        t.LastName = "";
+        t.Category = 2;
+        PutRecord(CurGame.TalentFileNo, 600 + p, t);
+    }
+    CurAward.Winner[4] = 1;
+    CurAward.WinnerStudio[4] = 1;
+    WriteAwardDB(2);
+    std::int16_t year = 2;
+    ReadAwardDB(year);
+    StartAwardCeremony();
+    test::DrawnBoxes drawn(Panel(0));
+    CurItem = kCeremonySoundOff;
+    AwardCeremonyClick();
+    EXPECT_EQ(NomCategory, 4);
+    std::vector<std::string> expected(people, people + 5);
+    for (int p = 1; p <= 5; ++p) {
+        expected.push_back(kLongTitles[p % 2]);
+        expected.push_back(kLongStudios[p - 1]);
+    }
+    return Shown(drawn, expected);
+}
+
 const std::vector<LongNamesScreen> kScreens = {
     // The vault, the top ten lists, the talent database editor and the project's sheets.
     {"vault", VaultOfLongNames},
@@ -320,6 +517,15 @@ const std::vector<LongNamesScreen> kScreens = {
          return ProjectStripOf({"The Extraordinary Night Train Adventure", "Night Shift",
                                 "Copper Sky", "An Autumn at Larkspur House"});
      }},
+    // Studio Cash, the agenda, the release calendar, Award History, the reports' studio
+    // chooser, Studio Options and a ceremony page of five nominees with portraits.
+    {"studio_cash", StudioCashNames},
+    {"agenda", AgendaNames},
+    {"release_calendar", CalendarNames},
+    {"award_history", AwardHistoryNames},
+    {"reports_studio_chooser", StudioChooserName},
+    {"studio_options", StudioOptionsName},
+    {"ceremony_nominees", CeremonyNames},
 };
 
 // A screen of the table, at a window width.
