@@ -43,6 +43,7 @@
 #include "records/film_vault_file.h"
 #include "records/reports_screen.h"
 #include "records/vault_game.h"
+#include "release/calendar_bookings.h"
 #include "release/release_calendar.h"
 #include "setup/calendar_tables.h"
 #include "setup/dimmed_office.h"
@@ -365,36 +366,16 @@ ShownScreen AgendaNames() {
     return Shown(drawn, std::vector<std::string>(kLongStudios.begin(), kLongStudios.end() - 1));
 }
 
-void BookLong(int w, int r, int studio, const char* title, int genre, int partner) {
-    CalendarMonthRec& m = Calendar[4];
-    m.BookedStudio(w, r) = studio;
-    m.BookedSlot(w, r) = r;
-    m.BookedYear(w, r) = 2004;
-    m.BookedTitle(w, r) = title;
-    m.BookedGenre(w, r) = genre;
-    m.BookedMarketing(w, r) = Money(142000000);
-    m.BookedPartner(w, r) = partner;
-}
-
 // August 2004 opened from the project sheet, with the long titles of rival and partnered films.
 ShownScreen CalendarNames() {
     TenLongNamedStudios();
     CurGame.GameYear = 2004;
     CurGame.GameMonth[1] = 5;
-    BookLong(1, 1, 3, kLongTitles[0], 41, 4);
-    BookLong(1, 2, 7, kLongTitles[1], 77, 0);
-    BookLong(2, 1, 10, kLongTitles[0], 73, 0);
-    CurProject = ProjectRec();
-    CurProject.ProjectIdx = 7;
-    CurProject.Title = "Night Shift";
-    CurProject.Greenlight = true;
-    CurProject.PhaseEndMonth[3] = 6;
-    CurProject.PhaseEndYear[3] = 2004;
-    CurScreen = kProjectSheetScreen;
-    CurPage = 7;
-    CurItem = 0;
+    test::Book(4, 1, 1, 3, 1, kLongTitles[0].c_str(), 41, 142000000, 4);
+    test::Book(4, 1, 2, 7, 2, kLongTitles[1].c_str(), 77, 142000000);
+    test::Book(4, 2, 1, 10, 1, kLongTitles[0].c_str(), 73, 142000000);
     DimOfficeLoaded = false;
-    OpenReleaseCalendar();
+    test::OpenNightShiftCalendar();
     test::DrawnBoxes drawn(Panel(0));
     CurItem = 4;
     ReleaseCalendarClick();

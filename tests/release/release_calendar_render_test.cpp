@@ -20,6 +20,7 @@
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "platform/paths.h"
+#include "release/calendar_bookings.h"
 #include "release/release_calendar.h"
 #include "setup/calendar_tables.h"
 #include "setup/dimmed_office.h"
@@ -33,17 +34,8 @@
 namespace velmora {
 namespace {
 
-void Book(int month, int w, int r, int studio, int slot, const char* title, int genre,
-          long long budget, int partner = 0) {
-    CalendarMonthRec& m = Calendar[month];
-    m.BookedStudio(w, r) = studio;
-    m.BookedSlot(w, r) = slot;
-    m.BookedYear(w, r) = 2004;
-    m.BookedTitle(w, r) = title;
-    m.BookedGenre(w, r) = genre;
-    m.BookedMarketing(w, r) = Money(budget);
-    m.BookedPartner(w, r) = partner;
-}
+using test::Book;
+using test::OpenNightShiftCalendar;
 
 // The shipped data folder and studio 1, played by a person, in May 2004 among `studios`
 // studios; false when the data folder is missing.
@@ -61,21 +53,6 @@ void MakeDimOffice() {
     std::filesystem::create_directories(test::DataDir() / "PicDim");
     MakeDimmedOffice(1);
     DimOfficeLoaded = false;
-}
-
-// The calendar opened from the project sheet of "Night Shift", greenlit with its production
-// ending in June 2004.
-void OpenNightShiftCalendar() {
-    CurProject = ProjectRec();
-    CurProject.ProjectIdx = 7;
-    CurProject.Title = "Night Shift";
-    CurProject.Greenlight = true;
-    CurProject.PhaseEndMonth[3] = 6;
-    CurProject.PhaseEndYear[3] = 2004;
-    CurScreen = kProjectSheetScreen;
-    CurPage = 7;
-    CurItem = 0;
-    OpenReleaseCalendar();
 }
 
 TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
