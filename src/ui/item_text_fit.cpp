@@ -97,6 +97,7 @@ FittedItemTexts::FittedItemTexts(std::initializer_list<ItemRange> list) : box_(P
     if (!box_) return;
     own_ = box_->Font();
     const std::vector<ItemRange> ranges(list);
+    ForEachShown(ranges, [](ScreenItem& it, int) { it.SplitOffset = 0; });
     box_->SetFont(StepFontDownToFit(own_, 0, [&](const FontSpec& font) {
         box_->SetFont(font);
         return MostLacking(*box_, ranges);

@@ -19,8 +19,9 @@ struct ItemRange {
 // follows while it lives: a caption or value wider than its place takes what the other text of
 // its row leaves free (FitLongTexts moves the split); where the widest still needs more, the
 // panel's font steps down (StepFontDownToFit); and a text that is still too wide gives up
-// letters at its end, with the cut mark (CutTextToFit). A heading has its row's width. The
-// panel's own font comes back when it ends.
+// letters at its end, with the cut mark (CutTextToFit). A heading has its row's width. Each
+// row's split starts where the layout puts it (SplitOffset 0), so a screen drawn again with
+// other texts is fitted afresh. The panel's own font comes back when it ends.
 class FittedItemTexts {
   public:
     explicit FittedItemTexts(std::initializer_list<ItemRange> ranges);

@@ -13,6 +13,7 @@
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
+#include "core/code_texts.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
@@ -119,6 +120,27 @@ TEST(ReleaseCalendarFitRender, TheLongestBookingsShowWholeAtBothSizes) {
         }
         test::SaveRender(form, ("release_calendar_fit_" + std::to_string(width) + ".png").c_str());
     }
+}
+
+// Each month drawn fits its own texts: a row whose long title had started further left in one
+// month kept that start in the next, where the same row's long genre then had only what the
+// title had left it and lost its end.
+TEST(ReleaseCalendarFitRender, EachMonthDrawnFitsItsOwnTexts) {
+    ASSERT_TRUE(CalendarGame(10));
+    Book(4, 1, 1, 7, 1, "The Long Night Train Adventure to the Frozen North", 1, 9750000);
+    Book(5, 1, 1, 7, 1, "Frost", 77, 9750000, 3);
+    std::string genre;
+    GenreText(77, genre);  // "Sword And Sorcery"
+    test::RenderWindow form;
+    MakeDimOffice();
+    OpenNightShiftCalendar();
+    CurItem = 4;  // August, the long title
+    ReleaseCalendarClick();
+    test::DrawnBoxes drawn(Panel(0));
+    CurItem = 5;  // September, the long genre
+    ReleaseCalendarClick();
+    EXPECT_EQ(drawn.NotDrawn({"* " + genre, "* Frost"}), std::vector<std::string>());
+    EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
 }
 
 }  // namespace
