@@ -431,20 +431,30 @@ void AwardCeremonyClick() {
 
 namespace {
 
-// Nominee column k, of `rows` rows, stands clear of the other nominees' portraits: where a
-// portrait's height meets the column's rows, the column begins after it or ends before it, on
-// the side of the column's middle the portrait stands.
-void KeepClearOfPortraits(int k, int rows) {
+// Whether the page shows the winner's portrait: the winner page of a category of people.
+bool ShowsWinnerPortrait(int c, int winner) {
+    return WinnerShown == -1 && winner != 0 && c >= AwardBestDirector &&
+           c <= AwardBestSupportingActress;
+}
+
+// Nominee column k, of `rows` rows, stands clear of the other nominees' portraits and of the
+// winner's where the page shows it: where a portrait's height meets the column's rows, the
+// column begins after it or ends before it, on the side of the column's middle the portrait
+// stands.
+void KeepClearOfPortraits(int k, int rows, bool winnerPortrait) {
     constexpr int kGap = 4;  // pixels between a portrait and a line beside it
     ScreenLayoutRec& L = ScreenLayout;
     const int top = L.ColTop[k];
     const int bottom = top + rows * LineHeight;
     const int middle = (L.ColLeft[k] + L.ColRight[k]) / 2;
-    for (int p = 1; p <= kAwardPlaces; ++p) {
-        if (p == k) continue;
+    for (int p = 1; p <= kAwardPlaces + 1; ++p) {
+        if (p == k || (p > kAwardPlaces && !winnerPortrait)) continue;
         int x = 0;
         int y = 0;
-        NomineePicturePosition(2, p, x, y);
+        if (p > kAwardPlaces)
+            NomineePicturePosition(3, 0, x, y);
+        else
+            NomineePicturePosition(2, p, x, y);
         if (y >= bottom || y + kPortraitHeight <= top) continue;
         if (x + kPortraitWidth <= middle)
             L.ColLeft[k] = I16(std::max<int>(L.ColLeft[k], x + kPortraitWidth + kGap));
@@ -545,7 +555,7 @@ void DrawCeremonyPage() {
             L.ColRight[k] = I16(Round(left + col.width * ScrWidth));
             L.Cap1Left[k] = L.ColLeft[k];
             L.Cap1Right[k] = L.ColRight[k];
-            if (k <= kAwardPlaces) KeepClearOfPortraits(k, col.rows);
+            if (k <= kAwardPlaces) KeepClearOfPortraits(k, col.rows, ShowsWinnerPortrait(c, w));
         }
     }
     // At 1024 pixels the button's caption and picture reach into the lower nominee columns,
@@ -581,7 +591,7 @@ void DrawCeremonyPage() {
     }
 
     if (WinnerShown == -1 && w != 0) {
-        if (c >= AwardBestDirector && c <= AwardBestSupportingActress) {
+        if (ShowsWinnerPortrait(c, w)) {
             const int keptId = CurTalentId;
             const TalentRec keptTalent = CurTalent;
             WorkText = CurAward.NomCredit(c, w).trimmed();

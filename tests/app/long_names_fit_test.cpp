@@ -441,8 +441,9 @@ ShownScreen StudioOptionsName() {
     return Shown(drawn, {kLongStudios[0]});
 }
 
-// The nominees page of Best Actress, five nominees of long-named studios and long titles.
-ShownScreen CeremonyNames() {
+// The nominees page of Best Actress, five nominees of long-named studios and long titles, or
+// its winner page.
+ShownScreen CeremonyNames(bool winnerPage) {
     EXPECT_NO_FATAL_FAILURE(test::MakeCeremonyGame());
     CurGame.NumStudios = 10;
     NameTenStudios();
@@ -462,8 +463,8 @@ ShownScreen CeremonyNames() {
         t.Category = 2;
         PutRecord(CurGame.TalentFileNo, 600 + p, t);
     }
-    CurAward.Winner[4] = 1;
-    CurAward.WinnerStudio[4] = 1;
+    CurAward.Winner[4] = 3;  // the middle nominee, between two portraits
+    CurAward.WinnerStudio[4] = 3;
     WriteAwardDB(2);
     std::int16_t year = 2;
     ReadAwardDB(year);
@@ -476,6 +477,12 @@ ShownScreen CeremonyNames() {
     for (int p = 1; p <= 5; ++p) {
         expected.push_back(kLongTitles[p % 2]);
         expected.push_back(kLongStudios[p - 1]);
+    }
+    if (winnerPage) {
+        drawn.Clear();
+        CurItem = kCeremonyReveal;
+        AwardCeremonyClick();
+        EXPECT_EQ(WinnerShown, -1);
     }
     return Shown(drawn, expected);
 }
@@ -506,7 +513,8 @@ const std::vector<LongNamesScreen> kScreens = {
     {"award_history", AwardHistoryNames},
     {"reports_studio_chooser", StudioChooserName},
     {"studio_options", StudioOptionsName},
-    {"ceremony_nominees", CeremonyNames},
+    {"ceremony_nominees", [] { return CeremonyNames(false); }},
+    {"ceremony_winner", [] { return CeremonyNames(true); }},
 };
 
 // A screen of the table, at a window width.
