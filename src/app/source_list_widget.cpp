@@ -25,24 +25,17 @@ QColor ToQColor(Colour c) {
 
 ListBoxWidget::ListBoxWidget(QWidget* parent, WindowList& list, std::function<bool()> enabled,
                              std::function<void(int, long long)> click, const char* title)
-    : QListWidget(parent),
+    : RowListWidget(parent),
       list_(list),
       enabled_(std::move(enabled)),
       click_(std::move(click)),
       title_(title) {
     hide();
-    setSelectionMode(QAbstractItemView::SingleSelection);
     setFrameShape(QFrame::Box);
-    // A row is chosen when the player selects it with the mouse or the arrow keys, and again
-    // when he activates it (Enter, or a double click). The row the view makes current by
-    // itself when it takes the focus is not selected, so it chooses nothing, and a press on it
-    // selects it and chooses it.
-    connect(this, &QListWidget::itemSelectionChanged, [this] {
-        const QList<QListWidgetItem*> chosen = selectedItems();
-        if (!chosen.isEmpty()) RowChosen(row(chosen.first()));
-    });
-    connect(this, &QAbstractItemView::activated,
-            [this](const QModelIndex& index) { RowChosen(index.row()); });
+    // A row is chosen when the player highlights it, with the mouse or the keys, and again
+    // when he opens it (Enter, or a double click).
+    OnChoose([this](int row) { RowChosen(row); });
+    OnOpen([this](int row) { RowChosen(row); });
 }
 
 void ListBoxWidget::RowChosen(int row) {

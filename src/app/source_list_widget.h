@@ -2,17 +2,17 @@
 // list state holds and passes the player's choice of a row to the list's click.
 #pragma once
 
-#include <QListWidget>
-
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "gfx/row_list_widget.h"
 
 namespace velmora {
 
 struct WindowList;
 
-class ListBoxWidget : public QListWidget {
+class ListBoxWidget : public RowListWidget {
   public:
     // `enabled` reads the list's enabled state; `click` gets the chosen row and its item data
     // and runs as a guarded procedure titled `title`.

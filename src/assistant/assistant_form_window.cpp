@@ -23,6 +23,7 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
 #include "platform/text_codec.h"
 
@@ -159,9 +160,8 @@ class AssistantFormWindow : public QWidget {
         }
         picker_ = new PicturePanel(this, Picture1Box(), true);
         hire_ = new AsstLabelWidget(picker_, AsstLabelKind::Picker, -1);
-        files_ = new QListWidget(picker_);
-        QObject::connect(files_, &QListWidget::currentRowChanged, [this](int row) {
-            if (syncing_ || row < 0) return;
+        files_ = new RowListWidget(picker_);
+        files_->OnChoose([this](int row) {
             RunGuardedEntry("Assistant File Click", [row] { AsstFileClicked(row); });
             Sync();
         });
@@ -320,7 +320,7 @@ class AssistantFormWindow : public QWidget {
     AsstLabelWidget* exit_[3] = {};
     PicturePanel* picker_ = nullptr;
     AsstLabelWidget* hire_ = nullptr;
-    QListWidget* files_ = nullptr;
+    RowListWidget* files_ = nullptr;
     AsstLabelWidget* pick_[2] = {};
     QTimer* timer_ = nullptr;
     std::vector<std::string> shownFiles_;

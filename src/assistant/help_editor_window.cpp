@@ -111,13 +111,11 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
     connect(write, &QAction::triggered, this,
             [this] { Handle("Write To Disk", [] { WriteHelpFile(); }); });
 
-    list_ = new QListWidget(this);
+    list_ = new RowListWidget(this);
     list_->setGeometry(5, kMenuHeight + 5, 395, kHeight - kMenuHeight - 10);
     list_->setFont(DesignFont("Courier New", 8.25, false));
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const int row = list_->row(item);
-        Handle("Help List", [row] { HelpListDoubleClick(row); });
-    });
+    // A record opens on a double-click or Enter.
+    list_->OnOpen([this](int row) { Handle("Help List", [row] { HelpListDoubleClick(row); }); });
 
     panel_ = new QWidget(this);
     panel_->setGeometry(405, kMenuHeight + 5, 390, kHeight - kMenuHeight - 10);

@@ -4,11 +4,12 @@
 
 #include <QWidget>
 
+#include "gfx/row_list_widget.h"
+
 class QAction;
 class QButtonGroup;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,7 +27,7 @@ class HelpEditorWindow : public QWidget {
     QImage Render();
 
     QMenuBar* menu() { return menu_; }
-    QListWidget* list() { return list_; }
+    RowListWidget* list() { return list_; }
     QLineEdit* titleBox() { return title_; }
     QLineEdit* extensionBox() { return ext_; }
     QPlainTextEdit* bodyBox() { return body_; }
@@ -47,7 +48,7 @@ class HelpEditorWindow : public QWidget {
 
     QMenuBar* menu_ = nullptr;
     QAction* hide_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     QWidget* panel_ = nullptr;
     QLineEdit* recordNo_ = nullptr;
     QLineEdit* title_ = nullptr;

@@ -12,6 +12,7 @@
 #include "core/error_trace.h"
 #include "credits/credit_element_files.h"
 #include "credits/opening_credits_pages_window.h"
+#include "gfx/row_list_widget.h"
 #include "ui/text_box_window.h"
 
 namespace velmora {
@@ -35,7 +36,7 @@ class FilesPage : public CreditsDesignerPage {
         frame_ = PageFrame(this, "frmDefaultSave", "Default / Saved Element Files",
                            QRect(4, 2, 1016, 368));
         Place(new QLabel("Available Element Files", frame_), "Label1", QRect(10, 22, 300, 20));
-        list_ = Place(new QListWidget(frame_), "ocList", QRect(10, 44, 300, 314));
+        list_ = Place(new RowListWidget(frame_), "ocList", QRect(10, 44, 300, 314));
         auto* use = Place(new QPushButton("Use Selected Element File", frame_), "cmdOpenOCfile",
                           QRect(322, 44, 300, 30));
         auto* notUse = Place(new QPushButton("Do NOT Use Selected Element File", frame_),
@@ -61,8 +62,7 @@ class FilesPage : public CreditsDesignerPage {
         auto* saveNew = Place(new QPushButton("Save As New ...", fresh), "cmdSaveAsNew",
                               QRect(10, 158, 350, 30));
 
-        connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-            const int row = list_->row(item);
+        list_->OnChoose([this](int row) {
             RunGuardedEntry("Element Files", [row] { ClickElementFile(row); });
             Refresh();
         });
@@ -110,7 +110,7 @@ class FilesPage : public CreditsDesignerPage {
 
   private:
     QGroupBox* frame_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     QCheckBox* neverCurrent_ = nullptr;
     QCheckBox* randomCurrent_ = nullptr;
     QCheckBox* neverNew_ = nullptr;

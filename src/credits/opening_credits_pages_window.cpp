@@ -22,6 +22,7 @@
 #include "credits/opening_credits_designer.h"
 #include "credits/opening_credits_playback.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -133,7 +134,7 @@ class ImagePage : public CreditsDesignerPage {
         InitCreditImagePage();
         frame_ = PageFrame(this, "frmImages", "Background Images", QRect(4, 2, 1016, 368));
 
-        list_ = new QListWidget(frame_);
+        list_ = new RowListWidget(frame_);
         list_->setObjectName("bgImages");
         list_->setGeometry(10, 24, 270, 290);
         list_->setSortingEnabled(false);  // filled sorted
@@ -188,8 +189,7 @@ class ImagePage : public CreditsDesignerPage {
 
         Refresh();
 
-        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (refreshing_ || row < 0) return;
+        list_->OnChoose([](int row) {
             RunGuardedEntry("Background Picture", [row] { ChooseBackgroundPicture(row); });
         });
         connect(clearOne_, &QPushButton::clicked, this,
@@ -270,7 +270,7 @@ class ImagePage : public CreditsDesignerPage {
 
     bool refreshing_ = false;
     QGroupBox* frame_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     QPushButton* clearOne_ = nullptr;
     QPushButton* clearAll_ = nullptr;
     QLabel* dimColour_ = nullptr;
@@ -302,7 +302,7 @@ class ElementPage : public CreditsDesignerPage {
         InitCreditElementPage();
         frame_ = PageFrame(this, "frmElements", "Background Elements", QRect(4, 2, 1016, 368));
 
-        list_ = new QListWidget(frame_);
+        list_ = new RowListWidget(frame_);
         list_->setObjectName("elList");
         list_->setGeometry(10, 24, 270, 334);
 
@@ -352,8 +352,7 @@ class ElementPage : public CreditsDesignerPage {
 
         Refresh();
 
-        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (refreshing_ || row < 0) return;
+        list_->OnChoose([](int row) {
             RunGuardedEntry("Element Picture", [row] { SelectElementPicture(row); });
         });
         connect(onePixel_, &QCheckBox::clicked, this,
@@ -388,7 +387,7 @@ class ElementPage : public CreditsDesignerPage {
   private:
     bool refreshing_ = false;
     QGroupBox* frame_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     std::array<QRadioButton*, kPictureElements> slots_{};
     QCheckBox* onePixel_ = nullptr;
     QLabel* position_ = nullptr;

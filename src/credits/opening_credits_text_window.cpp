@@ -29,6 +29,7 @@
 #include "credits/opening_credits_designer.h"
 #include "credits/opening_credits_pages_window.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "ui/text_box_window.h"
 
 namespace velmora {
@@ -116,7 +117,7 @@ class TextPage : public CreditsDesignerPage {
             Place(new QPushButton("Delete", frame_), "cmdDeleteElement", QRect(292, 52, 212, 26));
 
         attributes_ = PageFrame(frame_, "frmFontAttr", "Font Attributes", QRect(288, 82, 220, 210));
-        fonts_ = Place(new QListWidget(attributes_), "ncFontList", QRect(8, 24, 204, 120), 8.25);
+        fonts_ = Place(new RowListWidget(attributes_), "ncFontList", QRect(8, 24, 204, 120), 8.25);
         findFont_ =
             Place(new QPushButton("Find Font", attributes_), "cmdFindFont", QRect(8, 148, 204, 26));
         auto* grabber = Place(new QPushButton("Open Font Grabber", attributes_), "cmdFontGrabber",
@@ -239,10 +240,7 @@ class TextPage : public CreditsDesignerPage {
                 Guarded("Uncheck All", [] { UntickAllTextElements(); }));
         connect(delete_, &QPushButton::clicked, this,
                 Guarded("Delete Text", [] { DeleteTextElements(); }));
-        connect(fonts_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (refreshing_ || row < 0) return;
-            RunGuardedEntry("Font", [row] { SetTextFont(row); });
-        });
+        fonts_->OnChoose([](int row) { RunGuardedEntry("Font", [row] { SetTextFont(row); }); });
         connect(findFont_, &QPushButton::clicked, this,
                 Guarded("Find Font", [] { FindTextFont(); }));
         connect(grabber, &QPushButton::clicked, this,
@@ -312,7 +310,7 @@ class TextPage : public CreditsDesignerPage {
     QGroupBox* attributes_ = nullptr;
     QGroupBox* attach_ = nullptr;
     QGroupBox* position_ = nullptr;
-    QListWidget* fonts_ = nullptr;
+    RowListWidget* fonts_ = nullptr;
     QPushButton* findFont_ = nullptr;
     std::array<QScrollBar*, 3> bars_{};
     std::array<QLabel*, 3> swatches_{};
@@ -368,7 +366,7 @@ class GrabberDialog : public QDialog {
         text_->setObjectName("Text1");
         text_->setGeometry(250, 10, 764, 44);
         text_->setStyleSheet("QLineEdit { background: white; color: black; }");
-        list_ = new QListWidget(this);
+        list_ = new RowListWidget(this);
         list_->setObjectName("grabList");
         list_->setGeometry(10, 112, 230, 646);
         FontSpec listFont;
@@ -387,8 +385,7 @@ class GrabberDialog : public QDialog {
         grid_->picked = [this] { ShowText(); };
         ShowText();
 
-        connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-            if (row < 0) return;
+        list_->OnChoose([this](int row) {
             RunGuardedEntry("Font Grabber", [row] { ChooseGrabFont(row); });
             ShowText();
         });
@@ -418,7 +415,7 @@ class GrabberDialog : public QDialog {
         RefreshDesignerPages();
     }
     QLineEdit* text_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     GrabGrid* grid_ = nullptr;
 };
 

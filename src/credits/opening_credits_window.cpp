@@ -29,6 +29,7 @@
 #include "credits/opening_credits_playback.h"
 #include "credits/opening_credits_renderer.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "platform/text_codec.h"
@@ -163,7 +164,7 @@ class CreditsDialog : public QDialog {
     QWidget* strip_ = nullptr;
     std::array<QRadioButton*, 4> tabs_{};
     QCheckBox* guides_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     QWidget* helpBack_ = nullptr;
     QTextBrowser* help_browser_ = nullptr;
 };
@@ -224,7 +225,7 @@ CreditsDialog::CreditsDialog(QWidget* owner)
     heading->setObjectName("Label8");
     heading->setGeometry(760, 5, 259, 18);
     heading->setFont(bold);
-    list_ = new QListWidget(this);
+    list_ = new RowListWidget(this);
     list_->setObjectName("cList");
     list_->setGeometry(760, 25, 259, 374);
     Colours(list_, Qt::white, QColor(64, 64, 64));
@@ -336,8 +337,7 @@ void CreditsDialog::Wire() {
     auto guarded = [](const char* title, std::function<void()> act) {
         return [title, act] { RunGuardedEntry(title, act); };
     };
-    connect(list_, &QListWidget::itemClicked, this,
-            guarded("Credit Type", [] { SelectCreditType(); }));
+    list_->OnChoose([guarded](int) { guarded("Credit Type", [] { SelectCreditType(); })(); });
     for (int i = 0; i < 4; ++i)
         connect(tabs_[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
                 guarded("Designer Page", [i] { ShowDesignerPage(i); }));

@@ -107,7 +107,7 @@ DebugForm::DebugForm()
     command2_->setGeometry(kCommand2);
     command2_->hide();
 
-    OnListClick(list1_, filling_, [this](int row) { List1Click(row); });
+    list1_->OnChoose([this](int row) { List1Click(row); });
     connect(command1_, &QPushButton::clicked, [this] { Command1Click(); });
     connect(command2_, &QPushButton::clicked, [this] { Command2Click(); });
     connect(dHide_, &QAction::triggered, [this] { DHideClick(); });

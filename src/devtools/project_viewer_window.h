@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "devtools/project_viewer.h"
+#include "gfx/row_list_widget.h"
 
 class QAbstractButton;
 class QAction;
 class QLabel;
-class QListWidget;
 class QMenuBar;
 class QPushButton;
 
@@ -36,8 +36,8 @@ class DebugForm : public QWidget {
 
     const ProjectInspector& State() const { return state_; }
     QAbstractButton* PlayerNum(int studio) const { return playerNum_[static_cast<size_t>(studio)]; }
-    QListWidget* List1() const { return list1_; }
-    QListWidget* List2() const { return list2_; }
+    RowListWidget* List1() const { return list1_; }
+    RowListWidget* List2() const { return list2_; }
     QLabel* InfoLabel(int k) const { return infoLabel_[static_cast<size_t>(k)]; }
     QPushButton* Command2() const { return command2_; }
     QAction* DHide() const { return dHide_; }
@@ -55,8 +55,8 @@ class DebugForm : public QWidget {
     QMenuBar* menu_ = nullptr;
     QAction* dHide_ = nullptr;
     std::array<QAbstractButton*, 11> playerNum_{};
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
+    RowListWidget* list1_ = nullptr;
+    RowListWidget* list2_ = nullptr;
     std::array<QLabel*, 3> infoLabel_{};
     QPushButton* command1_ = nullptr;
     QPushButton* command2_ = nullptr;

@@ -208,8 +208,8 @@ talDebug::talDebug(QWidget* owner)
     command3->setGeometry(kCommand3);
     for (QPushButton* b : {command1, command2_, command5, command3}) b->setAutoDefault(false);
 
-    OnListClick(list1_, filling_, [this](int row) { List1Click(row); });
-    OnListClick(list2_, filling_, [this](int row) { List2Click(row); });
+    list1_->OnChoose([this](int row) { List1Click(row); });
+    list2_->OnChoose([this](int row) { List2Click(row); });
     connect(command1, &QPushButton::clicked, [this] { Command1Click(); });
     connect(command2_, &QPushButton::clicked, [this] { Command2Click(); });
     connect(command3, &QPushButton::clicked, [this] { Command3Click(); });

@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "devtools/talent_viewer.h"
+#include "gfx/row_list_widget.h"
 
 class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QLabel;
-class QListWidget;
 class QMenuBar;
 class QPushButton;
 class QScrollBar;
@@ -50,8 +50,8 @@ class talDebug : public QDialog {
 
     const TalentInspector& State() const { return state_; }
     const PictureBox& LimitBack() const { return *limitBack_; }
-    QListWidget* List1() const { return list1_; }
-    QListWidget* List2() const { return list2_; }
+    RowListWidget* List1() const { return list1_; }
+    RowListWidget* List2() const { return list2_; }
     QPushButton* Command2() const { return command2_; }
     QScrollBar* AgeScroll(int which) const { return ageScroll_[static_cast<size_t>(which)]; }
     QLabel* AgeLabel(int which) const { return ageLabel_[static_cast<size_t>(which)]; }
@@ -74,8 +74,8 @@ class talDebug : public QDialog {
     std::array<QScrollBar*, 3> ageScroll_{};
     std::array<QLabel*, 3> ageLabel_{};
     QCheckBox* tActive_ = nullptr;
-    QListWidget* list1_ = nullptr;
-    QListWidget* list2_ = nullptr;
+    RowListWidget* list1_ = nullptr;
+    RowListWidget* list2_ = nullptr;
     QPushButton* command2_ = nullptr;
     QString header_;
     bool filling_ = false;  // a list is being refilled: its row changes are no clicks

@@ -51,8 +51,8 @@ QPushButton* MakeOptionButton(const QString& caption, QWidget* parent) {
     return b;
 }
 
-QListWidget* MakeInspectorList(QWidget* parent, const QRect& place, Colour back, Colour fore) {
-    auto* list = new QListWidget(parent);
+RowListWidget* MakeInspectorList(QWidget* parent, const QRect& place, Colour back, Colour fore) {
+    auto* list = new RowListWidget(parent);
     list->setGeometry(place);
     list->setFont(DesignFont("Courier New", 9.75));
     list->setUniformItemSizes(true);
@@ -75,24 +75,6 @@ void SetLabelColour(QLabel* label, Colour colour) {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, Q(colour));
     label->setPalette(pal);
-}
-
-void OnListClick(QListWidget* list, const bool& filling, std::function<void(int row)> click) {
-    // The row a press has just handled, so that its release does not count twice.
-    auto changed = std::make_shared<int>(-1);
-    QObject::connect(list, &QListWidget::currentRowChanged, [&filling, changed, click](int row) {
-        if (filling || row < 0) return;
-        *changed = row;
-        click(row);
-    });
-    QObject::connect(list, &QListWidget::itemClicked, [list, changed, click](QListWidgetItem* it) {
-        const int row = list->row(it);
-        if (row == *changed) {
-            *changed = -1;
-            return;
-        }
-        click(row);
-    });
 }
 
 void FillInspectorList(QListWidget* list, const std::vector<std::string>& rows) {

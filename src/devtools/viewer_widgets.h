@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "gfx/row_list_widget.h"
 #include "platform/picture_box.h"
 
 class QLabel;
@@ -28,13 +29,10 @@ QFont ControlFont();
 // An option button drawn as a push button (checkable; the caller puts it in a group).
 QPushButton* MakeOptionButton(const QString& caption, QWidget* parent);
 // A list box in Courier New 9.75 bold with the given colours, not sorted by itself.
-QListWidget* MakeInspectorList(QWidget* parent, const QRect& place, Colour back, Colour fore);
+RowListWidget* MakeInspectorList(QWidget* parent, const QRect& place, Colour back, Colour fore);
 // A transparent label in Verdana 9.75 bold.
 QLabel* MakeInspectorLabel(QWidget* parent, const QRect& place);
 void SetLabelColour(QLabel* label, Colour colour);
-// Calls click(row) once for each row the player picks, by mouse or keys: a press on a new row
-// and its release count once, a release on the current row counts. Nothing while filling.
-void OnListClick(QListWidget* list, const bool& filling, std::function<void(int row)> click);
 // Replaces the rows of a list box.
 void FillInspectorList(QListWidget* list, const std::vector<std::string>& rows);
 

@@ -16,6 +16,7 @@
 #include "core/error_trace.h"
 #include "editors/companion_lines.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -84,7 +85,7 @@ class LoveFormWindow : public QDialog {
         setFixedSize(kWidth, kHeight);
         info_ = new QLabel(this);
         info_->setTextFormat(Qt::PlainText);
-        list_ = new QListWidget(this);
+        list_ = new RowListWidget(this);
         list_->setGeometry(10, 25, 625, 121);
         list_->setPalette(LinePalette(list_));
         text_ = new QPlainTextEdit(this);
@@ -100,9 +101,7 @@ class LoveFormWindow : public QDialog {
         add_ = new LabelButton(this, LoveLabel::AddInfo, always, after);
         save_ = new LabelButton(this, LoveLabel::Save, checked, after);
         exit_ = new LabelButton(this, LoveLabel::Exit, always, after);
-        QObject::connect(list_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-            if (syncing_) return;
-            const int row = list_->row(item);
+        list_->OnChoose([this](int row) {
             RunGuardedEntry("Companion List Click", [row] { LoveListClick(row); });
             Sync();
         });
@@ -187,7 +186,7 @@ class LoveFormWindow : public QDialog {
     LabelButton* add_ = nullptr;
     LabelButton* save_ = nullptr;
     LabelButton* exit_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
     QImage skin_;
     std::string skinPath_ = "(none)";
@@ -204,6 +203,10 @@ void InstallCompanionLinesWindow(QWidget* owner) {
         LoveFormWindow window(parent.data());
         window.exec();
     };
+}
+
+std::unique_ptr<QDialog> MakeCompanionLinesDialog(QWidget* owner) {
+    return std::make_unique<LoveFormWindow>(owner);
 }
 
 QImage RenderCompanionLines() {

@@ -22,6 +22,7 @@
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -130,20 +131,19 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     connect(Drive1, &QComboBox::activated, this,
             [this](int i) { RunGuardedEntry("Music Drive", [&] { Drive1_Change(i); }); });
 
-    Dir1 = new QListWidget(this);
+    // A folder opens on a double-click or Enter; a file is chosen as soon as it is highlighted.
+    Dir1 = new RowListWidget(this);
     Dir1->setGeometry(kDirRect);
-    connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        RunGuardedEntry("Music Folder", [&] { OpenFolderRow(Dir1->row(item)); });
-    });
+    Dir1->OnOpen([this](int row) { RunGuardedEntry("Music Folder", [&] { OpenFolderRow(row); }); });
 
-    File1 = new QListWidget(this);
+    File1 = new RowListWidget(this);
     File1->setGeometry(kFileRect);
     QFont fileFont("DejaVu Sans");
     fileFont.setPixelSize(13);  // Verdana 9.75 points at 96 dpi
     fileFont.setBold(true);
     File1->setFont(fileFont);
-    connect(File1, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        RunGuardedEntry("Music File", [&] { File1_Click(Cp(item->text())); });
+    File1->OnChoose([this](int row) {
+        RunGuardedEntry("Music File", [&] { File1_Click(Cp(File1->item(row)->text())); });
     });
 
     for (int i = 0; i < 3; ++i) {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "gfx/row_list_widget.h"
 #include "gfx/sound.h"  // kFanfareMarker
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 
 namespace velmora {
 
@@ -66,8 +66,8 @@ class MusicForm : public QDialog {
     void MusicAction_MouseUp(int index, int x, int y);
 
     QComboBox* Drive1 = nullptr;
-    QListWidget* Dir1 = nullptr;
-    QListWidget* File1 = nullptr;
+    RowListWidget* Dir1 = nullptr;
+    RowListWidget* File1 = nullptr;
     std::array<QLabel*, 3> MusicAction{};
     QLabel* MusicLabel = nullptr;
 

@@ -27,6 +27,7 @@
 #include "core/hooks.h"
 #include "core/startup_files.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "images/background_designer.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -90,9 +91,9 @@ class BgFormWindow : public QWidget {
         lists.setColor(QPalette::WindowText, QColor(255, 255, 0));
         drive_ = new QComboBox(client_);
         drive_->setGeometry(0, 0, 286, 21);
-        dir_ = new QListWidget(client_);
+        dir_ = new RowListWidget(client_);
         dir_->setGeometry(0, 21, 286, 132);
-        file_ = new QListWidget(client_);
+        file_ = new RowListWidget(client_);
         file_->setGeometry(0, 152, 289, 118);
         for (QWidget* w : std::initializer_list<QWidget*>{drive_, dir_, file_}) {
             w->setFont(FontOf(10, true));
@@ -171,8 +172,7 @@ class BgFormWindow : public QWidget {
                          [this](bool on) { Act("Tab Strip", [on] { BgSubMenuClick(on); }); });
         QObject::connect(drive_, &QComboBox::activated,
                          [this](int index) { Act("Drive", [index] { BgDriveChange(index); }); });
-        QObject::connect(dir_, &QListWidget::itemActivated, [this](QListWidgetItem* item) {
-            const int row = dir_->row(item);
+        dir_->OnOpen([this](int row) {
             Act("Folder", [row] {
                 if (row == 0) {
                     BgFolderUp();
@@ -183,10 +183,7 @@ class BgFormWindow : public QWidget {
                 }
             });
         });
-        QObject::connect(file_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-            const int row = file_->row(item);
-            Act("Photo", [row] { BgFileClick(row); });
-        });
+        file_->OnChoose([this](int row) { Act("Photo", [row] { BgFileClick(row); }); });
         for (QScrollBar* bar : {hs_, vs_}) {
             const bool horizontal = bar == hs_;
             // While the thumb is dragged only the photograph moves; a new value drops the
@@ -328,8 +325,8 @@ class BgFormWindow : public QWidget {
     QAction* help_ = nullptr;
     ClientArea* client_ = nullptr;
     QComboBox* drive_ = nullptr;
-    QListWidget* dir_ = nullptr;
-    QListWidget* file_ = nullptr;
+    RowListWidget* dir_ = nullptr;
+    RowListWidget* file_ = nullptr;
     QLabel* label1_ = nullptr;
     QLabel* label2_ = nullptr;
     QWidget* frame1_ = nullptr;

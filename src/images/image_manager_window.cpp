@@ -27,6 +27,7 @@
 #include "assistant/manual_form_window.h"
 #include "core/error_trace.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "images/image_categories.h"
 #include "images/image_form.h"
 #include "images/image_manager.h"
@@ -175,8 +176,8 @@ class ImgFormWindow : public QDialog {
         help_ = Label(back_, ImgLabel::Help, 0);
         resize_ = Label(back_, ImgLabel::Resize, 0);
         drive_ = new QComboBox(back_);
-        dir_ = new QListWidget(back_);
-        file_ = new QListWidget(back_);
+        dir_ = new RowListWidget(back_);
+        file_ = new RowListWidget(back_);
         const QFont listFont = MakeFont(ListFont());
         for (QWidget* w : std::initializer_list<QWidget*>{drive_, dir_, file_}) {
             w->setFont(listFont);
@@ -241,7 +242,7 @@ class ImgFormWindow : public QDialog {
         // is judged as every box's is, then the box shows what the name keeps again.
         ConnectTextBox(saveBox_, {}, [this](const std::string&) { Sync(); });
         saveBox_->hide();
-        list1_ = new QListWidget(logoBack_);
+        list1_ = new RowListWidget(logoBack_);
         list1_->setFont(listFont);
         list1_->setPalette(ListPalette(list1_));
         // Its links open only pages of the Manual folder, as the manual window's do.
@@ -258,9 +259,7 @@ class ImgFormWindow : public QDialog {
             RunGuardedEntry("Image Drive Change", [index] { ImgDriveChange(index); });
             Sync();
         });
-        QObject::connect(dir_, &QListWidget::itemActivated, [this](QListWidgetItem* item) {
-            if (syncing_) return;
-            const int row = dir_->row(item);
+        dir_->OnOpen([this](int row) {
             RunGuardedEntry("Image Folder Change", [row] {
                 if (row == 0) {
                     ImgFolderUp();
@@ -272,15 +271,11 @@ class ImgFormWindow : public QDialog {
             });
             Sync();
         });
-        QObject::connect(file_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-            if (syncing_) return;
-            const int row = file_->row(item);
+        file_->OnChoose([this](int row) {
             RunGuardedEntry("Image File Click", [row] { ImgFileClick(row); });
             Sync();
         });
-        QObject::connect(list1_, &QListWidget::itemClicked, [this](QListWidgetItem* item) {
-            if (syncing_) return;
-            const int row = list1_->row(item);
+        list1_->OnChoose([this](int row) {
             RunGuardedEntry("Image List Click", [row] { ImgListClick(row); });
             Sync();
         });
@@ -535,9 +530,9 @@ class ImgFormWindow : public QDialog {
     ImgLabelWidget* openDB_ = nullptr;
     ImgLabelWidget* createDir_ = nullptr;
     QComboBox* drive_ = nullptr;
-    QListWidget* dir_ = nullptr;
-    QListWidget* file_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    RowListWidget* dir_ = nullptr;
+    RowListWidget* file_ = nullptr;
+    RowListWidget* list1_ = nullptr;
     Panel* sizeBack_ = nullptr;
     QLabel* label1_ = nullptr;
     QScrollBar* hs_ = nullptr;

@@ -22,9 +22,9 @@ QString ToQt(const std::string& cp1252) {
 
 FolderListWidget::FolderListWidget(QWidget* parent,
                                    std::function<void(const std::string& path)> change)
-    : QListWidget(parent), change_(std::move(change)) {
-    QObject::connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        const std::string path = item->data(Qt::UserRole).toString().toStdString();
+    : RowListWidget(parent), change_(std::move(change)) {
+    OnOpen([this](int row) {
+        const std::string path = item(row)->data(Qt::UserRole).toString().toStdString();
         RunGuardedEntry("Folder List Change", [&] { change_(path); });
     });
 }
@@ -68,11 +68,8 @@ void FolderListWidget::Show(const ImgFolderList& dir) {
 }
 
 FileListWidget::FileListWidget(QWidget* parent, std::function<void(int row)> click)
-    : QListWidget(parent), click_(std::move(click)) {
-    QObject::connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int r = row(item);
-        RunGuardedEntry("File List Click", [&] { click_(r); });
-    });
+    : RowListWidget(parent), click_(std::move(click)) {
+    OnChoose([this](int row) { RunGuardedEntry("File List Click", [&] { click_(row); }); });
 }
 
 void FileListWidget::Show(const PictureFileList& files) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "gfx/row_list_widget.h"
 #include "images/image_form.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ namespace velmora {
 // The folder list: the folders from the data folder down to the folder shown (the way back
 // up), then the folder's sub-folders, indented. Double-click or Enter on a row opens it, which
 // hands its game path to `change`.
-class FolderListWidget : public QListWidget {
+class FolderListWidget : public RowListWidget {
   public:
     FolderListWidget(QWidget* parent, std::function<void(const std::string& path)> change);
     void Show(const ImgFolderList& dir);
@@ -26,9 +27,9 @@ class FolderListWidget : public QListWidget {
     std::string shown_;
 };
 
-// The file list: the names of `files`, the selection as it holds; a click hands the row to
-// `click`.
-class FileListWidget : public QListWidget {
+// The file list: the names of `files`, the selection as it holds; a row the player highlights
+// (a click or the keys) is handed to `click`.
+class FileListWidget : public RowListWidget {
   public:
     FileListWidget(QWidget* parent, std::function<void(int row)> click);
     void Show(const PictureFileList& files);

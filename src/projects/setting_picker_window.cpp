@@ -11,9 +11,10 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/startup_files.h"
-#include "platform/paths.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
+#include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "projects/setting_picker.h"
 
@@ -38,7 +39,7 @@ QDialog* MakePicker(QWidget* owner) {
             dialog->setAutoFillBackground(true);
         }
     }
-    auto* list = new QListWidget(dialog);
+    auto* list = new RowListWidget(dialog);
     list->setGeometry(10, 10, 390, 196);
     FontSpec font;
     font.name = TrimBlanks(MainFontName);
@@ -50,10 +51,10 @@ QDialog* MakePicker(QWidget* owner) {
         auto* row = new QListWidgetItem(QString::fromStdString(Cp1252ToUtf8(e.text)), list);
         row->setData(Qt::UserRole, e.number);
     }
-    QObject::connect(list, &QListWidget::itemClicked, dialog, [dialog](QListWidgetItem* row) {
+    list->OnChoose([dialog, list](int row) {
         RunGuardedEntry("Setting Picker Click", [&] {
             SettingPickerEntry chosen;
-            chosen.number = row->data(Qt::UserRole).toInt();
+            chosen.number = list->item(row)->data(Qt::UserRole).toInt();
             ChooseSetting(chosen);
             dialog->accept();
         });

@@ -93,7 +93,7 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     catCombo_->setFont(DesignFont(MainFontName, 10, true));
     PaintWidget(catCombo_, Players[player].StyleColors[7], Players[player].StyleColors[8]);
 
-    topList_ = new QListWidget(this);
+    topList_ = new RowListWidget(this);
     topList_->setGeometry(3, 130, 296, 244);
     topList_->setFont(DesignFont("Verdana", 9.75, false));
     PaintWidget(topList_, RGB(0, 0, 0), kDarkYellow);
@@ -112,7 +112,7 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     workCombo_->setFont(DesignFont("Verdana", 9.75, true));
     PaintWidget(workCombo_, RGB(255, 255, 0), RGB(255, 0, 0));
 
-    botList_ = new QListWidget(this);
+    botList_ = new RowListWidget(this);
     botList_->setGeometry(3, 428, 296, 244);
     botList_->setFont(DesignFont("Verdana", 9.75, false));
     PaintWidget(botList_, RGB(0, 0, 0), kDarkYellow);
@@ -129,10 +129,10 @@ FilmForm::FilmForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Fil
     connect(workCombo_, &QComboBox::activated, this, [this](int row) {
         Handle("Filmography Working With", [this, row] { model_->WorkComboClick(row); });
     });
-    ConnectListClicks(topList_, this, [this](int row) {
+    topList_->OnChoose([this](int row) {
         Handle("Filmography People", [this, row] { model_->TopListClick(row); });
     });
-    ConnectListClicks(botList_, this, [this](int row) {
+    botList_->OnChoose([this](int row) {
         Handle("Filmography Films", [this, row] { model_->BotListClick(row); });
     });
     Sync();

@@ -7,12 +7,13 @@
 #include <array>
 #include <memory>
 
+#include "gfx/row_list_widget.h"
+
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QImage;
 class QLabel;
-class QListWidget;
 
 namespace velmora {
 
@@ -50,10 +51,10 @@ class FilmForm : public QDialog {
     QButtonGroup* includeButtons_ = nullptr;
     QButtonGroup* studioButtons_ = nullptr;
     QComboBox* catCombo_ = nullptr;
-    QListWidget* topList_ = nullptr;
+    RowListWidget* topList_ = nullptr;
     QLabel* workLabel_ = nullptr;
     QComboBox* workCombo_ = nullptr;
-    QListWidget* botList_ = nullptr;
+    RowListWidget* botList_ = nullptr;
     bool syncing_ = false;
     bool loaded_ = false;
 };

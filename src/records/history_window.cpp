@@ -83,7 +83,7 @@ HistoryForm::HistoryForm(QWidget* owner)
     pBack_ = new QWidget(this);
     pBack_->setGeometry(0, 195, width, 178);
     PaintWidget(pBack_, kDarkGreen, kOlive);
-    pCodeList_ = new QListWidget(pBack_);
+    pCodeList_ = new RowListWidget(pBack_);
     pCodeList_->setGeometry(230, 0, width - 230, 178);
     pCodeList_->setFont(courier);
     PaintWidget(pCodeList_, kDarkGreen, kOlive);
@@ -144,7 +144,7 @@ HistoryForm::HistoryForm(QWidget* owner)
     hdLabel_ = MakeLabel(this, courier, RGB(0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
     hdLabel_->setWordWrap(false);
     hdLabel_->setGeometry(Px(50), 494, width, 16);
-    list1_ = new QListWidget(this);
+    list1_ = new RowListWidget(this);
     // The movie list runs down to the window's foot, whatever the screen's height.
     list1_->setGeometry(0, kMovieListTop, width, ScrHeight - kMovieListTop);
     list1_->setFont(DesignFont("Courier New", 10, false));
@@ -156,12 +156,10 @@ HistoryForm::HistoryForm(QWidget* owner)
     connect(sortButtons_, &QButtonGroup::idClicked, this,
             [this](int i) { Handle("History Sort", [this, i] { model_->SortClick(i); }); });
     connect(xClose_, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    ConnectListClicks(pCodeList_, this, [this](int row) {
-        Handle("History Game", [this, row] { model_->GameRowClick(row); });
-    });
-    ConnectListClicks(list1_, this, [this](int row) {
-        Handle("History Movie", [this, row] { model_->MovieRowClick(row); });
-    });
+    pCodeList_->OnChoose(
+        [this](int row) { Handle("History Game", [this, row] { model_->GameRowClick(row); }); });
+    list1_->OnChoose(
+        [this](int row) { Handle("History Movie", [this, row] { model_->MovieRowClick(row); }); });
 }
 
 HistoryForm::~HistoryForm() {

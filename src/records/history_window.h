@@ -8,12 +8,13 @@
 #include <array>
 #include <memory>
 
+#include "gfx/row_list_widget.h"
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class QImage;
 class QLabel;
-class QListWidget;
 class QPushButton;
 class QWidget;
 
@@ -51,7 +52,7 @@ class HistoryForm : public QDialog {
     QLabel* topLabelShadow_ = nullptr;
     QPushButton* xClose_ = nullptr;
     QWidget* pBack_ = nullptr;
-    QListWidget* pCodeList_ = nullptr;
+    RowListWidget* pCodeList_ = nullptr;
     QWidget* pBox_ = nullptr;
     QLabel* humanLabel_ = nullptr;
     std::array<QCheckBox*, 10> gPCheck_{};
@@ -61,7 +62,7 @@ class HistoryForm : public QDialog {
     QWidget* picture1_ = nullptr;
     QButtonGroup* sortButtons_ = nullptr;
     QLabel* hdLabel_ = nullptr;
-    QListWidget* list1_ = nullptr;
+    RowListWidget* list1_ = nullptr;
     bool syncing_ = false;
     bool loaded_ = false;
 };

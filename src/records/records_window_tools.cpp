@@ -1,7 +1,6 @@
 // What the film-vault and history windows share on screen.
 #include "records/records_window_tools.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QPalette>
 #include <QWidget>
@@ -37,15 +36,6 @@ void ShowRows(QListWidget* widget, const PopUpListBox& list) {
     widget->clear();
     for (int i = 0; i < list.ListCount(); ++i) widget->addItem(ToQt(list.List(i)));
     widget->setCurrentRow(list.ListIndex());
-}
-
-void ConnectListClicks(QListWidget* list, QObject* context, std::function<void(int row)> click) {
-    QObject::connect(list, &QListWidget::itemClicked, context,
-                     [list, click](QListWidgetItem* item) { click(list->row(item)); });
-    // A mouse press moves the current row too; its click follows on release.
-    QObject::connect(list, &QListWidget::currentRowChanged, context, [click](int row) {
-        if (row >= 0 && QApplication::mouseButtons() == Qt::NoButton) click(row);
-    });
 }
 
 }  // namespace velmora

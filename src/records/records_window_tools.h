@@ -1,5 +1,5 @@
 // What the film-vault and history windows share on screen (Qt; for window code only): texts,
-// design fonts and colours for their controls, guarded handlers and list clicks.
+// design fonts and colours for their controls and guarded handlers.
 #pragma once
 
 #include <QFont>
@@ -26,8 +26,6 @@ QFont DesignFont(const std::string& name, double size, bool bold);
 void PaintWidget(QWidget* widget, Colour back, Colour fore);
 // Shows a list box's rows and its selected row in a list widget.
 void ShowRows(QListWidget* widget, const PopUpListBox& list);
-// Makes a list answer every click on a row, and a row reached with the keys, with its row.
-void ConnectListClicks(QListWidget* list, QObject* context, std::function<void(int row)> click);
 
 // Runs an entry from the window into the game as a guarded procedure with its own title.
 template <typename F>

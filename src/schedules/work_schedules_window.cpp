@@ -85,7 +85,7 @@ WorkForm::WorkForm(QWidget* owner) : QDialog(owner), model_(new WorkScheduleBrow
                                   QRect(5, 37, 122, 29)};
     for (int i = 0; i < 3; ++i) OptionButton(optBack_, filterCaptions[i], filterPlaces[i], filters_, i);
 
-    list_ = new QListWidget(this);
+    list_ = new RowListWidget(this);
     list_->setGeometry(10, kFilterTop + kFilterHeight + 8, 260, kHeight - kFilterTop - kFilterHeight - 18);
     list_->setFont(DesignFont(MainFontName, 10, true));
 
@@ -106,9 +106,8 @@ WorkForm::WorkForm(QWidget* owner) : QDialog(owner), model_(new WorkScheduleBrow
             [this](int id) { Handle("Work Form Talent Kind", [this, id] { model_->SetKind(id); }); });
     connect(filters_, &QButtonGroup::idClicked, this,
             [this](int id) { Handle("Work Form Filter", [this, id] { model_->SetFilter(id); }); });
-    ConnectListClicks(list_, this, [this](int row) {
-        Handle("Work Form List", [this, row] { model_->PickRow(row); });
-    });
+    list_->OnChoose(
+        [this](int row) { Handle("Work Form List", [this, row] { model_->PickRow(row); }); });
     // The list's rows in the current player's list colours.
     if (CurPlayer >= 1 && CurPlayer <= 10)
         PaintWidget(list_, Players[CurPlayer].StyleColors[8], Players[CurPlayer].StyleColors[7]);

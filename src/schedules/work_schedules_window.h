@@ -6,10 +6,11 @@
 
 #include <array>
 
+#include "gfx/row_list_widget.h"
+
 class QButtonGroup;
 class QImage;
 class QLabel;
-class QListWidget;
 class QPushButton;
 
 namespace velmora {
@@ -29,7 +30,7 @@ class WorkForm : public QDialog {
     void Sync();
     QImage Render();
     WorkScheduleBrowser& model() { return *model_; }
-    QListWidget* list() { return list_; }
+    RowListWidget* list() { return list_; }
     QButtonGroup* kinds() { return kinds_; }
     QButtonGroup* filters() { return filters_; }
     QLabel* scheduleLabel() { return workLabel_; }
@@ -47,7 +48,7 @@ class WorkForm : public QDialog {
     QButtonGroup* kinds_ = nullptr;
     QButtonGroup* filters_ = nullptr;
     QLabel* optBack_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     QLabel* workLabel_ = nullptr;
     bool syncing_ = false;
     bool loaded_ = false;

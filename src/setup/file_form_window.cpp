@@ -11,13 +11,14 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/startup_files.h"
+#include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
-#include "core/dictionary.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -67,14 +68,13 @@ class FileFormDialog : public QDialog {
         label_->setGeometry(kLeft, 6, 452, 82);
         label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-        list_ = new QListWidget(this);
+        list_ = new RowListWidget(this);
         list_->setGeometry(kLeft, 90, 456, 166);
         list_->setFont(BoldFont());
         list_->setStyleSheet("QListWidget { background: rgb(0, 0, 0); color: rgb(255, 255, 0); }");
         names_ = ListFiles(FileForm.Path, FileForm.Pattern);
         for (const std::string& name : names_) list_->addItem(ToQt(name));
-        QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-            const int row = list_->row(item);
+        list_->OnChoose([this](int row) {
             if (row < 0 || row >= static_cast<int>(names_.size())) return;
             RunGuardedEntry("File Form List", [&] {
                 FileFormListClick(names_[static_cast<std::size_t>(row)]);
@@ -100,11 +100,7 @@ class FileFormDialog : public QDialog {
     bool Used() const { return used_; }
 
     // A click on row `row` of the list, as the player's.
-    void ClickRow(int row) {
-        if (row < 0 || row >= list_->count()) return;
-        list_->setCurrentRow(row);
-        emit list_->itemClicked(list_->item(row));
-    }
+    void ClickRow(int row) { list_->ChooseRow(row); }
 
   protected:
     void paintEvent(QPaintEvent*) override {
@@ -144,7 +140,7 @@ class FileFormDialog : public QDialog {
 
     QPixmap background_;
     QLabel* label_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     ToolLabelButton* use_ = nullptr;
     ToolLabelButton* close_ = nullptr;
     std::vector<std::string> names_;
@@ -167,6 +163,10 @@ void ShowFileFormModal(QWidget* owner) {
 }
 
 }  // namespace
+
+std::unique_ptr<QDialog> MakeFileFormDialog(QWidget* owner) {
+    return std::make_unique<FileFormDialog>(owner);
+}
 
 QImage RenderFileFormWindow(int row) {
     FileFormDialog dialog(nullptr);

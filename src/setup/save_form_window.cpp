@@ -19,6 +19,7 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/startup_files.h"
+#include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
 #include "platform/paths.h"
 #include "platform/picture_box.h"
@@ -62,16 +63,15 @@ class SaveFormDialog : public QDialog {
         infoPal.setColor(QPalette::WindowText, ToQColor(CurGame.HiliteColor));
         info_->setPalette(infoPal);
         info_->move(kSaveListLeft, 5);
-        list_ = new QListWidget(this);
+        list_ = new RowListWidget(this);
         list_->setGeometry(kSaveListLeft, kSaveListTop, kSaveListWidth, kSaveListHeight);
         list_->setFont(BoldFont(MenuFontName));
         QPalette pal = list_->palette();
         pal.setColor(QPalette::Base, ToQColor(CurGame.MenuTextColor));
         pal.setColor(QPalette::Text, ToQColor(CurGame.SubMenuColor));
         list_->setPalette(pal);
-        QObject::connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-            Entry("Save List Click", [&] { SaveListClick(list_->row(item)); });
-        });
+        list_->OnChoose(
+            [this](int row) { Entry("Save List Click", [row] { SaveListClick(row); }); });
         create_ = Button([] { SaveFormCreateNewAct(); });
         open_ = Button([] { SaveFormOpenGameAct(); });
         delete_ = Button([] { SaveFormDeleteAct(); });
@@ -194,7 +194,7 @@ class SaveFormDialog : public QDialog {
 
     QPixmap background_;
     QLabel* info_ = nullptr;
-    QListWidget* list_ = nullptr;
+    RowListWidget* list_ = nullptr;
     ToolLabelButton *create_ = nullptr, *open_ = nullptr, *delete_ = nullptr, *close_ = nullptr;
     QLineEdit* text_ = nullptr;
     bool rowsStale_ = true;

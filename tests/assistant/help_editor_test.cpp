@@ -337,7 +337,7 @@ TEST_F(HelpEditor, TheWindowsWriteToDiskAsksAboutATitleTypedButNotAdded) {
     ExpectMessage(AnsYes);
     window.LoadForm();
     window.show();
-    Q_EMIT window.list()->itemDoubleClicked(window.list()->item(LineOf(11)));
+    window.list()->OpenRow(LineOf(11));
     ASSERT_TRUE(window.editPanel()->isVisible());
     window.titleBox()->selectAll();
     window.titleBox()->insert("Typed in the box");
@@ -749,7 +749,7 @@ TEST_F(HelpEditor, WindowRender) {
     EXPECT_EQ(window.list()->count(), 3 * kHelpRecords);
     EXPECT_EQ(window.windowTitle().toStdString(), (folder / "qvr_help.dat").string());
     const int row = LineOf(11);
-    Q_EMIT window.list()->itemDoubleClicked(window.list()->item(row));
+    window.list()->OpenRow(row);
     EXPECT_TRUE(HelpPanel.Visible);
     EXPECT_EQ(window.titleBox()->text(), "Eleven");
     window.titleBox()->selectAll();

@@ -32,6 +32,7 @@
 #include "credits/opening_credits_renderer.h"
 #include "credits/opening_credits_window.h"
 #include "gfx/main_window_values.h"
+#include "gfx/row_list_widget.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "support/render_window.h"
@@ -291,10 +292,10 @@ TEST_F(DesignerWindow, TextPageGrabberAndElementFilesRendered) {
 
     // The grabber with a font chosen and two characters picked.
     std::unique_ptr<QDialog> grabber(MakeFontGrabberWindow(window.get()));
-    auto* fonts = grabber->findChild<QListWidget*>("grabList");
+    auto* fonts = grabber->findChild<RowListWidget*>("grabList");
     const auto found = fonts->findItems("DejaVu Sans", Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty());
-    fonts->setCurrentItem(found.front());
+    fonts->ChooseRow(fonts->row(found.front()));
     PickGrabCell(45 * 12 + 5, 45 * 3 + 5);  // cell 64: "@"
     PickGrabCell(45 * 13 + 5, 45 * 3 + 5);  // cell 65: "A"
     EXPECT_EQ(FontGrabber.GrabText, "@A");

@@ -88,8 +88,7 @@ TEST_F(WorkSchedulesWindow, OpensOnTheWorkingActorsAndShowsASchedule) {
     EXPECT_TRUE(form.filters()->button(1)->isChecked());
     EXPECT_TRUE(form.kinds()->button(0)->isChecked());
 
-    form.list()->setCurrentRow(0);
-    emit form.list()->itemClicked(form.list()->item(0));
+    form.list()->ChooseRow(0);
     const std::vector<std::string> lines = Lines(form.model().schedule);
     ASSERT_EQ(lines.size(), 31u);
     EXPECT_EQ(lines[0], "Work Schedule For 30 Months");
@@ -142,7 +141,7 @@ TEST_F(WorkSchedulesWindow, ClosingPutsTheTalentPlayerAndProjectBack) {
     {
         WorkForm form;
         form.LoadForm();
-        emit form.list()->itemClicked(form.list()->item(1));
+        form.list()->ChooseRow(1);
         EXPECT_EQ(CurPlayer, 4);  // the last booking read
         form.reject();
     }
@@ -166,7 +165,7 @@ TEST_F(WorkSchedulesWindow, ClosingPutsTheTalentPlayerAndProjectBack) {
 TEST_F(WorkSchedulesWindow, Render) {
     WorkForm form;
     form.LoadForm();
-    emit form.list()->itemClicked(form.list()->item(0));
+    form.list()->ChooseRow(0);
     const QImage shot = form.Render();
     EXPECT_EQ(shot.width(), form.width());
     const std::filesystem::path dir = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";

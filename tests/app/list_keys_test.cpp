@@ -1,0 +1,365 @@
+// Every list window driven by the keyboard as by the mouse: a click on a row, then Down, Up,
+// End, Home, Page Down and a typed letter; after each the row the list highlights is the row
+// its act took, and the window's button (or Enter) acts on the highlighted row.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLabel>
+
+#include <functional>
+#include <ostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/money.h"
+#include "core/dictionary.h"
+#include "core/dictionary_fixture.h"
+#include "core/game_records.h"
+#include "core/registers.h"
+#include "credits/credit_design.h"
+#include "credits/credits_fixture.h"
+#include "credits/opening_credits_window.h"
+#include "editors/companion_lines.h"
+#include "editors/companion_lines_window.h"
+#include "gfx/main_window_values.h"
+#include "gfx/music_chooser.h"
+#include "gfx/row_list_widget.h"
+#include "gfx/sound.h"
+#include "platform/paths.h"
+#include "platform/text_codec.h"
+#include "projects/setting_picker.h"
+#include "projects/setting_picker_window.h"
+#include "setup/file_form_window.h"
+#include "setup/save_form.h"
+#include "setup/save_form_window.h"
+#include "setup/saved_games.h"
+#include "setup/saved_games_fixture.h"
+#include "support/mouse_clicks.h"
+#include "support/shipped_data.h"
+#include "support/silent_wav.h"
+#include "support/test_support.h"
+#include "ui/file_chooser.h"
+
+namespace velmora {
+namespace {
+
+// A list window opened for the table: the window, its list, the row its list act last took
+// (-1 none), or for a list whose highlight alone does nothing (a folder list that opens on
+// Enter) whether it is still as it opened, and the window's own act on the highlighted row,
+// which checks what it did.
+struct OpenedList {
+    std::unique_ptr<QWidget> window;
+    RowListWidget* list = nullptr;
+    std::function<int()> acted;
+    std::function<bool()> untouched;
+    std::function<void(int highlighted)> act;
+};
+
+struct ListCase {
+    const char* name;
+    std::function<OpenedList()> open;
+};
+
+void PrintTo(const ListCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+std::string RowText(const QListWidget* list, int row) {
+    return Utf8ToCp1252(list->item(row)->text().toStdString());
+}
+
+// The row of `list` whose text is `text`, or -1.
+int RowOf(const QListWidget* list, const std::string& text) {
+    for (int r = 0; r < list->count(); ++r)
+        if (RowText(list, r) == text) return r;
+    return -1;
+}
+
+void PressKey(QWidget* w, int key, const QString& text = {}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &release);
+}
+
+// A click in the middle of a row, as the player's, on the list's own view.
+void ClickRow(RowListWidget* list, int row) {
+    list->scrollToItem(list->item(row));
+    test::ClickWidget(list->viewport(), list->visualItemRect(list->item(row)).center());
+}
+
+// A click on the window's label that reads `caption`.
+void ClickLabel(QWidget* window, const std::string& caption) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->isVisible() && Utf8ToCp1252(label->text().toStdString()) == caption) {
+            test::ClickWidget(label, QPointF(5, 5));
+            return;
+        }
+    }
+    ADD_FAILURE() << "no label reads \"" << caption << "\"";
+}
+
+// The row a typed letter moves to: the next row after `from`, round the end, whose text
+// starts with the letter, letter case aside.
+int RowForLetter(const QListWidget* list, int from, QChar letter) {
+    for (int k = 1; k <= list->count(); ++k) {
+        const int r = (from + k) % list->count();
+        const QString text = list->item(r)->text();
+        if (!text.isEmpty() && text.at(0).toLower() == letter.toLower()) return r;
+    }
+    return from;
+}
+
+// Opens a test fixture's game as its own tests have it, without running a test.
+template <typename Fixture>
+struct FixtureGame : Fixture {
+    void TestBody() override {}
+    void Start() { Fixture::SetUp(); }
+};
+
+// --- The windows ---
+
+void WriteSlot(int n, const std::string& desc) {
+    GameRec g;
+    test::SetPlayedValues(g);
+    g.GameDesc = desc;
+    test::WriteDataFile("SavedGames/" + SlotNameOf(n) + "/Game.dat",
+                        GameRecBytes(g, kGameRecLength));
+}
+
+std::string SlotOfRow(int row) {
+    return SaveForm.Rows[static_cast<std::size_t>(row)].Text.substr(0, 5);
+}
+
+// The saved-game window with six saves, to open them (Delete names the highlighted save) or
+// to save over them ("Save Over This Game" goes on to save the highlighted one).
+OpenedList SaveWindow(bool openMode) {
+    EXPECT_TRUE(test::UseShippedData());
+    const char* descs[] = {"Arcadia", "Bluebird", "Crescent", "Dune Sea", "Ember", "Foxglove"};
+    for (int n = 1; n <= 6; ++n) WriteSlot(n, descs[n - 1]);
+    CurGame.SlotName = openMode ? "SG000" : "SG001";
+    WorkText = openMode ? "Open" : "";
+    LoadSaveForm();
+    OpenedList o;
+    o.window = MakeSaveFormDialog(nullptr);
+    o.list = o.window->findChild<RowListWidget*>();
+    o.acted = [] { return SaveForm.ChosenRow; };
+    if (openMode) {
+        o.act = [w = o.window.get()](int row) {
+            test::ExpectMessage(AnsNo);
+            ClickLabel(w, GetDictText(1135));
+            ASSERT_EQ(test::ShownMessages().size(), 1u);
+            EXPECT_EQ(test::ShownMessages()[0].text,
+                      GetDictText(1138) + " " + SlotOfRow(row) + "?");
+        };
+    } else {
+        o.act = [w = o.window.get()](int row) {
+            ClickLabel(w, GetDictText(1136));
+            EXPECT_EQ(SaveForm.OpenGame.Caption, "Save " + SlotOfRow(row));
+        };
+    }
+    return o;
+}
+
+// The file chooser over a folder of backgrounds: "Use This File" hands back the highlighted
+// file.
+OpenedList FileChooser() {
+    EXPECT_TRUE(test::UseShippedData());
+    for (const char* name : {"amber.jpg", "birch.jpg", "cobalt.jpg", "dusk.jpg", "elm.jpg"})
+        test::WriteDataFile(std::string("PicListTest/") + name, "picture");
+    UserChoice = 12;
+    LoadFileForm();
+    FileForm.Pattern = "*.jpg";
+    SetFileFormPath(DataPath + "\\PicListTest");
+    OpenedList o;
+    o.window = MakeFileFormDialog(nullptr);
+    o.list = o.window->findChild<RowListWidget*>();
+    o.acted = [list = o.list] { return RowOf(list, WorkText); };
+    o.act = [w = o.window.get(), list = o.list](int row) {
+        ClickLabel(w, GetDictText(986));
+        EXPECT_EQ(WorkText, RowText(list, row));
+        EXPECT_EQ(static_cast<QDialog*>(w)->result(), QDialog::Accepted);
+    };
+    return o;
+}
+
+// The studio fanfare chooser: each highlighted file is played, and "Use This File" keeps it.
+OpenedList FanfareChooser() {
+    EXPECT_TRUE(test::UseShippedData());
+    for (int n = 1; n <= 5; ++n)
+        test::WriteDataFile("StudioFanfare/qvr_fanfare0" + std::to_string(n) + ".wav",
+                            test::SilentWav(2000));
+    UserChoice = MusicForFanfare;
+    ScratchCyC = Money(kFanfareMarker);
+    TargetPlayer = 1;
+    auto form = std::make_unique<MusicForm>();
+    form->PrepareForFanfare();
+    OpenedList o;
+    o.list = form->File1;
+    o.acted = [list = o.list] {
+        const std::size_t cut = SoundFile.find_last_of("/\\");
+        return RowOf(list, cut == std::string::npos ? "" : SoundFile.substr(cut + 1));
+    };
+    o.act = [f = form.get(), list = o.list](int row) {
+        f->MusicAction_MouseDown(0, 100, 100);
+        f->MusicAction_MouseUp(0, 101, 101);
+        EXPECT_EQ(f->result(), QDialog::Accepted);
+        EXPECT_EQ(PlayerFanfareFile(1), RowText(list, row));
+    };
+    o.window = std::move(form);
+    return o;
+}
+
+// The music chooser's folder list: the highlight alone opens nothing; Enter opens the
+// highlighted folder.
+OpenedList MusicFolders() {
+    EXPECT_TRUE(test::UseShippedData());
+    for (const char* name : {"Anthems", "Ballads", "Chorales", "Dirges", "Etudes"})
+        test::WriteDataFile(std::string("Music/") + name + "/tune.wav", test::SilentWav(2000));
+    UserChoice = MusicForTheme;
+    auto form = std::make_unique<MusicForm>();
+    form->PrepareForRelease(MusicForTheme);
+    OpenedList o;
+    o.list = form->Dir1;
+    o.untouched = [f = form.get(), start = form->FolderPath()] { return f->FolderPath() == start; };
+    o.act = [f = form.get(), list = o.list](int row) {
+        const std::string name = RowText(list, row);
+        const std::string before = f->FolderPath();
+        PressKey(list, Qt::Key_Return);
+        EXPECT_EQ(f->FolderPath(), before + "/" + name);
+    };
+    o.window = std::move(form);
+    return o;
+}
+
+// The story-setting picker: a highlighted setting is chosen and the picker closes.
+OpenedList SettingPicker() {
+    EXPECT_TRUE(test::UseShippedData());
+    test::OpenNumberedPlayerDict(520);
+    UserChoice = 0;
+    OpenedList o;
+    o.window.reset(BuildSettingPickerWindow(nullptr));
+    o.list = o.window->findChild<RowListWidget*>();
+    o.acted = [list = o.list] {
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->data(Qt::UserRole).toInt() == UserChoice) return r;
+        return -1;
+    };
+    o.act = [w = o.window.get(), list = o.list](int row) {
+        EXPECT_EQ(UserChoice, list->item(row)->data(Qt::UserRole).toInt());
+        EXPECT_EQ(static_cast<QDialog*>(w)->result(), QDialog::Accepted);
+    };
+    return o;
+}
+
+// The companion lines editor: the highlighted line is the one Delete takes away.
+OpenedList CompanionLines() {
+    EXPECT_TRUE(test::UseShippedData());
+    std::string file;
+    for (const char* line :
+         {"Again?", "Bravo, dear.", "Call me.", "Dinner at eight.", "Easy now."}) {
+        std::string r = line;
+        r.resize(500, ' ');
+        file += r;
+    }
+    test::WriteDataFile("MstFiles/qvr_love.dat", file);
+    LoveFormLoad();
+    OpenedList o;
+    o.window = MakeCompanionLinesDialog(nullptr);
+    o.list = o.window->findChild<RowListWidget*>();
+    o.acted = [] { return LoveForm.ListIndex; };
+    o.act = [](int row) {
+        const std::vector<std::string> before = LoveForm.Lines;
+        LoveLabelDown(LoveLabel::Delete, 100, 100);
+        LoveLabelUp(LoveLabel::Delete, 101, 101);
+        std::vector<std::string> expected = before;
+        expected.erase(expected.begin() + row);
+        EXPECT_EQ(LoveForm.Lines, expected);
+    };
+    return o;
+}
+
+// The opening credits designer's list of credit types: the highlighted type is designed.
+OpenedList CreditTypes() {
+    FixtureGame<test::CreditsGame> game;
+    game.Start();
+    ScrWidth = 1024;
+    ScrHeight = 768;
+    MakeProjectOpeningCredits();
+    OpenedList o;
+    o.window.reset(MakeOpeningCreditsWindow(nullptr));
+    o.list = o.window->findChild<RowListWidget*>("cList");
+    o.acted = [] { return CurCreditType - 1; };
+    return o;
+}
+
+const ListCase kCases[] = {
+    {"LoadWindow", [] { return SaveWindow(true); }},
+    {"SaveWindow", [] { return SaveWindow(false); }},
+    {"FileChooser", FileChooser},
+    {"FanfareChooser", FanfareChooser},
+    {"MusicFolders", MusicFolders},
+    {"SettingPicker", SettingPicker},
+    {"CompanionLines", CompanionLines},
+    {"CreditTypes", CreditTypes},
+};
+
+class ListKeys : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(ListKeys, TheKeysMoveTheRowThatActsAndTheWindowActsOnIt) {
+    OpenedList w = GetParam().open();
+    ASSERT_NE(w.list, nullptr);
+    ASSERT_GE(w.list->count(), 5);
+    w.window->show();
+    w.list->setFocus();
+    // Each step and the row it leaves highlighted; a list that acts on its highlight has
+    // taken that row.
+    auto expect = [&](const char* step, int row) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(w.list->HighlightedRow(), row);
+        if (w.acted)
+            EXPECT_EQ(w.acted(), row);
+        else
+            EXPECT_TRUE(w.untouched());
+    };
+    ClickRow(w.list, 1);
+    expect("click", 1);
+    PressKey(w.list, Qt::Key_Down);
+    expect("Down", 2);
+    PressKey(w.list, Qt::Key_Up);
+    expect("Up", 1);
+    PressKey(w.list, Qt::Key_End);
+    expect("End", w.list->count() - 1);
+    PressKey(w.list, Qt::Key_Home);
+    expect("Home", 0);
+    PressKey(w.list, Qt::Key_PageDown);
+    const int paged = w.list->HighlightedRow();
+    EXPECT_GT(paged, 0);
+    expect("Page Down", paged);
+    // A typed letter: the first letter of the next row on that starts with one.
+    int lettered = paged;
+    for (int k = 1; k < w.list->count(); ++k) {
+        const int r = (paged + k) % w.list->count();
+        if (w.list->item(r)->text().at(0).isLetter()) {
+            lettered = r;
+            break;
+        }
+    }
+    ASSERT_NE(lettered, paged);
+    const QChar letter = w.list->item(lettered)->text().at(0);
+    ASSERT_EQ(RowForLetter(w.list, paged, letter), lettered);
+    PressKey(w.list, letter.toUpper().unicode(), QString(letter));
+    expect("letter", lettered);
+    if (w.act) w.act(lettered);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryListWindow, ListKeys, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ListCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
+}  // namespace velmora
