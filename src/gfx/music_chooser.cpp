@@ -337,9 +337,13 @@ void MusicForm::MusicAction_MouseUp(int index, int x, int y) {
 void MusicForm::Act(int index) {
     StopSound();
     switch (acts_[static_cast<std::size_t>(index)]) {
-        case MusicButtonAct::DefaultFolder:
-            if (!SetFolder(DataPath + "\\Music")) ShowFolderUnreadable(DataPath + "\\Music");
+        case MusicButtonAct::DefaultFolder: {
+            // The fanfare marker sends the folder list back to the fanfare folder.
+            const std::string folder =
+                DataPath + (FanfareMarkerSet() ? "\\StudioFanfare" : "\\Music");
+            if (!SetFolder(folder)) ShowFolderUnreadable(folder);
             break;
+        }
         case MusicButtonAct::Confirm:
             // Only a clicked file that passed its checks is stored; a fanfare leaves the
             // project's music as it is.

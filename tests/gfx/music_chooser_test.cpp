@@ -216,13 +216,22 @@ TEST_F(MusicChooser, APathTooLongToKeepShowsHelpAndIsNeitherPlayedNorStored) {
     EXPECT_EQ(ProjectThemeMusicFolder(), "/old/folder");
 }
 
-TEST_F(MusicChooser, TheDefaultFolderButtonOpensTheMusicFolder) {
-    auto form = OpenForRelease(MusicForSecondSound);
-    auto closed = Closing(*form);
-    ASSERT_EQ(form->FolderPath(), Native("SoundFiles"));
-    Press(*form, 0);
-    EXPECT_EQ(form->FolderPath(), Native("Music"));
-    EXPECT_EQ(*closed, -1);  // the window stays open
+// The fanfare marker in ScratchCyC sends the folder list back to the fanfare folder instead.
+TEST_F(MusicChooser, TheDefaultFolderButtonOpensTheMusicFolderOrWithTheMarkerTheFanfares) {
+    const struct {
+        bool marker;
+        const char* folder;
+    } cases[] = {{false, "Music"}, {true, "StudioFanfare"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.folder);
+        ScratchCyC = c.marker ? Money(kFanfareMarker) : Money();
+        auto form = OpenForRelease(MusicForSecondSound);
+        auto closed = Closing(*form);
+        ASSERT_EQ(form->FolderPath(), Native("SoundFiles"));
+        Press(*form, 0);
+        EXPECT_EQ(form->FolderPath(), Native(c.folder));
+        EXPECT_EQ(*closed, -1);  // the window stays open
+    }
 }
 
 // Regression: the fanfare window's first button reads "Use This File" but only listed the
