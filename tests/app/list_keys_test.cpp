@@ -9,8 +9,8 @@
 #include <QLabel>
 
 #include <functional>
-#include <ostream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,12 +22,15 @@
 #include "credits/credit_design.h"
 #include "credits/credits_fixture.h"
 #include "credits/opening_credits_window.h"
+#include "devtools/talent_viewer_window.h"
+#include "devtools/viewer_fixture.h"
 #include "editors/companion_lines.h"
 #include "editors/companion_lines_window.h"
 #include "gfx/main_window_values.h"
 #include "gfx/music_chooser.h"
 #include "gfx/row_list_widget.h"
 #include "gfx/sound.h"
+#include "images/picture_lists_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "projects/setting_picker.h"
@@ -296,6 +299,49 @@ OpenedList CreditTypes() {
     return o;
 }
 
+// The pickers' file list (the talent and agent pictures, the folder and database choosers),
+// over a folder of five pictures: each highlighted row reaches the picker's click.
+OpenedList PickerFiles() {
+    auto window = std::make_unique<QWidget>();
+    window->resize(300, 300);
+    auto last = std::make_shared<int>(-1);
+    auto* list = new FileListWidget(window.get(), [last](int row) { *last = row; });
+    PictureFileList files;
+    files.Place = PixelRect{10, 10, 200, 262};
+    files.Files = {"amber.jpg", "birch.jpg", "cobalt.jpg", "dusk.jpg", "elm.jpg"};
+    list->Show(files);
+    OpenedList o;
+    o.window = std::move(window);
+    o.list = list;
+    o.acted = [last] { return *last; };
+    return o;
+}
+
+// The developer's talent inspector: the highlighted talent is listed.
+OpenedList TalentInspectorList() {
+    FixtureGame<test::InspectorGame> game;
+    game.Start();
+    const char* middles[] = {"Ash", "Bay", "Cove", "Dale", "Elm", "Fern"};
+    for (int id = 1; id <= 600; ++id) {
+        TalentRec t = test::NamedTalent("Ann", middles[id % 6], "Rivers" + std::to_string(id));
+        t.Active = Flag::True;
+        t.Age = 30;
+        t.Category = 1;
+        PutRecord(CurGame.TalentFileNo, id, t);
+    }
+    auto form = std::make_unique<talDebug>(nullptr);
+    OpenedList o;
+    o.list = form->List1();
+    o.acted = [f = form.get()] {
+        const TalentInspector& s = f->State();
+        for (int r = 0; r < s.List1.ListCount(); ++r)
+            if (s.List1.ItemData(r) == s.DebugTalentId) return r;
+        return -1;
+    };
+    o.window = std::move(form);
+    return o;
+}
+
 const ListCase kCases[] = {
     {"LoadWindow", [] { return SaveWindow(true); }},
     {"SaveWindow", [] { return SaveWindow(false); }},
@@ -305,6 +351,8 @@ const ListCase kCases[] = {
     {"SettingPicker", SettingPicker},
     {"CompanionLines", CompanionLines},
     {"CreditTypes", CreditTypes},
+    {"PickerFiles", PickerFiles},
+    {"TalentInspector", TalentInspectorList},
 };
 
 class ListKeys : public ::testing::TestWithParam<ListCase> {};
