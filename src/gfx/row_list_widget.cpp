@@ -1,6 +1,7 @@
 // The list box every window shows its rows in (Qt).
 #include "gfx/row_list_widget.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -38,6 +39,26 @@ void RowListWidget::OpenRow(int row) {
 
 void RowListWidget::Choose(int row) {
     if (choose_ && row >= 0) choose_(row);
+}
+
+void RowListWidget::keyboardSearch(const QString& search) {
+    if (search.isEmpty() || count() == 0) return;
+    const bool fresh =
+        !typedTimer_.isValid() || typedTimer_.elapsed() > QApplication::keyboardInputInterval();
+    typedTimer_.start();
+    typed_ = fresh ? search : typed_ + search;
+    const bool sameLetter = typed_.count(typed_.at(0)) == typed_.size();
+    const QString wanted = sameLetter ? typed_.left(1) : typed_;
+    // A new letter looks past the highlighted row; more letters of a word may stay on it.
+    const int start = currentRow() + (sameLetter ? 1 : 0);
+    for (int k = 0; k < count(); ++k) {
+        const int r = (start + k + count()) % count();
+        if (item(r)->text().trimmed().startsWith(wanted, Qt::CaseInsensitive)) {
+            setCurrentRow(r);
+            scrollToItem(item(r));
+            return;
+        }
+    }
 }
 
 void RowListWidget::keyPressEvent(QKeyEvent* event) {

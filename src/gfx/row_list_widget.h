@@ -2,6 +2,7 @@
 // it highlights, however the player highlighted it, as the window toolkit's lists do.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QListWidget>
 
 #include <functional>
@@ -30,6 +31,10 @@ class RowListWidget : public QListWidget {
     // Highlights `row` and opens it as a double-click on it does.
     void OpenRow(int row);
 
+    // Typed letters highlight the next row that starts with them, blanks in front aside (the
+    // folder lists indent their rows); the same letter again steps through those rows.
+    void keyboardSearch(const QString& search) override;
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +52,9 @@ class RowListWidget : public QListWidget {
     int pressRow_ = -1;
     // A double-click opened its row: the release that ends it chooses nothing more.
     bool opened_ = false;
+    // The letters typed in a row and the time since the last.
+    QString typed_;
+    QElapsedTimer typedTimer_;
 };
 
 }  // namespace velmora
