@@ -72,6 +72,15 @@ void RowListWidget::keyPressEvent(QKeyEvent* event) {
     // The arrows, Home/End, Page Up/Down, a typed letter and the space bar move or make the
     // highlight; a row newly highlighted acts as a click on it does.
     const int before = HighlightedRow();
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (arrow && before < 0 && currentRow() >= 0 && event->modifiers() == Qt::NoModifier) {
+        // The list took the focus with nothing highlighted: the first arrow highlights the row
+        // the focus stands on (the first), where the view would step past it.
+        setCurrentRow(currentRow());
+        event->accept();
+        Choose(HighlightedRow());
+        return;
+    }
     QListWidget::keyPressEvent(event);
     const int after = HighlightedRow();
     if (after != before) Choose(after);

@@ -66,6 +66,19 @@ TEST(RowList, TypedLettersFindRowsIndentedWithBlanksAndStepThroughThem) {
     }
 }
 
+// The view stepped past the row its focus stood on: Down went from nothing to the second row.
+TEST(RowList, TheFirstArrowOnAListWithNothingHighlightedHighlightsTheFocusRow) {
+    for (const int key : {Qt::Key_Down, Qt::Key_Up}) {
+        RecordingList l;
+        // Where the view puts the focus when the list takes it: the first row, not selected.
+        l.list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        ASSERT_EQ(l.list.HighlightedRow(), -1);
+        l.Key(key);
+        EXPECT_EQ(l.list.HighlightedRow(), 0);
+        EXPECT_EQ(l.chosen, std::vector<int>{0});
+    }
+}
+
 TEST(RowList, AClickChoosesEvenTheHighlightedRowAndADragChoosesWhereItEnds) {
     RecordingList l;
     test::ClickWidget(l.list.viewport(), l.Middle(2));
