@@ -35,6 +35,8 @@
 #include "platform/text_codec.h"
 #include "projects/setting_picker.h"
 #include "projects/setting_picker_window.h"
+#include "schedules/work_schedules.h"
+#include "schedules/work_schedules_window.h"
 #include "setup/file_form_window.h"
 #include "setup/save_form.h"
 #include "setup/save_form_window.h"
@@ -44,6 +46,7 @@
 #include "support/shipped_data.h"
 #include "support/silent_wav.h"
 #include "support/test_support.h"
+#include "turn/deal_world.h"
 #include "ui/file_chooser.h"
 
 namespace velmora {
@@ -342,6 +345,28 @@ OpenedList TalentInspectorList() {
     return o;
 }
 
+// The talent work schedules: the highlighted talent's schedule is written.
+OpenedList WorkSchedules() {
+    test::OpenDealWorld();
+    const char* names[][2] = {{"Amy", "Able"}, {"Bo", "Brook"}, {"Cy", "Crane"},
+                              {"Di", "Dunn"},  {"Ed", "Eames"}, {"Flo", "Ford"}};
+    for (int k = 0; k < 6; ++k) {
+        test::PutTalent(k + 1, names[k][0], names[k][1]);
+        test::BookMonth(k + 1, 2, 4, 9);
+    }
+    auto form = std::make_unique<WorkForm>(nullptr);
+    form->LoadForm();
+    OpenedList o;
+    o.list = form->list();
+    o.acted = [f = form.get()] { return f->model().listIndex; };
+    o.act = [f = form.get(), list = o.list](int row) {
+        EXPECT_EQ(f->model().rows[static_cast<std::size_t>(row)].name, RowText(list, row));
+        EXPECT_NE(f->model().schedule.find("Work Schedule For 30 Months"), std::string::npos);
+    };
+    o.window = std::move(form);
+    return o;
+}
+
 const ListCase kCases[] = {
     {"LoadWindow", [] { return SaveWindow(true); }},
     {"SaveWindow", [] { return SaveWindow(false); }},
@@ -353,6 +378,7 @@ const ListCase kCases[] = {
     {"CreditTypes", CreditTypes},
     {"PickerFiles", PickerFiles},
     {"TalentInspector", TalentInspectorList},
+    {"WorkSchedules", WorkSchedules},
 };
 
 class ListKeys : public ::testing::TestWithParam<ListCase> {};
@@ -391,7 +417,8 @@ TEST_P(ListKeys, TheKeysMoveTheRowThatActsAndTheWindowActsOnIt) {
     int lettered = paged;
     for (int k = 1; k < w.list->count(); ++k) {
         const int r = (paged + k) % w.list->count();
-        if (w.list->item(r)->text().at(0).isLetter()) {
+        const QString text = w.list->item(r)->text();
+        if (!text.isEmpty() && text.at(0).isLetter()) {
             lettered = r;
             break;
         }
