@@ -739,6 +739,24 @@ TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {
     for (const std::string& line : HelpList) EXPECT_EQ(line.find(kFreeHelpTitle), std::string::npos);
 }
 
+// The list opened a record only on a double-click: Enter on the highlighted line did nothing.
+TEST_F(HelpEditor, EnterOpensTheHighlightedRecordAsADoubleClickDoes) {
+    HelpEditorWindow window;
+    ExpectMessage(AnsYes);
+    window.LoadForm();
+    window.show();
+    ASSERT_EQ(LineOf(11) - LineOf(10), 3);  // three lines a record
+    window.list()->setCurrentRow(LineOf(10));
+    window.list()->setFocus();
+    for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Return}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(window.list(), &press);
+    }
+    EXPECT_EQ(window.list()->HighlightedRow(), LineOf(11));
+    EXPECT_TRUE(HelpPanel.Visible);
+    EXPECT_EQ(window.titleBox()->text(), "Eleven");
+}
+
 TEST_F(HelpEditor, WindowRender) {
     HelpEditorWindow window;
     ExpectMessage(AnsYes);
