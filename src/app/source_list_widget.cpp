@@ -2,7 +2,6 @@
 #include "app/source_list_widget.h"
 
 #include <QFont>
-#include <QMouseEvent>
 #include <QPalette>
 
 #include <utility>
@@ -47,15 +46,6 @@ void ListBoxWidget::RowChosen(int row) {
     } catch (...) {
         GuardedProcedureFailed();
     }
-}
-
-void ListBoxWidget::mousePressEvent(QMouseEvent* e) {
-    // A press on the highlighted row changes no selection, so the selection's signal stays
-    // silent: the row is chosen here when it is still highlighted after the press.
-    const QModelIndex at = indexAt(e->position().toPoint());
-    const bool highlighted = chooseAgain_ && at.isValid() && selectionModel()->isSelected(at);
-    QListWidget::mousePressEvent(e);
-    if (highlighted && isEnabled() && selectionModel()->isSelected(at)) RowChosen(at.row());
 }
 
 void ListBoxWidget::Sync() {

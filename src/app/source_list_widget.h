@@ -20,12 +20,6 @@ class ListBoxWidget : public RowListWidget {
                   std::function<void(int row, long long itemData)> click, const char* title);
     // Brings the widget in line with its list state (rows, selection, place, style, focus).
     void Sync();
-    // A click on the row already highlighted chooses it again, as a click on any other row
-    // chooses that one (the name lists, whose choice opens a name box each time).
-    void ChooseHighlightedRowOnClick() { chooseAgain_ = true; }
-
-  protected:
-    void mousePressEvent(QMouseEvent* e) override;
 
   private:
     void RowChosen(int row);
@@ -35,7 +29,6 @@ class ListBoxWidget : public RowListWidget {
     const char* title_;
     std::vector<std::string> shownItems_;
     bool syncing_ = false;
-    bool chooseAgain_ = false;
 };
 
 // The source list box over the sources screen.
