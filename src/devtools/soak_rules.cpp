@@ -602,10 +602,10 @@ Outcome NewsRule(SoakState& s) {
         }
         if (!out && key <= s.lastNewsMonthKey)
             out = Broken(0, rule, "month " + std::to_string(m) + "'s items are dated before the month before's");
-        if (!out) {
-            s.lastNewsMonthKey = key;
-            s.newsMonthsChecked = m;
-        }
+        // The month being played is looked at again by the next check, so only a month
+        // already over becomes the one later months are dated after.
+        if (!out && m < played) s.lastNewsMonthKey = key;
+        if (!out) s.newsMonthsChecked = m;
     }
     // The month being played has its items still to come: look at it again next time.
     if (!out && s.newsMonthsChecked >= played) s.newsMonthsChecked = played - 1;

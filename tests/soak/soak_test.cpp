@@ -152,6 +152,21 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     EXPECT_NE(v->what.find("DailyFlix.dat"), std::string::npos) << v->what;
 }
 
+// A check may run as often as the caller likes, in the middle of a month too: the month being
+// played is looked at again each time, and is never taken for a month dated before itself.
+TEST(Soak, RulesCheckedAgainAndAgainWithinAMonthStillHold) {
+    StartTenStudioComputerGame();  // the first month's news is out already
+    SoakChecker checker;
+    for (int again = 0; again < 3; ++again) {
+        checker.BeforeMonth();
+        EXPECT_EQ(checker.AfterMonth(), "") << "check " << again;
+    }
+    ASSERT_EQ(RunSoak({2, false, kSeed}, [&] { checker.BeforeMonth(); },
+                      [&] { return checker.AfterMonth(); })
+                  .failure,
+              "");
+}
+
 // Ten game years of a new game, every rule checked after every month.
 TEST(Soak, TenYearsOfAComputerGameKeepEveryRule) {
     StartTenStudioComputerGame();
