@@ -19,6 +19,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
+#include "setup/main_menu.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/popup_input.h"
@@ -274,7 +275,7 @@ void ChangeScreenClick() {
     ChangeListViews[0].Enabled = true;
     const int item = CurItem;
     if (item == kDoneItem) {
-        CurGame.MenuBarReady = true;
+        OpenMenuBarIfAGameRuns();
         CurGame.ScreenReady = true;
         if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
         HideChangeLists();

@@ -26,6 +26,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "projects/setting_picker.h"
+#include "setup/main_menu.h"
 #include "ui/player_style_choosers.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
@@ -254,7 +255,7 @@ bool PickPlayerText(int element) {
 
 // Item 31: back to the main menu.
 Outcome LeaveEditor() {
-    CurGame.MenuBarReady = -1;
+    OpenMenuBarIfAGameRuns();
     CurGame.ScreenReady = -1;
     if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
     ClearRecordList();

@@ -6,6 +6,7 @@
 #include "assistant/assistant_window.h"
 #include "base/runtime_error.h"
 #include "base/text_utils.h"
+#include "casting/talent_picture.h"
 #include "core/code_texts.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -22,11 +23,11 @@
 #include "editors/talent_db_screen.h"
 #include "images/picture_folder_chooser.h"
 #include "images/talent_picture_picker.h"
-#include "casting/talent_picture.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "setup/dice.h"
+#include "setup/main_menu.h"
 #include "ui/player_style_choosers.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"
@@ -175,7 +176,7 @@ void SaveAsNew() {
 
 // Item 31: back to the main menu, the database closed.
 void LeaveEditor() {
-    CurGame.MenuBarReady = -1;
+    OpenMenuBarIfAGameRuns();
     CurGame.ScreenReady = -1;
     if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
     HideSourceList();

@@ -352,6 +352,10 @@ void ReturnToMainMenu(bool readPlayerMaster) {
     ShowMainMenuPanel();
 }
 
+void OpenMenuBarIfAGameRuns() {
+    CurGame.MenuBarReady = CurGame.GameRunning.isSet();
+}
+
 std::string PlayLostByLeaving() {
     if (CurGame.GameRunning != Flag::True || !GameChangedSinceSave) return {};
     const std::string slot = CurGame.SlotName.trimmed();

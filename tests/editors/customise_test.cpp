@@ -118,11 +118,17 @@ TEST_F(CustomiseTest, ChoosingAnEntryMarksItAndFillsItsLines) {
     EXPECT_EQ(CurRole, 1);
     EXPECT_EQ(ScreenItems[6].Sprite1Type, 26);
 
-    Choose(2);  // back to the main menu
+    // Back to the main menu: with no game the menu bar's entries stay shut (End Turn on a game
+    // whose files are not open ended the program); in a game they lead back into it.
+    Choose(2);
     EXPECT_EQ(CurScreen, -1);
     EXPECT_EQ(mainMenuShown, 1);
-    EXPECT_TRUE(CurGame.MenuBarReady.isSet());
+    EXPECT_FALSE(CurGame.MenuBarReady.isSet());
     EXPECT_TRUE(WindowBoxes().SubMenu.Visible());
+    CurGame.GameRunning = true;
+    OpenChangeScreen();
+    Choose(2);
+    EXPECT_TRUE(CurGame.MenuBarReady.isSet());
 }
 
 TEST_F(CustomiseTest, EveryChoiceListsItsTexts) {

@@ -180,13 +180,16 @@ TEST_F(SourceDBTest, AChangedFieldSurvivesClosingAndReopeningWithTheRestOfTheFil
     SelectRecord(123);
     const int was = CurSource.SourceRef;
     Click(33);  // the player-defined switch
-    Click(31);  // close and leave
-    EXPECT_EQ(CurGame.MenuBarReady, -1);
+    Click(31);  // close and leave, with no game: the menu bar stays shut
+    EXPECT_EQ(CurGame.MenuBarReady, 0);
     EXPECT_EQ(SourceDBFileNo, 0);
     Open(kSourceDBScreen, KindFileName(6), 6);
     SelectRecord(123);
     EXPECT_EQ(CurSource.SourceRef, was == -1 ? 0 : -1);
     ExpectSameOutside(before, ReadData(path), 123, 25, 27);
+    CurGame.GameRunning = true;  // in a game the menu bar leads back into it
+    Click(31);
+    EXPECT_EQ(CurGame.MenuBarReady, -1);
 }
 
 TEST_F(SourceDBTest, TheGenderRepairOfTheRolesViewReachesTheFileWithTheNextWrite) {

@@ -463,6 +463,12 @@ TEST_F(TalentDbCommands, ClosingAndLeaving) {
     EXPECT_EQ(menu, 1);
     EXPECT_EQ(CurScreen, -1);
     EXPECT_EQ(TalentDBFileNo, 0);
+    // With no game the menu bar's entries stay shut: End Turn on a game whose files are not
+    // open ended the program. In a game they lead back into it.
+    EXPECT_EQ(CurGame.MenuBarReady.get(), 0);
+    CurGame.GameRunning = true;
+    OpenTalentDBEditor();
+    Click(31);
     EXPECT_EQ(CurGame.MenuBarReady.get(), -1);
 }
 
