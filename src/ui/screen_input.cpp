@@ -173,11 +173,19 @@ void PressScreenItem(int button) {
     CurItem = 0;
 }
 
+namespace {
+
+// The held amount button is let go: its timer stops and its label goes.
+void LetHeldAmountGo() {
+    if (!AmtTimer.Enabled) return;
+    EnableAmtTimer(false);
+    AmtLabel(ActivePanel).Visible = false;
+}
+
+}  // namespace
+
 void ClickScreenItem() {
-    if (AmtTimer.Enabled) {
-        EnableAmtTimer(false);
-        AmtLabel(ActivePanel).Visible = false;
-    }
+    LetHeldAmountGo();
     if (WaitActive == -1) {
         WaitActive = 0;
         StopSound();
@@ -245,8 +253,12 @@ void PanelMouseDown(int index, int button, double x, double y) {
 
 void PanelMouseUp(int index, int /*button*/, double x, double y) {
     if (ScreenLayout.ClicksBlocked == -1 || CurItem == 0 || CurScreen == -1 ||
-        index != ActivePanel || PopBackVisible())
+        index != ActivePanel || PopBackVisible()) {
+        // A release the screen takes no click from still lets the button go: the timer would
+        // step on, and after the next press its tick would read no item at all.
+        LetHeldAmountGo();
         return;
+    }
     MouseX = Rounded(x);
     MouseY = Rounded(y);
     ClickScreenItem();

@@ -2,6 +2,7 @@
 // limits, the speed-ups and the big step, and the label's text.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "core/hooks.h"
@@ -65,6 +66,35 @@ TEST_F(AmountField, OpensWithTheStartValueAndNoStep) {
     EXPECT_EQ(EditAmount, Money::FromDouble(1234.5));
     EXPECT_FALSE(AmtTimer.Enabled);
     EXPECT_FALSE(label.Visible);
+}
+
+// The button is let go on every release, also one the screen takes no click from: the timer
+// stepped on, and once another press left no item pressed its tick read item 0 and ended the
+// program ("Subscript out of range" in the amount timer).
+TEST_F(AmountField, EveryReleaseLetsTheHeldAmountGo) {
+    Item().MaxAmount = Money(1000000);
+    Item().AmountStep = Money(50);
+    struct Case {
+        const char* what;
+        std::function<void()> between;  // what changes between the press and the release
+        int panel;
+    } cases[] = {
+        {"no screen stands", [] { CurScreen = -1; }, 0},
+        {"the screen takes no clicks", [] { ScreenLayout.ClicksBlocked = -1; }, 0},
+        {"released over another panel", [] {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int screen = CurScreen;
+        PressUp();
+        ASSERT_TRUE(AmtTimer.Enabled);
+        c.between();
+        PanelMouseUp(c.panel, 1, 210, 40);
+        EXPECT_FALSE(AmtTimer.Enabled);
+        EXPECT_FALSE(AmtLabel(0).Visible);
+        CurScreen = screen;
+        ScreenLayout.ClicksBlocked = 0;
+    }
 }
 
 TEST_F(AmountField, TicksStepWithinTheLimits) {
