@@ -99,7 +99,7 @@ void ClosePopUpChoice() {
 }
 
 void EscapeFromPopUp() {
-    CurGame.MenuBarReady = Flag::True;
+    OpenMenuBarIfAGameRuns();
     if (WindowBoxes().ProjList.Visible() && !Mb(3)) CurGame.ListReady = Flag::True;
     PressPopUpCloseMark();
     ClosePopUpChoice();

@@ -19,7 +19,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "platform/paths.h"
-#include "setup/main_menu.h"
+#include "ui/menu_router.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/popup_input.h"

@@ -26,7 +26,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "projects/setting_picker.h"
-#include "setup/main_menu.h"
+#include "ui/menu_router.h"
 #include "ui/player_style_choosers.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"

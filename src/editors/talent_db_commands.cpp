@@ -27,7 +27,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "setup/dice.h"
-#include "setup/main_menu.h"
+#include "ui/menu_router.h"
 #include "ui/player_style_choosers.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"

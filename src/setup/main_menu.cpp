@@ -352,10 +352,6 @@ void ReturnToMainMenu(bool readPlayerMaster) {
     ShowMainMenuPanel();
 }
 
-void OpenMenuBarIfAGameRuns() {
-    CurGame.MenuBarReady = CurGame.GameRunning.isSet();
-}
-
 std::string PlayLostByLeaving() {
     if (CurGame.GameRunning != Flag::True || !GameChangedSinceSave) return {};
     const std::string slot = CurGame.SlotName.trimmed();

@@ -24,10 +24,6 @@ void FileMenuClick();
 // the main-menu tabs and panel, the menu bar's input off and UserChoice 0. With
 // readPlayerMaster the player records are read again from player.mst.
 void ReturnToMainMenu(bool readPlayerMaster);
-// The menu bar's input as an editor or screen of the main menu leaves it on the way back: on
-// while a game runs, whose screens its entries open, off with no game, where an entry (End
-// Turn above all) would act on a game whose files are not open.
-void OpenMenuBarIfAGameRuns();
 // What leaving the game in play now would lose, in a sentence that names it (the whole game, or
 // the play since the save in its slot); empty when nothing would be: no game runs, or nothing
 // changed since it was started, saved or loaded. Hooks.PlayLostByLeaving answers with it.

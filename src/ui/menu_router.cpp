@@ -220,6 +220,10 @@ void MenuBarPress(int n) {
     RouteMenuBarEntry(n);
 }
 
+void OpenMenuBarIfAGameRuns() {
+    CurGame.MenuBarReady = CurGame.GameRunning.isSet();
+}
+
 void MenuBarMouseDown(int n) {
     gPressedEntry = -1;
     if (MenuBarBlocked()) {

@@ -25,6 +25,11 @@ void MenuBarMouseUp(int n);
 // Opens the screen of entry n (0-25); choosing the open screen again beeps.
 void RouteMenuBarEntry(int n);
 
+// The menu bar's input as a pop-up, an editor or a screen of the main menu leaves it: on while
+// a game runs, whose screens its entries open; off with no game, where an entry (End Turn above
+// all) would act on a game whose files are not open.
+void OpenMenuBarIfAGameRuns();
+
 // Stops a running timed wait: WaitActive 0, the sound stopped, TimerTick -1.
 void StopTimedWait();
 

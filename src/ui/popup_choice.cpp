@@ -2,6 +2,7 @@
 // production and marketing screens, the test-screen page, talent and negotiation terms, and
 // the game options, lists and reports.
 #include "ui/popup_choice.h"
+#include "ui/menu_router.h"
 
 #include <string>
 
@@ -650,7 +651,7 @@ void ApplyPopUpChoice() {
         return;
     }
     if (CurScreen != kTestScreenPage) {
-        CurGame.MenuBarReady = true;
+        OpenMenuBarIfAGameRuns();
         CurGame.ListReady = true;
     }
     if (SidePanelHiddenByPopUp == -1) {

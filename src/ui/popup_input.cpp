@@ -1,6 +1,7 @@
 // Presses and releases on the pop-up panel: an entry is chosen by a press and a release on
 // it; a release in the title strip closes the panel and gives the screen back.
 #include "ui/popup_input.h"
+#include "ui/menu_router.h"
 
 #include <string>
 
@@ -81,7 +82,7 @@ std::string ChangeChoiceText(int number) {
 }  // namespace
 
 void PopBackMouseDown(int /*button*/, double /*x*/, double y) {
-    if (CurScreen != 117) CurGame.MenuBarReady = true;
+    if (CurScreen != 117) OpenMenuBarIfAGameRuns();
     if (y > ListAreaTop()) return;
     PictureBox* back = Hooks.PopBack;
     if (!back) return;

@@ -12,6 +12,8 @@
 #include "gfx/sprites.h"
 #include "main_window_fixture.h"
 #include "turn/game_over.h"
+#include "ui/popup_choice.h"
+#include "ui/popup_input.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -133,6 +135,34 @@ TEST_F(KeyCommands, EscapeOnTheTestScreeningAndScheduleScreens) {
     EXPECT_FALSE(WindowBoxes().PopBack.Visible());
     HandleMainKeys(KeyEscape);  // also with no pop-up open
     EXPECT_EQ(redraws, 2);
+}
+
+// A pop-up of the main menu (the game options, the tutorials), closed by Escape, by its close
+// strip or by a choice, leaves the menu bar shut when no game runs: its entries opened, and End
+// Turn played a month on a game whose files were not open, ending the program with the error
+// report. In a game the menu bar comes back.
+TEST_F(KeyCommands, APopUpClosedWithNoGameLeavesTheMenuBarShut) {
+    const struct {
+        const char* how;
+        void (*close)();
+    } roads[] = {
+        {"Escape", [] { HandleMainKeys(KeyEscape); }},
+        {"the close strip", [] { PopBackMouseDown(1, 150, 5); }},
+        {"a choice", [] { ApplyPopUpChoice(); }},
+    };
+    for (const bool game : {false, true}) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(road.how) + (game ? " in a game" : " with no game"));
+            CurGame.GameRunning = game;
+            CurScreen = 1;
+            ShowPopUp();
+            PopUpKind = 46;  // information: nothing to apply
+            CurGame.MenuBarReady = Flag::False;
+            road.close();
+            EXPECT_EQ(CurGame.MenuBarReady.isSet(), game);
+            WindowBoxes().PopBack.SetVisible(false);
+        }
+    }
 }
 
 TEST_F(KeyCommands, EscapeClosesAPopUpWithoutApplyingIt) {

@@ -372,7 +372,7 @@ TEST_F(MainMenuTest, TutorialChooserListsTheFourTopicsAndOpensTheChosenPage) {
     EXPECT_EQ(ScratchCyA, Money());
     EXPECT_EQ(CurScreen, 1);
     EXPECT_EQ(ItemText(ScreenItems[33].Caption1), "Exit The Tutorial");
-    EXPECT_TRUE(CurGame.MenuBarReady.isSet());
+    EXPECT_FALSE(CurGame.MenuBarReady.isSet()) << "no game: the menu bar stays shut";
 }
 
 TEST_F(MainMenuTest, TabsLeftByThePanelWithAndWithoutAGame) {

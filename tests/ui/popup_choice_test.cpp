@@ -409,6 +409,7 @@ TEST_F(PopUpChoice, InputSidePanelAndTalentListComeBack) {
     TalList.Visible = true;
     Hooks.SetTalListEnabled = [&](bool on) { enabled += on ? 1 : 0; };
     Hooks.InCasting = [&] { return casting; };
+    CurGame.GameRunning = true;
     CurScreen = 1;
     PopUpKind = 46;  // information: nothing to write
     ApplyPopUpChoice();

@@ -109,6 +109,7 @@ TEST_F(PopUpInput, CloseStripOfAChooserAppliesNothingAndGivesInputBack) {
     Hooks.ProjList = &projList;
     int redraws = 0;
     Hooks.DrawWelcomeButtons = [&] { ++redraws; };
+    CurGame.GameRunning = true;
     CurScreen = 24;
     test::LayOutThreeColumns(5);
     ScreenItems[2].Caption1 = "Kept";
