@@ -1,0 +1,832 @@
+// A random player: from a seed, thousands of clicks and keys sent through the window system's
+// own entry into whatever window stands on top (the main window, a side window, a modal one),
+// every question answered with one of the buttons it offers, turns ended now and then, the
+// saved-game window used as a player uses it. After every event the game's rules are checked:
+// the soak's rules over the records, cash moved only by postings, no new project without its
+// source's price posted or its own idea, no saved game changed but by a save the player asked
+// for, and now and then every window that opened is closed again.
+//
+// VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"), VELMORA_RANDOM_PLAYER_EVENTS
+// the events of each; a failure prints its seed and the events that led to it, and writes the
+// whole list to build/random_player/seed-<n>.txt.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QThread>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/form1.h"
+#include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/project_file.h"
+#include "devtools/soak_driver.h"
+#include "devtools/soak_rules.h"
+#include "finance/ledger.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/menu_bar.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
+#include "platform/program.h"
+#include "setup/save_form.h"
+#include "support/game_hashes.h"
+#include "support/test_support.h"
+#include "turn/turn_phases.h"
+#include "ui/amount_field.h"
+#include "ui/menu_router.h"
+#include "ui/player_wait.h"
+#include "ui/screen_items.h"
+
+// The window system's own entries for a mouse and a key event, which Qt's test library drives
+// too (Qt GUI exports them): from here an event takes the road of a real one.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                    ushort count);
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEndTurnEntry = 22;
+constexpr int kFileEntry = 0;
+
+// One run: its seed, the people taking turns and the events sent.
+struct RunSpec {
+    unsigned seed = 1;
+    int people = 1;
+    int events = 600;
+};
+
+// What a seed found, kept so that the fault stays mended: each runs in every test run.
+struct KeptSeed {
+    unsigned seed;
+    int people;
+    int events;
+    const char* found;
+};
+const KeptSeed kKeptSeeds[] = {
+    {0, 0, 0, nullptr},
+};
+
+std::string Quoted(const std::string& s) {
+    std::string out = "\"";
+    for (const char c : s) {
+        if (c == '\r') continue;
+        out += c == '\n' ? ' ' : c;
+        if (out.size() > 90) {
+            out += "...";
+            break;
+        }
+    }
+    return out + "\"";
+}
+
+// A short name of a widget for the event list: its class and what it shows.
+std::string Describe(const QWidget* w) {
+    if (!w) return "nothing";
+    std::string name = w->metaObject()->className();
+    QString shown;
+    if (const auto* l = qobject_cast<const QLabel*>(w))
+        shown = l->text();
+    else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+        shown = b->text();
+    else if (w->isWindow())
+        shown = w->windowTitle();
+    if (!shown.isEmpty()) name += " " + Quoted(shown.toStdString());
+    return name;
+}
+
+class RandomPlayer : public QObject {
+  public:
+    RandomPlayer(Form1& form, const RunSpec& spec) : form_(form), spec_(spec), rng_(spec.seed) {}
+
+    // Called with the first failure as it happens.
+    std::function<void(const std::string&)> onFailure_;
+
+    // Plays the run and returns the failure (empty when every rule held).
+    std::string Play() {
+        InstallWatchers();
+        QEventLoop loop;
+        loop_ = &loop;
+        Post();
+        loop.exec();
+        loop_ = nullptr;
+        RemoveWatchers();
+        return failure_;
+    }
+    const std::vector<std::string>& Log() const { return log_; }
+    // What the run reached: screens, windows, questions, turns, saved-game windows.
+    std::string Reached() const {
+        std::string windows;
+        for (const std::string& w : windowsSeen_) windows += " " + w;
+        return std::to_string(sent_) + " events, " + std::to_string(screensSeen_.size()) +
+               " screens, " + std::to_string(messages_) + " questions answered, " +
+               std::to_string(turnsEnded_) + " turns ended, " + std::to_string(saveWindows_) +
+               " saved-game windows; windows:" + windows;
+    }
+    int EventsSent() const { return sent_; }
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() != kTick) return QObject::event(e);
+        Tick();
+        return true;
+    }
+
+  private:
+    static constexpr QEvent::Type kTick = static_cast<QEvent::Type>(QEvent::User + 133);
+
+    void Post() { QCoreApplication::postEvent(this, new QEvent(kTick)); }
+
+    // A line of the event list; with VELMORA_RANDOM_PLAYER_TRACE set it is printed at once too,
+    // for a run that ends the process.
+    void Note(std::string line) {
+        if (trace_) std::fprintf(stderr, "%s\n", line.c_str());
+        log_.push_back(std::move(line));
+    }
+
+    // The first broken rule ends the run. Its report is written at once: a fatal error unwinds
+    // through the window system's frames, which the process may not survive.
+    void Fail(const std::string& why) {
+        if (!failure_.empty()) return;
+        failure_ = why;
+        Note("FAILED: " + why);
+        if (onFailure_) onFailure_(why);
+    }
+
+    // ---- Watching the game ---------------------------------------------------------------
+
+    void InstallWatchers() {
+        SetMessageResponder([this](const MessageRequest& r) { return Answer(r); });
+        SetPlayerWaitScript(AnswerAsTheDriver);
+        LedgerPostingRecorder = [this](int category, int studio, Money amount) {
+            if (category == Ledger::SourcePurchase && amount != Money())
+                purchases_.push_back(studio);
+        };
+        TurnPhaseRecorder = [this](std::string_view name) {
+            if (name == "AutoSave") ++autoSaves_;
+            if (name == "ResetWorkBank") ++turnsEnded_;
+        };
+        showSaveForm_ = Hooks.ShowSaveForm;
+        Hooks.ShowSaveForm = [this] {
+            ++saveWindows_;
+            Run(showSaveForm_);
+        };
+    }
+    void RemoveWatchers() {
+        checker_.reset();
+        LedgerPostingRecorder = nullptr;
+        TurnPhaseRecorder = nullptr;
+        SetPlayerWaitScript(nullptr);
+        Hooks.ShowSaveForm = showSaveForm_;
+    }
+
+    int Answer(const MessageRequest& r) {
+        const std::string text = r.utf8 ? r.text : r.text;  // shown as stored
+        std::vector<std::pair<int, const char*>> offered;
+        switch (r.buttons()) {
+            case MbOkCancel:
+                offered = {{AnsOk, "OK"}, {AnsCancel, "Cancel"}};
+                break;
+            case MbYesNoCancel:
+                offered = {{AnsYes, "Yes"}, {AnsNo, "No"}, {AnsCancel, "Cancel"}};
+                break;
+            case MbYesNo:
+                offered = {{AnsYes, "Yes"}, {AnsNo, "No"}};
+                break;
+            case MbRetryCancel:
+                offered = {{AnsRetry, "Retry"}, {AnsCancel, "Cancel"}};
+                break;
+            default:
+                offered = {{AnsOk, "OK"}};
+                break;
+        }
+        std::size_t pick = Below(offered.size());
+        // The player stays: a question that would end the program is answered No.
+        const bool ending = text.find("quit Velmora") != std::string::npos ||
+                            text.find("Exit Velmora") != std::string::npos ||
+                            text.find("re-start Velmora") != std::string::npos;
+        if (ending) pick = 1;
+        // The same question again and again (a retry that cannot succeed) is given up.
+        repeats_ = text == lastMessage_ ? repeats_ + 1 : 0;
+        lastMessage_ = text;
+        if (repeats_ > 20) pick = offered.size() - 1;
+        ++messages_;
+        Note("    message " + Quoted(text) + " answered " + offered[pick].second);
+        if ((r.style & 0x70) == MbCritical &&
+            (text.find("Fatal Error") != std::string::npos ||
+             text.find("Record 0 In Read/Write Project") != std::string::npos))
+            Fail("the error report was shown:\n" + text);
+        return offered[pick].first;
+    }
+
+    // The saved games on disk: each file's size and time, and each game record's bytes.
+    struct SlotFile {
+        std::uintmax_t size = 0;
+        fs::file_time_type time;
+        bool operator==(const SlotFile&) const = default;
+    };
+    using Slots = std::map<std::string, SlotFile>;  // "SG001/Game.dat"
+    static Slots ReadSlots() {
+        Slots disk;
+        std::error_code ec;
+        const fs::path root = test::DataDir() / "SavedGames";
+        for (const auto& dir : fs::directory_iterator(root, ec)) {
+            const std::string name = dir.path().filename().string();
+            if (name == "SG000" || !dir.is_directory(ec)) continue;
+            disk[name + "/"] = {};
+            for (const auto& f : fs::directory_iterator(dir.path(), ec))
+                if (f.is_regular_file(ec))
+                    disk[name + "/" + f.path().filename().string()] = {f.file_size(ec),
+                                                                       f.last_write_time(ec)};
+        }
+        return disk;
+    }
+
+    bool GameInPlay() const { return CurGame.GameRunning.isSet() && !CurGame.GameOver.isSet(); }
+
+    // A line for the event list whenever the screen, the game or the menu bar's gate changed.
+    void NoteWhereThePlayerIs() {
+        const std::string where =
+            "screen " + std::to_string(CurScreen) + " page " + std::to_string(CurPage) +
+            (CurGame.GameRunning.isSet() ? ", a game in play" : ", no game") +
+            (CurGame.MenuBarReady != 0 ? ", menu bar open" : "") + ", studio " +
+            std::to_string(CurPlayer) + (AmtTimer.Enabled ? ", an amount being held" : "");
+        if (where != where_) Note("    now " + where);
+        where_ = where;
+    }
+
+    // The human studios' taken project slots.
+    static std::vector<std::pair<int, int>> TakenSlots() {
+        std::vector<std::pair<int, int>> taken;
+        for (int s = 1; s <= 10; ++s) {
+            if (!CurGame.HumanFlags[s].isSet()) continue;
+            for (int slot = 1; slot <= kProjectSlots; ++slot)
+                if (Players[s].SlotFlags[slot] != Flag::True) taken.emplace_back(s, slot);
+        }
+        return taken;
+    }
+
+    // The rules after the last event, then the marks the next event is checked against.
+    void CheckAndArm() {
+        NoteWhereThePlayerIs();
+        const Slots disk = ReadSlots();
+        if (armed_ && disk != slots_ && saveWindows_ == saveWindowsArmed_ &&
+            autoSaves_ == autoSavesArmed_ && !saveWindowUp_) {
+            for (const auto& [name, file] : disk) {
+                const auto was = slots_.find(name);
+                if (was == slots_.end())
+                    Fail("saved game " + name + " appeared");
+                else if (!(was->second == file))
+                    Fail("saved game " + name + " was written");
+                if (!failure_.empty()) return;
+            }
+            for (const auto& [name, file] : slots_)
+                if (!disk.count(name)) return Fail("saved game " + name + " went");
+        }
+        slots_ = disk;
+        saveWindowsArmed_ = saveWindows_;
+        autoSavesArmed_ = autoSaves_;
+        saveWindowUp_ = SaveForm.Loaded;
+
+        if (!GameInPlay()) {
+            checker_.reset();
+            armed_ = true;
+            return;
+        }
+        // During a month the records are mid-way; the month is checked as a whole after it.
+        if (TurnInProgress) return;
+        if (checker_) {
+            const std::string broken = checker_->AfterMonth();
+            if (!broken.empty()) return Fail(broken);
+            CheckNewProjects();
+            if (!failure_.empty()) return;
+        } else {
+            checker_ = std::make_unique<SoakChecker>();
+        }
+        checker_->BeforeMonth();
+        taken_ = TakenSlots();
+        purchases_.clear();
+        armed_ = true;
+    }
+
+    // Every project a person's studio gained is paid for: its source's price posted, or it is
+    // an own idea or a sequel.
+    void CheckNewProjects() {
+        for (const auto& [studio, slot] : TakenSlots()) {
+            if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) !=
+                taken_.end())
+                continue;
+            ProjectRec p;
+            GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+            const int kind = p.SourceKind;
+            const bool ownIdea = kind == 20 || kind == 30 || kind == 40;
+            const bool paid =
+                std::find(purchases_.begin(), purchases_.end(), studio) != purchases_.end();
+            const std::string title = std::string(p.Title.trimmed());
+            bool printable = !title.empty();
+            for (const char c : title) printable = printable && static_cast<unsigned char>(c) >= 32;
+            const std::string at = "studio " + std::to_string(studio) + " slot " +
+                                   std::to_string(slot) + " " + Quoted(title);
+            if (!printable) return Fail(at + ": a new project without a title");
+            if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
+            if (p.SourceCost != Money())
+                return Fail(at + ": a new project whose source's price " +
+                            std::to_string(p.SourceCost.raw()) + " was never posted");
+            if (kind < 1 || kind > 13)
+                return Fail(at + ": a new project of source kind " + std::to_string(kind));
+        }
+    }
+
+    // ---- The events ----------------------------------------------------------------------
+
+    std::size_t Below(std::size_t n) {
+        return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_);
+    }
+    bool Chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
+
+    // The window on top: a pop-up, a modal window, now and then a side window, else the main
+    // window.
+    QWidget* TopWindow() {
+        if (QWidget* w = QApplication::activePopupWidget()) return w;
+        if (QWidget* w = QApplication::activeModalWidget()) return w;
+        std::vector<QWidget*> side = SideWindows();
+        if (!side.empty() && Chance(0.6)) return side[Below(side.size())];
+        return &form_;
+    }
+    std::vector<QWidget*> SideWindows() const {
+        std::vector<QWidget*> side;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &form_ && w->isVisible() && w->windowHandle() &&
+                w->windowType() != Qt::ToolTip)
+                side.push_back(w);
+        return side;
+    }
+
+    // A place in the window: on one of its controls, on a screen item of the main panel, or
+    // anywhere.
+    QPoint PickPlace(QWidget* top, std::string& what) {
+        if (top == &form_ && Chance(0.35)) {
+            std::vector<int> items;
+            for (int k = 1; k < kScreenItemCount; ++k) {
+                const ItemBox& b = ScreenItems[k].RowBox;
+                if (ScreenItems[k].IsShown != 0 && b.Right > b.Left && b.Bottom > b.Top)
+                    items.push_back(k);
+            }
+            const PictureBox& panel = WindowBoxes().mb[0];
+            if (!items.empty() && panel.Visible()) {
+                const int k = items[Below(items.size())];
+                const ItemBox& b = ScreenItems[k].RowBox;
+                const int x =
+                    b.Left + static_cast<int>(Below(static_cast<std::size_t>(b.Right - b.Left)));
+                const int y =
+                    b.Top + static_cast<int>(Below(static_cast<std::size_t>(b.Bottom - b.Top)));
+                what = "screen item " + std::to_string(k) + " " +
+                       Quoted(std::string(ScreenItems[k].Caption1.trimmed()));
+                return QPoint(panel.Left() + x, panel.Top() + y);
+            }
+        }
+        if (Chance(0.75)) {
+            std::vector<QWidget*> controls;
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                if (!w->isVisible() || w->window() != top || w->width() < 2 || w->height() < 2)
+                    continue;
+                const bool control = qobject_cast<QLabel*>(w) ||
+                                     qobject_cast<QAbstractButton*>(w) ||
+                                     qobject_cast<QAbstractItemView*>(w) ||
+                                     qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+                controls.push_back(w);
+                if (control) {
+                    controls.push_back(w);
+                    controls.push_back(w);
+                }
+            }
+            if (!controls.empty()) {
+                QWidget* w = controls[Below(controls.size())];
+                what = Describe(w);
+                const QPoint in(static_cast<int>(Below(static_cast<std::size_t>(w->width()))),
+                                static_cast<int>(Below(static_cast<std::size_t>(w->height()))));
+                return w->mapTo(top, in);
+            }
+        }
+        what = "an empty place";
+        return QPoint(
+            static_cast<int>(Below(static_cast<std::size_t>(std::max(1, top->width())))),
+            static_cast<int>(Below(static_cast<std::size_t>(std::max(1, top->height())))));
+    }
+
+    void Mouse(QWidget* top, QPoint at, QEvent::Type type) {
+        QWindow* handle = top->windowHandle();
+        if (!handle || !top->isVisible()) return;
+        const QPointF local(at);
+        qt_handleMouseEvent(handle, local, top->mapToGlobal(local),
+                            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                            Qt::LeftButton, type, Qt::NoModifier, static_cast<int>(stamp_));
+    }
+    // `clicks` clicks at one place, `gap` ms apart; a held click waits `hold` ms.
+    void Clicks(QWidget* top, QPoint at, int clicks, int gap, int hold) {
+        QPointer<QWidget> guard(top);
+        for (int c = 0; c < clicks && guard && guard->isVisible(); ++c) {
+            Mouse(top, at, QEvent::MouseButtonPress);
+            stamp_ += static_cast<unsigned>(hold);
+            if (hold > 200) QCoreApplication::processEvents();
+            if (!guard || !guard->isVisible()) break;
+            Mouse(top, at, QEvent::MouseButtonRelease);
+            stamp_ += static_cast<unsigned>(gap);
+        }
+    }
+
+    void Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const QString& text) {
+        QPointer<QWidget> guard(top);
+        QWindow* handle = top->windowHandle();
+        if (!handle) return;
+        qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text, false, 1);
+        if (guard && guard->isVisible() && top->windowHandle() == handle)
+            qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
+    }
+
+    void KeyEvent(QWidget* top) {
+        struct Named {
+            int key;
+            const char* name;
+        };
+        static const Named keys[] = {
+            {Qt::Key_Left, "Left"},
+            {Qt::Key_Right, "Right"},
+            {Qt::Key_Up, "Up"},
+            {Qt::Key_Down, "Down"},
+            {Qt::Key_Home, "Home"},
+            {Qt::Key_End, "End"},
+            {Qt::Key_PageUp, "Page Up"},
+            {Qt::Key_PageDown, "Page Down"},
+            {Qt::Key_Return, "Enter"},
+            {Qt::Key_Enter, "Enter (keypad)"},
+            {Qt::Key_Escape, "Escape"},
+            {Qt::Key_Tab, "Tab"},
+            {Qt::Key_Backspace, "Backspace"},
+            {Qt::Key_Delete, "Delete"},
+            {Qt::Key_Space, "Space"},
+        };
+        const std::size_t kinds = std::size(keys) + 2;
+        const std::size_t pick = Below(kinds);
+        if (pick < std::size(keys)) {
+            const Named& k = keys[pick];
+            const bool shift = k.key == Qt::Key_Tab && Chance(0.3);
+            Note(prefix_ + "key " + (shift ? "Shift+" : "") + k.name + " in " + Describe(top));
+            const QString text = k.key == Qt::Key_Return || k.key == Qt::Key_Enter ? "\r"
+                                 : k.key == Qt::Key_Space                          ? " "
+                                 : k.key == Qt::Key_Escape                         ? "\x1b"
+                                                                                   : "";
+            Key(top, shift ? Qt::Key_Backtab : k.key, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                text);
+        } else if (pick == std::size(keys)) {
+            const int n = static_cast<int>(Below(12));
+            Note(prefix_ + "key F" + std::to_string(n + 1) + " in " + Describe(top));
+            Key(top, Qt::Key_F1 + n, Qt::NoModifier, {});
+        } else {
+            const char c = static_cast<char>(Chance(0.8) ? 'a' + Below(26) : '0' + Below(10));
+            Note(prefix_ + "key " + c + " in " + Describe(top));
+            Key(top, c >= 'a' ? Qt::Key_A + (c - 'a') : Qt::Key_0 + (c - '0'), Qt::NoModifier,
+                QString(QChar(c)));
+        }
+    }
+
+    // A click on a menu-bar entry, as the player clicks its icon.
+    void ClickMenuEntry(int entry, const char* name) {
+        form_.SyncLabels();
+        const PictureBox& bar = WindowBoxes().MenuBar;
+        const QPoint at(bar.Left() + MenuEntryLeft(entry) + 17, bar.Top() + 17);
+        Note(prefix_ + "click on the menu bar's " + name);
+        Clicks(&form_, at, 1, 2000, 60);
+    }
+
+    void RandomEvent() {
+        screensSeen_.insert(CurScreen);
+        for (QWidget* w : SideWindows()) windowsSeen_.insert(w->metaObject()->className());
+        stamp_ += 2000;  // far enough from the last event to be no part of its clicks
+        ++sent_;
+        QWidget* top = TopWindow();
+        if (top == &form_) form_.SyncLabels();
+        prefix_ = std::to_string(sent_) + ": ";
+        const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
+        if (top == &form_ && !QApplication::activeModalWidget() && r < 0.015) {
+            ClickMenuEntry(kEndTurnEntry, "End Turn");
+            return;
+        }
+        if (top == &form_ && !QApplication::activeModalWidget() && r < 0.04) {
+            ClickMenuEntry(kFileEntry, "File entry");
+            return;
+        }
+        if (r < 0.30) {
+            KeyEvent(top);
+            return;
+        }
+        std::string what;
+        const QPoint at = PickPlace(top, what);
+        const double kind = std::uniform_real_distribution<double>(0, 1)(rng_);
+        int clicks = 1, gap = 2000, hold = 60;
+        std::string how = "click";
+        if (kind < 0.12) {
+            clicks = 2, gap = 100, how = "double click";
+        } else if (kind < 0.18) {
+            clicks = 3 + static_cast<int>(Below(2)), gap = 90, how = "burst of clicks";
+        } else if (kind < 0.24) {
+            hold = 900, how = "held click";
+        }
+        Note(prefix_ + how + " at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) +
+             ") on " + what + " in " + Describe(top));
+        Clicks(top, at, clicks, gap, hold);
+    }
+
+    // Closes the window on top as a player does: its close button, then Escape, then a button
+    // or label that closes it (Close, Cancel, Done, OK), then Enter. A window still standing
+    // after all of them could not be closed. Returns false once no window is left but the main
+    // one.
+    bool CloseOne() {
+        QWidget* w = QApplication::activePopupWidget();
+        if (!w) w = QApplication::activeModalWidget();
+        if (!w) {
+            const std::vector<QWidget*> side = SideWindows();
+            if (!side.empty()) w = side.front();
+        }
+        if (!w) return false;
+        if (w == closing_) {
+            ++closeTries_;
+        } else {
+            closing_ = w;
+            closeTries_ = 0;
+        }
+        switch (closeTries_) {
+            case 0:
+                Note("close " + Describe(w));
+                w->close();
+                break;
+            case 1:
+                Note("key Escape to close " + Describe(w));
+                Key(w, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+                break;
+            case 2:
+            case 3: {
+                QWidget* button = ClosingControl(w, closeTries_ == 2);
+                if (!button) break;
+                Note("click on " + Describe(button) + " to close " + Describe(w));
+                Clicks(w, button->mapTo(w, button->rect().center()), 1, 2000, 60);
+                break;
+            }
+            case 4:
+                Note("key Enter to close " + Describe(w));
+                Key(w, Qt::Key_Return, Qt::NoModifier, "\r");
+                break;
+            default:
+                Fail("the window " + Describe(w) + " could not be closed");
+                return false;
+        }
+        return true;
+    }
+    // A visible button or label of the window that closes it: Close, Cancel or Done first, OK
+    // after.
+    static QWidget* ClosingControl(QWidget* window, bool first) {
+        const QStringList names = first ? QStringList{"Close", "Cancel", "Done", "Exit"}
+                                        : QStringList{"OK", "Ok", "Use This File", "Back"};
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != window) continue;
+            QString text;
+            if (const auto* l = qobject_cast<const QLabel*>(w))
+                text = l->text();
+            else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                text = b->text();
+            text.remove('&');
+            if (names.contains(text.trimmed(), Qt::CaseInsensitive)) return w;
+        }
+        return nullptr;
+    }
+
+    // After a failure: every window that stands is put away, so the loops under it end.
+    void PutAwayWindows() {
+        for (QWidget* w : SideWindows()) {
+            if (auto* d = qobject_cast<QDialog*>(w)) d->done(QDialog::Rejected);
+            w->hide();
+        }
+    }
+
+    template <typename F>
+    void Send(F f) {
+        levels_.push_back(QThread::currentThread()->loopLevel());
+        try {
+            f();
+        } catch (const ProgramEnded& e) {
+            Fail("the program ended with status " + std::to_string(e.status));
+        } catch (const std::exception& e) {
+            Fail(std::string("an exception reached the window system: ") + e.what());
+        } catch (...) {
+            Fail("an exception reached the window system");
+        }
+        levels_.pop_back();
+    }
+
+    void Tick() {
+        if (finished_) return;
+        // A tick met inside an event still being handled, in the game's own yield to the window
+        // system rather than a window's loop, waits until the game is ready for input again.
+        if (!levels_.empty() && QThread::currentThread()->loopLevel() <= levels_.back()) {
+            Post();
+            return;
+        }
+        if (failure_.empty()) CheckAndArm();
+        if (!failure_.empty()) {
+            PutAwayWindows();
+            if (levels_.empty())
+                Finish();
+            else
+                Post();
+            return;
+        }
+        const bool timeToClose = sent_ >= spec_.events || (sent_ > 0 && sent_ % 300 == 0);
+        if (timeToClose && sent_ != closedAt_) {
+            Post();
+            if (!CloseOne()) {
+                closedAt_ = sent_;
+                closing_ = nullptr;
+                if (sent_ >= spec_.events && levels_.empty()) Finish();
+            }
+            return;
+        }
+        if (sent_ >= spec_.events) {
+            if (levels_.empty())
+                Finish();
+            else
+                Post();
+            return;
+        }
+        Post();
+        Send([this] { RandomEvent(); });
+    }
+
+    void Finish() {
+        finished_ = true;
+        if (loop_) loop_->quit();
+    }
+
+    Form1& form_;
+    RunSpec spec_;
+    std::mt19937 rng_;
+    QEventLoop* loop_ = nullptr;
+    std::vector<std::string> log_;
+    std::string failure_;
+    int sent_ = 0;
+    int closedAt_ = -1;
+    bool finished_ = false;
+    unsigned stamp_ = 100000;  // the window system's clock, in ms
+    std::vector<int> levels_;  // the event loop level of each event under way
+    QPointer<QWidget> closing_;
+    int closeTries_ = 0;
+    bool trace_ = std::getenv("VELMORA_RANDOM_PLAYER_TRACE") != nullptr;
+    std::string where_;
+    std::string prefix_;  // the number of the event under way, for its line
+    std::string lastMessage_;
+    int repeats_ = 0;
+    // The rules' marks.
+    std::unique_ptr<SoakChecker> checker_;
+    bool armed_ = false;
+    Slots slots_;
+    int saveWindows_ = 0, saveWindowsArmed_ = 0;
+    int autoSaves_ = 0, autoSavesArmed_ = 0;
+    bool saveWindowUp_ = false;
+    std::vector<std::pair<int, int>> taken_;
+    std::vector<int> purchases_;
+    ScreenAction showSaveForm_;
+    // What the run reached.
+    std::set<int> screensSeen_;
+    std::set<std::string> windowsSeen_;
+    int messages_ = 0;
+    int turnsEnded_ = 0;
+};
+
+// ---- The runs ------------------------------------------------------------------------------
+
+int EnvInt(const char* name, int fallback) {
+    const char* v = std::getenv(name);
+    if (!v || !*v) return fallback;
+    return std::max(1, std::atoi(v));
+}
+
+// The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
+std::vector<unsigned> Seeds() {
+    const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
+    if (!v || !*v) return {1, 2};
+    std::vector<unsigned> seeds;
+    std::string text(v);
+    for (char& c : text)
+        if (c == ',') c = ' ';
+    std::istringstream in(text);
+    std::string word;
+    while (in >> word) {
+        const auto dash = word.find('-');
+        if (dash == std::string::npos) {
+            seeds.push_back(static_cast<unsigned>(std::stoul(word)));
+            continue;
+        }
+        const unsigned from = static_cast<unsigned>(std::stoul(word.substr(0, dash)));
+        const unsigned to = static_cast<unsigned>(std::stoul(word.substr(dash + 1)));
+        for (unsigned s = from; s <= to; ++s) seeds.push_back(s);
+    }
+    return seeds;
+}
+
+// A failure's report: the seed, how to play it again, and the events before it.
+std::string Report(const RunSpec& spec, const RandomPlayer& player, const std::string& failure) {
+    std::ostringstream out;
+    out << "seed " << spec.seed << " (" << spec.people << (spec.people == 1 ? " person" : " people")
+        << "), after event " << player.EventsSent() << " of " << spec.events << ": " << failure
+        << "\nplay it again with VELMORA_RANDOM_PLAYER_SEEDS=" << spec.seed
+        << " VELMORA_RANDOM_PLAYER_EVENTS=" << spec.events << "\n";
+    const fs::path folder = fs::path(VELMORA_BINARY_DIR) / "random_player";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    const fs::path file = folder / ("seed-" + std::to_string(spec.seed) + ".txt");
+    std::ofstream whole(file);
+    for (const std::string& line : player.Log()) whole << line << "\n";
+    out << "every event is in " << file.string() << "; the last ones:\n";
+    const auto& log = player.Log();
+    for (std::size_t i = log.size() > 60 ? log.size() - 60 : 0; i < log.size(); ++i)
+        out << "  " << log[i] << "\n";
+    return out.str();
+}
+
+// Starts a new game of `people` persons among ten studios from the main menu and plays it.
+std::string PlayOne(const RunSpec& spec) {
+    auto form = std::make_unique<Form1>();
+    test::StartTenStudioComputerGame(spec.people);
+    if (::testing::Test::HasFatalFailure()) return "the game did not start";
+    form->show();
+    form->SyncLabels();
+    RandomPlayer player(*form, spec);
+    player.onFailure_ = [&](const std::string& failure) {
+        std::fprintf(stderr, "%s", Report(spec, player, failure).c_str());
+    };
+    const std::string failure = player.Play();
+    std::printf("seed %u: %s\n", spec.seed, player.Reached().c_str());
+    if (std::getenv("VELMORA_RANDOM_PLAYER_LOG")) Report(spec, player, "(the whole run)");
+    std::string report = failure.empty() ? "" : Report(spec, player, failure);
+    form.reset();
+    return report;
+}
+
+// Each seed of the run: odd seeds play alone, even seeds take turns three at the computer.
+std::vector<RunSpec> SeedRuns() {
+    const int events = EnvInt("VELMORA_RANDOM_PLAYER_EVENTS", 600);
+    std::vector<RunSpec> runs;
+    for (const unsigned seed : Seeds()) runs.push_back({seed, seed % 2 == 1 ? 1 : 3, events});
+    return runs;
+}
+
+std::vector<RunSpec> KeptRuns() {
+    std::vector<RunSpec> runs;
+    for (const KeptSeed& kept : kKeptSeeds)
+        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events});
+    return runs;
+}
+
+std::string RunName(const ::testing::TestParamInfo<RunSpec>& info) {
+    return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.people) +
+           "people_" + std::to_string(info.param.events) + "events";
+}
+
+struct RandomPlayerRun : ::testing::TestWithParam<RunSpec> {};
+
+TEST_P(RandomPlayerRun, EveryRuleHoldsAfterEveryEvent) {
+    EXPECT_EQ(PlayOne(GetParam()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerRun, ::testing::ValuesIn(SeedRuns()), RunName);
+INSTANTIATE_TEST_SUITE_P(Kept, RandomPlayerRun, ::testing::ValuesIn(KeptRuns()), RunName);
+
+}  // namespace
+}  // namespace velmora
