@@ -91,6 +91,11 @@ bool LoadRegisterSource(int code, Money& amount) {
 
 }  // namespace
 
+void LoadItemAmount(int k) {
+    const int code = ScreenItems[k].AmountSource;
+    if (!LoadRegisterSource(code, EditAmount)) LoadAmountSource(code, EditAmount);
+}
+
 void OpenAmountField() {
     StyleAmountLabel();
     const ScreenItem& item = ScreenItems[CurItem];
@@ -106,7 +111,7 @@ void OpenAmountField() {
     ++label.ZOrderCount;
 
     const int code = item.AmountSource;
-    if (!LoadRegisterSource(code, EditAmount)) LoadAmountSource(code, EditAmount);
+    LoadItemAmount(CurItem);
     if (code >= 12 && code <= 15)
         label.Width = ScreenLayout.Cap2Right[PressedColumn] - ScreenLayout.Cap2Left[PressedColumn];
 

@@ -159,6 +159,7 @@ void PressScreenItem(int button) {
             DrawPressedLook(b.Left[0], b.Top[0] + 1, b.Right[0], b.Bottom[0]);
             AmtStep = 0;
             CurItem = ToInt16(k);
+            if (it.MaxAmount > Money(0) && it.IsAmount == -1) LoadItemAmount(k);
             return;
         }
         for (int j = LastBox(it); j >= 0; --j) {

@@ -97,6 +97,20 @@ TEST_F(AmountField, EveryReleaseLetsTheHeldAmountGo) {
     }
 }
 
+// A click on an amount item beside its two buttons opens no field and hands the owner the
+// item's own amount: it handed over whatever amount another item's field had left (a bank
+// amount of $660,000,000 taken for the talent pool's age range ended the program, "Overflow").
+TEST_F(AmountField, AClickBesideTheButtonsHandsOverTheItemsOwnAmount) {
+    Item().MaxAmount = Money(100);
+    Item().AmountStep = Money(1);
+    EditAmount = Money(660000000);  // left by another item's field
+    ScratchCyA = Money(35);
+    PanelMouseDown(0, 1, 15, 40);  // on the row, left of its amount box
+    EXPECT_EQ(CurItem, 3);
+    EXPECT_FALSE(AmtTimer.Enabled);
+    EXPECT_EQ(EditAmount, Money(35));
+}
+
 TEST_F(AmountField, TicksStepWithinTheLimits) {
     struct Case {
         const char* what;
