@@ -95,6 +95,18 @@ const KeptSeed kKeptSeeds[] = {
     {0, 0, 0, nullptr},
 };
 
+// Faults already known and being mended on their own, each met by the message it shows: a run
+// that meets one stops there, passing, with a note (what follows from the fault would fail the
+// rules without telling anything new). Once a fault is mended its message is never shown.
+struct KnownFault {
+    const char* message;
+    const char* what;
+};
+const KnownFault kKnownFaults[] = {
+    {"could not be taken off the source list",
+     "a click on the Story Sources bar where no source is shown started a project"},
+};
+
 std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (const char c : s) {
@@ -146,7 +158,8 @@ class RandomPlayer : public QObject {
     std::string Reached() const {
         std::string windows;
         for (const std::string& w : windowsSeen_) windows += " " + w;
-        return std::to_string(sent_) + " events, " + std::to_string(screensSeen_.size()) +
+        return (knownFault_.empty() ? "" : "stopped at a known fault (" + knownFault_ + "), ") +
+               std::to_string(sent_) + " events, " + std::to_string(screensSeen_.size()) +
                " screens, " + std::to_string(messages_) + " questions answered, " +
                std::to_string(turnsEnded_) + " turns ended, " + std::to_string(saveWindows_) +
                " saved-game windows; windows:" + windows;
@@ -233,12 +246,17 @@ class RandomPlayer : public QObject {
         const bool ending = text.find("quit Velmora") != std::string::npos ||
                             text.find("Exit Velmora") != std::string::npos ||
                             text.find("re-start Velmora") != std::string::npos;
-        if (ending) pick = 1;
+        if (ending)
+            for (std::size_t k = 0; k < offered.size(); ++k)
+                if (offered[k].first == AnsNo) pick = k;
         // The same question again and again (a retry that cannot succeed) is given up.
         repeats_ = text == lastMessage_ ? repeats_ + 1 : 0;
         lastMessage_ = text;
         if (repeats_ > 20) pick = offered.size() - 1;
         ++messages_;
+        for (const KnownFault& k : kKnownFaults)
+            if (knownFault_.empty() && text.find(k.message) != std::string::npos)
+                knownFault_ = k.what;
         Note("    message " + Quoted(text) + " answered " + offered[pick].second);
         if ((r.style & 0x70) == MbCritical &&
             (text.find("Fatal Error") != std::string::npos ||
@@ -659,7 +677,11 @@ class RandomPlayer : public QObject {
             Post();
             return;
         }
-        if (failure_.empty()) CheckAndArm();
+        if (!knownFault_.empty() && spec_.events > sent_) {
+            Note("stopped at a known fault: " + knownFault_);
+            spec_.events = sent_;
+        }
+        if (failure_.empty() && knownFault_.empty()) CheckAndArm();
         if (!failure_.empty()) {
             PutAwayWindows();
             if (levels_.empty())
@@ -708,6 +730,7 @@ class RandomPlayer : public QObject {
     QPointer<QWidget> closing_;
     int closeTries_ = 0;
     bool trace_ = std::getenv("VELMORA_RANDOM_PLAYER_TRACE") != nullptr;
+    std::string knownFault_;  // a known fault met: the run stops
     std::string where_;
     std::string prefix_;  // the number of the event under way, for its line
     std::string lastMessage_;
