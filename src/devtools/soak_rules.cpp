@@ -536,7 +536,9 @@ Outcome MoneyRule(SoakState& s) {
         }
         // The net result is no sum of postings: its total and each year cell take the loan
         // outstanding when it was worked out off their own revenue less expenses.
-        if (p.BonusPercent > 50)
+        // A computer-run studio's owner raises his bonus to 50% at most; a person may choose
+        // any percentage up to 100 on the bank screen.
+        if (p.BonusPercent > (CurGame.HumanFlags[studio].isSet() ? 100 : 50))
             return Broken(studio, rule, "bonus " + std::to_string(p.BonusPercent) + "%");
         if (p.OutstandingLoan < Money())
             return Broken(studio, rule, "loan " + FormatMoney(p.OutstandingLoan));

@@ -140,6 +140,19 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     Players[studio] = keptPlayer;
     ASSERT_FALSE(checker.FirstBrokenRule().has_value());
 
+    // A bonus above the computer's 50%: broken for a computer-run studio, a person's own choice
+    // (up to 100%) for a studio a person plays.
+    const int bonus = Players[4].BonusPercent;
+    Players[4].BonusPercent = 73;
+    v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, "money");
+    EXPECT_EQ(v->what, "bonus 73%");
+    CurGame.HumanFlags[4] = true;
+    EXPECT_FALSE(checker.FirstBrokenRule().has_value());
+    CurGame.HumanFlags[4] = false;
+    Players[4].BonusPercent = static_cast<std::uint8_t>(bonus);
+
     // The headlines file cut in the middle of a record.
     {
         std::ofstream out(ResolvePath(DataPath + "\\SavedGames\\SG000\\DailyFlix.dat"),
