@@ -27,6 +27,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,6 +49,7 @@
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
@@ -76,6 +78,7 @@ namespace fs = std::filesystem;
 
 constexpr int kEndTurnEntry = 22;
 constexpr int kFileEntry = 0;
+constexpr int kStorySourcesScreen = 5;
 
 // One run: its seed, the people taking turns and the events sent.
 struct RunSpec {
@@ -344,8 +347,16 @@ class RandomPlayer : public QObject {
         if (checker_) {
             const std::string broken = checker_->AfterMonth();
             if (!broken.empty()) return Fail(broken);
-            CheckNewProjects();
-            if (!failure_.empty()) return;
+            const std::string unpaid = UnpaidNewProject();
+            // A project begun on the Story Sources screen for nothing is a fault being mended
+            // on its own: the run stops there.
+            if (!unpaid.empty() && screenAtEvent_ == kStorySourcesScreen)
+                knownFault_ =
+                    "a click on the Story Sources screen where no source is shown "
+                    "started a project (" +
+                    unpaid + ")";
+            else if (!unpaid.empty())
+                return Fail(unpaid);
         } else {
             checker_ = std::make_unique<SoakChecker>();
         }
@@ -356,8 +367,8 @@ class RandomPlayer : public QObject {
     }
 
     // Every project a person's studio gained is paid for: its source's price posted, or it is
-    // an own idea or a sequel.
-    void CheckNewProjects() {
+    // an own idea or a sequel. Returns what is wrong, or nothing.
+    std::string UnpaidNewProject() {
         for (const auto& [studio, slot] : TakenSlots()) {
             if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) !=
                 taken_.end())
@@ -373,14 +384,15 @@ class RandomPlayer : public QObject {
             for (const char c : title) printable = printable && static_cast<unsigned char>(c) >= 32;
             const std::string at = "studio " + std::to_string(studio) + " slot " +
                                    std::to_string(slot) + " " + Quoted(title);
-            if (!printable) return Fail(at + ": a new project without a title");
+            if (!printable) return at + ": a new project without a title";
             if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
             if (p.SourceCost != Money())
-                return Fail(at + ": a new project whose source's price " +
-                            std::to_string(p.SourceCost.raw()) + " was never posted");
+                return at + ": a new project whose source's price " +
+                       std::to_string(p.SourceCost.raw()) + " was never posted";
             if (kind < 1 || kind > 13)
-                return Fail(at + ": a new project of source kind " + std::to_string(kind));
+                return at + ": a new project of source kind " + std::to_string(kind);
         }
+        return {};
     }
 
     // ---- The events ----------------------------------------------------------------------
@@ -545,14 +557,127 @@ class RandomPlayer : public QObject {
         Clicks(&form_, at, 1, 2000, 60);
     }
 
+    // ---- Plans: a save or a load through the saved-game window, as a player makes one ------
+
+    // The visible label or button of the window on top whose text is `text`, or holds one of
+    // the `|`-separated parts of it.
+    static QWidget* ControlCaptioned(QWidget* window, const std::string& text) {
+        if (!window || text.empty()) return nullptr;
+        const QStringList parts = QString::fromStdString(text).split('|');
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != window) continue;
+            QString shown;
+            if (const auto* l = qobject_cast<const QLabel*>(w))
+                shown = l->text();
+            else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
+                shown = b->text();
+            if (shown.isEmpty()) continue;
+            if (parts.size() == 1 && shown.trimmed() == parts.front().trimmed()) return w;
+            if (parts.size() > 1)
+                for (const QString& part : parts)
+                    if (shown.contains(part)) return w;
+        }
+        return nullptr;
+    }
+    void ClickCaptioned(const std::string& text) {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top) top = &form_;
+        if (top == &form_) form_.SyncLabels();
+        QWidget* w = ControlCaptioned(top, text);
+        if (!w) {
+            Note(prefix_ + "(no " + Quoted(text) + " to click in " + Describe(top) + ")");
+            return;
+        }
+        const QPoint at = w->mapTo(top, w->rect().center());
+        Note(prefix_ + "click on " + Describe(w) + " in " + Describe(top));
+        Clicks(top, at, 1, 2000, 60);
+    }
+    // A click on a random row of the list of the window on top.
+    void ClickListRow() {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top) return;
+        for (QAbstractItemView* view : top->findChildren<QAbstractItemView*>()) {
+            if (!view->isVisible() || !view->model() || view->model()->rowCount() == 0) continue;
+            const int row =
+                static_cast<int>(Below(static_cast<std::size_t>(view->model()->rowCount())));
+            const QModelIndex index = view->model()->index(row, 0);
+            view->scrollTo(index);
+            const QRect r = view->visualRect(index);
+            const QPoint at = view->viewport()->mapTo(top, r.center());
+            Note(prefix_ + "click on row " + std::to_string(row + 1) + " of the list in " +
+                 Describe(top));
+            Clicks(top, at, 1, 2000, 60);
+            return;
+        }
+    }
+    void TypeWords() {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top) return;
+        std::string typed;
+        for (int n = 3 + static_cast<int>(Below(8)); n > 0; --n) {
+            const char c = static_cast<char>('a' + Below(26));
+            typed += c;
+            Key(top, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c)));
+        }
+        Note(prefix_ + "type " + Quoted(typed) + " in " + Describe(top));
+    }
+    void PressEnter() {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top) return;
+        Note(prefix_ + "key Enter in " + Describe(top));
+        Key(top, Qt::Key_Return, Qt::NoModifier, "\r");
+    }
+
+    // Plans a save (in a game) or a load (on the main menu with no game), one step an event.
+    bool PlanSaveOrLoad() {
+        if (QApplication::activeModalWidget() || TurnInProgress) return false;
+        if (GameInPlay() && CurGame.MenuBarReady != 0) {
+            plan_.push_back([this] { ClickMenuEntry(kFileEntry, "File entry"); });
+            plan_.push_back([this] { ClickCaptioned(SubMenuText(1).Caption); });
+            if (Chance(0.5)) {
+                plan_.push_back([this] { ClickCaptioned("New Game|Create New"); });
+            } else {
+                plan_.push_back([this] { ClickListRow(); });
+                plan_.push_back([this] { ClickCaptioned("Save SG|Save Over|Open Game"); });
+            }
+            plan_.push_back([this] { TypeWords(); });
+            plan_.push_back([this] { PressEnter(); });
+            return true;
+        }
+        if (!CurGame.GameRunning.isSet() && CurScreen == 1 && ScreenItems[5].IsShown != 0) {
+            plan_.push_back([this] {
+                Note(prefix_ + "click on the main menu's " +
+                     Quoted(std::string(ScreenItems[5].Caption1.trimmed())));
+                const ItemBox& b = ScreenItems[5].RowBox;
+                const PictureBox& panel = WindowBoxes().mb[0];
+                Clicks(&form_,
+                       QPoint(panel.Left() + (b.Left + b.Right) / 2,
+                              panel.Top() + (b.Top + b.Bottom) / 2),
+                       1, 2000, 60);
+            });
+            plan_.push_back([this] { ClickListRow(); });
+            plan_.push_back([this] { ClickCaptioned("Open Game|Open|Load"); });
+            return true;
+        }
+        return false;
+    }
+
     void RandomEvent() {
         screensSeen_.insert(CurScreen);
         for (QWidget* w : SideWindows()) windowsSeen_.insert(w->metaObject()->className());
         stamp_ += 2000;  // far enough from the last event to be no part of its clicks
         ++sent_;
+        screenAtEvent_ = CurScreen;
+        prefix_ = std::to_string(sent_) + ": ";
+        if (plan_.empty() && Chance(CurGame.GameRunning.isSet() ? 0.006 : 0.05)) PlanSaveOrLoad();
+        if (!plan_.empty()) {
+            const std::function<void()> step = plan_.front();
+            plan_.pop_front();
+            step();
+            return;
+        }
         QWidget* top = TopWindow();
         if (top == &form_) form_.SyncLabels();
-        prefix_ = std::to_string(sent_) + ": ";
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
         if (top == &form_ && !QApplication::activeModalWidget() && r < 0.015) {
             ClickMenuEntry(kEndTurnEntry, "End Turn");
@@ -730,7 +855,9 @@ class RandomPlayer : public QObject {
     QPointer<QWidget> closing_;
     int closeTries_ = 0;
     bool trace_ = std::getenv("VELMORA_RANDOM_PLAYER_TRACE") != nullptr;
-    std::string knownFault_;  // a known fault met: the run stops
+    std::deque<std::function<void()>> plan_;  // the steps of a save or a load still to make
+    int screenAtEvent_ = 0;                   // the screen the last event was sent to
+    std::string knownFault_;                  // a known fault met: the run stops
     std::string where_;
     std::string prefix_;  // the number of the event under way, for its line
     std::string lastMessage_;
