@@ -6,9 +6,12 @@
 // source's price posted or its own idea, no saved game changed but by a save the player asked
 // for, and now and then every window that opened is closed again.
 //
-// VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"), VELMORA_RANDOM_PLAYER_EVENTS
-// the events of each; a failure prints its seed and the events that led to it, and writes the
-// whole list to build/random_player/seed-<n>.txt.
+// VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"; three seeds by default),
+// VELMORA_RANDOM_PLAYER_EVENTS the events of each (1,500 by default); a failure prints its seed
+// and the events that led to it, and writes the whole list to build/random_player/seed-<n>.txt
+// (VELMORA_RANDOM_PLAYER_LOG=1 writes it for every seed, VELMORA_RANDOM_PLAYER_TRACE=1 prints
+// each event as it is sent). The game's own timers run on the real clock, so a seed plays the
+// same events only as long as no timer's tick falls differently.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -95,7 +98,16 @@ struct KeptSeed {
     const char* found;
 };
 const KeptSeed kKeptSeeds[] = {
-    {0, 0, 0, nullptr},
+    {2, 3, 400,
+     "the talent database editor left the menu bar open on the main menu with no game, and End "
+     "Turn ended the program"},
+    {4, 3, 200,
+     "a held amount button pressed where a closed window's screen items lay kept its timer "
+     "running, and the tick ended the program"},
+    {19, 1, 850,
+     "a click beside the talent pool's age buttons handed over a bank amount, and the overflow "
+     "ended the program"},
+    {39, 1, 300, "the soak's money rule refused a person's bonus above 50%"},
 };
 
 // Faults already known and being mended on their own, each met by the message it shows: a run
@@ -890,7 +902,7 @@ int EnvInt(const char* name, int fallback) {
 // The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
 std::vector<unsigned> Seeds() {
     const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
-    if (!v || !*v) return {1, 2};
+    if (!v || !*v) return {3, 6, 18};
     std::vector<unsigned> seeds;
     std::string text(v);
     for (char& c : text)
@@ -949,9 +961,18 @@ std::string PlayOne(const RunSpec& spec) {
     return report;
 }
 
+// The events of each seed in a run that sets none: 1,500 (about a minute and a half for the
+// three seeds on one core); a third of them in a build with the address sanitizer, which runs
+// the game several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDefaultEvents = 500;
+#else
+constexpr int kDefaultEvents = 1500;
+#endif
+
 // Each seed of the run: odd seeds play alone, even seeds take turns three at the computer.
 std::vector<RunSpec> SeedRuns() {
-    const int events = EnvInt("VELMORA_RANDOM_PLAYER_EVENTS", 600);
+    const int events = EnvInt("VELMORA_RANDOM_PLAYER_EVENTS", kDefaultEvents);
     std::vector<RunSpec> runs;
     for (const unsigned seed : Seeds()) runs.push_back({seed, seed % 2 == 1 ? 1 : 3, events});
     return runs;
