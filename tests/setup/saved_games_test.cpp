@@ -129,6 +129,21 @@ TEST_F(SavedGames, StateFilesAreWrittenInTheirLayoutsAndReadBackAsTheyWere) {
     EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == slot) << "reading creates or changes no file";
 }
 
+// The turn's copy of the hired flags follows the loaded game's hired flags: it kept what the
+// game played before the load had left, so talent hired in the loaded game was taken for free
+// (a pitch meeting, a death) and talent of the other game for hired, until the turn ended.
+TEST_F(SavedGames, ALoadCopiesTheLoadedHiredFlags) {
+    TalentStatus.TalentWorking[11] = true;
+    ASSERT_TRUE(SaveTheGame());
+    TalentStatus.TalentWorking[11] = false;
+    TalentStatus.TalentWorking[12] = true;
+    TalentFlags2 = TalentStatus.TalentWorking;  // the game played before the load
+    ReadOtherFiles();
+    EXPECT_TRUE(TalentStatus.TalentWorking[11].isSet());
+    EXPECT_TRUE(TalentFlags2[11].isSet());
+    EXPECT_FALSE(TalentFlags2[12].isSet());
+}
+
 TEST_F(SavedGames, AnEmptyAgendaAndOneConsiderationKeepTheirCounts) {
     ResetAgendaState();
     ResetAwardConState();
