@@ -108,6 +108,7 @@ const KeptSeed kKeptSeeds[] = {
      "a click beside the talent pool's age buttons handed over a bank amount, and the overflow "
      "ended the program"},
     {39, 1, 300, "the soak's money rule refused a person's bonus above 50%"},
+    {44, 3, 850, "a load kept the turn's copy of the hired flags the game played before had left"},
 };
 
 // Faults already known and being mended on their own, each met by the message it shows: a run
