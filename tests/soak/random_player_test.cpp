@@ -136,17 +136,29 @@ std::string Quoted(const std::string& s) {
     return out + "\"";
 }
 
+// What a label or a button shows; empty for any other widget.
+QString ShownText(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    return {};
+}
+
+// The first visible label or button of the window itself whose text passes `fits`.
+template <typename Fits>
+QWidget* FindShown(QWidget* window, Fits fits) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->window() != window) continue;
+        const QString shown = ShownText(w);
+        if (!shown.isEmpty() && fits(shown)) return w;
+    }
+    return nullptr;
+}
+
 // A short name of a widget for the event list: its class and what it shows.
 std::string Describe(const QWidget* w) {
     if (!w) return "nothing";
     std::string name = w->metaObject()->className();
-    QString shown;
-    if (const auto* l = qobject_cast<const QLabel*>(w))
-        shown = l->text();
-    else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-        shown = b->text();
-    else if (w->isWindow())
-        shown = w->windowTitle();
+    const QString shown = w->isWindow() ? w->windowTitle() : ShownText(w);
     if (!shown.isEmpty()) name += " " + Quoted(shown.toStdString());
     return name;
 }
@@ -238,7 +250,7 @@ class RandomPlayer : public QObject {
     }
 
     int Answer(const MessageRequest& r) {
-        const std::string text = r.utf8 ? r.text : r.text;  // shown as stored
+        const std::string& text = r.text;
         std::vector<std::pair<int, const char*>> offered;
         switch (r.buttons()) {
             case MbOkCancel:
@@ -577,20 +589,12 @@ class RandomPlayer : public QObject {
     static QWidget* ControlCaptioned(QWidget* window, const std::string& text) {
         if (!window || text.empty()) return nullptr;
         const QStringList parts = QString::fromStdString(text).split('|');
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->window() != window) continue;
-            QString shown;
-            if (const auto* l = qobject_cast<const QLabel*>(w))
-                shown = l->text();
-            else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-                shown = b->text();
-            if (shown.isEmpty()) continue;
-            if (parts.size() == 1 && shown.trimmed() == parts.front().trimmed()) return w;
-            if (parts.size() > 1)
-                for (const QString& part : parts)
-                    if (shown.contains(part)) return w;
-        }
-        return nullptr;
+        return FindShown(window, [&](const QString& shown) {
+            if (parts.size() == 1) return shown.trimmed() == parts.front().trimmed();
+            for (const QString& part : parts)
+                if (shown.contains(part)) return true;
+            return false;
+        });
     }
     void ClickCaptioned(const std::string& text) {
         QWidget* top = QApplication::activeModalWidget();
@@ -771,17 +775,10 @@ class RandomPlayer : public QObject {
     static QWidget* ClosingControl(QWidget* window, bool first) {
         const QStringList names = first ? QStringList{"Close", "Cancel", "Done", "Exit"}
                                         : QStringList{"OK", "Ok", "Use This File", "Back"};
-        for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (!w->isVisible() || w->window() != window) continue;
-            QString text;
-            if (const auto* l = qobject_cast<const QLabel*>(w))
-                text = l->text();
-            else if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-                text = b->text();
-            text.remove('&');
-            if (names.contains(text.trimmed(), Qt::CaseInsensitive)) return w;
-        }
-        return nullptr;
+        return FindShown(window, [&](QString shown) {
+            shown.remove('&');
+            return names.contains(shown.trimmed(), Qt::CaseInsensitive);
+        });
     }
 
     // After a failure: every window that stands is put away, so the loops under it end.
