@@ -960,13 +960,14 @@ std::string PlayOne(const RunSpec& spec) {
 }
 
 // The events of each seed in a run that sets none: 1,500 (about a minute and a half for the
-// three seeds on one core); a third of them in a build with the address sanitizer, which runs
-// the game several times slower.
+// three seeds and the kept ones on one core). A build with the address sanitizer, which runs the
+// game several times slower, plays a third of each seed's events, the kept seeds' too.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int kDefaultEvents = 500;
+constexpr int kSanitizerShare = 3;
 #else
-constexpr int kDefaultEvents = 1500;
+constexpr int kSanitizerShare = 1;
 #endif
+constexpr int kDefaultEvents = 1500 / kSanitizerShare;
 
 // Each seed of the run: odd seeds play alone, even seeds take turns three at the computer.
 std::vector<RunSpec> SeedRuns() {
@@ -979,7 +980,7 @@ std::vector<RunSpec> SeedRuns() {
 std::vector<RunSpec> KeptRuns() {
     std::vector<RunSpec> runs;
     for (const KeptSeed& kept : kKeptSeeds)
-        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events});
+        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events / kSanitizerShare});
     return runs;
 }
 
