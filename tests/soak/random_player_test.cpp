@@ -81,7 +81,6 @@ namespace fs = std::filesystem;
 
 constexpr int kEndTurnEntry = 22;
 constexpr int kFileEntry = 0;
-constexpr int kStorySourcesScreen = 5;
 
 // One run: its seed, the people taking turns and the events sent.
 struct RunSpec {
@@ -109,18 +108,6 @@ const KeptSeed kKeptSeeds[] = {
      "ended the program"},
     {39, 1, 300, "the soak's money rule refused a person's bonus above 50%"},
     {44, 3, 850, "a load kept the turn's copy of the hired flags the game played before had left"},
-};
-
-// Faults already known and being mended on their own, each met by the message it shows: a run
-// that meets one stops there, passing, with a note (what follows from the fault would fail the
-// rules without telling anything new). Once a fault is mended its message is never shown.
-struct KnownFault {
-    const char* message;
-    const char* what;
-};
-const KnownFault kKnownFaults[] = {
-    {"could not be taken off the source list",
-     "a click on the Story Sources bar where no source is shown started a project"},
 };
 
 std::string Quoted(const std::string& s) {
@@ -186,8 +173,7 @@ class RandomPlayer : public QObject {
     std::string Reached() const {
         std::string windows;
         for (const std::string& w : windowsSeen_) windows += " " + w;
-        return (knownFault_.empty() ? "" : "stopped at a known fault (" + knownFault_ + "), ") +
-               std::to_string(sent_) + " events, " + std::to_string(screensSeen_.size()) +
+        return std::to_string(sent_) + " events, " + std::to_string(screensSeen_.size()) +
                " screens, " + std::to_string(messages_) + " questions answered, " +
                std::to_string(turnsEnded_) + " turns ended, " + std::to_string(saveWindows_) +
                " saved-game windows; windows:" + windows;
@@ -282,9 +268,6 @@ class RandomPlayer : public QObject {
         lastMessage_ = text;
         if (repeats_ > 20) pick = offered.size() - 1;
         ++messages_;
-        for (const KnownFault& k : kKnownFaults)
-            if (knownFault_.empty() && text.find(k.message) != std::string::npos)
-                knownFault_ = k.what;
         Note("    message " + Quoted(text) + " answered " + offered[pick].second);
         if ((r.style & 0x70) == MbCritical &&
             (text.find("Fatal Error") != std::string::npos ||
@@ -373,15 +356,7 @@ class RandomPlayer : public QObject {
             const std::string broken = checker_->AfterMonth();
             if (!broken.empty()) return Fail(broken);
             const std::string unpaid = UnpaidNewProject();
-            // A project begun on the Story Sources screen for nothing is a fault being mended
-            // on its own: the run stops there.
-            if (!unpaid.empty() && screenAtEvent_ == kStorySourcesScreen)
-                knownFault_ =
-                    "a click on the Story Sources screen where no source is shown "
-                    "started a project (" +
-                    unpaid + ")";
-            else if (!unpaid.empty())
-                return Fail(unpaid);
+            if (!unpaid.empty()) return Fail(unpaid);
         } else {
             checker_ = std::make_unique<SoakChecker>();
         }
@@ -684,7 +659,6 @@ class RandomPlayer : public QObject {
         for (QWidget* w : SideWindows()) windowsSeen_.insert(w->metaObject()->className());
         stamp_ += 2000;  // far enough from the last event to be no part of its clicks
         ++sent_;
-        screenAtEvent_ = CurScreen;
         prefix_ = std::to_string(sent_) + ": ";
         if (plan_.empty() && Chance(CurGame.GameRunning.isSet() ? 0.006 : 0.05)) PlanSaveOrLoad();
         if (!plan_.empty()) {
@@ -812,11 +786,7 @@ class RandomPlayer : public QObject {
             Post();
             return;
         }
-        if (!knownFault_.empty() && spec_.events > sent_) {
-            Note("stopped at a known fault: " + knownFault_);
-            spec_.events = sent_;
-        }
-        if (failure_.empty() && knownFault_.empty()) CheckAndArm();
+        if (failure_.empty()) CheckAndArm();
         if (!failure_.empty()) {
             PutAwayWindows();
             if (levels_.empty())
@@ -866,8 +836,6 @@ class RandomPlayer : public QObject {
     int closeTries_ = 0;
     bool trace_ = std::getenv("VELMORA_RANDOM_PLAYER_TRACE") != nullptr;
     std::deque<std::function<void()>> plan_;  // the steps of a save or a load still to make
-    int screenAtEvent_ = 0;                   // the screen the last event was sent to
-    std::string knownFault_;                  // a known fault met: the run stops
     std::string where_;
     std::string prefix_;  // the number of the event under way, for its line
     std::string lastMessage_;
