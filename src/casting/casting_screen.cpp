@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "casting/candidate_list.h"
 #include "casting/casting_filters.h"
@@ -427,7 +428,11 @@ void DrawCastingScreen() {
     if (CurScreen == kFilmVault) CastItem(8).Sprite1Type = -1;
     for (int n = 1; n <= kScreenItemCount; ++n) CastItem(n).HitLeft = CastItem(n).HitRight = 0;
 
-    DrawScreenItems();
+    // The hired names of the director, the producer and the cast roles stand between their
+    // buttons and their points: a long name ("Maximilian Ashgrove") is wider than that room.
+    std::vector<ItemTextPlace> names;
+    for (int n = 64; n <= 75; ++n) names.push_back({n, ItemPlace::Caption2});
+    DrawScreenItemsFitting(names);
     LoadTalentPicture();
     if (OfferScreen()) TalList.Visible = false;
     if (TalList.Visible) Hooks.DrawTalentListHeaders();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "assistant/assistant_help.h"
 #include "base/text_utils.h"
@@ -428,7 +429,14 @@ void BuildProjectSummaryItems() {
 
 void DrawProjectSummary() {
     BuildProjectSummaryItems();
-    DrawScreenItems();
+    // A partner studio's name ("Bluebird Motion Pictures") is wider than the marketing column's
+    // value at 1,024 pixels: it runs on to the column's right edge, and where even that is too
+    // narrow the page's font steps down.
+    const std::vector<ItemTextPlace> partners = {{Item(2, 11), ItemPlace::Value},
+                                                 {Item(2, 12), ItemPlace::Value}};
+    for (const ItemTextPlace& t : partners)
+        ScreenItems[t.item].ValueExtra = Px(ScreenLayout.ColRight[2] - ScreenLayout.ValueRight[2]);
+    DrawScreenItemsFitting(partners);
     if (CurProject.ScriptDone == Flag::True) DrawPortraits();
     ProjectPanelUp = 0;
 }

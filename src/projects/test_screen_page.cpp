@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "assistant/help_text.h"
 #include "base/text_utils.h"
@@ -173,7 +174,8 @@ void FillFirstCutColumn() {
     delay.ValueText = months < 1 ? "None" : std::to_string(months) + " Months";
     Spacer(28);
     Spacer(29);
-    ScreenItem& version = Row(kVersionItem, "Release Version", p.EditVersion > 0 ? kChooser : -1, 0);
+    ScreenItem& version =
+        Row(kVersionItem, "Release Version", p.EditVersion > 0 ? kChooser : -1, 0);
     version.ValueText = p.EditVersion == 0 || p.EditByte3 == 0
                             ? std::string("Original")
                             : "Edit " + std::to_string(p.EditByte3);
@@ -194,7 +196,10 @@ void FillEditColumns() {
             const int n = 4 * (column - 2) + j;
             auto caption = [&](int r) -> FixedText<50>& {
                 ScreenItem& it = Item(first + r);
-                return j == 1 ? it.Caption1 : j == 2 ? it.Caption2 : j == 3 ? it.Caption3 : it.Caption4;
+                return j == 1   ? it.Caption1
+                       : j == 2 ? it.Caption2
+                       : j == 3 ? it.Caption3
+                                : it.Caption4;
             };
             auto colour = [&](int r) -> std::int32_t& {
                 ScreenItem& it = Item(first + r);
@@ -273,6 +278,20 @@ void LayOutPage() {
         L.LineY1[k] = static_cast<std::int16_t>(3 * LineHeight);
         L.LineY2[k] = Wide(400);
         x += Wide(82) + 2;
+    }
+    // Each cut's texts stand between its two lines, right-aligned against the right one: a
+    // rating wider than the caption's own width ("All Audiences") ran left over the line before
+    // it and into the cut before.
+    for (int c = 2; c <= 3; ++c) {
+        std::int16_t* lefts[] = {&L.Cap1Left[c], &L.Cap2Left[c], &L.Cap3Left[c], &L.Cap4Left[c]};
+        std::int16_t* rights[] = {&L.Cap1Right[c], &L.Cap2Right[c], &L.Cap3Right[c],
+                                  &L.Cap4Right[c]};
+        for (int j = 0; j < 4; ++j) {
+            const int cut = 4 * (c - 2) + j;  // cuts before this one, after the first
+            const int line = Wide(368) + 2 + cut * (Wide(82) + 2);
+            *lefts[j] = static_cast<std::int16_t>(line + 2);
+            *rights[j] = static_cast<std::int16_t>(std::min(line + Wide(82), ScrWidth - 10));
+        }
     }
 
     L.BlockText = GetHelpText(kPageHelp).substr(0, 1000);
@@ -394,7 +413,13 @@ void DrawTestScreenPage() {
     }
     PictureBox* panel = Panel(ActivePanel);
     if (panel) panel->SetAutoRedraw(true);
-    DrawScreenItems();
+    // A cut's rating and ending ("All Audiences") can be wider than its column at 1,024 pixels.
+    std::vector<ItemTextPlace> cuts;
+    for (int k : {43, 44, 73, 74})
+        for (ItemPlace place :
+             {ItemPlace::Caption1, ItemPlace::Caption2, ItemPlace::Caption3, ItemPlace::Caption4})
+            cuts.push_back({k, place});
+    DrawScreenItemsFitting(cuts);
     if (panel) panel->SetVisible(true);
     WriteProjectRec(CurProject.ProjectIdx);
 }

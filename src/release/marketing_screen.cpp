@@ -582,7 +582,12 @@ void DrawMarketingScreen() {
     LayOut();
     ApplyMarketingLocks();
     ScreenPass();
-    DrawScreenItems();
+    // A partner's studio name ("Bluebird Motion Pictures") is wider than its caption's place at
+    // 1,024 pixels; the notices take the font down too where they need it.
+    DrawScreenItemsFitting({{kDomesticItem, ItemPlace::Caption1},
+                            {kForeignItem, ItemPlace::Caption1},
+                            {14, ItemPlace::Caption2},
+                            {15, ItemPlace::Caption2}});
 
     if (p.Screens == 0 && p.DvdFormats[1] == 0 && p.DvdFormats[2] == 0 && p.DvdFormats[3] == 0 &&
         p.DvdFlagsC[1] == 0 && p.DvdFlagsC[2] == 0)
@@ -658,8 +663,15 @@ void ApplyMarketingLocks() {
         }
         Item(14).Caption2 = Dict(706);
         Item(15).Caption2 = Dict(707);
-        Item(14).Caption2Colour = BrightTextColor();
-        Item(15).Caption2Colour = BrightTextColor();
+        // The two notices run from the amounts' left edge over the button and value they no
+        // longer have: the amounts' own box is too narrow for "Needs A Greenlight", which ran
+        // left over the territory's name.
+        for (int k : {14, 15}) {
+            ScreenItem& it = Item(k);
+            it.Caption2Colour = BrightTextColor();
+            it.Caption2Align = 1;
+            it.Caption2Extra = ToInt16(ScreenLayout.ValueRight[1] - ScreenLayout.Cap2Right[1]);
+        }
     }
 
     if (p.ReleaseMonth == CurGame.GameMonth[1] && p.ReleaseYear == CurGame.GameYear) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "assistant/assistant_help.h"
 #include "base/runtime_error.h"
@@ -549,7 +550,12 @@ void DrawReleaseDisplay() {
     LayOut();
     DimReleaseDisplayItems();
     ReadOnlyPass();
-    DrawScreenItems();
+    // The people extras carry the talent's names ("Director: Maximilian Ashgrove"), wider than
+    // their caption's place at 1,024 pixels.
+    std::vector<ItemTextPlace> people;
+    for (int k = kFirstPeopleExtraItem; k <= kLastPeopleExtraItem; ++k)
+        people.push_back({k, ItemPlace::Caption1});
+    DrawScreenItemsFitting(people);
     if (CurScreen == kProjectSheetScreen || CurScreen == kDeptHeadSheet) {
         WriteProjectRec(CurProject.ProjectIdx);
         if (CurScreen == kProjectSheetScreen) CurProjectCopy = CurProject;

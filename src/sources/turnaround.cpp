@@ -84,6 +84,9 @@ void LayOutThreeColumns() {
     LayOutOfferColumn(1, 5, 505, 16, 30);
     LayOutOfferColumn(2, 515, 515 + (right - 515) / 2, 16, 30);
     LayOutOfferColumn(3, 525 + (right - 515) / 2, right, 16, 30);
+    // The price's amount buttons are wider than the room a single button leaves before the
+    // value: the values start where the buttons' room ends, so the price stands clear of them.
+    for (int c = 1; c <= 3; ++c) ScreenLayout.ValueLeft[c] = ScreenLayout.Sprite1End[c];
 }
 
 // Each accepted partner gets its price back (ledger 45 domestic, 46 foreign).
@@ -116,7 +119,8 @@ int ChoosePoolRecord() {
         if (CurSource.MarketState == 0) return n;
         const int year = CurSource.MarketValue;
         const int month = CurSource.MarketByte;
-        if (earliest == 0 || year < earliestYear || (year == earliestYear && month < earliestMonth)) {
+        if (earliest == 0 || year < earliestYear ||
+            (year == earliestYear && month < earliestMonth)) {
             earliest = n;
             earliestYear = year;
             earliestMonth = month;

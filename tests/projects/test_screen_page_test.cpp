@@ -63,7 +63,10 @@ ProjectRec Film(int cuts = 0) {
 
 std::string Caption(int k, int j = 1) {
     const ScreenItem& it = ScreenItems[k];
-    return ItemText(j == 1 ? it.Caption1 : j == 2 ? it.Caption2 : j == 3 ? it.Caption3 : it.Caption4);
+    return ItemText(j == 1   ? it.Caption1
+                    : j == 2 ? it.Caption2
+                    : j == 3 ? it.Caption3
+                             : it.Caption4);
 }
 std::string Value(int k) {
     return ItemText(ScreenItems[k].ValueText);
@@ -157,7 +160,8 @@ TEST_F(TestScreenPageTest, TheFirstCutAlone) {
         EXPECT_EQ(Value(r.item), r.value);
         EXPECT_EQ(Button(r.item), r.button);
     }
-    for (int k : {1, 15, 18, 26, 28, 29, 31, 33, 45, 48, 56, 61}) EXPECT_EQ(ScreenItems[k].IsShown, 0) << k;
+    for (int k : {1, 15, 18, 26, 28, 29, 31, 33, 45, 48, 56, 61})
+        EXPECT_EQ(ScreenItems[k].IsShown, 0) << k;
     for (int k : {57, 60, 87, 90}) EXPECT_EQ(ScreenItems[k].IsShown, -1) << k;
     EXPECT_EQ(ScreenItems[2].Heading, -1);
     EXPECT_EQ(ScreenItems[2].HeadingWidth, ScrWidth);
@@ -195,7 +199,9 @@ TEST_F(TestScreenPageTest, TheFirstCutAlone) {
     EXPECT_EQ(ScreenLayout.ColumnCount, 4);
     EXPECT_EQ(ScreenLayout.ColLeft[2], ScreenLayout.ColRight[1] + 5);
     EXPECT_EQ(ScreenLayout.ColRight[1], 360);
-    EXPECT_EQ(ScreenLayout.Cap2Left[2], ScreenLayout.Cap1Right[2] + 5);
+    // Each cut's captions stand between the line after the cut before and its own line.
+    EXPECT_EQ(ScreenLayout.Cap1Left[2], ScreenLayout.LineX1[2] + 2);
+    EXPECT_EQ(ScreenLayout.Cap2Left[2], ScreenLayout.Cap1Right[2] + 4);
     EXPECT_EQ(ScreenLayout.ColLeft[4], 900);
     EXPECT_EQ(ScreenLayout.ColRows[4], 1);
 }
