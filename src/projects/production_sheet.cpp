@@ -678,7 +678,11 @@ void DrawProductionSheet() {
     }
     if (CurScreen == kDeptHeadSheet)
         for (int set = 1; set <= kMaxSets; ++set) NoButton(It(kSheetFirstStageItem + set - 1));
-    DrawScreenItems();
+    // The preparation's level captions and the departments' budget stand between a help mark
+    // and their stars or amount buttons: in a bold font at 1,024 pixels they ran under both.
+    DrawScreenItemsFitting({{29, ItemPlace::Caption1},
+                            {30, ItemPlace::Caption1},
+                            {kSheetDepartmentLine, ItemPlace::Caption1}});
 
     if (CurScreen == kProjectSheetScreen || CurScreen == kDeptHeadSheet) {
         WriteProjectRec(p.ProjectIdx);

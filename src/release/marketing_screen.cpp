@@ -583,9 +583,13 @@ void DrawMarketingScreen() {
     ApplyMarketingLocks();
     ScreenPass();
     // A partner's studio name ("Bluebird Motion Pictures") is wider than its caption's place at
-    // 1,024 pixels; the notices take the font down too where they need it.
+    // 1,024 pixels; a bid's state and the audiences, in a bold font, are wider than theirs.
     DrawScreenItemsFitting({{kDomesticItem, ItemPlace::Caption1},
+                            {kDomesticItem, ItemPlace::Caption2},
                             {kForeignItem, ItemPlace::Caption1},
+                            {kForeignItem, ItemPlace::Caption2},
+                            {67, ItemPlace::Value},
+                            {68, ItemPlace::Value},
                             {14, ItemPlace::Caption2},
                             {15, ItemPlace::Caption2}});
 

@@ -165,35 +165,48 @@ TEST(ProjectTabsFitRender, EveryTabAtEveryStageShowsItsTextsWholeAndApart) {
     const std::string partner = Players[kPartnerStudio].StudioName.trimmed();
     ASSERT_EQ(partner, "Bluebird Motion Pictures");
     test::AtBothSizes([&](int width, Form1& form) {
-        for (const int status : kStages) {
-            SCOPED_TRACE(status);
-            for (const int tab : kTabs) {
-                SCOPED_TRACE(tab);
-                const bool greenlit = status >= ProjectStatus::CastingIncomplete;
-                if (tab == 8 && greenlit) continue;  // a greenlit project has no offer tab
-                test::NewSheetProject([&](ProjectRec& p) { TabsProject(p, status); });
-                CurPage = tab;
-                SetFinanceSubMenu();
-                test::DrawnBoxes drawn(Panel(0));
-                RouteSubMenuChoiceTable();
-                EXPECT_FALSE(drawn.Boxes().empty());
-                EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
-                EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
-                const bool partnered = status >= ProjectStatus::NoAdvertisingBudget;
-                std::vector<std::string> whole;
-                if (tab == 2 && partnered) whole = {partner};
-                if (tab == 5) whole = {kLongDirector, kLongLead};
-                if (tab == 6 && !greenlit) whole = {GetDictText(706), GetDictText(707)};
-                if (tab == 7) whole = {GetDictText(1014) + " " + kLongDirector};
-                EXPECT_EQ(drawn.NotDrawn(whole), std::vector<std::string>());
-                if (tab == 6 && partnered) {
-                    EXPECT_TRUE(ShownFromItsStart(drawn, partner));
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(bold ? "bold" : "plain");
+            Players[1].StyleBold = bold;
+            for (const int status : kStages) {
+                SCOPED_TRACE(status);
+                for (const int tab : kTabs) {
+                    SCOPED_TRACE(tab);
+                    const bool greenlit = status >= ProjectStatus::CastingIncomplete;
+                    if (tab == 8 && greenlit) continue;  // a greenlit project has no offer tab
+                    test::NewSheetProject([&](ProjectRec& p) { TabsProject(p, status); });
+                    CurPage = tab;
+                    SetFinanceSubMenu();
+                    FontSpec font = Panel(0)->Font();
+                    font.bold = bold;
+                    Panel(0)->SetFont(font);
+                    test::DrawnBoxes drawn(Panel(0));
+                    RouteSubMenuChoiceTable();
+                    EXPECT_FALSE(drawn.Boxes().empty());
+                    EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+                    EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
+                    // Whole in the plain font; in the bold one, whole or cut at its end.
+                    const bool partnered = status >= ProjectStatus::NoAdvertisingBudget;
+                    std::vector<std::string> names;
+                    if (tab == 2 && partnered) names = {partner};
+                    if (tab == 5) names = {kLongDirector, kLongLead};
+                    if (tab == 6 && !greenlit) names = {GetDictText(706), GetDictText(707)};
+                    if (tab == 6 && partnered) names = {partner};
+                    if (tab == 7) names = {GetDictText(1014) + " " + kLongDirector};
+                    for (const std::string& name : names) {
+                        // The marketing tab's partner name is cut at 1024 in any font: its
+                        // caption's place lies between a help mark and the bid's state.
+                        const bool mayBeCut = bold || (tab == 6 && name == partner);
+                        EXPECT_TRUE(mayBeCut ? ShownFromItsStart(drawn, name)
+                                             : drawn.NotDrawn({name}).empty())
+                            << name;
+                    }
+                    if (tab == 2 || tab >= 5)
+                        test::SaveRender(form, ("project_tab_" + std::to_string(status) + "_" +
+                                                std::to_string(tab) + "_" + std::to_string(width) +
+                                                (bold ? "_bold" : "") + ".png")
+                                                   .c_str());
                 }
-                if (tab == 2 || tab >= 5)
-                    test::SaveRender(
-                        form, ("project_tab_" + std::to_string(status) + "_" + std::to_string(tab) +
-                               "_" + std::to_string(width) + ".png")
-                                  .c_str());
             }
         }
     });
