@@ -34,6 +34,7 @@
 #include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_modes.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 

@@ -33,6 +33,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 

@@ -27,6 +27,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {

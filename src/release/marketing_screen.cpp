@@ -32,6 +32,7 @@
 #include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 

@@ -20,7 +20,6 @@
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/screen_items.h"
-#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -285,71 +284,6 @@ void FitLongTextsInEveryColumn() {
         FitLongTexts(c, first, std::min(first + L.ColRows[c] - 1, kScreenItemCount));
         first += L.ColRows[c];
     }
-}
-
-namespace {
-
-FixedText<50>& PlaceText(ScreenItem& it, ItemPlace place) {
-    switch (place) {
-        case ItemPlace::Caption1:
-            return it.Caption1;
-        case ItemPlace::Caption2:
-            return it.Caption2;
-        case ItemPlace::Caption3:
-            return it.Caption3;
-        case ItemPlace::Caption4:
-            return it.Caption4;
-        default:
-            return it.ValueText;
-    }
-}
-
-}  // namespace
-
-int ItemTextRoom(int k, ItemPlace place) {
-    const ScreenLayoutRec& L = ScreenLayout;
-    int c = 1;
-    for (int last = L.ColRows[1]; c < L.ColumnCount && k > last; last += L.ColRows[c]) ++c;
-    const ScreenItem& it = ScreenItems[k];
-    switch (place) {
-        case ItemPlace::Caption1:
-            if (it.Heading == -1)  // centred across its width or the whole column
-                return it.HeadingWidth == 0 ? L.ColRight[c] - L.ColLeft[c] : it.HeadingWidth;
-            return L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra - L.Cap1Left[c];
-        case ItemPlace::Caption2:
-            return L.Cap2Right[c] + it.Caption2Extra - L.Cap2Left[c];
-        case ItemPlace::Caption3:
-            return L.Cap3Right[c] - L.Cap3Left[c];
-        case ItemPlace::Caption4:
-            return L.Cap4Right[c] - L.Cap4Left[c];
-        default:
-            return L.ValueRight[c] + it.ValueExtra - (L.ValueLeft[c] + it.SplitOffset);
-    }
-}
-
-void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts) {
-    PictureBox* box = Panel(ActivePanel);
-    if (!box) return;
-    const FontSpec own = box->Font();
-    // The most any text lacks of its room: the font steps down while it lacks any.
-    box->SetFont(StepFontDownToFit(own, 0, [&](const FontSpec& font) {
-        box->SetFont(font);
-        int lack = 0;
-        for (const ItemTextPlace& t : texts) {
-            const std::string text = ItemText(PlaceText(ScreenItems[t.item], t.place));
-            if (!text.empty() && ScreenItems[t.item].IsShown == -1)
-                lack = std::max(lack, box->TextWidth(text) - ItemTextRoom(t.item, t.place));
-        }
-        return lack;
-    }));
-    for (const ItemTextPlace& t : texts) {
-        FixedText<50>& field = PlaceText(ScreenItems[t.item], t.place);
-        const std::string text = ItemText(field);
-        if (!text.empty() && ScreenItems[t.item].IsShown == -1)
-            field = CutTextToFit(*box, text, ItemTextRoom(t.item, t.place));
-    }
-    DrawScreenItems();
-    box->SetFont(own);
 }
 
 void DrawItemButtons(int item, int kind, int mode) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <string_view>
-#include <vector>
 
 #include "core/screen_state.h"
 #include "platform/picture_box.h"
@@ -31,19 +30,6 @@ void DrawScreenItems();
 void FitLongTexts(int c, int first, int last);
 // The same for every column of the layout, each holding its rows' items in turn from item 1.
 void FitLongTextsInEveryColumn();
-// A text of a screen item, by which of its places it stands in.
-enum class ItemPlace { Caption1, Caption2, Caption3, Caption4, Value };
-struct ItemTextPlace {
-    int item;
-    ItemPlace place;
-};
-// The room in pixels the layout gives the text of `place` of item k, in the column that holds
-// the item by ScreenLayout's rows.
-int ItemTextRoom(int k, ItemPlace place);
-// DrawScreenItems with the active panel's font stepped down (StepFontDownToFit) as far as the
-// widest of `texts` needs to fit its room; a text still too wide at the smallest size gives up
-// letters at its end, with the cut mark. The panel takes its own font back after drawing.
-void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts);
 // Lays out the sprite boxes of one button sprite of an item at (SpriteX, SpriteY) and draws it.
 void DrawItemButtons(int item, int kind, int mode);
 // Draws a text with the current player's drop shadow and outline, then in its colour.

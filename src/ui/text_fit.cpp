@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "gfx/graphics_host.h"
 #include "ui/screen_drawing.h"
@@ -76,6 +77,141 @@ bool ShowsValue(const ScreenItem& it) {
 }
 
 }  // namespace
+
+namespace {
+
+FixedText<50>& PlaceText(ScreenItem& it, ItemPlace place) {
+    switch (place) {
+        case ItemPlace::Caption1:
+            return it.Caption1;
+        case ItemPlace::Caption2:
+            return it.Caption2;
+        case ItemPlace::Caption3:
+            return it.Caption3;
+        case ItemPlace::Caption4:
+            return it.Caption4;
+        default:
+            return it.ValueText;
+    }
+}
+
+// The rows of column `col` that stand in the item list.
+PageColumn WithinItems(const PageColumn& col) {
+    return {col.c, std::max(col.first, 1), std::min(col.last, kScreenItemCount)};
+}
+
+// Calls each(k) for every row k of `columns` in turn.
+template <typename Each>
+void ForEachRow(const std::vector<PageColumn>& columns, Each each) {
+    for (const PageColumn& col : columns) {
+        const PageColumn rows = WithinItems(col);
+        for (int k = rows.first; k <= rows.last; ++k) each(k);
+    }
+}
+
+// The texts of the shown rows of `columns` at the places `places` gives for each row.
+template <typename Places>
+std::vector<ItemTextPlace> ShownRowTexts(const std::vector<PageColumn>& columns, Places places) {
+    std::vector<ItemTextPlace> texts;
+    ForEachRow(columns, [&](int k) {
+        if (ScreenItems[k].IsShown == -1)
+            for (ItemPlace place : places(ScreenItems[k])) texts.push_back({k, place});
+    });
+    return texts;
+}
+
+}  // namespace
+
+int ItemTextRoom(int k, ItemPlace place) {
+    const ScreenLayoutRec& L = ScreenLayout;
+    int c = 1;
+    for (int last = L.ColRows[1]; c < L.ColumnCount && k > last; last += L.ColRows[c]) ++c;
+    const ScreenItem& it = ScreenItems[k];
+    switch (place) {
+        case ItemPlace::Caption1:
+            if (it.Heading == -1)  // centred across its width or the whole column
+                return it.HeadingWidth == 0 ? L.ColRight[c] - L.ColLeft[c] : it.HeadingWidth;
+            return L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra - L.Cap1Left[c];
+        case ItemPlace::Caption2:
+            return L.Cap2Right[c] + it.Caption2Extra - L.Cap2Left[c];
+        case ItemPlace::Caption3:
+            return L.Cap3Right[c] - L.Cap3Left[c];
+        case ItemPlace::Caption4:
+            return L.Cap4Right[c] - L.Cap4Left[c];
+        default:
+            return L.ValueRight[c] + it.ValueExtra - (L.ValueLeft[c] + it.SplitOffset);
+    }
+}
+
+void FitItemTexts(const std::vector<ItemTextPlace>& texts, const std::vector<PageColumn>& moving,
+                  SplitStart from) {
+    PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    std::vector<std::int16_t> start;  // the split each moving row starts from, in turn
+    ForEachRow(moving, [&](int k) {
+        start.push_back(from == SplitStart::Layout ? 0 : ScreenItems[k].SplitOffset);
+    });
+    // Moves the rows' splits afresh for their texts as the box's font draws them.
+    const auto moveSplits = [&] {
+        std::size_t n = 0;
+        ForEachRow(moving, [&](int k) { ScreenItems[k].SplitOffset = start[n++]; });
+        for (const PageColumn& col : moving) {
+            const PageColumn rows = WithinItems(col);
+            FitLongTexts(rows.c, rows.first, rows.last);
+        }
+    };
+    // Calls fit(field, text, room) for each text that is shown and has letters.
+    const auto eachText = [&](auto fit) {
+        for (const ItemTextPlace& t : texts) {
+            if (t.item < 1 || t.item > kScreenItemCount) continue;
+            FixedText<50>& field = PlaceText(ScreenItems[t.item], t.place);
+            const std::string text = ItemText(field);
+            if (!text.empty() && ScreenItems[t.item].IsShown == -1)
+                fit(field, text, ItemTextRoom(t.item, t.place));
+        }
+    };
+    // The font steps down while any text lacks room.
+    box->SetFont(StepFontDownToFit(box->Font(), 0, [&](const FontSpec& font) {
+        box->SetFont(font);
+        moveSplits();
+        int lack = 0;
+        eachText([&](FixedText<50>&, const std::string& text, int room) {
+            lack = std::max(lack, box->TextWidth(text) - room);
+        });
+        return lack;
+    }));
+    moveSplits();
+    eachText([&](FixedText<50>& field, const std::string& text, int room) {
+        if (box->TextWidth(text) > room) field = CutTextToFit(*box, text, room);
+    });
+    moveSplits();
+}
+
+void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts,
+                            const std::vector<PageColumn>& moving, SplitStart from) {
+    const KeepFont ownFont(Panel(ActivePanel));
+    FitItemTexts(texts, moving, from);
+    DrawScreenItems();
+}
+
+std::vector<ItemTextPlace> RowTexts(const std::vector<PageColumn>& columns) {
+    return ShownRowTexts(columns, [](const ScreenItem& it) {
+        if (it.Heading == -1) return std::vector<ItemPlace>{ItemPlace::Caption1};
+        return std::vector<ItemPlace>{ItemPlace::Caption1, ItemPlace::Value, ItemPlace::Caption2,
+                                      ItemPlace::Caption3, ItemPlace::Caption4};
+    });
+}
+
+std::vector<ItemTextPlace> LeftAlignedValues(const std::vector<PageColumn>& columns) {
+    return ShownRowTexts(columns, [](const ScreenItem& it) {
+        if (it.Heading != -1 && it.ValueAlign == 0) return std::vector<ItemPlace>{ItemPlace::Value};
+        return std::vector<ItemPlace>{};
+    });
+}
+
+void DrawScreenRowsFitting(const std::vector<PageColumn>& columns) {
+    DrawScreenItemsFitting(RowTexts(columns), columns, SplitStart::Layout);
+}
 
 void FitPageValues(const std::vector<PageColumn>& columns) {
     PictureBox* box = Panel(ActivePanel);

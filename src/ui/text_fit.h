@@ -53,15 +53,50 @@ std::string CutTextToFit(const PictureBox& box, std::string_view text, int width
 // where a centred text would lose both its ends.
 void RunHeadingIntoRowBelow(int item, int c);
 
+// A text of a screen item, by which of its places it stands in.
+enum class ItemPlace { Caption1, Caption2, Caption3, Caption4, Value };
+struct ItemTextPlace {
+    int item;
+    ItemPlace place;
+};
+// The room in pixels the layout gives the text of `place` of item k, in the column that holds
+// the item by ScreenLayout's rows: a heading's caption has its width, or its column's; a
+// caption's end and a value's start stand at the row's split.
+int ItemTextRoom(int k, ItemPlace place);
+
 // Column c of a screen-item page holds items first..last.
 struct PageColumn {
     int c, first, last;
 };
-// Fits the values of the page's columns on the active panel into their places: FitLongTexts
-// starts a value wider than its place further left, as far as its caption leaves room; where a
-// value is still too wide, the page's font steps down until every value fits (the caller keeps
-// the panel's own font with KeepFont), and a value even the smallest font cannot hold gives up
-// its end, with the cut mark.
+// Where the splits of the rows that move them start: where the page's builder set them, or
+// where the layout puts them (SplitOffset 0), so that a screen drawn again with other texts is
+// fitted afresh.
+enum class SplitStart { Builder, Layout };
+
+// Fits `texts` (those shown, with letters) into their rooms on the active panel: the rows of
+// `moving` first move their splits for their texts (FitLongTexts, from `from`), so a value wider
+// than its place starts further left and a right-aligned caption ends further right, as far as
+// the other text of the row leaves room; where a text still lacks room, the panel's font steps
+// down (StepFontDownToFit) until every text fits; and a text even the smallest font cannot hold
+// gives up its end, with the cut mark, after which the splits move only as far as the cut texts
+// need. The panel keeps the font the texts fitted in: its caller gives the panel's own font back
+// with KeepFont.
+void FitItemTexts(const std::vector<ItemTextPlace>& texts,
+                  const std::vector<PageColumn>& moving = {},
+                  SplitStart from = SplitStart::Builder);
+// DrawScreenItems with `texts` fitted by FitItemTexts; the panel takes its own font back after
+// drawing.
+void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts,
+                            const std::vector<PageColumn>& moving = {},
+                            SplitStart from = SplitStart::Builder);
+// The texts of the shown rows of `columns`: a heading's caption, and every caption and the value
+// of the other rows.
+std::vector<ItemTextPlace> RowTexts(const std::vector<PageColumn>& columns);
+// The left-aligned values of the shown rows of `columns` (a heading has none).
+std::vector<ItemTextPlace> LeftAlignedValues(const std::vector<PageColumn>& columns);
+// DrawScreenItems with every text of the shown rows of `columns` fitted, the rows' splits
+// moving from where the layout puts them.
+void DrawScreenRowsFitting(const std::vector<PageColumn>& columns);
 void FitPageValues(const std::vector<PageColumn>& columns);
 
 }  // namespace velmora
