@@ -20,10 +20,10 @@
 #include "gfx/picture_blits.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
-#include "ui/item_text_fit.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -229,12 +229,9 @@ void ShowAgendaItem() try {
 
     ErrCallLine = 15;
     ActivePanel = 0;
-    {
-        // A line of the list (a rival's name, a film's title) keeps its start: the page's font
-        // steps down before a line gives up letters at its end.
-        const FittedItemTexts fitted({{2, kFirstPickItem, kLastPickItem + 1}});
-        DrawScreenItems();
-    }
+    // A line of the list (a rival's name, a film's title) keeps its start: the page's font
+    // steps down before a line gives up letters at its end.
+    DrawScreenRowsFitting({{2, kFirstPickItem, kLastPickItem + 1}});
     ErrCallLine = 16;
     BlitAssistantPicture();
     ErrCallLine = 17;

@@ -37,12 +37,12 @@
 #include "platform/clock.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
-#include "ui/item_text_fit.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/player_wait.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 #include "ui/wrapped_text.h"
 
 namespace velmora {
@@ -581,14 +581,10 @@ void DrawCeremonyPage() {
         DrawWrappedText(1, top, ScrWidth, top + OfHeight(60.0 / 768), kFormatCentredWrapped,
                         TrimBlanks(AmtFontName), 1, 1, name);
     ApplyPlayerStyleToPanel();
-    {
-        // A nominee's name, title or studio keeps its start within its column, clear of the
-        // portraits beside it: the page's font steps down before a line gives up letters at its
-        // end.
-        const FittedItemTexts fitted(
-            {{1, 1, 3}, {2, 4, 6}, {3, 7, 9}, {4, 10, 12}, {5, 13, 15}, {7, 17, 19}});
-        DrawScreenItems();
-    }
+    // A nominee's name, title or studio keeps its start within its column, clear of the
+    // portraits beside it: the page's font steps down before a line gives up letters at its
+    // end.
+    DrawScreenRowsFitting({{1, 1, 3}, {2, 4, 6}, {3, 7, 9}, {4, 10, 12}, {5, 13, 15}, {7, 17, 19}});
 
     if (WinnerShown == -1 && w != 0) {
         if (ShowsWinnerPortrait(c, w)) {

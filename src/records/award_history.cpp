@@ -18,10 +18,10 @@
 #include "gfx/sprites.h"
 #include "platform/paths.h"
 #include "records/report_pages.h"
-#include "ui/item_text_fit.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -215,12 +215,9 @@ void DrawAwardHistory() {
         ScreenItems[29].ValueText = "";
         ScreenItems[30].ValueText = "";
     }
-    {
-        // A studio's name or a winner's line keeps its start in its place: the page's font
-        // steps down before it gives up letters at its end.
-        const FittedItemTexts fitted({{1, 1, 31}, {2, 32, 62}, {3, 63, 93}});
-        DrawScreenItems();
-    }
+    // A studio's name or a winner's line keeps its start in its place: the page's font
+    // steps down before it gives up letters at its end.
+    DrawScreenRowsFitting({{1, 1, 31}, {2, 32, 62}, {3, 63, 93}});
     DrawAwardIconGrid();
 }
 

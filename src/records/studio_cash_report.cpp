@@ -10,9 +10,9 @@
 #include "records/bankrupt_stamp.h"
 #include "records/report_pages.h"
 #include "records/reports_screen.h"
-#include "ui/item_text_fit.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -136,12 +136,9 @@ void DrawStudioCashReport() {
     FillStatement(SelStudio);
     FillStudios(SelStudio);
     LayOut();
-    {
-        // A studio's name is its rows' only label: the page's font steps down before a name
-        // gives up letters at its end.
-        const FittedItemTexts fitted({{2, kRows + 1, kScreenItemCount}});
-        DrawScreenItems();
-    }
+    // A studio's name is its rows' only label: the page's font steps down before a name
+    // gives up letters at its end.
+    DrawScreenRowsFitting({{2, kRows + 1, kScreenItemCount}});
     if (Players[SelStudio].InDebtFlag.get() == -1) DrawBankruptStamp();
 }
 

@@ -21,7 +21,6 @@
 #include "projects/project_budget.h"
 #include "release/release_bookings.h"
 #include "setup/calendar_tables.h"
-#include "ui/item_text_fit.h"
 #include "ui/player_style.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -163,8 +162,8 @@ void FillWeekRow(ScreenItem& it, int w, int r) {
         for (FixedText<50>* text : {&it.ValueText, &it.Caption1, &it.Caption2, &it.Caption3}) {
             std::string marked = "* " + text->trimmed();
             if (marked.size() > sizeof text->chars)
-                marked = marked.substr(0, sizeof text->chars - kCutMark.size()) +
-                         std::string(kCutMark);
+                marked =
+                    marked.substr(0, sizeof text->chars - kCutMark.size()) + std::string(kCutMark);
             *text = marked;
         }
     }
@@ -287,8 +286,7 @@ void DrawReleaseCalendar() {
     LayOutReleaseCalendar();
     // A title or studio name keeps its start in its place: the page's font steps down before
     // it gives up letters at its end.
-    const FittedItemTexts fitted({{2, kCalendarFirstWeekItem, kCalendarFirstWeekItem + 30}});
-    DrawScreenItems();
+    DrawScreenRowsFitting({{2, kCalendarFirstWeekItem, kCalendarFirstWeekItem + 30}});
 }
 
 void FillCalendarMonths(int& n) {

@@ -31,7 +31,6 @@
 #include "setup/fanfare_chooser.h"
 #include "setup/option_rows.h"
 #include "setup/screen_size_entry.h"
-#include "ui/item_text_fit.h"
 #include "ui/main_menu_flags.h"
 #include "ui/main_window_layout.h"
 #include "ui/player_style_choosers.h"
@@ -39,6 +38,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -572,12 +572,9 @@ void DrawAdvancedOptionsPanel() {
     } else {
         CurPlayer = OptPlayer;
     }
-    {
-        // An owner's or studio's name keeps its start in its place: the page's font steps down
-        // before a name gives up letters at its end.
-        const FittedItemTexts fitted({{1, 1, 11}, {2, 12, 28}, {3, 29, 58}});
-        DrawScreenItems();
-    }
+    // An owner's or studio's name keeps its start in its place: the page's font steps down
+    // before a name gives up letters at its end.
+    DrawScreenRowsFitting({{1, 1, 11}, {2, 12, 28}, {3, 29, 58}});
     // The master files are the defaults of the next start: a running game's settings travel
     // with the saved game instead.
     if (!GameRuns()) WriteGameMaster();
