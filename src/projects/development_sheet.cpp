@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/text_utils.h"
 #include "core/code_texts.h"
@@ -663,10 +664,11 @@ void DrawDevelopmentSheet() {
     // caption leaves room; where that is not enough the sheet's font steps down, and only then
     // does the value give up its end.
     const KeepFont ownFont(Panel(ActivePanel));
-    FitPageValues({{1, 1, kRows},
-                   {2, kRows + 1, 2 * kRows},
-                   {3, 2 * kRows + 1, 3 * kRows},
-                   {4, kDevTitleItem, kDevTitleItem}});
+    const std::vector<PageColumn> columns = {{1, 1, kRows},
+                                             {2, kRows + 1, 2 * kRows},
+                                             {3, 2 * kRows + 1, 3 * kRows},
+                                             {4, kDevTitleItem, kDevTitleItem}};
+    FitItemTexts(LeftAlignedValues(columns), columns);
 
     if (PictureBox* panel = Panel(ActivePanel)) panel->SetAutoRedraw(true);
     DrawScreenItems();

@@ -64,22 +64,6 @@ void RunHeadingIntoRowBelow(int item, int c) {
 
 namespace {
 
-// The width the value of item `it` of column c has, from where it starts to where it must end.
-int ValueRoom(const ScreenItem& it, int c) {
-    const ScreenLayoutRec& L = ScreenLayout;
-    return L.ValueRight[c] + it.ValueExtra - (L.ValueLeft[c] + it.SplitOffset);
-}
-
-// Whether item `it` shows a left-aligned value, which FitLongTexts moves.
-bool ShowsValue(const ScreenItem& it) {
-    return it.IsShown == -1 && it.Heading != -1 && it.ValueAlign == 0 &&
-           !ItemText(it.ValueText).empty();
-}
-
-}  // namespace
-
-namespace {
-
 FixedText<50>& PlaceText(ScreenItem& it, ItemPlace place) {
     switch (place) {
         case ItemPlace::Caption1:
@@ -211,41 +195,6 @@ std::vector<ItemTextPlace> LeftAlignedValues(const std::vector<PageColumn>& colu
 
 void DrawScreenRowsFitting(const std::vector<PageColumn>& columns) {
     DrawScreenItemsFitting(RowTexts(columns), columns, SplitStart::Layout);
-}
-
-void FitPageValues(const std::vector<PageColumn>& columns) {
-    PictureBox* box = Panel(ActivePanel);
-    if (!box) return;
-    std::vector<std::int16_t> kept(kScreenItemCount + 1);
-    for (int k = 1; k <= kScreenItemCount; ++k) kept[k] = ScreenItems[k].SplitOffset;
-    // Fits the columns from the items' own offsets in the box's font; the most any value
-    // still lacks.
-    const auto fit = [&] {
-        for (int k = 1; k <= kScreenItemCount; ++k) ScreenItems[k].SplitOffset = kept[k];
-        int lack = 0;
-        for (const PageColumn& col : columns) {
-            FitLongTexts(col.c, col.first, col.last);
-            for (int k = col.first; k <= col.last; ++k) {
-                const ScreenItem& it = ScreenItems[k];
-                if (ShowsValue(it))
-                    lack = std::max(lack,
-                                    box->TextWidth(ItemText(it.ValueText)) - ValueRoom(it, col.c));
-            }
-        }
-        return lack;
-    };
-    box->SetFont(StepFontDownToFit(box->Font(), 0, [&](const FontSpec& font) {
-        box->SetFont(font);
-        return fit();
-    }));
-    fit();
-    for (const PageColumn& col : columns) {
-        for (int k = col.first; k <= col.last; ++k) {
-            ScreenItem& it = ScreenItems[k];
-            if (ShowsValue(it))
-                it.ValueText = CutTextToFit(*box, ItemText(it.ValueText), ValueRoom(it, col.c));
-        }
-    }
 }
 
 }  // namespace velmora

@@ -97,6 +97,5 @@ std::vector<ItemTextPlace> LeftAlignedValues(const std::vector<PageColumn>& colu
 // DrawScreenItems with every text of the shown rows of `columns` fitted, the rows' splits
 // moving from where the layout puts them.
 void DrawScreenRowsFitting(const std::vector<PageColumn>& columns);
-void FitPageValues(const std::vector<PageColumn>& columns);
 
 }  // namespace velmora
