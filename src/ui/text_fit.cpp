@@ -133,7 +133,8 @@ void FitItemTexts(const std::vector<ItemTextPlace>& texts, const std::vector<Pag
     if (!box) return;
     std::vector<std::int16_t> start;  // the split each moving row starts from, in turn
     ForEachRow(moving, [&](int k) {
-        start.push_back(from == SplitStart::Layout ? 0 : ScreenItems[k].SplitOffset);
+        const ScreenItem& it = ScreenItems[k];
+        start.push_back(from == SplitStart::Layout && it.IsShown == -1 ? 0 : it.SplitOffset);
     });
     // Moves the rows' splits afresh for their texts as the box's font draws them.
     const auto moveSplits = [&] {
