@@ -23,6 +23,7 @@
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QThread>
@@ -716,6 +717,7 @@ class RandomPlayer : public QObject {
         } else {
             closing_ = w;
             closeTries_ = 0;
+            choseRowToClose_ = false;
         }
         switch (closeTries_) {
             case 0:
@@ -729,6 +731,19 @@ class RandomPlayer : public QObject {
             case 2:
             case 3: {
                 QWidget* button = ClosingControl(w, closeTries_ == 2);
+                if (!button && closeTries_ == 3 && !choseRowToClose_) {
+                    // A chooser with no close (the screen pictures') is left by choosing a row
+                    // and then its Use This File: the first row, and the closing tries again.
+                    if (QListWidget* list = RowsToChoose(w)) {
+                        choseRowToClose_ = true;
+                        Note("click on the first row of " + Describe(list) + " to close " +
+                             Describe(w));
+                        const QRect row = list->visualItemRect(list->item(0));
+                        Clicks(w, list->viewport()->mapTo(w, row.center()), 1, 2000, 60);
+                        closeTries_ = 1;
+                        break;
+                    }
+                }
                 if (!button) break;
                 Note("click on " + Describe(button) + " to close " + Describe(w));
                 Clicks(w, button->mapTo(w, button->rect().center()), 1, 2000, 60);
@@ -753,6 +768,13 @@ class RandomPlayer : public QObject {
             shown.remove('&');
             return names.contains(shown.trimmed(), Qt::CaseInsensitive);
         });
+    }
+
+    // The first visible list of the window itself that holds rows, or none.
+    static QListWidget* RowsToChoose(QWidget* window) {
+        for (QListWidget* list : window->findChildren<QListWidget*>())
+            if (list->isVisible() && list->window() == window && list->count() > 0) return list;
+        return nullptr;
     }
 
     // After a failure: every window that stands is put away, so the loops under it end.
@@ -834,6 +856,7 @@ class RandomPlayer : public QObject {
     std::vector<int> levels_;  // the event loop level of each event under way
     QPointer<QWidget> closing_;
     int closeTries_ = 0;
+    bool choseRowToClose_ = false;  // a row of the window closing was chosen to offer a way out
     bool trace_ = std::getenv("VELMORA_RANDOM_PLAYER_TRACE") != nullptr;
     std::deque<std::function<void()>> plan_;  // the steps of a save or a load still to make
     std::string where_;
