@@ -271,14 +271,15 @@ ShownScreen TalentDatabaseOfALongAuthor() {
     return Shown(drawn, {author});
 }
 
-// The development sheet of a long title with a writer at work: "Attached: Dexmund Pemwel" ended
-// under the line's help mark at 1024 x 768.
-ShownScreen DevelopmentSheetOfALongTitle() {
+// The development sheet of a film with a writer at work: "Attached: Dexmund Pemwel" ended under
+// the line's help mark at 1024 x 768, beside a long title and with the longest writer's name the
+// shipped list holds beside a short one.
+ShownScreen DevelopmentSheetOf(const std::string& title, const std::string& writer) {
     test::SheetGame();
-    test::NewSheetProject([](ProjectRec& p) {
-        p.Title = kLongTitles[0];
+    test::NewSheetProject([&](ProjectRec& p) {
+        p.Title = title;
         p.Status = ProjectStatus::Writing;
-        p.WritingCredit = "Dexmund Pemwel";
+        p.WritingCredit = writer;
     });
     FontSpec font = Panel(0)->Font();
     font.bold = true;
@@ -288,7 +289,7 @@ ShownScreen DevelopmentSheetOfALongTitle() {
     // The sheet's font stepped down for its own drawing only: the project's other tabs, drawn
     // on the same panel, keep the panel's font.
     EXPECT_EQ(Panel(0)->Font(), font);
-    return Shown(drawn, {kLongTitles[0], GetDictText(2000) + " Dexmund Pemwel"});
+    return Shown(drawn, {title, GetDictText(2000) + " " + writer});
 }
 
 // The project strip above the tabs with four projects of the titles given, each a different
@@ -493,7 +494,9 @@ const std::vector<LongNamesScreen> kScreens = {
     {"top_ten", [] { return TopTenOfLongTitles(23); }},
     {"top_ten_editor", [] { return TopTenOfLongTitles(106); }},
     {"talent_db_author", TalentDatabaseOfALongAuthor},
-    {"development_sheet", DevelopmentSheetOfALongTitle},
+    {"development_sheet", [] { return DevelopmentSheetOf(kLongTitles[0], "Dexmund Pemwel"); }},
+    {"development_sheet_longest_writer",
+     [] { return DevelopmentSheetOf("Night Shift", "Gwenette Calcombe"); }},
     // The strip's widest title stood 3 pixels from its genre at 1024 x 768, and read as one
     // text with it ("...Night Train Adventure").
     {"project_strip",
