@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/text_utils.h"
 #include "core/award_files.h"
@@ -233,26 +234,18 @@ void FillFilm(Colour head, Colour gain) {
 }
 
 // The entries' titles stand centred in the room left of their bullets, where a title of 43
-// letters ran under its bullet: the page's font steps down until the widest title fits there,
-// and a title even the smallest font cannot hold gives up its end, with the cut mark.
+// letters ran under its bullet: through FitItemTexts the page's font steps down until the widest
+// title fits there, and a title even the smallest font cannot hold gives up its end, with the
+// cut mark.
 void FitEntryTitles() {
-    PictureBox* box = Panel(ActivePanel);
-    if (!box) return;
     const ScreenLayoutRec& L = ScreenLayout;
-    const int room = L.Sprite1X[2] - L.ColLeft[2] - kBulletGap;
-    const TopTenRec& list = Shown();
-    box->SetFont(StepFontDownToFit(box->Font(), room, [&](const FontSpec& font) {
-        box->SetFont(font);
-        int widest = 0;
-        for (int e = 1; e <= kEntries; ++e)
-            widest = std::max(widest, box->TextWidth(list.FilmTitle[e].trimmed()));
-        return widest;
-    }));
+    const auto room = static_cast<std::int16_t>(L.Sprite1X[2] - L.ColLeft[2] - kBulletGap);
+    std::vector<ItemTextPlace> titles;
     for (int e = 1; e <= kEntries; ++e) {
-        ScreenItem& title = ScreenItems[28 + 3 * e];
-        title.HeadingWidth = static_cast<std::int16_t>(room);
-        title.Caption1 = CutTextToFit(*box, list.FilmTitle[e].trimmed(), room);
+        ScreenItems[28 + 3 * e].HeadingWidth = room;
+        titles.push_back({28 + 3 * e, ItemPlace::Caption1});
     }
+    FitItemTexts(titles);
 }
 
 // One text field of the chosen entry through the text-entry dialog: an emptied box or Escape
