@@ -222,6 +222,12 @@ TEST_F(MenuBarTest, TheManualEntryIsOffWhileItsWindowIsOpenOrATutorialIsInProgre
         EXPECT_EQ(entries[19].enabled, c.entryAfter);
         EXPECT_EQ(labels[19], c.entryAfter);
     }
+    // With neither, an entry another screen shut stays shut.
+    entries[19].enabled = false;
+    Hooks.ManualWindowOpen = [] { return false; };
+    Hooks.TutorialInProgress = [] { return false; };
+    BlitMenuBar();
+    EXPECT_FALSE(entries[19].enabled);
 }
 
 TEST_F(MenuBarTest, ALabelBeyondTheEntriesEndsInTheErrorReport) {

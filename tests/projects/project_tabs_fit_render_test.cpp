@@ -189,6 +189,7 @@ TEST(ProjectTabsFitRender, EveryTabAtEveryStageShowsItsTextsWholeAndApart) {
                     const bool partnered = status >= ProjectStatus::NoAdvertisingBudget;
                     std::vector<std::string> names;
                     if (tab == 2 && partnered) names = {partner};
+                    if (tab == 3) names = {"Harbour Lights"};
                     if (tab == 5) names = {kLongDirector, kLongLead};
                     if (tab == 6 && !greenlit) names = {GetDictText(706), GetDictText(707)};
                     if (tab == 6 && partnered) names = {partner};

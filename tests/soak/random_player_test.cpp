@@ -180,6 +180,7 @@ class RandomPlayer : public QObject {
                " saved-game windows; windows:" + windows;
     }
     int EventsSent() const { return sent_; }
+    int ScreensSeen() const { return static_cast<int>(screensSeen_.size()); }
 
   protected:
     bool event(QEvent* e) override {
@@ -944,6 +945,14 @@ std::string PlayOne(const RunSpec& spec) {
     };
     const std::string failure = player.Play();
     std::printf("seed %u: %s\n", spec.seed, player.Reached().c_str());
+    // A run that broke no rule played what it was asked, across the game's screens: a player
+    // whose events stopped or never left one screen would hold every rule by checking nothing.
+    if (failure.empty()) {
+        EXPECT_EQ(player.EventsSent(), spec.events) << player.Reached();
+        if (spec.events >= 500) {
+            EXPECT_GT(player.ScreensSeen(), 1) << player.Reached();
+        }
+    }
     if (std::getenv("VELMORA_RANDOM_PLAYER_LOG")) Report(spec, player, "(the whole run)");
     std::string report = failure.empty() ? "" : Report(spec, player, failure);
     form.reset();

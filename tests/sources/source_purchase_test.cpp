@@ -480,6 +480,9 @@ TEST_F(SourcePurchase, ThePriceLabelBuysOnlyTheSourceOnTheSheet) {
         postings.clear();
         OfferMarketSource(kKind, Money(2000000));
         ShowSheet();
+        // The sheet offered the source at its price before the road took it away.
+        ASSERT_TRUE(SrcAmtLabel.Visible);
+        ASSERT_FALSE(TrimBlanks(SrcAmtLabel.Caption).empty());
         c.after();
         ReleaseSourcePriceLabel();
         EXPECT_TRUE(postings.empty());

@@ -88,6 +88,7 @@ TEST_F(AmountField, EveryReleaseLetsTheHeldAmountGo) {
         const int screen = CurScreen;
         PressUp();
         ASSERT_TRUE(AmtTimer.Enabled);
+        ASSERT_TRUE(AmtLabel(0).Visible);
         c.between();
         PanelMouseUp(c.panel, 1, 210, 40);
         EXPECT_FALSE(AmtTimer.Enabled);
