@@ -114,7 +114,11 @@ void RowListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     // The second press of a double-click on the row its first click highlighted opens it;
     // anywhere else it is a press like any other.
     if (!open_ || row < 0 || row != HighlightedRow()) {
+        // Without an open act, the second press on the row the first click chose is part of
+        // that click: its release chooses nothing more, so a double-click chooses once.
+        const bool again = row >= 0 && row == HighlightedRow();
         mousePressEvent(event);
+        opened_ = again;
         return;
     }
     pressed_ = true;

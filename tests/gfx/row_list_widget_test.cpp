@@ -107,6 +107,20 @@ TEST(RowList, ADoubleClickOrEnterOpensTheRowOnce) {
     EXPECT_EQ(l.opened, (std::vector<int>{3, 2}));
 }
 
+// A list that opens nothing took a double-click for two clicks: the save window read its slot
+// twice and the music chooser started its preview again.
+TEST(RowList, ADoubleClickOnAListThatOpensNothingChoosesOnce) {
+    RecordingList l;
+    l.list.OnOpen({});
+    l.Mouse(QEvent::MouseButtonPress, 3);
+    l.Mouse(QEvent::MouseButtonRelease, 3);
+    l.Mouse(QEvent::MouseButtonDblClick, 3);
+    l.Mouse(QEvent::MouseButtonRelease, 3);
+    EXPECT_EQ(l.chosen, std::vector<int>{3});
+    test::ClickWidget(l.list.viewport(), l.Middle(3));  // a later click chooses again
+    EXPECT_EQ(l.chosen, (std::vector<int>{3, 3}));
+}
+
 TEST(RowList, RowsTheWindowFillsOrHighlightsItselfActOnNothing) {
     RecordingList l;
     l.list.setCurrentRow(2);
