@@ -231,10 +231,12 @@ bool ShownSourceStillOffered() {
     }
     const SourceRec stored = CurSource;
     CurSource = shown;
+    // An own idea costs nothing, and its sheet changes the idea the player goes on with (its
+    // title, a database chosen, a save refused and cancelled): it need only still be there.
+    if (ModeCode == kOwnIdeaKind) return stored.Available == -1;
     if (!(stored.Title == shown.Title) || !(stored.Price == shown.Price) ||
         stored.MarketState != shown.MarketState || !(stored.MarketAmount == shown.MarketAmount))
         return false;
-    if (ModeCode == kOwnIdeaKind) return stored.Available == -1;
     if (ModeCode == kTurnaroundMode) return stored.MarketState > 0;
     if (stored.Kind != ModeCode || stored.KindDbIndex < 1 || stored.KindDbIndex > 250) return false;
     return AgentSystem.PoolSlotTaken(stored.Kind, stored.KindDbIndex) == -1;

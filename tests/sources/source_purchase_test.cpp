@@ -692,6 +692,25 @@ TEST_F(OwnIdeaSheet, CloseGivesTheSlotBack) {
     EXPECT_EQ(Players[kBuyer].SlotFlags[2], -1);
 }
 
+// Fault: after the template's sheet was closed with another database chosen on it, the idea the
+// player goes on with no longer matched the stored template, and the price label bought nothing,
+// without a word, until the row was chosen again.
+TEST_F(OwnIdeaSheet, ThePriceLabelOpensTheTemplateAgainAfterItsSheetClosed) {
+    BuyTemplate();
+    WriteDatabase("Ideas.sdb", 3000);
+    Hooks.ShowFileForm = [] { WorkText = "Ideas.sdb"; };
+    Click(5);
+    Click(12);
+    ASSERT_EQ(ActivePanel, 0);
+    ASSERT_EQ(Players[kBuyer].SlotFlags[1], -1);
+    ShowSheet();
+    ASSERT_TRUE(SrcAmtLabel.Visible);
+    ReleaseSourcePriceLabel();
+    EXPECT_EQ(ActivePanel, 1);
+    EXPECT_EQ(Players[kBuyer].SlotFlags[1], 0);
+    EXPECT_TRUE(postings.empty());
+}
+
 // Fault: buying the template counted the month's project (and the One-For-One allowances)
 // before the sheet opened, and Close left the counts raised.
 TEST_F(OwnIdeaSheet, TheMonthCountsTheProjectWhenTheSheetIsFinished) {
