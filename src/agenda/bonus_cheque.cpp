@@ -112,8 +112,8 @@ void ShowBonusCheque() {
     const Picture picture = Picture::Load(DataPath + kChequePicture);
     if (picture.Empty()) return;
 
-    UserChoice = kChequeOpen;
     HidePopUpPanel1();
+    UserChoice = kChequeOpen;
     PictureBox& box = *panel;
     box.SetAutoSize(true);
     box.SetPicture(picture);

@@ -2,10 +2,9 @@
 // statement stub, on panel mb(1) over the agenda screen until a mouse button is pressed on it.
 #pragma once
 
-namespace velmora {
+#include "core/registers.h"  // kChequeOpen: UserChoice while the cheque is open
 
-// UserChoice holds this while the cheque is open; a press on mb(1) then closes it.
-constexpr int kChequeOpen = 114;
+namespace velmora {
 
 // Draws the cheque of studio CurPlayer from the current values and shows it. When the cheque
 // picture cannot be loaded nothing is shown and nothing changes.

@@ -10,6 +10,9 @@
 namespace velmora {
 
 extern int UserChoice;        // the player's last choice, or a mode switch for the next call
+// UserChoice while the year-end bonus cheque stands on mb(1): a press there closes it, and so
+// does whatever hides mb(1).
+constexpr int kChequeOpen = 114;
 extern std::string WorkText;  // a text handed between procedures
 extern std::string PicFile;   // a picture file name handed between procedures
 extern Money ScratchCyA;      // scratch amounts

@@ -10,6 +10,7 @@
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
 #include "gfx/alpha_panels.h"
@@ -237,6 +238,9 @@ void HideProjectList() {
 }
 
 void HidePopUpPanel1() {
+    // A cheque hidden by Escape or another screen is closed: a panel shown later on mb(1) takes
+    // its own presses.
+    if (UserChoice == kChequeOpen) UserChoice = 0;
     Release(Panel(1));
     if (Panel(1)) Panel(1)->SetAutoSize(false);
 }

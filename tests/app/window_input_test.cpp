@@ -12,6 +12,7 @@
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "ui/window_chrome.h"
 #include "core/talent_file.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
@@ -314,6 +315,21 @@ TEST_F(WindowInput, TheChequeClosesOnceAndLeavesLaterPanelsAlone) {
     Mb(1).SetVisible(true);
     EXPECT_FALSE(HandlePanelPress(1, 1, 10, 10));
     EXPECT_EQ(agenda, 1);
+    EXPECT_TRUE(Mb(1).Visible());
+}
+
+// The cheque hidden another way (Escape hides mb(1)) left its code behind, and the next panel
+// on mb(1) was thrown away on its first press as if it were the cheque.
+TEST_F(WindowInput, AChequeHiddenByEscapeLeavesTheNextPanelItsPresses) {
+    int agenda = 0;
+    WindowHost.ShowAgendaItem = [&] { ++agenda; };
+    UserChoice = kChequeOpen;
+    Mb(1).SetVisible(true);
+    HidePopUpPanel1();
+    EXPECT_FALSE(Mb(1).Visible());
+    Mb(1).SetVisible(true);
+    EXPECT_FALSE(HandlePanelPress(1, 1, 10, 10));
+    EXPECT_EQ(agenda, 0);
     EXPECT_TRUE(Mb(1).Visible());
 }
 
