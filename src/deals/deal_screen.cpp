@@ -270,7 +270,7 @@ void DrawProductionDealScreen() {
         for (int n = 80; n <= 92; ++n) Item(n).Sprite1Type = -1;
     if (!TrimBlanks(DealAnswerText).empty()) ScreenLayout.BlockText = DealAnswerText;
 
-    DrawScreenItems();
+    DrawScreenWithTalentPanel();
     LoadTalentPicture();
     ShowListedAgent();
     TalList.Enabled = true;

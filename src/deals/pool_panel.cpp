@@ -2,6 +2,7 @@
 #include "deals/pool_panel.h"
 
 #include <string>
+#include <vector>
 
 #include "casting/candidate_list.h"
 #include "casting/casting_items.h"
@@ -15,6 +16,8 @@
 #include "core/talent_tables.h"
 #include "core/talent_terms.h"
 #include "gfx/main_window_values.h"
+#include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -301,6 +304,18 @@ void LayOutDealTalentColumns() {
     L.Cap1Right[2] = static_cast<std::int16_t>(L.Cap1Left[2] + Px(w * 70 / 1024));
     L.Sprite1X[2] = Px(w * 875 / 1024);
     L.Sprite1End[2] = static_cast<std::int16_t>(L.Sprite1X[2] + ColumnMargin);
+}
+
+void DrawScreenWithTalentPanel() {
+    std::vector<PageColumn> columns;
+    int first = 1;
+    for (int c = 1; c <= 4; ++c) {
+        columns.push_back({c, first, first + ScreenLayout.ColRows[c] - 1});
+        first += ScreenLayout.ColRows[c];
+    }
+    // Column 4 stands beside the talent list, which covers its left end at 1,024 pixels: its
+    // captions keep their places and its values step down and give up their ends in place.
+    DrawScreenItemsFitting(RowTexts(columns), {columns.begin(), columns.begin() + 3});
 }
 
 void DrawPoolTalentPanel(std::int16_t& item) {

@@ -7,6 +7,12 @@
 
 namespace velmora {
 
+// Draws the screen's items with the texts of the talent panel fitted (FitItemTexts): a value of
+// the facts' and attributes' columns starts further left where its caption leaves room, the
+// page's font steps down, and only then does a text (a studio's name under "Production Deal")
+// give up its end with the cut mark.
+void DrawScreenWithTalentPanel();
+
 // Fills the items after `item` (0 from the pool screen) from CurTalent for the kind ListMode
 // and lays out columns 1-4 (8, 1, 17 and 5 rows); leaves `item` at the last item filled (31).
 void DrawPoolTalentPanel(std::int16_t& item);

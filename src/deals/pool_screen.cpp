@@ -377,7 +377,7 @@ void BuildTalentPoolList() {
     KindItems();
     LayOutPoolColumns();
 
-    DrawScreenItems();
+    DrawScreenWithTalentPanel();
     LoadTalentPicture();
     TalList.Visible = true;
     ShowListedAgent();

@@ -16,6 +16,7 @@
 #include "core/talent_names.h"
 #include "events/news_types.h"
 #include "gfx/main_window_values.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -53,6 +54,12 @@ void LowerWhile(PictureBox& paper, const std::string& text, double step, TooWide
 
 void DrawBox(PictureBox& paper, const std::string& text, TextRect box, int flags) {
     paper.DrawText(text, box, flags);
+}
+
+// The studio line under the masthead, centred in `box` at its fixed size: a name wider than the
+// box gives up its end with the cut mark, where centred it lost both its ends.
+void DrawStudioLine(PictureBox& paper, const std::string& name, TextRect box) {
+    DrawBox(paper, CutTextToFit(paper, name, box.right - box.left), box, kOneLine | DT_CENTER);
 }
 
 // A single line with its top left corner at (x, y), not clipped.
@@ -184,7 +191,7 @@ void PrintOrdinaryPage(PictureBox& paper) {
     SetFont(paper, MainFontName, 8, false, false);
     const std::string studio =
         item.NewsType == kObituaryNewsType ? item.Line6.trimmed() : PaperStudioName(item.Studio);
-    DrawBox(paper, studio, {6, 67, w - 8, 82}, kOneLine | DT_CENTER);
+    DrawStudioLine(paper, studio, {6, 67, w - 8, 82});
 
     // The headline: fitted at its own size, then the first item of a game takes the taller
     // box at 60 points, and it is fitted once more.
@@ -229,7 +236,7 @@ void PrintFlixTopTen(PictureBox& paper) {
     SetFont(paper, MainFontName, 8, true, false);
     DrawBox(paper, PaperDateText(item), {1, 22, p - 8, 63}, kOneLine | DT_RIGHT);
     SetFont(paper, MainFontName, 8, false, false);
-    DrawBox(paper, PaperStudioName(item.Studio), {6, 67, p - 8, 82}, kOneLine | DT_CENTER);
+    DrawStudioLine(paper, PaperStudioName(item.Studio), {6, 67, p - 8, 82});
 
     const std::string headline = ProminentCase(item, Trimmed(item.Headline));
     SetFont(paper, MainFontName, item.Prominence > 1 ? 30 : 24, true, false);
@@ -307,8 +314,7 @@ void PrintFlixBoxOffice(PictureBox& paper) {
     DrawDateAtPoint(paper, item);
 
     SetFont(paper, MainFontName, 8, false, false);
-    DrawBox(paper, UpperCaseText(PaperStudioName(item.Studio)), {6, 67, p - 8, 82},
-            kOneLine | DT_CENTER);
+    DrawStudioLine(paper, UpperCaseText(PaperStudioName(item.Studio)), {6, 67, p - 8, 82});
 
     const bool prominent = item.Prominence > 1;
     const std::string headline = ProminentCase(item, Trimmed(item.Headline));
@@ -332,8 +338,8 @@ void PrintFlixCast(PictureBox& paper) {
 
     SetFont(paper, MainFontName, 8, false, false);
     const bool showStudio = item.Prominence <= 1 || item.Prominence == 6;
-    DrawBox(paper, showStudio ? PaperStudioName(item.Studio) : std::string(), {6, 67, p - 26, 82},
-            kOneLine | DT_CENTER);
+    DrawStudioLine(paper, showStudio ? PaperStudioName(item.Studio) : std::string(),
+                   {6, 67, p - 26, 82});
 
     const std::string headline = Trimmed(item.Headline);
     SetFont(paper, AmtFontName, 18, true, true);
@@ -382,8 +388,7 @@ void PrintPoster(PictureBox& paper, const PosterLine (&lines)[3]) {
     ClearPaper(paper);
     DrawDateAtPoint(paper, item);
     SetFont(paper, MainFontName, 8, false, false);
-    DrawBox(paper, UpperCaseText(PaperStudioName(item.Studio)), {6, 67, r - 6, 82},
-            kOneLine | DT_CENTER);
+    DrawStudioLine(paper, UpperCaseText(PaperStudioName(item.Studio)), {6, 67, r - 6, 82});
     for (const PosterLine& line : lines) {
         SetFont(paper, AmtFontName, line.size, true, false);
         FitWholePoints(paper, line.text);

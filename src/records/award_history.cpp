@@ -3,6 +3,7 @@
 #include "records/award_history.h"
 
 #include <string>
+#include <vector>
 
 #include "base/text_utils.h"
 #include "core/award_files.h"
@@ -169,7 +170,7 @@ void DrawAwardHistory() {
     const int studios = numStudios < 10 ? numStudios : 10;
     for (int i = 1; i <= studios; ++i) {
         ScreenItem& row = ReportRow(5 + i, Players[i].StudioName.trimmed());
-        row.Caption1Align = 1;  // a list of names, read from their starts, the buttons in line
+        row.SplitOffset = 0;  // the names end where their buttons stand, in line
         row.ActionNo = static_cast<std::int16_t>(i);
         row.Sprite1Type = static_cast<std::int16_t>(i == s ? kChosen : kUnchosen);
     }
@@ -216,8 +217,12 @@ void DrawAwardHistory() {
         ScreenItems[30].ValueText = "";
     }
     // A studio's name or a winner's line keeps its start in its place: the page's font
-    // steps down before it gives up letters at its end.
-    DrawScreenRowsFitting({{1, 1, 31}, {2, 32, 62}, {3, 63, 93}});
+    // steps down before it gives up letters at its end. The studios' names stand right-aligned
+    // before their buttons and do not move their splits, so the buttons stay in line and clear
+    // of the statuettes; the other rows move theirs from where the layout puts them.
+    const std::vector<PageColumn> columns = {{1, 1, 31}, {2, 32, 62}, {3, 63, 93}};
+    DrawScreenItemsFitting(RowTexts(columns), {{1, 1, 5}, {1, 16, 31}, columns[1], columns[2]},
+                           SplitStart::Layout);
     DrawAwardIconGrid();
 }
 

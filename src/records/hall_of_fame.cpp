@@ -2,6 +2,7 @@
 #include "records/hall_of_fame.h"
 
 #include <string>
+#include <vector>
 
 #include "base/runtime_error.h"
 #include "base/text_utils.h"
@@ -34,6 +35,7 @@
 #include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 #include "ui/wrapped_text.h"
 
 namespace velmora {
@@ -189,6 +191,7 @@ constexpr int kWordsItem = 88;
 constexpr int kClearItem = 93;
 constexpr int kHallPictureKind = 7;
 constexpr int kRows = 31;
+constexpr std::size_t kFieldChars = 50;  // the characters a caption holds
 
 // How much further right the award category rows put the line between name and count, so
 // "Best Screenplay Adaptation" fits at 1024 pixels; their counts are short.
@@ -236,7 +239,8 @@ void FillPlaces(Colour head) {
             name.Caption1 = GetDictText(1603);
             name.Sprite1Type = -1;
         } else {
-            name.Caption1 = std::to_string(k) + DotMark + " " + place.PlayerName.trimmed();
+            name.Caption1 = CutTextToLength(
+                std::to_string(k) + DotMark + " " + place.PlayerName.trimmed(), kFieldChars);
             name.Caption1Align = 2;
             name.Caption1Colour = head;
             name.Sprite1Type = kBullet;
@@ -390,7 +394,12 @@ void BuildHallOfFame(bool draw) {
     }
     if (!draw) return;
     if (PictureBox* mb0 = Panel(0)) mb0->SetAutoRedraw(true);
-    DrawScreenItems();
+    // A place's owner and the entry's owner and studio keep their starts: the page's font steps
+    // down before a name gives up letters at its end. The rows' splits start where the layout
+    // above set them for the award counts and the total's button.
+    const std::vector<PageColumn> columns = {
+        {1, 1, kRows}, {2, kRows + 1, 2 * kRows}, {3, 2 * kRows + 1, 3 * kRows}};
+    DrawScreenItemsFitting(RowTexts(columns), columns);
     DrawTotal(total);
 }
 

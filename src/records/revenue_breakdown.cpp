@@ -30,6 +30,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/tab_sets.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -111,6 +112,12 @@ std::string AncillaryLabel(int k) {
     return kAncillaryLabels[k] == 0 ? std::string("DVD") : Text(kAncillaryLabels[k]);
 }
 
+// The partner line: "Changed from" and the partner's name, which with a name of 50 letters is
+// longer than a caption holds, so it ends with the cut mark.
+std::string PartnerChange(int studio) {
+    return CutTextToLength(Text(963) + " " + PartnerName(studio), kLabelWidth);
+}
+
 // `gross` is the studio's gross as the page shows it (see FillColumn3).
 void FillColumn1(const ProjectRec& f, const Colours& c, Money gross) {
     const Money B = f.DomesticPartnerAmount;
@@ -134,7 +141,7 @@ void FillColumn1(const ProjectRec& f, const Colours& c, Money gross) {
         Line(7, "Partner Revenue", FormatMoney(f.RevenueA[2])).Caption2Colour = c.warning;
     }
     if (f.DomesticPartner > 0) {
-        Line(8, Text(963) + " " + PartnerName(f.DomesticPartner), FormatMoney(B), FormatMoney(B))
+        Line(8, PartnerChange(f.DomesticPartner), FormatMoney(B), FormatMoney(B))
             .Caption3Colour = c.gain;
     } else {
         Line(8, Text(1097));
@@ -156,7 +163,7 @@ void FillColumn1(const ProjectRec& f, const Colours& c, Money gross) {
         Line(20, PartnerName(f.ForeignPartner), FormatMoney(f.RevenueB[11])).Caption2Colour =
             c.warning;
     }
-    std::string label21 = f.ForeignPartner > 0 ? Text(963) + " " + PartnerName(f.ForeignPartner)
+    std::string label21 = f.ForeignPartner > 0 ? PartnerChange(f.ForeignPartner)
                           : D > zero           ? std::string("Regional Partner")
                                                : Text(1097);
     if (C > zero) {
@@ -388,33 +395,33 @@ int WidestText(const PictureBox& box, int c, Text text) {
 // Gives a column's labels the room their amounts leave them: at narrow windows the label span
 // cut labels such as "Sound Track Album" while the amounts beside them had pixels to spare.
 // edges[0] is the label span's right edge, edges[k] the right edge of amount span k, the last
-// one fixed; widths[k] the widest amount of span k. Spans move only as far as a label needs.
-// False when a label or an amount still does not fit.
-bool GiveLabelsRoom(std::vector<std::int16_t*> edges, const std::vector<int>& widths, int labelLeft,
+// one fixed; widths[k] the widest amount of span k. Spans move only as far as a label needs,
+// and not at all where an amount lacks room itself.
+void GiveLabelsRoom(std::vector<std::int16_t*> edges, const std::vector<int>& widths, int labelLeft,
                     int widestLabel) {
     constexpr int kGap = 4;
     std::vector<int> room(edges.size(), 0);
     int spare = 0;
     for (std::size_t k = 1; k < edges.size(); ++k) {
         const int free = *edges[k] - *edges[k - 1] - widths[k];
-        if (free < 0) return false;
+        if (free < 0) return;
         room[k] = std::max(0, free - kGap);
         spare += room[k];
     }
     const int need = labelLeft + widestLabel + kGap - *edges[0];
-    if (need <= 0) return true;
+    if (need <= 0) return;
     const int shift = std::min(need, spare);
     int used = 0;
     for (std::size_t k = 0; k + 1 < edges.size(); ++k) {
         if (k > 0) used += room[k];
         *edges[k] = static_cast<std::int16_t>(*edges[k] + std::max(0, shift - used));
     }
-    return need <= spare;
 }
 
-// The spans of the three columns fitted to the texts filled in, as the panel's font measures
-// them; false when some text still does not fit.
-bool FitLabelSpans(const PictureBox& box) {
+// The spans of the three columns laid out and fitted to the texts filled in, as the panel's
+// font measures them.
+void FitLabelSpans(const PictureBox& box) {
+    LayOut();
     ScreenLayoutRec& L = ScreenLayout;
     const auto label = [](const ScreenItem& it) -> const auto& {
         return it.Caption1;
@@ -431,14 +438,14 @@ bool FitLabelSpans(const PictureBox& box) {
     const auto value = [](const ScreenItem& it) -> const auto& {
         return it.ValueText;
     };
-    bool fits = GiveLabelsRoom({&L.Cap1Right[1], &L.Cap2Right[1], &L.Cap3Right[1]},
+    GiveLabelsRoom({&L.Cap1Right[1], &L.Cap2Right[1], &L.Cap3Right[1]},
                                {0, WidestText(box, 1, second), WidestText(box, 1, third)},
                                L.Cap1Left[1], WidestText(box, 1, label));
-    fits &= GiveLabelsRoom(
+    GiveLabelsRoom(
         {&L.Cap1Right[2], &L.Cap2Right[2], &L.Cap3Right[2], &L.Cap4Right[2]},
         {0, WidestText(box, 2, second), WidestText(box, 2, third), WidestText(box, 2, fourth)},
         L.Cap1Left[2], WidestText(box, 2, label));
-    fits &= GiveLabelsRoom({&L.Cap1Right[3], &L.ValueRight[3]}, {0, WidestText(box, 3, value) + 2},
+    GiveLabelsRoom({&L.Cap1Right[3], &L.ValueRight[3]}, {0, WidestText(box, 3, value) + 2},
                            L.Cap1Left[3], WidestText(box, 3, label));
     // Each span begins where the one before it ends.
     for (int c = 1; c <= 2; ++c) {
@@ -447,22 +454,6 @@ bool FitLabelSpans(const PictureBox& box) {
     }
     L.Cap4Left[2] = L.Cap3Right[2];
     L.ValueLeft[3] = static_cast<std::int16_t>(L.Cap1Right[3] + 2);
-    return fits;
-}
-
-// Fits the spans to the texts; where the window is too narrow for them even so, the page's
-// font steps down, by half a point to two points at most, until they fit. Returns the font
-// the panel had.
-FontSpec FitTextsToColumns(PictureBox& box) {
-    const FontSpec style = box.Font();
-    FontSpec font = style;
-    for (;;) {
-        LayOut();
-        if (FitLabelSpans(box) || font.size <= style.size - 2) break;
-        font.size -= 0.5;
-        box.SetFont(font);
-    }
-    return style;
 }
 
 // Every item empty, in the normal colour, with its hit box at the column edges.
@@ -528,10 +519,15 @@ void FillRevenueBreakdown() {
 void DrawRevenueBreakdown() {
     LayOut();
     FillRevenueBreakdown();
-    PictureBox* box = Panel(ActivePanel);
-    const FontSpec style = box ? FitTextsToColumns(*box) : FontSpec();
-    DrawScreenItems();
-    if (box) box->SetFont(style);
+    // The spans take from each other the room their texts leave in each font tried; where the
+    // window is too narrow even so, the page's font steps down, and a text the smallest font
+    // cannot hold (a partner's long name) gives up its end with the cut mark.
+    const PictureBox* box = Panel(ActivePanel);
+    DrawScreenItemsFitting(RowTexts({{1, 1, kRows}, {2, kColumn2 + 1, kColumn2 + kRows},
+                                     {3, kColumn3 + 1, kColumn3 + kRows}}),
+                           {}, SplitStart::Builder, [box] {
+                               if (box) FitLabelSpans(*box);
+                           });
     if (UserChoice == kBreakdownWaitChoice) WaitForTab();
 }
 

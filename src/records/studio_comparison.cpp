@@ -20,6 +20,7 @@
 #include "records/report_pages.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -389,7 +390,9 @@ void DrawStudioComparison() {
     if (CompareYear < 0 || CompareYear > kLastYear) CompareYear = 0;
     FillButtons();
     FillBlocks(ChosenComparison());
-    DrawScreenItems();
+    // A block's heading is its studio's name, centred over the column: the page's font steps
+    // down before a name gives up letters at its end, never at both.
+    DrawScreenRowsFitting({{1, 1, kRows}, {2, kRows + 1, 2 * kRows}, {3, 2 * kRows + 1, 3 * kRows}});
 }
 
 void ResetStudioComparisonState() {

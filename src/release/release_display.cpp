@@ -552,11 +552,13 @@ void DrawReleaseDisplay() {
     DimReleaseDisplayItems();
     ReadOnlyPass();
     // The people extras carry the talent's names ("Director: Maximilian Ashgrove"), wider than
-    // their caption's place at 1,024 pixels.
-    std::vector<ItemTextPlace> people;
+    // their caption's place at 1,024 pixels; the theme music's and the intro sound's file names
+    // ("theme_suspense.mid") start further left where their captions leave room.
+    std::vector<ItemTextPlace> texts;
     for (int k = kFirstPeopleExtraItem; k <= kLastPeopleExtraItem; ++k)
-        people.push_back({k, ItemPlace::Caption1});
-    DrawScreenItemsFitting(people);
+        texts.push_back({k, ItemPlace::Caption1});
+    for (const int k : {kThemePlayItem, kIntroItem}) texts.push_back({k, ItemPlace::Value});
+    DrawScreenItemsFitting(texts, {{1, kThemePlayItem, kIntroItem}});
     if (CurScreen == kProjectSheetScreen || CurScreen == kDeptHeadSheet) {
         WriteProjectRec(CurProject.ProjectIdx);
         if (CurScreen == kProjectSheetScreen) CurProjectCopy = CurProject;

@@ -19,6 +19,13 @@ FontSpec StepFontDownToFit(FontSpec font, int room,
     return font;
 }
 
+std::string CutTextToLength(std::string_view text, std::size_t chars) {
+    if (text.size() <= chars) return std::string(text);
+    std::string cut(text.substr(0, chars > kCutMark.size() ? chars - kCutMark.size() : 0));
+    while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+    return cut + std::string(kCutMark);
+}
+
 std::string CutTextToFit(const PictureBox& box, std::string_view text, int width) {
     if (box.TextWidth(text) <= width) return std::string(text);
     // The longest start that fits with the mark, found by halving: widths grow with the letters.
@@ -128,7 +135,7 @@ int ItemTextRoom(int k, ItemPlace place) {
 }
 
 void FitItemTexts(const std::vector<ItemTextPlace>& texts, const std::vector<PageColumn>& moving,
-                  SplitStart from) {
+                  SplitStart from, const std::function<void()>& layOut) {
     PictureBox* box = Panel(ActivePanel);
     if (!box) return;
     std::vector<std::int16_t> start;  // the split each moving row starts from, in turn
@@ -136,8 +143,10 @@ void FitItemTexts(const std::vector<ItemTextPlace>& texts, const std::vector<Pag
         const ScreenItem& it = ScreenItems[k];
         start.push_back(from == SplitStart::Layout && it.IsShown == -1 ? 0 : it.SplitOffset);
     });
-    // Moves the rows' splits afresh for their texts as the box's font draws them.
+    // Lays the page out and moves the rows' splits afresh for their texts as the box's font
+    // draws them.
     const auto moveSplits = [&] {
+        if (layOut) layOut();
         std::size_t n = 0;
         ForEachRow(moving, [&](int k) { ScreenItems[k].SplitOffset = start[n++]; });
         for (const PageColumn& col : moving) {
@@ -173,9 +182,10 @@ void FitItemTexts(const std::vector<ItemTextPlace>& texts, const std::vector<Pag
 }
 
 void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts,
-                            const std::vector<PageColumn>& moving, SplitStart from) {
+                            const std::vector<PageColumn>& moving, SplitStart from,
+                            const std::function<void()>& layOut) {
     const KeepFont ownFont(Panel(ActivePanel));
-    FitItemTexts(texts, moving, from);
+    FitItemTexts(texts, moving, from, layOut);
     DrawScreenItems();
 }
 

@@ -42,6 +42,11 @@ class KeepFont {
 // The mark a text cut to fit ends with: the ellipsis of the game's text encoding.
 inline constexpr std::string_view kCutMark = "\x85";
 
+// The text whole where it has at most `chars` characters, else its start ending with kCutMark
+// in `chars` characters: a composed text ("1. " and an owner's name of 50 letters) kept in a
+// field of `chars` characters, which would drop its end without a mark.
+std::string CutTextToLength(std::string_view text, std::size_t chars);
+
 // The text as drawn in box's font within width pixels: whole where it fits, else its start with
 // as many letters as fit before kCutMark (the mark alone where not even one letter does).
 std::string CutTextToFit(const PictureBox& box, std::string_view text, int width);
@@ -80,15 +85,19 @@ enum class SplitStart { Builder, Layout };
 // down (StepFontDownToFit) until every text fits; and a text even the smallest font cannot hold
 // gives up its end, with the cut mark, after which the splits move only as far as the cut texts
 // need. The panel keeps the font the texts fitted in: its caller gives the panel's own font back
-// with KeepFont.
+// with KeepFont. `layOut`, where given, lays the page's places out afresh for each font tried,
+// before the rows move their splits: a page whose spans give each other room by their texts'
+// widths in the font (the revenue breakdown) fits them through it.
 void FitItemTexts(const std::vector<ItemTextPlace>& texts,
                   const std::vector<PageColumn>& moving = {},
-                  SplitStart from = SplitStart::Builder);
+                  SplitStart from = SplitStart::Builder,
+                  const std::function<void()>& layOut = {});
 // DrawScreenItems with `texts` fitted by FitItemTexts; the panel takes its own font back after
 // drawing.
 void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts,
                             const std::vector<PageColumn>& moving = {},
-                            SplitStart from = SplitStart::Builder);
+                            SplitStart from = SplitStart::Builder,
+                            const std::function<void()>& layOut = {});
 // The texts of the shown rows of `columns`: a heading's caption, and every caption and the value
 // of the other rows.
 std::vector<ItemTextPlace> RowTexts(const std::vector<PageColumn>& columns);

@@ -5,6 +5,8 @@
 // every other item (build/renders/long_names_<screen>_<width>.png, to look at).
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -15,21 +17,31 @@
 #include "agenda/agenda.h"
 #include "agenda/agenda_screen.h"
 #include "app/form1.h"
+#include "base/text_utils.h"
+#include "core/helpers.h"
 #include "core/award_files.h"
 #include "core/code_texts.h"
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
+#include "core/fame_hall.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/record_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "core/startup_files.h"
 #include "core/talent_file.h"
+#include "deals/pool_fixture.h"
+#include "deals/pool_screen.h"
 #include "editors/talent_db_fixture.h"
 #include "events/award_ceremony.h"
 #include "events/award_fixture.h"
 #include "events/award_screens.h"
+#include "events/flix_window.h"
+#include "events/news_file.h"
+#include "events/news_types.h"
+#include "events/trade_paper.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
@@ -42,10 +54,13 @@
 #include "records/film_revenue_totals.h"
 #include "records/film_vault_file.h"
 #include "records/reports_screen.h"
+#include "records/revenue_breakdown.h"
 #include "records/vault_game.h"
 #include "release/calendar_bookings.h"
 #include "release/release_calendar.h"
+#include "release/release_display.h"
 #include "setup/calendar_tables.h"
+#include "setup/default_records.h"
 #include "setup/dimmed_office.h"
 #include "setup/master_files.h"
 #include "setup/player_options.h"
@@ -166,6 +181,25 @@ const std::vector<std::string> kLongTitles = {
     "Wild Horses Running Over the Copper Sky at Dawning",
     "Iron Meadow and the Long Road Home Over the Passes",
 };
+
+// A studio name of 50 characters in wide letters, and an owner's name of 50.
+const std::string kWideStudio = "Wow Mammoth Worldwide Movie Works of Warm Memories";
+const std::string kLongOwner = "Maximiliana Wilhelmina Woodsworth-Wainwright Moore";
+const std::string kLongSoundFile = "mammoth_worldwide_motion_pictures_grand_fanfar.wav";
+
+// Whether the screen of the row is drawn in the bold font: every studio's style is bold, as the
+// player options' bold box makes it.
+bool BoldFont = false;
+
+// The row `show` drawn in the bold font.
+std::function<ShownScreen()> InBold(std::function<ShownScreen()> show) {
+    return [show] {
+        BoldFont = true;
+        ShownScreen shown = show();
+        BoldFont = false;
+        return shown;
+    };
+}
 
 // Ten studios of the long names, player 1 the first.
 void NameTenStudios() {
@@ -333,9 +367,33 @@ void TenLongNamedStudios() {
     NameTenStudios();
     CurPlayer = 1;
     Players[1].OfficePicture = "office01.jpg";
+    for (int k = 1; k <= 10; ++k) Players[k].StyleBold = BoldFont ? Flag::True : Flag::False;
     MakeDimmedOffice(1);
     ActivePanel = 0;
     ApplyPlayerStyleToPanel();
+}
+
+// The ten long names with the second studio's in wide letters.
+std::vector<std::string> LongAndWideStudios() {
+    std::vector<std::string> names = kLongStudios;
+    names[1] = kWideStudio;
+    Players[2].StudioName = kWideStudio;
+    return names;
+}
+
+// Ten studios under the game's default names, the studio with the widest of them in the panel's
+// font returned: "Bluebird Motion Pictures", "Paragon Reel Company" and "Lantern Hill
+// Productions" stood wider than their places at 1024 x 768.
+int WidestDefaultNamedStudio() {
+    TenLongNamedStudios();
+    int widest = 2;
+    for (int k = 2; k <= 10; ++k) {
+        Players[k].StudioName = GetPlayerDictText(k);
+        if (Panel(0)->TextWidth(Players[k].StudioName.trimmed()) >
+            Panel(0)->TextWidth(Players[widest].StudioName.trimmed()))
+            widest = k;
+    }
+    return widest;
 }
 
 ShownScreen StudioCashNames() {
@@ -488,6 +546,158 @@ ShownScreen CeremonyNames(bool winnerPage) {
     return Shown(drawn, expected);
 }
 
+// Compare Studios, ranked by total revenue: each block's heading is its studio's name.
+ShownScreen CompareStudiosNames() {
+    TenLongNamedStudios();
+    const std::vector<std::string> names = LongAndWideStudios();
+    CurScreen = kReportsScreen;
+    OpenReports();
+    test::DrawnBoxes drawn(Panel(0));
+    SelectSubMenuItem(6);
+    return Shown(drawn, names);
+}
+
+// The hall of fame with the running game's entry of a wide studio name and a place won by an
+// owner of a 50-letter name.
+ShownScreen HallOfFameNames() {
+    TenLongNamedStudios();
+    Players[1].StudioName = kWideStudio;
+    CreateEmptyFameHallFile();
+    {
+        RecordFileScope file("\\MstFiles\\famehall.dat", kFameHallRecLen);
+        FameHallRec place;
+        place.PlayerName = kLongOwner;
+        place.StudioName = kLongStudios[3];
+        place.GameId = Money(77);
+        place.FameTotal = Money(903280948);
+        PutRecord(file.number(), 1, place);
+    }
+    test::DrawnBoxes drawn(Panel(0));
+    RouteMenuBarEntry(14);
+    EXPECT_EQ(CurScreen, 14);
+    return Shown(drawn, {kWideStudio, "1. " + kLongOwner});
+}
+
+// A studio name of 50 capitals, wider at the paper's 8 points than the paper's studio line.
+const std::string kCapitalStudio = "MGM WOW WOMBAT WORLDWIDE MOVIE WORKS WOW WARM MWMW";
+
+// A page of the trade paper about studio 1, of a name in capitals: the box office page shows
+// it in capitals, the ordinary page as it is. The paper is a window of its own, saved beside
+// the table's renders (long_names_trade_paper_<page>_<width>_paper.png).
+ShownScreen TradePaperNames(int newsType, const char* page) {
+    TenLongNamedStudios();
+    Players[1].StudioName = kCapitalStudio;
+    std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+    CurGame.FirstYears[0] = 2004;
+    CurGame.GameYear = 2005;
+    CurGame.GameMonth[1] = 3;
+    ClearNewsRec();
+    CurNews.Headline = "Night Train Opens Big";
+    CurNews.Line2 = "$48,200,000";
+    CurNews.Line3 = "$31,900,000";
+    CurNews.Line4 = "$80,100,000";
+    SetNewsType(newsType);
+    CurNews.Studio = 1;
+    WriteNewsRec();
+    FlixForm form;
+    form.LoadForm();
+    TradePaper& paper = form.model();
+    // The name is wider than the studio line's room, 14 pixels less than the paper's width.
+    PictureBox measure("Measure", 1, 1);
+    FontSpec font;
+    font.name = MainFontName;
+    font.size = 8;
+    measure.SetFont(font);
+    EXPECT_GT(measure.TextWidth(kCapitalStudio), paper.flixPic.Width() - 14);
+    test::DrawnBoxes drawn(&paper.flixPic);
+    paper.FlixRecNo = 1;
+    paper.ShowItem();
+    const QImage shot = form.Render();
+    const std::filesystem::path dir = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(shot.save(QString::fromStdString(
+        (dir / ("long_names_trade_paper_" + std::string(page) + "_" + std::to_string(ScrWidth) +
+                "_paper.png"))
+            .string())));
+    ShownScreen shown = Shown(drawn, {kCapitalStudio});
+    form.UnloadForm();
+    return shown;
+}
+
+// The talent pool with its first actor under a production deal with `studio`.
+ShownScreen TalentPoolDealOf(int studio) {
+    test::MakePoolGame();
+    test::GiveDeal(3, studio, 250000);
+    test::PoolDefaults();
+    CurPlayer = 1;
+    ResetPlayerCounters(1);
+    CurScreen = 18;
+    ApplyPlayerStyleToPanel();
+    test::DrawnBoxes drawn(Panel(0));
+    StartTalentPool();
+    EXPECT_EQ(CurTalentId, 3);
+    // The panel's texts and pictures: those right of its left edge (the list's headers end
+    // before it).
+    ShownScreen shown = Shown(drawn, {"Production Deal", Players[studio].StudioName.trimmed()});
+    std::erase_if(shown.boxes, [](const test::DrawnBox& b) {
+        return b.rect.left < ScreenLayout.ColLeft[1];
+    });
+    return shown;
+}
+
+// The release tab of a finished film whose theme music and intro sound have long file names.
+ShownScreen ReleaseTabMusic(const std::string& theme, const std::string& intro) {
+    TenLongNamedStudios();
+    CurGame.GameYear = 2004;
+    CurGame.GameMonth[1] = 5;
+    OpenProjectFile();
+    CurSlot = 5;
+    CurScreen = 3;
+    CurPage = 7;
+    ProjectRec p;
+    p.ProjectIdx = 5;
+    p.Title = kLongTitles[0];
+    p.Screens = 12;
+    p.PreProductionStarted = true;
+    p.ReadyForRelease = true;
+    p.ReleaseWeek = 3;
+    p.ReleaseMonth = 9;
+    p.ReleaseYear = 2004;
+    p.MusicFile = theme;
+    p.SecondSoundFile = intro;
+    CurProject = p;
+    test::DrawnBoxes drawn(Panel(0));
+    DrawReleaseDisplay();
+    return Shown(drawn, {theme, intro});
+}
+
+// The revenue breakdown of a film released with partners at home and abroad, each of them
+// `partner`: its partner lines read "Changed from" and the partner's name.
+ShownScreen RevenueBreakdownOfPartners(int partner) {
+    ProjectRec f;
+    f.Title = kLongTitles[1];
+    f.OwnerStudio = 1;
+    for (const int side : {0, 1}) {
+        auto& block = side == 0 ? f.RevenueA : f.RevenueB;
+        block[1] = Money(487654321);
+        block[2] = Money(243827160);
+        for (int k = 4; k <= 9; ++k) block[k] = Money(23456789LL + k);
+    }
+    f.DomesticPartner = static_cast<std::uint8_t>(partner);
+    f.DomesticPartnerAmount = Money(12500000);
+    f.ForeignPartner = static_cast<std::uint8_t>(partner);
+    f.ForeignPartnerAmount = Money(9800000);
+    f.TotalCost = Money(181481468);
+    CurScreen = 17;
+    CurProject = f;
+    OtherProject = f;
+    UserChoice = 0;
+    test::DrawnBoxes drawn(Panel(0));
+    OpenRevenueBreakdown();
+    const std::string line = GetDictText(963) + " " + Players[partner].StudioName.trimmed();
+    return Shown(drawn, {line, line});
+}
+
 const std::vector<LongNamesScreen> kScreens = {
     // The vault, the top ten lists, the talent database editor and the project's sheets.
     {"vault", VaultOfLongNames},
@@ -518,6 +728,44 @@ const std::vector<LongNamesScreen> kScreens = {
     {"studio_options", StudioOptionsName},
     {"ceremony_nominees", [] { return CeremonyNames(false); }},
     {"ceremony_winner", [] { return CeremonyNames(true); }},
+    // Compare Studios, the hall of fame, the trade paper, the talent pool's panel, the release
+    // tab and the revenue breakdown, in the plain and the bold font.
+    {"compare_studios", CompareStudiosNames},
+    {"compare_studios_bold", InBold(CompareStudiosNames)},
+    {"hall_of_fame", HallOfFameNames},
+    {"hall_of_fame_bold", InBold(HallOfFameNames)},
+    {"trade_paper_box_office", [] { return TradePaperNames(83, "box_office"); }},
+    {"trade_paper_ordinary", [] { return TradePaperNames(58, "ordinary"); }},
+    {"talent_pool_deal", [] {
+         TenLongNamedStudios();
+         Players[2].StudioName = kWideStudio;
+         return TalentPoolDealOf(2);
+     }},
+    {"talent_pool_deal_bold", InBold([] {
+         TenLongNamedStudios();
+         Players[2].StudioName = kWideStudio;
+         return TalentPoolDealOf(2);
+     })},
+    {"talent_pool_deal_default_names", [] { return TalentPoolDealOf(WidestDefaultNamedStudio()); }},
+    {"talent_pool_deal_default_names_bold",
+     InBold([] { return TalentPoolDealOf(WidestDefaultNamedStudio()); })},
+    {"release_tab_music", [] { return ReleaseTabMusic("theme_suspense.mid", kLongSoundFile); }},
+    {"release_tab_music_bold",
+     InBold([] { return ReleaseTabMusic("theme_suspense.mid", kLongSoundFile); })},
+    {"revenue_breakdown", [] {
+         TenLongNamedStudios();
+         Players[4].StudioName = kWideStudio;
+         return RevenueBreakdownOfPartners(4);
+     }},
+    {"revenue_breakdown_bold", InBold([] {
+         TenLongNamedStudios();
+         Players[4].StudioName = kWideStudio;
+         return RevenueBreakdownOfPartners(4);
+     })},
+    {"revenue_breakdown_default_names",
+     [] { return RevenueBreakdownOfPartners(WidestDefaultNamedStudio()); }},
+    {"revenue_breakdown_default_names_bold",
+     InBold([] { return RevenueBreakdownOfPartners(WidestDefaultNamedStudio()); })},
 };
 
 // A screen of the table, at a window width.
