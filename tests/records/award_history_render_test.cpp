@@ -18,6 +18,8 @@
 #include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/panel_styles.h"
+#include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 namespace {
@@ -74,6 +76,47 @@ TEST_P(AwardHistoryRender, NoTextStandsOnTheStagesGoldEdgeOrTheCurtainsRail) {
                               "Northstar Features", "History", "Year"}),
               std::vector<std::string>());
     test::SaveRender(form, ("award_history_" + std::to_string(width) + ".png").c_str());
+}
+
+// The studios' list had gone left-aligned, so short names stood over the big statuette of the
+// picture at 1024 x 768: each name ends at its caption place's right, before its button, and a
+// name of 50 letters gives up its end with the cut mark, never its start.
+TEST_P(AwardHistoryRender, StudioNamesStandRightAlignedBeforeTheirButtons) {
+    const int width = GetParam();
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::RenderWindow form(test::RenderSize(width));
+    const std::string longName = "Wow Mammoth Worldwide Movie Works of Warm Memories";
+    CurGame.NumStudios = 4;
+    Players[1].StudioName = "Velmora";  // shown, and named again in the heading of its counts
+    Players[2].StudioName = longName;
+    Players[3].StudioName = "Harbor Light Films";
+    Players[4].StudioName = "Lux";
+    CurPlayer = 1;
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.FirstYears[0] = 2025;
+    CurGame.YearsPlayed = 2;
+    CurGame.GameYear = 2027;
+    CurGame.GameMonth[1] = 4;
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+    test::DrawnBoxes drawn(Panel(0));
+    OpenAwardHistory();
+    const int right = ScreenLayout.Cap1Right[1];
+    for (const char* name : {"Harbor Light Films", "Lux"}) {
+        SCOPED_TRACE(name);
+        const TextRect box = drawn.TextBox(name);
+        EXPECT_GT(box.right, box.left);
+        EXPECT_EQ(box.right, right);
+    }
+    const std::string shown = ItemText(ScreenItems[7].Caption1);
+    EXPECT_TRUE(shown.ends_with(kCutMark)) << shown;
+    EXPECT_TRUE(longName.starts_with(shown.substr(0, 20))) << shown;
+    EXPECT_LE(drawn.TextBox(shown).right, right);
+    EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+    // The buttons stand in line.
+    EXPECT_EQ(ScreenItems[6].SpriteBox.Left[0], ScreenItems[7].SpriteBox.Left[0]);
+    EXPECT_EQ(ScreenItems[6].SpriteBox.Left[0], ScreenItems[8].SpriteBox.Left[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, AwardHistoryRender, ::testing::Values(1024, 1280));
