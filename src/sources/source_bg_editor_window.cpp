@@ -55,18 +55,22 @@ void Guarded(const std::function<void()>& command) {
     }
 }
 
-// The page text box: the Tab key is refused with its message.
+// The page text box: the Tab key is refused with its message. It is caught before the box's
+// own handling, where a text box of the game passes Tab on to move the focus.
 class PageTextBox : public QPlainTextEdit {
   public:
     using QPlainTextEdit::QPlainTextEdit;
 
   protected:
-    void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
-            Guarded(SourceBGTabPressed);
-            return;
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+                Guarded(SourceBGTabPressed);
+                return true;
+            }
         }
-        QPlainTextEdit::keyPressEvent(e);
+        return QPlainTextEdit::event(e);
     }
 };
 

@@ -230,6 +230,8 @@ void ConnectTextBox(QLineEdit* box, TextBoxRules rules, TextBoxEdited edited) {
 }
 
 void ConnectTextBox(QPlainTextEdit* box, TextBoxRules rules, TextBoxEdited edited) {
+    // Game text holds no tab character: Tab and Shift+Tab move the focus, as in a line box.
+    box->setTabChangesFocus(true);
     new PlainBoxGuard(box, rules, std::move(edited));
 }
 

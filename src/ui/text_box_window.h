@@ -28,7 +28,8 @@ using TextBoxEdited = std::function<void(const std::string&)>;
 // refused whole, with the message that names it, and one that runs past the limit keeps only
 // what fits, cut at a whole character, with a message that gives the limit (none when all it
 // left out is line breaks). A refused edit leaves the text and the cursor as they were. Text
-// the program puts in is not judged.
+// the program puts in is not judged. In a page box, which can hold no tab character either,
+// Tab and Shift+Tab move the focus.
 void ConnectTextBox(QLineEdit* box, TextBoxRules rules, TextBoxEdited edited);
 void ConnectTextBox(QPlainTextEdit* box, TextBoxRules rules, TextBoxEdited edited);
 // Puts game text into a connected box as the program, not as an edit: `edited` is not called.

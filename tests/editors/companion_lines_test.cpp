@@ -1,13 +1,28 @@
-// The companion lines editor: reading the file, adding, deleting and saving lines, and the
-// file written anew at Exit.
+// The companion lines editor: reading the file, adding, deleting and saving lines, the file
+// written anew at Exit, and the Tab key in its text box.
 #include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QWindow>
+
+#include <memory>
 
 #include "core/game_records.h"
 #include "editors/companion_lines.h"
+#include "editors/companion_lines_window.h"
 #include "gfx/window_labels.h"
 #include "platform/disk_files.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
+
+// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
+// a player's, to the active window and then the control with the focus.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace velmora {
 namespace {
@@ -157,6 +172,34 @@ TEST_F(CompanionLines, AFailedExitKeepsTheFileAndTheEditor) {
     ASSERT_TRUE(Click(LoveLabel::Exit));
     EXPECT_EQ(FileBytes(), Record("Two"));
     EXPECT_EQ(CurGame.LoveLineCount, 1);
+}
+
+// Tab in the text box was typed into it, and refused each time with "This character can't be
+// stored: the control character U+0009". It moves the focus, as in any text box; Shift+Tab too.
+TEST_F(CompanionLines, TabInTheTextBoxMovesTheFocusAndTypesNothing) {
+    test::WriteDataFile(kFile, Record("One") + Record("Two"));
+    LoveFormLoad();
+    LoveListClick(1);
+    const std::unique_ptr<QDialog> window = MakeCompanionLinesDialog(nullptr);
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    auto* box = window->findChild<QPlainTextEdit*>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->toPlainText(), "Two");
+    for (const auto& [key, mods] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
+                                    std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+        SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(window->windowHandle(), type, key, mods, QStringLiteral("\t"),
+                              false, 1);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(test::ShownMessages().empty());
+        EXPECT_NE(QApplication::focusWidget(), box) << "the focus moved on";
+        EXPECT_EQ(box->toPlainText(), "Two");
+        EXPECT_EQ(LoveForm.Text, "Two");
+    }
 }
 
 }  // namespace

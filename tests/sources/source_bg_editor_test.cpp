@@ -4,7 +4,15 @@
 // rendered offscreen (build/renders/source_bg_editor.png).
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QTimer>
+#include <QWindow>
 
 #include <array>
 #include <filesystem>
@@ -20,6 +28,12 @@
 #include "sources/source_bg_editor_window.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
+
+// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
+// a player's, to the active window and then the control with the focus.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace velmora {
 namespace {
@@ -200,6 +214,41 @@ TEST_F(SourceBGEditorTest, PositionButtonsAndTheUnsavedChangeQuestion) {
     // The page never keeps more than 1,260 typed characters.
     SourceBGTextChanged(std::string(1500, 'a'));
     EXPECT_EQ(e.Text.size(), static_cast<std::size_t>(kSourceBGTypedMax));
+}
+
+// The page box keeps its own Tab rule in the window, where every other text box lets Tab move
+// the focus: a real Tab key brings the message, types nothing and leaves the focus in the box.
+TEST_F(SourceBGEditorTest, TabInThePageBoxIsRefusedWithItsMessage) {
+    ASSERT_TRUE(UseShippedData());
+    MakeWorkingFolder();
+    WriteDataFile("MstFiles/SourceBG.sbg", Pages({"PAGE ONE", "PAGE TWO"}));
+    InstallSourceBGEditorWindow(nullptr);
+    bool looked = false;
+    QObject scope;  // a window that never opens leaves no timer to run after the test
+    QTimer::singleShot(0, &scope, [&] {
+        auto* form = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        const auto close = qScopeGuard([form] { form->accept(); });
+        for (QAction* a : form->findChildren<QAction*>())
+            if (a->text() == "Import My Source Background Database") a->trigger();
+        auto* box = form->findChild<QPlainTextEdit*>();
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QString page = box->toPlainText();
+        QApplication::setActiveWindow(form);
+        box->setFocus();
+        ExpectMessage(AnsOk);
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            qt_handleKeyEvent(form->windowHandle(), type, Qt::Key_Tab, Qt::NoModifier,
+                              QStringLiteral("\t"), false, 1);
+        ASSERT_EQ(ShownMessages().size(), 1u);
+        EXPECT_EQ(ShownMessages()[0].text, kSourceBGTabMessage);
+        EXPECT_EQ(box->toPlainText(), page);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        looked = true;
+    });
+    Hooks.ShowSourceBGForm();
+    EXPECT_TRUE(looked);
 }
 
 TEST_F(SourceBGEditorTest, TheWindowRendersThePageWithItsGuides) {
