@@ -210,6 +210,13 @@ void SaveListClick(int row) {
     if (CheckSlotGameRecord(f.ChosenSlot, rec.get()).Ok()) WorkText = rec->GameDesc.trimmed();
 }
 
+void SaveListOpen(int row) {
+    SaveFormState& f = SaveForm;
+    if (!f.ListEnabled || row < 0 || row >= static_cast<int>(f.Rows.size())) return;
+    if (f.ChosenRow != row) SaveListClick(row);
+    SaveFormOpenGameAct();
+}
+
 void SaveFormOpenGameAct() {
     SaveFormState& f = SaveForm;
     if (!f.OpenGame.Visible || !f.OpenGame.Enabled) return;

@@ -89,6 +89,11 @@ void LoadSaveForm();
 void LoadSaveList();
 // A click on row `row` of the list.
 void SaveListClick(int row);
+// Enter on the highlighted row `row` (or a double-click on it): the row chosen as a click
+// chooses it, then the open label's act on it (Open in open mode, Save Over This Game in save
+// mode) with all its questions and refusals. A row the label does not offer (a damaged one)
+// does nothing more.
+void SaveListOpen(int row);
 // The label buttons, acting (after the release rule has passed). While a save is described
 // the open label is the save label: it saves as Enter in the box does.
 void SaveFormOpenGameAct();

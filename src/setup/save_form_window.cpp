@@ -72,6 +72,9 @@ class SaveFormDialog : public QDialog {
         list_->setPalette(pal);
         list_->OnChoose(
             [this](int row) { Entry("Save List Click", [row] { SaveListClick(row); }); });
+        // The label buttons take no focus: Enter on the highlighted row acts as the open label.
+        list_->OnOpen(
+            [this](int row) { Entry("Save List Enter", [row] { SaveListOpen(row); }); });
         create_ = Button([] { SaveFormCreateNewAct(); });
         open_ = Button([] { SaveFormOpenGameAct(); });
         delete_ = Button([] { SaveFormDeleteAct(); });
@@ -146,6 +149,9 @@ class SaveFormDialog : public QDialog {
         if (watched == text_ && e->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(e);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                // The Enter that opened the box from the list, held, repeats into it: only a
+                // fresh press saves.
+                if (key->isAutoRepeat()) return true;
                 bool handled = false;
                 Entry("Save Text Key", [&] { handled = SaveFormKeyPress(13); });
                 return handled;

@@ -2,9 +2,12 @@
 // (build/renders/save_form_open.png and save_form_save.png, to look at).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QWindow>
 
 #include <cstring>
 #include <filesystem>
@@ -19,6 +22,12 @@
 #include "setup/save_form_window.h"
 #include "setup/saved_games_fixture.h"
 #include "support/shipped_data.h"
+
+// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
+// a player's, to the active window and then the control with the focus.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace velmora {
 namespace {
@@ -433,6 +442,109 @@ TEST_F(SaveWindow, ASaveThatDoesNotHappenLeavesTheGamesSlotAndDescription) {
     EXPECT_EQ(CurGame.SlotName.str(), "SG002");
     EXPECT_EQ(CurGame.GameDesc.trimmed(), "Saved in two");
     EXPECT_EQ(LastGameDesc, "Saved in two");
+}
+
+// The window shown and active, driven by keys as a player's keyboard drives it.
+struct KeyedSaveWindow {
+    std::unique_ptr<QDialog> dialog = MakeSaveFormDialog(nullptr);
+    KeyedSaveWindow() {
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+    }
+    void Key(QEvent::Type type, int key, bool held = false) {
+        const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
+        qt_handleKeyEvent(dialog->windowHandle(), type, key, Qt::NoModifier, text, held, 1);
+        QCoreApplication::processEvents();
+    }
+    void Stroke(int key) {
+        Key(QEvent::KeyPress, key);
+        Key(QEvent::KeyRelease, key);
+    }
+};
+
+// The label buttons take no focus, and Enter in the list did nothing: a player without a mouse
+// could neither open nor save a game. Enter on the highlighted row now acts as the open label
+// (Open, Save Over This Game) does on it, with its questions and refusals; on an empty slot's
+// row, or with no row highlighted, it does nothing.
+TEST_F(SaveWindow, EnterOnTheHighlightedRowActsAsTheOpenLabel) {
+    ASSERT_TRUE(SaveTheGame());  // SG001, a save that opens
+    fs::create_directories(SavesDir() / "SG002");  // an empty slot, listed damaged
+    const auto saved = FolderBytes(SavesDir() / "SG001");
+    struct Road {
+        const char* name;
+        bool openMode;
+        int downs;  // Down keys before Enter: 1 highlights SG001, 2 the empty SG002
+    } roads[] = {
+        {"load, no row highlighted", true, 0},  {"load SG001", true, 1},
+        {"load the empty SG002", true, 2},      {"save, no row highlighted", false, 0},
+        {"save over SG001", false, 1},          {"save over the empty SG002", false, 2},
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        CurGame.SlotName = r.openMode ? "SG000" : "SG001";
+        UserChoice = 0;
+        OpenIn(r.openMode);
+        ASSERT_EQ(SaveForm.Rows.size(), 2u);
+        KeyedSaveWindow w;
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << "the list takes the focus";
+        for (int d = 0; d < r.downs; ++d) w.Stroke(Qt::Key_Down);
+        EXPECT_EQ(SaveForm.ChosenRow, r.downs - 1);
+        const bool acts = r.downs == 1;
+        // Its questions too: the working files' cut headline file, saved with SG001, is named
+        // before the game opens.
+        const std::size_t shown = ShownMessages().size();
+        const bool asked = r.openMode && acts;
+        if (asked) ExpectMessage(AnsYes);
+        w.Stroke(Qt::Key_Return);
+        ASSERT_EQ(ShownMessages().size(), shown + (asked ? 1 : 0));
+        if (asked) {
+            EXPECT_EQ(ShownMessages().back().text.rfind("Part of the saved game SG001 is lost:", 0),
+                      0u);
+        }
+        if (r.openMode) {
+            EXPECT_EQ(UserChoice, acts ? 2004 : 0);
+            EXPECT_EQ(CurGame.SlotName.str(), acts ? "SG001" : "SG000");
+            EXPECT_EQ(w.dialog->isVisible(), !acts) << "the window closes on the game opened";
+            UnloadSaveForm();
+            continue;
+        }
+        EXPECT_EQ(SaveForm.Describing, acts);
+        if (!acts) {
+            EXPECT_TRUE(w.dialog->isVisible());
+            UnloadSaveForm();
+            continue;
+        }
+        // The description box takes the focus with the slot's description. The Enter that
+        // opened it, held, saves nothing; a fresh one saves.
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "The western years");
+        Players[2].StudioCash = Money(4321);
+        w.Key(QEvent::KeyPress, Qt::Key_Return, true);
+        w.Key(QEvent::KeyPress, Qt::Key_Return, true);
+        w.Key(QEvent::KeyRelease, Qt::Key_Return);
+        EXPECT_FALSE(SaveForm.Saved);
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == saved);
+        w.Stroke(Qt::Key_Return);
+        EXPECT_TRUE(SaveForm.Saved);
+        EXPECT_FALSE(w.dialog->isVisible());
+        EXPECT_FALSE(FolderBytes(SavesDir() / "SG001") == saved);
+        UnloadSaveForm();
+        EXPECT_EQ(CurGame.SlotName.str(), "SG001");
+    }
+    // Its refusals too: a slot that cannot be opened is named, and the window stays.
+    fs::remove(SavesDir() / "SG001" / "Stage.dat");
+    CurGame.SlotName = "SG000";
+    UserChoice = 0;
+    OpenIn(true);
+    KeyedSaveWindow w;
+    w.Stroke(Qt::Key_Down);
+    ExpectMessage();
+    w.Stroke(Qt::Key_Return);
+    EXPECT_NE(ShownMessages().back().text.find("Stage.dat is missing"), std::string::npos);
+    EXPECT_EQ(UserChoice, 0);
+    EXPECT_TRUE(w.dialog->isVisible());
+    UnloadSaveForm();
 }
 
 TEST(SaveLabelButtons, ActOnlyWhenReleasedWithinWidthAndTwentyTwoPixelsOfThePress) {
