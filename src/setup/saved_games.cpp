@@ -62,6 +62,9 @@ constexpr int kAsideNames = 9;
 
 // The leftovers beside the slots already named to the player in this run.
 std::set<std::string> gToldLeftovers;
+// The saved-games folder whose list of names could not be flushed was named to the player in
+// this run: a folder that cannot be read stays so save after save, and is told of once.
+bool gToldUnflushedFolder = false;
 
 std::vector<LiveFileEntry> DefaultLiveFiles() {
     return {
@@ -417,6 +420,17 @@ std::string FreeAsideName(const std::string& slot, const char* suffix,
                                       suffix + std::to_string(kAsideNames) +
                                       ") holds a folder that cannot be removed. Saves into " +
                                       shown + " can go on once one of them is cleared");
+}
+
+// The save stands under its name but the folder's list of names may not be on the disk yet:
+// what the player is told. Should the computer stop before the disk catches up, the start-up
+// repair finds the save as it was before the rename.
+std::string UnflushedNote(const std::string& slot, bool hadSlot, const std::string& error) {
+    return "The saved-games folder's list of names could not be flushed to the disk (" + error +
+           "). Should the computer stop before the disk has caught up, " + slot +
+           (hadSlot ? " may hold its earlier save again." : " may be missing.") +
+           " Saves go on; Velmora flushes them once it may read the folder " +
+           ShownPath(SavedGamesPath()) + ".";
 }
 
 // Removes a folder the save made, keeping quiet about a failure (the start-up repair tries
@@ -787,6 +801,8 @@ bool SaveTheGame() {
     const std::string folderWas = SlotFolder;
     std::string failure;
     bool declined = false;  // the player chose not to save without what is lost
+    bool hadSlot = false;   // an earlier save stood in the slot
+    std::string unflushed;  // why the folder's list of names could not be flushed
     try {
         if (const std::string blocked = SlotEntryInTheWay(name); !blocked.empty())
             RaiseError(ErrPathFileAccess, blocked);
@@ -829,7 +845,7 @@ bool SaveTheGame() {
                     ErrBadFileNameOrNumber,
                     check.File + " " + check.Reason + ", so the game cannot be saved as it stands");
             // The swap: the previous save stands until the new folder has its name.
-            const bool hadSlot = IsPlainFolder(slot);
+            hadSlot = IsPlainFolder(slot);
             const std::string previous = FreeAsideName(slot, kPreviousSuffix, leftovers);
             if (hadSlot) RenameFolder(slot, previous);
             try {
@@ -838,7 +854,14 @@ bool SaveTheGame() {
                 if (hadSlot) RenameFolder(previous, slot);
                 throw;
             }
-            SyncFolder(SavedGamesPath());
+            // The save is whole and in its place from here on. A folder that may be written
+            // but not read cannot be opened to flush its names: the player is warned, and the
+            // save stands.
+            try {
+                SyncFolder(SavedGamesPath());
+            } catch (const RuntimeError& e) {
+                unflushed = e.text();
+            }
             try {
                 RemoveSaveFolder(previous);
             } catch (const RuntimeError& e) {
@@ -863,6 +886,10 @@ bool SaveTheGame() {
     for (const Leftover& leftover : leftovers)
         if (gToldLeftovers.insert(leftover.Folder).second)
             notes += "\r\n\r\n" + LeftoverNote(leftover, saved);
+    if (saved && !unflushed.empty() && !gToldUnflushedFolder) {
+        gToldUnflushedFolder = true;
+        notes += "\r\n\r\n" + UnflushedNote(name, hadSlot, unflushed);
+    }
     if (saved && !notes.empty())
         MsgBox("The game was saved into " + name + "." + notes, MbExclamation | MbOkOnly,
                AppTitle);
@@ -943,6 +970,7 @@ void CopySlotIntoWorkingFolder(std::string_view name) {
 void ResetSavedGamesState() {
     SlotFolder.clear();
     gToldLeftovers.clear();
+    gToldUnflushedFolder = false;
     LiveFiles = DefaultLiveFiles();
 }
 

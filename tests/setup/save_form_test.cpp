@@ -547,6 +547,29 @@ TEST_F(SaveWindow, EnterOnTheHighlightedRowActsAsTheOpenLabel) {
     UnloadSaveForm();
 }
 
+// In a saved-games folder that may be written but not listed, Create New wrote the new slot,
+// was told it failed, and the game's slot went back to the old one: the next auto-save went
+// there. The save stands and the new slot is the game's.
+TEST_F(SaveWindow, CreateNewInAFolderThatCannotBeListedMakesTheNewSlotTheGames) {
+    CurGame.SlotName = "SG001";
+    ASSERT_TRUE(SaveTheGame());
+    UnlistableSavesFolder unlistable;
+    ASSERT_TRUE(UnlistableSavesFolder::Holds());
+    OpenIn(false);
+    SaveFormCreateNewAct();
+    ASSERT_EQ(CurGame.SlotName.str(), "SG002");
+    SaveFormTextChanged("Second studio");
+    ExpectMessage();
+    EXPECT_TRUE(SaveFormKeyPress(13));
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text.rfind("The game was saved into SG002.", 0), 0u);
+    EXPECT_NE(ShownMessages()[0].text.find("SG002 may be missing."), std::string::npos);
+    UnloadSaveForm();
+    EXPECT_EQ(CurGame.SlotName.str(), "SG002");
+    EXPECT_EQ(CurGame.GameDesc.trimmed(), "Second studio");
+    EXPECT_TRUE(fs::exists(SavesDir() / "SG002" / "Game.dat"));
+}
+
 TEST(SaveLabelButtons, ActOnlyWhenReleasedWithinWidthAndTwentyTwoPixelsOfThePress) {
     struct Case {
         int x, y;

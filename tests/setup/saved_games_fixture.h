@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <dirent.h>
 
 #include <filesystem>
 #include <map>
@@ -23,6 +24,7 @@
 #include "schedules/work_schedule.h"
 #include "setup/calendar_tables.h"
 #include "setup/saved_games.h"
+#include "support/obey_permissions.h"
 #include "support/test_support.h"
 #include "turn/award_considerations.h"
 
@@ -52,6 +54,27 @@ inline std::vector<std::string> SavesEntries() {
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// While it lives, the saved-games folder may be written and entered but not listed, and its
+// permissions hold even for a test run as root.
+class UnlistableSavesFolder {
+  public:
+    UnlistableSavesFolder() {
+        fs::permissions(SavesDir(), fs::perms::owner_write | fs::perms::owner_exec);
+    }
+    ~UnlistableSavesFolder() { fs::permissions(SavesDir(), fs::perms::owner_all); }
+    UnlistableSavesFolder(const UnlistableSavesFolder&) = delete;
+    UnlistableSavesFolder& operator=(const UnlistableSavesFolder&) = delete;
+    // True when a listing is refused, so the test proves something.
+    static bool Holds() {
+        DIR* dir = ::opendir(SavesDir().c_str());
+        if (dir != nullptr) ::closedir(dir);
+        return dir == nullptr;
+    }
+
+  private:
+    ObeyPermissions obey_;
+};
 
 // The values of a game record that index its tables, set as a game in play holds them.
 inline void SetPlayedValues(GameRec& g) {

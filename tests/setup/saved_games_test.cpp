@@ -16,6 +16,7 @@
 #include "events/news_file.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "records/film_vault_file.h"
 #include "schedules/work_schedule_files.h"
 #include "setup/saved_games_fixture.h"
@@ -211,6 +212,52 @@ TEST_F(SavedGames, AFailedSaveLeavesThePreviousSaveAndPlayGoesOn) {
     // The disk works again: the next save goes through.
     ASSERT_TRUE(SaveTheGame());
     EXPECT_FALSE(FolderBytes(SavesDir() / "SG001") == saved);
+}
+
+// A saved-games folder that may be written but not listed cannot be opened to flush its list
+// of names: a save already whole and renamed into its slot was reported as failed ("Any
+// earlier save in SG001 is unchanged") though it had replaced that save. It is a save, with a
+// warning once in a run; a failure before the rename still changes nothing.
+TEST_F(SavedGames, AFolderThatCannotBeListedTakesTheSaveWithOneWarning) {
+    ASSERT_TRUE(SaveTheGame());
+    {
+        UnlistableSavesFolder unlistable;
+        ASSERT_TRUE(UnlistableSavesFolder::Holds());
+        for (const int cash : {1, 2}) {
+            SCOPED_TRACE(cash);
+            Players[2].StudioCash = Money(cash);
+            CurGame.CopyLiveFiles = true;
+            GameChangedSinceSave = true;
+            if (cash == 1) ExpectMessage();
+            EXPECT_TRUE(SaveTheGame());
+            ASSERT_EQ(ShownMessages().size(), 1u) << "told once";
+            EXPECT_EQ(ShownMessages()[0].icon(), MbExclamation);
+            EXPECT_EQ(ShownMessages()[0].text,
+                      "The game was saved into SG001.\r\n\r\nThe saved-games folder's list of "
+                      "names could not be flushed to the disk (Permission denied (" +
+                          SavesDir().string() +
+                          ")). Should the computer stop before the disk has caught up, SG001 "
+                          "may hold its earlier save again. Saves go on; Velmora flushes them "
+                          "once it may read the folder " +
+                          ShownPath(DataPath + "\\SavedGames") + ".");
+            EXPECT_EQ(CurGame.CopyLiveFiles.get(), 0) << "the copy was made";
+            EXPECT_FALSE(GameChangedSinceSave);
+        }
+        const auto saved = FolderBytes(SavesDir() / "SG001");
+        Players[2].StudioCash = Money(3);
+        CurGame.CopyLiveFiles = true;
+        FailNthDiskChange(12);  // a state file
+        ExpectMessage();
+        EXPECT_FALSE(SaveTheGame());
+        FailNthDiskChange(0);
+        EXPECT_NE(ShownMessages().back().text.find("could not be saved into SG001"),
+                  std::string::npos);
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == saved);
+    }
+    EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001"}));
+    ClearTables();
+    ReadOtherFiles();
+    EXPECT_EQ(Players[2].StudioCash, Money(2)) << "the last save that went through stands";
 }
 
 // A save copied a damaged working file (or an impossible value) into the slot, reported
