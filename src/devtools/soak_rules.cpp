@@ -19,6 +19,7 @@
 #include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "core/money_text.h"
+#include "finance/bank.h"
 #include "finance/ledger.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -520,7 +521,8 @@ Outcome AccountRule(int studio, const char* book, int k, const LedgerAccount& a)
 }
 
 // Money: the revenue and expense account totals are the sums of their years; the bonus, loans and possessions are in
-// range; each studio's cash moved exactly by the recorded postings.
+// range (a person's loan within the credit limit); each studio's cash moved exactly by the
+// recorded postings.
 Outcome MoneyRule(SoakState& s) {
     const char* rule = "money";
     for (int studio = 1; studio <= Studios_(); ++studio) {
@@ -542,6 +544,12 @@ Outcome MoneyRule(SoakState& s) {
             return Broken(studio, rule, "bonus " + std::to_string(p.BonusPercent) + "%");
         if (p.OutstandingLoan < Money())
             return Broken(studio, rule, "loan " + FormatMoney(p.OutstandingLoan));
+        // A person borrows at the bank up to the credit limit. A computer-run studio's
+        // mortgage has its own ceiling and may end past the limit by design.
+        if (CurGame.HumanFlags[studio].isSet() && CreditAvailable(p) < Money())
+            return Broken(studio, rule,
+                          "loan " + FormatMoney(p.OutstandingLoan) + " past the credit limit " +
+                              FormatMoney(p.CreditLimit));
         if (p.ArtworksOwned < Money())
             return Broken(studio, rule, "works of art " + FormatMoney(p.ArtworksOwned));
         for (int k = 1; k <= 5; ++k)

@@ -114,7 +114,7 @@ void FillItems() {
     const Money loan = p.OutstandingLoan;
     const Money cash = p.StudioCash;
     const Money personal = p.PersonalCash;
-    const Money credit = p.CreditLimit - loan;
+    const Money credit = CreditAvailable(p);
 
     ScreenItem& limit = Line(1, 1275);
     limit.ValueText = FormatMoney(p.CreditLimit);
@@ -250,11 +250,13 @@ void Repay(Money entered, bool whole) {
 }
 
 void Borrow() {
-    Money amount = ScratchCyA;
-    PostLedgerEntry(Ledger::LoanTaken, amount);
-    WriteBankNews(70, 0, StudioHeadline(), GetDictText(1303),
-                  GetDictText(1304) + " " + FormatMoney(amount) + " " + GetDictText(1305),
-                  GetDictText(1306));
+    Money amount = Capped(ScratchCyA, CreditAvailable(Owner()));
+    if (amount > Money(0)) {
+        PostLedgerEntry(Ledger::LoanTaken, amount);
+        WriteBankNews(70, 0, StudioHeadline(), GetDictText(1303),
+                      GetDictText(1304) + " " + FormatMoney(amount) + " " + GetDictText(1305),
+                      GetDictText(1306));
+    }
     ScratchCyA = Money(0);
 }
 
@@ -288,6 +290,10 @@ void ApplySalary(Money old) {
 }
 
 }  // namespace
+
+Money CreditAvailable(const PlayerRec& p) {
+    return p.CreditLimit - p.OutstandingLoan;
+}
 
 void OpenBankScreen() {
     // A name that is not one plain file name is not looked for: the panel stays without one.

@@ -6,7 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "base/money.h"
+
 namespace velmora {
+
+struct PlayerRec;
 
 constexpr int kBankScreen = 10;
 
@@ -15,6 +19,10 @@ constexpr int kBankScreen = 10;
 // ScratchCyA to borrow, ScratchCyC to repay, ScratchCyE to transfer, ScratchCyD the new salary
 // (0: not set yet).
 extern std::int16_t BankTransferMode;
+
+// What the bank still lends the studio: its credit limit less its outstanding loan. Below
+// zero when the loan is past the limit.
+Money CreditAvailable(const PlayerRec& p);
 
 // Menu-bar entry 10: shows the bank picture, clears the working state and draws the screen.
 void OpenBankScreen();

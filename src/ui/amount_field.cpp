@@ -92,8 +92,12 @@ bool LoadRegisterSource(int code, Money& amount) {
 }  // namespace
 
 void LoadItemAmount(int k) {
-    const int code = ScreenItems[k].AmountSource;
+    const ScreenItem& item = ScreenItems[k];
+    const int code = item.AmountSource;
     if (!LoadRegisterSource(code, EditAmount)) LoadAmountSource(code, EditAmount);
+    // The bound may have fallen since the amount was set (a loan taken, cash moved): the line
+    // hands over no more than it allows now, and a bound of 0 or less allows nothing.
+    if (EditAmount > item.MaxAmount) EditAmount = std::max(Money(0), item.MaxAmount);
 }
 
 void OpenAmountField() {

@@ -30,8 +30,10 @@ void SetAmtTimerInterval(int ms);
 // amount source, shows it and starts the timer at 160 ms. No step is taken yet.
 void OpenAmountField();
 // Loads EditAmount from item k's amount source, as the field's opening does: a press on an
-// amount item beside its buttons opens no field, and the click then hands its owner the
-// amount as it stands, never one left from another item.
+// amount item beside its buttons, or on them while its upper limit is 0 or less, opens no
+// field, and the click then hands its owner the amount as it stands, never one left from
+// another item. An amount above the item's upper limit is brought down to it (to 0 when the
+// limit is 0 or less).
 void LoadItemAmount(int k);
 // One tick of the amount timer: steps EditAmount, keeps it at 0 or more and within the
 // item's limits, shows it, counts the tick, speeds up at ticks 15, 30 and 50 and switches to

@@ -159,7 +159,9 @@ void PressScreenItem(int button) {
             DrawPressedLook(b.Left[0], b.Top[0] + 1, b.Right[0], b.Bottom[0]);
             AmtStep = 0;
             CurItem = ToInt16(k);
-            if (it.MaxAmount > Money(0) && it.IsAmount == -1) LoadItemAmount(k);
+            // An amount item whose limit is 0 or less opens no field but still hands over
+            // its own amount (then 0), never what the last field left.
+            if (it.IsAmount == -1) LoadItemAmount(k);
             return;
         }
         for (int j = LastBox(it); j >= 0; --j) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "finance/bank.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "support/item_clicks.h"
 #include "support/test_support.h"
 #include "ui/amount_field.h"
 #include "ui/menu_router.h"
@@ -498,7 +500,8 @@ TEST_F(Bank, TheBonusChooserWritesTheTradePaper) {
 }
 
 // Regression: the buttons posted the pending amount unchecked, so an amount entered before
-// another action could take the studio's or the owner's cash below zero through the bank.
+// another action could take the studio's or the owner's cash below zero through the bank, and
+// a loan could pass the credit limit.
 TEST_F(Bank, PendingAmountsAreCappedWhenPosted) {
     const struct {
         const char* name;
@@ -534,6 +537,19 @@ TEST_F(Bank, PendingAmountsAreCappedWhenPosted) {
          0,
          0,
          {71}},
+        {"a loan past the credit left",
+         40000000,
+         0,
+         4900000000LL,
+         {{11, 300000000}, {14, 0}},
+         140000000,
+         0,
+         5000000000LL,
+         {70}},
+        {"a loan at the limit", 40000000, 0, 5000000000LL, {{11, 200000000}, {14, 0}}, 40000000,
+         0, 5000000000LL, {}},
+        {"a loan past the limit", 40000000, 0, 5000000001LL, {{11, 200000000}, {14, 0}},
+         40000000, 0, 5000000001LL, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -563,6 +579,99 @@ TEST_F(Bank, PendingAmountsAreCappedWhenPosted) {
     Click(24);
     EXPECT_EQ(Owner().StudioCash, Money(1000000));
     EXPECT_EQ(Owner().PersonalCash, Money(0));
+}
+
+// Each amount line taken to its bound with its up button held, acted on, and pressed again once
+// its bound is 0 or has fallen below its amount: the line holds no more than its bound, and its
+// button then posts no more. At the bound of 0 a press opens no field, and the line took the
+// amount the last field had left: a second loan at the limit took the studio past it.
+TEST_F(Bank, AnAmountLinePressedAgainAtItsBoundHoldsNoMore) {
+    struct Case {
+        const char* name;
+        long long limit, loan, cash, personal;
+        std::function<void()> toTheBound;  // the held presses and acts that bring the bound down
+        int line, act;
+        const Money* pending;  // the amount the line keeps
+        long long holds;       // after the press again
+        long long loanAfter, cashAfter, personalAfter;
+    };
+    const auto hold = [](int line) { test::HoldAmountButton(line, 0, -1); };
+    const Case cases[] = {
+        {"borrow to the credit available, then again", 200000000, 0, 40000000, 10000000,
+         [&] {
+             hold(11);
+             ASSERT_EQ(ScratchCyA, Money(200000000));
+             test::ClickItemRow(14);
+         },
+         11, 14, &ScratchCyA, 0, 200000000, 240000000, 10000000},
+        {"borrow to the credit left, then again", 5000000000LL, 4800000000LL, 40000000, 10000000,
+         [&] {
+             hold(11);
+             test::ClickItemRow(14);
+         },
+         11, 14, &ScratchCyA, 0, 5000000000LL, 240000000, 10000000},
+        {"repay with all the cash, then again", 5000000000LL, 50000000, 30000000, 10000000,
+         [&] {
+             hold(5);
+             ASSERT_EQ(ScratchCyC, Money(30000000));
+             test::ClickItemRow(6);
+         },
+         5, 6, &ScratchCyC, 0, 20000000, 0, 10000000},
+        {"repay entered, then the cash moved out below it", 5000000000LL, 50000000, 60000000,
+         10000000,
+         [&] {
+             hold(5);
+             ASSERT_EQ(ScratchCyC, Money(50000000));
+             test::ClickItemRow(21);
+             test::HoldAmountButton(23, 0, 3);
+             test::ClickItemRow(24);
+             ASSERT_EQ(Owner().StudioCash, Money(30000000));
+         },
+         5, 6, &ScratchCyC, 30000000, 20000000, 0, 40000000},
+        {"move all the studio's cash to the owner, then again", 5000000000LL, 0, 40000000,
+         10000000,
+         [&] {
+             test::ClickItemRow(21);
+             hold(23);
+             test::ClickItemRow(24);
+             test::ClickItemRow(21);
+         },
+         23, 24, &ScratchCyE, 0, 0, 0, 50000000},
+        {"move all the owner's cash to the studio, then again", 5000000000LL, 0, 40000000,
+         10000000,
+         [&] {
+             test::ClickItemRow(22);
+             hold(23);
+             test::ClickItemRow(24);
+             test::ClickItemRow(22);
+         },
+         23, 24, &ScratchCyE, 0, 0, 50000000, 0},
+    };
+    const struct {
+        const char* what;
+        int button, ticks;
+    } presses[] = {{"up, 0.1 s", 0, 0}, {"down, 0.1 s", 1, 0}, {"up, held", 0, 3}};
+    for (const Case& c : cases)
+        for (const auto& press : presses) {
+            SCOPED_TRACE(std::string(c.name) + "; pressed again " + press.what);
+            SetUp();
+            Owner().CreditLimit = Money(c.limit);
+            Owner().OutstandingLoan = Money(c.loan);
+            Owner().StudioCash = Money(c.cash);
+            Owner().PersonalCash = Money(c.personal);
+            CurScreen = 1;
+            RouteMenuBarEntry(10);
+            c.toTheBound();
+            ASSERT_EQ(ScreenItems[c.line].IsAmount, -1) << "the line is up";
+            test::HoldAmountButton(c.line, press.button, press.ticks);
+            EXPECT_EQ(*c.pending, Money(c.holds));
+            EXPECT_EQ(ScreenItems[c.act].Sprite1Type == -1, c.holds == 0) << "the act's button";
+            test::ClickItemRow(c.act);
+            EXPECT_EQ(Owner().OutstandingLoan, Money(c.loanAfter));
+            EXPECT_EQ(Owner().StudioCash, Money(c.cashAfter));
+            EXPECT_EQ(Owner().PersonalCash, Money(c.personalAfter));
+            EXPECT_GE(CreditAvailable(Owner()), Money(0));
+        }
 }
 
 TEST_F(Bank, TheMenuBarOpensItAndPressesReachItsLines) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/game_records.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
@@ -152,6 +153,24 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     EXPECT_FALSE(checker.FirstBrokenRule().has_value());
     CurGame.HumanFlags[4] = false;
     Players[4].BonusPercent = static_cast<std::uint8_t>(bonus);
+
+    // A loan past the credit limit: broken for a studio a person plays, who borrows at the bank
+    // up to the limit; a loan at the limit holds, and a computer-run studio's mortgage may pass
+    // the limit by its own rule.
+    const Money loan = Players[4].OutstandingLoan;
+    CurGame.HumanFlags[4] = true;
+    Players[4].OutstandingLoan = Players[4].CreditLimit;
+    EXPECT_FALSE(checker.FirstBrokenRule().has_value());
+    Players[4].OutstandingLoan = Players[4].CreditLimit + Money(1);
+    v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, "money");
+    EXPECT_EQ(v->studio, 4);
+    EXPECT_EQ(v->what, "loan " + FormatMoney(Players[4].CreditLimit + Money(1)) +
+                           " past the credit limit " + FormatMoney(Players[4].CreditLimit));
+    CurGame.HumanFlags[4] = false;
+    EXPECT_FALSE(checker.FirstBrokenRule().has_value());
+    Players[4].OutstandingLoan = loan;
 
     // The headlines file cut in the middle of a record.
     {

@@ -127,7 +127,8 @@ TEST_F(AmountField, TicksStepWithinTheLimits) {
         {"down to the minimum", false, 500, 200, 1000, 100, 9, 200},
         {"a negative minimum: never below 0", false, 50, -500, 1000, 100, 3, 0},
         {"minimum above maximum: every tick ends at the minimum", true, 0, 700, 500, 10, 1, 700},
-        {"start above the maximum comes down at the first tick", false, 5000, 0, 1000, 1, 1, 1000},
+        {"start above the maximum opens at the maximum and steps from it", false, 5000, 0, 1000, 1,
+         1, 999},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -196,6 +197,56 @@ TEST_F(AmountField, MaxAmountZeroNeverOpens) {
     EXPECT_EQ(CurItem, 3);
     EXPECT_FALSE(AmtTimer.Enabled);
     EXPECT_FALSE(AmtLabel(0).Visible);
+}
+
+// A line hands over no more than its limit allows when it is pressed: with a limit of 0 (or
+// less) the press opens no field and the line holds 0, where it handed over the amount the last
+// field had left (the bank lent that amount past the credit limit); with a limit fallen below
+// the line's amount, the amount comes down to the limit before any tick.
+TEST_F(AmountField, APressHandsOverNoMoreThanTheLimitAllows) {
+    enum Press { Up, Down, Beside };
+    struct Case {
+        const char* what;
+        long long limit;
+        Press press;
+        int ticks;  // held for this many ticks of the amount timer, when a field opens
+        bool opens;
+        long long handed;
+    };
+    const Case cases[] = {
+        {"limit 0, up pressed briefly", 0, Up, 0, false, 0},
+        {"limit 0, down pressed briefly", 0, Down, 0, false, 0},
+        {"limit 0, up held", 0, Up, 3, false, 0},
+        {"limit 0, pressed beside the buttons", 0, Beside, 0, false, 0},
+        {"limit below 0, up held", -5, Up, 3, false, 0},
+        {"limit below 0, pressed beside the buttons", -5, Beside, 0, false, 0},
+        {"limit below the amount, up pressed briefly", 20, Up, 0, true, 20},
+        {"limit below the amount, down held", 20, Down, 2, true, 18},
+        {"limit below the amount, pressed beside the buttons", 20, Beside, 0, false, 20},
+        // The amount within its limit is handed over as it stands (a guard).
+        {"limit above the amount, up pressed briefly", 100, Up, 0, true, 35},
+        {"limit above the amount, down held", 100, Down, 2, true, 33},
+        {"limit above the amount, pressed beside the buttons", 100, Beside, 0, false, 35},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Item().MaxAmount = Money(c.limit);
+        Item().AmountStep = Money(1);
+        ScratchCyA = Money(35);         // the line's own amount
+        EditAmount = Money(200000000);  // left by another line's field
+        if (c.press == Beside) {
+            PanelMouseDown(0, 1, 15, 40);  // on the row, left of its amount box
+            EXPECT_FALSE(AmtTimer.Enabled);
+            PanelMouseUp(0, 1, 15, 40);
+        } else {
+            PanelMouseDown(0, 1, c.press == Up ? 210 : 220, 40);
+            EXPECT_EQ(AmtTimer.Enabled, c.opens);
+            for (int tick = 0; tick < c.ticks && AmtTimer.Enabled; ++tick) AmtTimerTick();
+            PanelMouseUp(0, 1, c.press == Up ? 210 : 220, 40);
+        }
+        EXPECT_EQ(EditAmount, Money(c.handed));
+        EXPECT_FALSE(AmtTimer.Enabled);
+    }
 }
 
 TEST_F(AmountField, StartValuesBySource) {
