@@ -596,6 +596,13 @@ TEST_F(Bank, AnAmountLinePressedAgainAtItsBoundHoldsNoMore) {
         long long loanAfter, cashAfter, personalAfter;
     };
     const auto hold = [](int line) { test::HoldAmountButton(line, 0, -1); };
+    // Chooses the direction, moves all there is and chooses the same direction again.
+    const auto moveAll = [&](int direction) {
+        test::ClickItemRow(direction);
+        hold(23);
+        test::ClickItemRow(24);
+        test::ClickItemRow(direction);
+    };
     const Case cases[] = {
         {"borrow to the credit available, then again", 200000000, 0, 40000000, 10000000,
          [&] {
@@ -630,22 +637,10 @@ TEST_F(Bank, AnAmountLinePressedAgainAtItsBoundHoldsNoMore) {
          5, 6, &ScratchCyC, 30000000, 20000000, 0, 40000000},
         {"move all the studio's cash to the owner, then again", 5000000000LL, 0, 40000000,
          10000000,
-         [&] {
-             test::ClickItemRow(21);
-             hold(23);
-             test::ClickItemRow(24);
-             test::ClickItemRow(21);
-         },
-         23, 24, &ScratchCyE, 0, 0, 0, 50000000},
+         [&] { moveAll(21); }, 23, 24, &ScratchCyE, 0, 0, 0, 50000000},
         {"move all the owner's cash to the studio, then again", 5000000000LL, 0, 40000000,
          10000000,
-         [&] {
-             test::ClickItemRow(22);
-             hold(23);
-             test::ClickItemRow(24);
-             test::ClickItemRow(22);
-         },
-         23, 24, &ScratchCyE, 0, 0, 50000000, 0},
+         [&] { moveAll(22); }, 23, 24, &ScratchCyE, 0, 0, 50000000, 0},
     };
     const struct {
         const char* what;
