@@ -347,6 +347,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
             gameBack_, ChangeListViews[static_cast<std::size_t>(v)],
             [v] { return ChangeListViews[static_cast<std::size_t>(v)].Enabled; },
             [v](int row, long long) { ChangeListRowChosen(v, row); }, "Name List Click");
+        // A chosen name opens the name box: the keys only move the highlight to it.
+        nameLists_[static_cast<std::size_t>(v)]->ChooseOnEnterOrClick();
     }
     writerChooser_ = new WriterChooserWidget(mb_[2]);
     titleBar_ = new PanelTitleBar(mb_[2]);

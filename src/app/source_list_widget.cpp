@@ -35,6 +35,10 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, WindowList& list, std::function<bo
     // when he opens it (Enter, or a double click).
     OnChoose([this](int row) { RowChosen(row); });
     OnOpen([this](int row) { RowChosen(row); });
+    // In a list whose keys only move the highlight, the list state keeps the row they reach.
+    OnHighlight([this](int row) {
+        if (!syncing_) list_.ListIndex = row;
+    });
 }
 
 void ListBoxWidget::RowChosen(int row) {

@@ -2,6 +2,8 @@
 #include "gfx/row_list_widget.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -16,8 +18,73 @@ int RowAt(const QListWidget& list, const QMouseEvent& event) {
 
 }  // namespace
 
+// The list's selection: while a press is held on the list, only the list's own mouse handling
+// moves the highlight; a window's setCurrentRow or clearing of the selection meanwhile is let
+// go (the window shows its state again once the press has been released). A change of the
+// rows themselves (a fill) still resets it.
+class RowListWidget::HeldSelection : public QItemSelectionModel {
+  public:
+    HeldSelection(QAbstractItemModel* model, RowListWidget* list)
+        : QItemSelectionModel(model, list), list_(list) {}
+
+    void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
+        if (!list_->Refused()) QItemSelectionModel::setCurrentIndex(index, command);
+    }
+    void select(const QModelIndex& index, SelectionFlags command) override {
+        if (!list_->Refused()) QItemSelectionModel::select(index, command);
+    }
+    void select(const QItemSelection& selection, SelectionFlags command) override {
+        if (!list_->Refused()) QItemSelectionModel::select(selection, command);
+    }
+    void clear() override {
+        if (!list_->Refused()) QItemSelectionModel::clear();
+    }
+    void clearCurrentIndex() override {
+        if (!list_->Refused()) QItemSelectionModel::clearCurrentIndex();
+    }
+
+  private:
+    RowListWidget* list_;
+};
+
+// Marks the list's own mouse handling, with the acts it runs, for as long as it lasts.
+class RowListWidget::OwnMove {
+  public:
+    explicit OwnMove(RowListWidget& list) : list_(list) { ++list_.ownMoves_; }
+    ~OwnMove() { --list_.ownMoves_; }
+    OwnMove(const OwnMove&) = delete;
+    OwnMove& operator=(const OwnMove&) = delete;
+
+  private:
+    RowListWidget& list_;
+};
+
 RowListWidget::RowListWidget(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    QItemSelectionModel* given = selectionModel();
+    setSelectionModel(new HeldSelection(model(), this));
+    delete given;
+}
+
+bool RowListWidget::PressHeld() const {
+    // A press whose release can no longer reach the list (the list hidden or disabled under
+    // it) holds nothing.
+    return pressed_ && !opened_ && isVisible() && isEnabled();
+}
+
+void RowListWidget::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (!Refused()) QListWidget::scrollTo(index, hint);
+}
+
+void RowListWidget::scrollToItem(const QListWidgetItem* item, ScrollHint hint) {
+    if (item != nullptr) scrollTo(indexFromItem(item), hint);
+}
+
+void RowListWidget::NoteHeldRow() {
+    const int row = HighlightedRow();
+    if (row < 0) return;
+    heldRow_ = row;
+    heldText_ = item(row)->text();
 }
 
 int RowListWidget::HighlightedRow() const {
@@ -63,14 +130,18 @@ void RowListWidget::keyboardSearch(const QString& search) {
 
 void RowListWidget::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && open_) {
+    if (enter && (open_ || !keysChoose_)) {
         const int row = HighlightedRow();
         event->accept();
-        if (row >= 0) open_(row);
+        if (row >= 0 && open_)
+            open_(row);
+        else
+            Choose(row);
         return;
     }
     // The arrows, Home/End, Page Up/Down, a typed letter and the space bar move or make the
-    // highlight; a row newly highlighted acts as a click on it does.
+    // highlight; a row newly highlighted acts as a click on it does (unless only Enter and a
+    // click choose).
     const int before = HighlightedRow();
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
     if (arrow && before < 0 && currentRow() >= 0 && event->modifiers() == Qt::NoModifier) {
@@ -78,23 +149,42 @@ void RowListWidget::keyPressEvent(QKeyEvent* event) {
         // the focus stands on (the first), where the view would step past it.
         setCurrentRow(currentRow());
         event->accept();
-        Choose(HighlightedRow());
+        Highlighted(HighlightedRow());
         return;
     }
     QListWidget::keyPressEvent(event);
     const int after = HighlightedRow();
-    if (after != before) Choose(after);
+    if (after != before) Highlighted(after);
+}
+
+void RowListWidget::Highlighted(int row) {
+    if (keysChoose_)
+        Choose(row);
+    else if (highlight_ && row >= 0)
+        highlight_(row);
 }
 
 void RowListWidget::mousePressEvent(QMouseEvent* event) {
+    const OwnMove own(*this);
     pressed_ = true;
     opened_ = false;
     beforePress_ = HighlightedRow();
     pressRow_ = RowAt(*this, *event);
+    heldRow_ = -1;
+    heldText_.clear();
     QListWidget::mousePressEvent(event);
+    NoteHeldRow();
+}
+
+void RowListWidget::mouseMoveEvent(QMouseEvent* event) {
+    const OwnMove own(*this);
+    QListWidget::mouseMoveEvent(event);
+    // With the button held the highlight follows the pointer.
+    if (PressHeld()) NoteHeldRow();
 }
 
 void RowListWidget::mouseReleaseEvent(QMouseEvent* event) {
+    const OwnMove own(*this);
     QListWidget::mouseReleaseEvent(event);
     if (!pressed_) return;
     pressed_ = false;
@@ -103,13 +193,18 @@ void RowListWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     // A click on a row acts on it, also when it was highlighted already; a press dragged to
-    // another row acts on the row it left highlighted.
-    const int now = HighlightedRow();
-    const bool click = now >= 0 && now == pressRow_ && now == RowAt(*this, *event);
-    if (click || now != beforePress_) Choose(now);
+    // another row acts on the row it left highlighted. That row is the one the press noted,
+    // whatever the window did to the highlight meanwhile; rows filled again under the press
+    // still take it where the row reads as it did, and nothing where it does not.
+    const int row = heldRow_;
+    if (row < 0 || row >= count() || item(row)->text() != heldText_) return;
+    if (HighlightedRow() != row) setCurrentRow(row);
+    const bool click = row == pressRow_ && row == RowAt(*this, *event);
+    if (click || row != beforePress_) Choose(row);
 }
 
 void RowListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    const OwnMove own(*this);
     const int row = RowAt(*this, *event);
     // The second press of a double-click on the row its first click highlighted opens it;
     // anywhere else it is a press like any other.
@@ -124,6 +219,24 @@ void RowListWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     pressed_ = true;
     opened_ = true;
     open_(row);
+}
+
+void RowListWidget::focusOutEvent(QFocusEvent* event) {
+    // Another window took the input (a message, a window a timer opened): the release goes
+    // there, and the press holds nothing more.
+    if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
+        pressed_ = false;
+    QListWidget::focusOutEvent(event);
+}
+
+void RowListWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
+    QListWidget::rowsInserted(parent, start, end);
+    // Rows filled again under a held press: the row it highlights is highlighted again where
+    // it reads as it did.
+    if (PressHeld() && heldRow_ >= start && heldRow_ <= end && item(heldRow_)->text() == heldText_) {
+        const OwnMove own(*this);
+        setCurrentRow(heldRow_);
+    }
 }
 
 }  // namespace velmora

@@ -15,6 +15,10 @@ namespace velmora {
 // - open (when set): the row double-clicked, or the highlighted row on Enter.
 // Rows the window fills or highlights itself, to show its state, act on nothing. Windows
 // connect their lists through it, never through the toolkit's selection signals.
+//
+// While the player holds a mouse button on the list, the highlight and the scroll bar are his:
+// a window bringing the list in line with its state (on a timer, say) moves neither, and the
+// release chooses the row the press left highlighted, however long the press was held.
 class RowListWidget : public QListWidget {
     Q_OBJECT
   public:
@@ -22,6 +26,15 @@ class RowListWidget : public QListWidget {
 
     void OnChoose(std::function<void(int row)> choose) { choose_ = std::move(choose); }
     void OnOpen(std::function<void(int row)> open) { open_ = std::move(open); }
+    // For a list whose choice opens a window or closes the list: the keys only move the
+    // highlight, and Enter (or a click) chooses the highlighted row.
+    void ChooseOnEnterOrClick() { keysChoose_ = false; }
+    // There, the row the keys highlight (for a window that keeps its highlight in its state).
+    void OnHighlight(std::function<void(int row)> highlight) { highlight_ = std::move(highlight); }
+
+    // A mouse button pressed on the list is held: the window's own moves of the highlight and
+    // the scroll bar wait for its release.
+    bool PressHeld() const;
 
     // The row shown highlighted (current and selected), or -1.
     int HighlightedRow() const;
@@ -35,21 +48,46 @@ class RowListWidget : public QListWidget {
     // folder lists indent their rows); the same letter again steps through those rows.
     void keyboardSearch(const QString& search) override;
 
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    // The toolkit's scrollToItem scrolls past scrollTo: it goes through it here.
+    void scrollToItem(const QListWidgetItem* item, ScrollHint hint = EnsureVisible);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
   private:
+    class HeldSelection;
+    class OwnMove;
     void Choose(int row);
+    // The keys highlighted `row`: it is chosen, or in a list only Enter and a click choose in,
+    // noted.
+    void Highlighted(int row);
+    // Notes the row the press has left highlighted and its text.
+    void NoteHeldRow();
+    // Whether a change of the highlight or the scroll bar is to be refused now: a press is held
+    // and the change is not the press's own.
+    bool Refused() const { return ownMoves_ == 0 && PressHeld(); }
 
     std::function<void(int)> choose_;
     std::function<void(int)> open_;
-    // The press being followed: the row highlighted before it and the row it fell on.
+    std::function<void(int)> highlight_;
+    bool keysChoose_ = true;
+    // The press being followed: the row highlighted before it, the row it fell on, and the row
+    // it leaves highlighted now (moved by a drag) with that row's text, which the release
+    // chooses if the row still reads so.
     bool pressed_ = false;
     int beforePress_ = -1;
     int pressRow_ = -1;
+    int heldRow_ = -1;
+    QString heldText_;
+    // Inside the list's own mouse handling (and the acts it runs): its moves are the player's.
+    int ownMoves_ = 0;
     // A double-click opened its row: the release that ends it chooses nothing more.
     bool opened_ = false;
     // The letters typed in a row and the time since the last.

@@ -594,6 +594,10 @@ void InstallImageManagerWindow(QWidget* owner) {
     };
 }
 
+QWidget* BuildImageManagerWindow(QWidget* owner) {
+    return new ImgFormWindow(owner);
+}
+
 QImage RenderImageManager() {
     ImgFormWindow window(nullptr);
     window.Sync();

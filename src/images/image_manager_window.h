@@ -13,5 +13,7 @@ namespace velmora {
 void InstallImageManagerWindow(QWidget* owner);
 // What the window shows for the present ImgForm, drawn offscreen.
 QImage RenderImageManager();
+// The window over the present ImgForm, not yet shown (tests drive it as a player does).
+QWidget* BuildImageManagerWindow(QWidget* owner);
 
 }  // namespace velmora

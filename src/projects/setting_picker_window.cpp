@@ -51,6 +51,8 @@ QDialog* MakePicker(QWidget* owner) {
         auto* row = new QListWidgetItem(QString::fromStdString(Cp1252ToUtf8(e.text)), list);
         row->setData(Qt::UserRole, e.number);
     }
+    // A chosen setting closes the picker: the keys only move the highlight to it.
+    list->ChooseOnEnterOrClick();
     list->OnChoose([dialog, list](int row) {
         RunGuardedEntry("Setting Picker Click", [&] {
             SettingPickerEntry chosen;

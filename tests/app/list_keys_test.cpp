@@ -1,12 +1,17 @@
 // Every list window driven by the keyboard as by the mouse: a click on a row, then Down, Up,
 // End, Home, Page Down and a typed letter; after each the row the list highlights is the row
-// its act took, and the window's button (or Enter) acts on the highlighted row.
+// its act took (in a list whose choice opens a window or closes the list, the row the click
+// took: the keys only move the highlight), and the window's button (or Enter) acts on the
+// highlighted row. And every list taken by a held press as a person makes it, the window's
+// timers ticking while the button is down: the release chooses the row pressed, or the row a
+// drag ended on.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 
 #include <functional>
 #include <memory>
@@ -14,10 +19,17 @@
 #include <string>
 #include <vector>
 
+#include "app/form1.h"
+#include "app/main_menu_actions.h"
+#include "app/main_window_setup.h"
+#include "app/window_input.h"
 #include "base/money.h"
 #include "core/dictionary.h"
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "core/screen_state.h"
+#include "core/talent_file.h"
 #include "core/registers.h"
 #include "credits/credit_design.h"
 #include "credits/credits_fixture.h"
@@ -26,10 +38,17 @@
 #include "devtools/viewer_fixture.h"
 #include "editors/companion_lines.h"
 #include "editors/companion_lines_window.h"
+#include "editors/customise_screen.h"
+#include "editors/source_db_fixture.h"
+#include "editors/talent_db_fixture.h"
 #include "gfx/main_window_values.h"
+#include "gfx/window_labels.h"
 #include "gfx/music_chooser.h"
 #include "gfx/row_list_widget.h"
 #include "gfx/sound.h"
+#include "images/image_manager.h"
+#include "images/image_manager_fixture.h"
+#include "images/image_manager_window.h"
 #include "images/picture_lists_window.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -38,16 +57,22 @@
 #include "schedules/work_schedules.h"
 #include "schedules/work_schedules_window.h"
 #include "setup/file_form_window.h"
+#include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "setup/save_form_window.h"
 #include "setup/saved_games.h"
 #include "setup/saved_games_fixture.h"
+#include "support/game_hashes.h"
 #include "support/mouse_clicks.h"
+#include "support/pop_up_pick.h"
 #include "support/shipped_data.h"
 #include "support/silent_wav.h"
 #include "support/test_support.h"
 #include "turn/deal_world.h"
 #include "ui/file_chooser.h"
+#include "ui/menu_router.h"
+#include "ui/popup_panel.h"
+#include "ui/text_entry_form.h"
 
 namespace velmora {
 namespace {
@@ -62,6 +87,9 @@ struct OpenedList {
     std::function<int()> acted;
     std::function<bool()> untouched;
     std::function<void(int highlighted)> act;
+    // False for a list whose choice opens a window or closes the list: the keys only move
+    // the highlight there, Enter and a click choose.
+    bool keysChoose = true;
 };
 
 struct ListCase {
@@ -84,17 +112,43 @@ int RowOf(const QListWidget* list, const std::string& text) {
     return -1;
 }
 
+// A key pressed and released a person's while after the last input: the timers tick first.
 void PressKey(QWidget* w, int key, const QString& text = {}) {
+    test::LetTimersTick();
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &release);
 }
 
-// A click in the middle of a row, as the player's, on the list's own view.
+// A click in the middle of a row, as the player's, on the list's own view: the button held
+// while the windows' timers tick.
 void ClickRow(RowListWidget* list, int row) {
     list->scrollToItem(list->item(row));
     test::ClickWidget(list->viewport(), list->visualItemRect(list->item(row)).center());
+}
+
+// A press on row `from` dragged to row `to` with the button held, the timers ticking after the
+// press and after the move, and released there (the rows stand in view from `to` down).
+void DragRow(RowListWidget* list, int from, int to) {
+    list->scrollToItem(list->item(to), QAbstractItemView::PositionAtTop);
+    QWidget* view = list->viewport();
+    const QPointF start = list->visualItemRect(list->item(from)).center();
+    const QPointF end = list->visualItemRect(list->item(to)).center();
+    const struct {
+        QEvent::Type type;
+        QPointF at;
+    } steps[] = {{QEvent::MouseButtonPress, start},
+                 {QEvent::MouseMove, end},
+                 {QEvent::MouseButtonRelease, end}};
+    for (const auto& step : steps) {
+        const bool down = step.type != QEvent::MouseButtonRelease;
+        const Qt::MouseButton button = step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(step.type, step.at, view->mapToGlobal(step.at), button,
+                      down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &e);
+        if (down) test::LetTimersTick();
+    }
 }
 
 // A click on the window's label that reads `caption`.
@@ -109,11 +163,11 @@ void ClickLabel(QWidget* window, const std::string& caption) {
 }
 
 // The row a typed letter moves to: the next row after `from`, round the end, whose text
-// starts with the letter, letter case aside.
+// starts with the letter, blanks in front and letter case aside.
 int RowForLetter(const QListWidget* list, int from, QChar letter) {
     for (int k = 1; k <= list->count(); ++k) {
         const int r = (from + k) % list->count();
-        const QString text = list->item(r)->text();
+        const QString text = list->item(r)->text().trimmed();
         if (!text.isEmpty() && text.at(0).toLower() == letter.toLower()) return r;
     }
     return from;
@@ -241,7 +295,8 @@ OpenedList MusicFolders() {
     return o;
 }
 
-// The story-setting picker: a highlighted setting is chosen and the picker closes.
+// The story-setting picker: a setting chosen (Enter or a click) closes the picker; the keys
+// only move the highlight.
 OpenedList SettingPicker() {
     EXPECT_TRUE(test::UseShippedData());
     test::OpenNumberedPlayerDict(520);
@@ -249,12 +304,15 @@ OpenedList SettingPicker() {
     OpenedList o;
     o.window.reset(BuildSettingPickerWindow(nullptr));
     o.list = o.window->findChild<RowListWidget*>();
+    o.keysChoose = false;
     o.acted = [list = o.list] {
         for (int r = 0; r < list->count(); ++r)
             if (list->item(r)->data(Qt::UserRole).toInt() == UserChoice) return r;
         return -1;
     };
     o.act = [w = o.window.get(), list = o.list](int row) {
+        static_cast<QDialog*>(w)->setResult(QDialog::Rejected);
+        PressKey(list, Qt::Key_Return);
         EXPECT_EQ(UserChoice, list->item(row)->data(Qt::UserRole).toInt());
         EXPECT_EQ(static_cast<QDialog*>(w)->result(), QDialog::Accepted);
     };
@@ -367,6 +425,178 @@ OpenedList WorkSchedules() {
     return o;
 }
 
+// --- The main window's lists ---
+
+// The main window's list that shows rows (the one visible with five rows or more).
+RowListWidget* ShownMainList(Form1& form) {
+    form.SyncLabels();
+    RowListWidget* shown = nullptr;
+    for (RowListWidget* l : form.findChildren<RowListWidget*>()) {
+        if (!l->isHidden() && l->count() >= 5) shown = l;
+    }
+    return shown;
+}
+
+// The row of `list` whose item data is `data`, or -1.
+int RowOfData(const WindowList& list, long long data) {
+    for (std::size_t r = 0; r < list.ItemData.size(); ++r)
+        if (list.ItemData[r] == data) return static_cast<int>(r);
+    return -1;
+}
+
+// A one-person game of ten studios in the main window, on the screen of menu entry `entry`.
+std::unique_ptr<Form1> GameOnScreen(int entry) {
+    auto form = std::make_unique<Form1>();
+    test::StartTenStudioComputerGame(1);
+    form->show();
+    form->SyncLabels();
+    RouteMenuBarEntry(entry);
+    return form;
+}
+
+// Story Sources with a kind chosen through its chooser: the source highlighted is on the sheet.
+OpenedList StorySources() {
+    std::unique_ptr<Form1> form = GameOnScreen(5);
+    EXPECT_EQ(CurScreen, 5);
+    const int x = SrcTypeLabel.Left + 5;
+    const int y = SrcTypeLabel.Top + 5;
+    SourceLabelDown(0, x, y);
+    SourceLabelUp(0, x, y);
+    int novel = 0;
+    for (int n = 1; n <= PopUpItems.Count(); ++n)
+        if (PopUpItems[n].EntryText.str().find("Novel") != std::string::npos) novel = n;
+    EXPECT_GT(novel, 0) << "the kind chooser lists novels";
+    if (novel > 0) test::PickPopUpLine(novel);
+    OpenedList o;
+    o.list = ShownMainList(*form);
+    o.acted = [] {
+        EXPECT_EQ(SrcList.ListIndex, RowOfData(SrcList, CurSourceId));
+        return RowOfData(SrcList, CurSourceId);
+    };
+    o.window = std::move(form);
+    return o;
+}
+
+// The talent pool: the talent highlighted is the one the pool shows.
+OpenedList TalentPool() {
+    std::unique_ptr<Form1> form = GameOnScreen(18);
+    EXPECT_EQ(CurScreen, 18);
+    OpenedList o;
+    o.list = ShownMainList(*form);
+    o.acted = [] { return RowOfData(TalList, CurTalentId); };
+    o.window = std::move(form);
+    return o;
+}
+
+// Customize Names' list of names: a chosen name opens the name box; the keys only move the
+// highlight.
+OpenedList CustomizeNames() {
+    EXPECT_TRUE(test::UseShippedData());
+    auto form = std::make_unique<Form1>();
+    SetUpMainWindow();
+    CurScreen = 1;
+    ShowMainMenuItems();
+    Hooks.ShowScreenSizeBoxes(false);
+    OpenChangeScreen();
+    auto opened = std::make_shared<int>(-1);
+    Hooks.ShowTextEntry = [opened] {
+        *opened = ChangeListViews[1].ListIndex;
+        int key = kKeyEscape;  // the name stays
+        TextEntryKeyUp(key);
+    };
+    CurItem = 17;  // the sorted list of names
+    ChangeScreenClick();
+    EXPECT_TRUE(ChangeListViews[1].Visible);
+    OpenedList o;
+    o.list = ShownMainList(*form);
+    o.keysChoose = false;
+    o.acted = [opened] { return *opened; };
+    o.act = [opened, list = o.list](int row) {
+        *opened = -1;
+        PressKey(list, Qt::Key_Return);
+        EXPECT_EQ(*opened, row);
+    };
+    o.window = std::move(form);
+    return o;
+}
+
+// The talent database editor over an actors' database: the record highlighted is edited.
+struct TalentEditorGame : test::TalentDbEditorTest {
+    void TestBody() override {}
+    void Start() { SetUp(); }
+    void Open() { OpenDatabase("Actors.tdb", 1); }
+};
+
+OpenedList TalentDatabaseEditor() {
+    TalentEditorGame game;
+    game.Start();
+    auto form = std::make_unique<Form1>();
+    SetUpMainWindow();  // again, for the window's own controls
+    game.Open();
+    OpenedList o;
+    o.list = ShownMainList(*form);
+    o.acted = [] { return RowOfData(SrcList, ListCode); };
+    o.window = std::move(form);
+    return o;
+}
+
+// The source database editor over a master database of 250 records: the record highlighted
+// is edited.
+OpenedList SourceDatabaseEditor() {
+    EXPECT_TRUE(test::UseShippedData());
+    SeedRandom(5);
+    std::filesystem::create_directories(test::DataDir() / "SourceDB");
+    CreateSourceDatabase(2);
+    auto form = std::make_unique<Form1>();
+    SetUpMainWindow();
+    CurPlayer = 1;
+    ShowQvForm = [] {
+        SecondaryItems[1].Caption1 = "Velmora Story Desk";
+        SecondaryItems[1].ScratchNo = 2;
+        SecondaryItems[1].ValueText = test::KindFileName(2);
+        ChooserLeftThroughUse = true;
+    };
+    Hooks.BuildPopUpPanel = [] {};
+    CurItem = 23;
+    MainMenuPanelClick();
+    CurItem = 1;
+    SourceDBEditorClick();
+    OpenedList o;
+    o.list = ShownMainList(*form);
+    o.acted = [] { return RowOfData(SrcList, ListCode); };
+    o.window = std::move(form);
+    return o;
+}
+
+// The image manager's files of the assistant pictures: the file highlighted is previewed.
+struct ImageManagerGame : test::ImageManagerTest {
+    void TestBody() override {}
+    void Start() {
+        SetUp();
+        for (const char* name : {"amber.jpg", "birch.jpg", "cobalt.jpg", "dusk.jpg", "elm.jpg"})
+            Picture(std::string("PicAsst/") + name, 64, 48);
+        ShowImgFormModal = [] {};
+        ImagePickMode = 0;
+        OpenImageManager();
+        // Open, as while the window is shown (the manager marks it closed when its modal
+        // show returns).
+        ImgForm.Visible = true;
+        ImgForm.Loaded = true;
+        Press(ImgLabel::Category, 2);
+    }
+};
+
+OpenedList ImageManagerFiles() {
+    ImageManagerGame game;
+    game.Start();
+    OpenedList o;
+    o.window.reset(BuildImageManagerWindow(nullptr));
+    for (RowListWidget* l : o.window->findChildren<RowListWidget*>())
+        if (l->count() == 5) o.list = l;
+    o.acted = [] { return ImgForm.File1.ListIndex; };
+    return o;
+}
+
 const ListCase kCases[] = {
     {"LoadWindow", [] { return SaveWindow(true); }},
     {"SaveWindow", [] { return SaveWindow(false); }},
@@ -379,6 +609,12 @@ const ListCase kCases[] = {
     {"PickerFiles", PickerFiles},
     {"TalentInspector", TalentInspectorList},
     {"WorkSchedules", WorkSchedules},
+    {"StorySources", StorySources},
+    {"TalentPool", TalentPool},
+    {"CustomizeNames", CustomizeNames},
+    {"TalentDatabaseEditor", TalentDatabaseEditor},
+    {"SourceDatabaseEditor", SourceDatabaseEditor},
+    {"ImageManagerFiles", ImageManagerFiles},
 };
 
 class ListKeys : public ::testing::TestWithParam<ListCase> {};
@@ -390,12 +626,12 @@ TEST_P(ListKeys, TheKeysMoveTheRowThatActsAndTheWindowActsOnIt) {
     w.window->show();
     w.list->setFocus();
     // Each step and the row it leaves highlighted; a list that acts on its highlight has
-    // taken that row.
+    // taken that row, a list whose keys only move the highlight the row clicked.
     auto expect = [&](const char* step, int row) {
         SCOPED_TRACE(step);
         EXPECT_EQ(w.list->HighlightedRow(), row);
         if (w.acted)
-            EXPECT_EQ(w.acted(), row);
+            EXPECT_EQ(w.acted(), w.keysChoose ? row : 1);
         else
             EXPECT_TRUE(w.untouched());
     };
@@ -413,22 +649,50 @@ TEST_P(ListKeys, TheKeysMoveTheRowThatActsAndTheWindowActsOnIt) {
     const int paged = w.list->HighlightedRow();
     EXPECT_GT(paged, 0);
     expect("Page Down", paged);
-    // A typed letter: the first letter of the next row on that starts with one.
+    // A typed letter: the first letter of the next row on that starts with one (rows of
+    // figures alone, as the talent pool's, take none).
     int lettered = paged;
     for (int k = 1; k < w.list->count(); ++k) {
         const int r = (paged + k) % w.list->count();
-        const QString text = w.list->item(r)->text();
+        const QString text = w.list->item(r)->text().trimmed();
         if (!text.isEmpty() && text.at(0).isLetter()) {
             lettered = r;
             break;
         }
     }
-    ASSERT_NE(lettered, paged);
-    const QChar letter = w.list->item(lettered)->text().at(0);
-    ASSERT_EQ(RowForLetter(w.list, paged, letter), lettered);
-    PressKey(w.list, letter.toUpper().unicode(), QString(letter));
-    expect("letter", lettered);
+    if (lettered != paged) {
+        const QChar letter = w.list->item(lettered)->text().trimmed().at(0);
+        ASSERT_EQ(RowForLetter(w.list, paged, letter), lettered);
+        PressKey(w.list, letter.toUpper().unicode(), QString(letter));
+        expect("letter", lettered);
+    }
     if (w.act) w.act(lettered);
+}
+
+// A press held while the window's timers tick (which bring its lists in line with its state)
+// chose nothing: a tick put the old row back and the release found nothing changed.
+TEST_P(ListKeys, AHeldPressChoosesTheRowReleasedOnAndADragTheRowItEnds) {
+    OpenedList w = GetParam().open();
+    ASSERT_NE(w.list, nullptr);
+    ASSERT_GE(w.list->count(), 5);
+    w.window->show();
+    w.list->setFocus();
+    auto expect = [&](const char* step, int row) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(w.list->HighlightedRow(), row);
+        if (w.acted)
+            EXPECT_EQ(w.acted(), row);
+        else
+            EXPECT_TRUE(w.untouched());
+    };
+    // A click on a row the window does not highlight, the button held a person's while.
+    const int pressed = w.list->HighlightedRow() == 3 ? 2 : 3;
+    ClickRow(w.list, pressed);
+    expect("held click", pressed);
+    // A press on row 2 dragged to row 1, the button held at each.
+    w.window->show();  // a list whose choice closed its window is opened again
+    DragRow(w.list, 2, 1);
+    expect("drag", 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListWindow, ListKeys, ::testing::ValuesIn(kCases),

@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
+#include <functional>
 #include <vector>
 
 #include "gfx/row_list_widget.h"
@@ -119,6 +121,85 @@ TEST(RowList, ADoubleClickOnAListThatOpensNothingChoosesOnce) {
     EXPECT_EQ(l.chosen, std::vector<int>{3});
     test::ClickWidget(l.list.viewport(), l.Middle(3));  // a later click chooses again
     EXPECT_EQ(l.chosen, (std::vector<int>{3, 3}));
+}
+
+// A window that brings its list in line with its state on a timer put the old row back while
+// the button was down, and the release chose nothing. Each tick here comes between the press
+// and the release; the release chooses the row pressed, or nothing where the row no longer
+// reads as it did.
+TEST(RowList, AWindowsTicksDuringAHeldPressMoveNothingAndTheReleaseChoosesThePressedRow) {
+    const struct {
+        const char* name;
+        std::function<void(RowListWidget&)> tick;
+        std::vector<int> chosen;
+    } cases[] = {
+        {"the state's row put back", [](RowListWidget& l) { l.setCurrentRow(0); }, {3}},
+        {"the highlight taken away", [](RowListWidget& l) { l.setCurrentRow(-1); }, {3}},
+        {"the selection cleared", [](RowListWidget& l) { l.clearSelection(); }, {3}},
+        {"the same rows filled again",
+         [](RowListWidget& l) {
+             l.clear();
+             l.addItems({"[..] /data", "  Anthems", "  Ballads", "  Bells", "  Chorales"});
+             l.setCurrentRow(0);
+         },
+         {3}},
+        {"other rows filled in",
+         [](RowListWidget& l) {
+             l.clear();
+             l.addItems({"One", "Two", "Three", "Four", "Five"});
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingList l;
+        l.list.setCurrentRow(0);  // the window's state
+        l.Mouse(QEvent::MouseButtonPress, 3);
+        c.tick(l.list);
+        EXPECT_EQ(l.list.HighlightedRow(), c.chosen.empty() ? -1 : 3) << "while held";
+        l.Mouse(QEvent::MouseButtonRelease, 3);
+        EXPECT_EQ(l.chosen, c.chosen);
+        EXPECT_EQ(l.list.HighlightedRow(), c.chosen.empty() ? -1 : 3);
+        // Once released, the window's moves are its own again.
+        l.list.setCurrentRow(1);
+        EXPECT_EQ(l.list.HighlightedRow(), 1);
+    }
+}
+
+TEST(RowList, AWindowsTicksDuringAHeldDragOrScrollMoveNeitherTheHighlightNorTheBar) {
+    RecordingList l;
+    for (int n = 0; n < 60; ++n) l.list.addItem(QString("Row %1").arg(n));
+    l.list.scrollToItem(l.list.item(40));
+    const int bar = l.list.verticalScrollBar()->value();
+    ASSERT_GT(bar, 0);
+    l.Mouse(QEvent::MouseButtonPress, 40);
+    l.list.setCurrentRow(0);
+    l.list.scrollToItem(l.list.item(0));
+    EXPECT_EQ(l.list.verticalScrollBar()->value(), bar);
+    l.Mouse(QEvent::MouseMove, 39);  // the highlight follows the pointer
+    EXPECT_EQ(l.list.HighlightedRow(), 39);
+    l.list.setCurrentRow(2);
+    l.Mouse(QEvent::MouseButtonRelease, 39);
+    EXPECT_EQ(l.chosen, std::vector<int>{39});
+    EXPECT_EQ(l.list.HighlightedRow(), 39);
+    l.list.scrollToItem(l.list.item(0));  // released: the window scrolls again
+    EXPECT_EQ(l.list.verticalScrollBar()->value(), 0);
+}
+
+// In a list whose choice opens a window or closes the list, each arrow step opened the window
+// or closed the list.
+TEST(RowList, AListThatChoosesOnEnterOrClickMovesOnlyTheHighlightOnTheKeys) {
+    RecordingList l;
+    l.list.ChooseOnEnterOrClick();
+    l.list.OnOpen({});
+    for (const int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_B})
+        l.Key(key, key == Qt::Key_B ? "b" : "");
+    EXPECT_EQ(l.list.HighlightedRow(), 2);
+    EXPECT_TRUE(l.chosen.empty());
+    l.Key(Qt::Key_Return);
+    EXPECT_EQ(l.chosen, std::vector<int>{2});
+    test::ClickWidget(l.list.viewport(), l.Middle(4));
+    EXPECT_EQ(l.chosen, (std::vector<int>{2, 4}));
 }
 
 TEST(RowList, RowsTheWindowFillsOrHighlightsItselfActOnNothing) {
