@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_records.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -277,6 +278,18 @@ void CalcTerritoryOffers() {
         p.MarketBudget[n] = p.ProductionBudget * static_cast<double>(fraction);
         p.MarketShare[n] = percent;
     }
+}
+
+Money TerritorySaleAmount(const ProjectRec& p, int k) {
+    const Money offer = p.MarketBudget[k];
+    return p.RegionalPartners[k] == 1 ? TruncateMoney(offer) : ShownWholeDollars(offer);
+}
+
+Money SoldTerritoriesTotal(const ProjectRec& p) {
+    Money total;
+    for (int k = 1; k <= kTerritories; ++k)
+        if (p.RegionalPartners[k] == 1) total += TerritorySaleAmount(p, k);
+    return total;
 }
 
 }  // namespace velmora

@@ -2,7 +2,11 @@
 // screen count to it, the advance-revenue lines, the sound-track cost and the territory offers.
 #pragma once
 
+#include "base/money.h"
+
 namespace velmora {
+
+struct ProjectRec;
 
 // Territories of a foreign release that can be sold one by one (1-20).
 constexpr int kTerritories = 20;
@@ -30,5 +34,14 @@ void CalcSoundtrackCost();
 // For a greenlit project, the offer (MarketBudget) and percentage (MarketShare) of every
 // territory not yet sold, from the whole production budget; a sold territory keeps its offer.
 void CalcTerritoryOffers();
+
+// What selling territory k (1-20) posts to the studio, and what the marketing tab shows as the
+// offer: the offer in the whole dollars it is shown in (halves away from zero), so the sale
+// posts the amount the player accepted. A sold territory's offer is the amount its sale
+// posted; one sold before the sale kept whole dollars shows what the ledger took then, its
+// cents cut off.
+Money TerritorySaleAmount(const ProjectRec& p, int k);
+// The amounts the sold territories of `p` posted, added up.
+Money SoldTerritoriesTotal(const ProjectRec& p);
 
 }  // namespace velmora

@@ -186,7 +186,6 @@ void FillDealColumn() {
     DealItem(true);
     if (p.DomesticPartnerAmount > Money()) Help(Item(kForeignItem), 223);
 
-    Money foreignTotal = p.ForeignPartnerAmount;
     int offers = 0;
     for (int k = 1; k <= kTerritories; ++k) {
         ScreenItem& it = Item(kFirstTerritoryItem + k - 1);
@@ -196,7 +195,7 @@ void FillDealColumn() {
         it.ActionNo = static_cast<std::int16_t>(k);
         if (p.MarketBudget[k] != Money()) {
             ++offers;
-            it.Caption2 = FormatMoney(p.MarketBudget[k]);
+            it.Caption2 = FormatMoney(TerritorySaleAmount(p, k));
             Button(it, kSellButton);
         } else {
             it.Caption2 = Dict(643);
@@ -211,7 +210,6 @@ void FillDealColumn() {
             YesNoVarText(1, yesNo);
             NoButton(it);
             it.Inactive = -1;
-            foreignTotal += p.MarketBudget[k];
             ScreenItem& foreign = Item(kForeignItem);
             foreign.Caption1Colour = DimTextColor();
             foreign.ValueColour = DimTextColor();
@@ -229,7 +227,7 @@ void FillDealColumn() {
         NoButton(Item(kForeignItem));
     }
 
-    p.MarketBudgetTotal = foreignTotal;
+    p.MarketBudgetTotal = p.ForeignPartnerAmount + SoldTerritoriesTotal(p);
     ScreenItem& foreignLine = Line(29, Dict(599));
     foreignLine.Caption2 = FormatMoney(p.MarketBudgetTotal);
     foreignLine.Caption1Colour = ItemTextColor();
@@ -512,10 +510,12 @@ void SellTerritory() {
     const int k = Item(CurItem).ActionNo;
     if (k < 1 || k > kTerritories) return;
     ItemAction = k;
+    // The territory keeps, as its offer, the amount shown and posted.
+    p.MarketBudget[k] = TerritorySaleAmount(p, k);
     p.RegionalPartners[k] = 1;
-    Money offer = p.MarketBudget[k];
-    PostLedgerEntry(Ledger::ForeignTerritorySale, offer);
-    WriteNewsMarketBid(3, k, p.MarketBudget[k]);
+    Money sale = p.MarketBudget[k];
+    PostLedgerEntry(Ledger::ForeignTerritorySale, sale);
+    WriteNewsMarketBid(3, k, sale);
     Rebuild();
 }
 

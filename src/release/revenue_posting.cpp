@@ -10,6 +10,7 @@
 #include "core/project_file.h"
 #include "finance/ledger.h"
 #include "records/film_revenue_totals.h"
+#include "release/marketing_costs.h"
 
 namespace velmora {
 
@@ -52,15 +53,6 @@ void PayPartner(int partner, int account, int sideTotal, int y, Money x) {
     CurPlayer = partner;
     UpdateYearNetTotals(y);
     CurPlayer = producer;
-}
-
-// The offers of the foreign territories sold to regional partners, as the ledger posted them
-// to the foreign "Partner" line when each was accepted.
-Money TerritoryOffers(const ProjectRec& p) {
-    Money offers;
-    for (int k = 1; k <= kForeignTerritories; ++k)
-        if (p.RegionalPartners[k] == 1) offers += TruncateMoney(p.MarketBudget[k]);
-    return offers;
 }
 
 }  // namespace
@@ -123,7 +115,7 @@ void UpdateRevenueFields() try {
     // studio books its rentals and the partners' revenue without cash. The territories sold to
     // regional partners count with the foreign total as their offers reached the "Partner" line.
     ErrCallLine = 3;
-    Money foreignTotal = TerritoryOffers(p);
+    Money foreignTotal = SoldTerritoriesTotal(p);
     if (p.ForeignPartnerAmount > none) {
         PayPartner(p.ForeignPartner, R::ForeignRental, R::TotalForeign, y, Element(fgn, 10));
         foreignTotal += TruncateMoney(p.ForeignPartnerAmount);

@@ -10,6 +10,7 @@
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "events/news_file.h"
@@ -521,11 +522,11 @@ TEST_F(MarketingScreenTest, ForeignRequestWithdrawsTheDomesticOne) {
 TEST_F(MarketingScreenTest, SellingTerritories) {
     const Money cash = Players[kStudio].StudioCash;
     const long long news = NewsRecordCount(NewsFile::Headlines);
-    Press(15);  // France, 3 per cent: $1,199,999.9732, posted in whole dollars
+    Press(15);  // France, 3 per cent: $1,199,999.9732, shown and posted as $1,200,000
     EXPECT_EQ(ItemAction, 7);
     EXPECT_EQ(CurProject.RegionalPartners[7], 1);
     EXPECT_EQ(Stored(kSlot).RegionalPartners[7], 1);
-    EXPECT_EQ(Players[kStudio].StudioCash, cash + Money(1199999));
+    EXPECT_EQ(Players[kStudio].StudioCash, cash + Money(1200000));
     const NewsRec item = test::ItemOnDisk(NewsFile::Headlines, news + 1);
     EXPECT_EQ(item.NewsType, 80);
     EXPECT_EQ(ItemText(item.Line3), "France T1461");
@@ -535,7 +536,7 @@ TEST_F(MarketingScreenTest, SellingTerritories) {
 
     Press(9);  // Argentina: a second sale posts its own income and item
     EXPECT_EQ(NewsRecordCount(NewsFile::Headlines), news + 2);
-    EXPECT_EQ(Players[kStudio].StudioCash, cash + Money(1199999) + Money(1199999));
+    EXPECT_EQ(Players[kStudio].StudioCash, cash + Money(1200000) + Money(1200000));
     EXPECT_EQ(Text(ScreenItems[29].Caption2), "$2,400,000");
     EXPECT_EQ(Text(ScreenItems[89].ValueText), "$2,400,000");
 
@@ -544,6 +545,44 @@ TEST_F(MarketingScreenTest, SellingTerritories) {
     DrawMarketingScreen();
     EXPECT_EQ(Text(ScreenItems[15].Caption2), "$1,200,000");
     EXPECT_EQ(Text(ScreenItems[14].Caption2), "$5,600,000");
+}
+
+// A territory's sale posts the offer the tab shows. The offers are single-precision fractions
+// of the budget: at $39,270,000 Egypt's 2 per cent is $785,399.98, shown as $785,400 (and so in
+// the foreign total and the trade paper) while the cash rose $785,399.
+TEST_F(MarketingScreenTest, EachTerritorySalePostsTheOfferShown) {
+    ProjectRec film = Film();
+    film.ProductionBudget = Money(39270000);
+    Show(film);
+    EXPECT_EQ(Text(ScreenItems[13].Caption2), "$785,400");  // Egypt
+    Money posted;
+    for (int k = 1; k <= 20; ++k) {
+        SCOPED_TRACE(k);
+        const int item = 8 + k;
+        const std::string shown = Text(ScreenItems[item].Caption2);
+        const Money before = Players[kStudio].StudioCash;
+        const long long news = NewsRecordCount(NewsFile::Headlines);
+        Press(item);
+        const Money gained = Players[kStudio].StudioCash - before;
+        EXPECT_EQ(FormatMoney(gained), shown);
+        EXPECT_EQ(gained, ShownWholeDollars(gained)) << "whole dollars";
+        EXPECT_EQ(Text(ScreenItems[item].Caption2), shown) << "the sold offer keeps its amount";
+        EXPECT_EQ(ItemText(test::ItemOnDisk(NewsFile::Headlines, news + 1).Line2),
+                  shown + " T1458");
+        posted += gained;
+    }
+    EXPECT_EQ(CurProject.MarketBudgetTotal, posted);
+    EXPECT_EQ(Text(ScreenItems[29].Caption2), FormatMoney(posted));
+    EXPECT_EQ(Text(ScreenItems[89].ValueText), FormatMoney(posted));
+
+    // A territory sold when the sale posted the offer's whole dollars cut down shows, and
+    // counts in the totals, what was posted then.
+    film = Film();
+    film.RegionalPartners[7] = 1;
+    film.MarketBudget[7] = Money::FromRaw(11999999732);  // $1,199,999.9732, $1,199,999 posted
+    Show(film);
+    EXPECT_EQ(Text(ScreenItems[15].Caption2), "$1,199,999");
+    EXPECT_EQ(Text(ScreenItems[29].Caption2), "$1,199,999");
 }
 
 TEST_F(MarketingScreenTest, ChoosersAndSwitches) {
