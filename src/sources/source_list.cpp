@@ -58,13 +58,13 @@ int StudioSortOrder() {
     return Players[CurPlayer].ListPositions[2];
 }
 
-std::string GenreLabelText(int count) {
-    std::string all;
-    GenreText(0, all);
-    return all + " " + DictMark441 + std::to_string(count) + DictMark442;
-}
-
 }  // namespace
+
+std::string GenreCountText(int genre, int count) {
+    std::string name;
+    GenreText(genre, name);
+    return name + " " + DictMark441 + std::to_string(count) + DictMark442;
+}
 
 std::string SourceListRowText(const SourceRec& source, int sortOrder, bool ownIdea) {
     const std::string animation = Fit(source.StoryType >= 2 ? "Animation" : "", 10);
@@ -174,7 +174,7 @@ void FillSourceList(int kind) try {
         SourceGenreTally[0] = ToInt16(SourceListCount);
         for (int g = 1; g <= kGenres; ++g)
             SourceGenreTally[g] = ToInt16(tally[static_cast<std::size_t>(g)]);
-        SetLabelCaption(SrcGenreLabel, GenreLabelText(SourceListCount));
+        SetLabelCaption(SrcGenreLabel, GenreCountText(0, SourceListCount));
     }
 
     ErrCallLine = 9;

@@ -26,6 +26,9 @@ std::string SourceListRowText(const SourceRec& source, int sortOrder, bool ownId
 // and price labels are hidden and the assistant shows help 20. Guarded.
 void FillSourceList(int kind);
 
+// The genre label's text: the genre's name (0 "Any Genre"), a blank and the count in its marks.
+std::string GenreCountText(int genre, int count);
+
 // Connects the sources screen to the menu router and the pop-up choosers.
 void InstallSourceScreenHooks();
 

@@ -149,8 +149,15 @@ void WriteNews(Money paid) {
     }
 }
 
+// The own-idea template is chosen: it makes a new idea and stays on the list.
+bool OwnIdeaTemplateChosen() {
+    return ModeCode == kOwnIdeaKind && CurSourceId == kTemplateRecord;
+}
+
 // The sources screen after a purchase: the menu's project sheet, the counts, the list row and
-// the market. Returns false when a step failed (its message has been shown).
+// the market. A source of every list - a market kind, turnaround, an own idea - leaves the
+// list here, its counts and the genre label falling with it; the own-idea template stays, and
+// so do the counts. Returns false when a step failed (its message has been shown).
 bool UpdateSourcesScreen(bool filledLastSlot, Money paid) {
     const bool charged = paid > Money(0);
     if (MenuItems(kProjectSheetEntry).Enabled == 0) {
@@ -159,13 +166,14 @@ bool UpdateSourcesScreen(bool filledLastSlot, Money paid) {
         RefreshMenuBar();
     }
 
-    std::string genreText;
+    const bool rowLeaves = !OwnIdeaTemplateChosen();
     int genreCount = 0;
     try {
-        --SourceListCount;
-        SourceGenreTally[0] = ToInt16(SourceGenreTally[0] - 1);
-        SourceGenreTally[CurProject.Genre] = ToInt16(SourceGenreTally[CurProject.Genre] - 1);
-        GenreText(SourceGenreFilter, genreText);
+        if (rowLeaves) {
+            --SourceListCount;
+            SourceGenreTally[0] = ToInt16(SourceGenreTally[0] - 1);
+            SourceGenreTally[CurProject.Genre] = ToInt16(SourceGenreTally[CurProject.Genre] - 1);
+        }
         // The genre label counts what the list shows: the chosen genre's sources under a filter,
         // every source of the kind (element 0) without one.
         genreCount = SourceGenreTally[SourceGenreFilter];
@@ -175,12 +183,11 @@ bool UpdateSourcesScreen(bool filledLastSlot, Money paid) {
     }
 
     try {
-        if (ModeCode < 30) {
+        if (rowLeaves && (ModeCode < 30 || ModeCode == kOwnIdeaKind)) {
             SheetSourceNo = CurSource.SourceIdx;
             if (SrcList.ListIndex >= 0)
                 CurSourceId = ToInt16(ListItemData(SrcList, SrcList.ListIndex));
-            SetLabelCaption(SrcGenreLabel, genreText + " " + DictMark441 +
-                                               std::to_string(genreCount) + DictMark442);
+            SetLabelCaption(SrcGenreLabel, GenreCountText(SourceGenreFilter, genreCount));
             RemoveListRow(CurSourceId);
             TakeMarketSourceOffMarket();
         }
@@ -319,19 +326,17 @@ void StartProjectFromSource() {
     const bool human = HumanStudio();
     // The own-idea template becomes a project only when its sheet is finished, and counts
     // then; closing the sheet leaves the month's counts as they were.
-    const bool ownIdeaTemplate = ModeCode == kOwnIdeaKind && CurSourceId == kTemplateRecord;
-    if (human && !ownIdeaTemplate) CountPlayersNewProject();
+    if (human && !OwnIdeaTemplateChosen()) CountPlayersNewProject();
     CurProject.OwnerStudio = ToInt16(CurPlayer);
 
     if (ModeCode == kOwnIdeaKind) {
         // The template is known by its record number: in some sort orders, or under an idea
         // whose title sorts before it, it is not the first row of the list.
-        if (CurSourceId == kTemplateRecord) {
+        if (OwnIdeaTemplateChosen()) {
             OpenOwnIdeaSheet();
         } else {
             CurSource.Available = Flag::False;
             WritePlayerSourceRec(CurSourceId);
-            RemoveListRow(CurSourceId);
             ScreenLayout.ClicksBlocked = -1;
             CompleteSourcePurchase();
             SrcList.ListIndex = -1;

@@ -147,6 +147,18 @@ class SourcePurchase : public ::testing::Test {
         LoadSourceIntoProject(CurSourceId);
     }
 
+    // The own-idea list as the sources screen fills it from the studio's copy (the template
+    // and `ideas` more records), then a click on the row of record `id`.
+    void FillOwnIdeasAndClick(int ideas, long long id) {
+        CurGame.PlayerSourceCount[kBuyer] = static_cast<std::int16_t>(1 + ideas);
+        Hooks.ClickSourceListRow = [this](int, long long data) { Choose(data); };
+        ModeCode = kOwnIdeaKind;
+        FillSourceList(kOwnIdeaKind);
+        for (std::size_t row = 0; row < SrcList.ItemData.size(); ++row)
+            if (SrcList.ItemData[row] == id) SrcList.ListIndex = static_cast<int>(row);
+        Choose(id);
+    }
+
     ProjectRec Slot(int s) {
         ReadProjectRec(s);
         return CurProject;
@@ -403,6 +415,24 @@ TEST_F(SourcePurchase, AnOwnIdeaIsUsedUpInTheStudiosCopyAndCostsNothing) {
     EXPECT_EQ(SrcList.ItemData, (std::vector<long long>{1799}));
     ReadNewsRec(NewsFile::Headlines, 1);
     EXPECT_EQ(CurNews.Line4.trimmed(), T(1457));
+}
+
+// After an own idea was developed, the genre label kept "Any Genre (2)" over the one row left
+// until the kind was chosen again, where a market purchase counts the label down at once.
+TEST_F(SourcePurchase, DevelopingAnOwnIdeaCountsTheListDownAsAPurchaseDoes) {
+    WriteOwnIdeas({"Kites"});
+    FillOwnIdeasAndClick(1, 2);
+    ASSERT_EQ(SrcGenreLabel.Caption, GenreCountText(0, 2));
+    ASSERT_EQ(SrcList.ItemData.size(), 2u);
+    StartProjectFromSource();
+    EXPECT_EQ(TrimBlanks(Slot(1).Title.str()), "Kites");
+    EXPECT_EQ(SrcList.ItemData, (std::vector<long long>{1}));
+    EXPECT_EQ(SourceListCount, 1);
+    EXPECT_EQ(SrcGenreLabel.Caption, GenreCountText(0, 1));
+    // What the list shows when the kind is chosen again.
+    FillSourceList(kOwnIdeaKind);
+    EXPECT_EQ(SrcList.ItemData, (std::vector<long long>{1}));
+    EXPECT_EQ(SrcGenreLabel.Caption, GenreCountText(0, 1));
 }
 
 // The template is known by its record number, wherever it stands in the sorted list: a real
@@ -709,6 +739,27 @@ TEST_F(OwnIdeaSheet, ThePriceLabelOpensTheTemplateAgainAfterItsSheetClosed) {
     EXPECT_EQ(ActivePanel, 1);
     EXPECT_EQ(Players[kBuyer].SlotFlags[1], 0);
     EXPECT_TRUE(postings.empty());
+}
+
+// The template makes a new idea and stays on the list: developing it takes no row away, and the
+// list's counts stay with the rows (they fell by one, as if the template had left).
+TEST_F(OwnIdeaSheet, DevelopingTheTemplateLeavesTheListAndItsCounts) {
+    for (const int button : {8, 10}) {  // Yes (the idea saved) and No
+        SCOPED_TRACE(button);
+        WriteDatabase("MyDB03.sdb", 1000);
+        WriteOwnIdeas({"Kites"});
+        FillOwnIdeasAndClick(1, 1);
+        ASSERT_EQ(SrcGenreLabel.Caption, GenreCountText(0, 2));
+        StartProjectFromSource();
+        CurProject.Title = "The Lighthouse";
+        CurProject.Storyline = "A keeper and a storm.";
+        Click(button);
+        ASSERT_EQ(ActivePanel, 0);
+        EXPECT_EQ(SrcList.ItemData.size(), 2u);
+        EXPECT_EQ(SourceListCount, 2);
+        EXPECT_EQ(SourceGenreTally[0], 2);
+        EXPECT_EQ(SrcGenreLabel.Caption, GenreCountText(0, 2));
+    }
 }
 
 // Fault: buying the template counted the month's project (and the One-For-One allowances)
