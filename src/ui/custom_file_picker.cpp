@@ -144,6 +144,16 @@ void ClearDatabaseAttributes(const char* folder, const std::string& name) {
     }
 }
 
+// A folder of the data folder as the system names it (ShownPath, as the fanfare chooser writes
+// its folder): the data folder on one line and the folder below it, so both stay whole in the
+// label, e.g. "/home/anna/Velmora" and "/PicOther".
+std::string FolderUnderDataText(const std::string& folder) {
+    const std::string shown = ShownPath(folder);
+    const auto last = shown.find_last_of('/');
+    if (last == std::string::npos || last == 0) return shown;
+    return shown.substr(0, last) + std::string(kCrLf) + shown.substr(last);
+}
+
 void OpenWithDialog(int mode) {
     OpenFileRequest req;
     req.InitDir = mode == 18 ? DataPath + "\\MstFiles" : DataPath;
@@ -185,8 +195,8 @@ void PickCustomFile() {
         }
         SetFileFormPath(DataPath + cm.folder);
         FileForm.Pattern = cm.pattern;
-        const std::string where = std::string(kCrLf) + std::string(kCrLf) + Trim(DataPathText()) +
-                                  std::string(kCrLf) + cm.folder;
+        const std::string where = std::string(kCrLf) + std::string(kCrLf) +
+                                  FolderUnderDataText(DataPath + cm.folder);
         if (mode == 10)
             FileForm.Label = GetDictText(1514) + " " + GetDictText(1500 + ActionCode) + " " +
                              GetDictText(1515) + where;

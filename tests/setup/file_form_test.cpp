@@ -118,7 +118,9 @@ TEST_F(FileFormRules, EachModesFolderPatternAndLabel) {
         PickCustomFile();
         EXPECT_EQ(path, c.folder);
         EXPECT_EQ(pattern, c.pattern);
-        EXPECT_EQ(label, c.label + "\r\n\r\n" + DataPathText() + "\r\n" + c.folder);
+        // The folder as the system names it, as the fanfare chooser writes its own: the image
+        // chooser's label read "\PicOther" below the data folder.
+        EXPECT_EQ(label, c.label + "\r\n\r\n" + DataPathText() + "\r\n/" + (c.folder + 1));
         EXPECT_EQ(close, c.close);
     }
 }

@@ -84,7 +84,10 @@ TEST_F(Picker, ChooserModesShowTheirFolderPatternAndLabel) {
         EXPECT_EQ(shown.Path, DataPath + c.folder);
         EXPECT_EQ(shown.Pattern, c.pattern);
         EXPECT_EQ(shown.Label.substr(0, shown.Label.find('\r')), c.label);
-        EXPECT_NE(shown.Label.find("\r\n\r\n" + DataPath + "\r\n" + c.folder), std::string::npos);
+        // The folder as the system names it, below the data folder.
+        EXPECT_NE(shown.Label.find("\r\n\r\n" + DataPath + "\r\n/" + std::string(c.folder + 1)),
+                  std::string::npos);
+        EXPECT_EQ(shown.Label.find('\\'), std::string::npos) << shown.Label;
         EXPECT_TRUE(shown.CloseVisible);
         EXPECT_TRUE(shown.Caption.empty());
         EXPECT_TRUE(ChooserCaption.empty());
