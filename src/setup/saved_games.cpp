@@ -291,7 +291,10 @@ SlotCheck CheckGameValues(const GameRec& g) {
     // has none and -1 past the index's reach. A month not played yet has none, and the first
     // month's headlines are the first the trade paper prints (a new game starts it empty), so
     // its first is record 1: a damaged index is named here, not taken for a headline file
-    // that lost its records.
+    // that lost its records. Headlines are written in month order, so a month's first comes
+    // after the first of every earlier month that has one (-1, past the index's reach, after
+    // every record it can hold).
+    int earlier = 0;  // the last month before m with a first headline
     for (int m = 1; m <= kNewsMonths; ++m) {
         const int first = g.MonthNewsStart[m];
         const std::string held =
@@ -305,6 +308,17 @@ SlotCheck CheckGameValues(const GameRec& g) {
         if (first != 0 && m > g.GameMonth[2])
             return Fail("Game.dat", held + " for a month not played yet (GameMonth(2) " +
                                         GroupThousands(g.GameMonth[2]) + ")");
+        if (first == 0) continue;
+        const auto order = [](int entry) {
+            return entry == kNewsMonthBeyondIndex ? kNewsIndexLimit + 1 : entry;
+        };
+        if (earlier > 0 && order(first) < order(g.MonthNewsStart[earlier]))
+            return Fail("Game.dat",
+                        held + ", before MonthNewsStart(" + std::to_string(earlier) + ") " +
+                            GroupThousands(g.MonthNewsStart[earlier]) +
+                            " of an earlier month, where the trade paper writes its headlines "
+                            "in month order");
+        earlier = m;
     }
     return {};
 }

@@ -598,6 +598,67 @@ TEST_F(SavedGames, ACountAWholeFileDisagreesWithNamesBothSides) {
     }
 }
 
+// The trade paper writes its headlines in month order, so a month's first headline comes after
+// the first of every earlier month that has one. A later month indexed before an earlier one
+// loaded without a word and the news rule then broke; MonthNewsStart(2) at 32,767 with later
+// months after it was offered as a lost headline file. Both are Game.dat's values, refused by
+// name, and the load changes nothing; an index in month order passes.
+TEST_F(SavedGames, AMonthIndexedBeforeAnEarlierMonthIsGameDatsFault) {
+    ASSERT_TRUE(SaveTheGame());
+    const fs::path dir = SavesDir() / "SG001";
+    const std::string game = ReadNativeFile(dir / "Game.dat");
+    const std::string headlines(static_cast<std::size_t>(120) * kNewsRecLen, 'n');
+    constexpr std::size_t kMonth1Index = 4;  // MonthNewsStart(m) at 4 + 2 * (m - 1)
+    const struct {
+        const char* damage;
+        std::vector<int> months;  // MonthNewsStart(1), (2) ...
+        const char* refused;      // part of the refusal, or empty when the slot passes
+    } cases[] = {
+        {"a month's index at 32,767 with a later month after it", {1, 32767, 85},
+         "holds MonthNewsStart(3) 85, before MonthNewsStart(2) 32,767 of an earlier month, "
+         "where the trade paper writes its headlines in month order"},
+        {"a month before the month before it", {1, 40, 12},
+         "holds MonthNewsStart(3) 12, before MonthNewsStart(2) 40 of an earlier month"},
+        {"months without headlines between", {1, 0, 0, 9, 0, 5},
+         "holds MonthNewsStart(6) 5, before MonthNewsStart(4) 9 of an earlier month"},
+        {"a month after one past the index's reach", {1, -1, 40},
+         "holds MonthNewsStart(3) 40, before MonthNewsStart(2) -1 of an earlier month"},
+        {"the months in order", {1, 40, 0, 85}, ""},
+        {"a month without headlines first", {0, 0, 7, 30}, ""},
+    };
+    bool loaded = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::string poked = game;
+        for (std::size_t m = 0; m < c.months.size(); ++m) {
+            const auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(c.months[m]));
+            poked[kMonth1Index + 2 * m] = static_cast<char>(u & 0xFF);
+            poked[kMonth1Index + 2 * m + 1] = static_cast<char>(u >> 8);
+        }
+        WriteDataFile("SavedGames/SG001/Game.dat", poked);
+        WriteDataFile("SavedGames/SG001/DailyFlix.dat", headlines);
+        const SlotCheck check = CheckSavedSlot("SG001");
+        if (!*c.refused) {
+            EXPECT_TRUE(check.Ok()) << check.File << " " << check.Reason;
+            EXPECT_TRUE(LostSlotFiles("SG001").empty());
+            continue;
+        }
+        EXPECT_EQ(check.File, "Game.dat") << check.Reason;
+        EXPECT_NE(check.Reason.find(c.refused), std::string::npos) << check.Reason;
+        EXPECT_FALSE(CheckSlotGameRecord("SG001").Ok());
+        if (loaded) continue;
+        // The load is refused on the road of every damaged slot (once is enough; it takes a
+        // second): nothing of the game or the slot changes.
+        loaded = true;
+        const auto damaged = FolderBytes(dir);
+        const std::string before = TablesImage();
+        CurGame.SlotName = "SG001";
+        EXPECT_THROW(ReadOtherFiles(), RuntimeError);
+        EXPECT_TRUE(TablesImage() == before) << "no table changed";
+        EXPECT_TRUE(FolderBytes(dir) == damaged) << "the slot is unchanged";
+    }
+}
+
 // A read-only slot, once saved over, could never be saved into again: its old folder stayed as
 // SG001.previous, its removal failed without a word, every later save stopped at "Permission
 // denied", and the start-up repair could not remove it either.
