@@ -261,6 +261,11 @@ void ChangeListRowChosen(int view, int row) {
         PopSortClick();
     else
         PopListClick();
+    // The name box (or a message refusing the name) took the keyboard and is closed now: a
+    // list still shown takes it back, so the arrows and Enter go on where they left off. A kept
+    // name shows the list again, which asks for the keyboard itself.
+    WindowList& shown = ChangeListViews[static_cast<std::size_t>(view)];
+    if (shown.Visible) shown.FocusWanted = true;
 }
 
 void SetUpChangeLists() {

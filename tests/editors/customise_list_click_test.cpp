@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 
@@ -74,6 +75,60 @@ TEST(CustomiseListClick, EveryClickOnARowOpensTheNameBoxTheHighlightedRowToo) {
             EXPECT_EQ(list->currentRow(), rows[n]);
         }
     }
+}
+
+// A name box left with Escape (or a name refused) took the keyboard from the list: when it has
+// closed, the list has it again, so Down moves on from the row and Enter opens the box again.
+TEST(CustomiseListClick, TheListHasTheKeyboardAgainAfterTheNameBoxClosesUnchanged) {
+    ASSERT_TRUE(test::UseShippedData());
+    Form1 form;
+    SetUpMainWindow();
+    CurScreen = 1;
+    ShowMainMenuItems();
+    Hooks.ShowScreenSizeBoxes(false);
+    OpenChangeScreen();
+    form.show();
+    QApplication::setActiveWindow(&form);
+    CurItem = 6;
+    ChangeScreenClick();
+    ASSERT_TRUE(ChangeListViews[0].Visible);
+    form.SyncLabels();
+    QApplication::processEvents();
+    QListWidget* list = nullptr;
+    for (QListWidget* l : form.findChildren<QListWidget*>())
+        if (l->isVisible() && l->count() >= 3) list = l;
+    ASSERT_NE(list, nullptr);
+    int opened = 0;
+    Hooks.ShowTextEntry = [&] {
+        ++opened;
+        form.setFocus();  // the box has the keyboard while it is up
+        int key = kKeyEscape;
+        TextEntryKeyUp(key);
+    };
+    auto key = [&](int k) {
+        QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : &form;
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent e(type, k, Qt::NoModifier);
+            QApplication::sendEvent(to, &e);
+        }
+        form.SyncLabels();
+        QApplication::processEvents();
+    };
+    const QPoint at = list->visualItemRect(list->item(1)).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &e);
+    }
+    form.SyncLabels();
+    QApplication::processEvents();
+    ASSERT_EQ(opened, 1);
+    EXPECT_EQ(QApplication::focusWidget(), list);
+    key(Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 2);
+    key(Qt::Key_Return);
+    EXPECT_EQ(opened, 2) << "Enter opened the name box of the row the keys highlighted";
 }
 
 }  // namespace
