@@ -109,12 +109,22 @@ void LargeAmountNote(ScreenItem& it, Money amount) {
         it.Caption1 = ItemText(it.Caption1) + " " + DictMark441 + GetDictText(1299) + DictMark442;
 }
 
+// An amount entered before its line's bound fell (the cash moved out, the credit used) is
+// brought down to the bound, and to 0 where nothing is left, so the line shows what its button
+// can post and a line with nothing to post shows no button.
+void HoldWithin(Money& amount, Money bound) {
+    if (amount > bound) amount = std::max(bound, Money(0));
+}
+
 void FillItems() {
     const PlayerRec& p = Owner();
     const Money loan = p.OutstandingLoan;
     const Money cash = p.StudioCash;
     const Money personal = p.PersonalCash;
     const Money credit = CreditAvailable(p);
+    HoldWithin(ScratchCyC, std::min(loan, cash));
+    HoldWithin(ScratchCyA, credit);
+    if (BankTransferMode != 0) HoldWithin(ScratchCyE, BankTransferMode == 1 ? cash : personal);
 
     ScreenItem& limit = Line(1, 1275);
     limit.ValueText = FormatMoney(p.CreditLimit);

@@ -669,6 +669,38 @@ TEST_F(Bank, AnAmountLinePressedAgainAtItsBoundHoldsNoMore) {
         }
 }
 
+// An amount entered before its bound fell shows no more than the bound when the screen is
+// drawn again, and its button goes where nothing is left to post: the sheet showed "Amount To
+// Repay" with its old amount and a Repay button that posted nothing.
+TEST_F(Bank, ALineWhoseBoundFellShowsNoMoreThanItsBound) {
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, long long>> clicks;
+        int line, act;
+        const Money* pending;
+        long long holds;
+    } cases[] = {
+        {"repay entered, all the cash moved out", {{5, 50000000}, {21, 0}, {23, 60000000}, {24, 0}},
+         5, 6, &ScratchCyC, 0},
+        {"repay entered, part of the cash moved out",
+         {{5, 50000000}, {21, 0}, {23, 20000000}, {24, 0}}, 5, 6, &ScratchCyC, 40000000},
+        {"a move entered, the cash spent on the loan", {{21, 0}, {23, 60000000}, {7, 0}}, 23, 24,
+         &ScratchCyE, 10000000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        Owner().StudioCash = Money(60000000);
+        Owner().PersonalCash = Money(0);
+        Owner().OutstandingLoan = Money(50000000);
+        OpenBankScreen();
+        for (const auto& [item, edited] : c.clicks) Click(item, edited);
+        EXPECT_EQ(*c.pending, Money(c.holds));
+        EXPECT_EQ(ItemText(ScreenItems[c.line].ValueText), FormatMoney(Money(c.holds)));
+        EXPECT_EQ(ScreenItems[c.act].Sprite1Type == -1, c.holds == 0) << "the act's button";
+    }
+}
+
 TEST_F(Bank, TheMenuBarOpensItAndPressesReachItsLines) {
     CurScreen = 1;
     RouteMenuBarEntry(10);
