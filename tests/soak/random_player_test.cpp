@@ -27,10 +27,13 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QThread>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +48,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
@@ -64,6 +68,8 @@
 #include "ui/amount_field.h"
 #include "ui/menu_router.h"
 #include "ui/player_wait.h"
+#include "ui/popup_panel.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 
 // The window system's own entries for a mouse and a key event, which Qt's test library drives
@@ -179,6 +185,22 @@ class RandomPlayer : public QObject {
                std::to_string(turnsEnded_) + " turns ended, " + std::to_string(saveWindows_) +
                " saved-game windows; windows:" + windows;
     }
+    // The figures of the run: how much of it was played in a game and on a project's sheet.
+    std::string Figures() const {
+        const auto share = [this](int n) {
+            return std::to_string(sent_ == 0 ? 0 : (100 * n + sent_ / 2) / sent_) + "%";
+        };
+        std::string screens;
+        for (const int s : screensSeen_) screens += " " + std::to_string(s);
+        return std::to_string(inPlay_) + " of " + std::to_string(sent_) + " events in a game (" +
+               share(inPlay_) + "), " + std::to_string(onSheet_) + " on a project sheet (" +
+               share(onSheet_) + "), " + std::to_string(newGamePlans_) + " new games planned, " +
+               std::to_string(bankActs_) + " bank acts, " + std::to_string(buyClicks_) +
+               " clicks on a source's price, " + std::to_string(listClicksChecked_) +
+               " list clicks judged, " + std::to_string(timerTicks_) +
+               " timer ticks under held buttons; " + std::to_string(screensSeen_.size()) +
+               " screens:" + screens;
+    }
     int EventsSent() const { return sent_; }
     int ScreensSeen() const { return static_cast<int>(screensSeen_.size()); }
 
@@ -217,7 +239,7 @@ class RandomPlayer : public QObject {
         SetPlayerWaitScript(AnswerAsTheDriver);
         LedgerPostingRecorder = [this](int category, int studio, Money amount) {
             if (category == Ledger::SourcePurchase && amount != Money())
-                purchases_.push_back(studio);
+                purchases_.emplace_back(studio, amount);
         };
         TurnPhaseRecorder = [this](std::string_view name) {
             if (name == "AutoSave") ++autoSaves_;
@@ -325,27 +347,77 @@ class RandomPlayer : public QObject {
         return taken;
     }
 
+    static std::string GameSlot() { return UpperCaseText(CurGame.SlotName.trimmed()); }
+
+    // The slots the saved-game window names as it stands: the row it highlights when that is
+    // the row its state chose, and the free slot it offered once Create New was clicked.
+    void NoteNamedSlots() {
+        named_.clear();
+        namedWhy_.clear();
+        if (!SaveForm.Loaded) return;
+        std::string highlighted;
+        for (QWidget* w : SideWindows())
+            for (QListWidget* list : w->findChildren<QListWidget*>())
+                if (list->isVisible() && list->currentItem() && list->currentItem()->isSelected())
+                    highlighted = list->currentItem()->text().left(5).toUpper().toStdString();
+        const std::string chosen = SaveForm.ChosenRow >= 0 ? SaveForm.ChosenSlot : "";
+        namedWhy_ = "the window chose " + Quoted(chosen) + " with row " + Quoted(highlighted) +
+                    " highlighted";
+        if (!chosen.empty() && chosen == highlighted) named_.insert(chosen);
+        if (SaveForm.NewSlot && !SaveForm.FreeSlotName.empty()) {
+            named_.insert(SaveForm.FreeSlotName);
+            namedWhy_ += ", Create New " + SaveForm.FreeSlotName;
+        }
+    }
+
+    // Which slots the last event wrote, made or deleted, and whether it could: the saved-game
+    // window only the slot it named and highlighted, an auto-save only the game's own slot,
+    // anything else none. The slot a save wrote is the game's own from then on.
+    std::string SlotRule(const Slots& disk) {
+        std::set<std::string> changed;
+        for (const auto& [name, file] : disk) {
+            const auto was = slots_.find(name);
+            if (was == slots_.end() || !(was->second == file)) changed.insert(name.substr(0, 5));
+        }
+        for (const auto& [name, file] : slots_)
+            if (!disk.count(name)) changed.insert(name.substr(0, 5));
+        const bool window = saveWindowUp_ || saveWindows_ != saveWindowsArmed_;
+        const bool autoSave = autoSaves_ != autoSavesArmed_;
+        for (const std::string& slot : changed) {
+            const bool gone = !disk.count(slot + "/");
+            const std::string what = "saved game " + slot + (gone ? " went" : " was written");
+            if (window && !named_.count(slot))
+                return what + " by the saved-game window, where " + namedWhy_;
+            if (!window && autoSave && slot != ownSlot_)
+                return what + " by an auto-save of the game whose own slot is " + Quoted(ownSlot_);
+            if (!window && !autoSave) return what + " with no save asked for";
+            if (!gone && GameInPlay()) ownSlot_ = slot;
+        }
+        return {};
+    }
+
     // The rules after the last event, then the marks the next event is checked against.
     void CheckAndArm() {
         NoteWhereThePlayerIs();
         const Slots disk = ReadSlots();
-        if (armed_ && disk != slots_ && saveWindows_ == saveWindowsArmed_ &&
-            autoSaves_ == autoSavesArmed_ && !saveWindowUp_) {
-            for (const auto& [name, file] : disk) {
-                const auto was = slots_.find(name);
-                if (was == slots_.end())
-                    Fail("saved game " + name + " appeared");
-                else if (!(was->second == file))
-                    Fail("saved game " + name + " was written");
-                if (!failure_.empty()) return;
-            }
-            for (const auto& [name, file] : slots_)
-                if (!disk.count(name)) return Fail("saved game " + name + " went");
+        if (armed_ && disk != slots_) {
+            const std::string broken = SlotRule(disk);
+            if (!broken.empty()) return Fail(broken);
         }
         slots_ = disk;
         saveWindowsArmed_ = saveWindows_;
         autoSavesArmed_ = autoSaves_;
         saveWindowUp_ = SaveForm.Loaded;
+        NoteNamedSlots();
+
+        // The game's own slot: the one it was started, loaded or last saved in. Nothing but a
+        // save changes it; a save window closed without a save leaves it as it was.
+        const bool inPlay = GameInPlay();
+        if (inPlay && !wasInPlay_) ownSlot_ = GameSlot();
+        wasInPlay_ = inPlay;
+        if (inPlay && !SaveForm.Loaded && !TurnInProgress && GameSlot() != ownSlot_)
+            return Fail("the game's slot is " + Quoted(GameSlot()) + " but it was last started, "
+                        "loaded or saved as " + Quoted(ownSlot_));
 
         if (!GameInPlay()) {
             checker_.reset();
@@ -379,8 +451,15 @@ class RandomPlayer : public QObject {
             GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
             const int kind = p.SourceKind;
             const bool ownIdea = kind == 20 || kind == 30 || kind == 40;
-            const bool paid =
-                std::find(purchases_.begin(), purchases_.end(), studio) != purchases_.end();
+            // Paid by its own price: a purchase of the studio of just that amount, taken once.
+            const Money cost = p.SourceCost;
+            const auto purchase =
+                std::find_if(purchases_.begin(), purchases_.end(), [&](const auto& bought) {
+                    return bought.first == studio &&
+                           (bought.second == cost || Money() - bought.second == cost);
+                });
+            const bool paid = purchase != purchases_.end() && cost != Money();
+            if (paid) purchases_.erase(purchase);
             const std::string title = std::string(p.Title.trimmed());
             bool printable = !title.empty();
             for (const char c : title) printable = printable && static_cast<unsigned char>(c) >= 32;
@@ -390,7 +469,8 @@ class RandomPlayer : public QObject {
             if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
             if (p.SourceCost != Money())
                 return at + ": a new project whose source's price " +
-                       std::to_string(p.SourceCost.raw()) + " was never posted";
+                       std::to_string(p.SourceCost.raw()) + " was never posted" +
+                       (purchases_.empty() ? "" : " (the studio's purchases were of other prices)");
             if (kind < 1 || kind > 13)
                 return at + ": a new project of source kind " + std::to_string(kind);
         }
@@ -482,13 +562,75 @@ class RandomPlayer : public QObject {
                             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                             Qt::LeftButton, type, Qt::NoModifier, static_cast<int>(stamp_));
     }
-    // `clicks` clicks at one place, `gap` ms apart; a held click waits `hold` ms.
-    void Clicks(QWidget* top, QPoint at, int clicks, int gap, int hold) {
+    // How long a person holds the button down: mostly 0-400 ms, now and then up to a second,
+    // rarely two and a half (a held amount button).
+    int Hold() {
+        const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
+        const int most = r < 0.85 ? 400 : r < 0.97 ? 1000 : 2500;
+        return static_cast<int>(Below(static_cast<std::size_t>(most) + 1));
+    }
+
+    // Every running timer of the program: the application's and every window's.
+    static std::vector<QTimer*> RunningTimers() {
+        std::vector<QTimer*> timers;
+        const auto add = [&timers](QObject* root) {
+            for (QTimer* t : root->findChildren<QTimer*>())
+                if (t->isActive() && std::find(timers.begin(), timers.end(), t) == timers.end())
+                    timers.push_back(t);
+        };
+        add(qApp);
+        for (QWidget* w : QApplication::topLevelWidgets()) add(w);
+        return timers;
+    }
+
+    // `ms` of a person's time go by while a button is held: every tick that the game's timers
+    // (the label sync, the held amount, the waits, the side windows' own) would make in that
+    // time is made, in the order they would fall, by handing each timer its timer event. The
+    // time is not waited for: a run of thousands of held clicks stays within seconds, and a
+    // timer counts ticks, not the clock.
+    void LetTimePass(int ms) {
+        std::vector<std::pair<QPointer<QTimer>, int>> due;  // each timer's next tick
+        int now = 0;
+        bool first = true;
+        for (int ticks = 0; ticks < 600 && failure_.empty(); ++ticks) {
+            const std::vector<QTimer*> running = RunningTimers();
+            std::erase_if(due, [&](const auto& d) {
+                return !d.first || std::find(running.begin(), running.end(), d.first.data()) ==
+                                       running.end();
+            });
+            for (QTimer* t : running) {
+                if (std::find_if(due.begin(), due.end(), [t](const auto& d) {
+                        return d.first.data() == t;
+                    }) != due.end())
+                    continue;
+                const int interval = std::max(1, t->interval());
+                const int left = first ? std::clamp(t->remainingTime(), 0, interval) : interval;
+                due.emplace_back(QPointer<QTimer>(t), now + left);
+            }
+            first = false;
+            auto next = std::min_element(due.begin(), due.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            });
+            if (next == due.end() || next->second > ms) break;
+            now = next->second;
+            QTimer* t = next->first.data();
+            next->second = now + std::max(1, t->interval());
+            QTimerEvent tick(t->timerId());
+            QCoreApplication::sendEvent(t, &tick);
+            ++timerTicks_;
+        }
+        stamp_ += static_cast<unsigned>(ms);
+    }
+
+    // `clicks` clicks at one place, `gap` ms apart, each held `hold` ms (a random person's
+    // hold when -1) while the timers tick.
+    void Clicks(QWidget* top, QPoint at, int clicks, int gap, int hold = -1) {
         QPointer<QWidget> guard(top);
         for (int c = 0; c < clicks && guard && guard->isVisible(); ++c) {
             Mouse(top, at, QEvent::MouseButtonPress);
-            stamp_ += static_cast<unsigned>(hold);
-            if (hold > 200) QCoreApplication::processEvents();
+            const int held = hold >= 0 ? hold : clicks > 1 ? static_cast<int>(Below(60)) : Hold();
+            LetTimePass(held);
+            if (held > 200) QCoreApplication::processEvents();
             if (!guard || !guard->isVisible()) break;
             Mouse(top, at, QEvent::MouseButtonRelease);
             stamp_ += static_cast<unsigned>(gap);
@@ -556,7 +698,7 @@ class RandomPlayer : public QObject {
         const PictureBox& bar = WindowBoxes().MenuBar;
         const QPoint at(bar.Left() + MenuEntryLeft(entry) + 17, bar.Top() + 17);
         Note(prefix_ + "click on the menu bar's " + name);
-        Clicks(&form_, at, 1, 2000, 60);
+        Clicks(&form_, at, 1, 2000);
     }
 
     // ---- Plans: a save or a load through the saved-game window, as a player makes one ------
@@ -584,7 +726,7 @@ class RandomPlayer : public QObject {
         }
         const QPoint at = w->mapTo(top, w->rect().center());
         Note(prefix_ + "click on " + Describe(w) + " in " + Describe(top));
-        Clicks(top, at, 1, 2000, 60);
+        Clicks(top, at, 1, 2000);
     }
     // A click on a random row of the list of the window on top.
     void ClickListRow() {
@@ -600,7 +742,7 @@ class RandomPlayer : public QObject {
             const QPoint at = view->viewport()->mapTo(top, r.center());
             Note(prefix_ + "click on row " + std::to_string(row + 1) + " of the list in " +
                  Describe(top));
-            Clicks(top, at, 1, 2000, 60);
+            Clicks(top, at, 1, 2000);
             return;
         }
     }
@@ -622,36 +764,351 @@ class RandomPlayer : public QObject {
         Key(top, Qt::Key_Return, Qt::NoModifier, "\r");
     }
 
-    // Plans a save (in a game) or a load (on the main menu with no game), one step an event.
-    bool PlanSaveOrLoad() {
-        if (QApplication::activeModalWidget() || TurnInProgress) return false;
-        if (GameInPlay() && CurGame.MenuBarReady != 0) {
-            plan_.push_back([this] { ClickMenuEntry(kFileEntry, "File entry"); });
-            plan_.push_back([this] { ClickCaptioned(SubMenuText(1).Caption); });
-            if (Chance(0.5)) {
-                plan_.push_back([this] { ClickCaptioned("New Game|Create New"); });
-            } else {
-                plan_.push_back([this] { ClickListRow(); });
-                plan_.push_back([this] { ClickCaptioned("Save SG|Save Over|Open Game"); });
-            }
-            plan_.push_back([this] { TypeWords(); });
-            plan_.push_back([this] { PressEnter(); });
+    // ---- Plans: the roads that take a few steps, one step an event --------------------------
+    //
+    // A plan is a list of steps; each is one event as a player makes it (a click on a screen
+    // item at its place, a held arrow, a key). A step that finds nothing to do where the game
+    // stands (no money for it, the screen gone) is passed over to the next, and a plan of the
+    // main window is given up when a window of its own comes up: the random events deal with
+    // it, as a person would.
+
+    using Step = std::function<bool()>;  // false: there was nothing to do
+
+    void PlanStep(std::function<void()> step) {
+        plan_.push_back([step] {
+            step();
+            return true;
+        });
+    }
+
+    // Where pixel (0, 0) of panel mb(n) lies in the main window: mb(1) and mb(2) stand on
+    // mb(0), the others on the game background.
+    static QPoint PanelOrigin(int n) {
+        const MainWindowBoxes& b = WindowBoxes();
+        QPoint at(b.GameBack.Left(), b.GameBack.Top());
+        if (n == 1 || n == 2) at += QPoint(b.mb[0].Left(), b.mb[0].Top());
+        const PictureBox& panel = b.mb[static_cast<std::size_t>(std::clamp(n, 0, 5))];
+        return at + QPoint(panel.Left(), panel.Top());
+    }
+
+    static std::string ItemCaption(int k) { return std::string(ScreenItems[k].Caption1.trimmed()); }
+
+    // The place of screen item k: its up (arrow 1) or down (arrow -1) amount button, else its
+    // button, else the middle of its row. False when the item is not there to click.
+    static bool ItemPlace(int k, int arrow, QPoint& at) {
+        if (k < 1 || k > kScreenItemCount) return false;
+        const ScreenItem& it = ScreenItems[k];
+        if (it.IsShown != -1 || it.RowBox.Right <= it.RowBox.Left) return false;
+        const SpriteBoxes& b = it.SpriteBox;
+        int x = (it.RowBox.Left + it.RowBox.Right) / 2;
+        int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
+        if (arrow != 0) {
+            const ItemBox& a = it.AmountBox;
+            if (it.IsAmount != -1 || it.MaxAmount <= Money(0) || a.Right <= a.Left) return false;
+            y = (a.Top + a.Bottom) / 2;
+            x = arrow > 0 ? (a.Left + 1 + b.Right[0]) / 2 : (b.Right[0] + 1 + a.Right) / 2;
+        } else if (b.Right[0] > b.Left[0] && b.Bottom[0] > b.Top[0]) {
+            x = (b.Left[0] + b.Right[0]) / 2;
+            y = (b.Top[0] + b.Bottom[0]) / 2;
+        }
+        at = PanelOrigin(ActivePanel) + QPoint(x, y);
+        return true;
+    }
+
+    // A click on screen item k (on an arrow of its amount, held, for arrow +1 or -1).
+    bool ClickItem(int k, int arrow = 0, int hold = -1) {
+        QPoint at;
+        if (!ItemPlace(k, arrow, at)) return false;
+        const int held = hold >= 0 ? hold : Hold();
+        Note(prefix_ + (arrow > 0 ? "hold the up arrow of " : arrow < 0 ? "hold the down arrow of " : "click on ") +
+             "screen item " + std::to_string(k) + " " + Quoted(ItemCaption(k)) + " for " +
+             std::to_string(held) + " ms on screen " + std::to_string(CurScreen));
+        Clicks(&form_, at, 1, 2000, held);
+        return true;
+    }
+
+    // The first shown screen item whose caption holds one of the `|`-separated words.
+    static int ItemCaptioned(const std::string& words) {
+        const QStringList parts = QString::fromStdString(words).split('|');
+        for (int k = 1; k <= kScreenItemCount; ++k) {
+            if (ScreenItems[k].IsShown != -1 || ScreenItems[k].Inactive != 0) continue;
+            const QString caption = QString::fromStdString(ItemCaption(k));
+            for (const QString& part : parts)
+                if (caption.contains(part, Qt::CaseInsensitive)) return k;
+        }
+        return 0;
+    }
+
+    // The shown items a press can act on: buttons and amounts, no headings.
+    std::vector<int> ActiveItems(bool amounts) const {
+        std::vector<int> items;
+        for (int k = 1; k <= kScreenItemCount; ++k) {
+            const ScreenItem& it = ScreenItems[k];
+            if (it.IsShown != -1 || it.Inactive != 0 || it.Heading == -1) continue;
+            const bool amount = it.IsAmount == -1 && it.MaxAmount > Money(0);
+            if (amounts ? amount : it.Sprite1Type > 0) items.push_back(k);
+        }
+        return items;
+    }
+
+    // A click on tab n of the strip under the menu bar.
+    bool ClickTab(int n) {
+        form_.SyncLabels();
+        if (n < 1 || n >= SubMenuTextCount() || !SubMenuText(n).Visible || !SubMenuText(n).Enabled)
+            return false;
+        QWidget* w = ControlCaptioned(&form_, SubMenuText(n).Caption);
+        if (!w) return false;
+        Note(prefix_ + "click on tab " + std::to_string(n) + " " + Describe(w));
+        Clicks(&form_, w->mapTo(&form_, w->rect().center()), 1, 2000);
+        return true;
+    }
+
+    // A click on a row of the main window's project list.
+    bool ClickProjectRow() {
+        const int rows = std::min<int>(ListScroll.ListRowCount, kListViewRows);
+        const PictureBox& list = WindowBoxes().ProjList;
+        if (rows < 1 || !list.Visible()) return false;
+        const int r = 1 + static_cast<int>(Below(static_cast<std::size_t>(rows)));
+        const MainWindowBoxes& b = WindowBoxes();
+        const QPoint at(b.GameBack.Left() + list.Left() + (ListScroll.RowLeft[r] + ListScroll.RowRight[r]) / 2,
+                        b.GameBack.Top() + list.Top() + (ListScroll.RowTop[r] + ListScroll.RowBottom[r]) / 2);
+        Note(prefix_ + "click on row " + std::to_string(r) + " of the project list");
+        Clicks(&form_, at, 1, 2000);
+        return true;
+    }
+
+    // A click on a row of a visible list of the main window (the story sources, the talent).
+    bool ClickMainListRow() {
+        for (QListWidget* list : form_.findChildren<QListWidget*>()) {
+            if (!list->isVisible() || list->count() == 0) continue;
+            const int row = static_cast<int>(Below(static_cast<std::size_t>(list->count())));
+            list->scrollToItem(list->item(row));
+            const QPoint at = list->viewport()->mapTo(&form_, list->visualItemRect(list->item(row)).center());
+            Note(prefix_ + "click on row " + std::to_string(row + 1) + " of " + Describe(list));
+            ClickWatchingList(&form_, at);
             return true;
         }
-        if (!CurGame.GameRunning.isSet() && CurScreen == 1 && ScreenItems[5].IsShown != 0) {
+        return false;
+    }
+
+    static bool OnProjectSheet() {
+        return (CurScreen == 3 || CurScreen == 8 || CurScreen == 121 || CurScreen == 123 ||
+                CurScreen == -700) &&
+               SelectedProjectSlot > 0;
+    }
+
+    // Plans a save through the saved-game window.
+    void PlanSave() {
+        formPlan_ = false;
+        PlanStep([this] { ClickMenuEntry(kFileEntry, "File entry"); });
+        PlanStep([this] { ClickCaptioned(SubMenuText(1).Caption); });
+        if (Chance(0.5)) {
+            PlanStep([this] { ClickCaptioned("New Game|Create New"); });
+        } else {
+            PlanStep([this] { ClickListRow(); });
+            PlanStep([this] { ClickCaptioned("Save SG|Save Over|Open Game"); });
+        }
+        PlanStep([this] { TypeWords(); });
+        PlanStep([this] { PressEnter(); });
+    }
+
+    // Plans a load from the main menu through the saved-game window.
+    void PlanLoad() {
+        formPlan_ = false;
+        plan_.push_back([this] { return CurPage != 1 && ClickTab(1); });
+        plan_.push_back([this] { return ClickItem(5); });
+        PlanStep([this] { ClickListRow(); });
+        PlanStep([this] { ClickCaptioned("Open Game|Open|Load"); });
+    }
+
+    // Plans a new game from the main menu: its New Game button, now and then an option, the
+    // start tab.
+    void PlanNewGame() {
+        formPlan_ = true;
+        plan_.push_back([this] { return CurPage != 1 && ClickTab(1); });
+        plan_.push_back([this] { return CurScreen == 1 && ClickItem(3); });
+        for (int n = static_cast<int>(Below(3)); n > 0; --n)
             plan_.push_back([this] {
-                Note(prefix_ + "click on the main menu's " +
-                     Quoted(std::string(ScreenItems[5].Caption1.trimmed())));
-                const ItemBox& b = ScreenItems[5].RowBox;
-                const PictureBox& panel = WindowBoxes().mb[0];
-                Clicks(&form_,
-                       QPoint(panel.Left() + (b.Left + b.Right) / 2,
-                              panel.Top() + (b.Top + b.Bottom) / 2),
-                       1, 2000, 60);
+                const std::vector<int> items = ActiveItems(false);
+                return CurScreen == 1 && CurPage == 2 && !items.empty() &&
+                       ClickItem(items[Below(items.size())]);
             });
-            plan_.push_back([this] { ClickListRow(); });
-            plan_.push_back([this] { ClickCaptioned("Open Game|Open|Load"); });
+        plan_.push_back([this] { return ClickTab(5); });
+        ++newGamePlans_;
+    }
+
+    // Plans a road of the bank: an amount held up to where it stops or short of it, then its
+    // act (a loan, a repayment, a transfer), and now and then the arrow pressed again and the
+    // act again.
+    void PlanBank() {
+        formPlan_ = true;
+        PlanStep([this] { ClickMenuEntry(10, "Bank"); });
+        const auto longHold = [this] { return 100 + static_cast<int>(Below(3500)); };
+        const auto act = [this](int k) {
+            return [this, k] {
+                if (CurScreen != 10 || !ClickItem(k)) return false;
+                ++bankActs_;
+                return true;
+            };
+        };
+        const double road = std::uniform_real_distribution<double>(0, 1)(rng_);
+        if (road < 0.5) {
+            const int hold = longHold();
+            plan_.push_back([this, hold] { return CurScreen == 10 && ClickItem(11, 1, hold); });
+            plan_.push_back(act(14));
+            if (Chance(0.5)) {
+                const int arrow = Chance(0.5) ? 1 : -1;
+                plan_.push_back([this, arrow] { return CurScreen == 10 && ClickItem(11, arrow); });
+                plan_.push_back(act(14));
+            }
+        } else if (road < 0.7) {
+            const int hold = longHold();
+            plan_.push_back([this, hold] { return CurScreen == 10 && ClickItem(5, 1, hold); });
+            plan_.push_back(act(Chance(0.7) ? 6 : 7));
+        } else {
+            const int side = Chance(0.5) ? 21 : 22;
+            plan_.push_back([this, side] { return CurScreen == 10 && ClickItem(side); });
+            const int hold = longHold();
+            plan_.push_back([this, hold] { return CurScreen == 10 && ClickItem(23, 1, hold); });
+            plan_.push_back(act(24));
+        }
+    }
+
+    // A click on an entry of the pop-up panel standing on the main window (a chooser), at its
+    // place; false when none stands.
+    bool ClickPopUpEntry() {
+        QWidget* back = form_.findChild<QWidget*>("PopBack");
+        if (!back || !back->isVisible() || PopUpState.PopInfoOnly == -1) return false;
+        QWidget* box = nullptr;
+        for (QWidget* w : back->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisible()) box = w;
+        std::vector<int> entries;
+        for (int n = 1; n <= PopUpItems.Count(); ++n) {
+            const PopUpItem& e = PopUpItems[n];
+            if (e.EntryUnavailable != -1 && e.EntryRight > e.EntryLeft + 2 && e.EntryBottom > e.EntryTop + 2)
+                entries.push_back(n);
+        }
+        if (!box || entries.empty()) return false;
+        const PopUpItem& e = PopUpItems[entries[Below(entries.size())]];
+        const QPoint at = box->mapTo(&form_, QPoint((e.EntryLeft + e.EntryRight) / 2,
+                                                    (e.EntryTop + e.EntryBottom) / 2));
+        Note(prefix_ + "click on the pop-up's entry " + Quoted(std::string(e.EntryText.trimmed())));
+        Clicks(&form_, at, 1, 2000);
+        return true;
+    }
+
+    // A click on the label of the main window whose text holds one of the words.
+    bool ClickFormLabel(const std::string& words) {
+        form_.SyncLabels();
+        QWidget* w = ControlCaptioned(&form_, words + "|" + words);
+        if (!w) return false;
+        Note(prefix_ + "click on " + Describe(w));
+        Clicks(&form_, w->mapTo(&form_, w->rect().center()), 1, 2000);
+        return true;
+    }
+
+    // Plans the purchase of a story source: the sources screen, a kind from its chooser, a
+    // row of its list, the price label that buys it.
+    void PlanBuySource() {
+        formPlan_ = true;
+        PlanStep([this] { ClickMenuEntry(5, "Story Sources"); });
+        plan_.push_back([this] {
+            return CurScreen == 5 && !SrcTypeLabel.Caption.empty() &&
+                   ClickFormLabel(SrcTypeLabel.Caption);
+        });
+        plan_.push_back([this] { return CurScreen == 5 && ClickPopUpEntry(); });
+        plan_.push_back([this] { return CurScreen == 5 && ClickMainListRow(); });
+        plan_.push_back([this] {
+            if (CurScreen != 5 || !ClickFormLabel("Buy The Rights")) return false;
+            ++buyClicks_;
             return true;
+        });
+    }
+
+    // Plans a stretch of a film's life on its project sheet: the project screen, a project,
+    // then its tabs, its buttons, its amounts held and its acts, and now and then the month
+    // ended so the film moves on.
+    void PlanProjectSheet() {
+        formPlan_ = true;
+        PlanStep([this] { ClickMenuEntry(3, "Projects"); });
+        plan_.push_back([this] { return CurScreen == 3 && ClickProjectRow(); });
+        for (int n = 4 + static_cast<int>(Below(12)); n > 0; --n)
+            plan_.push_back([this] {
+                if (!OnProjectSheet()) return false;
+                if (ClickPopUpEntry()) return true;
+                const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
+                if (r < 0.25) return ClickTab(1 + static_cast<int>(Below(8)));
+                if (r < 0.40) {
+                    const std::vector<int> amounts = ActiveItems(true);
+                    if (!amounts.empty())
+                        return ClickItem(amounts[Below(amounts.size())], Chance(0.6) ? 1 : -1,
+                                         Chance(0.5) ? Hold() : 100 + static_cast<int>(Below(3000)));
+                }
+                if (r < 0.55) {
+                    const int k = ItemCaptioned(
+                        "Greenlight|Green Light|Hire|Start|Begin|Release|Sign|Accept|Approve|"
+                        "Market|Premiere|Test|Write|Cast|Produce|Offer|Bid");
+                    if (k != 0) return ClickItem(k);
+                }
+                const std::vector<int> items = ActiveItems(false);
+                return !items.empty() && ClickItem(items[Below(items.size())]);
+            });
+        if (Chance(0.25)) PlanStep([this] { ClickMenuEntry(kEndTurnEntry, "End Turn"); });
+    }
+
+    // Back into play from the main menu: the windows left open are closed, then a saved game
+    // is loaded or a new one started.
+    void PlanBackIntoPlay() {
+        if (QApplication::activePopupWidget() || QApplication::activeModalWidget() ||
+            !SideWindows().empty()) {
+            formPlan_ = false;
+            plan_.push_back([this] {
+                if (!CloseOne()) closing_ = nullptr;
+                return true;
+            });
+            return;
+        }
+        if (!ReadSlots().empty() && Chance(0.4))
+            PlanLoad();
+        else
+            PlanNewGame();
+    }
+
+    // Plans a road now and then: back into play when no game runs (after a few events on the
+    // main menu), else one of the roads of a game.
+    void MaybePlan() {
+        if (!plan_.empty() || TurnInProgress) return;
+        if (!GameInPlay()) {
+            if (CurGame.GameRunning.isSet()) return;  // a game over: its screens lead out
+            if (++outOfPlay_ > patience_) PlanBackIntoPlay();
+            return;
+        }
+        outOfPlay_ = 0;
+        patience_ = 3 + static_cast<int>(Below(40));
+        if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.09))
+            return;
+        const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
+        if (r < 0.07)
+            PlanSave();
+        else if (r < 0.27)
+            PlanBank();
+        else if (r < 0.47)
+            PlanBuySource();
+        else
+            PlanProjectSheet();
+    }
+
+    // The next step of the plan under way, if any acts; true when one did.
+    bool PlanStepTaken() {
+        while (!plan_.empty()) {
+            if (formPlan_ && (QApplication::activeModalWidget() || QApplication::activePopupWidget())) {
+                Note(prefix_ + "(a window came up: the plan is given up)");
+                plan_.clear();
+                return false;
+            }
+            const Step step = plan_.front();
+            plan_.pop_front();
+            if (step()) return true;
         }
         return false;
     }
@@ -661,16 +1118,14 @@ class RandomPlayer : public QObject {
         for (QWidget* w : SideWindows()) windowsSeen_.insert(w->metaObject()->className());
         stamp_ += 2000;  // far enough from the last event to be no part of its clicks
         ++sent_;
+        if (GameInPlay()) ++inPlay_;
+        if (OnProjectSheet()) ++onSheet_;
         prefix_ = std::to_string(sent_) + ": ";
-        if (plan_.empty() && Chance(CurGame.GameRunning.isSet() ? 0.006 : 0.05)) PlanSaveOrLoad();
-        if (!plan_.empty()) {
-            const std::function<void()> step = plan_.front();
-            plan_.pop_front();
-            step();
-            return;
-        }
+        MaybePlan();
+        if (PlanStepTaken()) return;
         QWidget* top = TopWindow();
         if (top == &form_) form_.SyncLabels();
+        if (top == &form_ && Chance(0.3) && ClickPopUpEntry()) return;
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
         if (top == &form_ && !QApplication::activeModalWidget() && r < 0.015) {
             ClickMenuEntry(kEndTurnEntry, "End Turn");
@@ -687,18 +1142,68 @@ class RandomPlayer : public QObject {
         std::string what;
         const QPoint at = PickPlace(top, what);
         const double kind = std::uniform_real_distribution<double>(0, 1)(rng_);
-        int clicks = 1, gap = 2000, hold = 60;
-        std::string how = "click";
         if (kind < 0.12) {
-            clicks = 2, gap = 100, how = "double click";
+            Note(prefix_ + "double click at " + Where(at) + " on " + what + " in " + Describe(top));
+            Clicks(top, at, 2, 100);
         } else if (kind < 0.18) {
-            clicks = 3 + static_cast<int>(Below(2)), gap = 90, how = "burst of clicks";
-        } else if (kind < 0.24) {
-            hold = 900, how = "held click";
+            const int clicks = 3 + static_cast<int>(Below(2));
+            Note(prefix_ + "burst of clicks at " + Where(at) + " on " + what + " in " + Describe(top));
+            Clicks(top, at, clicks, 90);
+        } else {
+            Note(prefix_ + "click at " + Where(at) + " on " + what + " in " + Describe(top));
+            ClickWatchingList(top, at);
         }
-        Note(prefix_ + how + " at (" + std::to_string(at.x()) + ", " + std::to_string(at.y()) +
-             ") on " + what + " in " + Describe(top));
-        Clicks(top, at, clicks, gap, hold);
+    }
+    static std::string Where(QPoint at) {
+        return "(" + std::to_string(at.x()) + ", " + std::to_string(at.y()) + ")";
+    }
+
+    // ---- The list rule: a click on a shown row highlights it, and the window's state names it
+
+    // A click as a person makes it at `at`; when it falls on a row of a list, that row must be
+    // the one highlighted once the window's timers have brought the list in line with its
+    // state again, unless the click changed the list, opened or closed a window or asked a
+    // question (the game may refuse a row, and says so).
+    void ClickWatchingList(QWidget* top, QPoint at) {
+        QPointer<QListWidget> list;
+        int row = -1;
+        QString text;
+        int count = 0;
+        if (QWidget* under = top->childAt(at)) {
+            if (auto* l = qobject_cast<QListWidget*>(under->parentWidget());
+                l && l->viewport() == under && l->isEnabled()) {
+                QListWidgetItem* item = l->itemAt(under->mapFrom(top, at));
+                if (item && (item->flags() & Qt::ItemIsSelectable) && (item->flags() & Qt::ItemIsEnabled)) {
+                    list = l;
+                    row = l->row(item);
+                    text = item->text();
+                    count = l->count();
+                }
+            }
+        }
+        const int hold = Hold();
+        const int messages = messages_;
+        QWidget* modal = QApplication::activeModalWidget();
+        QWidget* popup = QApplication::activePopupWidget();
+        const std::size_t windows = SideWindows().size();
+        Note(prefix_ + "  held " + std::to_string(hold) + " ms" +
+             (list ? ", on row " + std::to_string(row + 1) + " " + Quoted(text.toStdString()) : ""));
+        Clicks(top, at, 1, 2000, hold);
+        if (!list || !failure_.empty()) return;
+        LetTimePass(120);  // the person looks: the windows sync their lists from state
+        if (!list || !list->isVisible() || !list->isEnabled() || list->count() != count ||
+            messages_ != messages || QApplication::activeModalWidget() != modal ||
+            QApplication::activePopupWidget() != popup || SideWindows().size() != windows ||
+            !list->item(row) || list->item(row)->text() != text)
+            return;
+        ++listClicksChecked_;
+        QListWidgetItem* current = list->currentItem();
+        if (list->currentRow() != row || !current || !current->isSelected())
+            Fail("after a click held " + std::to_string(hold) + " ms on row " + std::to_string(row + 1) +
+                 " " + Quoted(text.toStdString()) + " of " + Describe(list) + " in " +
+                 Describe(list->window()) + ", row " + std::to_string(list->currentRow() + 1) +
+                 (current ? " " + Quoted(current->text().toStdString()) : "") +
+                 " is highlighted: the window's state does not name the row clicked");
     }
 
     // Closes the window on top as a player does: its close button, then Escape, then a button
@@ -740,14 +1245,14 @@ class RandomPlayer : public QObject {
                         Note("click on the first row of " + Describe(list) + " to close " +
                              Describe(w));
                         const QRect row = list->visualItemRect(list->item(0));
-                        Clicks(w, list->viewport()->mapTo(w, row.center()), 1, 2000, 60);
+                        Clicks(w, list->viewport()->mapTo(w, row.center()), 1, 2000);
                         closeTries_ = 1;
                         break;
                     }
                 }
                 if (!button) break;
                 Note("click on " + Describe(button) + " to close " + Describe(w));
-                Clicks(w, button->mapTo(w, button->rect().center()), 1, 2000, 60);
+                Clicks(w, button->mapTo(w, button->rect().center()), 1, 2000);
                 break;
             }
             case 4:
@@ -859,7 +1364,10 @@ class RandomPlayer : public QObject {
     int closeTries_ = 0;
     bool choseRowToClose_ = false;  // a row of the window closing was chosen to offer a way out
     bool trace_ = std::getenv("VELMORA_RANDOM_PLAYER_TRACE") != nullptr;
-    std::deque<std::function<void()>> plan_;  // the steps of a save or a load still to make
+    std::deque<Step> plan_;  // the steps of the plan under way still to make
+    bool formPlan_ = false;  // the plan acts on the main window (given up when a window comes)
+    int outOfPlay_ = 0;      // events since the game ended or the player left it
+    int patience_ = 10;      // events on the main menu before a plan leads back into play
     std::string where_;
     std::string prefix_;  // the number of the event under way, for its line
     std::string lastMessage_;
@@ -872,13 +1380,24 @@ class RandomPlayer : public QObject {
     int autoSaves_ = 0, autoSavesArmed_ = 0;
     bool saveWindowUp_ = false;
     std::vector<std::pair<int, int>> taken_;
-    std::vector<int> purchases_;
+    std::vector<std::pair<int, Money>> purchases_;  // each studio's source purchases
+    std::string ownSlot_;       // the slot the game in play was last saved into or loaded from
+    bool wasInPlay_ = false;    // a game was in play at the last check
+    std::set<std::string> named_;  // the slots the saved-game window named and highlighted
+    std::string namedWhy_;      // what it named, for the report
     ScreenAction showSaveForm_;
     // What the run reached.
     std::set<int> screensSeen_;
     std::set<std::string> windowsSeen_;
     int messages_ = 0;
     int turnsEnded_ = 0;
+    int inPlay_ = 0;             // events sent while a game was in play
+    int onSheet_ = 0;            // events sent while a project's sheet stood
+    int newGamePlans_ = 0;
+    int buyClicks_ = 0;          // clicks on a source's price label
+    int bankActs_ = 0;           // clicks on the bank's acts (a loan, a repayment, a transfer)
+    int listClicksChecked_ = 0;  // clicks on list rows the list rule judged
+    long timerTicks_ = 0;        // timer ticks made while buttons were held
 };
 
 // ---- The runs ------------------------------------------------------------------------------
@@ -944,7 +1463,8 @@ std::string PlayOne(const RunSpec& spec) {
         std::fprintf(stderr, "%s", Report(spec, player, failure).c_str());
     };
     const std::string failure = player.Play();
-    std::printf("seed %u: %s\n", spec.seed, player.Reached().c_str());
+    std::printf("seed %u: %s\nseed %u figures: %s\n", spec.seed, player.Reached().c_str(),
+                spec.seed, player.Figures().c_str());
     // A run that broke no rule played what it was asked, across the game's screens: a player
     // whose events stopped or never left one screen would hold every rule by checking nothing.
     if (failure.empty()) {
