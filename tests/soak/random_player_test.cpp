@@ -45,6 +45,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "app/form1.h"
@@ -198,13 +199,21 @@ class RandomPlayer : public QObject {
                std::to_string(bankActs_) + " bank acts, " + std::to_string(buyClicks_) +
                " clicks on a source's price, " + std::to_string(listClicksChecked_) +
                " list clicks judged, " + std::to_string(timerTicks_) +
-               " timer ticks under held buttons; " + std::to_string(screensSeen_.size()) +
+               " timer ticks made; " + std::to_string(screensSeen_.size()) +
                " screens:" + screens;
     }
     int EventsSent() const { return sent_; }
     int ScreensSeen() const { return static_cast<int>(screensSeen_.size()); }
 
   protected:
+    // While the player waits for its next event at the top, the game's timers tick only as
+    // LetTimePass makes them: the clock the run reads is the person's, so a seed plays the
+    // same road each time. Inside an event (a window's own loop, the game's waits) they run
+    // on the real clock, as the game needs them to end its waits.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        return e->type() == QEvent::Timer && !firing_ && levels_.empty() &&
+               qobject_cast<QTimer*>(watched) != nullptr;
+    }
     bool event(QEvent* e) override {
         if (e->type() != kTick) return QObject::event(e);
         Tick();
@@ -235,6 +244,7 @@ class RandomPlayer : public QObject {
     // ---- Watching the game ---------------------------------------------------------------
 
     void InstallWatchers() {
+        qApp->installEventFilter(this);
         SetMessageResponder([this](const MessageRequest& r) { return Answer(r); });
         SetPlayerWaitScript(AnswerAsTheDriver);
         LedgerPostingRecorder = [this](int category, int studio, Money amount) {
@@ -252,6 +262,7 @@ class RandomPlayer : public QObject {
         };
     }
     void RemoveWatchers() {
+        qApp->removeEventFilter(this);
         checker_.reset();
         LedgerPostingRecorder = nullptr;
         TurnPhaseRecorder = nullptr;
@@ -499,6 +510,16 @@ class RandomPlayer : public QObject {
             if (w != &form_ && w->isVisible() && w->windowHandle() &&
                 w->windowType() != Qt::ToolTip)
                 side.push_back(w);
+        // The toolkit keeps its windows in no set order: they are taken in the order of their
+        // kind, title and place, so a seed picks the same window each run.
+        std::sort(side.begin(), side.end(), [](const QWidget* a, const QWidget* b) {
+            const auto key = [](const QWidget* w) {
+                return std::make_tuple(std::string(w->metaObject()->className()),
+                                       w->windowTitle().toStdString(), w->x(), w->y(),
+                                       w->width(), w->height());
+            };
+            return key(a) < key(b);
+        });
         return side;
     }
 
@@ -616,7 +637,9 @@ class RandomPlayer : public QObject {
             QTimer* t = next->first.data();
             next->second = now + std::max(1, t->interval());
             QTimerEvent tick(t->timerId());
+            firing_ = true;
             QCoreApplication::sendEvent(t, &tick);
+            firing_ = false;
             ++timerTicks_;
         }
         stamp_ += static_cast<unsigned>(ms);
@@ -1032,7 +1055,7 @@ class RandomPlayer : public QObject {
         formPlan_ = true;
         PlanStep([this] { ClickMenuEntry(3, "Projects"); });
         plan_.push_back([this] { return CurScreen == 3 && ClickProjectRow(); });
-        for (int n = 4 + static_cast<int>(Below(12)); n > 0; --n)
+        for (int n = 6 + static_cast<int>(Below(15)); n > 0; --n)
             plan_.push_back([this] {
                 if (!OnProjectSheet()) return false;
                 if (ClickPopUpEntry()) return true;
@@ -1085,14 +1108,14 @@ class RandomPlayer : public QObject {
         }
         outOfPlay_ = 0;
         patience_ = 3 + static_cast<int>(Below(40));
-        if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.09))
+        if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.12))
             return;
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-        if (r < 0.07)
+        if (r < 0.05)
             PlanSave();
-        else if (r < 0.27)
+        else if (r < 0.20)
             PlanBank();
-        else if (r < 0.47)
+        else if (r < 0.45)
             PlanBuySource();
         else
             PlanProjectSheet();
@@ -1341,7 +1364,11 @@ class RandomPlayer : public QObject {
             return;
         }
         Post();
-        Send([this] { RandomEvent(); });
+        Send([this] {
+            // The person's pause before the event: the game's timers tick through it.
+            if (levels_.size() == 1) LetTimePass(50 + static_cast<int>(Below(450)));
+            RandomEvent();
+        });
     }
 
     void Finish() {
@@ -1397,7 +1424,8 @@ class RandomPlayer : public QObject {
     int buyClicks_ = 0;          // clicks on a source's price label
     int bankActs_ = 0;           // clicks on the bank's acts (a loan, a repayment, a transfer)
     int listClicksChecked_ = 0;  // clicks on list rows the list rule judged
-    long timerTicks_ = 0;        // timer ticks made while buttons were held
+    long timerTicks_ = 0;        // timer ticks made while buttons were held or between events
+    bool firing_ = false;        // LetTimePass is handing a timer its tick
 };
 
 // ---- The runs ------------------------------------------------------------------------------
