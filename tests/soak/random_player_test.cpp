@@ -613,7 +613,7 @@ class RandomPlayer : public QObject {
         std::vector<std::pair<QPointer<QTimer>, int>> due;  // each timer's next tick
         int now = 0;
         bool first = true;
-        for (int ticks = 0; ticks < 600 && failure_.empty(); ++ticks) {
+        for (int ticks = 0; ticks < 1000 + ms && failure_.empty(); ++ticks) {
             const std::vector<QTimer*> running = RunningTimers();
             std::erase_if(due, [&](const auto& d) {
                 return !d.first || std::find(running.begin(), running.end(), d.first.data()) ==
@@ -827,7 +827,8 @@ class RandomPlayer : public QObject {
         int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
         if (arrow != 0) {
             const ItemBox& a = it.AmountBox;
-            if (it.IsAmount != -1 || it.MaxAmount <= Money(0) || a.Right <= a.Left) return false;
+            // Its arrows are pressed as a person presses them, also where its bound is 0.
+            if (it.IsAmount != -1 || a.Right <= a.Left) return false;
             y = (a.Top + a.Bottom) / 2;
             x = arrow > 0 ? (a.Left + 1 + b.Right[0]) / 2 : (b.Right[0] + 1 + a.Right) / 2;
         } else if (b.Right[0] > b.Left[0] && b.Bottom[0] > b.Top[0]) {
@@ -847,6 +848,8 @@ class RandomPlayer : public QObject {
              "screen item " + std::to_string(k) + " " + Quoted(ItemCaption(k)) + " for " +
              std::to_string(held) + " ms on screen " + std::to_string(CurScreen));
         Clicks(&form_, at, 1, 2000, held);
+        if (arrow != 0 && ScreenItems[k].IsShown == -1)
+            Note(prefix_ + "  the amount reads " + Quoted(std::string(ScreenItems[k].ValueText.trimmed())));
         return true;
     }
 
@@ -868,7 +871,7 @@ class RandomPlayer : public QObject {
         for (int k = 1; k <= kScreenItemCount; ++k) {
             const ScreenItem& it = ScreenItems[k];
             if (it.IsShown != -1 || it.Inactive != 0 || it.Heading == -1) continue;
-            const bool amount = it.IsAmount == -1 && it.MaxAmount > Money(0);
+            const bool amount = it.IsAmount == -1 && it.AmountBox.Right > it.AmountBox.Left;
             if (amounts ? amount : it.Sprite1Type > 0) items.push_back(k);
         }
         return items;
@@ -976,7 +979,8 @@ class RandomPlayer : public QObject {
         };
         const double road = std::uniform_real_distribution<double>(0, 1)(rng_);
         if (road < 0.5) {
-            const int hold = longHold();
+            // Now and then held until it stops at the credit available (about ten seconds).
+            const int hold = Chance(0.4) ? 9000 + static_cast<int>(Below(4000)) : longHold();
             plan_.push_back([this, hold] { return CurScreen == 10 && ClickItem(11, 1, hold); });
             plan_.push_back(act(14));
             if (Chance(0.5)) {
@@ -1129,6 +1133,8 @@ class RandomPlayer : public QObject {
                 plan_.clear();
                 return false;
             }
+            // A chooser left standing over the screen is answered first, as a person would.
+            if (formPlan_ && ClickPopUpEntry()) return true;
             const Step step = plan_.front();
             plan_.pop_front();
             if (step()) return true;
