@@ -1,17 +1,26 @@
 // A random player: from a seed, thousands of clicks and keys sent through the window system's
 // own entry into whatever window stands on top (the main window, a side window, a modal one),
-// every question answered with one of the buttons it offers, turns ended now and then, the
-// saved-game window used as a player uses it. After every event the game's rules are checked:
-// the soak's rules over the records, cash moved only by postings, no new project without its
-// source's price posted or its own idea, no saved game changed but by a save the player asked
-// for, and now and then every window that opened is closed again.
+// every press held for a person's time while the game's timers tick, every question answered
+// with one of the buttons it offers, turns ended now and then. Between the random events it
+// follows plans for the roads that take a few steps: back into play through the new-game
+// screens or the load window whenever no game runs, a save through the saved-game window, the
+// bank's loan, repayment and transfer after an amount is held, a story source bought through
+// its kind, its row and its price, and stretches of a film's life on its project sheet. After
+// every event the game's rules are checked: the soak's rules over the records, cash moved only
+// by postings, each new project paid by its own price (or an own idea or a sequel), a clicked
+// list row highlighted and named by its window's state, the saved-game window writing or
+// deleting only the slot it highlighted and named, an auto-save writing only the game's own
+// slot, the game's slot changed only by a save or a load; and now and then every window that
+// opened is closed again.
 //
 // VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"; three seeds by default),
 // VELMORA_RANDOM_PLAYER_EVENTS the events of each (1,500 by default); a failure prints its seed
 // and the events that led to it, and writes the whole list to build/random_player/seed-<n>.txt
 // (VELMORA_RANDOM_PLAYER_LOG=1 writes it for every seed, VELMORA_RANDOM_PLAYER_TRACE=1 prints
-// each event as it is sent). The game's own timers run on the real clock, so a seed plays the
-// same events only as long as no timer's tick falls differently.
+// each event as it is sent). Each seed prints its figures at its end: the share of its events
+// played in a game and on a project sheet, and the screens it reached. The game's timers tick
+// on the person's clock the player keeps, not the real one, so a seed plays the same road each
+// run (save where a window's own loop runs them).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -204,6 +213,9 @@ class RandomPlayer : public QObject {
     }
     int EventsSent() const { return sent_; }
     int ScreensSeen() const { return static_cast<int>(screensSeen_.size()); }
+    int InPlay() const { return inPlay_; }
+    int OnSheet() const { return onSheet_; }
+    int ListClicksChecked() const { return listClicksChecked_; }
 
   protected:
     // While the player waits for its next event at the top, the game's timers tick only as
@@ -1505,6 +1517,13 @@ std::string PlayOne(const RunSpec& spec) {
         EXPECT_EQ(player.EventsSent(), spec.events) << player.Reached();
         if (spec.events >= 500) {
             EXPECT_GT(player.ScreensSeen(), 1) << player.Reached();
+        }
+        // A long run plays the game: most of it in a game, some of it on a film's sheet, and
+        // its clicks on list rows were judged.
+        if (spec.events >= 1000) {
+            EXPECT_GT(2 * player.InPlay(), player.EventsSent()) << player.Figures();
+            EXPECT_GT(player.OnSheet(), 0) << player.Figures();
+            EXPECT_GT(player.ListClicksChecked(), 0) << player.Figures();
         }
     }
     if (std::getenv("VELMORA_RANDOM_PLAYER_LOG")) Report(spec, player, "(the whole run)");
