@@ -616,44 +616,40 @@ class RandomPlayer : public QObject {
         return timers;
     }
 
-    // `ms` of a person's time go by while a button is held: every tick that the game's timers
+    // `ms` of a person's time go by (a pause, a held button): every tick that the game's timers
     // (the label sync, the held amount, the waits, the side windows' own) would make in that
     // time is made, in the order they would fall, by handing each timer its timer event. The
     // time is not waited for: a run of thousands of held clicks stays within seconds, and a
-    // timer counts ticks, not the clock.
+    // timer counts ticks, not the clock. Each timer's next tick is kept on the player's own
+    // clock from the moment it was seen started (a restart or a new interval starts it
+    // afresh), so the ticks fall the same way every run.
     void LetTimePass(int ms) {
-        std::vector<std::pair<QPointer<QTimer>, int>> due;  // each timer's next tick
-        int now = 0;
-        bool first = true;
-        for (int ticks = 0; ticks < 1000 + ms && failure_.empty(); ++ticks) {
+        const long long end = clock_ + ms;
+        for (long ticks = 0; ticks < 1000 + ms && failure_.empty(); ++ticks) {
             const std::vector<QTimer*> running = RunningTimers();
-            std::erase_if(due, [&](const auto& d) {
-                return !d.first || std::find(running.begin(), running.end(), d.first.data()) ==
-                                       running.end();
+            std::erase_if(due_, [&](const auto& d) {
+                return std::find(running.begin(), running.end(), d.first) == running.end();
             });
             for (QTimer* t : running) {
-                if (std::find_if(due.begin(), due.end(), [t](const auto& d) {
-                        return d.first.data() == t;
-                    }) != due.end())
-                    continue;
-                const int interval = std::max(1, t->interval());
-                const int left = first ? std::clamp(t->remainingTime(), 0, interval) : interval;
-                due.emplace_back(QPointer<QTimer>(t), now + left);
+                const auto known = due_.find(t);
+                if (known == due_.end() || known->second.first != t->timerId())
+                    due_[t] = {t->timerId(), clock_ + std::max(1, t->interval())};
             }
-            first = false;
-            auto next = std::min_element(due.begin(), due.end(), [](const auto& a, const auto& b) {
-                return a.second < b.second;
+            auto next = std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
+                return a.second.second != b.second.second ? a.second.second < b.second.second
+                                                           : a.second.first < b.second.first;
             });
-            if (next == due.end() || next->second > ms) break;
-            now = next->second;
-            QTimer* t = next->first.data();
-            next->second = now + std::max(1, t->interval());
+            if (next == due_.end() || next->second.second > end) break;
+            QTimer* t = next->first;
+            clock_ = next->second.second;
+            next->second.second = clock_ + std::max(1, t->interval());
             QTimerEvent tick(t->timerId());
             firing_ = true;
             QCoreApplication::sendEvent(t, &tick);
             firing_ = false;
             ++timerTicks_;
         }
+        clock_ = end;
         stamp_ += static_cast<unsigned>(ms);
     }
 
@@ -1301,7 +1297,13 @@ class RandomPlayer : public QObject {
                 Key(w, Qt::Key_Return, Qt::NoModifier, "\r");
                 break;
             default:
-                Fail("the window " + Describe(w) + " could not be closed");
+            {
+                std::string shows;
+                for (QWidget* c : w->findChildren<QWidget*>())
+                    if (c->isVisible() && c->window() == w && !ShownText(c).isEmpty())
+                        shows += " " + Quoted(ShownText(c).toStdString());
+                Fail("the window " + Describe(w) + " could not be closed; it shows" + shows);
+            }
                 return false;
         }
         return true;
@@ -1310,7 +1312,7 @@ class RandomPlayer : public QObject {
     // after.
     static QWidget* ClosingControl(QWidget* window, bool first) {
         const QStringList names = first ? QStringList{"Close", "Cancel", "Done", "Exit"}
-                                        : QStringList{"OK", "Ok", "Use This File", "Back"};
+                                        : QStringList{"OK", "Ok", "Use This File", "Use This Folder", "Back"};
         return FindShown(window, [&](QString shown) {
             shown.remove('&');
             return names.contains(shown.trimmed(), Qt::CaseInsensitive);
@@ -1444,6 +1446,9 @@ class RandomPlayer : public QObject {
     int listClicksChecked_ = 0;  // clicks on list rows the list rule judged
     long timerTicks_ = 0;        // timer ticks made while buttons were held or between events
     bool firing_ = false;        // LetTimePass is handing a timer its tick
+    long long clock_ = 0;        // the person's time, in ms, that the timers tick by
+    // Each running timer's id and its next tick on that clock.
+    std::map<QTimer*, std::pair<int, long long>> due_;
 };
 
 // ---- The runs ------------------------------------------------------------------------------
