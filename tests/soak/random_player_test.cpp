@@ -936,11 +936,16 @@ class RandomPlayer : public QObject {
         formPlan_ = false;
         PlanStep([this] { ClickMenuEntry(kFileEntry, "File entry"); });
         PlanStep([this] { ClickCaptioned(SubMenuText(1).Caption); });
-        if (Chance(0.5)) {
+        if (ReadSlots().empty() || Chance(0.4)) {
             PlanStep([this] { ClickCaptioned("New Game|Create New"); });
         } else {
             PlanStep([this] { ClickListRow(); });
             PlanStep([this] { ClickCaptioned("Save SG|Save Over|Open Game"); });
+        }
+        // Now and then the player thinks better of it once a slot is chosen, and closes.
+        if (Chance(0.3)) {
+            PlanStep([this] { ClickCaptioned("Close"); });
+            return;
         }
         PlanStep([this] { TypeWords(); });
         PlanStep([this] { PressEnter(); });
@@ -1123,9 +1128,9 @@ class RandomPlayer : public QObject {
         if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.12))
             return;
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-        if (r < 0.05)
+        if (r < 0.08)
             PlanSave();
-        else if (r < 0.20)
+        else if (r < 0.22)
             PlanBank();
         else if (r < 0.45)
             PlanBuySource();
