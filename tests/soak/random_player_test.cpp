@@ -262,6 +262,7 @@ class RandomPlayer : public QObject {
         LedgerPostingRecorder = [this](int category, int studio, Money amount) {
             if (category == Ledger::SourcePurchase && amount != Money())
                 purchases_.emplace_back(studio, amount);
+            if (category == Ledger::TurnaroundSale && amount != Money()) resales_.push_back(amount);
         };
         TurnPhaseRecorder = [this](std::string_view name) {
             if (name == "AutoSave") ++autoSaves_;
@@ -460,11 +461,14 @@ class RandomPlayer : public QObject {
         checker_->BeforeMonth();
         taken_ = TakenSlots();
         purchases_.clear();
+        resales_.clear();
         armed_ = true;
     }
 
-    // Every project a person's studio gained is paid for: its source's price posted, or it is
-    // an own idea or a sequel. Returns what is wrong, or nothing.
+    // Every project a person's studio gained is paid for by its own price: its source's price
+    // posted by that studio, or the resale price a studio was paid for it out of turnaround
+    // (the project keeps its source's first price), or it is an own idea or a sequel. Another
+    // purchase of the same studio pays for nothing else. Returns what is wrong, or nothing.
     std::string UnpaidNewProject() {
         for (const auto& [studio, slot] : TakenSlots()) {
             if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) !=
@@ -478,8 +482,10 @@ class RandomPlayer : public QObject {
             const Money cost = p.SourceCost;
             const auto purchase =
                 std::find_if(purchases_.begin(), purchases_.end(), [&](const auto& bought) {
+                    const Money paid = bought.second < Money() ? Money() - bought.second : bought.second;
                     return bought.first == studio &&
-                           (bought.second == cost || Money() - bought.second == cost);
+                           (paid == cost ||
+                            std::find(resales_.begin(), resales_.end(), paid) != resales_.end());
                 });
             const bool paid = purchase != purchases_.end() && cost != Money();
             if (paid) purchases_.erase(purchase);
@@ -491,8 +497,8 @@ class RandomPlayer : public QObject {
             if (!printable) return at + ": a new project without a title";
             if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
             if (p.SourceCost != Money())
-                return at + ": a new project whose source's price " +
-                       std::to_string(p.SourceCost.raw()) + " was never posted" +
+                return at + ": a new project whose source's price $" +
+                       std::to_string(p.SourceCost.raw() / 10000) + " was never posted" +
                        (purchases_.empty() ? "" : " (the studio's purchases were of other prices)");
             if (kind < 1 || kind > 13)
                 return at + ": a new project of source kind " + std::to_string(kind);
@@ -1433,6 +1439,7 @@ class RandomPlayer : public QObject {
     bool saveWindowUp_ = false;
     std::vector<std::pair<int, int>> taken_;
     std::vector<std::pair<int, Money>> purchases_;  // each studio's source purchases
+    std::vector<Money> resales_;  // the prices studios were paid for projects in turnaround
     std::string ownSlot_;       // the slot the game in play was last saved into or loaded from
     bool wasInPlay_ = false;    // a game was in play at the last check
     std::set<std::string> named_;  // the slots the saved-game window named and highlighted
