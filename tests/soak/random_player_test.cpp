@@ -106,7 +106,8 @@ struct RunSpec {
     int events = 600;
 };
 
-// What a seed found, kept so that the fault stays mended: each runs in every test run.
+// What a seed found, kept so that the fault stays mended: each runs in every test run. A seed
+// is kept only while it still fails with its mend undone (the roads change as the game does).
 struct KeptSeed {
     unsigned seed;
     int people;
@@ -114,17 +115,13 @@ struct KeptSeed {
     const char* found;
 };
 const KeptSeed kKeptSeeds[] = {
-    {2, 3, 400,
-     "the talent database editor left the menu bar open on the main menu with no game, and End "
-     "Turn ended the program"},
-    {4, 3, 200,
-     "a held amount button pressed where a closed window's screen items lay kept its timer "
-     "running, and the tick ended the program"},
-    {19, 1, 850,
+    {16, 3, 1430,
      "a click beside the talent pool's age buttons handed over a bank amount, and the overflow "
-     "ended the program"},
-    {39, 1, 300, "the soak's money rule refused a person's bonus above 50%"},
-    {44, 3, 850, "a load kept the turn's copy of the hired flags the game played before had left"},
+     "ended the program (event 1423)"},
+    {19, 1, 1470,
+     "a load kept the turn's copy of the hired flags the game played before had left (event "
+     "830); a held amount button pressed where a closed window's screen items lay kept its "
+     "timer running, and the tick ended the program (event 1466)"},
 };
 
 std::string Quoted(const std::string& s) {
