@@ -215,12 +215,14 @@ class RandomPlayer : public QObject {
     int ListClicksChecked() const { return listClicksChecked_; }
 
   protected:
-    // While the player waits for its next event at the top, the game's timers tick only as
-    // LetTimePass makes them: the clock the run reads is the person's, so a seed plays the
-    // same road each time. Inside an event (a window's own loop, the game's waits) they run
-    // on the real clock, as the game needs them to end its waits.
+    // While the player waits for its next event, at the top or in a window's own loop, the
+    // game's timers tick only as LetTimePass makes them: the clock the run reads is the
+    // person's, so a seed plays the same road each time, however busy the machine. Only a
+    // yield of the game to the window system within an event (its loop level not raised) gets
+    // the real clock's ticks, as the game needs them to end such a wait.
     bool eventFilter(QObject* watched, QEvent* e) override {
-        return e->type() == QEvent::Timer && !firing_ && levels_.empty() &&
+        return e->type() == QEvent::Timer && !firing_ &&
+               (levels_.empty() || QThread::currentThread()->loopLevel() > levels_.back()) &&
                qobject_cast<QTimer*>(watched) != nullptr;
     }
     bool event(QEvent* e) override {
@@ -1111,6 +1113,19 @@ class RandomPlayer : public QObject {
             });
             return;
         }
+        // A screen of the main menu that is not its panel (an editor, the customisation) is
+        // left by its own way out, as a person leaves it, or by Escape.
+        if (CurScreen != 1) {
+            formPlan_ = true;
+            plan_.push_back([this] {
+                const int k = ItemCaptioned("Exit|Done|Close|Main Menu|Back");
+                if (k != 0 && ClickItem(k)) return true;
+                Note(prefix_ + "key Escape to leave screen " + std::to_string(CurScreen));
+                Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+                return true;
+            });
+            return;
+        }
         if (!ReadSlots().empty() && Chance(0.4))
             PlanLoad();
         else
@@ -1394,7 +1409,7 @@ class RandomPlayer : public QObject {
         Post();
         Send([this] {
             // The person's pause before the event: the game's timers tick through it.
-            if (levels_.size() == 1) LetTimePass(50 + static_cast<int>(Below(450)));
+            LetTimePass(50 + static_cast<int>(Below(450)));
             RandomEvent();
         });
     }
