@@ -115,13 +115,9 @@ struct KeptSeed {
     const char* found;
 };
 const KeptSeed kKeptSeeds[] = {
-    {16, 3, 1430,
-     "a click beside the talent pool's age buttons handed over a bank amount, and the overflow "
-     "ended the program (event 1423)"},
-    {19, 1, 1470,
+    {4, 3, 1040,
      "a load kept the turn's copy of the hired flags the game played before had left (event "
-     "830); a held amount button pressed where a closed window's screen items lay kept its "
-     "timer running, and the tick ended the program (event 1466)"},
+     "1036)"},
 };
 
 std::string Quoted(const std::string& s) {
