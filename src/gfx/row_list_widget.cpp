@@ -28,22 +28,28 @@ class RowListWidget::HeldSelection : public QItemSelectionModel {
         : QItemSelectionModel(model, list), list_(list) {}
 
     void setCurrentIndex(const QModelIndex& index, SelectionFlags command) override {
-        if (!list_->Refused()) QItemSelectionModel::setCurrentIndex(index, command);
+        if (!Refused()) QItemSelectionModel::setCurrentIndex(index, command);
     }
     void select(const QModelIndex& index, SelectionFlags command) override {
-        if (!list_->Refused()) QItemSelectionModel::select(index, command);
+        if (!Refused()) QItemSelectionModel::select(index, command);
     }
     void select(const QItemSelection& selection, SelectionFlags command) override {
-        if (!list_->Refused()) QItemSelectionModel::select(selection, command);
+        if (!Refused()) QItemSelectionModel::select(selection, command);
     }
     void clear() override {
-        if (!list_->Refused()) QItemSelectionModel::clear();
+        if (!Refused()) QItemSelectionModel::clear();
     }
     void clearCurrentIndex() override {
-        if (!list_->Refused()) QItemSelectionModel::clearCurrentIndex();
+        if (!Refused()) QItemSelectionModel::clearCurrentIndex();
     }
 
+    // The list is going: the toolkit's own teardown of the view and its rows still clears the
+    // selection, and no longer asks a list that is no more.
+    void Detach() { list_ = nullptr; }
+
   private:
+    bool Refused() const { return list_ != nullptr && list_->Refused(); }
+
     RowListWidget* list_;
 };
 
@@ -62,8 +68,13 @@ class RowListWidget::OwnMove {
 RowListWidget::RowListWidget(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     QItemSelectionModel* given = selectionModel();
-    setSelectionModel(new HeldSelection(model(), this));
+    held_ = new HeldSelection(model(), this);
+    setSelectionModel(held_);
     delete given;
+}
+
+RowListWidget::~RowListWidget() {
+    held_->Detach();
 }
 
 bool RowListWidget::PressHeld() const {

@@ -23,6 +23,9 @@ class RowListWidget : public QListWidget {
     Q_OBJECT
   public:
     explicit RowListWidget(QWidget* parent = nullptr);
+    ~RowListWidget() override;
+    RowListWidget(const RowListWidget&) = delete;
+    RowListWidget& operator=(const RowListWidget&) = delete;
 
     void OnChoose(std::function<void(int row)> choose) { choose_ = std::move(choose); }
     void OnOpen(std::function<void(int row)> open) { open_ = std::move(open); }
@@ -63,6 +66,7 @@ class RowListWidget : public QListWidget {
 
   private:
     class HeldSelection;
+    HeldSelection* held_ = nullptr;
     class OwnMove;
     void Choose(int row);
     // The keys highlighted `row`: it is chosen, or in a list only Enter and a click choose in,

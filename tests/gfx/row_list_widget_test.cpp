@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "gfx/row_list_widget.h"
@@ -163,6 +164,29 @@ TEST(RowList, AWindowsTicksDuringAHeldPressMoveNothingAndTheReleaseChoosesThePre
         // Once released, the window's moves are its own again.
         l.list.setCurrentRow(1);
         EXPECT_EQ(l.list.HighlightedRow(), 1);
+    }
+}
+
+// A window closed with a row of its list highlighted, or a press held on it: the toolkit's
+// teardown clears the list's selection after the list itself is gone, which must not ask it
+// whether a press is held (the address and undefined-behaviour checks stop on that).
+TEST(RowList, AWindowGoesWithItsListHighlightedOrHeld) {
+    for (const bool held : {false, true}) {
+        SCOPED_TRACE(held ? "held" : "highlighted");
+        auto window = std::make_unique<QWidget>();
+        auto* list = new RowListWidget(window.get());
+        list->resize(200, 300);
+        list->addItems({"One", "Two", "Three"});
+        list->ChooseRow(1);
+        window->show();
+        if (held) {
+            const QPointF at = list->visualItemRect(list->item(2)).center();
+            QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &press);
+            ASSERT_TRUE(list->PressHeld());
+        }
+        window.reset();
     }
 }
 
