@@ -316,6 +316,10 @@ void StartProjectFromSource() {
         if (slot == 0) return;
     }
 
+    // The slot names its studio from its first write: the own-idea template's sheet stays up
+    // over the slot until it is finished or closed, and the record on disk is the studio's all
+    // that time.
+    CurProject.OwnerStudio = ToInt16(CurPlayer);
     CurProject.ProjectIdx = ToInt16(slot);
     WriteProjectRec(slot);
     ClearSlotAuditionEntries(CurPlayer, slot);
@@ -327,7 +331,6 @@ void StartProjectFromSource() {
     // The own-idea template becomes a project only when its sheet is finished, and counts
     // then; closing the sheet leaves the month's counts as they were.
     if (human && !OwnIdeaTemplateChosen()) CountPlayersNewProject();
-    CurProject.OwnerStudio = ToInt16(CurPlayer);
 
     if (ModeCode == kOwnIdeaKind) {
         // The template is known by its record number: in some sort orders, or under an idea
