@@ -26,6 +26,21 @@ namespace {
 
 class AwardHistoryRender : public ::testing::TestWithParam<int> {};
 
+// A game of these studios, the first a person's, in April of its third year (2025 to 2027),
+// drawn in the first studio's style.
+void PlayTwoYearsAs(const std::vector<std::string>& studios) {
+    CurGame.NumStudios = static_cast<std::uint8_t>(studios.size());
+    for (std::size_t s = 0; s < studios.size(); ++s) Players[s + 1].StudioName = studios[s];
+    CurPlayer = 1;
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.FirstYears[0] = 2025;
+    CurGame.YearsPlayed = 2;
+    CurGame.GameYear = 2027;
+    CurGame.GameMonth[1] = 4;
+    ActivePanel = 0;
+    ApplyPlayerStyleToPanel();
+}
+
 // At 1024 x 768 and 1280 x 1024 the fourth winners' studio lines and the left column's
 // "Best Actor" stood yellow on the stage's gold edge, and the top right studio line on the
 // curtain's gold rail, unreadable: no text stands on either.
@@ -40,16 +55,7 @@ TEST_P(AwardHistoryRender, NoTextStandsOnTheStagesGoldEdgeOrTheCurtainsRail) {
                               "Crescent Moon Studios",
                               "Paragon Reel Company",
                               "Northstar Features"};
-    CurGame.NumStudios = 6;
-    for (int s = 1; s <= 6; ++s) Players[s].StudioName = studios[s - 1];
-    CurPlayer = 1;
-    CurGame.HumanFlags[1] = Flag::True;
-    CurGame.FirstYears[0] = 2025;
-    CurGame.YearsPlayed = 2;
-    CurGame.GameYear = 2027;
-    CurGame.GameMonth[1] = 4;
-    ActivePanel = 0;
-    ApplyPlayerStyleToPanel();
+    PlayTwoYearsAs({studios, studios + 6});
     ClearAwardRec();
     for (int k = 1; k <= kAwardCategories; ++k) {
         CurAward.NomCredit(k, 2) = "Winner Number " + std::to_string(k);
@@ -87,19 +93,8 @@ TEST_P(AwardHistoryRender, StudioNamesStandRightAlignedBeforeTheirButtons) {
     test::MakeWorkingFolder();
     test::RenderWindow form(test::RenderSize(width));
     const std::string longName = "Wow Mammoth Worldwide Movie Works of Warm Memories";
-    CurGame.NumStudios = 4;
-    Players[1].StudioName = "Velmora";  // shown, and named again in the heading of its counts
-    Players[2].StudioName = longName;
-    Players[3].StudioName = "Harbor Light Films";
-    Players[4].StudioName = "Lux";
-    CurPlayer = 1;
-    CurGame.HumanFlags[1] = Flag::True;
-    CurGame.FirstYears[0] = 2025;
-    CurGame.YearsPlayed = 2;
-    CurGame.GameYear = 2027;
-    CurGame.GameMonth[1] = 4;
-    ActivePanel = 0;
-    ApplyPlayerStyleToPanel();
+    // The first is shown, and named again in the heading of its counts.
+    PlayTwoYearsAs({"Velmora", longName, "Harbor Light Films", "Lux"});
     test::DrawnBoxes drawn(Panel(0));
     OpenAwardHistory();
     const int right = ScreenLayout.Cap1Right[1];
