@@ -102,8 +102,21 @@ void WriteNewsRec() {
     PutRecord(f.number(), n, CurNews);
 
     if (obituary) return;
+    // A headline file that lost records during play follows on from what it holds: the months
+    // whose first record is gone are forgotten (this month's too, which this item then opens),
+    // so the index never puts this month's first before an earlier month's.
+    ForgetMonthsPastNewsEnd(CurGame, n - 1);
     if (*monthStart == 0) *monthStart = IndexEntryFor(n);
     if (CurPlayer >= 1 && CurPlayer <= 10) Players[CurPlayer].NewsItemCount += 1;
+}
+
+void ForgetMonthsPastNewsEnd(GameRec& g, long long records) {
+    for (int m = 1; m <= kNewsMonths; ++m) {
+        const int first = g.MonthNewsStart[m];
+        const bool beyondIndex = first == kNewsMonthBeyondIndex;
+        if (first > records || (beyondIndex && records <= kNewsIndexLimit))
+            g.MonthNewsStart[m] = 0;
+    }
 }
 
 long long NewsRecordCount(NewsFile file) {

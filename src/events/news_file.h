@@ -8,6 +8,8 @@
 
 namespace velmora {
 
+struct GameRec;
+
 // The headline file and the obituary file, under DataPath.
 inline constexpr const char* kNewsFile = "\\SavedGames\\SG000\\DailyFlix.dat";
 inline constexpr const char* kObituaryFile = "\\SavedGames\\SG000\\DailyFlixObit.dat";
@@ -69,8 +71,15 @@ void ClearNewsRec();
 // and 3 and mark the game as having obituaries; every other type goes to the headline file
 // with a prominence below 4 stored as 1, counts for CurPlayer's items and gives the month
 // index its first record of the month. A damaged file's partial last record is overwritten,
-// so the file stays a whole number of records. File errors pass to the caller.
+// so the file stays a whole number of records, and the index forgets the months whose first
+// record the file lost (ForgetMonthsPastNewsEnd). File errors pass to the caller.
 void WriteNewsRec();
+
+// The month index of `g` forgets each month whose first headline lies past the headline file's
+// `records` whole records (one past the index's reach while the file holds no record beyond
+// it): a file that lost records no longer holds those months' items, and the next headline,
+// written after the records that are there, opens its month after every month left indexed.
+void ForgetMonthsPastNewsEnd(GameRec& g, long long records);
 
 // The whole records of a news file; a missing file has none.
 long long NewsRecordCount(NewsFile file);

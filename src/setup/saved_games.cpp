@@ -688,12 +688,7 @@ void KeepWhatTheFilesHold(const std::string& folder, GameRec& g) {
          : name == "DailyFlix.dat" ? headlines
                                    : obituaries) = whole;
     }
-    for (int m = 1; m <= kNewsMonths; ++m) {
-        const int first = g.MonthNewsStart[m];
-        const bool beyondIndex = first == kNewsMonthBeyondIndex;
-        if (first > headlines || (beyondIndex && headlines <= kNewsIndexLimit))
-            g.MonthNewsStart[m] = 0;
-    }
+    ForgetMonthsPastNewsEnd(g, headlines);
     if (obituaries == 0) g.NewsWrittenFlag = false;
     if (g.TotalReleases > films) g.TotalReleases = ToInt16(films);
 }

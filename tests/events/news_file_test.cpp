@@ -2,6 +2,7 @@
 // index, whole-record files and the news-type table.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -208,6 +209,55 @@ TEST_F(NewsFileTest, MonthsPastSixteenBitRecordNumbersAreFoundFromTheItemsDates)
     }
     ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, first[340]));
     EXPECT_EQ(CurNews.Headline.trimmed(), "Late news");
+}
+
+// Every played month's index entry is the first record the headline file holds of that month,
+// and a month left at 0 has no record in the file.
+void ExpectIndexMatchesTheFile() {
+    const std::string bytes =
+        test::ReadNativeFile(test::DataDir() / "SavedGames" / "SG000" / "DailyFlix.dat");
+    const long long records = static_cast<long long>(bytes.size()) / kNewsRecLen;
+    std::vector<long long> firsts(kNewsMonths + 1, 0);
+    const int now = CurGame.GameMonth[2];
+    for (long long n = 1; n <= records; ++n) {
+        NewsRec item;
+        bytes.copy(reinterpret_cast<char*>(&item), kNewsRecLen,
+                   static_cast<std::size_t>((n - 1) * kNewsRecLen));
+        const int m = now - ((CurGame.GameYear * 12 + CurGame.GameMonth[1]) -
+                             (item.Year * 12 + item.Month));
+        ASSERT_GE(m, 1) << "record " << n;
+        if (firsts[m] == 0) firsts[m] = n;
+    }
+    for (int m = 1; m <= now; ++m) EXPECT_EQ(CurGame.MonthNewsStart[m], firsts[m]) << "month " << m;
+}
+
+// Regression: a headline file that lost records during play had its next month's first
+// written below an earlier month's first, which the index still named; the index then named
+// records of other months, and no save passed the month-order check again.
+TEST_F(NewsFileTest, AFileThatLostRecordsIsFollowedOnInMonthOrder) {
+    const struct {
+        int cut;                  // records cut below month 3's first
+        std::vector<int> months;  // the months an item is then written in
+    } cases[] = {
+        {1, {4}},
+        {2, {3, 4}},
+        {31, {4, 5, 7}},
+        {151, {3, 4, 5, 6}},  // month 2's first is lost too
+    };
+    const std::vector<int> counts = {100, 100, 60};  // months 1-3 start at 1, 101 and 201
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cut " << c.cut);
+        CurGame.MonthNewsStart = {};
+        WriteHeadlineFixture(counts);
+        ASSERT_EQ(CurGame.MonthNewsStart[3], 201);
+        std::filesystem::resize_file(test::DataDir() / "SavedGames" / "SG000" / "DailyFlix.dat",
+                                     static_cast<std::uintmax_t>(201 - c.cut) * kNewsRecLen);
+        for (int m : c.months) {
+            SetMonthsPlayed(m);
+            WriteItem(60, "After the cut");
+        }
+        ExpectIndexMatchesTheFile();
+    }
 }
 
 // Regression: a damaged file that ends in part of a record must not be extended from there,

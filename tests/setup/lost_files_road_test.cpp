@@ -4,6 +4,7 @@
 // back whole, and new films and headlines follow on from what is there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -93,15 +94,18 @@ struct LostFilesRoad : StudioOneRoad {
             -1);
     }
 
-    // Opens SG001 through the window in open mode and starts it. When the slot lost part of
-    // its files the window asks first, and the player says Yes; the question is returned.
-    static std::string OpenSlotOne(bool asks) {
+    // Opens SG001 (or the slot given) through the window in open mode and starts it. When the
+    // slot lost part of its files the window asks first, and the player says Yes; the question
+    // is returned.
+    static std::string OpenSlotOne(bool asks, int slot = 1) {
         WorkText = "Open";
         LoadSaveForm();
-        EXPECT_FALSE(SaveForm.Rows.empty());
-        if (SaveForm.Rows.empty()) return {};
-        EXPECT_FALSE(SaveForm.Rows[0].Damaged) << SaveForm.Rows[0].Problem;
-        SaveListClick(0);
+        const auto row = std::find_if(SaveForm.Rows.begin(), SaveForm.Rows.end(),
+                                      [&](const SaveRow& r) { return r.Slot == slot; });
+        EXPECT_NE(row, SaveForm.Rows.end()) << "slot " << slot << " is listed";
+        if (row == SaveForm.Rows.end()) return {};
+        EXPECT_FALSE(row->Damaged) << row->Problem;
+        SaveListClick(static_cast<int>(row - SaveForm.Rows.begin()));
         const std::size_t before = ShownMessages().size();
         if (asks) ExpectMessage(AnsYes);
         SaveFormOpenGameAct();
@@ -133,6 +137,51 @@ struct LostFilesRoad : StudioOneRoad {
         EXPECT_EQ(ShownMessages().size(), before + asked) << LastMessage();
         return ShownMessages().size() == before + asked && CheckSavedSlot("SG001").Ok() &&
                LostSlotFiles("SG001").empty();
+    }
+
+    // Saves into a new slot through the window's Create New, which shows `asked` messages (the
+    // answers queued by the caller); the slot's name, empty when the save failed.
+    static std::string SaveIntoNewSlot(const std::string& desc, std::size_t asked = 0) {
+        const std::size_t before = ShownMessages().size();
+        WorkText.clear();
+        LoadSaveForm();
+        SaveFormCreateNewAct();
+        const std::string slot = CurGame.SlotName.trimmed();
+        SaveFormTextChanged(desc);
+        EXPECT_TRUE(SaveFormKeyPress(13));
+        UnloadSaveForm();
+        EXPECT_EQ(ShownMessages().size(), before + asked) << LastMessage();
+        const bool whole = ShownMessages().size() == before + asked &&
+                           CheckSavedSlot(slot).Ok() && LostSlotFiles(slot).empty();
+        return whole ? slot : std::string();
+    }
+
+    // Writes `count` headlines in the month being played, as the game's writers do.
+    static void WriteHeadlines(int count) {
+        for (int k = 0; k < count; ++k) {
+            ClearNewsRec();
+            CurNews.Headline = "Item " + std::to_string(k);
+            CurNews.NewsType = 58;
+            WriteNewsRec();
+        }
+    }
+
+    // The month index names, for every month played, the first headline the working file
+    // holds of that month, and 0 for a month of which it holds none.
+    static void ExpectIndexMatchesTheHeadlines() {
+        const long long records = NewsRecordCount(NewsFile::Headlines);
+        const int now = CurGame.GameMonth[2];
+        const int nowKey = CurGame.GameYear * 12 + CurGame.GameMonth[1];
+        std::vector<long long> firsts(static_cast<std::size_t>(now) + 1, 0);
+        for (long long n = 1; n <= records; ++n) {
+            ASSERT_TRUE(ReadNewsRec(NewsFile::Headlines, n));
+            const int m = now - (nowKey - (CurNews.Year * 12 + CurNews.Month));
+            ASSERT_GE(m, 1) << "record " << n;
+            ASSERT_LE(m, now) << "record " << n;
+            if (firsts[m] == 0) firsts[m] = n;
+        }
+        for (int m = 1; m <= now; ++m)
+            EXPECT_EQ(CurGame.MonthNewsStart[m], firsts[m]) << "month " << m;
     }
 
     static fs::path SlotFile(const char* name) {
@@ -290,6 +339,64 @@ TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved)
         EXPECT_EQ(OpenSlotOne(false), "");
         EXPECT_EQ(CurGame.TotalReleases, c.filmsKept + 1);
         ToMainMenu();
+    }
+}
+
+
+// Regression: a game whose working headline file lost records during play could never be saved
+// again: the next month's first headline was written after what the file held, below an
+// earlier month's first that the index still named, and the save's own month-order check then
+// refused every save, by the window and by Create New alike, with or without the question.
+TEST_F(LostFilesRoad, AGameWhoseHeadlinesWereCutDuringPlayIsSavedAndLoadsAtItsMonth) {
+    const fs::path working = SavesDir() / "SG000";
+    const struct {
+        int cut;            // headlines cut below the first of the month being played
+        int months;         // months then played, a film released in each
+        bool asks = false;  // the save finds the index naming lost headlines, and asks
+    } cases[] = {
+        {1, 1}, {2, 2}, {31, 3}, {151, 4}, {31, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "cut " << c.cut << ", " << c.months << " months");
+        StartGameWithFilmsInSlotOne();
+        // Headlines over two more months, so the deepest cut reaches back past the first of
+        // the month before the one being played.
+        WriteHeadlines(120);
+        EndTurn();
+        WriteHeadlines(60);
+        EndTurn();
+        WriteHeadlines(20);
+        const int month = CurGame.GameMonth[2];
+        const long long first = CurGame.MonthNewsStart[month];
+        ASSERT_LT(first - 151, CurGame.MonthNewsStart[month - 1]);
+        ASSERT_GT(first - 151, 0);
+        CutTo(working / "DailyFlix.dat", (first - c.cut) * kNewsRecLen);
+        for (int k = 1; k <= c.months; ++k) {
+            EndTurn();
+            Release("Played On " + std::to_string(k));
+        }
+        if (!c.asks) ExpectIndexMatchesTheHeadlines();
+        const int saved = CurGame.GameMonth[2];
+
+        if (c.asks) ExpectMessage(AnsYes);
+        EXPECT_TRUE(SaveOverSlotOne("Saved after the cut", c.asks ? 1 : 0));
+        ExpectIndexMatchesTheHeadlines();
+        const std::string created = SaveIntoNewSlot("Created after the cut");
+        ASSERT_FALSE(created.empty());
+        ASSERT_NE(created, "SG001");
+        for (const int slot : {std::stoi(created.substr(2)), 1}) {
+            SCOPED_TRACE(slot);
+            ToMainMenu();
+            EXPECT_EQ(OpenSlotOne(false, slot), "");
+            EXPECT_EQ(CurGame.GameMonth[2], saved) << "the game goes on at the month saved";
+            ExpectIndexMatchesTheHeadlines();
+        }
+        // Played on from the load, the next month's headlines follow on and save again.
+        EndTurn();
+        Release("After The Load");
+        EXPECT_TRUE(SaveOverSlotOne("Played on"));
+        ToMainMenu();
+        fs::remove_all(SavesDir() / created);
     }
 }
 
