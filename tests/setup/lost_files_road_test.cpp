@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -346,7 +347,8 @@ TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved)
 // Regression: a game whose working headline file lost records during play could never be saved
 // again: the next month's first headline was written after what the file held, below an
 // earlier month's first that the index still named, and the save's own month-order check then
-// refused every save, by the window and by Create New alike, with or without the question.
+// refused every save, at the end of a turn, by the window and by Create New alike, with or
+// without the question.
 TEST_F(LostFilesRoad, AGameWhoseHeadlinesWereCutDuringPlayIsSavedAndLoadsAtItsMonth) {
     const fs::path working = SavesDir() / "SG000";
     const struct {
@@ -375,7 +377,20 @@ TEST_F(LostFilesRoad, AGameWhoseHeadlinesWereCutDuringPlayIsSavedAndLoadsAtItsMo
             EndTurn();
             Release("Played On " + std::to_string(k));
         }
-        if (!c.asks) ExpectIndexMatchesTheHeadlines();
+        if (!c.asks) {
+            ExpectIndexMatchesTheHeadlines();
+            // The end of the turn saves into the game's slot, and says nothing.
+            const std::size_t told = ShownMessages().size();
+            CurGame.AutoSave = true;
+            const int ending = CurGame.GameMonth[2];
+            EndTurn();
+            EXPECT_EQ(ShownMessages().size(), told) << LastMessage();
+            auto slotGame = std::make_unique<GameRec>();
+            EXPECT_TRUE(CheckSlotGameRecord("SG001", slotGame.get()).Ok());
+            EXPECT_EQ(slotGame->GameMonth[2], ending) << "the turn's end saved";
+            EXPECT_TRUE(CheckSavedSlot("SG001").Ok());
+            EXPECT_TRUE(LostSlotFiles("SG001").empty());
+        }
         const int saved = CurGame.GameMonth[2];
 
         if (c.asks) ExpectMessage(AnsYes);
