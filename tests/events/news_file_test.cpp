@@ -243,6 +243,7 @@ TEST_F(NewsFileTest, AFileThatLostRecordsIsFollowedOnInMonthOrder) {
         {2, {3, 4}},
         {31, {4, 5, 7}},
         {151, {3, 4, 5, 6}},  // month 2's first is lost too
+        {201, {4}},           // every record is lost
     };
     const std::vector<int> counts = {100, 100, 60};  // months 1-3 start at 1, 101 and 201
     for (const auto& c : cases) {
