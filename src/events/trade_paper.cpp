@@ -208,7 +208,14 @@ void TradePaper::Load() {
         SelectMonth(Combo1.ListCount() - 1, false);
         FlixRecNo = openedOn_;
         ShowItem();
+        UnnameCurrentMonth();
     }
+}
+
+void TradePaper::UnnameCurrentMonth() {
+    if (FlixOption == 0 && FileOpen && CurNews.Year == CurGame.GameYear &&
+        CurNews.Month == CurGame.GameMonth[1])
+        Combo1.SetListIndex(-1);
 }
 
 void TradePaper::FillMonthChooser() {
@@ -347,6 +354,7 @@ void TradePaper::MouseUp(PaperButton button, int screenX, int screenY) {
             FlixOption = optionIndex;
             FileOpen = false;
             OpenFlixFile();
+            UnnameCurrentMonth();
             Combo1.Visible = FlixOption == 0;
             PrintFlixCaption();
             HiliteFlixOptions();

@@ -124,6 +124,9 @@ class TradePaper {
     void SetUpControls();
     void FillMonthChooser();
     void SelectMonth(int row, bool tellLoss);
+    // The chooser lists the past months only: where the item the paper opened on is of the
+    // current month, it names no month rather than the month before the page's own.
+    void UnnameCurrentMonth();
     bool Acts(const PaperLabel& label, int screenX, int screenY) const;
     std::array<std::array<int, 2>, 4> home_{};  // the browse labels' home places
     long long openedOn_ = 0;                    // the item OpenFlixFile chose

@@ -170,6 +170,47 @@ TEST_F(TradePaperTest, TheChooserListsThePastMonthsAndJumpsToTheirFirstHeadline)
     EXPECT_EQ(Browse(), (std::vector<bool>{true, true, true, true}));
 }
 
+// A paper opened on a headline of the current month named the month before in its chooser.
+TEST_F(TradePaperTest, TheChooserNamesNoMonthForAPageOfTheCurrentMonth) {
+    struct Case {
+        const char* name;
+        int lastHeadlineMonth;   // months-played month of the last headline
+        bool throughObituaries;  // opened on the obituaries, then switched to the headlines
+        int chosen;              // the chooser's row: -1 none
+    };
+    const std::vector<Case> cases = {
+        // name, month of the last headline, way in -> chooser row
+        {"this month", 3, false, -1},
+        {"this month, after the obituaries", 3, true, -1},
+        {"last month", 2, false, 1},
+        {"last month, after the obituaries", 2, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(test::DataDir() / "SavedGames" / "SG000");
+        std::filesystem::create_directories(test::DataDir() / "SavedGames" / "SG000");
+        CurGame.MonthNewsStart = {};
+        CurGame.NewsWrittenFlag = false;
+        Headline(1, "H1");
+        Headline(c.lastHeadlineMonth, "H2");
+        Obituary("O1");
+        test::SetMonthsPlayed(3);
+        EventFlag = c.throughObituaries ? -1 : 0;
+        Open();
+        if (c.throughObituaries) Click(PaperButton::Headlines);
+        ASSERT_EQ(paper_->FlixOption, 0);
+        EXPECT_EQ(Shown(), "H2");
+        EXPECT_EQ(paper_->Combo1.ListCount(), 2);  // January and February
+        EXPECT_EQ(paper_->Combo1.ListIndex(), c.chosen);
+        EXPECT_TRUE(paper_->Combo1.Visible);
+    }
+    EventFlag = 0;
+    // A past month chosen from there shows its first headline, named in the chooser.
+    paper_->ComboClick(0);
+    EXPECT_EQ(Shown(), "H1");
+    EXPECT_EQ(paper_->Combo1.ListIndex(), 0);
+}
+
 // A month whose first headline a cut file no longer held was chosen without a word.
 TEST_F(TradePaperTest, AMonthACutFileNoLongerHoldsIsToldAsLost) {
     Headline(1, "H1");
