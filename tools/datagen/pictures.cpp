@@ -1197,32 +1197,33 @@ QImage OwnIdeas() {
     QPainter p(&image);
     Smooth(p);
     Gradient(p, image.rect(), QColor(110, 80, 50), QColor(60, 40, 25));
-    // A notebook with a pencil.
+    // The sheet's heading, question and choices stand on the plain wood from the top down to
+    // y 340 (twelve rows of the tallest line height): the notepad with its printed heading and
+    // lines lies below them, with a pencil across its corner.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 248, 235));
-    p.drawRect(QRectF(60, 70, 230, 310));
+    p.drawRect(QRectF(30, 352, 290, 92));
     p.setPen(QPen(QColor(150, 180, 220), 1));
-    for (int y = 110; y < 370; y += 16) p.drawLine(70, y, 280, y);
+    for (int y = 386; y < 444; y += 14) p.drawLine(36, y, 314, y);
     p.setPen(QPen(QColor(220, 120, 120), 1));
-    p.drawLine(95, 75, 95, 375);
-    Caption(p, QRectF(100, 80, 180, 30), "My Own Ideas", "Liberation Serif", 20, QColor(40, 40, 90),
+    p.drawLine(60, 354, 60, 442);
+    Caption(p, QRectF(64, 354, 200, 28), "My Own Ideas", "Liberation Serif", 18, QColor(40, 40, 90),
             true, false);
     p.setPen(QPen(QColor(60, 60, 60), 1));
     QFont f("Liberation Mono");
     f.setPixelSize(11);
     p.setFont(f);
-    const char* lines[] = {
-        "FADE IN:", "A rooftop at dawn.", "Two rivals, one", "camera, no permit.",
-        "",         "...what if?"};
-    for (int i = 0; i < 6; ++i) p.drawText(QPointF(105, 137 + i * 16), lines[i]);
+    const char* lines[] = {"FADE IN: A rooftop at dawn.", "Two rivals, one camera,",
+                           "no permit. ...what if?"};
+    for (int i = 0; i < 3; ++i) p.drawText(QPointF(66, 397 + i * 14), lines[i]);
     p.save();
-    p.translate(260, 320);
-    p.rotate(-35);
-    p.fillRect(QRectF(0, 0, 130, 12), QColor(240, 190, 40));
-    p.fillRect(QRectF(130, 0, 14, 12), QColor(230, 150, 150));
+    p.translate(248, 436);
+    p.rotate(-30);
+    p.fillRect(QRectF(0, 0, 100, 10), QColor(240, 190, 40));
+    p.fillRect(QRectF(100, 0, 12, 10), QColor(230, 150, 150));
     p.setBrush(QColor(230, 200, 150));
     p.setPen(Qt::NoPen);
-    p.drawPolygon(QPolygonF{{0, 0}, {-18, 6}, {0, 12}});
+    p.drawPolygon(QPolygonF{{0, 0}, {-15, 5}, {0, 10}});
     p.restore();
     return image;
 }
