@@ -52,6 +52,9 @@ constexpr int kTalentPoolRole = 100;
 constexpr int kCastTestCode = 4848;
 constexpr int kReadinessItem = 28;
 constexpr int kFireItem = 62;
+// The filter column's items and the role panel's first column: 32-62 and 63-79.
+constexpr int kFirstFilterItem = 32;
+constexpr int kLastRoleItem = 79;
 
 bool OfferScreen() {
     return CurScreen == kPitchMeeting || CurScreen == kPackageOffer || CurScreen == kBidScreen;
@@ -166,6 +169,10 @@ void LayOutFilterColumn() {
     const PictureBox* box = Panel(ActivePanel);
     const int bottom = (box ? box->Height() : ScrHeight) - 2;
     LayOutCastingColumn(5, 31, w, 0, w + w - 10, bottom, w / 2 - ColumnMargin + 30, 120);
+    // The filters' right-aligned captions share the column's left end with their help marks:
+    // their room starts right of the marks ("Expressed Interest Only" ran under its mark in
+    // the bold font at 1,024 pixels).
+    ScreenLayout.Cap1Left[5] = static_cast<std::int16_t>(ScreenLayout.HelpRight[5] + 2);
 }
 
 void SeparatorLine(int slot, int x1, int y1, int x2, int y2) {
@@ -431,9 +438,13 @@ void DrawCastingScreen() {
 
     // The hired names of the director, the producer and the cast roles stand between their
     // buttons and their points: a long name ("Maximilian Ashgrove") is wider than that room.
-    std::vector<ItemTextPlace> names;
-    for (int n = 64; n <= 75; ++n) names.push_back({n, ItemPlace::Caption2});
-    DrawScreenItemsFitting(names);
+    // The filters' and the roles' captions ("3) Featured", "Expressed Interest Only") are
+    // wider than theirs in the bold font at 1,024 pixels.
+    std::vector<ItemTextPlace> texts;
+    for (int n = 64; n <= 75; ++n) texts.push_back({n, ItemPlace::Caption2});
+    for (int n = kFirstFilterItem; n <= kLastRoleItem; ++n)
+        if (ScreenItems[n].Heading != -1) texts.push_back({n, ItemPlace::Caption1});
+    DrawScreenItemsFitting(texts);
     LoadTalentPicture();
     if (OfferScreen()) TalList.Visible = false;
     if (TalList.Visible) Hooks.DrawTalentListHeaders();
