@@ -642,6 +642,13 @@ ShownScreen TalentPoolDealOf(int studio) {
     std::erase_if(shown.boxes, [](const test::DrawnBox& b) {
         return b.rect.left < ScreenLayout.ColLeft[1];
     });
+    // The talent list, a box of its own at the panel's foot, which at 1024 x 768 reaches under
+    // the panel's last rows: "Production Deal" lost its "P" under it in the bold font.
+    const int foot = Panel(0)->Height();
+    shown.boxes.push_back(
+        {"talent list",
+         {TalList.Left, foot - TalList.Height, TalList.Left + TalList.Width, foot},
+         false});
     return shown;
 }
 
