@@ -33,6 +33,7 @@
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -163,7 +164,9 @@ void BuildSheet(bool putScreenAside) {
     FillSheetItems();
     LayOutSheet();
     ScreenLayout.ClicksBlocked = 0;
-    DrawScreenItems();
+    // A database's name of 50 letters is wider than its place: it starts further left where
+    // its caption leaves room, and then steps down or gives up its end with the cut mark.
+    DrawScreenRowsFitting({{1, 1, kItems}});
     DisableSourceControls();
     if (PictureBox* panel = Panel(1)) panel->SetVisible(true);
 }

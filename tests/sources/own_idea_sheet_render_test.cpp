@@ -1,7 +1,8 @@
 // The own-idea sheet over the development sheet, drawn offscreen at 1024 x 768 and 1280 x 1024
 // with the shipped data folder: every text of the sheet stands on a plain part of the sheet's
 // picture, clear of the notepad's printed heading and lines
-// (build/renders/own_idea_sheet_<width>.png, to look at).
+// (build/renders/own_idea_sheet_<width>.png and, with a database name of 50 letters,
+// own_idea_sheet_long_name_<width>.png, to look at).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -62,26 +63,36 @@ TEST(OwnIdeaSheetRender, ItsTextsStandOnThePlainPartOfThePicture) {
     const QImage picture(
         QString::fromStdString((test::DataDir() / "MstPics" / "myowndb.jpg").string()));
     ASSERT_EQ(picture.size(), QSize(350, 450));
-    for (const auto& size : test::kRenderSizes) {
-        SCOPED_TRACE(size.width);
-        test::MakeWorkingFolder();
-        test::RenderWindow form(size);
-        CurPlayer = 1;
-        CurGame.OwnIdeaDBFiles[1] = "MyDB01.sdb";
-        OpenProjectFile();
-        CurProject = ProjectRec{};
-        CurProject.SourceKind = 1;
-        test::DrawnBoxes drawn(Panel(1));
-        OpenOwnIdeaSheet();
-        EXPECT_EQ(drawn.NotDrawn({GetDictText(956), GetDictText(957), GetDictText(267),
-                                  GetDictText(268), GetDictText(325), "MyDB01.sdb"}),
-                  std::vector<std::string>());
-        std::vector<std::string> onInk;
-        for (const test::DrawnBox& b : drawn.Boxes())
-            if (b.text && !SheetPicturePlainUnder(picture, b.rect)) onInk.push_back(b.what);
-        EXPECT_EQ(onInk, std::vector<std::string>());
-        test::SaveRender(form, ("own_idea_sheet_" + std::to_string(size.width) + ".png").c_str());
-    }
+    // The shipped database's name, and a name of the 50 letters the game keeps.
+    const struct {
+        const char* render;
+        std::string database;
+    } names[] = {{"", "MyDB01.sdb"},
+                 {"long_name_", "Maximiliana Woodsworth-Wainwright Movie Ideas1.sdb"}};
+    for (const auto& [render, database] : names)
+        for (const auto& size : test::kRenderSizes) {
+            SCOPED_TRACE(database + " " + std::to_string(size.width));
+            test::MakeWorkingFolder();
+            test::RenderWindow form(size);
+            CurPlayer = 1;
+            CurGame.OwnIdeaDBFiles[1] = database;
+            OpenProjectFile();
+            CurProject = ProjectRec{};
+            CurProject.SourceKind = 1;
+            test::DrawnBoxes drawn(Panel(1));
+            OpenOwnIdeaSheet();
+            EXPECT_EQ(drawn.NotDrawn({GetDictText(956), GetDictText(957), GetDictText(267),
+                                      GetDictText(268), GetDictText(325)}),
+                      std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+            std::vector<std::string> onInk;
+            for (const test::DrawnBox& b : drawn.Boxes())
+                if (b.text && !SheetPicturePlainUnder(picture, b.rect)) onInk.push_back(b.what);
+            EXPECT_EQ(onInk, std::vector<std::string>());
+            test::SaveRender(form, ("own_idea_sheet_" + std::string(render) +
+                                    std::to_string(size.width) + ".png")
+                                       .c_str());
+        }
 }
 
 }  // namespace
