@@ -7,9 +7,11 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "ui/main_window_layout.h"
+#include "ui/screen_items.h"
 
 namespace velmora {
 
@@ -17,6 +19,10 @@ namespace {
 
 constexpr int kListWidth = 431;
 constexpr int kListHeight = 115;
+// The list's column headings stand this high over the list; a caption keeps this far clear of
+// the list's right edge.
+constexpr int kListHeadings = 22;
+constexpr int kClearOfTheList = 4;
 
 ScreenItem& Next(std::int16_t& item) {
     ++item;
@@ -79,6 +85,16 @@ void SetUpTalentListBox() {
     list.Width = kListWidth;
     list.Left = ScrWidth / 2 - kListWidth / 2;
     list.Top = ScrHeight - kListHeight;
+}
+
+void KeepCaptionsRightOfTalentList(int c) {
+    const PictureBox* panel = Panel(0);
+    if (!panel || c < 1 || c > 11) return;
+    ScreenLayoutRec& L = ScreenLayout;
+    const int listTop = panel->Height() - TalList.Height - kListHeadings;
+    const int listRight = TalList.Left + TalList.Width + kClearOfTheList;
+    if (listTop < L.ColBottom[c] && listRight > L.Cap1Left[c])
+        L.Cap1Left[c] = static_cast<std::int16_t>(listRight);
 }
 
 void AddDirectorFilterRows(std::int16_t& item) {

@@ -11,6 +11,12 @@ namespace velmora {
 // 431 x 115 pixels, centred across the screen and standing on its bottom edge.
 void SetUpTalentListBox();
 
+// Where TalList and the headings drawn over it reach under the rows of layout column c of the
+// main panel (at 1,024 pixels, under the last rows of the talent sheets' attribute columns),
+// the column's right-aligned captions have their room right of the list: Cap1Left[c] moves
+// there.
+void KeepCaptionsRightOfTalentList(int c);
+
 // Each appends 14 rows from item + 1 and leaves item at the last row used. The director's and
 // producer's rows show their nine attribute minimums; the cast rows the age range, the nine
 // acting minimums, Does Nudity (only for a role older than 17) and Takes Small Roles.

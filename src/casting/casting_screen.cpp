@@ -164,8 +164,13 @@ void ListFilters() {
     for (int n = 56; n <= 62; ++n) NotClickable(CastItem(n));
 }
 
+// The filter column's left edge.
+int FilterColumnLeft() {
+    return std::max(ScrWidth / 3, 350);
+}
+
 void LayOutFilterColumn() {
-    const int w = std::max(ScrWidth / 3, 350);
+    const int w = FilterColumnLeft();
     const PictureBox* box = Panel(ActivePanel);
     const int bottom = (box ? box->Height() : ScrHeight) - 2;
     LayOutCastingColumn(5, 31, w, 0, w + w - 10, bottom, w / 2 - ColumnMargin + 30, 120);
@@ -375,13 +380,14 @@ void DrawCastingScreen() {
     ResetItems();
     CalcProjectCastCosts();
     EnsureWorkBankLoaded();
+    // The talent list stands under the filter column; the sheet's captions keep clear of it.
+    TalList.Left = FilterColumnLeft() - 50;
+    TalList.Top = ScrHeight - TalList.Height;
     std::int16_t item = 0;
     DrawTalentSheet(item);
 
     ListFilters();
     LayOutFilterColumn();
-    TalList.Left = ScreenLayout.ColLeft[5] - 50;
-    TalList.Top = ScrHeight - TalList.Height;
     DrawRolePanel(open);
     SeparatorLines();
     ScreenLayout.ColumnCount = 7;
@@ -439,12 +445,15 @@ void DrawCastingScreen() {
     // The hired names of the director, the producer and the cast roles stand between their
     // buttons and their points: a long name ("Maximilian Ashgrove") is wider than that room.
     // The filters' and the roles' captions ("3) Featured", "Expressed Interest Only") are
-    // wider than theirs in the bold font at 1,024 pixels.
-    std::vector<ItemTextPlace> texts;
+    // wider than theirs in the bold font at 1,024 pixels, and a studio's name of 50 letters
+    // under the sheet's "Production Deal" wider than its place even where it starts further
+    // left.
+    const PageColumn attributes = TalentSheetAttributeColumn();
+    std::vector<ItemTextPlace> texts = LeftAlignedValues({attributes});
     for (int n = 64; n <= 75; ++n) texts.push_back({n, ItemPlace::Caption2});
     for (int n = kFirstFilterItem; n <= kLastRoleItem; ++n)
         if (ScreenItems[n].Heading != -1) texts.push_back({n, ItemPlace::Caption1});
-    DrawScreenItemsFitting(texts);
+    DrawScreenItemsFitting(texts, {attributes});
     LoadTalentPicture();
     if (OfferScreen()) TalList.Visible = false;
     if (TalList.Visible) Hooks.DrawTalentListHeaders();

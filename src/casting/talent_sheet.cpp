@@ -5,6 +5,7 @@
 #include <string>
 
 #include "casting/candidate_list.h"
+#include "casting/casting_filters.h"
 #include "casting/casting_items.h"
 #include "casting/casting_status.h"
 #include "casting/talent_entry.h"
@@ -302,9 +303,18 @@ void LayOutSheet() {
         L.HelpLeft[c] = static_cast<std::int16_t>(L.ColRight[c] - m);
         L.HelpRight[c] = L.ColRight[c];
     }
+    // At 1,024 pixels the talent list reaches under the last rows of the attributes: "Production
+    // Deal" before a long studio name started under it.
+    KeepCaptionsRightOfTalentList(3);
 }
 
 }  // namespace
+
+PageColumn TalentSheetAttributeColumn() {
+    const ScreenLayoutRec& L = ScreenLayout;
+    const int first = kFirstSheetItem + L.ColRows[1] + L.ColRows[2];
+    return {3, first, first + L.ColRows[3] - 1};
+}
 
 int TalentSheetLeft() {
     return std::max<int>(Px(2.0 * (ScrWidth / 3.0) + 8), 690);
@@ -326,8 +336,8 @@ void DrawTalentSheet(std::int16_t& item) {
     LayOutSheet();  // the status lines place their rules by column 4
     // A studio's name under "Production Deal" ("Paragon Reel Company") is wider than the
     // attribute column's values: it starts further left, where its caption leaves room.
-    const int first = kFirstSheetItem + ScreenLayout.ColRows[1] + ScreenLayout.ColRows[2];
-    FitLongTexts(3, first, first + ScreenLayout.ColRows[3] - 1);
+    const PageColumn attributes = TalentSheetAttributeColumn();
+    FitLongTexts(attributes.c, attributes.first, attributes.last);
     // Without a talent there is no status to tell (the lines would look up talent 0).
     if (CurTalentId > 0) DrawCastingStatus();
     item = kLastSheetItem;

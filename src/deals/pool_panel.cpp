@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "casting/candidate_list.h"
+#include "casting/casting_filters.h"
 #include "casting/casting_items.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -15,8 +16,6 @@
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
 #include "core/talent_terms.h"
-#include "gfx/graphics_host.h"
-#include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "ui/screen_items.h"
 #include "ui/text_fit.h"
@@ -45,11 +44,6 @@ void EmptyRow(ScreenItem& it) {
 std::string Caption(bool deal, int text, const char* words) {
     return deal ? std::string(words) : GetDictText(text);
 }
-
-// The talent list's headings stand this high over the list; a caption keeps this far clear
-// of the list's right edge.
-constexpr int kTalentListHeadings = 22;
-constexpr int kClearOfTheList = 4;
 
 constexpr int kGrossesHelp = 298;
 constexpr int kNotesHelp = 116;
@@ -302,15 +296,9 @@ void LayOutPoolTalentColumns() {
     L.Sprite2X[3] = Px(w * 980 / 1024);
     L.Sprite2End[3] = static_cast<std::int16_t>(L.Sprite1X[3] + m);
 
-    // At 1,024 pixels the talent list and its headings, at the foot of the panel, reach under
-    // the last rows of column 3: the column's right-aligned captions have their room right of
-    // the list ("Production Deal" lost its "P" under it in the bold font).
-    if (const PictureBox* panel = Panel(0)) {
-        const int listTop = panel->Height() - TalList.Height - kTalentListHeadings;
-        const int listRight = TalList.Left + TalList.Width + kClearOfTheList;
-        if (listTop < L.ColBottom[3] && listRight > L.Cap1Left[3])
-            L.Cap1Left[3] = static_cast<std::int16_t>(listRight);
-    }
+    // At 1,024 pixels the talent list reaches under the last rows of column 3 ("Production
+    // Deal" lost its "P" under it in the bold font).
+    KeepCaptionsRightOfTalentList(3);
 }
 
 void LayOutDealTalentColumns() {
