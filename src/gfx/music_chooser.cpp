@@ -53,6 +53,16 @@ constexpr int kReleaseDepth = 22;
 
 constexpr int kFolderPathRole = Qt::UserRole + 1;
 
+// The font of the drive and folder lists: the file list's (Verdana 9.75 points), the folder the
+// list stands in bold. Their texts are cut to their rows in it.
+FontSpec FolderFont(bool bold) {
+    FontSpec f;
+    f.name = "Verdana";
+    f.size = 9.75;
+    f.bold = bold;
+    return f;
+}
+
 // Runs a handler body; an error shows its text instead of leaving the handler.
 template <typename F>
 void Guarded(F&& body) {
@@ -125,15 +135,21 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     }
     Drive1 = new QComboBox(this);
     Drive1->setGeometry(kDriveRect);
-    Drive1->addItem("Home (" + Q(roots_[0]) + ")");
-    Drive1->addItem("Data folder (" + Q(roots_[1]) + ")");
-    Drive1->addItem("/");
+    Drive1->setFont(MakeFont(FolderFont(false)));
+    // A place whose path is wider than the box shows its start with the cut mark, and the whole
+    // path as its tip.
+    for (const std::string& place :
+         {"Home (" + roots_[0] + ")", "Data folder (" + roots_[1] + ")", std::string("/")}) {
+        Drive1->addItem(FitComboText(*Drive1, FolderFont(false), place));
+        Drive1->setItemData(Drive1->count() - 1, Q(place), Qt::ToolTipRole);
+    }
     connect(Drive1, &QComboBox::activated, this,
             [this](int i) { RunGuardedEntry("Music Drive", [&] { Drive1_Change(i); }); });
 
     // A folder opens on a double-click or Enter; a file is chosen as soon as it is highlighted.
     Dir1 = new RowListWidget(this);
     Dir1->setGeometry(kDirRect);
+    Dir1->setFont(MakeFont(FolderFont(false)));
     Dir1->OnOpen([this](int row) { RunGuardedEntry("Music Folder", [&] { OpenFolderRow(row); }); });
 
     File1 = new RowListWidget(this);
@@ -239,22 +255,22 @@ std::vector<std::string> MusicForm::FileNames() const {
     return names;
 }
 
-// The folder list: the folder itself, its parent ("..") and its sub-folders.
+// The folder list: the folder itself in bold, its parent ("..") and its sub-folders. A row
+// wider than the list shows its start with the cut mark, and the whole folder as its tip.
 void MusicForm::FillFolderList() {
     Dir1->clear();
-    auto add = [this](const QString& text, const std::string& path) {
-        auto* item = new QListWidgetItem(text, Dir1);
+    auto add = [this](const std::string& text, const std::string& path, bool bold) {
+        auto* item = new QListWidgetItem(FitListRowText(*Dir1, FolderFont(bold), text), Dir1);
         item->setData(kFolderPathRole, Q(path));
+        item->setToolTip(Q(path));
+        if (bold) item->setFont(MakeFont(FolderFont(true)));
     };
-    add(Q(folder_), folder_);
-    QFont bold = Dir1->font();
-    bold.setBold(true);
-    Dir1->item(0)->setFont(bold);
+    add(folder_, folder_, true);
     const std::filesystem::path here(Cp1252ToUtf8(folder_));
     if (here.has_parent_path() && here.parent_path() != here)
-        add("..", Utf8ToCp1252(here.parent_path().string()));
+        add("..", Utf8ToCp1252(here.parent_path().string()), false);
     for (const std::string& name : ListFolders(ListPath(folder_)))
-        add(Q(name), folder_ == "/" ? "/" + name : folder_ + "/" + name);
+        add(name, folder_ == "/" ? "/" + name : folder_ + "/" + name, false);
 }
 
 void MusicForm::FillFileList() {

@@ -1,11 +1,17 @@
 // The widget that shows a picture box: follows its place, size and visibility, paints its screen.
 #include "gfx/picture_box_widget.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
+#include "gfx/text_cut.h"
 #include "gfx/window_labels.h"
+#include "platform/text_codec.h"
 
 namespace velmora {
 
@@ -63,6 +69,34 @@ void StyleLabel(QLabel* w, const WindowLabel& label) {
                             : label.Alignment == 1 ? Qt::AlignRight
                                                    : Qt::AlignLeft;
     w->setAlignment(h | Qt::AlignTop);
+}
+
+namespace {
+
+QString FitText(const FontSpec& font, std::string_view text, int room) {
+    PictureBox measure("FitText", 1, 1);
+    measure.SetFont(font);
+    return QString::fromStdString(Cp1252ToUtf8(CutTextToFit(measure, text, room)));
+}
+
+}  // namespace
+
+QString FitListRowText(const QListWidget& list, const FontSpec& font, std::string_view text) {
+    const QStyle* style = list.style();
+    // The item view keeps this margin on each side of a row's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return FitText(font, text, list.width() - 2 * list.frameWidth() - bar - 2 * margin);
+}
+
+QString FitComboText(const QComboBox& box, const FontSpec& font, std::string_view text) {
+    QStyleOptionComboBox option;
+    option.initFrom(&box);
+    option.editable = box.isEditable();
+    const QRect field = box.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, &box);
+    // The field's text stands one pixel in from each side.
+    return FitText(font, text, field.width() - 2);
 }
 
 }  // namespace velmora

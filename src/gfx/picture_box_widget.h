@@ -7,10 +7,13 @@
 #include <QWidget>
 
 #include <memory>
+#include <string_view>
 
 #include "platform/picture_box.h"
 
+class QComboBox;
 class QLabel;
+class QListWidget;
 
 namespace velmora {
 
@@ -43,5 +46,13 @@ QColor QtColour(Colour colour);
 // filled background when opaque, greyed when not enabled, and its caption left, right or
 // centred along the top. Its text, place and visibility are the caller's.
 void StyleLabel(QLabel* w, const WindowLabel& label);
+
+// A text (Windows-1252) as a row of `list` shows it in `font`: whole where it fits the row, else
+// cut by CutTextToFit to the list's inside less the scroll bar the list may show and the margins
+// the list keeps around a row's text, so that its end gives way to the cut mark rather than
+// running out of sight.
+QString FitListRowText(const QListWidget& list, const FontSpec& font, std::string_view text);
+// The same for a drop-down box's field, whose rows are as wide as it.
+QString FitComboText(const QComboBox& box, const FontSpec& font, std::string_view text);
 
 }  // namespace velmora

@@ -479,21 +479,33 @@ class ImgFormWindow : public QDialog {
         const ImgFormState& f = ImgForm;
         Place(drive_, f.Drive1.Place, f.Drive1.Visible);
         drive_->setEnabled(f.Drive1.Enabled);
-        if (roots_ != f.Drive1.Roots) {
+        // A place or folder wider than its box shows its start with the cut mark, and the whole
+        // path as its tip.
+        if (roots_ != f.Drive1.Roots || driveWidth_ != drive_->width()) {
             roots_ = f.Drive1.Roots;
+            driveWidth_ = drive_->width();
             drive_->clear();
-            for (const std::string& r : roots_) drive_->addItem(ToQt(r));
+            for (const std::string& r : roots_) {
+                drive_->addItem(FitComboText(*drive_, ListFont(), r));
+                drive_->setItemData(drive_->count() - 1, ToQt(r), Qt::ToolTipRole);
+            }
         }
         if (drive_->currentIndex() != f.Drive1.ListIndex)
             drive_->setCurrentIndex(f.Drive1.ListIndex);
         Place(dir_, f.Dir1.Place, f.Dir1.Visible);
         dir_->setEnabled(f.Dir1.Enabled);
-        if (dirPath_ != f.Dir1.Path || subFolders_ != f.Dir1.SubFolders) {
+        if (dirPath_ != f.Dir1.Path || subFolders_ != f.Dir1.SubFolders ||
+            dirWidth_ != dir_->width()) {
             dirPath_ = f.Dir1.Path;
+            dirWidth_ = dir_->width();
             subFolders_ = f.Dir1.SubFolders;
             dir_->clear();
-            dir_->addItem(QStringLiteral("[..] ") + ToQt(dirPath_));
-            for (const std::string& s : subFolders_) dir_->addItem(QStringLiteral("  ") + ToQt(s));
+            auto add = [this](const std::string& text, const std::string& tip) {
+                dir_->addItem(FitListRowText(*dir_, ListFont(), text));
+                dir_->item(dir_->count() - 1)->setToolTip(ToQt(tip));
+            };
+            add("[..] " + dirPath_, dirPath_);
+            for (const std::string& s : subFolders_) add("  " + s, s);
         }
         Place(file_, f.File1.Place, f.File1.Visible);
         file_->setEnabled(f.File1.Enabled);
@@ -566,6 +578,8 @@ class ImgFormWindow : public QDialog {
     std::string skinPath_;
     QPixmap skin_;
     std::vector<std::string> roots_;
+    int driveWidth_ = 0;  // the widths the drive and folder lists' texts were cut for
+    int dirWidth_ = 0;
     std::string dirPath_;
     std::vector<std::string> subFolders_;
     std::vector<std::string> files_;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gfx/text_cut.h"  // kCutMark, CutTextToLength, CutTextToFit
 #include "platform/picture_box.h"
 
 namespace velmora {
@@ -38,18 +39,6 @@ class KeepFont {
     PictureBox* box_;
     FontSpec font_;
 };
-
-// The mark a text cut to fit ends with: the ellipsis of the game's text encoding.
-inline constexpr std::string_view kCutMark = "\x85";
-
-// The text whole where it has at most `chars` characters, else its start ending with kCutMark
-// in `chars` characters: a composed text ("1. " and an owner's name of 50 letters) kept in a
-// field of `chars` characters, which would drop its end without a mark.
-std::string CutTextToLength(std::string_view text, std::size_t chars);
-
-// The text as drawn in box's font within width pixels: whole where it fits, else its start with
-// as many letters as fit before kCutMark (the mark alone where not even one letter does).
-std::string CutTextToFit(const PictureBox& box, std::string_view text, int width);
 
 // The heading of screen item `item`, centred over column c of the active panel, where it is wider
 // than the column ("Comic Book - The Velmora Story Department") runs on into the blank row under

@@ -3,9 +3,11 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <filesystem>
 
@@ -272,6 +274,37 @@ TEST_F(MusicChooser, DriveListOffersHomeDataFolderAndRoot) {
     EXPECT_EQ(test::ShownMessages()[0].text, "Drive is unavailable.");
     EXPECT_EQ(test::ShownMessages()[0].icon(), MbInformation);
     EXPECT_EQ(form->FolderPath(), test::DataDir().string());
+}
+
+// A folder path wider than the folder list or the drive box ran out of sight at its edge with
+// no mark: each shows its start with the cut mark, whole within its place, the path as its tip.
+TEST_F(MusicChooser, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
+    const std::string deep =
+        (test::DataDir() / "A Folder Of Theme Music With A Long Name" / "And Another Below It")
+            .string();
+    std::filesystem::create_directories(deep);
+    DataPath = deep;  // the drive box names the data folder
+    auto form = std::make_unique<MusicForm>();
+    form->show();
+    ASSERT_TRUE(form->SetFolder(deep));
+    const QChar mark(0x2026);
+
+    QListWidgetItem* folder = form->Dir1->item(0);
+    const int margin =
+        form->Dir1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form->Dir1) + 1;
+    EXPECT_TRUE(folder->text().endsWith(mark)) << folder->text().toStdString();
+    EXPECT_LE(QFontMetrics(folder->font()).horizontalAdvance(folder->text()) + 2 * margin,
+              form->Dir1->viewport()->width());
+    EXPECT_EQ(folder->toolTip().toStdString(), deep);
+    EXPECT_EQ(form->Dir1->item(1)->text(), "..");  // a short row stays whole
+
+    const QString place = form->Drive1->itemText(1);
+    EXPECT_TRUE(place.startsWith("Data folder (") && place.endsWith(mark)) << place.toStdString();
+    EXPECT_LT(QFontMetrics(form->Drive1->font()).horizontalAdvance(place),
+              form->Drive1->width() - form->Drive1->height());  // clear of the drop arrow
+    EXPECT_EQ(form->Drive1->itemData(1, Qt::ToolTipRole).toString().toStdString(),
+              "Data folder (" + deep + ")");
+    EXPECT_EQ(form->Drive1->itemText(2), "/");
 }
 
 TEST_F(MusicChooser, ALabelButtonCountsOnlyAReleaseRightOfAndJustBelowThePress) {

@@ -1,12 +1,18 @@
 // Offscreen renders of the image manager window to build/renders for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
+#include <QStyle>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "image_manager_fixture.h"
+#include "images/image_categories.h"
 #include "images/image_manager_window.h"
 #include "images/image_tools.h"
 #include "platform/picture_box.h"
@@ -74,6 +80,57 @@ TEST_F(ImageManagerRender, TheDimPanelsCommandsFitTheirLabels) {
             fs::create_directories(dir);
             const std::string name = "image_manager_dim_" + std::to_string(width) + ".png";
             EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+            ExitImgForm();
+        });
+    }
+}
+
+// A folder path wider than the folder list or the drive box ran out of sight at its edge with
+// no mark: each shows its start with the cut mark, whole within its place, the path as its tip
+// (build/renders/image_manager_long_folder_<width>.png).
+TEST_F(ImageManagerRender, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
+    const std::string name = "A Folder Of Assistant Pictures With A Long Name";
+    fs::create_directories(test::DataDir() / "PicAsst" / name);
+    const QChar mark(0x2026);
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::SetScreenSize({width, height});
+        Browse([&] {
+            ASSERT_TRUE(Press(ImgLabel::Category, 2));
+            ASSERT_TRUE(ImgOpenSubFolder(name));
+            const std::string deep = ImgForm.Dir1.Path;
+            ImgForm.Drive1.Roots[0] = deep;
+            ImgForm.Drive1.ListIndex = 0;
+            std::unique_ptr<QWidget> window(BuildImageManagerWindow(nullptr));
+            window->show();
+            auto* drive = window->findChild<QComboBox*>();
+            QListWidget* folders = nullptr;
+            for (auto* list : window->findChildren<QListWidget*>())
+                if (list->geometry().topLeft() ==
+                    QPoint(ImgForm.Dir1.Place.left, ImgForm.Dir1.Place.top))
+                    folders = list;
+            ASSERT_TRUE(drive && folders);
+
+            QListWidgetItem* row = folders->item(0);
+            const int margin =
+                folders->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, folders) + 1;
+            EXPECT_TRUE(row->text().startsWith("[..] ") && row->text().endsWith(mark))
+                << row->text().toStdString();
+            EXPECT_LE(QFontMetrics(folders->font()).horizontalAdvance(row->text()) + 2 * margin,
+                      folders->viewport()->width());
+            EXPECT_EQ(row->toolTip().toStdString(), deep);
+
+            EXPECT_TRUE(drive->currentText().endsWith(mark)) << drive->currentText().toStdString();
+            EXPECT_LT(QFontMetrics(drive->font()).horizontalAdvance(drive->currentText()),
+                      drive->width() - drive->height());  // clear of the drop arrow
+            EXPECT_EQ(drive->itemData(0, Qt::ToolTipRole).toString().toStdString(), deep);
+            EXPECT_EQ(drive->itemText(2), "/");  // a short place stays whole
+
+            const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+            fs::create_directories(dir);
+            const std::string file = "image_manager_long_folder_" + std::to_string(width) + ".png";
+            EXPECT_TRUE(
+                window->grab().toImage().save(QString::fromStdString((dir / file).string())));
             ExitImgForm();
         });
     }
