@@ -2,9 +2,15 @@
 #include "ui/progress_form.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "core/hooks.h"
 #include "gfx/main_window_values.h"
@@ -20,12 +26,22 @@ QColor FromRgb(int rgb) {
     return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
 }
 
+// The height a window's title bar is taken to have while the window system has not yet framed
+// it: the guess the toolkit makes itself when it centres a dialog.
+constexpr int kGuessedTitleBar = 40;
+
 // The strip on screen: the picture, the label, the track and the bar, as ProgForm says.
+//
+// The strip stays on top of the program's other windows, so a question asked while it is up (the
+// database questions at the first start) would have its title bar and buttons under it: a dialog
+// shown while the strip is up is moved to stand below the strip, or above it where it does not
+// fit below; one too tall for either hides the strip until it closes.
 class ProgressStrip : public QWidget {
   public:
     ProgressStrip()
         : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowDoesNotAcceptFocus) {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        qApp->installEventFilter(this);
     }
     void Sync() {
         setGeometry(ProgForm.Left, ProgForm.Top, ProgForm.Width, ProgForm.Height);
@@ -39,6 +55,20 @@ class ProgressStrip : public QWidget {
     }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::ShowToParent && type != QEvent::HideToParent) return false;
+        auto* dialog = qobject_cast<QDialog*>(watched);
+        if (!dialog || !dialog->isWindow()) return false;
+        // The dialog has its place once it is shown (a dialog centres itself as it shows).
+        if (type == QEvent::ShowToParent && isVisible()) StandClear(*dialog);
+        if (type == QEvent::HideToParent && dialog == hiddenFor_) {
+            hiddenFor_ = nullptr;
+            if (ProgForm.Visible) show();
+        }
+        return false;
+    }
+
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         if (!picture_.isNull())
@@ -57,8 +87,44 @@ class ProgressStrip : public QWidget {
     }
 
   private:
+    // Moves `dialog`, title bar and frame included, off the strip: below it where it fits on
+    // the screen, else above it; where neither fits, the strip hides while the dialog is up.
+    void StandClear(QDialog& dialog) {
+        const QRect strip = geometry();
+        // The frame the window system gives the dialog, or the one it gives the program's other
+        // windows, while the dialog has none yet.
+        int top = dialog.geometry().top() - dialog.frameGeometry().top();
+        int side = dialog.geometry().left() - dialog.frameGeometry().left();
+        for (const QWidget* w : QApplication::topLevelWidgets()) {
+            if (top > 0) break;
+            if (w == this || !w->isVisible()) continue;
+            top = w->geometry().top() - w->frameGeometry().top();
+            side = w->geometry().left() - w->frameGeometry().left();
+        }
+        if (top <= 0) top = kGuessedTitleBar;
+        side = std::max(side, 0);
+        const QRect body = dialog.geometry();
+        const QRect framed = body.adjusted(-side, -top, side, side);
+        if (!framed.intersects(strip)) return;
+        const QScreen* screen = dialog.screen() ? dialog.screen() : QApplication::primaryScreen();
+        const QRect room = screen ? screen->availableGeometry() : QRect();
+        // The tops of the dialog's inside that put its frame just below and just above the strip.
+        const int below = strip.bottom() + 1 + top;
+        const int above = strip.top() - side - body.height();
+        if (!room.isValid() || below + body.height() + side <= room.bottom() + 1) {
+            dialog.setGeometry(QRect(QPoint(body.left(), below), body.size()));
+        } else if (above - top >= room.top()) {
+            dialog.setGeometry(QRect(QPoint(body.left(), above), body.size()));
+        } else {
+            hiddenFor_ = &dialog;
+            hide();
+        }
+    }
+
     std::string picturePath_;
     QImage picture_;
+    // The dialog the strip hides for, while it is up.
+    QPointer<QDialog> hiddenFor_;
 };
 
 // The strip on screen, while there is one. It is a plain pointer so that nothing is left to

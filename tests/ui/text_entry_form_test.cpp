@@ -1,12 +1,14 @@
 // The text-entry window's Enter, Escape and line-break rules and its Clear label, and the
-// progress window's place and steps.
+// progress window's place and steps, and the room it leaves a question shown while it is up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QWidget>
 
 #include <filesystem>
@@ -235,6 +237,59 @@ TEST(ProgressWindow, ItLoadsOverTheMainWindowAndGrowsStepByStep) {
     EXPECT_FALSE(ProgForm.Loaded || ProgForm.Visible);
     for (QWidget* w : QApplication::topLevelWidgets())
         EXPECT_FALSE(w->isVisible() && w->geometry() == QRect(101, 258, ScrWidth, 28));
+}
+
+// The strip stays on top, and a question about the databases shown while it was up at the first
+// start had its title bar and close button under it.
+TEST(ProgressWindow, ADialogShownWhileItIsUpStandsClearOfIt) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    enum Where { Below, Above, StripHidden };
+    const struct {
+        double stripAt, dialogHeight;  // parts of the screen's height
+        Where where;
+    } cases[] = {{0.45, 0.25, Below}, {0.7, 0.6, Above}, {0.45, 0.6, StripHidden}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const int stripTop = screen.top() + static_cast<int>(screen.height() * c.stripAt);
+        Hooks.MainWindowPlace = [screen, stripTop](int& left, int& top, int& width, int& height) {
+            left = screen.left();
+            top = stripTop - 238;
+            width = 1024;
+            height = 768;
+        };
+        ProgForm.LabelCaption = "Checking the story source databases.";
+        ProgForm.Show(true);
+        QWidget* strip = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->geometry().top() == stripTop && w->height() == 28) strip = w;
+        ASSERT_NE(strip, nullptr);
+        const QRect stripPlace = strip->geometry();
+
+        QDialog question;
+        question.setFixedSize(400, static_cast<int>(screen.height() * c.dialogHeight));
+        question.show();
+        // The dialog with its frame and title bar, as the window system draws them.
+        const QRect at = question.frameGeometry();
+        EXPECT_EQ(strip->geometry(), stripPlace) << "the strip keeps its place";
+        switch (c.where) {
+            case Below:
+                EXPECT_GT(at.top(), stripPlace.bottom());
+                EXPECT_LE(at.bottom(), screen.bottom());
+                EXPECT_TRUE(strip->isVisible());
+                break;
+            case Above:
+                EXPECT_LT(at.bottom(), stripPlace.top());
+                EXPECT_GE(at.top(), screen.top());
+                EXPECT_TRUE(strip->isVisible());
+                break;
+            case StripHidden:
+                EXPECT_FALSE(strip->isVisible());
+                break;
+        }
+        question.hide();
+        EXPECT_TRUE(strip->isVisible()) << "back once the question is answered";
+        UnloadProgressWindow();
+    }
 }
 
 }  // namespace
