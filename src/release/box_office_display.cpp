@@ -92,10 +92,16 @@ void DrawLabel(BoxOfficeCount& count, int i, PictureBox& box) {
                     l.left + l.width, l.height, l.text, count.textHeight);
         return;
     }
-    // The foreign total split into the regional partners' part and the studio's part.
-    Money partners = l.shown * static_cast<double>(count.partnerFraction);
-    const Money studio = l.shown - partners;
-    partners = std::min(partners, CurProject.RevenueAmountA);
+    // The foreign total split into the regional partners' part and the studio's part, in whole
+    // dollars that add up to the total shown. While the total counts up, the partners' part is
+    // their share of it, never more than their markets show at the end; at the end it is what
+    // their markets show, so that the markets on either side add up to the part beside them.
+    const Money total = ShownWholeDollars(l.shown);
+    Money partners = l.shown >= l.target
+                         ? count.partnersShown
+                         : ShownWholeDollars(l.shown * static_cast<double>(count.partnerFraction));
+    partners = std::min({partners, count.partnersShown, total});
+    const Money studio = total - partners;
     const int leftEnd = Nearest(ScrWidth * 132.0 / 1024) + 15;
     const int rightEnd = Nearest(ScrWidth * 275.0 / 1024) + 6;
     box.FilledBox(l.left, l.top, leftEnd, bottom, l.fill);
@@ -246,10 +252,19 @@ BoxOfficeCount MakeBoxOfficeCount() {
     c.split = p.RevenueAmountA > Money();
     if (c.split) c.partnerFraction = held / 100.0f;
 
-    // The 21 markets count up to whole dollars that add up to the Foreign Gross shown.
+    // The 21 markets count up to whole dollars that add up to the Foreign Gross shown. Where
+    // rounding cannot make them add up (markets split before the last one took the rest of the
+    // gross), all other countries takes the rest, as it does in the split.
     std::vector<Money> markets;
     for (int m = 1; m <= 21; ++m) markets.push_back(p.MarketRevenue[m]);
-    const std::vector<Money> shown = WholeDollarParts(markets, p.RevenueB[1]);
+    std::vector<Money> shown = WholeDollarParts(markets, p.RevenueB[1]);
+    Money sum;
+    for (Money m : shown) sum += m;
+    const Money rest = ShownWholeDollars(p.RevenueB[1]) - sum;
+    if (shown.back() + rest >= Money()) shown.back() += rest;
+    for (int m = 1; m <= 21; ++m)
+        if (c.regional[static_cast<std::size_t>(m)])
+            c.partnersShown += shown[static_cast<std::size_t>(m - 1)];
     for (int i = 0; i < kBoxOfficeLabels; ++i) {
         BoxOfficeLabel& l = c.labels[static_cast<std::size_t>(i)];
         const LabelPlace& at = kPlaces[i];

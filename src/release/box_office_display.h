@@ -46,6 +46,7 @@ struct BoxOfficeCount {
     std::array<bool, 22> regional{};  // market 1-21 held by a regional partner
     bool split = false;               // the Foreign Gross label shows the partners' part
     float partnerFraction = 0;        // share of the foreign gross in the partners' markets
+    Money partnersShown;              // the whole dollars the partners' markets show at their end
     int textHeight = 0;  // of a label's two lines in the labels' font; measured at the first draw
 };
 

@@ -19,8 +19,10 @@
 #include "gfx/sound.h"
 #include "platform/picture_box.h"
 #include "release/box_office_display.h"
+#include "release/market_split.h"
 #include "release/release_summary.h"
 #include "release/top_ten_check.h"
+#include "support/money_print.h"
 
 namespace velmora {
 namespace {
@@ -192,8 +194,7 @@ TEST_F(BoxOfficeDisplayTest, RegionalPartnersSplitTheForeignGross) {
     p.MarketPerformance[3] = 10.0f;
     p.MarketPerformance[7] = 15.0f;
     p.MarketPerformance[21] = 30.0f;
-    p.RevenueB[1] = Money(21000000);
-    p.RevenueAmountA = Money(5000000);
+    p.RevenueAmountA = Money(2500000);
     BoxOfficeCount c = MakeBoxOfficeCount();
     EXPECT_TRUE(c.split);
     EXPECT_FLOAT_EQ(c.partnerFraction, 0.25f);
@@ -202,15 +203,60 @@ TEST_F(BoxOfficeDisplayTest, RegionalPartnersSplitTheForeignGross) {
     DrawFinalBoxOfficeLabels(c, *mb4);
     std::vector<std::string> texts;
     for (std::size_t k = 1; k < calls.size(); k += 2) texts.push_back(calls[k].text);
-    // The partners' part is capped at their gross; the studio's part keeps the uncapped share.
-    EXPECT_EQ(texts.at(2), "Regional Partners\r\n$5,000,000");
-    EXPECT_EQ(texts.at(3), "Foreign Gross\r\n$15,750,000");
+    // At the end the partners' part is what their markets show, below their share of the
+    // $20,500,000 total; the studio's part is the rest of the total.
+    EXPECT_EQ(texts.at(2), "Regional Partners\r\n$2,500,000");
+    EXPECT_EQ(texts.at(3), "Foreign Gross\r\n$18,000,000");
     EXPECT_EQ(calls.at(5).colour, kLightRed);
     EXPECT_EQ(calls.at(7).colour, kLightGreen);  // the studio's part is never light red
     const BoxOfficeLabel& l = c.labels[23];
     const int rightStart = 132 + 15 + 1;
     EXPECT_EQ(mb4->Point(l.left + 1, l.top + 1), kRed);
     EXPECT_EQ(mb4->Point(rightStart + 1, l.top + 1), kBlack);
+}
+
+// The 16 markets of the studio added up to $1 more than the "Foreign Gross" beside them, and
+// the 5 markets of the regional partners to $1 less than "Regional Partners".
+TEST_F(BoxOfficeDisplayTest, TheMarketsOnEitherSideOfTheSplitAddUpToThePartBesideThem) {
+    struct Case {
+        long long foreignRaw;  // ten-thousandths of a dollar
+        std::vector<int> partners;
+    };
+    const Case cases[] = {
+        {8765432109876, {2, 5, 9, 13, 17}},
+        {1234567891234, {1, 6, 11, 16, 20}},
+        {98765432105000, {3, 4, 8}},
+        {500000000000, {7}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.foreignRaw);
+        ProjectRec& p = CurProject;
+        p = ProjectRec();
+        p.RevenueA[1] = Money(5000000);
+        p.RevenueB[1] = Money::FromRaw(k.foreignRaw);
+        for (int m : k.partners) p.RegionalPartners[m] = 1;
+        SplitForeignMarkets();
+        BoxOfficeCount c = MakeBoxOfficeCount();
+        RunCount(c, *mb4);
+        calls.clear();
+        DrawFinalBoxOfficeLabels(c, *mb4);
+        long long partners = 0, studio = 0, partnersPart = -1, studioPart = -1, total = -1;
+        for (std::size_t n = 1; n < calls.size(); n += 2) {
+            const std::string& text = calls[n].text;
+            const std::string caption = CaptionOf(calls[n]);
+            const long long dollars = test::ShownDollars(text.substr(text.find('\n') + 1));
+            if (caption == "Regional Partners") partnersPart = dollars;
+            if (caption == "Foreign Gross") studioPart = dollars;
+            if (caption == "Worldwide Gross") total = dollars - 5000000;
+            for (int m = 1; m <= 21; ++m) {
+                if (caption != c.labels[static_cast<std::size_t>(m)].caption) continue;
+                (p.RegionalPartners[m] == 1 ? partners : studio) += dollars;
+            }
+        }
+        EXPECT_EQ(partners, partnersPart);
+        EXPECT_EQ(studio, studioPart);
+        EXPECT_EQ(partnersPart + studioPart, total);
+    }
 }
 
 TEST_F(BoxOfficeDisplayTest, AZeroMarketShowsADollarSignAndTheFinalOrderIsFixed) {
