@@ -5,6 +5,7 @@
 
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
@@ -80,7 +81,24 @@ void ReleasePage() {
         Run(Hooks.DrawReleaseDisplay);
 }
 
+// A project whose pre-production has started can no longer go into turnaround: its tab 8 only
+// asks the assistant whether to abandon it, over the page shown. Kept, the project stays on
+// that page, with its panels and its tab marked as before; abandoned, it leaves the sheet.
+void AbandonOnlyPage() {
+    Run(Hooks.OpenTurnaroundScreen);
+    if (CurProject.PreProductionStarted == Flag::True) {
+        KeepShownPage();
+        return;
+    }
+    LeaveSheetTab();
+    CalendarUp = 0;
+}
+
 void OfferPage() {
+    if (CurScreen == 3 && CurProject.PreProductionStarted == Flag::True) {
+        AbandonOnlyPage();
+        return;
+    }
     LeaveSheetTab();
     CalendarUp = 0;
     switch (CurScreen) {

@@ -77,9 +77,25 @@ bool ShowOfficePicture(const std::string& folder, const std::string& name) {
     return true;
 }
 
+// The page chosen before the last tab was, which stays shown when that tab opens nothing.
+int gPageBefore = 0;
+
 }  // namespace
 
 void SelectSubMenuItem(int tab) {
+    MarkSubMenuTab(tab);
+    gPageBefore = CurPage;
+    CurPage = static_cast<std::int16_t>(tab);
+    if (RouteSubMenuChoice) RouteSubMenuChoice();
+}
+
+void KeepShownPage() {
+    if (gPageBefore < 1 || gPageBefore >= SubMenuTextCount()) return;
+    MarkSubMenuTab(gPageBefore);
+    CurPage = static_cast<std::int16_t>(gPageBefore);
+}
+
+void MarkSubMenuTab(int tab) {
     const int last = std::min<int>(CurGame.SubMenuMax, SubMenuTextCount() - 1);
     for (int k = 1; k <= last; ++k) {
         SubMenuText(k).Opaque = false;
@@ -113,8 +129,6 @@ void SelectSubMenuItem(int tab) {
         strip->SetAutoRedraw(false);
         strip->Refresh();
     }
-    CurPage = static_cast<std::int16_t>(tab);
-    if (RouteSubMenuChoice) RouteSubMenuChoice();
 }
 
 void PrintPanel4HelpLines() {
@@ -342,6 +356,7 @@ void ExitScreenTooSmall() {
 
 void ResetWindowChromeState() {
     DimOfficeLoaded = false;
+    gPageBefore = 0;
     RouteSubMenuChoice = nullptr;
     Hooks.UnloadAssistantWindow = nullptr;
     Hooks.UnloadMainWindow = nullptr;

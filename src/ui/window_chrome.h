@@ -18,6 +18,11 @@ extern std::function<void()> RouteSubMenuChoice;
 void DrawTabSprite(int type, int x);
 // Marks tab `tab` of the strip, sets CurPage to it and routes it.
 void SelectSubMenuItem(int tab);
+// Marks tab `tab` of the strip as the chosen one, as SelectSubMenuItem does, and nothing more.
+void MarkSubMenuTab(int tab);
+// For a tab that opened no page of its own (it only asked a question): the mark and CurPage go
+// back to the page chosen before it, which is still the one shown.
+void KeepShownPage();
 // Prints game texts 1491-1494 on mb(4) at x 10, from y 50, 25 pixels apart.
 void PrintPanel4HelpLines();
 // The current studio's name, centred in yellow on the 400 x 26 bar at the top of the window.

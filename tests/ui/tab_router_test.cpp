@@ -151,6 +151,40 @@ TEST_F(TabRouter, SharedFirstStepsOfThePages) {
     EXPECT_EQ(CreditsPageCode, 0);
 }
 
+// Once pre-production had started, tab 8 only asked whether to abandon the project, yet after
+// "Keep It" its mark stayed on tab 8 over the page still shown, whose panel it had closed.
+TEST_F(TabRouter, AStartedProjectsTab8AsksOverThePageShownAndLeavesItAsItWasWhenKept) {
+    CurGame.TextColor = RGB(1, 1, 1);
+    CurGame.SubMenuColor = RGB(2, 2, 2);
+    PictureBox& panel = WindowBoxes().mb[4];
+    for (const bool kept : {true, false}) {
+        SCOPED_TRACE(kept ? "kept" : "abandoned");
+        CurProject = ProjectRec();
+        CurProject.PreProductionStarted = Flag::True;
+        Select(3, 2);  // the project's overview
+        panel.SetVisible(true);
+        CalendarUp = -1;
+        Hooks.OpenTurnaroundScreen = [this, kept] {
+            calls.push_back("AskAbandon");
+            if (!kept) CurProject = ProjectRec();  // the slot emptied
+        };
+        const std::vector<std::string> ran = PressRelease(8, 100, 300);
+        if (kept) {
+            EXPECT_EQ(ran, (std::vector<std::string>{"ResetMainScreenSelection", "AskAbandon"}));
+            EXPECT_EQ(CurPage, 2);
+            EXPECT_EQ(SubMenuText(2).ForeColor, CurGame.SubMenuColor) << "the overview marked";
+            EXPECT_EQ(SubMenuText(8).ForeColor, CurGame.TextColor);
+            EXPECT_TRUE(panel.Visible());
+            EXPECT_EQ(CalendarUp, -1);
+        } else {
+            EXPECT_EQ(ran, (std::vector<std::string>{"ResetMainScreenSelection", "AskAbandon",
+                                                     "CutEndCreditLines"}));
+            EXPECT_FALSE(panel.Visible()) << "the sheet's panels close with the project";
+            EXPECT_EQ(CalendarUp, 0);
+        }
+    }
+}
+
 TEST_F(TabRouter, TheRevenueBreakdownTakesAnyTabAsItsAnswer) {
     WorkText = "Breakdown";
     CurGame.MenuBarReady = 0;
