@@ -15,6 +15,12 @@ class WriterChooserWidget : public QComboBox {
     // Brings the widget in line with Combo1.
     void Sync();
 
+    // Opens the list of writers with the current writer's row under the pointer, as far as the
+    // screen lets the list stand there: a list of rows with a scroll bar, which moves only when
+    // the player moves it, so that a release where the press opened the list chooses the writer
+    // already chosen.
+    void showPopup() override;
+
   private:
     std::vector<std::string> shownItems_;
     bool syncing_ = false;
