@@ -277,7 +277,8 @@ TEST_F(MusicChooser, DriveListOffersHomeDataFolderAndRoot) {
 }
 
 // A folder path wider than the folder list or the drive box ran out of sight at its edge with
-// no mark: each shows its start with the cut mark, whole within its place, the path as its tip.
+// no mark: each shows its start with the cut mark, whole within its place, the path as its tip
+// (build/renders/music_chooser_long_folder.png).
 TEST_F(MusicChooser, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
     const std::string deep =
         (test::DataDir() / "A Folder Of Theme Music With A Long Name" / "And Another Below It")
@@ -305,6 +306,11 @@ TEST_F(MusicChooser, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
     EXPECT_EQ(form->Drive1->itemData(1, Qt::ToolTipRole).toString().toStdString(),
               "Data folder (" + deep + ")");
     EXPECT_EQ(form->Drive1->itemText(2), "/");
+
+    const std::filesystem::path renders = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";
+    std::filesystem::create_directories(renders);
+    EXPECT_TRUE(form->grab().save(
+        QString::fromStdString((renders / "music_chooser_long_folder.png").string())));
 }
 
 TEST_F(MusicChooser, ALabelButtonCountsOnlyAReleaseRightOfAndJustBelowThePress) {
