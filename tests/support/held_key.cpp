@@ -1,0 +1,179 @@
+// A held key with its repeats, sent through the window system as a desktop sends them.
+#include "support/held_key.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QWindow>
+
+#include <chrono>
+#include <vector>
+
+#include "platform/clock.h"
+#include "support/mouse_clicks.h"
+
+// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
+// a player's, to the active window and then the control with the focus.
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
+
+namespace velmora::test {
+
+namespace {
+
+struct KeyStep {
+    int atMs;
+    QEvent::Type type;
+    bool flagged;
+};
+
+std::vector<KeyStep> Schedule(int ms, RepeatStyle style, const HeldKeyOptions& o) {
+    std::vector<KeyStep> steps{{0, QEvent::KeyPress, false}};
+    const int interval = o.intervalMs > 0 ? o.intervalMs : kKeyRepeatIntervalMs;
+    for (int at = o.delayMs; at < ms; at += interval) {
+        if (style != RepeatStyle::Flagged)
+            steps.push_back({at, QEvent::KeyRelease, style == RepeatStyle::FlaggedPairs});
+        steps.push_back({at, QEvent::KeyPress, style != RepeatStyle::Pairs});
+    }
+    steps.push_back({ms, QEvent::KeyRelease, false});
+    return steps;
+}
+
+QString KeyText(int key) {
+    switch (key) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return QStringLiteral("\r");
+        case Qt::Key_Escape: return QStringLiteral("\x1b");
+        case Qt::Key_Space: return QStringLiteral(" ");
+        default:
+            return key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde
+                       ? QString(QChar(key)).toLower()
+                       : QString();
+    }
+}
+
+// The window the keyboard goes to: a modal window over the others, else the active window.
+QWidget* KeyboardWindow(const QPointer<QWidget>& first) {
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return first ? first->window() : nullptr;
+}
+
+// Sends the steps one at a time from posted events, so that a step whose window opens a
+// modal window (which runs a loop of its own until it is answered) does not stop the hold:
+// the next steps arrive in that window's loop, as the desktop's repeats do.
+class HoldDriver : public QObject {
+  public:
+    HoldDriver(QWidget* w, int key, std::vector<KeyStep> steps, const HeldKeyOptions& o)
+        : first_(w), key_(key), steps_(std::move(steps)), options_(o) {}
+
+    void Run() {
+        outerModal_ = QApplication::activeModalWidget();
+        Post();
+        loop_.exec();
+    }
+
+  protected:
+    bool event(QEvent* e) override {
+        if (e->type() != kStep) return QObject::event(e);
+        Step();
+        return true;
+    }
+
+  private:
+    static constexpr QEvent::Type kStep = static_cast<QEvent::Type>(QEvent::User + 141);
+
+    void Post() { QCoreApplication::postEvent(this, new QEvent(kStep)); }
+
+    void Step() {
+        if (next_ >= steps_.size()) return;
+        const KeyStep s = steps_[next_++];
+        const int gap = s.atMs - nowMs_;
+        nowMs_ = s.atMs;
+        if (gap > 0) {
+            AdvanceFixedClock(gap);
+            if (options_.letTimePass)
+                options_.letTimePass(gap);
+            else
+                LetTimersTick(gap);
+        }
+        const bool last = next_ == steps_.size();
+        if (!last) Post();  // before the send: the send may run a window's loop
+        if (QWidget* top = KeyboardWindow(first_)) {
+            if (QWindow* handle = top->windowHandle())
+                qt_handleKeyEvent(handle, s.type, key_, Qt::NoModifier, KeyText(key_), s.flagged,
+                                  1);
+        }
+        if (!last) return;
+        if (options_.afterRelease) options_.afterRelease();
+        // A window the hold opened and nobody answered would keep this loop from ending.
+        while (QWidget* modal = QApplication::activeModalWidget()) {
+            if (modal == outerModal_) break;
+            ADD_FAILURE() << "a window the held key opened is still open: "
+                          << modal->windowTitle().toStdString();
+            if (auto* dialog = qobject_cast<QDialog*>(modal))
+                dialog->done(QDialog::Rejected);
+            else
+                modal->hide();
+        }
+        loop_.quit();
+    }
+
+    QPointer<QWidget> first_;
+    QPointer<QWidget> outerModal_;
+    int key_;
+    std::vector<KeyStep> steps_;
+    HeldKeyOptions options_;
+    std::size_t next_ = 0;
+    int nowMs_ = 0;
+    QEventLoop loop_;
+};
+
+}  // namespace
+
+void AdvanceFixedClock(int ms) {
+    using namespace std::chrono;
+    const ClockDateTime n = Now();
+    const sys_days day{year_month_day{year(n.year), month(static_cast<unsigned>(n.month)),
+                                      std::chrono::day(static_cast<unsigned>(n.day))}};
+    const milliseconds at = day.time_since_epoch() + hours(n.hour) + minutes(n.minute) +
+                            seconds(n.second) + milliseconds(n.millisecond) + milliseconds(ms);
+    const sys_days newDay = floor<days>(sys_days{} + at);
+    const year_month_day ymd{newDay};
+    milliseconds rest = at - newDay.time_since_epoch();
+    const auto h = duration_cast<hours>(rest);
+    rest -= h;
+    const auto m = duration_cast<minutes>(rest);
+    rest -= m;
+    const auto s = duration_cast<seconds>(rest);
+    rest -= s;
+    SetFixedClock(ClockDateTime{static_cast<int>(ymd.year()),
+                                static_cast<int>(static_cast<unsigned>(ymd.month())),
+                                static_cast<int>(static_cast<unsigned>(ymd.day())),
+                                static_cast<int>(h.count()), static_cast<int>(m.count()),
+                                static_cast<int>(s.count()), static_cast<int>(rest.count())});
+}
+
+void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options) {
+    HoldDriver driver(w, key, Schedule(ms, style, options), options);
+    driver.Run();
+}
+
+void TapKey(QWidget* w, int key, int pauseMs, const HeldKeyOptions& options) {
+    if (pauseMs > 0) {
+        AdvanceFixedClock(pauseMs);
+        if (options.letTimePass)
+            options.letTimePass(pauseMs);
+        else
+            LetTimersTick(pauseMs);
+    }
+    HoldKey(w, key, 80, RepeatStyle::Pairs, options);
+}
+
+}  // namespace velmora::test
