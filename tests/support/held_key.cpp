@@ -92,7 +92,12 @@ class HoldDriver : public QObject {
     void Post() { QCoreApplication::postEvent(this, new QEvent(kStep)); }
 
     void Step() {
-        if (next_ >= steps_.size()) return;
+        if (next_ > steps_.size()) return;
+        if (next_ == steps_.size()) {
+            ++next_;
+            Finish();
+            return;
+        }
         const KeyStep s = steps_[next_++];
         const int gap = s.atMs - nowMs_;
         nowMs_ = s.atMs;
@@ -103,14 +108,17 @@ class HoldDriver : public QObject {
             else
                 LetTimersTick(gap);
         }
-        const bool last = next_ == steps_.size();
-        if (!last) Post();  // before the send: the send may run a window's loop
+        // The next step (after the release, the finish) is posted before the send: the send
+        // may run a window's own loop, where it then comes.
+        Post();
         if (QWidget* top = KeyboardWindow(first_)) {
             if (QWindow* handle = top->windowHandle())
                 qt_handleKeyEvent(handle, s.type, key_, Qt::NoModifier, KeyText(key_), s.flagged,
                                   1);
         }
-        if (!last) return;
+    }
+
+    void Finish() {
         if (options_.afterRelease) options_.afterRelease();
         // A window the hold opened and nobody answered would keep this loop from ending.
         while (QWidget* modal = QApplication::activeModalWidget()) {
@@ -161,18 +169,18 @@ void AdvanceFixedClock(int ms) {
 }
 
 void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options) {
+    if (options.pauseMs > 0) {
+        AdvanceFixedClock(options.pauseMs);
+        if (options.letTimePass)
+            options.letTimePass(options.pauseMs);
+        else
+            LetTimersTick(options.pauseMs);
+    }
     HoldDriver driver(w, key, Schedule(ms, style, options), options);
     driver.Run();
 }
 
-void TapKey(QWidget* w, int key, int pauseMs, const HeldKeyOptions& options) {
-    if (pauseMs > 0) {
-        AdvanceFixedClock(pauseMs);
-        if (options.letTimePass)
-            options.letTimePass(pauseMs);
-        else
-            LetTimersTick(pauseMs);
-    }
+void TapKey(QWidget* w, int key, const HeldKeyOptions& options) {
     HoldKey(w, key, 80, RepeatStyle::Pairs, options);
 }
 

@@ -31,15 +31,18 @@ struct HeldKeyOptions {
     std::function<void(int ms)> letTimePass;
     int delayMs = kKeyRepeatDelayMs;
     int intervalMs = kKeyRepeatIntervalMs;
+    // The person's pause since the last key, before the press: a press right after a release
+    // of the same key is that key's repeat.
+    int pauseMs = 300;
 };
 
 // Holds `key` down for `ms` milliseconds over the window of `w` (or whichever window has the
-// keyboard once the first press has opened one), the repeats sent in `style`.
+// keyboard once the first press has opened one), the repeats sent in `style`, after the
+// options' pause.
 void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options = {});
 
-// A short stroke of `key` (held 80 ms, too short to repeat) after `pauseMs` of the person's
-// time has passed since the last key: the platform clock moves on and the timers tick first.
-void TapKey(QWidget* w, int key, int pauseMs = 300, const HeldKeyOptions& options = {});
+// A short stroke of `key` (held 80 ms, too short to repeat), after the options' pause.
+void TapKey(QWidget* w, int key, const HeldKeyOptions& options = {});
 
 // Moves the platform's fixed clock on by `ms` milliseconds (the date with it).
 void AdvanceFixedClock(int ms);
