@@ -27,6 +27,7 @@
 #include "gfx/music_chooser_opener.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
+#include "platform/key_gate.h"
 #include "platform/paths.h"
 #include "editors/companion_lines.h"
 #include "editors/customise_screen.h"
@@ -94,6 +95,7 @@ void ResetAllState() {
     CloseAllFiles();
     ResetHooks();
     ResetPathsState();
+    ResetKeyGate();
     ResetRegisters();
     ResetDataFilesState();
     ResetRecordFilesState();

@@ -4,10 +4,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <ctime>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/key_gate.h"
 #include "platform/program.h"
 
 namespace velmora {
@@ -83,6 +86,19 @@ float SecondsSinceMidnight() {
            static_cast<float>(n.millisecond) / 1000.0f;
 }
 
+long long MonotonicMs() {
+    using namespace std::chrono;
+    if (gFixed) {
+        const ClockDateTime& f = *gFixed;
+        const sys_days day{year_month_day{year(f.year), month(static_cast<unsigned>(f.month)),
+                                          std::chrono::day(static_cast<unsigned>(f.day))}};
+        const milliseconds at = day.time_since_epoch() + hours(f.hour) + minutes(f.minute) +
+                                seconds(f.second) + milliseconds(f.millisecond);
+        return at.count();
+    }
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 void DoEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     ThrowIfAbandonRequested();
@@ -115,9 +131,16 @@ class InputDropper : public QObject {
                     gDroppedPressWatcher(m->timestamp(), at.x(), at.y());
                 }
                 return true;
-            case QEvent::MouseButtonRelease:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
+                // The key gate still counts the key up or down (seen once, at the window).
+                if (qobject_cast<QWindow*>(watched)) {
+                    const auto* k = static_cast<const QKeyEvent*>(event);
+                    NoteKeyThrownAway(k->key(), event->type() == QEvent::KeyRelease,
+                                      k->isAutoRepeat());
+                }
+                return true;
+            case QEvent::MouseButtonRelease:
             case QEvent::Wheel:
             case QEvent::ShortcutOverride:
                 return true;

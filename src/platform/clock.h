@@ -25,6 +25,9 @@ ClockDateTime Now();
 std::string LongDateText(const ClockDateTime& date);
 // Seconds since midnight, with fractions (single precision, as the game keeps it).
 float SecondsSinceMidnight();
+// Milliseconds on a clock that only goes forward, for timing the player's input; while the
+// clock is fixed, the fixed moment's milliseconds, so tests move it by fixing a later moment.
+long long MonotonicMs();
 // Flushes painting, then pauses for ms milliseconds (no pause while waits are off).
 void Sleep(int ms);
 // Paints what is pending and waits for one timer tick of ms milliseconds, the window system

@@ -1,0 +1,32 @@
+// The gate on the keys that answer a window: Enter, Space and Escape.
+//
+// A key a person holds down repeats, and the window system reports a repeat either flagged as
+// one or as a release and a press that look like a fresh stroke. A key held acts once: the
+// control that took the key's first press (its owner) gets no repeated press (but a text box
+// a held Space, flagged), and only its first unflagged release comes to it unflagged. A control
+// or window that took the keyboard while the key was held (a window or question the first
+// press opened, a box it showed) gets none of the key's repeats nor its release: a press is
+// its own only once the key has been up longer than a repeat leaves it up. Time is the
+// platform clock's (MonotonicMs).
+#pragma once
+
+namespace velmora {
+
+// The longest a held key's repeat leaves it up between its release and its press, in ms: the
+// window system sends the two together, so a press this soon after a release is a repeat,
+// while a person's fastest fresh stroke of the same key takes longer.
+constexpr long long kKeyRepeatUpMs = 50;
+
+// Puts the gate on the application's input. The program's start-up runs it (and
+// QApplication's construction does through the platform's start function); more calls change
+// nothing.
+void InstallKeyGate();
+// True while the gate stands on the application's input.
+bool KeyGateInstalled();
+// Forgets every key's hold (a new test, a new game: no key is held).
+void ResetKeyGate();
+// A key event the window system delivered that something threw away before the gate saw it
+// (the input thrown away while a page is prepared): the gate still counts the key up or down.
+void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat);
+
+}  // namespace velmora
