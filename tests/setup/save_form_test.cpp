@@ -21,6 +21,7 @@
 #include "setup/save_form.h"
 #include "setup/save_form_window.h"
 #include "setup/saved_games_fixture.h"
+#include "support/held_key.h"
 #include "support/shipped_data.h"
 
 // The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
@@ -456,7 +457,9 @@ struct KeyedSaveWindow {
         qt_handleKeyEvent(dialog->windowHandle(), type, key, Qt::NoModifier, text, held, 1);
         QCoreApplication::processEvents();
     }
+    // A stroke after a person's pause: a press right after a release is a held key's repeat.
     void Stroke(int key) {
+        AdvanceFixedClock(300);
         Key(QEvent::KeyPress, key);
         Key(QEvent::KeyRelease, key);
     }
@@ -545,6 +548,42 @@ TEST_F(SaveWindow, EnterOnTheHighlightedRowActsAsTheOpenLabel) {
     EXPECT_EQ(UserChoice, 0);
     EXPECT_TRUE(w.dialog->isVisible());
     UnloadSaveForm();
+}
+
+// Enter held over the highlighted row of a saved game, the repeats reported as release and press
+// pairs, saved over the slot at once under its old description: the description box it opened
+// took a repeat for a fresh press. However the repeats come, the box waits for a fresh Enter.
+TEST_F(SaveWindow, AHeldEnterOpensTheDescriptionBoxAndSavesOnlyOnAFreshStroke) {
+    ASSERT_TRUE(SaveTheGame());  // SG001
+    const struct {
+        RepeatStyle style;
+        const char* name;
+    } styles[] = {{RepeatStyle::Flagged, "flagged repeats"},
+                  {RepeatStyle::FlaggedPairs, "flagged pairs"},
+                  {RepeatStyle::Pairs, "release and press pairs"}};
+    int hold = 0;
+    for (const auto& s : styles) {
+        for (const int ms : {1000, 1500, 3000}) {
+            SCOPED_TRACE(std::string(s.name) + ", held " + std::to_string(ms) + " ms");
+            const auto before = FolderBytes(SavesDir() / "SG001");
+            Players[2].StudioCash = Money(4321 + ++hold);  // a save changes the slot
+            CurGame.SlotName = "SG001";
+            OpenIn(false);
+            KeyedSaveWindow w;
+            w.Stroke(Qt::Key_Down);
+            ASSERT_EQ(SaveForm.ChosenRow, 0);
+            HoldKey(w.dialog.get(), Qt::Key_Return, ms, s.style);
+            EXPECT_TRUE(SaveForm.Describing);
+            EXPECT_FALSE(SaveForm.Saved);
+            EXPECT_TRUE(w.dialog->isVisible());
+            EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == before) << "the slot was written";
+            TapKey(w.dialog.get(), Qt::Key_Return);
+            EXPECT_TRUE(SaveForm.Saved);
+            EXPECT_FALSE(w.dialog->isVisible());
+            EXPECT_FALSE(FolderBytes(SavesDir() / "SG001") == before);
+            UnloadSaveForm();
+        }
+    }
 }
 
 // In a saved-games folder that may be written but not listed, Create New wrote the new slot,
