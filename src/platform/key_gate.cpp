@@ -30,10 +30,15 @@ struct KeyHold {
     bool released = false;     // an unflagged release has gone to the owner
     int releasing = 0;         // releases of the key being handled now (one in another's loop)
     long long upSince = kNever;  // when the key was last seen up: a release handled or dropped
+    unsigned long long upInput = 0;  // the input count then
     QPointer<QObject> owner;   // the control that took the hold's first press
 };
 
 std::array<KeyHold, kGatedKeys.size()> gHolds;
+// Every key and button event the windows have been handed, counted: a repeat's press follows
+// its release with nothing between (the window system makes the two together, and a key
+// stops repeating once another is pressed).
+unsigned long long gInputs = 0;
 
 int HoldIndex(int key) {
     for (std::size_t i = 0; i < kGatedKeys.size(); ++i)
@@ -60,11 +65,20 @@ bool TakesText(QObject* target) {
 class KeyGate : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
         if (e == passing_) return false;
         // Seen at the window only: once a window hands the event on, it is its controls'.
         auto* window = qobject_cast<QWindow*>(watched);
         if (!window) return false;
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                ++gInputs;
+                return false;
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease: ++gInputs; break;
+            default: return false;
+        }
         auto* key = static_cast<QKeyEvent*>(e);
         const int index = HoldIndex(key->key());
         if (index < 0) return false;
@@ -84,10 +98,10 @@ class KeyGate : public QObject {
         if (key->isAutoRepeat()) {
             repeat = true;
         } else if (hold.live && !hold.down) {
-            // A press this soon after the release is the release's repeat, and so is one that
-            // reaches the owner while its release is still being handled (in a loop the
-            // release's own act runs).
-            repeat = now - hold.upSince <= kKeyRepeatUpMs ||
+            // A press this soon after the release, with nothing between, is the release's
+            // repeat, and so is one that reaches the owner while its release is still being
+            // handled (in a loop the release's own act runs).
+            repeat = (now - hold.upSince <= kKeyRepeatUpMs && gInputs == hold.upInput + 1) ||
                      (hold.releasing > 0 && hold.owner && target == hold.owner);
         }
         // An unflagged press of a key held down is a fresh stroke whose release went astray.
@@ -115,6 +129,7 @@ class KeyGate : public QObject {
         const bool known = hold.live;
         hold.down = false;
         hold.upSince = now;
+        hold.upInput = gInputs;
         // A release whose press the gate never saw passes as it came.
         if (!known) return false;
         QObject* target = KeyTarget(window);
@@ -127,7 +142,7 @@ class KeyGate : public QObject {
         // The key is up from the moment its release has been handled: a repeat's press comes
         // right after, however long the release's act took.
         --hold.releasing;
-        if (!hold.down) hold.upSince = ClockMs();
+        if (!hold.down && hold.upInput == gInputs) hold.upSince = ClockMs();
         return true;
     }
 
@@ -173,6 +188,7 @@ bool KeyGateInstalled() {
 
 void ResetKeyGate() {
     gHolds = {};
+    gInputs = 0;
 }
 
 void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat) {
@@ -180,14 +196,17 @@ void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat) {
     if (index < 0) return;
     KeyHold& hold = gHolds[static_cast<std::size_t>(index)];
     const long long now = ClockMs();
+    ++gInputs;
     if (release) {
         hold.down = false;
         hold.upSince = now;
+        hold.upInput = gInputs;
         return;
     }
     // A thrown-away press begins a hold nobody owns: its repeats go nowhere.
-    const bool repeat =
-        autoRepeat || (hold.live && !hold.down && now - hold.upSince <= kKeyRepeatUpMs);
+    const bool repeat = autoRepeat || (hold.live && !hold.down &&
+                                       now - hold.upSince <= kKeyRepeatUpMs &&
+                                       gInputs == hold.upInput + 1);
     if (!repeat) {
         hold.owner = nullptr;
         hold.released = false;

@@ -6,15 +6,16 @@
 // a held Space, flagged), and only its first unflagged release comes to it unflagged. A control
 // or window that took the keyboard while the key was held (a window or question the first
 // press opened, a box it showed) gets none of the key's repeats nor its release: a press is
-// its own only once the key has been up longer than a repeat leaves it up. Time is the
-// platform clock's (MonotonicMs).
+// its own only once the key has been up longer than a repeat leaves it up, or after other
+// input. Time is the platform clock's (MonotonicMs).
 #pragma once
 
 namespace velmora {
 
 // The longest a held key's repeat leaves it up between its release and its press, in ms: the
-// window system sends the two together, so a press this soon after a release is a repeat,
-// while a person's fastest fresh stroke of the same key takes longer.
+// window system sends the two together, so a press this soon after a release, with no other
+// key or button between, is a repeat, while a person's fastest fresh stroke of the same key
+// takes longer.
 constexpr long long kKeyRepeatUpMs = 50;
 
 // Puts the gate on the application's input. The program's start-up runs it (and
