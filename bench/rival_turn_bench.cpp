@@ -124,7 +124,8 @@ World MakeWorld() {
         }
     }
     for (int slot = 7; slot <= kOwnProjects; slot += 7) {
-        const ProjectRec& p = w.projects[static_cast<std::size_t>((kStudio - 1) * kSlots + slot - 1)];
+        const ProjectRec& p =
+            w.projects[static_cast<std::size_t>((kStudio - 1) * kSlots + slot - 1)];
         g.ProjectBids(kStudio, slot) = p.BidFlag1;
         g.ProjectBids2(kStudio, slot) = p.BidFlag2;
     }

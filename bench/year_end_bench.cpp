@@ -33,7 +33,8 @@ struct TalentGame {
         ResetAllState();
         DataPath = root.string();
         SetEndProgramThrows(true);
-        SetMessageResponder([](const MessageRequest&) -> int { throw std::runtime_error("message"); });
+        SetMessageResponder(
+            [](const MessageRequest&) -> int { throw std::runtime_error("message"); });
         {
             std::ofstream names(root / "MstFiles" / "mfName.dat", std::ios::binary);
             for (int n = 1; n <= 3400; ++n) {

@@ -16,7 +16,8 @@ namespace velmora {
 constexpr int kVersionMajor = 1;
 constexpr int kVersionMinor = 0;
 constexpr int kVersionRevision = 1;
-// VersionText itself is with the window values (gfx/main_window_values.h): the about screen shows it.
+// VersionText itself is with the window values (gfx/main_window_values.h): the about screen
+// shows it.
 // The background picture of the personal-wealth screens (a game path).
 extern std::string WealthScreenPicture;
 

@@ -124,7 +124,8 @@ void HirePicture() {
         ShowAsstHelp(1);
         BlendAssistantPicture();
         // The dimmed copy goes through a temporary file, so a failed write leaves the old one.
-        const std::string number = std::string(CurPlayer < 10 ? "0" : "") + std::to_string(CurPlayer);
+        const std::string number =
+            std::string(CurPlayer < 10 ? "0" : "") + std::to_string(CurPlayer);
         const std::string path = DataPath + "\\PicDim\\AsstDim" + number + ".bmp";
         const std::string temp = path + ".tmp";
         if (AsstPicBox().SaveImageBmp(temp)) RenameFile(temp, path);

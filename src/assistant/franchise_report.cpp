@@ -71,7 +71,8 @@ bool ReadFilm(int n) {
 
 std::string BuildFranchiseReport() {
     FranchiseSums sums;
-    const int original = OtherProject.sqOrigVDX != 0 ? OtherProject.sqOrigVDX : OtherProject.VaultNo;
+    const int original =
+        OtherProject.sqOrigVDX != 0 ? OtherProject.sqOrigVDX : OtherProject.VaultNo;
     if (!ReadFilm(original)) RaiseError(ErrBadRecordNumber);
     const ProjectRec first = OtherProject;
     std::string films;

@@ -160,9 +160,10 @@ HelpEditorFiles HelpEditorFilesFor(const std::string& helpFile, const std::strin
 }
 
 void LoadHelpEditor() {
-    const int answer = MsgBox(std::string("-Hide- is Enabled. This is used when Velmora is RUNNING.") +
-                                  kCrLf + kCrLf + "Do you want to be able to HIDE?",
-                              MbYesNo | MbQuestion, "Help File Editor");
+    const int answer =
+        MsgBox(std::string("-Hide- is Enabled. This is used when Velmora is RUNNING.") + kCrLf +
+                   kCrLf + "Do you want to be able to HIDE?",
+               MbYesNo | MbQuestion, "Help File Editor");
     HelpHideEnabled = answer != AnsNo;
     HelpPanel.Visible = false;
     ReadHelpFile();
@@ -300,8 +301,8 @@ void BuildHelpList() {
         HelpList.push_back(std::string(51, '='));
     }
     // A row beyond a narrower list shows the list's end.
-    HelpListTopRow = HelpList.empty() ? 0
-                                      : std::min<int>(HelpListRow, static_cast<int>(HelpList.size()) - 1);
+    HelpListTopRow =
+        HelpList.empty() ? 0 : std::min<int>(HelpListRow, static_cast<int>(HelpList.size()) - 1);
 }
 
 void HelpListDoubleClick(int index) {

@@ -47,7 +47,8 @@ void Guarded(const char* title, void (*handler)()) {
 ManualBrowser::ManualBrowser(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     setOpenExternalLinks(false);
-    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { FollowLink(link); });
+    connect(this, &QTextBrowser::anchorClicked, this,
+            [this](const QUrl& link) { FollowLink(link); });
 }
 
 bool ManualBrowser::FollowLink(const QUrl& link) {

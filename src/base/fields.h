@@ -46,7 +46,8 @@ struct LeInt {
 
     LeInt() = default;
     // Any integral value is taken through the checked conversion.
-    template <typename I, typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+    template <typename I,
+              typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
     LeInt(I v) {  // NOLINT: fields take integer values implicitly
         set(CheckedNarrow<T>(v));
     }
@@ -60,7 +61,8 @@ struct LeInt {
     operator T() const { return get(); }  // NOLINT
 
     // Any integral value is stored through the checked conversion.
-    template <typename I, typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+    template <typename I,
+              typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
     LeInt& operator=(I v) {
         set(CheckedNarrow<T>(v));
         return *this;
@@ -84,10 +86,12 @@ static_assert(sizeof(Int32) == 4 && alignof(Int32) == 1);
 struct Byte {
     std::uint8_t value = 0;
     Byte() = default;
-    template <typename I, typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+    template <typename I,
+              typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
     Byte(I v) : value(CheckedNarrow<std::uint8_t>(v)) {}  // NOLINT
     operator std::uint8_t() const { return value; }  // NOLINT
-    template <typename I, typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+    template <typename I,
+              typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
     Byte& operator=(I v) {
         value = CheckedNarrow<std::uint8_t>(v);
         return *this;

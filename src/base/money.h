@@ -41,10 +41,12 @@ public:
 
     Money() = default;
     // Whole dollars.
-    template <typename I, typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
+    template <typename I,
+              typename = std::enable_if_t<std::is_integral_v<I> && !std::is_same_v<I, bool>>>
     Money(I whole) {  // NOLINT: amounts take whole numbers implicitly
         std::int64_t r;
-        if (__builtin_mul_overflow(static_cast<std::int64_t>(whole), kScale, &r)) RaiseError(ErrOverflow);
+        if (__builtin_mul_overflow(static_cast<std::int64_t>(whole), kScale, &r))
+            RaiseError(ErrOverflow);
         setRaw(r);
     }
     // A real amount, rounded half to even to 4 decimals.

@@ -187,7 +187,8 @@ void FillColumn(int cat) {
         it.ValueText = "";
         it.ActionNo = static_cast<std::int16_t>(a);
         it.Sprite1Size = 0;
-        it.Sprite1Type = static_cast<std::int16_t>(GetValueBracket(d.HeadAttributeMinimums(cat, a)));
+        it.Sprite1Type =
+            static_cast<std::int16_t>(GetValueBracket(d.HeadAttributeMinimums(cat, a)));
     }
     item(SequelContractRow).Caption1 = "Sequel Contract";
     item(SequelContractRow).ValueText = YesNoText(d.HeadFlagB[cat]);
@@ -417,7 +418,8 @@ void InstallDeptHeadHooks() {
                 if (d) d->HeadByteG[a] = static_cast<std::uint8_t>(b);
                 return;
             case OwnerStep::SetDeptHeadAgeRange:  // a: 1 plus, 2 minus
-                if (player) (a == 1 ? Heads().HeadByteC : Heads().HeadByteD) = static_cast<std::uint8_t>(b);
+                if (player)
+                    (a == 1 ? Heads().HeadByteC : Heads().HeadByteD) = static_cast<std::uint8_t>(b);
                 return;
             default:
                 if (previous) previous(step, a, b, amount);

@@ -10,7 +10,8 @@
 namespace velmora {
 
 std::string FormatTalentRecName(const TalentRec& talent) {
-    return JoinFullName(talent.FirstName.trimmed(), talent.MiddleName.trimmed(), talent.LastName.trimmed());
+    return JoinFullName(talent.FirstName.trimmed(), talent.MiddleName.trimmed(),
+                        talent.LastName.trimmed());
 }
 
 std::string GetTalentFullName() {

@@ -98,7 +98,8 @@ const std::vector<Money>& KeysOf(std::size_t k, int fileNo) {
     index = KeyIndex{path, FileStamp{}, {}};
     const long long n = std::min<long long>(RecordCount(fileNo), kMaxOpeningCreditsRecords);
     index.keys.resize(static_cast<std::size_t>(n));
-    for (long long i = 1; i <= n; ++i) GetRecord(fileNo, i, index.keys[static_cast<std::size_t>(i - 1)]);
+    for (long long i = 1; i <= n; ++i)
+        GetRecord(fileNo, i, index.keys[static_cast<std::size_t>(i - 1)]);
     index.stamp = now;
     return index.keys;
 }
@@ -211,7 +212,8 @@ std::array<long long, 3> OpeningCreditsFileLengths() {
 }
 
 void ShortenOpeningCredits(const std::array<long long, 3>& lengths) {
-    for (std::size_t k = 0; k < lengths.size(); ++k) ShortenFile(DataPath + FilePath(k), lengths[k]);
+    for (std::size_t k = 0; k < lengths.size(); ++k)
+        ShortenFile(DataPath + FilePath(k), lengths[k]);
 }
 
 void ReadOpeningCredits() {

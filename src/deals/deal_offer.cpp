@@ -62,8 +62,9 @@ void EndPreviousHolder(int slot) {
 std::string PartsLine(const DealSlots& d, int slot) {
     std::string parts;
     if (d.DealAct[slot] == Flag::True) parts = "Act" + DictMark386;
-    const std::pair<const Flag*, const char*> jobs[] = {
-        {&d.DealWrite[slot], "Write"}, {&d.DealDirect[slot], "Direct"}, {&d.DealProduce[slot], "Produce"}};
+    const std::pair<const Flag*, const char*> jobs[] = {{&d.DealWrite[slot], "Write"},
+                                                        {&d.DealDirect[slot], "Direct"},
+                                                        {&d.DealProduce[slot], "Produce"}};
     for (const auto& [flag, word] : jobs)
         if (*flag == Flag::True) parts = TrimBlanks(parts) + " " + word + DictMark386;
     if (d.DealFinalCut[slot] == Flag::True) parts = TrimBlanks(parts) + " With Final Cut";

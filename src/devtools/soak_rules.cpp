@@ -249,7 +249,8 @@ Outcome CalendarRule(SoakState& s) {
                                       " released " + std::to_string(p.ReleaseMonth) + "/" +
                                       std::to_string(p.ReleaseYear) + " week " +
                                       std::to_string(p.ReleaseWeek));
-                if (week == 5 && CalendarWeeksInMonth(calMonth) == 4 && !CurGame.HumanFlags[studio].isSet())
+                if (week == 5 && CalendarWeeksInMonth(calMonth) == 4 &&
+                    !CurGame.HumanFlags[studio].isSet())
                     return Broken(studio, rule, at + ": a computer studio in a fifth week");
                 ++places[{studio, slot}];
             }
@@ -376,9 +377,10 @@ Outcome TalentRule(SoakState& s) {
                 return Broken(studio, rule,
                               "deal slot " + std::to_string(k) + " holds talent " +
                                   std::to_string(id) + " whose deal studio is " +
-                                  std::to_string(id >= 1 && id <= kTalentIdCount
-                                                     ? static_cast<int>(TalentStatus.TalentDealStudio[id])
-                                                     : -1));
+                                  std::to_string(
+                                      id >= 1 && id <= kTalentIdCount
+                                          ? static_cast<int>(TalentStatus.TalentDealStudio[id])
+                                          : -1));
         }
     }
     for (int id = 1; id <= kTalentIdCount; ++id) {
@@ -498,7 +500,8 @@ Outcome BidsRule(SoakState& s) {
             const bool foreign = CurGame.ProjectBids2(studio, slot).isSet();
             const std::string at = "slot " + std::to_string(slot);
             if (!occupied) {
-                if (domestic || foreign) return Broken(studio, rule, at + " is empty but requests bids");
+                if (domestic || foreign)
+                    return Broken(studio, rule, at + " is empty but requests bids");
                 continue;
             }
             if (domestic != p.BidFlag1.isSet() || foreign != p.BidFlag2.isSet())
@@ -520,9 +523,9 @@ Outcome AccountRule(int studio, const char* book, int k, const LedgerAccount& a)
     return std::nullopt;
 }
 
-// Money: the revenue and expense account totals are the sums of their years; the bonus, loans and possessions are in
-// range (a person's loan within the credit limit); each studio's cash moved exactly by the
-// recorded postings.
+// Money: the revenue and expense account totals are the sums of their years; the bonus, loans and
+// possessions are in range (a person's loan within the credit limit); each studio's cash moved
+// exactly by the recorded postings.
 Outcome MoneyRule(SoakState& s) {
     const char* rule = "money";
     for (int studio = 1; studio <= Studios_(); ++studio) {
@@ -611,7 +614,9 @@ Outcome NewsRule(SoakState& s) {
                                  std::to_string(first) + ", not its first item");
         }
         if (!out && key <= s.lastNewsMonthKey)
-            out = Broken(0, rule, "month " + std::to_string(m) + "'s items are dated before the month before's");
+            out = Broken(
+                0, rule,
+                "month " + std::to_string(m) + "'s items are dated before the month before's");
         // The month being played is looked at again by the next check, so only a month
         // already over becomes the one later months are dated after.
         if (!out && m < played) s.lastNewsMonthKey = key;
@@ -747,8 +752,10 @@ Outcome AwardsRule(SoakState& s) {
                     st.AwardsWon(static_cast<int>(y), c) != wins)
                     return Broken(studio, rule,
                                   "year " + std::to_string(y) + " category " + std::to_string(c) +
-                                      ": counted " + std::to_string(st.Nominations(static_cast<int>(y), c)) +
-                                      " places and " + std::to_string(st.AwardsWon(static_cast<int>(y), c)) +
+                                      ": counted " +
+                                      std::to_string(st.Nominations(static_cast<int>(y), c)) +
+                                      " places and " +
+                                      std::to_string(st.AwardsWon(static_cast<int>(y), c)) +
                                       " wins against " + std::to_string(places) + " and " +
                                       std::to_string(wins));
             }

@@ -216,7 +216,8 @@ void ApplyChangeChoice() {
     // A PopList row keeps its place: the list is formed again with the row's new text.
     std::vector<std::pair<std::string, int>> rows;
     for (int i = 0; i < box.ListCount(); ++i) rows.emplace_back(box.List(i), box.ItemData(i));
-    rows[static_cast<std::size_t>(row)].first = RowText(code, rows[static_cast<std::size_t>(row)].second, row + 1);
+    rows[static_cast<std::size_t>(row)].first =
+        RowText(code, rows[static_cast<std::size_t>(row)].second, row + 1);
     box.Clear();
     for (const auto& [text, data] : rows) box.AddItem(text, data);
     ShowChangeList(box, ChangeListViews[l.sorted ? 1 : 0].Height);

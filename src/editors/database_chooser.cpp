@@ -115,7 +115,8 @@ void ReadTalentDatabase(const std::string& name, const std::string& path) {
     });
     if (kind < 1 || kind > 4) {
         Refuse("The talent database " + name + " cannot be used: its talent type " +
-               std::to_string(kind) + " is not one of 1 to 4 (actor, actress, producer, director).");
+               std::to_string(kind) +
+               " is not one of 1 to 4 (actor, actress, producer, director).");
         return;
     }
     // The length was checked: the reader takes exactly the 600 records.
@@ -263,7 +264,8 @@ void QvFormFileClick(int index) {
     WorkText = name;
     if (static_cast<int>(name.size()) > kNameLength || !IsSafeName(name)) {
         // The hand-over holds 50 characters: a cut name would open or create another file.
-        Refuse("The database " + name + " cannot be used: a database's file name may hold at most " +
+        Refuse("The database " + name +
+               " cannot be used: a database's file name may hold at most " +
                std::to_string(kNameLength) + " characters. Rename the file and try again.");
         WorkText.clear();
         return;

@@ -30,7 +30,8 @@ class QvFormWindow : public SkinDialog {
         author_ = plain();
         description_ = plain();
         description_->setWordWrap(true);
-        for (LabelButtonWidget* l : {path_, type_, author_, description_}) l->setCursor(Qt::ArrowCursor);
+        for (LabelButtonWidget* l : {path_, type_, author_, description_})
+            l->setCursor(Qt::ArrowCursor);
         use_ = GuardedLabelButton(this, "Chooser Label", QvUseDown, QvUseUp, [this] { After(); });
         close_ = GuardedLabelButton(this, "Chooser Label", QvCloseDown, QvCloseUp,
                                     [this] { After(); });

@@ -73,7 +73,8 @@ std::string PadLeft(const std::string& text, std::size_t width) {
 std::string ExportPath(const std::string& folder, const std::string& fileName) {
     const std::string base = ExportBaseName(fileName);
     if (base.empty()) {
-        MsgBox("The database name \"" + TrimBlanks(fileName) + "\" leaves no name for its web page, so none was written.",
+        MsgBox("The database name \"" + TrimBlanks(fileName) +
+                   "\" leaves no name for its web page, so none was written.",
                MbExclamation, AppTitle);
         return {};
     }
@@ -91,7 +92,8 @@ bool WritePage(const std::string& folder, const std::string& path, const Page& p
         if (!FolderExists(DataPath + folder)) MakeDir(DataPath + folder);
         ReplaceFileContents(path, Cp1252ToUtf8(page.text));
     } catch (const RuntimeError& e) {
-        MsgBox("The web page " + path + " could not be written: " + e.text(), MbExclamation, AppTitle);
+        MsgBox("The web page " + path + " could not be written: " + e.text(), MbExclamation,
+               AppTitle);
         return false;
     }
     return true;
@@ -181,7 +183,8 @@ bool ExportTalentDBToHTML(const TalentExportSource& db) {
         GetRecord(db.fileNo, r, CurTalent);
         names[r] = Plain(CurTalent.FirstName.str()) + " " + Plain(CurTalent.LastName.str());
         longest = std::max(longest, TrimBlanks(names[r]).size());
-        keys[r] = Plain(CurTalent.LastName.str()) + DictMark386 + " " + Plain(CurTalent.FirstName.str());
+        keys[r] =
+            Plain(CurTalent.LastName.str()) + DictMark386 + " " + Plain(CurTalent.FirstName.str());
         salaries[r] = TermsAs(CurTalent, db.kind).salary;
         if (salaries[r] > largest) largest = salaries[r];
     }
@@ -193,8 +196,10 @@ bool ExportTalentDBToHTML(const TalentExportSource& db) {
     std::vector<int> byName(kTalentRecords), bySalary(kTalentRecords);
     std::iota(byName.begin(), byName.end(), 1);
     std::iota(bySalary.begin(), bySalary.end(), 1);
-    std::stable_sort(byName.begin(), byName.end(), [&](int a, int b) { return PopSortTextBefore(keys[a], keys[b]); });
-    std::stable_sort(bySalary.begin(), bySalary.end(), [&](int a, int b) { return salaries[a] > salaries[b]; });
+    std::stable_sort(byName.begin(), byName.end(),
+                     [&](int a, int b) { return PopSortTextBefore(keys[a], keys[b]); });
+    std::stable_sort(bySalary.begin(), bySalary.end(),
+                     [&](int a, int b) { return salaries[a] > salaries[b]; });
 
     const std::string category = GetDictText(CategoryText(db.kind));
     Page p;
@@ -204,7 +209,8 @@ bool ExportTalentDBToHTML(const TalentExportSource& db) {
     // Widths are counted on the plain text; the padded line is escaped as a whole.
     for (int r : byName) {
         std::string money = moneyText(r).substr(0, kMoneyField);
-        p.Line(EscapeHtml(PadRight(TrimBlanks(names[r]).substr(0, 50), nameWidth) + PadRight(money, kMoneyField)));
+        p.Line(EscapeHtml(PadRight(TrimBlanks(names[r]).substr(0, 50), nameWidth) +
+                          PadRight(money, kMoneyField)));
     }
     p.Help(245);
     for (int i = 0; i < 4; ++i) p.Line(End());
@@ -238,8 +244,8 @@ bool ExportSourceDBToHTML() {
     const std::string mark = GetDictText(1932).substr(0, 1);
 
     Page p;
-    WriteFrameHead(p, "BLACK", kind, ExportBaseName(SourceDBFileName), SourceDBAuthor, SourceDBDescription,
-                   SourceDBFileName);
+    WriteFrameHead(p, "BLACK", kind, ExportBaseName(SourceDBFileName), SourceDBAuthor,
+                   SourceDBDescription, SourceDBFileName);
     p.Line(end);
     p.Line(end);
     p.Line("<FONT SIZE=2>");

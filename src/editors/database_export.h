@@ -11,7 +11,7 @@ namespace velmora {
 // What the talent export needs of the talent editor's open database.
 struct TalentExportSource {
     int fileNo = 0;           // the open database's file number (600 TalentRec records)
-    int kind = 0;             // the database's category 1-4 (actors, actresses, producers, directors)
+    int kind = 0;             // its category 1-4 (actors, actresses, producers, directors)
     std::string fileName;     // its file name in \TalentDB
     std::string author;       // its author text
     std::string description;  // its description text

@@ -61,9 +61,10 @@ void ListAgentNames() {
     PopList.Clear();
     for (int n = 1; n <= kAgentCount; ++n) {
         // Only whole records count; a record the file does not hold is a blank name.
-        AgentNames[n] = n <= whole ? std::string_view(bytes).substr(
-                                         static_cast<std::size_t>(n - 1) * kAgentRecLen, kAgentRecLen)
-                                   : std::string_view();
+        AgentNames[n] = n <= whole
+                            ? std::string_view(bytes).substr(
+                                  static_cast<std::size_t>(n - 1) * kAgentRecLen, kAgentRecLen)
+                            : std::string_view();
         PopList.AddItem(Numbered(n, "%03d") + " " + AgentNames[n].trimmed(), n);
     }
     ShowChangeList(PopList, ChangeListHeight);
@@ -85,7 +86,8 @@ bool SaveAgentNames() {
 void ListWriterNames() {
     PopSort.Clear();
     for (int n = 1; n <= 300; ++n)
-        if (WriterNames.Available[n].get() == -1) PopSort.AddItem(WriterNames.Names[n].trimmed(), n);
+        if (WriterNames.Available[n].get() == -1)
+            PopSort.AddItem(WriterNames.Names[n].trimmed(), n);
     ShowChangeList(PopSort, ChangeListHeight);
 }
 

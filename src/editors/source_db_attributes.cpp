@@ -60,8 +60,10 @@ void FillColumn2() {
     SetSourceDBItem(41, GetDictText(60), ConvertedText(SubGenreText, s.SubGenre), kPickButton);
     SetSourceDBItem(42, GetDictText(62), ConvertedText(StoryEraText, s.Era), kPickButton);
     SetSourceDBItem(43, GetDictText(68), ConvertedText(CodeText30, s.StoryCode4), kPickButton);
-    SetSourceDBItem(44, GetDictText(61), ConvertedText(TargetAudienceText, s.TargetAudience), kPickButton);
-    SetSourceDBItem(45, GetDictText(125), ConvertedText(TargetAudienceText, s.TargetAudience2), kPickButton);
+    SetSourceDBItem(44, GetDictText(61), ConvertedText(TargetAudienceText, s.TargetAudience),
+                    kPickButton);
+    SetSourceDBItem(45, GetDictText(125), ConvertedText(TargetAudienceText, s.TargetAudience2),
+                    kPickButton);
     SetSourceDBSpacer(46);
     SetSourceDBItem(47, GetDictText(63), ConvertedText(StorySettingText, s.Setting), kPickButton);
     SetSourceDBItem(48, GetDictText(64), ConvertedText(CodeText153, s.StoryCode3), kPickButton);
@@ -94,12 +96,15 @@ void FillColumn3() {
     const int b[3] = {78, 79, 84};
     for (int i = 0; i < 3; ++i) Stars(79 + i, b[i], s.StoryLevelsB[1 + i], kStarColumn);
     SetSourceDBSpacer(82);
-    SetSourceDBItem(83, GetDictText(932), ConvertedText(CodeText666, s.SourceStoryCode), kSwitchButton);
-    ScreenItems[83].ValueColour = s.SourceStoryCode == 2 ? CurGame.ItemColorPink[1] : CurGame.ItemColorYellow;
+    SetSourceDBItem(83, GetDictText(932), ConvertedText(CodeText666, s.SourceStoryCode),
+                    kSwitchButton);
+    ScreenItems[83].ValueColour =
+        s.SourceStoryCode == 2 ? CurGame.ItemColorPink[1] : CurGame.ItemColorYellow;
     Amount(84, 379, s.RightsCount1, 39, 15);
     Amount(85, 277, s.RightsCount2, 40, 20);
     SetSourceDBSpacer(86);
-    SetSourceDBItem(87, GetDictText(276), ConvertedText(SourceDetailText, s.StoryCode7), kPickButton);
+    SetSourceDBItem(87, GetDictText(276), ConvertedText(SourceDetailText, s.StoryCode7),
+                    kPickButton);
     SetSourceDBSpacer(88);
     SetSourceDBItem(89, GetDictText(937), ConvertedText(CodeText651, s.StoryEnding), kPickButton);
     for (int k = 90; k <= 93; ++k) SetSourceDBSpacer(k);
@@ -113,7 +118,8 @@ void LayOut() {
         L.ColLeft[c] = static_cast<std::int16_t>(c == 1 ? 5 : ScaledEdge(L.ColRight[c - 1], 25));
         L.ColTop[c] = 0;
         L.ColRight[c] = static_cast<std::int16_t>(ScaledEdge(L.ColLeft[c], c == 1 ? 210 : 350));
-        L.ColBottom[c] = static_cast<std::int16_t>(c == 1 ? PanelHeight(ActivePanel) - 2 : LineHeight * 15);
+        L.ColBottom[c] =
+            static_cast<std::int16_t>(c == 1 ? PanelHeight(ActivePanel) - 2 : LineHeight * 15);
         L.HelpLeft[c] = L.ColLeft[c];
         L.HelpRight[c] = static_cast<std::int16_t>(L.HelpLeft[c] + m);
         L.Cap1Left[c] = L.HelpRight[c];

@@ -110,7 +110,8 @@ Outcome EditDescription() {
     SetSourceDBDescription(typed);
     ReplaceSourceDBBytes([](std::string& bytes) {
         for (std::size_t n = 0; n < static_cast<std::size_t>(kSourceDBDescriptionLen); ++n)
-            if ((n + 1) * kSourceRecLen <= bytes.size()) bytes[n * kSourceRecLen + 1] = SourceDBDescription[n];
+            if ((n + 1) * kSourceRecLen <= bytes.size())
+                bytes[n * kSourceRecLen + 1] = SourceDBDescription[n];
     });
     if (SourceDBRecordShown()) GetRecord(SourceDBFileNo, ListCode, CurSource);
     return Outcome::Continue;
@@ -123,7 +124,8 @@ std::string NewDatabaseName(const std::string& chosen) {
     if (name.empty()) return {};
     if (name.size() < 4 || LowerCaseText(name.substr(name.size() - 4)) != ".sdb") name += ".sdb";
     if (!IsSafeName(name) || name.size() > static_cast<std::size_t>(kSourceDBNameLen)) {
-        MsgBox("\"" + name + "\" is not a plain database name of at most 50 characters.", MbExclamation, AppTitle);
+        MsgBox("\"" + name + "\" is not a plain database name of at most 50 characters.",
+               MbExclamation, AppTitle);
         return {};
     }
     if (LowerCaseText(name) == LowerCaseText(TrimBlanks(SourceDBFileName))) {
@@ -154,8 +156,8 @@ Outcome SaveAsNew() {
         return Outcome::End;
     }
     std::string newPath = SafeJoin(folder, name);
-    if (FileExists(newPath) &&
-        MsgBox("The database \"" + name + "\" exists. Replace it?", MbYesNo | MbQuestion, AppTitle) != AnsYes) {
+    if (FileExists(newPath) && MsgBox("The database \"" + name + "\" exists. Replace it?",
+                                      MbYesNo | MbQuestion, AppTitle) != AnsYes) {
         ShowSourceDBRecord();
         return Outcome::End;
     }
@@ -203,7 +205,8 @@ Outcome MakeTemplate() {
 
 // Item 27: a copy of the template appended as a new idea and chosen in the list.
 Outcome AddRecord() {
-    if (SourceDBKind != kOwnIdeaKind || SourceDBRecordCount >= kOwnIdeaMaxRecords) return Outcome::Continue;
+    if (SourceDBKind != kOwnIdeaKind || SourceDBRecordCount >= kOwnIdeaMaxRecords)
+        return Outcome::Continue;
     CurSource = SourceRec{};
     if (SourceDBRecordCount >= 1) GetRecord(SourceDBFileNo, 1, CurSource);
     for (int i = 1; i <= 2; ++i)

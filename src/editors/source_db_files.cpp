@@ -56,7 +56,8 @@ SourceRec RecordAt(const std::string& bytes, long long n) {
     std::memset(RecordBytes(rec), 0, sizeof rec);
     const std::size_t at = static_cast<std::size_t>(n - 1) * kSourceRecLen;
     if (at < bytes.size())
-        std::memcpy(RecordBytes(rec), bytes.data() + at, std::min<std::size_t>(kSourceRecLen, bytes.size() - at));
+        std::memcpy(RecordBytes(rec), bytes.data() + at,
+                    std::min<std::size_t>(kSourceRecLen, bytes.size() - at));
     return rec;
 }
 
@@ -82,7 +83,8 @@ void OpenSourceDBFile() {
     }
     const std::string path = SafeJoin(SourceDBFolder(), name);
     if (!IsPlainFile(path)) {
-        Refuse("The database " + Quoted(name) + " cannot be found in its folder. Nothing was opened.");
+        Refuse("The database " + Quoted(name) +
+               " cannot be found in its folder. Nothing was opened.");
         return;
     }
     const long long length = FileLen(path);
@@ -93,7 +95,8 @@ void OpenSourceDBFile() {
                    " is not of a story-source kind the editor knows. It was not opened.");
             return;
         }
-        const long long expected = static_cast<long long>(CurGame.SourceDBRecCount[SourceDBKind]) * kSourceRecLen;
+        const long long expected =
+            static_cast<long long>(CurGame.SourceDBRecCount[SourceDBKind]) * kSourceRecLen;
         if (length < expected) {
             Refuse("The database " + Quoted(name) + " is " + GroupThousands(length) +
                    " bytes long, but a database of its kind must be " + GroupThousands(expected) +
@@ -102,7 +105,8 @@ void OpenSourceDBFile() {
         }
     }
     if (records > 32767) {
-        Refuse("The database " + Quoted(name) + " holds more records than the editor can handle. It was not opened.");
+        Refuse("The database " + Quoted(name) +
+               " holds more records than the editor can handle. It was not opened.");
         return;
     }
     try {
@@ -161,7 +165,8 @@ void LoadSourceDBList() {
     if (SrcList.Items.empty()) return;
     int row = 0;
     if (SourceDBSelectRec > 0) {
-        const auto at = std::find(SrcList.ItemData.begin(), SrcList.ItemData.end(), SourceDBSelectRec);
+        const auto at =
+            std::find(SrcList.ItemData.begin(), SrcList.ItemData.end(), SourceDBSelectRec);
         if (at != SrcList.ItemData.end()) row = static_cast<int>(at - SrcList.ItemData.begin());
     }
     SrcList.ListIndex = row;
@@ -193,7 +198,8 @@ bool ReplaceSourceDBBytes(const std::function<void(std::string& bytes)>& edit) {
         ReplaceFileContents(gOpenPath, bytes);
         SourceDBRecordCount = ToInt16(static_cast<long long>(bytes.size() / kSourceRecLen));
     } catch (const RuntimeError& e) {
-        MsgBox("The database " + Quoted(TrimBlanks(SourceDBFileName)) + " could not be written: " + e.text(),
+        MsgBox("The database " + Quoted(TrimBlanks(SourceDBFileName)) +
+                   " could not be written: " + e.text(),
                MbExclamation, AppTitle);
         return false;
     }
@@ -216,7 +222,8 @@ bool SaveSourceDBAsNew(std::string& newPath, std::string& oldPath) {
     const std::string description = TrimBlanks(SecondaryLayout.BlockText.str());
     try {
         std::string old;
-        if (!ReadFileBytes(oldPath, old)) RaiseError(ErrFileNotFound, "The database to copy cannot be read.");
+        if (!ReadFileBytes(oldPath, old))
+            RaiseError(ErrFileNotFound, "The database to copy cannot be read.");
         std::string copy;
         copy.reserve(static_cast<std::size_t>(count) * kSourceRecLen);
         for (long long n = 1; n <= count; ++n) {

@@ -209,7 +209,8 @@ void LayOutRoleColumns() {
         else if (c == 7) L.ColLeft[c] = L.ColLeft[2];
         else L.ColLeft[c] = static_cast<std::int16_t>(L.ColRight[c - 1] + 2);
         L.ColTop[c] = static_cast<std::int16_t>(lower ? 16 * lh : 0);
-        L.ColRight[c] = static_cast<std::int16_t>(first ? ScaledEdge(L.ColLeft[c], 280) : L.ColLeft[c] + g);
+        L.ColRight[c] =
+            static_cast<std::int16_t>(first ? ScaledEdge(L.ColLeft[c], 280) : L.ColLeft[c] + g);
         L.ColBottom[c] = static_cast<std::int16_t>(lower ? PanelHeight(0) - 5 : 15 * lh);
         L.HelpLeft[c] = L.ColLeft[c];
         if (first) {
@@ -264,13 +265,15 @@ void BuildRoleItems(int& itemNo) {
             continue;
         }
         row(2, 238, ConvertedText(VoiceOverGenreText, s.RoleDesc5[r]), kPickButton);
-        ScreenItems[n + 2].ValueColour = StyleColourOfCode(s.RoleDesc5[r] >= 10 ? 3 : 0, CurGame.ItemColorGreen);
+        ScreenItems[n + 2].ValueColour =
+            StyleColourOfCode(s.RoleDesc5[r] >= 10 ? 3 : 0, CurGame.ItemColorGreen);
         row(3, 233, ConvertedText(SourceTypeText, s.RoleDesc2[r]), kPickButton);
         // A gender of 3 belongs only to a role that is not of source type 1; the repair
         // reaches the file with the record's next write.
         if (s.RoleDesc2[r] == 1 && s.RoleTalentKind[r] == 3) CurSource.RoleTalentKind[r] = 1;
         row(4, 234, ConvertedText(GenderText, s.RoleTalentKind[r]), kSwitchButton);
-        row(5, 235, s.RoleAge[r] == 0 ? std::string() : std::to_string(int(s.RoleAge[r])), kPickButton);
+        row(5, 235, s.RoleAge[r] == 0 ? std::string() : std::to_string(int(s.RoleAge[r])),
+            kPickButton);
         std::string type;
         if (r == 3 && s.RoleKind[3] == 4)
             AltRoleTypeText(s.RoleDesc8[r], type);
@@ -278,7 +281,8 @@ void BuildRoleItems(int& itemNo) {
             RoleTypeText(s.RoleDesc8[r], type);
         row(6, 236, type, kPickButton);
         row(7, 280, ConvertedText(RoleTraitText, s.RoleDesc7[r]), kPickButton);
-        const int stars[3][2] = {{85, s.RoleDesc9[r]}, {77, s.RoleDesc11[r]}, {80, s.RoleDesc10[r]}};
+        const int stars[3][2] = {
+            {85, s.RoleDesc9[r]}, {77, s.RoleDesc11[r]}, {80, s.RoleDesc10[r]}};
         for (int i = 0; i < 3; ++i) {
             row(8 + i, stars[i][0], "", StarSprite(stars[i][1]));
             ScreenItems[n + 8 + i].Sprite1Size = kStarColumn;
@@ -349,8 +353,10 @@ void ShowSourceDBRecord() {
     else
         BuildStoryAttributeItems(itemNo);
     ScreenLayout.ColumnCount = static_cast<std::int16_t>(SourceDBView == 2 ? 11 : 3);
-    ScreenItems[13].Sprite1Type = static_cast<std::int16_t>(SourceDBView == 1 ? kShownViewButton : kActionButton);
-    ScreenItems[14].Sprite1Type = static_cast<std::int16_t>(SourceDBView == 2 ? kShownViewButton : kActionButton);
+    ScreenItems[13].Sprite1Type =
+        static_cast<std::int16_t>(SourceDBView == 1 ? kShownViewButton : kActionButton);
+    ScreenItems[14].Sprite1Type =
+        static_cast<std::int16_t>(SourceDBView == 2 ? kShownViewButton : kActionButton);
     if (!open) {
         ScreenLayout.BlockText = "";
         for (int k = 2; k <= kScreenItemCount; ++k) {
@@ -400,8 +406,10 @@ void InstallSourceDBEditorHooks() {
     Hooks.ShowSourceDBRecord = ShowSourceDBRecord;
     Hooks.SourceDBEditorClick = SourceDBEditorClick;
     // A choice applied by a pop-up changed the record shown: its redraw writes it.
-    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b, Money amount) {
-        if (step == OwnerStep::ShowSourceDBRecord && (CurScreen == kSourceDBScreen || CurScreen == kOwnIdeaDBScreen)) {
+    Hooks.RunOwnerStep = [previous = Hooks.RunOwnerStep](OwnerStep step, int a, int b,
+                                                         Money amount) {
+        if (step == OwnerStep::ShowSourceDBRecord &&
+            (CurScreen == kSourceDBScreen || CurScreen == kOwnIdeaDBScreen)) {
             SourceDBRecordChanged = true;
             ShowSourceDBRecord();
         } else if (previous) {

@@ -58,8 +58,9 @@ bool AcceptTypedText(const std::string& text, std::size_t limit, bool keepsLineB
         return false;
     }
     if (text.size() > limit) {
-        MsgBox("The " + field + " is " + std::to_string(text.size()) + " characters long; at most " +
-                   std::to_string(limit) + " fit, so it was not stored.",
+        MsgBox("The " + field + " is " + std::to_string(text.size()) +
+                   " characters long; at most " + std::to_string(limit) +
+                   " fit, so it was not stored.",
                MbExclamation, AppTitle);
         return false;
     }

@@ -140,7 +140,8 @@ void FillRecordColumn() {
     std::string gender;
     GenderText(t.Gender, gender);
     Row(36, Text(234), gender, acting ? kNoButton : kSwitch);
-    Amount(Row(37, Text(235), std::to_string(int(t.Age))), 49, acting ? 5 : 17, acting ? 70 : 85, 1);
+    Amount(Row(37, Text(235), std::to_string(int(t.Age))), 49, acting ? 5 : 17, acting ? 70 : 85,
+           1);
     // Text 167 of the dictionary already names a genre; the caption is the editor's own.
     Row(38, "Biography", "", kAction);
     Help(Row(39, Text(1922), t.PicFile.trimmed(), kAction), 88);
@@ -263,12 +264,15 @@ void LayOut() {
         L.HelpLeft[c] = L.ColLeft[c];
         L.HelpRight[c] = static_cast<std::int16_t>(left + m);
         L.Cap1Left[c] = L.HelpRight[c];
-        L.Cap1Right[c] = static_cast<std::int16_t>(Round(L.Cap1Left[c] + w * captions[c - 1] / 1024));
+        L.Cap1Right[c] =
+            static_cast<std::int16_t>(Round(L.Cap1Left[c] + w * captions[c - 1] / 1024));
         L.Sprite1X[c] = L.Cap1Right[c];
         L.Sprite1End[c] = static_cast<std::int16_t>(L.Sprite1X[c] + m);
         L.ValueLeft[c] = L.Sprite1End[c];
-        if (c == 2) L.ValueRight[c] = static_cast<std::int16_t>(Round(L.ValueLeft[c] + w * 180 / 1024));
-        if (c == 3) L.ValueRight[c] = static_cast<std::int16_t>(Round(L.ValueLeft[c] + w * 80 / 1024));
+        if (c == 2)
+            L.ValueRight[c] = static_cast<std::int16_t>(Round(L.ValueLeft[c] + w * 180 / 1024));
+        if (c == 3)
+            L.ValueRight[c] = static_cast<std::int16_t>(Round(L.ValueLeft[c] + w * 80 / 1024));
         left = L.ColRight[c] + 5;
     }
     L.BlockLeft = static_cast<std::int16_t>(Round(w * 600 / 1024));

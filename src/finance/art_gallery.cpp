@@ -49,7 +49,8 @@ ArtDeal ArtDealFor(int work) {
 
 std::string ArtActionRefusal(int work) {
     if (!HasBuyer(work)) return "No Buyer";
-    if (ArtDealFor(work) != ArtDeal::Sale && Players[CurPlayer].PersonalCash < WealthTable.Price[work])
+    if (ArtDealFor(work) != ArtDeal::Sale &&
+        Players[CurPlayer].PersonalCash < WealthTable.Price[work])
         return "Not Enough Cash";
     return {};
 }

@@ -152,8 +152,8 @@ class BgFormWindow : public QWidget {
         // Its links open only pages of the Manual folder, as the manual window's do.
         helpView_ = new ManualBrowser(client_);
         // The page's own light text on its dark ground, whatever the toolkit's colours.
-        helpView_->document()->setDefaultStyleSheet(
-            QStringLiteral("body { color: #f4efc8; background-color: #1c1a08; } a { color: #ffd75a; }"));
+        helpView_->document()->setDefaultStyleSheet(QStringLiteral(
+            "body { color: #f4efc8; background-color: #1c1a08; } a { color: #ffd75a; }"));
         QPalette page = helpView_->palette();
         page.setColor(QPalette::Base, QColor(0x1c, 0x1a, 0x08));
         page.setColor(QPalette::Text, QColor(0xf4, 0xef, 0xc8));
@@ -225,7 +225,8 @@ class BgFormWindow : public QWidget {
             drive_->clear();
             for (const std::string& r : roots_) drive_->addItem(ToQt(r));
         }
-        if (drive_->currentIndex() != f.Drive1.ListIndex) drive_->setCurrentIndex(f.Drive1.ListIndex);
+        if (drive_->currentIndex() != f.Drive1.ListIndex)
+            drive_->setCurrentIndex(f.Drive1.ListIndex);
         dir_->setVisible(f.Dir1.Visible);
         if (dirPath_ != f.Dir1.Path || subFolders_ != f.Dir1.SubFolders) {
             dirPath_ = f.Dir1.Path;
@@ -260,7 +261,8 @@ class BgFormWindow : public QWidget {
                 helpPage_ = f.HelpPage;
                 const auto native = ResolvePath(helpPage_);
                 if (std::filesystem::exists(native))
-                    helpView_->setSource(QUrl::fromLocalFile(QString::fromStdString(native.string())));
+                    helpView_->setSource(
+                        QUrl::fromLocalFile(QString::fromStdString(native.string())));
                 else
                     helpView_->setPlainText(QStringLiteral("Help page not found."));
             }
@@ -311,7 +313,8 @@ class BgFormWindow : public QWidget {
     // Centred on the screen, or where the designer moved it.
     void Place() {
         if (!isWindow()) return;
-        QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        QScreen* screen =
+            parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
         const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         if (BgForm.Centred)
             move(area.left() + (area.width() - width()) / 2,

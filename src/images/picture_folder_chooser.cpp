@@ -49,8 +49,9 @@ void Unload() {
 
 // The refusal: the mode's message with the stop icon, and both lists back on the base folder.
 bool Refuse() {
-    const std::string first =
-        DirForm.AgentMode ? std::string("Agent Image Folder must be \\PicAgent") : GetDictText(1200);
+    const std::string first = DirForm.AgentMode
+                                  ? std::string("Agent Image Folder must be \\PicAgent")
+                                  : GetDictText(1200);
     MsgBox(first + " " + GetDictText(1201), MbCritical, AppTitle);
     ShowFolder("");
     return false;

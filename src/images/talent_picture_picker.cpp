@@ -49,7 +49,8 @@ std::string KindFolder(int kind) {
     const std::string setting = CurGame.TalentPicFolder[kind].trimmed();
     if (setting.empty() || setting == kTalentPicRoot) return {};
     std::string relative;
-    if (setting.front() != '\\' || !FolderInsideBase(BasePath() + setting, kTalentPicRoot, relative))
+    if (setting.front() != '\\' ||
+        !FolderInsideBase(BasePath() + setting, kTalentPicRoot, relative))
         return {};
     return relative;
 }

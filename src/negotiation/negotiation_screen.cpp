@@ -261,7 +261,8 @@ void Build::Rows() {
 
     ScreenItem& diem = Item(36);
     diem.Caption1 = "Per Diem";
-    diem.Caption2 = FormatMoney(n.PerDiem[kOfferColumn]) + " x " + Trimmed(months) + " " + monthWord;
+    diem.Caption2 =
+        FormatMoney(n.PerDiem[kOfferColumn]) + " x " + Trimmed(months) + " " + monthWord;
     const Money diemCost = n.PerDiem[kOfferColumn] * double(months);
     diem.Caption3 = FormatMoney(diemCost);
     studioPerks += diemCost;
@@ -316,8 +317,10 @@ void Build::Rows() {
         Agent(k, false, (n.*met)[kAgentColumn].isSet() && equal, YesNo((n.*flag)[kAgentColumn]));
     }
 
-    const std::string producing = DictMark441 + FormatMoney(CurTalent.SalaryAsProducer) + DictMark442;
-    const std::string directing = DictMark441 + FormatMoney(CurTalent.SalaryAsDirector) + DictMark442;
+    const std::string producing =
+        DictMark441 + FormatMoney(CurTalent.SalaryAsProducer) + DictMark442;
+    const std::string directing =
+        DictMark441 + FormatMoney(CurTalent.SalaryAsDirector) + DictMark442;
     ScreenItem& produce = Item(52);
     produce.Caption1 = "Will Produce";
     produce.Sprite1Type = kToggle;
@@ -564,8 +567,10 @@ void BuildAgentNegotiationText() {
 
         ErrCallLine = 6;
         if (n.SequelContract[kOfferColumn].isSet()) {
-            if (n.SequelMinimum[kOfferColumn] == Money()) n.SequelMinimum[kOfferColumn] = Money(500000000);
-            if (n.SequelSalary[kOfferColumn] == Money()) n.SequelSalary[kOfferColumn] = Money(5000000);
+            if (n.SequelMinimum[kOfferColumn] == Money())
+                n.SequelMinimum[kOfferColumn] = Money(500000000);
+            if (n.SequelSalary[kOfferColumn] == Money())
+                n.SequelSalary[kOfferColumn] = Money(5000000);
         } else {
             n.SequelMinimum[kOfferColumn] = Money();
             n.SequelSalary[kOfferColumn] = Money();

@@ -723,7 +723,8 @@ void RenameFolder(std::string_view from, std::string_view to) {
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(src, ec)))
         RaiseError(ErrPathNotFound, ErrorDescription(ErrPathNotFound) + " (" + src.string() + ")");
     if (std::filesystem::exists(std::filesystem::symlink_status(dst, ec)))
-        RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + " (" + dst.string() + ")");
+        RaiseError(ErrPathFileAccess,
+                   ErrorDescription(ErrPathFileAccess) + " (" + dst.string() + ")");
     CountDiskChange(dst.string());
     if (::rename(src.c_str(), dst.c_str()) != 0) RaiseFromErrno(errno, dst);
 }
@@ -734,7 +735,8 @@ void RemoveFolderTree(std::string_view path) {
     const auto st = std::filesystem::symlink_status(p, ec);
     if (!std::filesystem::exists(st)) return;
     if (!std::filesystem::is_directory(st))
-        RaiseError(ErrPathFileAccess, ErrorDescription(ErrPathFileAccess) + " (" + p.string() + ")");
+        RaiseError(ErrPathFileAccess,
+                   ErrorDescription(ErrPathFileAccess) + " (" + p.string() + ")");
     // remove_all removes a link inside the tree as a link and never enters it.
     std::filesystem::remove_all(p, ec);
     if (ec) RaiseFromErrno(ec.value(), p);

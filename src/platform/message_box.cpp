@@ -31,9 +31,13 @@ int ShowDialog(const MessageRequest& req) {
     };
     std::vector<Choice> choices;
     switch (req.buttons()) {
-        case MbOkCancel: choices = {{QMessageBox::Ok, AnsOk}, {QMessageBox::Cancel, AnsCancel}}; break;
+        case MbOkCancel:
+            choices = {{QMessageBox::Ok, AnsOk}, {QMessageBox::Cancel, AnsCancel}};
+            break;
         case MbYesNoCancel:
-            choices = {{QMessageBox::Yes, AnsYes}, {QMessageBox::No, AnsNo}, {QMessageBox::Cancel, AnsCancel}};
+            choices = {{QMessageBox::Yes, AnsYes},
+                       {QMessageBox::No, AnsNo},
+                       {QMessageBox::Cancel, AnsCancel}};
             break;
         case MbYesNo: choices = {{QMessageBox::Yes, AnsYes}, {QMessageBox::No, AnsNo}}; break;
         case MbRetryCancel:

@@ -34,7 +34,8 @@ QDialog* MakePicker(QWidget* owner) {
             QString::fromStdString(ResolvePath(SafeJoin(DataPath + "\\PicBG", skin)).string()));
         if (!picture.isNull()) {
             QPalette palette = dialog->palette();
-            palette.setBrush(QPalette::Window, SkinBackgroundPixmap(picture, QSize(kWidth, kHeight)));
+            palette.setBrush(QPalette::Window,
+                             SkinBackgroundPixmap(picture, QSize(kWidth, kHeight)));
             dialog->setPalette(palette);
             dialog->setAutoFillBackground(true);
         }

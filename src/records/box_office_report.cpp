@@ -158,7 +158,8 @@ std::vector<GenreEntry> GenreList() {
         sorted.AddItem(text, g);
     }
     std::vector<GenreEntry> list{{"All Genres", 0}};
-    for (int i = 0; i < sorted.ListCount(); ++i) list.push_back({sorted.List(i), sorted.ItemData(i)});
+    for (int i = 0; i < sorted.ListCount(); ++i)
+        list.push_back({sorted.List(i), sorted.ItemData(i)});
     return list;
 }
 
@@ -188,7 +189,8 @@ void FillGenreRows() {
         it.ActionNo = static_cast<std::int16_t>(code);
         it.ValueText = CountText(count);
         if (count != 0) {
-            it.Sprite1Type = static_cast<std::int16_t>(On(GenreSelected[code]) ? kChosen : kUnchosen);
+            it.Sprite1Type =
+                static_cast<std::int16_t>(On(GenreSelected[code]) ? kChosen : kUnchosen);
         } else {
             it.Caption1Colour = dim;
             it.ValueColour = dim;

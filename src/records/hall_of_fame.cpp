@@ -83,7 +83,8 @@ void ScoreWealth(FameHallRec& e, int s) {
 
 // A place (not empty) that holds the same studio of the same game.
 bool SameEntry(const FameHallRec& a, const FameHallRec& b) {
-    return !a.PlayerName.trimmed().empty() && a.GameId == b.GameId && a.StudioName.trimmed() == b.StudioName.trimmed() &&
+    return !a.PlayerName.trimmed().empty() && a.GameId == b.GameId &&
+           a.StudioName.trimmed() == b.StudioName.trimmed() &&
            a.PlayerName.trimmed() == b.PlayerName.trimmed();
 }
 

@@ -11,7 +11,13 @@ namespace velmora {
 struct ScreenItem;
 
 // The item colours of a player's style, by their place in the player record's style colours.
-enum ReportColour { GainColor = 1, WarningColor = 2, NormalColor = 3, HighlightColor = 4, DimColor = 5 };
+enum ReportColour {
+    GainColor = 1,
+    WarningColor = 2,
+    NormalColor = 3,
+    HighlightColor = 4,
+    DimColor = 5
+};
 
 // Colour `which` of studio `studio`'s player record.
 Colour StudioColour(int studio, ReportColour which);

@@ -94,10 +94,10 @@ const Comparison kComparisons[] = {
      {kAwardsText, Source::AwardsWon, Form::Grouped}, {}},
     {7, 14, kAwardsText, {kAwardsText, Source::AwardsWon, Form::Grouped},
      {1611, Source::Nominations, Form::Grouped}, {}},
-    {10, 18, 1943, {1943, Source::HouseValue, Form::Money}, {1947, Source::SquareFeet, Form::Grouped},
-     {1945, Source::Staff, Form::Digits}},
-    {11, 19, 1944, {1947, Source::SquareFeet, Form::Grouped}, {1943, Source::HouseValue, Form::Money},
-     {1945, Source::Staff, Form::Digits}},
+    {10, 18, 1943, {1943, Source::HouseValue, Form::Money},
+     {1947, Source::SquareFeet, Form::Grouped}, {1945, Source::Staff, Form::Digits}},
+    {11, 19, 1944, {1947, Source::SquareFeet, Form::Grouped},
+     {1943, Source::HouseValue, Form::Money}, {1945, Source::Staff, Form::Digits}},
     {12, 20, 1945, {1945, Source::Staff, Form::Grouped}, {1943, Source::HouseValue, Form::Money},
      {1947, Source::SquareFeet, Form::Grouped}},
     {13, 21, 1620, {1948, Source::AircraftNet, Form::Money},
@@ -392,7 +392,8 @@ void DrawStudioComparison() {
     FillBlocks(ChosenComparison());
     // A block's heading is its studio's name, centred over the column: the page's font steps
     // down before a name gives up letters at its end, never at both.
-    DrawScreenRowsFitting({{1, 1, kRows}, {2, kRows + 1, 2 * kRows}, {3, 2 * kRows + 1, 3 * kRows}});
+    DrawScreenRowsFitting(
+        {{1, 1, kRows}, {2, kRows + 1, 2 * kRows}, {3, 2 * kRows + 1, 3 * kRows}});
 }
 
 void ResetStudioComparisonState() {

@@ -62,7 +62,8 @@ constexpr std::array<Band<long>, 16> kSquareFeet{{{20, 2000},
                                                   {280, 40000},
                                                   {290, 50000},
                                                   {300, 80000}}};
-constexpr std::array<Band<int>, 5> kTheaterMillions{{{20, 1}, {40, 2}, {60, 4}, {80, 6}, {100, 10}}};
+constexpr std::array<Band<int>, 5> kTheaterMillions{
+    {{20, 1}, {40, 2}, {60, 4}, {80, 6}, {100, 10}}};
 constexpr std::array<Band<int>, 10> kAcres{{{100, 1},
                                             {130, 2},
                                             {160, 3},
@@ -116,8 +117,9 @@ std::string OwnerAtStudio() {
 
 // One aircraft or yacht for the owner of CurPlayer, when the veto and the cash allow it.
 void BuyVehicle(const Array1<Int16, 5>& owned, WaitingPeriod period,
-                std::optional<RivalVehicleBand> (*bandOf)(Money), void (*kindText)(int, std::string&),
-                const Array1<Money, 5>& prices, void (*trade)(), int agendaKind) {
+                std::optional<RivalVehicleBand> (*bandOf)(Money),
+                void (*kindText)(int, std::string&), const Array1<Money, 5>& prices,
+                void (*trade)(), int agendaKind) {
     PlayerRec& p = Players[CurPlayer];
     ErrCallLine = 1;
     if (RivalVehicleVetoed(p, owned)) return;

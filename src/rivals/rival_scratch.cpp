@@ -91,8 +91,9 @@ void SetAITArrayValues() try {
     }
 
     ErrCallLine = 3;
-    const int hold =
-        deal || s.RoleCode == kDirectorRole || s.RoleCode == kProducerRole ? total : static_cast<int>(s.NeededMonths);
+    const int hold = deal || s.RoleCode == kDirectorRole || s.RoleCode == kProducerRole
+                         ? total
+                         : static_cast<int>(s.NeededMonths);
     for (int m = first; m <= last; ++m) {
         ErrLoop1 = m;
         if (!FreeRun(m, hold)) continue;

@@ -168,7 +168,8 @@ void AIBuySource() {
             WriteNewsCastInPlace();
             SetAgendaItem(kRivalProjectAgendaKind);
             PlayerRec& studio = Players[CurPlayer];
-            if (studio.SourceBuysLeft > 0) studio.SourceBuysLeft = ToByte(studio.SourceBuysLeft - 1);
+            if (studio.SourceBuysLeft > 0)
+                studio.SourceBuysLeft = ToByte(studio.SourceBuysLeft - 1);
             return;
         }
 

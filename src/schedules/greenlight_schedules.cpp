@@ -230,8 +230,10 @@ void BookGreenlitSchedules(std::int16_t& result) {
     int months[4] = {0, 0, 0, 0};
     for (int ph = 1; ph <= 3; ++ph) {
         for (int m = 1; m <= n; ++m)
-            months[ph] = std::max(months[ph], int(member[static_cast<std::size_t>(m)].PhaseMonths[ph]));
-        for (int m = 1; m <= 3; ++m) member[static_cast<std::size_t>(m)].PhaseMonths[ph] = months[ph];
+            months[ph] =
+                std::max(months[ph], int(member[static_cast<std::size_t>(m)].PhaseMonths[ph]));
+        for (int m = 1; m <= 3; ++m)
+            member[static_cast<std::size_t>(m)].PhaseMonths[ph] = months[ph];
     }
     const int pre = months[1], prod = months[2], total = months[1] + months[2] + months[3];
 

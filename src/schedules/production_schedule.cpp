@@ -202,8 +202,9 @@ void FillTalentMonths(const PageColours& c) {
             if (StudioInRange(b.Studio) && SlotInRange(b.Project)) {
                 CurPlayer = b.Studio;
                 ReadProjectRec(b.Project);
-                it.Caption1 = IsSet(CurProject.ShootingTwoSequels) ? std::string("Shooting 2 Sequels")
-                                                                    : CurProject.Title.trimmed();
+                it.Caption1 = IsSet(CurProject.ShootingTwoSequels)
+                                  ? std::string("Shooting 2 Sequels")
+                                  : CurProject.Title.trimmed();
                 it.Caption3 = Players[b.Studio].StudioName.trimmed();
             } else {
                 it.Caption1 = kBadProject;

@@ -70,9 +70,9 @@ void WorkScheduleBrowser::LoadWorkList() {
         ReadTalentRec();
         Row row{GetTalentFullName(), CurTalentId};
         // The list keeps itself in name order; equal names stay in the order added.
-        const auto at = std::upper_bound(rows.begin(), rows.end(), row, [](const Row& a, const Row& b) {
-            return PopSortTextBefore(a.name, b.name);
-        });
+        const auto at = std::upper_bound(
+            rows.begin(), rows.end(), row,
+            [](const Row& a, const Row& b) { return PopSortTextBefore(a.name, b.name); });
         rows.insert(at, std::move(row));
     }
 }

@@ -83,14 +83,17 @@ WorkForm::WorkForm(QWidget* owner) : QDialog(owner), model_(new WorkScheduleBrow
     const char* filterCaptions[] = {"All Talent", "Working", "Not Working"};
     const QRect filterPlaces[] = {QRect(5, 4, 122, 29), QRect(133, 4, 122, 29),
                                   QRect(5, 37, 122, 29)};
-    for (int i = 0; i < 3; ++i) OptionButton(optBack_, filterCaptions[i], filterPlaces[i], filters_, i);
+    for (int i = 0; i < 3; ++i)
+        OptionButton(optBack_, filterCaptions[i], filterPlaces[i], filters_, i);
 
     list_ = new RowListWidget(this);
-    list_->setGeometry(10, kFilterTop + kFilterHeight + 8, 260, kHeight - kFilterTop - kFilterHeight - 18);
+    list_->setGeometry(10, kFilterTop + kFilterHeight + 8, 260,
+                       kHeight - kFilterTop - kFilterHeight - 18);
     list_->setFont(DesignFont(MainFontName, 10, true));
 
     workLabel_ = new QLabel(this);
-    workLabel_->setGeometry(kTextLeft, kFilterTop, kWidth - kTextLeft - 10, kHeight - kFilterTop - 10);
+    workLabel_->setGeometry(kTextLeft, kFilterTop, kWidth - kTextLeft - 10,
+                            kHeight - kFilterTop - 10);
     workLabel_->setWordWrap(true);
     workLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     workLabel_->setAttribute(Qt::WA_TranslucentBackground);
@@ -102,8 +105,9 @@ WorkForm::WorkForm(QWidget* owner) : QDialog(owner), model_(new WorkScheduleBrow
     palette.setColor(QPalette::WindowText, QtColour(CurGame.TextColor));
     workLabel_->setPalette(palette);
 
-    connect(kinds_, &QButtonGroup::idClicked, this,
-            [this](int id) { Handle("Work Form Talent Kind", [this, id] { model_->SetKind(id); }); });
+    connect(kinds_, &QButtonGroup::idClicked, this, [this](int id) {
+        Handle("Work Form Talent Kind", [this, id] { model_->SetKind(id); });
+    });
     connect(filters_, &QButtonGroup::idClicked, this,
             [this](int id) { Handle("Work Form Filter", [this, id] { model_->SetFilter(id); }); });
     list_->OnChoose(

@@ -217,7 +217,8 @@ void FillTierColumns(int totalA, int totalB) {
     ScreenItems[94].IsShown = 0;
     Row(95, GetDictText(pair1 ? 1577 : 1578));
     for (int t = 1; t <= kTiers; ++t) {
-        ScreenItem& it = Row(95 + t, Count(g.TierCounts(b, t)), "", t < kTiers ? kChooserButton : -1);
+        ScreenItem& it =
+            Row(95 + t, Count(g.TierCounts(b, t)), "", t < kTiers ? kChooserButton : -1);
         it.ActionNo = static_cast<std::int16_t>(t);
         it.Caption1Align = 2;
     }

@@ -126,9 +126,10 @@ void AbandonStart(const StartFailed& failure, bool newGame) {
     SetMousePointer(PointerShape::Arrow);
     // The dictionaries may be among the files that failed, so the message is not taken from
     // them.
-    MsgBox(std::string(newGame ? "The new game could not be built." : "The saved game could not be loaded.") + kCrLf + kCrLf + failure.step +
-               " failed:" + kCrLf + failure.error.text() + " (error " +
-               std::to_string(failure.error.number()) + ")" + kCrLf + kCrLf +
+    MsgBox(std::string(newGame ? "The new game could not be built."
+                               : "The saved game could not be loaded.") +
+               kCrLf + kCrLf + failure.step + " failed:" + kCrLf + failure.error.text() +
+               " (error " + std::to_string(failure.error.number()) + ")" + kCrLf + kCrLf +
                "Nothing of it was kept. You are back at the main menu.",
            MbCritical | MbOkOnly, AppTitle);
     if (!newGame) GiveBackMenuRecords();

@@ -81,7 +81,10 @@ void AddTalent(int kind, int r, int id, TierPlaces& tierPlaces, const TierSalari
         TalentStatus.TalentSmallRoles[id] = t.TakesSmallRoles.get();
     }
     TalentStatus.TalentPoints[id] = TermsAs(t, kind).points;
-    SetTalentProfile(t, id, kind == CatProducer ? kProducerRole : kind == CatDirector ? kDirectorRole : 1);
+    SetTalentProfile(t, id,
+                     kind == CatProducer   ? kProducerRole
+                     : kind == CatDirector ? kDirectorRole
+                                           : 1);
 }
 
 }  // namespace

@@ -58,10 +58,11 @@ void GetSavedName() {
     f.OpenGame.Enabled = true;
     f.OpenGame.Visible = true;
     f.DeleteGame.Visible = false;
-    std::string text = CurGame.SlotName.trimmed() != kWorkingSlotName
-                           ? Trim(WorkText)
-                           : Trim(CurGame.StudioNames[CurPlayer >= 1 && CurPlayer <= 10 ? CurPlayer : 1]
-                                      .trimmed());
+    std::string text =
+        CurGame.SlotName.trimmed() != kWorkingSlotName
+            ? Trim(WorkText)
+            : Trim(
+                  CurGame.StudioNames[CurPlayer >= 1 && CurPlayer <= 10 ? CurPlayer : 1].trimmed());
     WorkText.clear();
     f.Describing = true;
     SaveFormTextChanged(text);

@@ -760,7 +760,8 @@ void ReadOtherFiles() {
     std::memcpy(&count, countBytes.data(), 2);
     TakeRecords(Agenda, agendaBytes, std::max<int>(1, count));
     AgendaCount = count;
-    for (std::size_t i = 0; i < after.size(); ++i) PutImage(afterBytes[i], after[i], after[i].First);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        PutImage(afterBytes[i], after[i], after[i].First);
     // The turn's copy of the hired flags is not saved: it is the hired flags as they stand, as
     // the end of every turn makes it, never what the game played before the load left there.
     TalentFlags2 = TalentStatus.TalentWorking;

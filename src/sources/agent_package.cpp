@@ -117,7 +117,8 @@ void MatchPackageCast(PackageAgentTable& agents) {
     const std::vector<bool> gone = TalentRecordsSayGone(1, kPerformerIdCount);
     for (int t = 1; t <= kPerformerIdCount; ++t) {
         ErrLoop1 = t;
-        if (TalentStatus.TalentActive[t] != Flag::True || TalentStatus.TalentInPool[t] != Flag::True)
+        if (TalentStatus.TalentActive[t] != Flag::True ||
+            TalentStatus.TalentInPool[t] != Flag::True)
             continue;
         if (gone[static_cast<std::size_t>(t - 1)]) continue;
         const int rank = TalentMarks.Rank[t];

@@ -41,7 +41,8 @@ struct Report {
     std::string sep;   // the separator line
     std::string mark;  // the caption mark
     std::string playerLine;  // the player line of the hall-of-fame section
-    void Line(const std::string& text) { out << Cp1252ToUtf8(text) << "\r\n"; }  // the page is UTF-8
+    // The page is UTF-8.
+    void Line(const std::string& text) { out << Cp1252ToUtf8(text) << "\r\n"; }
     void Help(int n) { Line(GetHelpText(n)); }
     void Help(int n, const char* tail) { Line(GetHelpText(n) + tail); }
     void Sep() { Line(sep); }

@@ -111,7 +111,8 @@ bool TakeFreeRecord(const NewKind& k) {
     CurTalentId = id;
     ReadTalentRec();
     if (CurTalentReadFailed()) return false;
-    CurGame.NextTalentCounters[k.kind] = static_cast<std::int16_t>(CurGame.NextTalentCounters[k.kind] + 1);
+    CurGame.NextTalentCounters[k.kind] =
+        static_cast<std::int16_t>(CurGame.NextTalentCounters[k.kind] + 1);
 
     ErrCallLine = 4;
     TalentRec& t = CurTalent;

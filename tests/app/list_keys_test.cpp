@@ -143,7 +143,8 @@ void DragRow(RowListWidget* list, int from, int to) {
                  {QEvent::MouseButtonRelease, end}};
     for (const auto& step : steps) {
         const bool down = step.type != QEvent::MouseButtonRelease;
-        const Qt::MouseButton button = step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        const Qt::MouseButton button =
+            step.type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent e(step.type, step.at, view->mapToGlobal(step.at), button,
                       down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view, &e);

@@ -135,7 +135,8 @@ TEST_F(AssistantWindowTest, HelpRecordsShowModallyOrOnTopByTheirQuestionsAndModa
         {5, true, 0, true, true, false, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.record << (c.visibleBefore ? " over an open window" : ""));
+        SCOPED_TRACE(testing::Message()
+                     << c.record << (c.visibleBefore ? " over an open window" : ""));
         waits.clear();
         AsstForm.Visible = c.visibleBefore;
         AsstForm.Caption.clear();
@@ -377,7 +378,8 @@ void WriteFranchise(const std::vector<std::pair<int, int>>& sequels, int films) 
         f.FranchiseValue1 = Money(10 * n);
         f.FranchiseValue2 = Money(n);
         if (n == 1)
-            for (const auto& [slot, no] : sequels) f.SequelVaultNos[slot] = static_cast<std::int16_t>(no);
+            for (const auto& [slot, no] : sequels)
+                f.SequelVaultNos[slot] = static_cast<std::int16_t>(no);
         bytes.append(reinterpret_cast<const char*>(RecordBytes(f)), kVaultRecLen);
     }
     WriteDataFile(kVaultPath, bytes);
@@ -514,9 +516,11 @@ TEST_F(AssistantWindowTest, RendersOfTheWindow) {
     Players[1].AssistantSettings[1] = Flag::True;
     CurGame.GameRunning = Flag::True;
     std::string longBody;
-    for (int n = 1; n <= 40; ++n) longBody += "Line " + std::to_string(n) + " of a long advice.\r\n";
-    WriteHelp({{5, "A Pitch Meeting", "Someone is in the lobby with a script.\r\n\r\nShall I show them in?",
-                0, 0, "Hear the pitch", "Not today"},
+    for (int n = 1; n <= 40; ++n)
+        longBody += "Line " + std::to_string(n) + " of a long advice.\r\n";
+    WriteHelp({{5, "A Pitch Meeting",
+                "Someone is in the lobby with a script.\r\n\r\nShall I show them in?", 0, 0,
+                "Hear the pitch", "Not today"},
                {6, "Long Advice", longBody.substr(0, 990)}});
     QWidget owner;
     owner.resize(1024, 768);
@@ -545,7 +549,8 @@ TEST_F(AssistantWindowTest, RendersOfTheWindow) {
     AsstScrolled(AsstForm.Scroll.Max / 2);
     const QImage narrow = RenderAssistantForm();
     EXPECT_EQ(narrow.width(), 372);
-    EXPECT_TRUE(narrow.save(QString::fromStdString((dir / "assistant_narrow_scrolled.png").string())));
+    EXPECT_TRUE(
+        narrow.save(QString::fromStdString((dir / "assistant_narrow_scrolled.png").string())));
 
     Players[1].AssistantSettings[1] = Flag::True;
     AsstForm.Visible = false;

@@ -93,7 +93,8 @@ class HelpEditor : public ::testing::Test {
             out.write(reinterpret_cast<const char*>(&recs[static_cast<std::size_t>(n)]),
                       kHelpRecLen);
         out.close();
-        HelpFiles = HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
+        HelpFiles =
+            HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
     }
     void Load(int answer = AnsYes) {
         ExpectMessage(answer);
@@ -114,14 +115,17 @@ class HelpEditor : public ::testing::Test {
 TEST_F(HelpEditor, ListLinesAndFilters) {
     Load(AnsNo);
     EXPECT_FALSE(HelpHideEnabled);  // "No" to the hide question
-    EXPECT_NE(ShownMessages()[0].text.find("This is used when Velmora is RUNNING."), std::string::npos);
+    EXPECT_NE(ShownMessages()[0].text.find("This is used when Velmora is RUNNING."),
+              std::string::npos);
     ASSERT_EQ(HelpList.size(), 3u * kHelpRecords);
     const int eleven = LineOf(11);
     ASSERT_GE(eleven, 0);
     EXPECT_EQ(HelpList[eleven], "Eleven" + std::string(29, ' ') + " P x0012 | 0011");
-    EXPECT_EQ(HelpList[eleven + 1], "The sub-title" + std::string(22, ' ') + std::string(8, ' ') + "....");
+    EXPECT_EQ(HelpList[eleven + 1],
+              "The sub-title" + std::string(22, ' ') + std::string(8, ' ') + "....");
     EXPECT_EQ(HelpList[eleven + 2], std::string(51, '='));
-    EXPECT_EQ(HelpList[LineOf(12)], "EXTENSION Of Record 0011" + std::string(11, ' ') + " - x0000 | 0012");
+    EXPECT_EQ(HelpList[LineOf(12)],
+              "EXTENSION Of Record 0011" + std::string(11, ' ') + " - x0000 | 0012");
 
     // filter, records listed
     const struct {
@@ -210,8 +214,9 @@ TEST_F(HelpEditor, PreviewsOfOneRecordAndOfAChain) {
     EXPECT_EQ(HelpDisplayArray(), chain);
     // Record 12 with a title: it follows record 11's body on the next line.
     HelpEditRecs[12].Title = "Twelve";
-    EXPECT_EQ(HelpDisplayArray(),
-              "Eleven\r\nThe sub-title\r\n\r\nBody of eleven.\r\nTwelve\r\n\r\nBody of twelve.\r\n");
+    EXPECT_EQ(
+        HelpDisplayArray(),
+        "Eleven\r\nThe sub-title\r\n\r\nBody of eleven.\r\nTwelve\r\n\r\nBody of twelve.\r\n");
     HelpEditRecs[12].Title = "";
     // A loop back to record 11 stops at the record already shown.
     HelpEditRecs[12].Extension = 11;
@@ -249,7 +254,8 @@ TEST_F(HelpEditor, WriteToDiskGivesTwoEqualFilesAndTheDump) {
     EXPECT_NE(dump.find("#FALSE#,0,11,\r\n"), std::string::npos);
     // Five lines a record; the body's own line break is inside its quotes.
     std::size_t lines = 0;
-    for (std::size_t at = dump.find("\r\n"); at != std::string::npos; at = dump.find("\r\n", at + 2))
+    for (std::size_t at = dump.find("\r\n"); at != std::string::npos;
+         at = dump.find("\r\n", at + 2))
         ++lines;
     EXPECT_EQ(lines, 5u * kHelpRecords + 1);
 
@@ -736,7 +742,8 @@ TEST(HelpEditorShipped, FreeRecordsCarryTheTitleTheFiltersLeaveOut) {
     EXPECT_GT(free, 500);
     EXPECT_EQ(HelpEditRecs[1].Title.trimmed(), "A New Face");
     SetHelpListFilter(1);
-    for (const std::string& line : HelpList) EXPECT_EQ(line.find(kFreeHelpTitle), std::string::npos);
+    for (const std::string& line : HelpList)
+        EXPECT_EQ(line.find(kFreeHelpTitle), std::string::npos);
 }
 
 // The list opened a record only on a double-click: Enter on the highlighted line did nothing.

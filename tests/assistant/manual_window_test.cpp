@@ -344,7 +344,8 @@ TEST_F(ManualWindowShown, LinksHistoryAndRefusedAddresses) {
                                  QUrl::fromLocalFile(QString::fromStdString(
                                      (test::DataDir() / "MstPics" / "OscarBuzz.jpg").string())))
                      .isValid());
-    EXPECT_FALSE(b->loadResource(QTextDocument::HtmlResource, QUrl("http://example.org/")).isValid());
+    EXPECT_FALSE(
+        b->loadResource(QTextDocument::HtmlResource, QUrl("http://example.org/")).isValid());
 
     // A page of the folder that is missing shows our short text.
     EXPECT_TRUE(b->FollowLink(QUrl("NoSuchPage.htm")));

@@ -196,8 +196,8 @@ TEST_F(DeptHeadOptions, TheChoosersOfScreenEightAndWhatTheyStore) {
 TEST_F(DeptHeadOptions, AmountFieldsStartFromTheItemsCategory) {
     Heads().HeadAmountA[2] = Money(2500000);
     Heads().HeadByteB[3] = 7;
-    for (const auto& [item, expected] :
-         std::vector<std::pair<int, Money>>{{36, Money(2500000)}, {72, Money(7)}, {5, Money(1000000)}}) {
+    for (const auto& [item, expected] : std::vector<std::pair<int, Money>>{
+             {36, Money(2500000)}, {72, Money(7)}, {5, Money(1000000)}}) {
         CurItem = static_cast<std::int16_t>(item);
         Money amount;
         ASSERT_TRUE(LoadAmountSource(ScreenItems[item].AmountSource, amount));

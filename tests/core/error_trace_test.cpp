@@ -157,7 +157,8 @@ TEST(ErrorTrace, TheReportIsWrittenToAFileItsFirstLineNames) {
         std::string dataPath;
         bool written;
     };
-    for (const Case& c : {Case{folder.string(), true}, Case{(folder / "missing").string(), false}}) {
+    for (const Case& c :
+         {Case{folder.string(), true}, Case{(folder / "missing").string(), false}}) {
         DataPath = c.dataPath;
         test::ExpectMessage(AnsOk);
         EXPECT_THROW(FailingProcedure(true), ProgramEnded);

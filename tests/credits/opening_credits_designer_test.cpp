@@ -165,9 +165,9 @@ TEST_F(DesignerRules, ResetAllThenRevertAndTheConfirmations) {
     const std::string reset =
         "Are you sure you want to reset ALL of the Opening Credit values to their default values?";
     const std::string done = "Are you sure you're done?";
-    EXPECT_EQ(asked, (std::vector<std::string>{reset, reset,
-                                               "Are you sure you want to return to your saved values?",
-                                               done, done}));
+    EXPECT_EQ(asked, (std::vector<std::string>{
+                         reset, reset, "Are you sure you want to return to your saved values?",
+                         done, done}));
 }
 
 TEST_F(DesignerRules, RandomizeRefusedWhenImagesAreNeverIncluded) {

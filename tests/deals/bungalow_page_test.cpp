@@ -114,7 +114,8 @@ TEST_F(BungalowPage, ResidentPicturesBesideTheirBungalows) {
         std::vector<std::pair<int, int>> places;
         int width;
     } cases[] = {
-        {"bungalows 4-6 alone, at the heights of 1-3", {4, 5, 6}, {{530, 16}, {530, 176}, {530, 336}}, 1024},
+        {"bungalows 4-6 alone, at the heights of 1-3", {4, 5, 6},
+         {{530, 16}, {530, 176}, {530, 336}}, 1024},
         {"every other bungalow", {1, 3, 5}, {{10, 16}, {10, 336}, {530, 176}}, 1024},
         {"a wider screen", {2, 6}, {{10, 216}, {662, 416}}, 1280},
         {"none", {}, {}, 1024},

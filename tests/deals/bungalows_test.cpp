@@ -31,7 +31,8 @@ class Bungalows : public DealFixture {
     void SetUp() override {
         DealFixture::SetUp();
         Players[kStudio].StyleColors[4] = 0xFFFFFF;
-        for (int k = 1; k <= 18; ++k) CurGame.DealSlotNames[k] = "Bungalow Name " + std::to_string(k);
+        for (int k = 1; k <= 18; ++k)
+            CurGame.DealSlotNames[k] = "Bungalow Name " + std::to_string(k);
         ResetScreenItems();
         CurScreen = 12;
     }

@@ -62,7 +62,8 @@ class DealOffer : public test::PoolFixture {
 };
 
 TEST_F(DealOffer, TheAnswer) {
-    const std::string breach = "Rosa,\r\nYou have a pretty good history of Breach Of Contract.\r\n\r\nWe pass.";
+    const std::string breach =
+        "Rosa,\r\nYou have a pretty good history of Breach Of Contract.\r\n\r\nWe pass.";
     const std::string better = "Rosa,\r\nWe're looking for a better deal.\r\n\r\nWe pass.";
     struct Case {
         int breaches, rank;

@@ -135,7 +135,9 @@ TEST_F(DealSourceBuyTest, TheKindSearchedByDrawAndStrongestGenre) {
         int action, comedy, drama;
         std::vector<std::pair<int, int>> drawKind;
     } const cases[] = {
-        {70, 40, 40, {{1, 2}, {10, 2}, {11, 4}, {20, 4}, {21, 7}, {30, 7}, {31, 3}, {40, 3}, {41, 1}, {100, 1}}},
+        {70, 40, 40,
+         {{1, 2}, {10, 2}, {11, 4}, {20, 4}, {21, 7}, {30, 7}, {31, 3}, {40, 3}, {41, 1},
+          {100, 1}}},
         {40, 70, 70, {{1, 5}, {11, 11}, {21, 12}, {31, 1}, {99, 1}}},  // a comedy-drama tie: Comedy
         {40, 40, 70, {{10, 13}, {20, 8}, {30, 10}, {40, 1}, {41, 1}}},
         {0, 0, 0, {{5, 2}}},  // all three at 0: Action
@@ -159,10 +161,12 @@ TEST_F(DealSourceBuyTest, TheScanTakesTheHighestPositionThatSuits) {
         void (*offer)();
         int position;  // of kind 2 taken, 0 none
     } const cases[] = {
-        {"the highest of two", [] { Offer(2, 150, 3, 1, Money(100)); Offer(2, 150, 200, 2, Money(100)); }, 200},
+        {"the highest of two",
+         [] { Offer(2, 150, 3, 1, Money(100)); Offer(2, 150, 200, 2, Money(100)); }, 200},
         {"a genre that does not suit is passed over",
          [] { Offer(2, 150, 3, 1, Money(100)); Offer(2, 150, 200, 7, Money(100)); }, 3},
-        {"a price equal to the subsidy is passed over", [] { Offer(2, 150, 9, 1, Money(5000000)); }, 0},
+        {"a price equal to the subsidy is passed over",
+         [] { Offer(2, 150, 9, 1, Money(5000000)); }, 0},
         {"a dollar less is taken", [] { Offer(2, 150, 9, 1, Money(4999999)); }, 9},
         {"animation is passed over", [] { Offer(2, 150, 9, 1, Money(100), 1, 2); }, 0},
         {"an actor needs a male lead", [] { Offer(2, 150, 9, 1, Money(100), 2); }, 0},
@@ -249,7 +253,8 @@ TEST_F(DealSourceBuyTest, AHolderWithoutSubsidyStartsWithThreeMillion) {
     EXPECT_EQ(t.DealRemainingSubsidy, Money(1));
     for (int c = 1; c <= 3; ++c) EXPECT_EQ(t.DealAnnualSubsidy[c], Money(3000000)) << c;
     // The age rule for actors: 27 gives the co-star 32; an actress of 40 gives 45.
-    for (const auto& [kind, age, second] : std::vector<std::tuple<int, int, int>>{{1, 27, 32}, {2, 40, 45}}) {
+    for (const auto& [kind, age, second] :
+         std::vector<std::tuple<int, int, int>>{{1, 27, 32}, {2, 40, 45}}) {
         SCOPED_TRACE(age);
         Fresh();
         Players[kDealStudio].Deals.DealKind[kSlot] = static_cast<std::uint8_t>(kind);

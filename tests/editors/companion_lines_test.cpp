@@ -65,7 +65,8 @@ TEST_F(CompanionLines, OpeningListsEveryWholeLineTrimmed) {
     // Exit with no change still writes the file normalised: left-aligned, no partial record.
     CurGame.LoveLineCount = 9;
     ASSERT_TRUE(Click(LoveLabel::Exit));
-    EXPECT_EQ(FileBytes(), Record("Good morning, darling.") + Record("") + Record("See you at eight."));
+    EXPECT_EQ(FileBytes(),
+              Record("Good morning, darling.") + Record("") + Record("See you at eight."));
     EXPECT_EQ(CurGame.LoveLineCount, 3);
     EXPECT_FALSE(LoveForm.Loaded);
 }
@@ -186,8 +187,9 @@ TEST_F(CompanionLines, TabInTheTextBoxMovesTheFocusAndTypesNothing) {
     auto* box = window->findChild<QPlainTextEdit*>();
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->toPlainText(), "Two");
-    for (const auto& [key, mods] : {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
-                                    std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+    for (const auto& [key, mods] :
+         {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
+          std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
         SCOPED_TRACE(key == Qt::Key_Tab ? "Tab" : "Shift+Tab");
         box->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), box);

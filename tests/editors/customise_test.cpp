@@ -44,7 +44,8 @@ TEST_F(CustomiseTest, OpeningShowsTheEntriesWithNothingChosen) {
     }
     EXPECT_EQ(ScreenItems[14].HelpAlt, -1);
     for (int n = 1; n <= 10; ++n) {
-        EXPECT_EQ(ScreenItems[18 + n].Caption1.trimmed(), GetDictText(1401) + " " + std::to_string(n));
+        EXPECT_EQ(ScreenItems[18 + n].Caption1.trimmed(),
+                  GetDictText(1401) + " " + std::to_string(n));
         EXPECT_EQ(ScreenItems[18 + n].ActionNo, 13 + n);
     }
     EXPECT_EQ(ScreenItems[2].Caption1.trimmed(), GetDictText(1133));
@@ -96,8 +97,9 @@ TEST_F(CustomiseTest, ChoosingAnEntryMarksItAndFillsItsLines) {
     EXPECT_EQ(ScreenItems[39].Caption1.trimmed(),
               GetDictText(438) + DictMark315 + " " + GetPlayerDictText(3));
     EXPECT_EQ(ScreenItems[39].Caption1Colour, CurGame.ItemColorWhite);
-    EXPECT_EQ(Rows(PopList), (std::vector<std::string>{GetPlayerDictText(28), GetPlayerDictText(29),
-                                                       GetPlayerDictText(30), GetPlayerDictText(31)}));
+    EXPECT_EQ(Rows(PopList),
+              (std::vector<std::string>{GetPlayerDictText(28), GetPlayerDictText(29),
+                                        GetPlayerDictText(30), GetPlayerDictText(31)}));
     EXPECT_EQ(ChangeListViews[0].Height, 4 * ChangeRowHeight);
 
     Choose(12);  // the production kinds: the note in yellow
@@ -132,7 +134,8 @@ TEST_F(CustomiseTest, ChoosingAnEntryMarksItAndFillsItsLines) {
 }
 
 TEST_F(CustomiseTest, EveryChoiceListsItsTexts) {
-    // choice item, sorted, rows, first row text, item data of the first row, height in rows (0 long)
+    // choice item, sorted, rows, first row text, item data of the first row, height in rows
+    // (0 long)
     const struct {
         int item;
         bool sorted;
@@ -182,7 +185,8 @@ TEST_F(CustomiseTest, EveryChoiceListsItsTexts) {
     Choose(14);
     bool found = false;
     for (int i = 0; i < PopSort.ListCount(); ++i)
-        found = found || (PopSort.List(i) == GetDictText(2108) + "  0004" && PopSort.ItemData(i) == 505);
+        found = found ||
+                (PopSort.List(i) == GetDictText(2108) + "  0004" && PopSort.ItemData(i) == 505);
     EXPECT_TRUE(found);
     Choose(8);
     EXPECT_EQ(PopList.List(1), "Open");

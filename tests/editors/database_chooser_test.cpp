@@ -234,9 +234,10 @@ TEST_F(DatabaseChooser, AFailedReadKeepsTheEarlierHandOver) {
     test::ExpectMessage(AnsOk);
     EXPECT_FALSE(Click(103, "Type7.tdb"));
     ASSERT_EQ(test::ShownMessages().size(), 1u);
-    EXPECT_EQ(test::ShownMessages()[0].text,
-              "The talent database Type7.tdb cannot be used: its talent type 7 is not one of 1 to 4 "
-              "(actor, actress, producer, director).");
+    EXPECT_EQ(
+        test::ShownMessages()[0].text,
+        "The talent database Type7.tdb cannot be used: its talent type 7 is not one of 1 to 4 "
+        "(actor, actress, producer, director).");
     EXPECT_EQ(SecondaryItems[1].ValueText.trimmed(), "Actors.tdb");
     EXPECT_EQ(SecondaryItems[1].ScratchNo, 1);
     // A file that went away after listing is said, and not created.

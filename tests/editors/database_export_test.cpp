@@ -107,7 +107,9 @@ TEST_F(SourceDBTest, TheTalentPageEscapesNamesAndListsByNameAndSalary) {
         OpenRandomFile(no, path, kTalentRecLen);
         GetRecord(no, r, rec);
         CloseFile(no);
-        longest = std::max(longest, (TrimBlanks(rec.FirstName.str()) + " " + TrimBlanks(rec.LastName.str())).size());
+        longest = std::max(
+            longest,
+            (TrimBlanks(rec.FirstName.str()) + " " + TrimBlanks(rec.LastName.str())).size());
     }
     const std::size_t width = longest + 1 + 25;
     for (const std::string& line : names) {
@@ -115,7 +117,8 @@ TEST_F(SourceDBTest, TheTalentPageEscapesNamesAndListsByNameAndSalary) {
         EXPECT_EQ(line.size(), width) << line;
     }
     // The two equal names keep their record order: Ann (8) before ann (9).
-    const auto ann = std::find_if(names.begin(), names.end(), [](const std::string& l) { return l.rfind("Ann Twin", 0) == 0; });
+    const auto ann = std::find_if(names.begin(), names.end(),
+                                  [](const std::string& l) { return l.rfind("Ann Twin", 0) == 0; });
     ASSERT_NE(ann, names.end());
     EXPECT_EQ((ann + 1)->rfind("ann twin", 0), 0u);
     // The salary list: the highest first.
@@ -127,7 +130,8 @@ TEST_F(SourceDBTest, TheTalentPageEscapesNamesAndListsByNameAndSalary) {
 
 // A source database whose record 2 carries markup in every text.
 std::vector<SourceRec> MarkupIdeas() {
-    std::vector<SourceRec> recs = {OwnIdea(1, "The Template"), OwnIdea(2, "<script>alert(1)</script> & co"),
+    std::vector<SourceRec> recs = {OwnIdea(1, "The Template"),
+                                   OwnIdea(2, "<script>alert(1)</script> & co"),
                                    OwnIdea(3, "Plain")};
     recs[1].Author = "<i>\"Quill\" & 'Ink'</i>";
     recs[1].Storyline = "It ends <script>badly</script> & 'well'";
@@ -143,9 +147,12 @@ TEST_F(SourceDBTest, TheSourcePageEscapesEveryRecordTextAndColoursTheStoryType) 
     ASSERT_TRUE(ExportSourceDBToHTML());
     const std::string page = ReadData("SourceMyOwnIdeaHTML/Mark.htm");
     EXPECT_EQ(page.find("<script>"), std::string::npos);
-    EXPECT_NE(page.find("<B>&lt;script&gt;alert(1)&lt;/script&gt; &amp; co</B>"), std::string::npos);
-    EXPECT_NE(page.find("&lt;i&gt;&quot;Quill&quot; &amp; &#39;Ink&#39;&lt;/i&gt;"), std::string::npos);
-    EXPECT_NE(page.find("It ends &lt;script&gt;badly&lt;/script&gt; &amp; &#39;well&#39;"), std::string::npos);
+    EXPECT_NE(page.find("<B>&lt;script&gt;alert(1)&lt;/script&gt; &amp; co</B>"),
+              std::string::npos);
+    EXPECT_NE(page.find("&lt;i&gt;&quot;Quill&quot; &amp; &#39;Ink&#39;&lt;/i&gt;"),
+              std::string::npos);
+    EXPECT_NE(page.find("It ends &lt;script&gt;badly&lt;/script&gt; &amp; &#39;well&#39;"),
+              std::string::npos);
     EXPECT_NE(page.find("&lt;Author&gt;"), std::string::npos);
     EXPECT_NE(page.find("The Template"), std::string::npos);  // the own-idea template is listed
     EXPECT_EQ(page.find('\0'), std::string::npos);     // unused field bytes never reach the page
@@ -153,7 +160,8 @@ TEST_F(SourceDBTest, TheSourcePageEscapesEveryRecordTextAndColoursTheStoryType) 
     std::vector<std::string> colours;
     for (std::size_t i = 0; i + 1 < lines.size(); ++i)
         if (lines[i + 1].rfind("Story Type:", 0) == 0) colours.push_back(lines[i]);
-    EXPECT_EQ(colours, (std::vector<std::string>{"<FONT COLOR=SILVER>", "<FONT COLOR=SILVER>", "<FONT COLOR=RED>"}));
+    EXPECT_EQ(colours, (std::vector<std::string>{"<FONT COLOR=SILVER>", "<FONT COLOR=SILVER>",
+                                                 "<FONT COLOR=RED>"}));
     RenderPage(page, "export_source.png");
 
     // A second export replaces the page; a failed write is reported with the file's name.
@@ -173,9 +181,11 @@ TEST_F(SourceDBTest, AMasterExportWritesItsKindsRecordsIntoSourceHtmlAndItemTwen
     EXPECT_EQ(SourceDBKind, 0);
     EXPECT_EQ(SourceDBFileNo, 0);
     EXPECT_FALSE(SrcList.Visible);
-    const std::string page = ReadData("SourceHTML/" + KindFileName(2).substr(0, KindFileName(2).size() - 4) + ".htm");
+    const std::string page =
+        ReadData("SourceHTML/" + KindFileName(2).substr(0, KindFileName(2).size() - 4) + ".htm");
     std::size_t blocks = 0;
-    for (std::size_t at = page.find("Story Type:"); at != std::string::npos; at = page.find("Story Type:", at + 1))
+    for (std::size_t at = page.find("Story Type:"); at != std::string::npos;
+         at = page.find("Story Type:", at + 1))
         ++blocks;
     EXPECT_EQ(blocks, 250u);
 }
@@ -185,9 +195,9 @@ TEST(DatabaseExport, BaseNames) {
         const char* name;
         const char* base;
     };
-    for (const Case c : {Case{"Mine.sdb", "Mine"}, Case{"MINE.SDB", "MINE"}, Case{" Mine.tdb ", "Mine"},
-                         Case{"a.b", "a.b"}, Case{".sdb", ""}, Case{"Mine . sdb", "Mine . sdb"},
-                         Case{"Two.sdb.sdb", "Two.sdb"}})
+    for (const Case c : {Case{"Mine.sdb", "Mine"}, Case{"MINE.SDB", "MINE"},
+                         Case{" Mine.tdb ", "Mine"}, Case{"a.b", "a.b"}, Case{".sdb", ""},
+                         Case{"Mine . sdb", "Mine . sdb"}, Case{"Two.sdb.sdb", "Two.sdb"}})
         EXPECT_EQ(ExportBaseName(c.name), c.base) << c.name;
 }
 

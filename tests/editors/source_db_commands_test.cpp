@@ -31,7 +31,8 @@ using namespace test;
 
 // The byte range [from, from + width) of record n in a file's bytes.
 std::string Field(const std::string& file, int n, int from, int width) {
-    return file.substr(static_cast<std::size_t>(n - 1) * kSourceRecLen + from, static_cast<std::size_t>(width));
+    return file.substr(static_cast<std::size_t>(n - 1) * kSourceRecLen + from,
+                       static_cast<std::size_t>(width));
 }
 
 void ExpectOnlyChanged(const std::string& a, const std::string& b, int n, int from, int width) {
@@ -139,8 +140,9 @@ TEST_F(SourceDBCommands, PopUpsOpenWithTheirKindsPlacementAndRole) {
     struct Case {
         int item, kind, place;
     };
-    const Case story[] = {{39, 1, 1}, {40, 4, 8}, {41, 5, 8}, {42, 2, 1}, {43, 3, 1}, {44, 6, 1},
-                          {45, 7, 1}, {47, 8, 1}, {48, 9, 1}, {49, 10, 1}, {87, 16, 1}, {89, 41, 1}};
+    const Case story[] = {{39, 1, 1}, {40, 4, 8},  {41, 5, 8},  {42, 2, 1},
+                          {43, 3, 1}, {44, 6, 1},  {45, 7, 1},  {47, 8, 1},
+                          {48, 9, 1}, {49, 10, 1}, {87, 16, 1}, {89, 41, 1}};
     for (const Case& c : story) {
         SCOPED_TRACE(c.item);
         popUps.clear();
@@ -193,7 +195,8 @@ TEST_F(SourceDBCommands, RoleSwitchesStarsAndNameChangeTheirRoleOnly) {
             ExpectOnlyChanged(before, after, 2, 0, 1000);
             for (int r = 1; r <= 10; ++r)
                 if (r != 5) {
-                    EXPECT_EQ(after[kSourceRecLen + sw.offset + r - 1], before[kSourceRecLen + sw.offset + r - 1]);
+                    EXPECT_EQ(after[kSourceRecLen + sw.offset + r - 1],
+                              before[kSourceRecLen + sw.offset + r - 1]);
                 }
         }
     }
@@ -293,7 +296,8 @@ TEST_F(SourceDBCommands, AddingStopsAt2000AndMakingTheTemplateWritesRecordOneOnl
     EXPECT_EQ(CurSource.StoryNumbers[1], 501);
     EXPECT_EQ(CurSource.SourceIdx, 2000);
     EXPECT_EQ(CurSource.Available.get(), -1);
-    EXPECT_EQ(SrcList.Items[static_cast<std::size_t>(SrcList.ListIndex)], "Untitled My Own Idea Project (#2000)");
+    EXPECT_EQ(SrcList.Items[static_cast<std::size_t>(SrcList.ListIndex)],
+              "Untitled My Own Idea Project (#2000)");
     EXPECT_EQ(ScreenItems[27].IsShown, 0);
     Click(27);
     EXPECT_EQ(ReadData(path).size(), 2000u * kSourceRecLen);
@@ -302,7 +306,8 @@ TEST_F(SourceDBCommands, AddingStopsAt2000AndMakingTheTemplateWritesRecordOneOnl
     Click(9);
     const std::string after = ReadData(path);
     ExpectOnlyChanged(file, after, 1, 0, 1000);
-    EXPECT_EQ(Field(after, 1, 427, 50), PadTo("_" + GetDictText(44) + " " + DictMark380 + " New Idea", 50));
+    EXPECT_EQ(Field(after, 1, 427, 50),
+              PadTo("_" + GetDictText(44) + " " + DictMark380 + " New Idea", 50));
     EXPECT_EQ(Field(after, 1, 27, 9), "Storyline");
     EXPECT_EQ(Field(after, 1, 497, 13), Field(file, 7, 497, 13));
     EXPECT_EQ(CurSource.Title.trimmed(), "Idea 7");
@@ -315,7 +320,8 @@ TEST_F(SourceDBCommands, SaveAsNewOnBothScreensAndItsRefusals) {
     saveAs.reset();
     Click(8);
     EXPECT_EQ(SourceDBFileName, KindFileName(2));
-    for (const std::string& name : {LowerCaseText(KindFileName(2)), std::string("a:b.sdb"), std::string(48, 'x')}) {
+    for (const std::string& name :
+         {LowerCaseText(KindFileName(2)), std::string("a:b.sdb"), std::string(48, 'x')}) {
         saveAs = DataPath + "\\SourceDB\\" + name;
         ExpectMessage();
         Click(8);

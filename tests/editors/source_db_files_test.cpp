@@ -50,7 +50,8 @@ TEST_F(SourceDBTest, MasterDatabasesListEveryRecordInTitleOrderAndShowTheFirstRo
         EXPECT_EQ(ListCode, SrcList.ItemData[0]);
         const std::string file = ReadData("SourceDB/" + KindFileName(c.kind));
         SourceRec expected;
-        std::memcpy(RecordBytes(expected), file.data() + (ListCode - 1) * kSourceRecLen, kSourceRecLen);
+        std::memcpy(RecordBytes(expected), file.data() + (ListCode - 1) * kSourceRecLen,
+                    kSourceRecLen);
         EXPECT_EQ(std::memcmp(RecordBytes(expected), RecordBytes(CurSource), kSourceRecLen), 0);
         EXPECT_EQ(SrcList.Items[0], SourceDBListRowText(expected, ListCode));
     }
@@ -62,19 +63,21 @@ TEST_F(SourceDBTest, RowTextsAndTheRememberedRecord) {
     EXPECT_EQ(SourceDBListRowText(s, 7), "Night Train (#0007)");
     EXPECT_EQ(SourceDBListRowText(s, 1234), "Night Train (#1234)");
 
-    WriteDataFile("SourceMyOwnIdeaDB/Ideas.sdb",
-                  Bytes({OwnIdea(1, "Template"), OwnIdea(2, "Zebra"), OwnIdea(3, "apple"), OwnIdea(4, "Mango")}));
+    WriteDataFile("SourceMyOwnIdeaDB/Ideas.sdb", Bytes({OwnIdea(1, "Template"), OwnIdea(2, "Zebra"),
+                                                        OwnIdea(3, "apple"), OwnIdea(4, "Mango")}));
     Open(kOwnIdeaDBScreen, "Ideas.sdb", 0);
     SourceDBSelectRec = 4;  // as the title command leaves it
     LoadSourceDBList();
-    EXPECT_EQ(SrcList.Items, (std::vector<std::string>{"apple (#0003)", "Mango (#0004)", "Zebra (#0002)"}));
+    EXPECT_EQ(SrcList.Items,
+              (std::vector<std::string>{"apple (#0003)", "Mango (#0004)", "Zebra (#0002)"}));
     EXPECT_EQ(SrcList.ListIndex, 1);
     EXPECT_EQ(ListCode, 4);
     EXPECT_EQ(CurSource.Title.trimmed(), "Mango");
 }
 
 TEST_F(SourceDBTest, OwnIdeaDatabasesLeaveOutTheTemplateAndAOneRecordDatabaseShowsNothing) {
-    WriteDataFile("SourceMyOwnIdeaDB/Three.sdb", Bytes({OwnIdea(1, "T"), OwnIdea(2, "B"), OwnIdea(3, "A")}));
+    WriteDataFile("SourceMyOwnIdeaDB/Three.sdb",
+                  Bytes({OwnIdea(1, "T"), OwnIdea(2, "B"), OwnIdea(3, "A")}));
     WriteDataFile("SourceMyOwnIdeaDB/One.sdb", Bytes({OwnIdea(1, "Template")}));
     Open(kOwnIdeaDBScreen, "Three.sdb", 0);
     EXPECT_EQ(SourceDBKind, kOwnIdeaKind);
@@ -110,7 +113,8 @@ TEST_F(SourceDBTest, RefusedDatabasesAreReportedAndNothingIsCreatedOrChanged) {
     const Case cases[] = {
         {kSourceDBScreen, "Missing.sdb", 2, "cannot be found"},
         {kOwnIdeaDBScreen, "Missing.sdb", 0, "cannot be found"},
-        {kSourceDBScreen, "Short.sdb", 2, "249,000 bytes long, but a database of its kind must be 250,000"},
+        {kSourceDBScreen, "Short.sdb", 2,
+         "249,000 bytes long, but a database of its kind must be 250,000"},
         {kSourceDBScreen, "Short.sdb", 15, "kind the editor knows"},
         {kSourceDBScreen, "..", 2, "not a plain database file name"},
     };
@@ -121,7 +125,8 @@ TEST_F(SourceDBTest, RefusedDatabasesAreReportedAndNothingIsCreatedOrChanged) {
         ExpectMessage();
         Choose(c.name, c.kind);
         ASSERT_FALSE(ShownMessages().empty());
-        EXPECT_NE(ShownMessages().back().text.find(c.message), std::string::npos) << ShownMessages().back().text;
+        EXPECT_NE(ShownMessages().back().text.find(c.message), std::string::npos)
+            << ShownMessages().back().text;
         EXPECT_EQ(SourceDBOpenFailed, -1);
         EXPECT_EQ(SourceDBKind, 0);
         EXPECT_FALSE(SrcList.Visible);

@@ -76,7 +76,8 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
     last.StoryType = 3;
     last.SourceStoryCode = 2;
     last.SourceRef = -1;
-    last.Storyline = "A keeper finds a message in a bottle that names him, and a storm that has not come yet.";
+    last.Storyline =
+        "A keeper finds a message in a bottle that names him, and a storm that has not come yet.";
     test::WriteDataFile("SourceMyOwnIdeaDB/Ideas.sdb", test::Bytes(ideas));
     CurItem = 31;
     SourceDBEditorClick();

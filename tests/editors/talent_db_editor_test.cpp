@@ -299,7 +299,8 @@ TEST_F(TalentDbCommands, DescriptionBiographyPictureAndFolder) {
     Click(7);
     EXPECT_EQ(TalentDBDescription, text600);
     const std::string bytes = Bytes("Actors.tdb");
-    for (int n : {1, 300, 600}) EXPECT_EQ(bytes[static_cast<std::size_t>(n - 1) * kTalentRecLen + 441], 'd');
+    for (int n : {1, 300, 600})
+        EXPECT_EQ(bytes[static_cast<std::size_t>(n - 1) * kTalentRecLen + 441], 'd');
     EXPECT_EQ(ItemText(ScreenLayout.BlockText), text600);
     // 601 characters: refused with a message, nothing changes.
     test::ExpectMessage(AnsOk);

@@ -90,7 +90,8 @@ TEST(WealthRender, TheArtGalleryAndItsOfferPanel) {
         p.drawRect(QRectF(0, 260, 300, 120));
     }
     std::filesystem::create_directories(test::DataDir() / "PicGallery");
-    ASSERT_TRUE(art.save(QString::fromStdString((test::DataDir() / "PicGallery" / "Art003.jpg").string())));
+    ASSERT_TRUE(
+        art.save(QString::fromStdString((test::DataDir() / "PicGallery" / "Art003.jpg").string())));
 
     CurGame.HumanFlags[1] = Flag::True;
     CurGame.NumStudios = 2;

@@ -42,7 +42,8 @@ struct Seen {
 class MusicChooserOpener : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::OpenStandardGameDict({{325, "Close"}, {985, "Default Folder"}, {986, "Use This File"}});
+        test::OpenStandardGameDict(
+            {{325, "Close"}, {985, "Default Folder"}, {986, "Use This File"}});
         test::WriteDataFile("Music/theme.mp3", "x");
         test::WriteDataFile("Music/notes.txt", "not music");
         test::WriteDataFile("SoundFiles/intro.wav", "x");

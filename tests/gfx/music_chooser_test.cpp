@@ -35,7 +35,8 @@ std::string Native(const std::string& relative) {
 class MusicChooser : public ::testing::Test {
   protected:
     void SetUp() override {
-        test::OpenStandardGameDict({{325, "Close"}, {985, "Default Folder"}, {986, "Use This File"}});
+        test::OpenStandardGameDict(
+            {{325, "Close"}, {985, "Default Folder"}, {986, "Use This File"}});
         test::WriteDataFile("Music/theme.wav", test::SilentWav(2000));
         test::WriteDataFile("Music/notes.txt", "not music");
         test::WriteDataFile("StudioFanfare/fanfare.wav", test::SilentWav(2000));

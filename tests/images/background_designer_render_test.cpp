@@ -75,7 +75,8 @@ void Save(const QImage& shot, const char* name) {
 TEST_F(BackgroundDesignerTest, RendersOfThePreviewAndTheWindow) {
     Landscape("sunset.jpg");
     const fs::path image = fs::path(VELMORA_BINARY_DIR) / "VelmoraData";
-    fs::copy_file(image / "PicBG" / "DefaultGold.jpg", test::DataDir() / "PicBG" / "DefaultGold.jpg");
+    fs::copy_file(image / "PicBG" / "DefaultGold.jpg",
+                  test::DataDir() / "PicBG" / "DefaultGold.jpg");
     OpenBackgroundDesigner();
     Save(Screen({&Mb(5)}), "background_designer_open.png");
     Choose("sunset.jpg");

@@ -392,7 +392,8 @@ TEST_F(BackgroundDesignerTest, TheShippedFramePicturesAreClearWhereThePanelsShow
     EXPECT_NE(gold, kMagenta);
     // The rules: rows 0, 63, 236, 266, 767 and columns 0 and 1023 are drawn all along.
     for (int row : {0, 63, 236, 266, 767})
-        for (int x : {0, 1, 200, 511, 1022, 1023}) EXPECT_EQ(main.Pixel(x, row), gold) << x << "," << row;
+        for (int x : {0, 1, 200, 511, 1022, 1023})
+            EXPECT_EQ(main.Pixel(x, row), gold) << x << "," << row;
     for (int col : {0, 1023})
         for (int y : {0, 30, 100, 250, 400, 767}) EXPECT_EQ(main.Pixel(col, y), gold);
     // The clear bands, columns 1 to 1022 (the project list's mark aside).

@@ -22,9 +22,9 @@ Colour Pixel(const QImage& img, int x, int y) {
 }
 
 // The set's files in the order they are written.
-const char* const kSetFiles[] = {"PicOffice/Office_Sea View.bmp", "PicMidStrip/MidMenu_Sea View.bmp",
-                                 "PicAsstBG/AsstBG_Sea View.bmp", "PicGameBG/GameBG_Sea View.bmp",
-                                 "PicBG/Sea View.bmp"};
+const char* const kSetFiles[] = {
+    "PicOffice/Office_Sea View.bmp", "PicMidStrip/MidMenu_Sea View.bmp",
+    "PicAsstBG/AsstBG_Sea View.bmp", "PicGameBG/GameBG_Sea View.bmp", "PicBG/Sea View.bmp"};
 
 bool Exists(const std::string& relative) {
     return std::filesystem::exists(test::DataDir() / relative);
@@ -196,7 +196,8 @@ TEST_F(SaveSet, AFileThatCannotBeWrittenIsNamedAndLosesNothing) {
     for (int failing = 0; failing < 5; ++failing) {
         {
             SCOPED_TRACE(kSetFiles[failing]);
-            for (int k = 0; k < 5; ++k) test::WriteDataFile(kSetFiles[k], "old " + std::to_string(k));
+            for (int k = 0; k < 5; ++k)
+                test::WriteDataFile(kSetFiles[k], "old " + std::to_string(k));
             TypeName("Sea View");
             test::ExpectMessage();
             FailNthDiskChange(failing + 1);

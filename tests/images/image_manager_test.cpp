@@ -397,7 +397,8 @@ TEST_F(ImageManagerTest, DeleteActsOnlyOnTheFirstAnswerForAPictureOfTheCategory)
         test::ExpectMessage();
         ASSERT_TRUE(Press(ImgLabel::DeleteFile));
         ASSERT_EQ(test::ShownMessages().size(), 1u);
-        EXPECT_EQ(test::ShownMessages()[0].text, "Select a picture in this category's folders first.");
+        EXPECT_EQ(test::ShownMessages()[0].text,
+                  "Select a picture in this category's folders first.");
         ASSERT_TRUE(ImgFolderChange(DataPath + "\\PicLove"));
         ImgForm.File1.ListIndex = 0;
         ImgForm.DeleteFileLabel.Visible = true;

@@ -111,7 +111,8 @@ TEST(DiskFiles, RecordsWrittenInOneGoLeaveTheBytesOfOneByOne) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::string records;
-        for (long long i = 0; i < c.count; ++i) records += std::string(100, static_cast<char>('a' + i));
+        for (long long i = 0; i < c.count; ++i)
+            records += std::string(100, static_cast<char>('a' + i));
         test::WriteDataFile("one.dat", std::string(static_cast<std::size_t>(c.before), 'o'));
         OpenRandomFile(1, "\\one.dat", 100);
         for (long long i = 0; i < c.count; ++i)
@@ -134,7 +135,8 @@ TEST(DiskFiles, GivingUpRecordsWrittenInOneGoKeepsTheWholeOnes) {
     OpenRandomFile(1, "\\rec.dat", 100);
     FillDiskAtNthWrite(1, 1);
     // The seam puts down half of the 300 bytes: record 3 whole and half of record 4.
-    const std::string records = std::string(100, 'a') + std::string(100, 'b') + std::string(100, 'c');
+    const std::string records =
+        std::string(100, 'a') + std::string(100, 'b') + std::string(100, 'c');
     try {
         PutRecords(1, 3, 3, records.data());
         ADD_FAILURE() << "written";

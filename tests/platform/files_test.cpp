@@ -176,8 +176,10 @@ TEST(Files, FolderHelpers) {
     for (const char* n : {"b.JPG", "a.jpg", "c.bmp", ".hidden.jpg", "d.txt"})
         test::WriteDataFile(std::string("Pics/") + n, "x");
     std::filesystem::create_directory(test::DataDir() / "Pics" / "sub.jpg");
-    std::filesystem::create_symlink(test::DataDir() / "Pics" / "a.jpg", test::DataDir() / "Pics" / "link.jpg");
-    EXPECT_EQ(ListFiles("\\Pics", "*.jpg;*.bmp"), (std::vector<std::string>{"a.jpg", "b.JPG", "c.bmp"}));
+    std::filesystem::create_symlink(test::DataDir() / "Pics" / "a.jpg",
+                                    test::DataDir() / "Pics" / "link.jpg");
+    EXPECT_EQ(ListFiles("\\Pics", "*.jpg;*.bmp"),
+              (std::vector<std::string>{"a.jpg", "b.JPG", "c.bmp"}));
     EXPECT_EQ(ListFolders("\\Pics"), (std::vector<std::string>{"sub.jpg"}));
     EXPECT_EQ(FileLen("\\pics\\D.TXT"), 1);
     EXPECT_EQ(FileLen("\\pics\\none.txt"), -1);

@@ -60,7 +60,8 @@ TEST(Paths, AbsoluteNativePathsOutsideTheDataFolderStay) {
 TEST(Paths, SafeJoinTakesOnlyOnePlainComponent) {
     EXPECT_EQ(SafeJoin("\\PicAgent", "Agent01.jpg"), "\\PicAgent\\Agent01.jpg");
     EXPECT_EQ(SafeJoin("\\PicAgent\\", "a b.jpg"), "\\PicAgent\\a b.jpg");
-    for (const std::string& bad : std::vector<std::string>{"../x", "..", ".", "a/b", "a\\b", "C:x", "", std::string("a\0b", 3)}) {
+    for (const std::string& bad : std::vector<std::string>{"../x", "..", ".", "a/b", "a\\b", "C:x",
+                                                           "", std::string("a\0b", 3)}) {
         EXPECT_FALSE(IsSafeName(bad)) << bad;
         try {
             SafeJoin("\\PicAgent", bad);

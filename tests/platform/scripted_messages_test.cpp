@@ -35,8 +35,9 @@ TEST(ScriptedMessages, AnAnswerLeftQueuedFailsTheTestAndIsNamed) {
     EXPECT_NE(WEXITSTATUS(status), 0) << output;
     EXPECT_NE(output.find("1 queued message-box answer(s) never used: AnsNo"), std::string::npos)
         << output;
-    EXPECT_NE(output.find("[  FAILED  ] ScriptedMessages.DISABLED_QueuesTwoAnswersAndShowsOneMessage"),
-              std::string::npos)
+    EXPECT_NE(
+        output.find("[  FAILED  ] ScriptedMessages.DISABLED_QueuesTwoAnswersAndShowsOneMessage"),
+        std::string::npos)
         << output;
 }
 

@@ -83,7 +83,8 @@ TEST_F(BoxOffice, AnEmptyVaultReadsZeroMoviesAndANetGain) {
     EXPECT_EQ(ReportFilmCount, 1);
     EXPECT_EQ(C1(101), "Box Office Gross");
     EXPECT_EQ(C2(101), "0 Movies");
-    for (int k : {102, 103, 104, 105, 108, 109, 111, 112, 113, 116, 117, 118, 119, 120, 121, 122, 124})
+    for (int k :
+         {102, 103, 104, 105, 108, 109, 111, 112, 113, 116, 117, 118, 119, 120, 121, 122, 124})
         EXPECT_EQ(C2(k), "$0") << k;
     EXPECT_EQ(C1(124), "Net Gain");
     EXPECT_EQ(ScreenItems[124].Caption1Colour, kShown[1]);
@@ -140,7 +141,8 @@ TEST_F(BoxOffice, OneFilmIsOneMovieWithEveryLineSummed) {
     EXPECT_EQ(ScreenItems[101].Heading, -1);
     EXPECT_EQ(ScreenItems[101].Caption2Colour, kShown[4]);
     for (int k : {108, 109, 111, 112, 117, 121}) EXPECT_EQ(ScreenItems[k].Sprite1Type, 20) << k;
-    for (int k : {102, 113, 116, 118, 119, 120, 122}) EXPECT_EQ(ScreenItems[k].Sprite1Type, -1) << k;
+    for (int k : {102, 113, 116, 118, 119, 120, 122})
+        EXPECT_EQ(ScreenItems[k].Sprite1Type, -1) << k;
 }
 
 TEST_F(BoxOffice, GenreAndMonthFilters) {

@@ -71,8 +71,9 @@ struct VaultFixture : test::ReportsFixture {
                                 {1103, "M & L"},
                                 {611, "Sound Track"}});
         AppTitle = "Velmora";
-        test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
-                            std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
+        test::WriteDataFile(
+            "SavedGames/SG000/QVRGameTalent.tdb",
+            std::string(static_cast<std::size_t>(kTalentCount) * kTalentRecLen, '\0'));
         OpenTalentFile();
         TalentRec t;
         t.FirstName = "Ada";
@@ -411,7 +412,8 @@ TEST_F(Vault, TheCellsOfARowInEachSortOrder) {
     const std::string studio = "Harbour Films         ";
     std::string month;
     MonthText(3, month);
-    const std::string date = ("1991 03 (" + month + ") Week 2" + std::string(18, ' ')).substr(0, 18);
+    const std::string date =
+        ("1991 03 (" + month + ") Week 2" + std::string(18, ' ')).substr(0, 18);
     const std::string gross = "          $2,000";
     std::string genre;
     GenreText(1, genre);

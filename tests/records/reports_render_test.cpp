@@ -278,7 +278,8 @@ TEST(ReportsRender, BoxOfficeWithBothFiltersComparisonOfTenAndStandings) {
     CurItem = 130;
     Hooks.BoxOfficeReportClick();
     for (int k = 3; k <= 86; ++k)
-        if (ScreenItems[k].ActionNo == 5 && ScreenItems[k].Sprite1Type >= 0) CurItem = static_cast<std::int16_t>(k);
+        if (ScreenItems[k].ActionNo == 5 && ScreenItems[k].Sprite1Type >= 0)
+            CurItem = static_cast<std::int16_t>(k);
     Hooks.BoxOfficeReportClick();
     EXPECT_EQ(MonthFilterOn, -1);
     EXPECT_EQ(GenreFilterOn, -1);
@@ -298,7 +299,8 @@ TEST(ReportsRender, BoxOfficeWithBothFiltersComparisonOfTenAndStandings) {
     SaveRender(form, "reports_comparison.png");
 
     // The standings panel over the viewer's office.
-    for (int s = 1; s <= 10; ++s) Players[s].StandingsValue = static_cast<std::int16_t>(s * 110 - 100);
+    for (int s = 1; s <= 10; ++s)
+        Players[s].StandingsValue = static_cast<std::int16_t>(s * 110 - 100);
     Players[3].StandingsValue = 0;
     CurScreen = 13;
     Hooks.DrawStandingsPanel();
@@ -352,7 +354,8 @@ TEST(ReportsRender, HallOfFameAwardHistoryAndTopTen) {
         CurAward.NomStudioName(k, 1) = "Silverlake Pictures";
         CurAward.Winner[k] = 1;
     }
-    CurAward.AcceptanceSpeech = "I would like to thank everyone who believed in a film about a lighthouse.";
+    CurAward.AcceptanceSpeech =
+        "I would like to thank everyone who believed in a film about a lighthouse.";
     WriteAwardDB(2);
     Studios[1].Nominations(2, 1) = 3;
     Studios[1].AwardsWon(2, 1) = 1;

@@ -68,7 +68,8 @@ TEST(StandingsRanks, PointsToHelpRecord) {
                                          {50, 74},  {99, 74},  {100, 75}, {199, 76}, {200, 77},
                                          {299, 77}, {300, 78}, {999, 84}, {1000, 85}, {32767, 85},
                                          {-1, 85},  {-32768, 85}};
-    for (const auto& [points, record] : cases) EXPECT_EQ(StandingRankRecord(points), record) << points;
+    for (const auto& [points, record] : cases)
+        EXPECT_EQ(StandingRankRecord(points), record) << points;
 }
 
 TEST_F(Standings, TenBlocksWithoutShadowsInEachPlayersColour) {

@@ -135,7 +135,8 @@ TEST_F(Compare, BlocksFor4_6And10Studios) {
         for (int s = 1; s <= 10; ++s) SetRevenue(s, 1000000LL * (20 - s), 0);
         OpenStudioComparison();
         EXPECT_EQ(C1(c.lastRankItem), std::to_string(c.studios)) << c.studios;
-        EXPECT_EQ(Line(c.studios), c.studios == 2 ? "Harbour Films" : "Studio " + std::to_string(c.studios));
+        EXPECT_EQ(Line(c.studios),
+                  c.studios == 2 ? "Harbour Films" : "Studio " + std::to_string(c.studios));
         const int next = c.lastRankItem + 6;
         EXPECT_TRUE(C1(next).empty()) << c.studios;
         if (c.studios == 4) {

@@ -216,7 +216,8 @@ TEST_F(BoxOfficeBench, ARunListsThirtyAscendingGrossesAndTheBreakdown) {
         EXPECT_EQ(lines[11], std::string(33, '-'));
         EXPECT_EQ(lines[21].substr(0, 15), "Foreign Ancl   ");
         EXPECT_EQ(lines[29].substr(0, 17), "Total          | ");
-        for (std::size_t i : {0u, 2u, 10u, 13u, 23u, 26u, 27u, 29u}) EXPECT_EQ(lines[i].size(), 33u);
+        for (std::size_t i : {0u, 2u, 10u, 13u, 23u, 26u, 27u, 29u})
+            EXPECT_EQ(lines[i].size(), 33u);
         // The breakdown is the last run's project; its first line is one of the 30 grosses.
         const ProjectRec& p = CurProject;
         EXPECT_EQ(Dollars(lines[0]), Dollars(BenchMoneyColumn(p.RevenueA[1])));
@@ -298,7 +299,8 @@ TEST_F(BoxOfficeBench, RenderToLookAt) {
     EXPECT_EQ(bench->List2()->x(), 144);
     const auto dir = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(bench->grab().save(QString::fromStdString((dir / "box_office_bench.png").string())));
+    EXPECT_TRUE(
+        bench->grab().save(QString::fromStdString((dir / "box_office_bench.png").string())));
 }
 
 }  // namespace

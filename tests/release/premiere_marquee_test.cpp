@@ -80,7 +80,8 @@ TEST_F(MarqueeTest, BothLayoutsAtTwoScreenSizes) {
         ASSERT_EQ(calls.size(), 6u);
         const float w = static_cast<float>(c.w), h = static_cast<float>(c.h);
         const int left = Nearest(w * 0.2979f), right = Nearest(w * 0.6993f);
-        const int titleTop = Nearest(h * (405.0f / 768.0f) + (c.topBilling ? Nearest(h * 20 / 768.0) : 0));
+        const int titleTop =
+            Nearest(h * (405.0f / 768.0f) + (c.topBilling ? Nearest(h * 20 / 768.0) : 0));
         const TextRect title{left, titleTop, right, Nearest(titleTop + h * 45 / 768.0)};
         const int namesTop = Nearest(h * 0.527f + (c.topBilling ? 0 : Nearest(h * 45 / 768.0)));
         const TextRect names{left, namesTop, right, namesTop + 24};

@@ -23,7 +23,8 @@ namespace {
 constexpr int kStudio = test::kStartStudio;
 
 bool EndsWith(const std::string& text, const std::string& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 TEST(RivalAnnouncementRules, TheAgendaTextEndsByKind) {

@@ -117,7 +117,8 @@ class RivalDeals : public ::testing::Test {
         };
         RivalDealSteps.AnnounceDeal = [this] {
             announced.push_back({CurTalentId, UserChoice, CurItem, ScratchCyC});
-            Players[kStudio].Deals.DealTalentId[UserChoice] = static_cast<std::int16_t>(CurTalentId);
+            Players[kStudio].Deals.DealTalentId[UserChoice] =
+                static_cast<std::int16_t>(CurTalentId);
             TalentStatus.TalentDealStudio[CurTalentId] = kStudio;
             WriteTalentRec();
         };

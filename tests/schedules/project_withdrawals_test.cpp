@@ -165,7 +165,8 @@ TEST_F(Leaving, AWalkOffPaysTheTalentAndAPartnerPullsOut) {
 TEST_F(Leaving, APaidOutRoleGoesToItsLedgerCategoryAndHireKind) {
     const struct {
         int role, category, kind;
-    } cases[] = {{1, Ledger::CastPay, 3}, {11, Ledger::DirectorPay, 2}, {12, Ledger::ProducerPay, 1}};
+    } cases[] = {
+        {1, Ledger::CastPay, 3}, {11, Ledger::DirectorPay, 2}, {12, Ledger::ProducerPay, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.role);
         postings.clear();

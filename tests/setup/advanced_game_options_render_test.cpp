@@ -77,10 +77,12 @@ TEST(AdvancedGameOptionsRender, TheChooserWindow) {
     PickCustomFile();
     const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
     EXPECT_TRUE(before.save(QString::fromStdString((dir / "file_form_picture.png").string())));
-    EXPECT_TRUE(after.save(QString::fromStdString((dir / "file_form_picture_clicked.png").string())));
+    EXPECT_TRUE(
+        after.save(QString::fromStdString((dir / "file_form_picture_clicked.png").string())));
     EXPECT_EQ(before.width(), 475);
     form.SyncLabels();
-    EXPECT_TRUE(form.Render().save(QString::fromStdString((dir / "file_form_preview.png").string())));
+    EXPECT_TRUE(
+        form.Render().save(QString::fromStdString((dir / "file_form_preview.png").string())));
 }
 
 }  // namespace

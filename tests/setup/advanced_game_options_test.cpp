@@ -491,7 +491,8 @@ TEST_F(AdvancedGameOptions, ChoosersAndPictures) {
     CurGame.BankPicFile = "bank.jpg";
     std::filesystem::create_directories(test::DataDir() / "PicOther");
     Click(55);
-    EXPECT_EQ(calls, std::vector<std::string>{"file 20 Velmora Bank & Trust (bank.jpg) \\PicOther"});
+    EXPECT_EQ(calls,
+              std::vector<std::string>{"file 20 Velmora Bank & Trust (bank.jpg) \\PicOther"});
     EXPECT_EQ(ScreenPicKind, 3);
     EXPECT_EQ(PrevScreenPicName, std::string("bank.jpg") + std::string(42, ' '));
     EXPECT_EQ(ScratchCyC, Money(3));

@@ -41,7 +41,8 @@ TEST(Dice, EachDieTakesOneDrawAndSpansItsRangeExactly) {
 
 TEST(Dice, Roll2To5GivesFiveForEveryDrawFromSixTenthsUp) {
     // draw, value
-    const std::pair<float, int> cases[] = {{0.19f, 2}, {0.2f, 3}, {0.59f, 4}, {0.6f, 5}, {0.99f, 5}};
+    const std::pair<float, int> cases[] = {
+        {0.19f, 2}, {0.2f, 3}, {0.59f, 4}, {0.6f, 5}, {0.99f, 5}};
     for (const auto& [r, v] : cases) {
         ScriptRandomDraws({r});
         EXPECT_EQ(Roll2To5(), v) << r;

@@ -68,7 +68,8 @@ struct FileFormRules : test::MainWindowFixture {
     // A database file of `length` zero bytes whose first record holds `kind` at `kindOffset`.
     static void Database(const std::string& name, int kindOffset, int kind, long long length) {
         std::string bytes(static_cast<std::size_t>(length), '\0');
-        if (length > kindOffset) bytes[static_cast<std::size_t>(kindOffset)] = static_cast<char>(kind);
+        if (length > kindOffset)
+            bytes[static_cast<std::size_t>(kindOffset)] = static_cast<char>(kind);
         test::WriteDataFile(name, bytes);
     }
     static void Picture(const std::string& name, int w, int h) {
@@ -264,7 +265,8 @@ TEST_F(FileFormRules, ThreeFilesThenUse) {
     Unload(true);
     EXPECT_EQ(CurGame.BankPicFile.trimmed(), "three.jpg");
     EXPECT_FALSE(BuzzBack.Visible());
-    EXPECT_EQ(redraws, (std::vector<std::string>{"advanced game options", "advanced game options"}));
+    EXPECT_EQ(redraws,
+              (std::vector<std::string>{"advanced game options", "advanced game options"}));
     EXPECT_EQ(ChooserCaption, "");
     EXPECT_EQ(UserChoice, 0);
 }

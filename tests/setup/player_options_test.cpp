@@ -149,7 +149,8 @@ struct PlayerOptions : test::MainWindowFixture {
         test::WriteSkinPictures();
         test::WritePicture("PicOffice/office.jpg", 320, 200,
                            [](int x, int) { return RGB(200, 100 + x / 4, 40); });
-        test::WritePicture("PicOffice/new.jpg", 320, 200, [](int, int) { return RGB(250, 250, 250); });
+        test::WritePicture("PicOffice/new.jpg", 320, 200,
+                           [](int, int) { return RGB(250, 250, 250); });
         std::filesystem::create_directories(test::DataDir() / "PicDim");
         AppTitle = "Velmora";
         SetUpMainWindow();

@@ -246,7 +246,8 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAgainAndAgainAndSavedOverKeepsEveryStat
     ExpectMessage();
     StartGame();
     ASSERT_EQ(ShownMessages().size(), 1u);
-    EXPECT_NE(ShownMessages()[0].text.find("The saved game could not be loaded."), std::string::npos);
+    EXPECT_NE(ShownMessages()[0].text.find("The saved game could not be loaded."),
+              std::string::npos);
     EXPECT_NE(ShownMessages()[0].text.find("tf.dat is missing"), std::string::npos);
     EXPECT_FALSE(CurGame.GameRunning.isSet());
     EXPECT_EQ(CurGame.LoadingGame, 0);

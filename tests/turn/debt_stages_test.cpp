@@ -144,7 +144,8 @@ TEST_F(DebtStages, ForcedSalesAtTheSecondStage) {
             types.push_back(ItemOnDisk(NewsFile::Headlines, n).NewsType);
         EXPECT_EQ(types, c.newsTypes);
         // An item 154 per kind sold, and the closing one when anything was sold.
-        const std::size_t kinds = c.newsTypes.empty() ? 0 : c.newsTypes.size() - (c.house && !c.houseLeft ? 1 : 0);
+        const std::size_t kinds =
+            c.newsTypes.empty() ? 0 : c.newsTypes.size() - (c.house && !c.houseLeft ? 1 : 0);
         EXPECT_EQ(AgendaKinds(), std::vector<int>(kinds ? kinds + 1 : 0, 154));
         EXPECT_EQ(WorkText, "");
         EXPECT_EQ(SoundFile, "");
