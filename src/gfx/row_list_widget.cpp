@@ -2,7 +2,9 @@
 #include "gfx/row_list_widget.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFocusEvent>
+#include <QHideEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -78,8 +80,8 @@ RowListWidget::~RowListWidget() {
 }
 
 bool RowListWidget::PressHeld() const {
-    // A press whose release can no longer reach the list (the list hidden or disabled under
-    // it) holds nothing.
+    // Hiding or disabling the list ends the press (hideEvent, changeEvent); a press that came
+    // to a list already hidden or disabled holds nothing either.
     return pressed_ && !opened_ && isVisible() && isEnabled();
 }
 
@@ -240,11 +242,26 @@ void RowListWidget::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
 }
 
+void RowListWidget::hideEvent(QHideEvent* event) {
+    // A list taken off the screen (or its window closed) while held: the release, which may
+    // still come to it, chooses nothing on a list the player no longer sees.
+    pressed_ = false;
+    QListWidget::hideEvent(event);
+}
+
+void RowListWidget::changeEvent(QEvent* event) {
+    // Disabled while held: the toolkit gives a disabled list no release, so the press ends
+    // here; enabled again, the window's moves and the keys are free at once.
+    if (event->type() == QEvent::EnabledChange && !isEnabled()) pressed_ = false;
+    QListWidget::changeEvent(event);
+}
+
 void RowListWidget::rowsInserted(const QModelIndex& parent, int start, int end) {
     QListWidget::rowsInserted(parent, start, end);
     // Rows filled again under a held press: the row it highlights is highlighted again where
     // it reads as it did.
-    if (PressHeld() && heldRow_ >= start && heldRow_ <= end && item(heldRow_)->text() == heldText_) {
+    if (PressHeld() && heldRow_ >= start && heldRow_ <= end &&
+        item(heldRow_)->text() == heldText_) {
         const OwnMove own(*this);
         setCurrentRow(heldRow_);
     }

@@ -18,7 +18,10 @@ namespace velmora {
 //
 // While the player holds a mouse button on the list, the highlight and the scroll bar are his:
 // a window bringing the list in line with its state (on a timer, say) moves neither, and the
-// release chooses the row the press left highlighted, however long the press was held.
+// release chooses the row the press left highlighted, however long the press was held. The
+// hold ends with the release, and also where the list can no longer take it: hidden (its
+// window closed), disabled, or another window taking the input. A release after that chooses
+// nothing.
 class RowListWidget : public QListWidget {
     Q_OBJECT
   public:
@@ -36,7 +39,7 @@ class RowListWidget : public QListWidget {
     void OnHighlight(std::function<void(int row)> highlight) { highlight_ = std::move(highlight); }
 
     // A mouse button pressed on the list is held: the window's own moves of the highlight and
-    // the scroll bar wait for its release.
+    // the scroll bar wait for its release (or for the list to be hidden or disabled).
     bool PressHeld() const;
 
     // The row shown highlighted (current and selected), or -1.
@@ -62,6 +65,8 @@ class RowListWidget : public QListWidget {
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void rowsInserted(const QModelIndex& parent, int start, int end) override;
 
   private:

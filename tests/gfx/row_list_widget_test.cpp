@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -187,6 +189,52 @@ TEST(RowList, AWindowGoesWithItsListHighlightedOrHeld) {
             ASSERT_TRUE(list->PressHeld());
         }
         window.reset();
+    }
+}
+
+// A window that takes its list away or disables it on a tick while the button is held: the
+// press ends there. Disabled, the list missed the release and stayed held once enabled again
+// (the window's highlight and the arrows did nothing until the next click); hidden, the release
+// still chose a row on a list no longer on the screen.
+TEST(RowList, HidingOrDisablingAHeldListEndsThePress) {
+    const struct {
+        const char* name;
+        std::function<void(QWidget& window, RowListWidget& list, bool off)> set;
+    } cases[] = {
+        {"the list hidden", [](QWidget&, RowListWidget& l, bool off) { l.setVisible(!off); }},
+        {"the list disabled", [](QWidget&, RowListWidget& l, bool off) { l.setEnabled(!off); }},
+        {"its window disabled", [](QWidget& w, RowListWidget&, bool off) { w.setEnabled(!off); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        window.resize(240, 320);
+        auto* list = new RowListWidget(&window);
+        list->setGeometry(10, 10, 200, 300);
+        list->addItems({"One", "Two", "Three", "Four", "Five"});
+        std::vector<int> chosen;
+        list->OnChoose([&chosen](int row) { chosen.push_back(row); });
+        list->setCurrentRow(0);  // the window's state
+        window.show();
+        list->setFocus();
+        QTimer tick(&window);
+        tick.setSingleShot(true);
+        tick.setInterval(10);
+        QObject::connect(&tick, &QTimer::timeout, [&] { c.set(window, *list, true); });
+        tick.start();
+        const QPoint row3 = list->visualItemRect(list->item(3)).center();
+        test::ClickThroughWindow(list->viewport(), row3);
+        EXPECT_FALSE(list->PressHeld());
+        c.set(window, *list, false);
+        EXPECT_FALSE(list->PressHeld());
+        EXPECT_EQ(chosen, std::vector<int>{}) << "the release chooses nothing";
+        // Back on the screen and enabled, the window's moves and the player's keys act at once.
+        list->setCurrentRow(1);
+        EXPECT_EQ(list->HighlightedRow(), 1);
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(list, &down);
+        EXPECT_EQ(list->HighlightedRow(), 2);
+        EXPECT_EQ(chosen, std::vector<int>{2});
     }
 }
 
