@@ -159,13 +159,8 @@ void FillWeekRow(ScreenItem& it, int w, int r) {
     if (m.BookedPartner(w, r) > 0) {
         // A film with a distribution partner is marked in each of its four texts; a text that
         // the item cannot hold with the mark before it gives up its end, marked as cut.
-        for (FixedText<50>* text : {&it.ValueText, &it.Caption1, &it.Caption2, &it.Caption3}) {
-            std::string marked = "* " + text->trimmed();
-            if (marked.size() > sizeof text->chars)
-                marked =
-                    marked.substr(0, sizeof text->chars - kCutMark.size()) + std::string(kCutMark);
-            *text = marked;
-        }
+        for (FixedText<50>* text : {&it.ValueText, &it.Caption1, &it.Caption2, &it.Caption3})
+            *text = CutTextToLength("* " + text->trimmed(), sizeof text->chars);
     }
 }
 

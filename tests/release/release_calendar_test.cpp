@@ -26,6 +26,7 @@
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 namespace {
@@ -500,6 +501,16 @@ TEST_F(ReleaseCalendarTest, PartnerMarksFollowTheSearchOrderAndGoWithTheBooking)
     Booking(5, 2, 1, 1, 4, 2004, "Later Film");
     Click(5);
     EXPECT_EQ(Drawn(Row(2, 1)), T(171) + "|Later Film|Apex|$15,000,000 b18");
+}
+
+// Fault: a partnered film's title, cut to its field to make room for the mark in front, kept
+// the blank before the cut mark.
+TEST_F(ReleaseCalendarTest, APartneredTitleTooLongForItsFieldIsCutAfterAWord) {
+    Booking(5, 2, 1, kStudio, kSlot, 2004, "Lighthouse Keeper Who Counted The Waves Of His Bay", 6);
+    OpenFromMenu();
+    Click(5);
+    EXPECT_EQ(ItemText(ScreenItems[Row(2, 1)].ValueText),
+              "* Lighthouse Keeper Who Counted The Waves Of His" + std::string(kCutMark));
 }
 
 TEST_F(ReleaseCalendarTest, BookingDetailsTextAsTheAssistantShowsIt) {
