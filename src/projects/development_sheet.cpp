@@ -358,7 +358,8 @@ void FillWritingColumn() {
     // A writer at work is attached to the project: the line names the writer, not the hire.
     const bool writing = p.Status == ProjectStatus::Writing;
     if (p.WritingFlag == -1 || writing) {
-        writer.ValueText = Dict(2000) + " " + p.WritingCredit.trimmed();
+        writer.ValueText = CutTextToLength(Dict(2000) + " " + p.WritingCredit.trimmed(),
+                                           sizeof writer.ValueText.chars);
         Help(writer, 296);
     }
     if (p.ScriptDone == Flag::False && !writing) {

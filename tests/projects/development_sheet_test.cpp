@@ -36,6 +36,7 @@
 #include "ui/screen_fixture.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_style.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 namespace {
@@ -308,6 +309,22 @@ TEST_F(DevelopmentSheetTest, WhileTheWriterWorksTheRatingsStayInSightAndTheWrite
     EXPECT_FALSE(Pressable(87));
     EXPECT_TRUE(Pressable(89));
     EXPECT_TRUE(Pressable(35));
+}
+
+// Fault: "Attached:" and a writer's name of 50 letters ran past the line's 50-character field,
+// which dropped the name's end without the cut mark. Narrow letters keep the line within the
+// column's width, so only the field's length cuts it.
+TEST_F(DevelopmentSheetTest, AWritersNameTooLongForTheFieldIsCutWithTheMark) {
+    ProjectRec p = Story();
+    p.Status = 20;
+    p.ScriptDone = false;
+    p.WritingFlag = -1;
+    const std::string name = "Ilil Lili Iill Liil Ilil Lili Iill Liil Ilil Lilil";
+    ASSERT_EQ(name.size(), 50u);
+    p.WritingCredit = name;
+    Show(p);
+    EXPECT_EQ(Value(87),
+              "T2000 Ilil Lili Iill Liil Ilil Lili Iill Liil Ili" + std::string(kCutMark));
 }
 
 TEST_F(DevelopmentSheetTest, OwnIdeaOfTheDepartmentHeads) {
@@ -601,8 +618,9 @@ TEST_F(DevelopmentSheetTest, RewriteDetectionByElement) {
         }
     }
     // No rewrite: kind 6 to 7 either way, a voice part becoming a plain role.
-    for (auto change : {std::function<void(ProjectRec&)>([](ProjectRec& p) { p.RoleKind[4] = 7; }),
-                        std::function<void(ProjectRec&)>([](ProjectRec& p) { p.RoleDesc5[2] = 4; })}) {
+    for (auto change :
+         {std::function<void(ProjectRec&)>([](ProjectRec& p) { p.RoleKind[4] = 7; }),
+          std::function<void(ProjectRec&)>([](ProjectRec& p) { p.RoleDesc5[2] = 4; })}) {
         ProjectRec p = Story();
         p.RoleKind[4] = 6;
         p.RoleDesc5[2] = 12;
