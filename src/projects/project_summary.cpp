@@ -373,10 +373,7 @@ int SummaryStatusHelpNo(int status, bool scriptDone) {
 }
 
 Money SummaryRegionalAmount() {
-    Money sum;
-    for (int j = 1; j <= 20; ++j)
-        if (IsStudio(CurProject.RegionalPartners[j])) sum += CurProject.MarketBudget[j];
-    return sum;
+    return SoldTerritoriesTotal(CurProject);
 }
 
 Money SummaryDomesticShare() {

@@ -23,7 +23,8 @@ Colour SummaryStatusColour(int status);
 // The assistant help record of the status line (and of the advice row): 521 on the package
 // screen, 505 on the pitch screen, else by status (100 for a status without its own advice).
 int SummaryStatusHelpNo(int status, bool scriptDone);
-// The regional partners' amount: the regions whose partner is a studio 1-10.
+// The regional partners' amount: what the sold territories posted, as the marketing tab and the
+// ledger have it (SoldTerritoriesTotal).
 Money SummaryRegionalAmount();
 // The domestic and foreign release shares the studio carries: nothing while a partner has put
 // money in; the foreign share less the regional partners' percentages.

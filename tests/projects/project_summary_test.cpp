@@ -17,6 +17,7 @@
 #include "gfx/main_window_values.h"
 #include "projects/project_page_colours.h"
 #include "projects/project_summary.h"
+#include "release/marketing_costs.h"
 #include "support/shipped_data.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -96,10 +97,10 @@ TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
     p.ProductionBudget = Money(10000000);
     p.DomesticPA = Money(4000000);
     p.ForeignPA = Money(2000000);
-    p.RegionalPartners[3] = 2;
+    p.RegionalPartners[3] = 1;  // sold
     p.MarketShare[3] = 10;
     p.MarketBudget[3] = Money(300000);
-    p.RegionalPartners[7] = 5;
+    p.RegionalPartners[7] = 1;
     p.MarketShare[7] = 15;
     p.MarketBudget[7] = Money(450000);
     // A partner code beyond the studios names none and counts nothing.
@@ -133,6 +134,20 @@ TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
     EXPECT_EQ(Value(45), "$0");
     EXPECT_EQ(ScreenItems[45].ValueColour, ColorNormal());
     EXPECT_EQ(Value(kSummaryTotalItem), "$14,800,000");
+}
+
+// Fault: a territory sold before its sale posted whole dollars kept its offer's cents, and the
+// line rounded them up: $1 above the marketing tab and the ledger.
+TEST_F(ProjectSummary, RegionalPartnersShowWhatTheSoldTerritoriesPosted) {
+    ProjectRec& p = CurProject;
+    p.RegionalPartners[4] = 1;
+    p.MarketBudget[4] = Money::FromDouble(1234567.89);  // sold before: the ledger took $1,234,567
+    p.RegionalPartners[6] = 1;
+    p.MarketBudget[6] = Money(2000000);
+    p.MarketBudget[8] = Money(500000);  // an offer not taken
+    BuildProjectSummaryItems();
+    EXPECT_EQ(Value(44), "$3,234,567");
+    EXPECT_EQ(SoldTerritoriesTotal(p), Money(3234567));
 }
 
 TEST_F(ProjectSummary, ContractsAndTheGreyedRowsWithoutAScreenplay) {
