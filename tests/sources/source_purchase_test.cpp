@@ -702,16 +702,16 @@ TEST_F(OwnIdeaSheet, NoStartsTheProjectWithoutTouchingTheDatabase) {
     EXPECT_EQ(TrimBlanks(Slot(1).Title.str()), "The Lighthouse");
 }
 
-// Closing the sheet gives the slot back (the record emptied) and counts nothing, so buying the
-// template again takes the same slot.
-// The slot taken for the template's sheet was written with no owner and stayed so while the
-// sheet was up: the records said a studio's slot belonged to no studio.
+// Fault: the slot taken for the template's sheet was written with no owner and stayed so while
+// the sheet was up: the records said a studio's slot belonged to no studio.
 TEST_F(OwnIdeaSheet, TheSlotNamesItsStudioWhileTheSheetIsUp) {
     BuyTemplate();
     EXPECT_EQ(Slot(1).OwnerStudio, kBuyer);
     EXPECT_EQ(Slot(1).ProjectIdx, 1);
 }
 
+// Closing the sheet gives the slot back (the record emptied) and counts nothing, so buying the
+// template again takes the same slot.
 TEST_F(OwnIdeaSheet, CloseGivesTheSlotBack) {
     BuyTemplate();
     EXPECT_EQ(Players[kBuyer].SlotFlags[1], 0);
