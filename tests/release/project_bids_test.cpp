@@ -1,9 +1,11 @@
 // The bid screen of a bidding studio on another studio's project: its items for each kind of
 // request, its clicks, the received flags after submissions of several studios, the write-back
-// into the owner's slot, and the slot's request flags cleared together.
+// into the owner's slot, a winning bid above the bidder's cash, and the slot's request flags
+// cleared together.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/data_files_fixture.h"
@@ -13,10 +15,16 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "events/news_fixture.h"
+#include "finance/finance_hooks.h"
+#include "finance/ledger.h"
 #include "gfx/window_labels.h"
 #include "platform/mouse_pointer.h"
+#include "release/marketing_hooks.h"
 #include "release/project_bids.h"
+#include "rivals/rival_market_bids.h"
 #include "sources/offer_meetings.h"
+#include "ui/popup_choice.h"
+#include "ui/popup_panel.h"
 #include "ui/screen_fixture.h"
 #include "ui/screen_items.h"
 
@@ -245,6 +253,92 @@ TEST_F(BidScreenTest, SubmitWritesOnlyIntoAnOwnersSlot) {
     int slot = 30;
     ReadProjectRec(slot);
     EXPECT_EQ(CurProject.BidAmount[kBidder], Money());
+}
+
+// A bid above the bidder's cash is kept as entered: the amount field climbs to $100,000,000,000
+// whatever the studio holds, and no money moves until the owner accepts. A winning bid then
+// posts the one partner payment, in full: the owner gains it, the bidder's cash goes below zero
+// by the difference (its debt from there on), and no other studio, account or record changes.
+TEST_F(BidScreenTest, AWinningBidAboveTheBiddersCashPostsOnlyThePartnerPaymentInFull) {
+    const Money cash(4470299563LL);
+    const Money bid(7226000000LL);
+    const Money ownerCash(90000000);
+    const Money otherBid(8000000);
+    const struct {
+        const char* name;
+        void (*accept)();
+    } cases[] = {
+        {"a computer-run owner", [] { AcceptAIMarketBids(); }},
+        {"the owner's choice on its marketing tab",
+         [] {
+             CurProject = Stored();
+             CurScreen = 3;  // the project sheet, which writes the film back as it redraws
+             CurSlot = kOwnerSlot;
+             PopUpKind = 29;
+             PopUpValue = kBidder;
+             ApplyPopUpChoice();
+         }},
+    };
+    InstallFinanceHooks();
+    InstallMarketingHooks();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int s = 1; s <= 10; ++s) {
+            Players[s].StudioCash = Money(1000000 * s);
+            Players[s].RevenueLedger = {};
+            Studios[s].ExpenseLedger = {};
+        }
+        Players[kOwner].StudioCash = ownerCash;
+        Players[kBidder].StudioCash = cash;
+        std::vector<std::tuple<int, int, Money>> postings;
+        LedgerPostingRecorder = [&](int category, int studio, Money amount) {
+            postings.emplace_back(category, studio, amount);
+        };
+        // The owner's film, a request open and another studio's bid standing.
+        CurPlayer = kOwner;
+        CurProject = Owned(true, false);
+        CurProject.BidAmount[kOtherBidder] = otherBid;
+        int slot = kOwnerSlot;
+        WriteProjectRec(slot);
+        CurGame.ProjectBids(kOwner, kOwnerSlot) = true;
+
+        CurPlayer = kBidder;  // the bid check put up the owner's film
+        OtherStudio = kOwner;
+        BidSlot = kOwnerSlot;
+        CurProject = Stored();
+        BuildBidScreen();
+        Press(4, bid);
+        ASSERT_TRUE(HasButton(11)) << "Submit Bid takes a bid above the cash";
+        Press(11);
+        EXPECT_TRUE(postings.empty()) << "a bid moves no money";
+        EXPECT_EQ(Players[kBidder].StudioCash, cash);
+
+        CurPlayer = kOwner;
+        c.accept();
+        EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
+                                {Ledger::DomesticPartnerPayment, kOwner, bid}}));
+        EXPECT_EQ(Players[kOwner].StudioCash, ownerCash + bid);
+        EXPECT_EQ(Players[kBidder].StudioCash, Money(-2755700437LL));
+        for (int s = 1; s <= 10; ++s) {
+            if (s == kOwner || s == kBidder) continue;
+            EXPECT_EQ(Players[s].StudioCash, Money(1000000 * s)) << "studio " << s;
+        }
+        EXPECT_EQ(Players[kOwner].RevenueLedger[RevenueAccount::DomesticPartner].Total, bid);
+        EXPECT_EQ(Players[kOwner].RevenueLedger[RevenueAccount::Total].Total, bid);
+        EXPECT_EQ(Studios[kOwner].ExpenseLedger[ExpenseAccount::Total].Total, Money());
+        EXPECT_EQ(Studios[kBidder].ExpenseLedger[ExpenseAccount::PartnerProduction].Total, bid);
+        EXPECT_EQ(Studios[kBidder].ExpenseLedger[ExpenseAccount::Total].Total, bid);
+        EXPECT_EQ(Players[kBidder].RevenueLedger[RevenueAccount::Total].Total, Money());
+
+        // The owner's film names its partner and price, and every bid on it stands as submitted.
+        const ProjectRec film = Stored();
+        EXPECT_EQ(film.DomesticPartner, kBidder);
+        EXPECT_EQ(film.DomesticPartnerAmount, bid);
+        EXPECT_EQ(film.BidAmount[kBidder], bid);
+        EXPECT_EQ(film.BidAmount[kOtherBidder], otherBid);
+        EXPECT_EQ(film.Title.trimmed(), "Long Way Home");
+        LedgerPostingRecorder = nullptr;
+    }
 }
 
 TEST_F(BidScreenTest, ClearingASlotClearsItsFourFlagsOnly) {
