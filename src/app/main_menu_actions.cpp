@@ -130,6 +130,8 @@ void MainMenuPanelClick() {
                 ClearSubMenu();
                 DoEvents();
                 Run(Hooks.StartGame);
+            } else {
+                ShowSizeBoxesAgain();  // closed without a game: the main menu stands
             }
             SetMousePointer(PointerShape::Arrow);
             UserChoice = 0;

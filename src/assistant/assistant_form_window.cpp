@@ -25,6 +25,7 @@
 #include "gfx/picture_box_widget.h"
 #include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
+#include "gfx/window_close.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -176,6 +177,12 @@ class AssistantFormWindow : public QWidget {
         AsstFaceBox().SetChangeListener([this] { update(); });
         AsstFrmBox().SetChangeListener([this] { frame_->update(); });
         Picture1Box().SetChangeListener([this] { picker_->update(); });
+        // A close by the window system (Alt+F4, the window manager's close) is Escape: the
+        // window goes as its state lets it, a question waiting for its answer stays.
+        RouteCloseToOwnStep(this, "Assistant Close", [this] {
+            AsstFormKeyUp(27);
+            Sync();
+        });
         timer_ = new QTimer(this);
         QObject::connect(timer_, &QTimer::timeout, [this] { Sync(); });
         timer_->start(50);

@@ -459,6 +459,15 @@ bool EditsNotAdded() {
 
 }  // namespace
 
+bool HelpEditorMayClose() {
+    if (!EditsNotAdded()) return true;
+    const std::string record = Digits4(HelpEditRecNo);
+    return MsgBox("Record " + record + " on screen has edits that were not added with \"Add To " +
+                      "Array\"." + kCrLf + kCrLf + "Close the editor and drop them?" + kCrLf +
+                      "No keeps the editor open with them.",
+                  MbYesNo | MbQuestion, "Help File Editor") == AnsYes;
+}
+
 bool WriteHelpFile() {
     if (HelpEditRecs.size() != static_cast<std::size_t>(kHelpRecords) + 1) return false;
     if (gSource == HelpSource::Refused) {

@@ -90,6 +90,9 @@ void HelpPreviewClicked();
 // names. The copy, the game's own help, is written only when the help file was read whole,
 // never from a new help file. True when all the files due were written.
 bool WriteHelpFile();
+// Whether the window may close: edits on the editing panel not yet added are dropped only when
+// the person says so (Yes); No keeps the window open with them.
+bool HelpEditorMayClose();
 // The five dump lines of record n, CR LF ended.
 std::string HelpDumpLines(int n);
 // The list filters of the menu.

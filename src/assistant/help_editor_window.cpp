@@ -20,6 +20,7 @@
 
 #include "assistant/help_editor.h"
 #include "core/error_trace.h"
+#include "gfx/window_close.h"
 #include "platform/picture_box.h"
 #include "platform/text_codec.h"
 #include "records/records_window_tools.h"
@@ -210,6 +211,11 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
     preview_->setCursor(Qt::PointingHandCursor);
     previewBar_->setCursor(Qt::ArrowCursor);
     previewText_->setToolTip("Click or press Escape to close the preview");
+    // A close by the title bar or the window manager asks first about edits not yet added.
+    RouteCloseToOwnStep(this, "Help Editor Close", [this] {
+        if (HelpEditorMayClose()) hide();
+        Sync();
+    });
 }
 
 void HelpEditorWindow::LoadForm() {

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include "credits/opening_credits_playback.h"
 #include "gfx/picture_box_widget.h"
 #include "gfx/row_list_widget.h"
+#include "gfx/window_close.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -68,6 +70,12 @@ void PreparePage(QWidget* page, QWidget* owner, const char* name) {
     if (owner) p.setColor(QPalette::Window, owner->palette().color(QPalette::Window));
     page->setPalette(p);
     page->setAutoFillBackground(true);
+    // The page is part of the designer window under it: a close of the page by the window
+    // system (Alt+F4, the window manager's close) is the designer's own close.
+    QPointer<QWidget> designer(owner);
+    RouteCloseToOwnStep(page, "Designer Page Close", [designer] {
+        if (designer) designer->close();
+    });
 }
 
 std::function<void()> Guarded(const char* title, std::function<void()> act) {

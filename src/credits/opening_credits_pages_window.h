@@ -38,7 +38,8 @@ QString PageText(const std::string& cp1252);
 QFont PageFont(bool bold = false, double size = 9.75);
 // A frame with its caption in white bold, kept readable by a dark band behind it.
 QGroupBox* PageFrame(QWidget* parent, const char* name, const char* caption, QRect place);
-// A page window of 1024 x 375 named `name`, in the owner's background colour.
+// A page window of 1024 x 375 named `name`, in the owner's background colour; its close by the
+// window system closes the owner.
 void PreparePage(QWidget* page, QWidget* owner, const char* name);
 // A click handler that runs `act` as a guarded entry.
 std::function<void()> Guarded(const char* title, std::function<void()> act);

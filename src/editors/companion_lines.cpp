@@ -55,6 +55,16 @@ std::string RefusedCharacter(const std::string& line) {
     return {};
 }
 
+// True when the box holds a line that Save has not put into the list: typed there, or a chosen
+// line changed. Blanks alone are nothing to keep.
+bool TypedLineNotSaved() {
+    const std::string& text = LoveForm.Text;
+    if (TrimBlanks(text).empty()) return false;
+    const int row = LoveForm.ListIndex;
+    return row < 0 || row >= static_cast<int>(LoveForm.Lines.size()) ||
+           LoveForm.Lines[static_cast<std::size_t>(row)] != text;
+}
+
 }  // namespace
 
 void ShowCompanionLinesEditor() {
@@ -173,6 +183,22 @@ void LoveSaveAction() {
 }
 
 bool LoveExitAction() {
+    // The write takes the list alone: a line left in the box is kept or dropped as the person
+    // says, never dropped unasked.
+    if (TypedLineNotSaved()) {
+        const std::string save = TrimBlanks(LoveForm.LoveSave.Caption);
+        const int answer =
+            MsgBox("The line in the box has not been added to the list with \"" + save +
+                       "\".\r\n\r\nAdd it before leaving?\r\n" +
+                       "No leaves without it; Cancel goes back to the editor.",
+                   MbYesNoCancel | MbQuestion, AppTitle);
+        if (answer == AnsCancel) return false;
+        if (answer == AnsYes) {
+            const std::size_t before = LoveForm.Lines.size();
+            LoveSaveAction();
+            if (LoveForm.Lines.size() == before) return false;  // refused: the box says why
+        }
+    }
     std::string bytes;
     bytes.reserve(LoveForm.Lines.size() * kLoveLineLength);
     for (const std::string& line : LoveForm.Lines) {

@@ -1,7 +1,6 @@
 // The companion lines editor window (Qt).
 #include "editors/companion_lines_window.h"
 
-#include <QCloseEvent>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include "gfx/picture_box_widget.h"
 #include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
+#include "gfx/window_close.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "ui/text_box_window.h"
@@ -110,6 +110,12 @@ class LoveFormWindow : public QDialog {
             RunGuardedEntry("Companion Text Change", [&] { LoveTextChange(typed); });
             shownText_ = typed;
         });
+        // A close by the title bar or the window manager leaves as Exit does: the list is
+        // written and a line left in the box is asked about.
+        RouteCloseToOwnStep(this, "Companion Exit", [this] {
+            LoveExitAction();
+            Sync();
+        });
         Sync();
     }
 
@@ -157,8 +163,7 @@ class LoveFormWindow : public QDialog {
         p.fillRect(rect(), Qt::black);
         if (!skin_.isNull()) PaintSkinBackground(p, rect(), QPixmap::fromImage(skin_));
     }
-    // Exit is the only way out, so no edit is lost.
-    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+    // Escape does not leave: Exit, or a close by the window system, writes the list first.
     void reject() override {}
 
   private:

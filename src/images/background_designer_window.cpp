@@ -28,6 +28,7 @@
 #include "core/startup_files.h"
 #include "gfx/picture_box_widget.h"
 #include "gfx/row_list_widget.h"
+#include "gfx/window_close.h"
 #include "images/background_designer.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -166,6 +167,12 @@ class BgFormWindow : public QWidget {
         Connect(clear_, "Clear", BgClearClick);
         Connect(save_, "Save", BgSaveClick);
         Connect(close_, "Close", BgCloseClick);
+        // The title bar's close (or the window manager's) is the designer's Close: its
+        // question, then the steps that put the main menu back.
+        RouteCloseToOwnStep(this, "Background Designer Close", [this] {
+            BgCloseClick();
+            Sync();
+        });
         QObject::connect(office_, &QCheckBox::clicked,
                          [this](bool on) { Act("Office", [on] { BgOfficeClick(on); }); });
         QObject::connect(subMenu_, &QCheckBox::clicked,

@@ -28,6 +28,7 @@
 #include "core/error_trace.h"
 #include "gfx/picture_box_widget.h"
 #include "gfx/row_list_widget.h"
+#include "gfx/window_close.h"
 #include "images/image_categories.h"
 #include "images/image_form.h"
 #include "images/image_manager.h"
@@ -173,6 +174,12 @@ class ImgFormWindow : public QDialog {
         delete_ = Label(back_, ImgLabel::DeleteFile, 0);
         save_ = Label(back_, ImgLabel::Save, 0);
         done_ = Label(back_, ImgLabel::Done, 0);
+        // A close by the window system (Alt+F4, the window manager's close) is Done while
+        // Done is offered; otherwise the window stays, its labels showing the way out.
+        RouteCloseToOwnStep(this, "Image Manager Done", [this] {
+            if (ImgForm.DoneLabel.Visible) ExitImgForm();
+            Sync();
+        });
         help_ = Label(back_, ImgLabel::Help, 0);
         resize_ = Label(back_, ImgLabel::Resize, 0);
         drive_ = new QComboBox(back_);

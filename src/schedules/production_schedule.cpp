@@ -13,6 +13,7 @@
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "gfx/graphics_host.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -330,7 +331,9 @@ void OpenProductionSchedule() {
     ScheduleProject = CurProject.ProjectIdx;
     ScheduleTalent = static_cast<std::int16_t>(CurTalentId);
 
-    HideTalentList();
+    // The list goes out of sight under the page but keeps its rows, size and highlight: the
+    // screen under the page shows them again, and its talent, when the page is done.
+    TalList.Visible = false;
     CurScreen = kPageScreen;
     SaveScreenItems();
     ResetScreenItems();

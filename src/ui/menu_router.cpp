@@ -246,19 +246,21 @@ void RouteMenuBarEntry(int n) {
         return;
     }
     Hooks.CloseFilmVault();
-    // The manual and the assistant open over the screen; any other entry leaves it.
-    if (n != 19 && n != 20) VaultFilmShown = false;
+    // The manual and the assistant open over the screen; any other entry leaves it. The screen
+    // under them keeps its lists, panels and selection for when they close.
+    const bool over = n == 19 || n == 20;
+    if (!over) VaultFilmShown = false;
     StopTimedWait();
     if (CurScreen == 5) ApplyPlayerStyleToPanel();
     DrawMenuBar();
-    Run(Hooks.ResetMainScreenSelection);
+    if (!over) Run(Hooks.ResetMainScreenSelection);
     PrevScreen = CurScreen;
     CurScreen = static_cast<std::int16_t>(n);
     DrawScreenMenuBar();
     const MenuEntryRow& row = kEntryTable[n];
     if (row.hidesLists) HideScreenLists();
     row.action();
-    if (n == 19 || n == 20) {
+    if (over) {
         // The manual and the assistant open over the screen, which stays current.
         DrawMenuBar();
         CurScreen = PrevScreen;

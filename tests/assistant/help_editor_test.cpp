@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QWindow>
 
 #include <cstring>
 #include <filesystem>
@@ -361,6 +362,41 @@ TEST_F(HelpEditor, TheWindowsWriteToDiskAsksAboutATitleTypedButNotAdded) {
     EXPECT_EQ(shown.back().text, "Done");
     EXPECT_EQ(Title11(folder / "qvr_help.dat"), "Typed in the box");
     EXPECT_FALSE(window.editPanel()->isVisible());
+}
+
+// A close of the window by its title bar dropped a title typed but not added without a word.
+TEST_F(HelpEditor, ClosingTheWindowAsksAboutEditsNotAdded) {
+    // the edit typed first, the answer to the question (0: none asked), the window closed
+    const struct {
+        bool typed;
+        int answer;
+        bool closed;
+    } cases[] = {{true, AnsNo, false}, {true, AnsYes, true}, {false, 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.typed) + " " + std::to_string(c.answer));
+        HelpEditorWindow window;
+        ExpectMessage(AnsYes);
+        window.LoadForm();
+        window.show();
+        window.list()->OpenRow(LineOf(11));
+        if (c.typed) {
+            window.titleBox()->selectAll();
+            window.titleBox()->insert("Typed in the box");
+        }
+        const std::size_t before = ShownMessages().size();
+        if (c.answer != 0) ExpectMessage(c.answer);
+        window.windowHandle()->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ShownMessages().size(), before + (c.answer != 0 ? 1 : 0));
+        if (c.answer != 0) {
+            EXPECT_NE(ShownMessages().back().text.find("Record 0011 on screen has edits"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(window.isVisible(), !c.closed);
+        if (c.typed && !c.closed) {
+            EXPECT_EQ(window.titleBox()->text(), "Typed in the box");
+        }
+    }
 }
 
 // Regression: writing over the help files in place lost them when a write failed midway.

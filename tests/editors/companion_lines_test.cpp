@@ -204,5 +204,69 @@ TEST_F(CompanionLines, TabInTheTextBoxMovesTheFocusAndTypesNothing) {
     }
 }
 
+// A line typed into the box but not saved into the list was dropped by Exit without a word.
+TEST_F(CompanionLines, ExitAsksAboutALineLeftInTheBox) {
+    struct Case {
+        const char* what;
+        int chosen;         // the list line chosen first, -1 none
+        const char* typed;  // the box's text at Exit
+        int answer;         // 0: no question expected
+        bool leaves;
+        std::vector<std::string> written;  // the file's lines once the editor has left
+    };
+    const Case cases[] = {
+        {"a new line, Yes", -1, "Kiss me", AnsYes, true, {"One", "Two", "Kiss me"}},
+        {"a new line, No", -1, "Kiss me", AnsNo, true, {"One", "Two"}},
+        {"a new line, Cancel", -1, "Kiss me", AnsCancel, false, {}},
+        {"a chosen line changed", 1, "Two, then", AnsNo, true, {"One", "Two"}},
+        {"a chosen line as it is", 1, "Two", 0, true, {"One", "Two"}},
+        {"blanks alone", -1, "   ", 0, true, {"One", "Two"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WriteDataFile(kFile, Record("One") + Record("Two"));
+        LoveFormLoad();
+        if (c.chosen >= 0) LoveListClick(c.chosen);
+        LoveTextChange(c.typed);
+        const std::size_t shown = test::ShownMessages().size();
+        if (c.answer != 0) test::ExpectMessage(c.answer);
+        ASSERT_TRUE(Click(LoveLabel::Exit));
+        ASSERT_EQ(test::ShownMessages().size(), shown + (c.answer != 0 ? 1 : 0));
+        if (c.answer != 0) {
+            EXPECT_NE(test::ShownMessages().back().text.find("has not been added"),
+                      std::string::npos);
+        }
+        EXPECT_EQ(LoveForm.Loaded, !c.leaves);
+        if (!c.leaves) {
+            EXPECT_EQ(LoveForm.Text, c.typed) << "the line stays in the box";
+            EXPECT_EQ(FileBytes(), Record("One") + Record("Two")) << "nothing written";
+            ResetCompanionLines();
+            continue;
+        }
+        std::string bytes;
+        for (const std::string& line : c.written) bytes += Record(line);
+        EXPECT_EQ(FileBytes(), bytes);
+    }
+}
+
+// The window closed by the window system (the window manager's close, Alt+F4) leaves as Exit
+// does; it was refused without a word, and a close that got through wrote nothing.
+TEST_F(CompanionLines, AWindowSystemCloseLeavesAsExitDoes) {
+    test::WriteDataFile(kFile, Record("One") + Record("Two"));
+    LoveFormLoad();
+    LoveListClick(0);
+    ASSERT_TRUE(Click(LoveLabel::Delete));
+    LoveTextChange("Kiss me");
+    const std::unique_ptr<QDialog> window = MakeCompanionLinesDialog(nullptr);
+    window->show();
+    QCoreApplication::processEvents();
+    test::ExpectMessage(AnsYes);
+    window->windowHandle()->close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(LoveForm.Loaded);
+    EXPECT_EQ(FileBytes(), Record("Two") + Record("Kiss me"));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -1,0 +1,66 @@
+// A window's close by the window system, taken through the window's own close step (Qt).
+#include "gfx/window_close.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <string>
+#include <utility>
+
+#include "core/error_trace.h"
+
+namespace velmora {
+
+namespace {
+
+// Watches its parent window's close events.
+class CloseRoute : public QObject {
+  public:
+    CloseRoute(QWidget* window, const char* title, std::function<void()> step)
+        : QObject(window), title_(title), step_(std::move(step)) {
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Close || watched != parent() || running_) return false;
+        // The step may release the window, and this route with it, before it returns.
+        QPointer<CloseRoute> self(this);
+        QPointer<QWidget> window(static_cast<QWidget*>(parent()));
+        const std::string title = title_;
+        const std::function<void()> step = step_;
+        running_ = true;
+        RunGuardedEntry(title, step);
+        if (self) running_ = false;
+        if (!window) return true;
+        // The step let the window go (it hid it): the toolkit ends the close as its own.
+        if (!window->isVisible()) return false;
+        event->ignore();
+        return true;
+    }
+
+  private:
+    std::string title_;
+    std::function<void()> step_;
+    bool running_ = false;
+};
+
+}  // namespace
+
+void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void()> ownClose) {
+    if (!window) return;
+    // A route given again replaces the one before.
+    for (QObject* child : window->children()) {
+        if (auto* old = dynamic_cast<CloseRoute*>(child)) {
+            window->removeEventFilter(old);
+            delete old;
+            break;
+        }
+    }
+    new CloseRoute(window, title, std::move(ownClose));
+}
+
+}  // namespace velmora

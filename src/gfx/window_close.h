@@ -1,0 +1,19 @@
+// A window's close by the window system (its title bar's close button, the window manager's
+// close, Alt+F4) taken through the window's own close step (Qt; for window code only).
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace velmora {
+
+// From now on a close event that reaches `window` from outside its own close step runs
+// `ownClose` (as a guarded entry titled `title`) in its place, as the window's Close, Done or
+// Exit does. The step hides or releases the window as it always does, and the close then ends
+// as the toolkit ends it; or the step keeps the window open (it asked and was told to stay, or
+// the window has no way out but its own), and the close is refused. The route is a child of
+// the window and goes with it.
+void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void()> ownClose);
+
+}  // namespace velmora

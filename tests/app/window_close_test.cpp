@@ -1,0 +1,237 @@
+// Every window the main menu opens, closed by the window system as its title bar's close button
+// closes it: the main menu answers afterwards and the window opens again.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/form1.h"
+#include "app/main_window_setup.h"
+#include "assistant/assistant_form.h"
+#include "casting/talent_picture.h"
+#include "core/screen_state.h"
+#include "gfx/main_window_boxes.h"
+#include "setup/main_menu.h"
+#include "setup/screen_size_entry.h"
+#include "support/game_hashes.h"
+#include "support/item_clicks.h"
+#include "support/mouse_clicks.h"
+#include "support/shipped_data.h"
+#include "support/test_support.h"
+#include "ui/menu_router.h"
+#include "ui/player_wait.h"
+#include "ui/screen_input.h"
+#include "ui/screen_items.h"
+
+namespace velmora {
+namespace {
+
+std::set<QWidget*> ShownWindows() {
+    std::set<QWidget*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) shown.insert(w);
+    return shown;
+}
+
+// A window shown now that was not shown before (the assistant's notes aside).
+QWidget* NewWindow(const std::set<QWidget*>& before) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !before.count(w) && w->objectName() != "AsstForm") return w;
+    return nullptr;
+}
+
+// Closes `w` as the title bar's close button does: the close goes to the window's handle, and
+// the window system hands the window its close event.
+void CloseByWindowSystem(QWidget* w) {
+    QPointer<QWindow> handle = w->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    handle->close();
+    QApplication::processEvents();
+}
+
+// What one opening and window-system close saw.
+struct Seen {
+    bool opened = false;
+    bool stayed = false;  // still shown after the close
+};
+
+// The main window at the main menu, as the program shows it after start-up.
+class SideWindowClose : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(test::UseShippedData());
+        form_ = std::make_unique<Form1>();
+        SetUpMainWindow();
+        CurScreen = 1;
+        ShowMainMenuItems();
+        ShowMainMenuPanel();
+        form_->show();
+        QApplication::setActiveWindow(form_.get());
+        QApplication::processEvents();
+    }
+    void TearDown() override { form_.reset(); }
+
+    // Clicks main-menu item `item` and closes the window it opens by the window system, from
+    // within the window's own loop when it holds one. A window that stays is hidden so the test
+    // goes on, and reported.
+    Seen OpenAndClose(int item) {
+        Seen seen;
+        const std::set<QWidget*> before = ShownWindows();
+        QTimer closer;
+        closer.setInterval(0);
+        int tries = 0;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            QWidget* w = NewWindow(before);
+            if (!w) {
+                if (++tries > 200) closer.stop();
+                return;
+            }
+            closer.stop();
+            QPointer<QWidget> window(w);
+            seen.opened = true;
+            CloseByWindowSystem(w);
+            seen.stayed = window && window->isVisible();
+            if (seen.stayed) window->hide();  // ends a modal window's loop
+        });
+        closer.start();
+        test::ClickItemRow(item);
+        for (int k = 0; k < 5 && closer.isActive(); ++k) QApplication::processEvents();
+        closer.stop();
+        QApplication::processEvents();
+        return seen;
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+// A window closed by its title bar skipped its own close step and left the main menu dead.
+TEST_F(SideWindowClose, EveryMainMenuWindowClosedByTheWindowSystemLeavesTheMenuAnswering) {
+    struct Row {
+        int item;
+        const char* window;
+    };
+    const Row rows[] = {
+        {5, "Load A Saved Game"},       {8, "Read The Manual"},
+        {10, "Companion Lines"},        {12, "All-Time"},
+        {14, "Image Manager"},
+        {16, "Velmora Backgrounds"},    {27, "Story Source Backgrounds"},
+        {30, "Data Folder"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round == 1 ? "first opening" : "opened again");
+            const Seen seen = OpenAndClose(row.item);
+            EXPECT_TRUE(seen.opened);
+            EXPECT_FALSE(seen.stayed) << "the window closed";
+            EXPECT_EQ(CurScreen, 1) << "the main menu is the screen";
+            EXPECT_EQ(CurPage, 1);
+            EXPECT_TRUE(form_->isEnabled());
+            EXPECT_TRUE(forceText[0].Visible) << "the screen-size boxes are back";
+        }
+    }
+}
+
+// A ten-studio game with one person, in the shown main window.
+class SideWindowCloseInAGame : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form_ = std::make_unique<Form1>();
+        test::StartTenStudioComputerGame(1);
+        ASSERT_FALSE(HasFatalFailure());
+        form_->show();
+        form_->SyncLabels();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        SetPlayerWaitScript(nullptr);
+        form_.reset();
+    }
+
+    // A click on item k of the panel that takes the clicks now.
+    static void ClickItem(int k) {
+        const ScreenItem& it = ScreenItems[k];
+        const int x = (it.RowBox.Left + it.RowBox.Right) / 2;
+        const int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
+        PanelMouseDown(ActivePanel, 1, x, y);
+        PanelMouseUp(ActivePanel, 1, x, y);
+    }
+
+    // The talent pool with a talent on its panel.
+    void OpenTalentPool() {
+        MenuBarPress(18);
+        QApplication::processEvents();
+        ASSERT_EQ(CurScreen, 18);
+        ASSERT_TRUE(TalList.Visible);
+        ASSERT_FALSE(TalList.Items.empty());
+        ASSERT_EQ(ProjectPanelUp, -1) << "a talent is on the panel";
+    }
+
+    // What the talent pool shows: its list (rows, size, highlight) and the talent's panel.
+    struct Pool {
+        bool visible;
+        std::size_t rows;
+        int width, height, row;
+        int panelUp;
+        bool operator==(const Pool&) const = default;
+    };
+    static Pool PoolShown() {
+        return {TalList.Visible, TalList.Items.size(), TalList.Width, TalList.Height,
+                TalList.ListIndex, ProjectPanelUp};
+    }
+
+    std::unique_ptr<Form1> form_;
+};
+
+// The companion's window opened by its menu-bar entry over the talent pool took the pool's list
+// away when it closed, by its Close, by Escape or by the window system alike.
+TEST_F(SideWindowCloseInAGame, TheCompanionsWindowClosedByTheWindowSystemLeavesThePoolWhole) {
+    OpenTalentPool();
+    const Pool before = PoolShown();
+    std::string closed;
+    SetPlayerWaitScript([&](std::string_view) {
+        test::LetTimersTick(100);  // the window shows itself on its timer
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AsstForm" && w->isVisible()) {
+                closed = w->windowTitle().toStdString() + " ";
+                CloseByWindowSystem(w);
+            }
+    });
+    MenuBarPress(20);
+    QApplication::processEvents();
+    EXPECT_FALSE(closed.empty()) << "the companion's window was up";
+    EXPECT_FALSE(AsstForm.Visible);
+    EXPECT_EQ(CurScreen, 18);
+    EXPECT_EQ(PoolShown(), before);
+    // The game still answers: another entry leads where it leads.
+    MenuBarPress(5);
+    EXPECT_EQ(CurScreen, 5);
+}
+
+// The talent's work page, opened from the pool's talent panel and left by Done, brought the
+// pool back with a list of no rows, ten pixels square, and an empty talent panel.
+TEST_F(SideWindowCloseInAGame, TheWorkPageLeftByDoneGivesThePoolBackWhole) {
+    OpenTalentPool();
+    const Pool before = PoolShown();
+    ClickItem(8);  // "Work (F2)"
+    ASSERT_NE(CurScreen, 18) << "the work page is up";
+    EXPECT_FALSE(TalList.Visible) << "the list is out of sight under the page";
+    int done = 0;
+    for (int k = 1; k <= ScreenItems.high(); ++k)
+        if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Caption1.trimmed() == "Done") done = k;
+    ASSERT_GT(done, 0);
+    ClickItem(done);
+    EXPECT_EQ(CurScreen, 18);
+    EXPECT_EQ(PoolShown(), before);
+}
+
+}  // namespace
+}  // namespace velmora
