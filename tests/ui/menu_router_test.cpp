@@ -46,7 +46,7 @@ struct MenuRouter : test::RouterFixture {
 TEST_F(MenuRouter, EachEntryOpensItsScreen) {
     struct Case {
         int entry;
-        std::vector<std::string> ran;  // after ResetMainScreenSelection
+        std::vector<std::string> ran;  // after ResetMainScreenSelection, where it runs
         int screenAfter;
     };
     constexpr int kStays = -2;  // the screen under the window stays current
@@ -87,8 +87,12 @@ TEST_F(MenuRouter, EachEntryOpensItsScreen) {
         const int from = c.entry == 10 ? 9 : 10;
         std::vector<std::string> ran = Press(c.entry, from);
         ASSERT_FALSE(ran.empty()) << c.entry;
-        EXPECT_EQ(ran.front(), "ResetMainScreenSelection") << c.entry;
-        ran.erase(ran.begin());
+        // The manual and the companion open over the screen and keep its selection.
+        const bool over = c.screenAfter == kStays;
+        if (!over) {
+            EXPECT_EQ(ran.front(), "ResetMainScreenSelection") << c.entry;
+            ran.erase(ran.begin());
+        }
         EXPECT_EQ(ran, c.ran) << "entry " << c.entry;
         EXPECT_EQ(CurScreen, c.screenAfter == kStays ? from : c.screenAfter) << "entry " << c.entry;
         EXPECT_EQ(PrevScreen, from) << "entry " << c.entry;
@@ -142,7 +146,7 @@ TEST_F(MenuRouter, EachEntrysTipNamesTheScreenItsClickOpens) {
         if (n == 2) {
             // The game-over entry, shown only in place of the file entry, has no tip.
             EXPECT_EQ(tip, "");
-        } else if (ran.size() == 1) {
+        } else if (ran.size() == 1 && n != 19 && n != 20) {
             // Entries 4 and 6 open no screen of their own: the office stays under them.
             EXPECT_TRUE(n == 4 || n == 6);
         } else {
@@ -175,7 +179,7 @@ TEST_F(MenuRouter, AProjectToRewriteBlocksEveryEntryButTheManual) {
     EXPECT_TRUE(Press(7, 3).empty());
     EXPECT_EQ(AsstHelpShown, std::vector<int>{3});
     EXPECT_EQ(CurScreen, 3);
-    EXPECT_EQ(Press(19, 3), V({"ResetMainScreenSelection", "ShowManual"}));
+    EXPECT_EQ(Press(19, 3), V({"ShowManual"}));
     EXPECT_EQ(AsstHelpShown.size(), 1u);
     EXPECT_EQ(CurScreen, 3);
 }
