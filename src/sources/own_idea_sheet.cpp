@@ -171,38 +171,30 @@ void BuildSheet(bool putScreenAside) {
     if (PictureBox* panel = Panel(1)) panel->SetVisible(true);
 }
 
-// Yes and No: the sheet closes and the purchase is finished; the project counts for the
-// month now.
+// Yes and No: the sheet closes and the purchase is finished: the idea takes its slot now and
+// counts for the month (no slot free: the purchase's own message).
 void FinishStart() {
     ActivePanel = 0;
     HidePopUpPanel1();
     ResetScreenItems();
     ScreenLayout.ClicksBlocked = -1;
-    if (CurGame.HumanFlags[CurPlayer] == Flag::True) CountPlayersNewProject();
+    const bool placed = TakeFreeProjectSlot();
+    if (placed && CurGame.HumanFlags[CurPlayer] == Flag::True) CountPlayersNewProject();
     CompleteSourcePurchase();
     SrcList.ListIndex = -1;
     EnableSourceControls();
     if (PictureBox* main = Panel(0)) main->Cls();
 }
 
-// The sheet is closed without a project: the slot taken for it is given back (its record
-// emptied) and the idea stays in the buffer, so buying the template again starts over.
+// The sheet is closed without a project: no slot was taken for it, and the idea stays in the
+// buffer, so buying the template again starts over.
 void CancelStart() {
     ActivePanel = 0;
     HidePopUpPanel1();
     RestoreScreenItems();
-    const int slot = CurProject.ProjectIdx;
-    if (slot >= 1 && slot <= kProjectSlots && CurPlayer >= 1 && CurPlayer <= 10) {
-        const ProjectRec idea = CurProject;
-        CurProject = ProjectRec{};
-        ClearProjectRecord();
-        WriteProjectRec(slot);
-        Players[CurPlayer].SlotFlags[slot] = Flag::True;
-        CurProject = idea;
-        CurProject.ProjectIdx = 0;
-        CurProject.ProjectId = Money();
-        CurProject.OwnerStudio = 0;
-    }
+    CurProject.ProjectIdx = 0;
+    CurProject.ProjectId = Money();
+    CurProject.OwnerStudio = 0;
     SrcAmtLabel.ForeColor = MainTextColor();
     SrcAmtLabel.Visible = true;
     ScreenLayout.ClicksBlocked = 0;

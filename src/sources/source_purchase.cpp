@@ -307,18 +307,11 @@ void CountPlayersNewProject() {
     }
 }
 
-void StartProjectFromSource() {
-    int slot = 0;
-    if (ScratchCyC == Money(kSlotHandOverMark)) {
-        slot = static_cast<int>(RoundHalfEven(ScratchCyB.toDouble()));
-    } else {
-        FindFreeProjectSlot(slot);
-        if (slot == 0) return;
-    }
+namespace {
 
-    // The slot names its studio from its first write: the own-idea template's sheet stays up
-    // over the slot until it is finished or closed, and the record on disk is the studio's all
-    // that time.
+// Places CurProject into `slot` of CurPlayer: the record written under the studio, the slot's
+// auditions cleared and a new project id given.
+void PlaceInSlot(int slot) {
     CurProject.OwnerStudio = ToInt16(CurPlayer);
     CurProject.ProjectIdx = ToInt16(slot);
     WriteProjectRec(slot);
@@ -326,6 +319,44 @@ void StartProjectFromSource() {
     CurProject.ProjectId = Money();
     RegisterGameOrProjectId(2);
     WriteProjectRec(slot);
+}
+
+bool HasFreeProjectSlot() {
+    for (int s = 1; s <= kProjectSlots; ++s)
+        if (Players[CurPlayer].SlotFlags[s] == -1) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TakeFreeProjectSlot() {
+    int slot = 0;
+    FindFreeProjectSlot(slot);
+    if (slot == 0) return false;
+    PlaceInSlot(slot);
+    return true;
+}
+
+void StartProjectFromSource() {
+    // The own-idea template's sheet takes no slot while it is up: the idea becomes a project,
+    // in a slot taken then, only when the sheet is finished. Whatever leaves the sheet
+    // otherwise (its Close, another screen, the end of the turn, a save) leaves every slot as
+    // it was.
+    if (ModeCode == kOwnIdeaKind && OwnIdeaTemplateChosen()) {
+        if (!HasFreeProjectSlot()) return;
+        CurProject.OwnerStudio = ToInt16(CurPlayer);
+        CurProject.ProjectIdx = 0;
+        CurProject.ProjectId = Money();
+    } else {
+        int slot = 0;
+        if (ScratchCyC == Money(kSlotHandOverMark)) {
+            slot = static_cast<int>(RoundHalfEven(ScratchCyB.toDouble()));
+        } else {
+            FindFreeProjectSlot(slot);
+            if (slot == 0) return;
+        }
+        PlaceInSlot(slot);
+    }
 
     const bool human = HumanStudio();
     // The own-idea template becomes a project only when its sheet is finished, and counts

@@ -12,12 +12,18 @@ inline constexpr int kSlotHandOverMark = 391102;
 // `slot` as it is when every slot is taken (callers set it to 0 first).
 void FindFreeProjectSlot(int& slot);
 
+// Places CurProject into the first free project slot of CurPlayer (marked in use, the record
+// written under the studio, its auditions cleared, a new project id). False when every slot is
+// taken: nothing changes.
+bool TakeFreeProjectSlot();
+
 // Counts a person's new project of the month; in One-For-One mode every studio may buy one
 // more source while the month's count stays below 31.
 void CountPlayersNewProject();
 
 // Places the project in CurProject (loaded from CurSource) into a slot of CurPlayer: the
-// handed-over slot or the first free one (none: nothing happens), with its auditions cleared
+// handed-over slot or the first free one (none: nothing happens; the own-idea template takes
+// its slot only when its sheet is finished), with its auditions cleared
 // and a new project id; counts a person's project of the month (in One-For-One mode every
 // studio may buy one more source while the month's count stays below 31; the own-idea
 // template counts when its sheet is finished); then by ModeCode:

@@ -17,14 +17,21 @@
 #include "app/main_window_setup.h"
 #include "assistant/assistant_form.h"
 #include "casting/talent_picture.h"
+#include "core/hooks.h"
+#include "core/registers.h"
 #include "core/screen_state.h"
+#include "core/source_record.h"
+#include "devtools/soak_rules.h"
+#include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "setup/main_menu.h"
 #include "setup/screen_size_entry.h"
+#include "sources/source_list.h"
 #include "support/game_hashes.h"
 #include "support/item_clicks.h"
 #include "support/mouse_clicks.h"
 #include "support/shipped_data.h"
+#include "support/source_price_label.h"
 #include "support/test_support.h"
 #include "ui/menu_router.h"
 #include "ui/player_wait.h"
@@ -231,6 +238,65 @@ TEST_F(SideWindowCloseInAGame, TheWorkPageLeftByDoneGivesThePoolBackWhole) {
     ClickItem(done);
     EXPECT_EQ(CurScreen, 18);
     EXPECT_EQ(PoolShown(), before);
+}
+
+// The project slots of the game as the records hold them: the first broken rule, or nothing.
+std::string SlotsBroken() {
+    SoakChecker checker;
+    const auto broken = checker.FirstBrokenRule();
+    return broken ? broken->rule + ": " + broken->what : std::string();
+}
+
+// The own-idea template developed on Story Sources: its sheet is up over the development sheet.
+void DevelopOwnIdea() {
+    MenuBarPress(5);
+    ASSERT_EQ(CurScreen, 5);
+    ModeCode = kOwnIdeaKind;
+    FillSourceList(kOwnIdeaKind);
+    int row = 0;
+    while (row < static_cast<int>(SrcList.Items.size()) && ListItemData(SrcList, row) != 1) ++row;
+    ASSERT_LT(row, static_cast<int>(SrcList.Items.size())) << "the template is listed";
+    SrcList.ListIndex = row;
+    Hooks.ClickSourceListRow(row, 1);
+    test::ReleaseSourcePriceLabel();
+    ASSERT_EQ(ActivePanel, 1) << "the own-idea sheet is up";
+}
+
+// The own-idea template's sheet held a slot of status 0 while it was up: every road off it but
+// its Close left that slot behind, a project that was none.
+TEST_F(SideWindowCloseInAGame, EveryRoadOffTheOwnIdeaSheetLeavesTheSlotsWhole) {
+    struct Road {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Road roads[] = {
+        {"its Close", [] { ClickItem(12); }},
+        {"the menu bar to the talent pool", [] { MenuBarPress(18); }},
+        {"the menu bar to the trade paper", [] { MenuBarPress(7); }},
+    };
+    const int slotsInUse = Players[1].SlotsInUse;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        DevelopOwnIdea();
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_EQ(SlotsBroken(), "") << "while the sheet is up";
+        road.leave();
+        QApplication::processEvents();
+        EXPECT_EQ(SlotsBroken(), "");
+        EXPECT_EQ(Players[1].SlotsInUse, slotsInUse);
+        EXPECT_FALSE(Panel(1) && Panel(1)->Visible()) << "the sheet is gone";
+        EXPECT_EQ(ActivePanel, 0);
+        if (CurScreen == 5) {
+            EXPECT_TRUE(MainControlsEnabled.SrcList);
+        }
+    }
+    // The idea still becomes a project by the sheet's No.
+    DevelopOwnIdea();
+    ASSERT_FALSE(HasFatalFailure());
+    ClickItem(10);
+    EXPECT_EQ(ActivePanel, 0);
+    EXPECT_EQ(Players[1].SlotsInUse, slotsInUse + 1);
+    EXPECT_EQ(SlotsBroken(), "");
 }
 
 }  // namespace

@@ -455,7 +455,7 @@ TEST_F(SourcePurchase, TheTemplateIsKnownByItsRecordNotItsRow) {
     EXPECT_EQ(ActivePanel, 1);
     EXPECT_EQ(ItemText(ScreenItems[8].Caption1), T(267));
     EXPECT_EQ(Players[kBuyer].SlotsInUse, 1);
-    EXPECT_EQ(Slot(2).ProjectIdx, 2);
+    EXPECT_EQ(Slot(2).ProjectIdx, 0) << "the sheet holds no slot";
     EXPECT_EQ(postings.size(), 1u);
 }
 
@@ -702,19 +702,26 @@ TEST_F(OwnIdeaSheet, NoStartsTheProjectWithoutTouchingTheDatabase) {
     EXPECT_EQ(TrimBlanks(Slot(1).Title.str()), "The Lighthouse");
 }
 
-// Fault: the slot taken for the template's sheet was written with no owner and stayed so while
-// the sheet was up: the records said a studio's slot belonged to no studio.
-TEST_F(OwnIdeaSheet, TheSlotNamesItsStudioWhileTheSheetIsUp) {
+// The template's sheet held a slot while it was up, its record of status 0 (at first of no
+// owner too), so every road off the sheet but its Close left a slot that was no project.
+TEST_F(OwnIdeaSheet, TheSheetHoldsNoSlotTillItIsFinished) {
     BuyTemplate();
-    EXPECT_EQ(Slot(1).OwnerStudio, kBuyer);
-    EXPECT_EQ(Slot(1).ProjectIdx, 1);
+    EXPECT_EQ(Players[kBuyer].SlotFlags[1], -1);
+    EXPECT_EQ(Slot(1).ProjectIdx, 0);
+    EXPECT_EQ(Players[kBuyer].SlotsInUse, 0);
+    Click(10);
+    const ProjectRec p = Slot(1);
+    EXPECT_EQ(Players[kBuyer].SlotFlags[1], 0);
+    EXPECT_EQ(p.ProjectIdx, 1);
+    EXPECT_EQ(p.OwnerStudio, kBuyer);
+    EXPECT_EQ(p.Status, 1);
 }
 
-// Closing the sheet gives the slot back (the record emptied) and counts nothing, so buying the
-// template again takes the same slot.
+// Closing the sheet leaves the slots free and counts nothing, so buying the template again
+// takes the same slot.
 TEST_F(OwnIdeaSheet, CloseGivesTheSlotBack) {
     BuyTemplate();
-    EXPECT_EQ(Players[kBuyer].SlotFlags[1], 0);
+    EXPECT_EQ(Players[kBuyer].SlotFlags[1], -1);
     Click(12);
     EXPECT_EQ(ActivePanel, 0);
     EXPECT_EQ(Players[kBuyer].SlotFlags[1], -1);
@@ -726,6 +733,7 @@ TEST_F(OwnIdeaSheet, CloseGivesTheSlotBack) {
 
     Choose(1);
     StartProjectFromSource();
+    Click(10);
     EXPECT_EQ(Slot(1).ProjectIdx, 1);
     EXPECT_EQ(Players[kBuyer].SlotFlags[2], -1);
 }
@@ -745,7 +753,7 @@ TEST_F(OwnIdeaSheet, ThePriceLabelOpensTheTemplateAgainAfterItsSheetClosed) {
     ASSERT_TRUE(SrcAmtLabel.Visible);
     ReleaseSourcePriceLabel();
     EXPECT_EQ(ActivePanel, 1);
-    EXPECT_EQ(Players[kBuyer].SlotFlags[1], 0);
+    EXPECT_EQ(ItemText(ScreenItems[12].Caption1), T(325)) << "the sheet is up again";
     EXPECT_TRUE(postings.empty());
 }
 

@@ -163,7 +163,7 @@ TEST(SourcePurchaseRender, TheOwnIdeaSheetAndAMarketPurchase) {
     ASSERT_EQ(CurSourceId, 1);
     test::ReleaseSourcePriceLabel();
     EXPECT_EQ(ActivePanel, 1);
-    EXPECT_EQ(Players[1].SlotFlags[1], 0);
+    EXPECT_EQ(Players[1].SlotFlags[1], -1) << "the sheet holds no slot";
     SaveRender(form, "own_idea_sheet.png");
 
     // No: the project starts from the idea without saving it.
@@ -171,6 +171,7 @@ TEST(SourcePurchaseRender, TheOwnIdeaSheetAndAMarketPurchase) {
     OwnIdeaSheetClick();
     EXPECT_EQ(ActivePanel, 0);
     EXPECT_EQ(Players[1].SlotsInUse, 1);
+    EXPECT_EQ(Players[1].SlotFlags[1], 0);
 
     // A market source: its row is chosen by the fill and bought through the label.
     CurGame.SourcePoolFirst[4] = 1;
