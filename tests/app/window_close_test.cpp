@@ -21,6 +21,10 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_record.h"
+#include "projects/setting_picker.h"
+#include "records/filmography.h"
+#include "release/minimum_bid.h"
+#include "schedules/work_schedules.h"
 #include "devtools/soak_rules.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -70,6 +74,35 @@ struct Seen {
     bool stayed = false;  // still shown after the close
 };
 
+// Runs `open` and closes the window it opens by the window system, from within the window's own
+// loop when it holds one. A window that stays is hidden so the test goes on, and reported.
+Seen OpenAndCloseBy(const std::function<void()>& open) {
+    Seen seen;
+    const std::set<QWidget*> before = ShownWindows();
+    QTimer closer;
+    closer.setInterval(0);
+    int tries = 0;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* w = NewWindow(before);
+        if (!w) {
+            if (++tries > 200) closer.stop();
+            return;
+        }
+        closer.stop();
+        QPointer<QWidget> window(w);
+        seen.opened = true;
+        CloseByWindowSystem(w);
+        seen.stayed = window && window->isVisible();
+        if (seen.stayed) window->hide();  // ends a modal window's loop
+    });
+    closer.start();
+    open();
+    for (int k = 0; k < 5 && closer.isActive(); ++k) QApplication::processEvents();
+    closer.stop();
+    QApplication::processEvents();
+    return seen;
+}
+
 // The main window at the main menu, as the program shows it after start-up.
 class SideWindowClose : public ::testing::Test {
   protected:
@@ -86,34 +119,9 @@ class SideWindowClose : public ::testing::Test {
     }
     void TearDown() override { form_.reset(); }
 
-    // Clicks main-menu item `item` and closes the window it opens by the window system, from
-    // within the window's own loop when it holds one. A window that stays is hidden so the test
-    // goes on, and reported.
-    Seen OpenAndClose(int item) {
-        Seen seen;
-        const std::set<QWidget*> before = ShownWindows();
-        QTimer closer;
-        closer.setInterval(0);
-        int tries = 0;
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            QWidget* w = NewWindow(before);
-            if (!w) {
-                if (++tries > 200) closer.stop();
-                return;
-            }
-            closer.stop();
-            QPointer<QWidget> window(w);
-            seen.opened = true;
-            CloseByWindowSystem(w);
-            seen.stayed = window && window->isVisible();
-            if (seen.stayed) window->hide();  // ends a modal window's loop
-        });
-        closer.start();
-        test::ClickItemRow(item);
-        for (int k = 0; k < 5 && closer.isActive(); ++k) QApplication::processEvents();
-        closer.stop();
-        QApplication::processEvents();
-        return seen;
+    // Clicks main-menu item `item` and closes the window it opens by the window system.
+    static Seen OpenAndClose(int item) {
+        return OpenAndCloseBy([item] { test::ClickItemRow(item); });
     }
 
     std::unique_ptr<Form1> form_;
@@ -190,37 +198,62 @@ class SideWindowCloseInAGame : public ::testing::Test {
         int panelUp;
         bool operator==(const Pool&) const = default;
     };
-    static Pool PoolShown() {
-        return {TalList.Visible, TalList.Items.size(), TalList.Width, TalList.Height,
-                TalList.ListIndex, ProjectPanelUp};
+    static Pool PoolShown(const WindowList& list = TalList) {
+        return {list.Visible, list.Items.size(), list.Width, list.Height, list.ListIndex,
+                ProjectPanelUp};
     }
 
     std::unique_ptr<Form1> form_;
 };
 
-// The companion's window opened by its menu-bar entry over the talent pool took the pool's list
-// away when it closed, by its Close, by Escape or by the window system alike.
-TEST_F(SideWindowCloseInAGame, TheCompanionsWindowClosedByTheWindowSystemLeavesThePoolWhole) {
-    OpenTalentPool();
-    const Pool before = PoolShown();
-    std::string closed;
-    SetPlayerWaitScript([&](std::string_view) {
-        test::LetTimersTick(100);  // the window shows itself on its timer
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == "AsstForm" && w->isVisible()) {
-                closed = w->windowTitle().toStdString() + " ";
-                CloseByWindowSystem(w);
-            }
-    });
-    MenuBarPress(20);
-    QApplication::processEvents();
-    EXPECT_FALSE(closed.empty()) << "the companion's window was up";
-    EXPECT_FALSE(AsstForm.Visible);
-    EXPECT_EQ(CurScreen, 18);
-    EXPECT_EQ(PoolShown(), before);
-    // The game still answers: another entry leads where it leads.
-    MenuBarPress(5);
-    EXPECT_EQ(CurScreen, 5);
+// The companion's window opened by its menu-bar entry over a screen's list took the list away
+// when it closed, by its Close, by Escape or by the window system alike.
+TEST_F(SideWindowCloseInAGame, TheCompanionsWindowClosedByTheWindowSystemLeavesTheListWhole) {
+    struct Row {
+        const char* screen;
+        int entry;
+        const WindowList* list;
+        std::function<void()> fill;  // the list filled and a row chosen, as the player does
+    };
+    const Row rows[] = {
+        {"the talent pool", 18, &TalList, [] {}},
+        {"story sources", 5, &SrcList,
+         [] {
+             ModeCode = kOwnIdeaKind;
+             FillSourceList(kOwnIdeaKind);
+             SrcList.ListIndex = 0;
+             Hooks.ClickSourceListRow(0, ListItemData(SrcList, 0));
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.screen);
+        MenuBarPress(row.entry);
+        row.fill();
+        QApplication::processEvents();
+        ASSERT_EQ(CurScreen, row.entry);
+        ASSERT_TRUE(row.list->Visible);
+        ASSERT_FALSE(row.list->Items.empty());
+        const Pool before = PoolShown(*row.list);
+        std::string closed;
+        SetPlayerWaitScript([&](std::string_view) {
+            test::LetTimersTick(100);  // the window shows itself on its timer
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "AsstForm" && w->isVisible()) {
+                    closed = w->windowTitle().toStdString() + " ";
+                    CloseByWindowSystem(w);
+                }
+        });
+        MenuBarPress(20);
+        QApplication::processEvents();
+        SetPlayerWaitScript(nullptr);
+        EXPECT_FALSE(closed.empty()) << "the companion's window was up";
+        EXPECT_FALSE(AsstForm.Visible);
+        EXPECT_EQ(CurScreen, row.entry);
+        EXPECT_EQ(PoolShown(*row.list), before);
+        // The game still answers: another entry leads where it leads.
+        MenuBarPress(9);
+        EXPECT_EQ(CurScreen, 9);
+    }
 }
 
 // The talent's work page, opened from the pool's talent panel and left by Done, brought the
@@ -238,6 +271,59 @@ TEST_F(SideWindowCloseInAGame, TheWorkPageLeftByDoneGivesThePoolBackWhole) {
     ClickItem(done);
     EXPECT_EQ(CurScreen, 18);
     EXPECT_EQ(PoolShown(), before);
+}
+
+// Every window a game opens over its screens, closed by the window system as its title bar's
+// close button closes it: the game answers afterwards and the window opens again.
+TEST_F(SideWindowCloseInAGame, EveryInGameWindowClosedByTheWindowSystemLeavesTheGameAnswering) {
+    struct Row {
+        const char* window;
+        int screen;  // the screen it is opened over (its menu-bar entry)
+        std::function<void()> open;
+        bool overThePool = true;  // opened over the talent pool, which it leaves whole
+    };
+    const Row rows[] = {
+        {"the talent's work schedules (F2)", 18, [] { ShowWorkForm(); }},
+        {"the talent's filmography", 18, [] { ShowFilmForm(); }},
+        {"the trade paper", 18, [] { MenuBarPress(11); }, false},
+        {"the saved-game window", 18,
+         [] {
+             MenuBarPress(0);
+             CurPage = 1;
+             FileMenuClick();
+         },
+         false},
+        {"the setting picker", 9, [] { ShowSettingPicker(); }, false},
+        {"the minimum bid window", 9,
+         [] {
+             ScratchCyA = Money(1000000);
+             ShowMinimumBidWindow();
+         },
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        for (int round = 1; round <= 2; ++round) {
+            SCOPED_TRACE(round == 1 ? "first opening" : "opened again");
+            if (CurScreen != row.screen) MenuBarPress(row.screen);
+            QApplication::processEvents();
+            ASSERT_EQ(CurScreen, row.screen);
+            const Pool before = PoolShown();
+            const Seen seen = OpenAndCloseBy(row.open);
+            EXPECT_TRUE(seen.opened);
+            EXPECT_FALSE(seen.stayed) << "the window closed";
+            if (row.overThePool) {
+                EXPECT_EQ(CurScreen, row.screen);
+                EXPECT_EQ(PoolShown(), before) << "the pool is whole";
+            }
+            EXPECT_TRUE(InputAllowed());
+            EXPECT_TRUE(form_->isEnabled());
+            // The game answers: an entry of the menu bar leads where it leads.
+            const int other = row.screen == 5 ? 9 : 5;
+            MenuBarPress(other);
+            EXPECT_EQ(CurScreen, other);
+        }
+    }
 }
 
 // The project slots of the game as the records hold them: the first broken rule, or nothing.
@@ -272,7 +358,7 @@ TEST_F(SideWindowCloseInAGame, EveryRoadOffTheOwnIdeaSheetLeavesTheSlotsWhole) {
     const Road roads[] = {
         {"its Close", [] { ClickItem(12); }},
         {"the menu bar to the talent pool", [] { MenuBarPress(18); }},
-        {"the menu bar to the trade paper", [] { MenuBarPress(7); }},
+        {"the menu bar to the reports", [] { MenuBarPress(7); }},
     };
     const int slotsInUse = Players[1].SlotsInUse;
     for (const Road& road : roads) {
