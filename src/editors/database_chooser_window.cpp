@@ -5,6 +5,7 @@
 
 #include "core/error_trace.h"
 #include "editors/database_chooser.h"
+#include "gfx/window_close.h"
 #include "images/picture_lists_window.h"
 #include "ui/file_dialog_window.h"
 #include "ui/label_button_window.h"
@@ -48,6 +49,9 @@ class QvFormWindow : public SkinDialog {
         description_->Show(f.qvDescLabel);
         use_->Show(f.qvUse);
         close_->Show(f.qvClose);
+    }
+    std::string WaysOut() const override {
+        return EitherCaption(QvForm.qvUse.Caption, QvForm.qvClose.Caption);
     }
 
   private:

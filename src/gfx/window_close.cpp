@@ -10,7 +10,10 @@
 #include <string>
 #include <utility>
 
+#include "base/text_utils.h"
 #include "core/error_trace.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
 
 namespace velmora {
 
@@ -61,6 +64,15 @@ void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void(
         }
     }
     new CloseRoute(window, title, std::move(ownClose));
+}
+
+void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut) {
+    event->ignore();
+    MsgBox("Leave this window by " + std::string(waysOut) + ".", MbInformation, AppTitle);
+}
+
+std::string EitherCaption(const std::string& first, const std::string& second) {
+    return "\"" + TrimBlanks(first) + "\" or \"" + TrimBlanks(second) + "\"";
 }
 
 }  // namespace velmora

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
+class QCloseEvent;
 class QWidget;
 
 namespace velmora {
@@ -15,5 +18,13 @@ namespace velmora {
 // the window has no way out but its own), and the close is refused. The route is a child of
 // the window and goes with it.
 void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void()> ownClose);
+
+
+// Refuses a close by the window system of a window that closes only by its own ways out, and
+// tells the player those ways, named by their captions or keys, as "Leave this window by ...".
+void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut);
+
+// The ways out of a window named by two captions: "“Use This File” or “Close”".
+std::string EitherCaption(const std::string& first, const std::string& second);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include "core/error_trace.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/window_close.h"
 #include "images/picture_folder_chooser.h"
 #include "images/picture_lists_window.h"
 #include "platform/paths.h"
@@ -70,6 +71,9 @@ class DirFormWindow : public SkinDialog {
         preview_->setVisible(f.dirImg.Visible);
         use_->Show(f.dirUseThis);
         exit_->Show(f.dirExit);
+    }
+    std::string WaysOut() const override {
+        return EitherCaption(DirForm.dirUseThis.Caption, DirForm.dirExit.Caption);
     }
 
   private:

@@ -7,6 +7,7 @@
 #include "core/error_trace.h"
 #include "gfx/picture_box_widget.h"
 #include "gfx/skin_background_window.h"
+#include "gfx/window_close.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -111,7 +112,7 @@ void SkinDialog::paintEvent(QPaintEvent*) {
 }
 
 void SkinDialog::closeEvent(QCloseEvent* e) {
-    if (loaded_) e->ignore();
+    if (loaded_) RefuseCloseSayingHow(e, WaysOut());
 }
 
 void SkinDialog::After() {

@@ -46,13 +46,15 @@ void StyleList(QListWidget* list, const FontSpec& font, Colour text, Colour back
 // A picker's dialog (the picture pickers and the database chooser): frameless, its skin
 // picture (a game path) from the top-left corner over black (black alone when the picture is
 // missing), with `border` the fixed single grey border. It shows the picker whose Loaded flag
-// is `loaded`, closes through the picker's own labels only, and closes once the picker's rules
-// have unloaded it.
+// is `loaded`, closes through the picker's own labels only (a close by the window system is
+// refused with the labels named), and closes once the picker's rules have unloaded it.
 class SkinDialog : public QDialog {
   public:
     SkinDialog(QWidget* owner, const std::string& skinPicture, const bool& loaded, bool border);
     // Brings the widgets up to the picker's state.
     virtual void Sync() = 0;
+    // The picker's own ways out, as the player is told them (EitherCaption of its labels).
+    virtual std::string WaysOut() const = 0;
 
   protected:
     void paintEvent(QPaintEvent*) override;

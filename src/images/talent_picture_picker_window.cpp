@@ -8,6 +8,7 @@
 #include <array>
 
 #include "core/error_trace.h"
+#include "gfx/window_close.h"
 #include "images/picture_lists_window.h"
 #include "images/talent_picture_picker.h"
 #include "platform/paths.h"
@@ -59,6 +60,10 @@ class NewImageWindow : public SkinDialog {
         }
         preview_->setVisible(f.Image1.Visible);
         for (int i = 0; i < 2; ++i) labels_[i]->Show(f.newImageAction[i]);
+    }
+    std::string WaysOut() const override {
+        return EitherCaption(NewImage.newImageAction[0].Caption,
+                             NewImage.newImageAction[1].Caption);
     }
 
   private:

@@ -18,6 +18,7 @@
 #include "core/startup_files.h"
 #include "gfx/main_window_values.h"
 #include "gfx/skin_background_window.h"
+#include "gfx/window_close.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 #include "ui/text_box_window.h"
@@ -136,7 +137,8 @@ class TextEntryDialogImpl : public QDialog {
     void keyReleaseEvent(QKeyEvent* e) override {
         if (!GuardedKey(e)) QDialog::keyReleaseEvent(e);
     }
-    void closeEvent(QCloseEvent* e) override { e->ignore(); }  // Enter or Escape only
+    // Enter or Escape only: a close by the window system is refused with the keys named.
+    void closeEvent(QCloseEvent* e) override { RefuseCloseSayingHow(e, "Enter or Escape"); }
     void reject() override {}                                  // no other way to close
 
   private:

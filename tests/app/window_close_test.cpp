@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <set>
@@ -18,6 +19,7 @@
 #include "assistant/assistant_form.h"
 #include "casting/talent_picture.h"
 #include "core/hooks.h"
+#include "editors/database_chooser.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/source_record.h"
@@ -28,6 +30,8 @@
 #include "devtools/soak_rules.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "images/picture_folder_chooser.h"
+#include "images/talent_picture_picker.h"
 #include "setup/main_menu.h"
 #include "setup/screen_size_entry.h"
 #include "sources/source_list.h"
@@ -41,6 +45,7 @@
 #include "ui/player_wait.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/text_entry_form.h"
 
 namespace velmora {
 namespace {
@@ -152,6 +157,65 @@ TEST_F(SideWindowClose, EveryMainMenuWindowClosedByTheWindowSystemLeavesTheMenuA
             EXPECT_TRUE(form_->isEnabled());
             EXPECT_TRUE(forceText[0].Visible) << "the screen-size boxes are back";
         }
+    }
+}
+
+// A window that closes only by its own ways out refused a close by the window system without a
+// word, and the player was left to guess how to leave it.
+TEST_F(SideWindowClose, AWindowThatRefusesTheCloseSaysHowToLeave) {
+    struct Row {
+        const char* window;
+        std::function<void()> open, leave;  // leave: its own way out, after the refusal
+    };
+    const Row rows[] = {
+        {"the database chooser",
+         [] {
+             std::filesystem::create_directories(test::DataDir() / "SourceDB");
+             CurScreen = 104;
+             ShowQvForm();
+         },
+         [] {
+             QvCloseAct();
+             ResetDatabaseChooser();
+             CurScreen = 1;
+         }},
+        {"the talent picture picker",
+         [] {
+             std::filesystem::create_directories(test::DataDir() / "PicTalent");
+             OpenTalentPicturePicker();
+         },
+         [] {
+             NewImageCancel();
+             ResetTalentPicturePicker();
+         }},
+        {"the picture folder chooser",
+         [] {
+             std::filesystem::create_directories(test::DataDir() / "PicTalent");
+             ShowDirForm();
+         },
+         [] {
+             DirFormExit();
+             ResetPictureFolderChooser();
+         }},
+        {"the text-entry window", [] { ShowTextEntryModal(); },
+         [] {
+             UnloadTextEntryWindow();
+             ResetTextEntryState();
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.window);
+        const std::size_t shown = test::ShownMessages().size();
+        test::ExpectMessage();
+        const Seen seen = OpenAndCloseBy(row.open);
+        row.leave();
+        EXPECT_TRUE(seen.opened);
+        EXPECT_TRUE(seen.stayed) << "the close is refused";
+        ASSERT_EQ(test::ShownMessages().size(), shown + 1) << "the refusal is told";
+        const std::string told = test::ShownMessages().back().text;
+        EXPECT_EQ(told.rfind("Leave this window by ", 0), 0u) << told;
+        EXPECT_NE(told.find(" or "), std::string::npos) << told;
+        EXPECT_TRUE(form_->isEnabled());
     }
 }
 
