@@ -19,6 +19,7 @@
 #include "assistant/assistant_form.h"
 #include "casting/talent_picture.h"
 #include "core/hooks.h"
+#include "credits/opening_credits_designer.h"
 #include "editors/database_chooser.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -57,10 +58,13 @@ std::set<QWidget*> ShownWindows() {
     return shown;
 }
 
-// A window shown now that was not shown before (the assistant's notes aside).
-QWidget* NewWindow(const std::set<QWidget*>& before) {
+// A window shown now that was not shown before (the assistant's notes aside), of the name
+// given if one is.
+QWidget* NewWindow(const std::set<QWidget*>& before, const char* name = nullptr) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && !before.count(w) && w->objectName() != "AsstForm") return w;
+        if (w->isVisible() && !before.count(w) && w->objectName() != "AsstForm" &&
+            (!name || w->objectName() == name))
+            return w;
     return nullptr;
 }
 
@@ -81,14 +85,14 @@ struct Seen {
 
 // Runs `open` and closes the window it opens by the window system, from within the window's own
 // loop when it holds one. A window that stays is hidden so the test goes on, and reported.
-Seen OpenAndCloseBy(const std::function<void()>& open) {
+Seen OpenAndCloseBy(const std::function<void()>& open, const char* name = nullptr) {
     Seen seen;
     const std::set<QWidget*> before = ShownWindows();
     QTimer closer;
     closer.setInterval(0);
     int tries = 0;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        QWidget* w = NewWindow(before);
+        QWidget* w = NewWindow(before, name);
         if (!w) {
             if (++tries > 200) closer.stop();
             return;
@@ -345,6 +349,7 @@ TEST_F(SideWindowCloseInAGame, EveryInGameWindowClosedByTheWindowSystemLeavesThe
         int screen;  // the screen it is opened over (its menu-bar entry)
         std::function<void()> open;
         bool overThePool = true;  // opened over the talent pool, which it leaves whole
+        const char* name = nullptr;  // the window closed, when the first opens others
     };
     const Row rows[] = {
         {"the talent's work schedules (F2)", 18, [] { ShowWorkForm(); }},
@@ -364,6 +369,7 @@ TEST_F(SideWindowCloseInAGame, EveryInGameWindowClosedByTheWindowSystemLeavesThe
              ShowMinimumBidWindow();
          },
          false},
+        {"the credits designer", 9, [] { OpenOpeningCreditsDesigner(); }, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);
@@ -373,9 +379,12 @@ TEST_F(SideWindowCloseInAGame, EveryInGameWindowClosedByTheWindowSystemLeavesThe
             QApplication::processEvents();
             ASSERT_EQ(CurScreen, row.screen);
             const Pool before = PoolShown();
-            const Seen seen = OpenAndCloseBy(row.open);
+            const Seen seen = OpenAndCloseBy(row.open, row.name);
             EXPECT_TRUE(seen.opened);
             EXPECT_FALSE(seen.stayed) << "the window closed";
+            for (QWidget* w : QApplication::topLevelWidgets())
+                EXPECT_FALSE(w->isVisible() && w != form_.get() && w->isModal())
+                    << w->objectName().toStdString() << " is still up";
             if (row.overThePool) {
                 EXPECT_EQ(CurScreen, row.screen);
                 EXPECT_EQ(PoolShown(), before) << "the pool is whole";
