@@ -374,13 +374,13 @@ Outcome TalentRule(SoakState& s) {
             const int id = deals.DealTalentId[k];
             if (id == 0) continue;
             if (id < 1 || id > kTalentIdCount || TalentStatus.TalentDealStudio[id] != studio)
-                return Broken(studio, rule,
-                              "deal slot " + std::to_string(k) + " holds talent " +
-                                  std::to_string(id) + " whose deal studio is " +
-                                  std::to_string(
-                                      id >= 1 && id <= kTalentIdCount
-                                          ? static_cast<int>(TalentStatus.TalentDealStudio[id])
-                                          : -1));
+                return Broken(
+                    studio, rule,
+                    "deal slot " + std::to_string(k) + " holds talent " + std::to_string(id) +
+                        " whose deal studio is " +
+                        std::to_string(id >= 1 && id <= kTalentIdCount
+                                           ? static_cast<int>(TalentStatus.TalentDealStudio[id])
+                                           : -1));
         }
     }
     for (int id = 1; id <= kTalentIdCount; ++id) {
@@ -750,14 +750,13 @@ Outcome AwardsRule(SoakState& s) {
                 const StudioRec& st = Studios[studio];
                 if (st.Nominations(static_cast<int>(y), c) != places ||
                     st.AwardsWon(static_cast<int>(y), c) != wins)
-                    return Broken(studio, rule,
-                                  "year " + std::to_string(y) + " category " + std::to_string(c) +
-                                      ": counted " +
-                                      std::to_string(st.Nominations(static_cast<int>(y), c)) +
-                                      " places and " +
-                                      std::to_string(st.AwardsWon(static_cast<int>(y), c)) +
-                                      " wins against " + std::to_string(places) + " and " +
-                                      std::to_string(wins));
+                    return Broken(
+                        studio, rule,
+                        "year " + std::to_string(y) + " category " + std::to_string(c) +
+                            ": counted " + std::to_string(st.Nominations(static_cast<int>(y), c)) +
+                            " places and " + std::to_string(st.AwardsWon(static_cast<int>(y), c)) +
+                            " wins against " + std::to_string(places) + " and " +
+                            std::to_string(wins));
             }
     }
     return std::nullopt;

@@ -477,7 +477,8 @@ class RandomPlayer : public QObject {
             const Money cost = p.SourceCost;
             const auto purchase =
                 std::find_if(purchases_.begin(), purchases_.end(), [&](const auto& bought) {
-                    const Money paid = bought.second < Money() ? Money() - bought.second : bought.second;
+                    const Money paid =
+                        bought.second < Money() ? Money() - bought.second : bought.second;
                     return bought.first == studio &&
                            (paid == cost ||
                             std::find(resales_.begin(), resales_.end(), paid) != resales_.end());
@@ -636,10 +637,11 @@ class RandomPlayer : public QObject {
                 if (known == due_.end() || known->second.first != t->timerId())
                     due_[t] = {t->timerId(), clock_ + std::max(1, t->interval())};
             }
-            auto next = std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
-                return a.second.second != b.second.second ? a.second.second < b.second.second
-                                                           : a.second.first < b.second.first;
-            });
+            auto next =
+                std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
+                    return a.second.second != b.second.second ? a.second.second < b.second.second
+                                                              : a.second.first < b.second.first;
+                });
             if (next == due_.end() || next->second.second > end) break;
             QTimer* t = next->first;
             clock_ = next->second.second;
@@ -853,12 +855,16 @@ class RandomPlayer : public QObject {
         QPoint at;
         if (!ItemPlace(k, arrow, at)) return false;
         const int held = hold >= 0 ? hold : Hold();
-        Note(prefix_ + (arrow > 0 ? "hold the up arrow of " : arrow < 0 ? "hold the down arrow of " : "click on ") +
+        Note(prefix_ +
+             (arrow > 0   ? "hold the up arrow of "
+              : arrow < 0 ? "hold the down arrow of "
+                          : "click on ") +
              "screen item " + std::to_string(k) + " " + Quoted(ItemCaption(k)) + " for " +
              std::to_string(held) + " ms on screen " + std::to_string(CurScreen));
         Clicks(&form_, at, 1, 2000, held);
         if (arrow != 0 && ScreenItems[k].IsShown == -1)
-            Note(prefix_ + "  the amount reads " + Quoted(std::string(ScreenItems[k].ValueText.trimmed())));
+            Note(prefix_ + "  the amount reads " +
+                 Quoted(std::string(ScreenItems[k].ValueText.trimmed())));
         return true;
     }
 
@@ -905,8 +911,9 @@ class RandomPlayer : public QObject {
         if (rows < 1 || !list.Visible()) return false;
         const int r = 1 + static_cast<int>(Below(static_cast<std::size_t>(rows)));
         const MainWindowBoxes& b = WindowBoxes();
-        const QPoint at(b.GameBack.Left() + list.Left() + (ListScroll.RowLeft[r] + ListScroll.RowRight[r]) / 2,
-                        b.GameBack.Top() + list.Top() + (ListScroll.RowTop[r] + ListScroll.RowBottom[r]) / 2);
+        const QPoint at(
+            b.GameBack.Left() + list.Left() + (ListScroll.RowLeft[r] + ListScroll.RowRight[r]) / 2,
+            b.GameBack.Top() + list.Top() + (ListScroll.RowTop[r] + ListScroll.RowBottom[r]) / 2);
         Note(prefix_ + "click on row " + std::to_string(r) + " of the project list");
         Clicks(&form_, at, 1, 2000);
         return true;
@@ -918,7 +925,8 @@ class RandomPlayer : public QObject {
             if (!list->isVisible() || list->count() == 0) continue;
             const int row = static_cast<int>(Below(static_cast<std::size_t>(list->count())));
             list->scrollToItem(list->item(row));
-            const QPoint at = list->viewport()->mapTo(&form_, list->visualItemRect(list->item(row)).center());
+            const QPoint at =
+                list->viewport()->mapTo(&form_, list->visualItemRect(list->item(row)).center());
             Note(prefix_ + "click on row " + std::to_string(row + 1) + " of " + Describe(list));
             ClickWatchingList(&form_, at);
             return true;
@@ -1026,7 +1034,8 @@ class RandomPlayer : public QObject {
         std::vector<int> entries;
         for (int n = 1; n <= PopUpItems.Count(); ++n) {
             const PopUpItem& e = PopUpItems[n];
-            if (e.EntryUnavailable != -1 && e.EntryRight > e.EntryLeft + 2 && e.EntryBottom > e.EntryTop + 2)
+            if (e.EntryUnavailable != -1 && e.EntryRight > e.EntryLeft + 2 &&
+                e.EntryBottom > e.EntryTop + 2)
                 entries.push_back(n);
         }
         if (!box || entries.empty()) return false;
@@ -1082,8 +1091,9 @@ class RandomPlayer : public QObject {
                 if (r < 0.40) {
                     const std::vector<int> amounts = ActiveItems(true);
                     if (!amounts.empty())
-                        return ClickItem(amounts[Below(amounts.size())], Chance(0.6) ? 1 : -1,
-                                         Chance(0.5) ? Hold() : 100 + static_cast<int>(Below(3000)));
+                        return ClickItem(
+                            amounts[Below(amounts.size())], Chance(0.6) ? 1 : -1,
+                            Chance(0.5) ? Hold() : 100 + static_cast<int>(Below(3000)));
                 }
                 if (r < 0.55) {
                     const int k = ItemCaptioned(
@@ -1155,7 +1165,8 @@ class RandomPlayer : public QObject {
     // The next step of the plan under way, if any acts; true when one did.
     bool PlanStepTaken() {
         while (!plan_.empty()) {
-            if (formPlan_ && (QApplication::activeModalWidget() || QApplication::activePopupWidget())) {
+            if (formPlan_ &&
+                (QApplication::activeModalWidget() || QApplication::activePopupWidget())) {
                 Note(prefix_ + "(a window came up: the plan is given up)");
                 plan_.clear();
                 return false;
@@ -1203,7 +1214,8 @@ class RandomPlayer : public QObject {
             Clicks(top, at, 2, 100);
         } else if (kind < 0.18) {
             const int clicks = 3 + static_cast<int>(Below(2));
-            Note(prefix_ + "burst of clicks at " + Where(at) + " on " + what + " in " + Describe(top));
+            Note(prefix_ + "burst of clicks at " + Where(at) + " on " + what + " in " +
+                 Describe(top));
             Clicks(top, at, clicks, 90);
         } else {
             Note(prefix_ + "click at " + Where(at) + " on " + what + " in " + Describe(top));
@@ -1229,7 +1241,8 @@ class RandomPlayer : public QObject {
             if (auto* l = qobject_cast<QListWidget*>(under->parentWidget());
                 l && l->viewport() == under && l->isEnabled()) {
                 QListWidgetItem* item = l->itemAt(under->mapFrom(top, at));
-                if (item && (item->flags() & Qt::ItemIsSelectable) && (item->flags() & Qt::ItemIsEnabled)) {
+                if (item && (item->flags() & Qt::ItemIsSelectable) &&
+                    (item->flags() & Qt::ItemIsEnabled)) {
                     list = l;
                     row = l->row(item);
                     text = item->text();
@@ -1242,8 +1255,9 @@ class RandomPlayer : public QObject {
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
         const std::size_t windows = SideWindows().size();
-        Note(prefix_ + "  held " + std::to_string(hold) + " ms" +
-             (list ? ", on row " + std::to_string(row + 1) + " " + Quoted(text.toStdString()) : ""));
+        Note(
+            prefix_ + "  held " + std::to_string(hold) + " ms" +
+            (list ? ", on row " + std::to_string(row + 1) + " " + Quoted(text.toStdString()) : ""));
         Clicks(top, at, 1, 2000, hold);
         if (!list || !failure_.empty()) return;
         LetTimePass(120);  // the person looks: the windows sync their lists from state
@@ -1255,9 +1269,10 @@ class RandomPlayer : public QObject {
         ++listClicksChecked_;
         QListWidgetItem* current = list->currentItem();
         if (list->currentRow() != row || !current || !current->isSelected())
-            Fail("after a click held " + std::to_string(hold) + " ms on row " + std::to_string(row + 1) +
-                 " " + Quoted(text.toStdString()) + " of " + Describe(list) + " in " +
-                 Describe(list->window()) + ", row " + std::to_string(list->currentRow() + 1) +
+            Fail("after a click held " + std::to_string(hold) + " ms on row " +
+                 std::to_string(row + 1) + " " + Quoted(text.toStdString()) + " of " +
+                 Describe(list) + " in " + Describe(list->window()) + ", row " +
+                 std::to_string(list->currentRow() + 1) +
                  (current ? " " + Quoted(current->text().toStdString()) : "") +
                  " is highlighted: the window's state does not name the row clicked");
     }
@@ -1330,8 +1345,9 @@ class RandomPlayer : public QObject {
     // A visible button or label of the window that closes it: Close, Cancel or Done first, OK
     // after.
     static QWidget* ClosingControl(QWidget* window, bool first) {
-        const QStringList names = first ? QStringList{"Close", "Cancel", "Done", "Exit"}
-                                        : QStringList{"OK", "Ok", "Use This File", "Use This Folder", "Back"};
+        const QStringList names =
+            first ? QStringList{"Close", "Cancel", "Done", "Exit"}
+                  : QStringList{"OK", "Ok", "Use This File", "Use This Folder", "Back"};
         return FindShown(window, [&](QString shown) {
             shown.remove('&');
             return names.contains(shown.trimmed(), Qt::CaseInsensitive);
