@@ -1,31 +1,40 @@
 // A random player: from a seed, thousands of clicks and keys sent through the window system's
 // own entry into whatever window stands on top (the main window, a side window, a modal one),
 // every press held for a person's time while the game's timers tick, every question answered
-// with one of the buttons it offers, turns ended now and then. Between the random events it
-// follows plans for the roads that take a few steps: back into play through the new-game
-// screens or the load window whenever no game runs, a save through the saved-game window, the
-// bank's loan, repayment and transfer after an amount is held, a story source bought through
-// its kind, its row and its price, and stretches of a film's life on its project sheet. After
-// every event the game's rules are checked: the soak's rules over the records, cash moved only
-// by postings, each new project paid by its own price (or an own idea or a sequel), a clicked
-// list row highlighted and named by its window's state, the saved-game window writing or
+// with one of the buttons it offers, turns ended now and then; among them drags across a
+// list's rows, presses that slide off their control, keys held until they repeat (the repeats
+// flagged, or sent as a release and a press) and the window system's close of a window. Between
+// the random events it follows plans for the roads that take a few steps: the run's first game
+// and every later one started through the new-game screens or loaded through the load window,
+// a save through the saved-game window, the bank's loan, repayment and transfer after an amount
+// is held, a story source bought through its kind, its row and its price, stretches of a
+// film's life on its project sheet, and a person's film taken from its source through its
+// writer, greenlight, casting, production, marketing and release, the turns ended while it is
+// written or made. After every event the game's rules are checked: the game answers (its main
+// window stands, takes input and is not left on the screen of a window gone), the soak's rules
+// over the records, cash moved only by postings and a person's loan and owner's money too, the
+// amount a person accepts (a price, an amount entered at the bank) the amount posted, each new
+// project paid by its own price (or an own idea or a sequel; a price of 0 is no exception), a
+// chosen list row highlighted and named by its window's state, the saved-game window writing or
 // deleting only the slot it highlighted and named, an auto-save writing only the game's own
 // slot, the game's slot changed only by a save or a load; and now and then every window that
-// opened is closed again.
+// opened is closed again, first as the window system closes it.
 //
 // VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"; three seeds by default),
 // VELMORA_RANDOM_PLAYER_EVENTS the events of each (1,500 by default); a failure prints its seed
 // and the events that led to it, and writes the whole list to build/random_player/seed-<n>.txt
 // (VELMORA_RANDOM_PLAYER_LOG=1 writes it for every seed, VELMORA_RANDOM_PLAYER_TRACE=1 prints
-// each event as it is sent). Each seed prints its figures at its end: the share of its events
-// played in a game and on a project sheet, and the screens it reached. The game's timers tick
-// on the person's clock the player keeps, not the real one, so a seed plays the same road each
-// run (save where a window's own loop runs them).
+// each event as it is sent); a program that dies prints the event and the window closed last.
+// Each seed prints its figures at its end: the share of its events played in a game and on a
+// project sheet, the screens it reached, and the postings of people's studios at each stage of
+// a film's life. The game's timers tick only on the person's clock the player keeps, never on
+// the real one, so a seed plays the same road each run however busy the machine.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QEvent>
@@ -40,15 +49,25 @@
 #include <QTimerEvent>
 #include <QWindow>
 
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -58,9 +77,13 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/master_checks.h"
+#include "app/startup_fixture.h"
+#include "app/startup_sequence.h"
 #include "base/text_utils.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "devtools/soak_driver.h"
 #include "devtools/soak_rules.h"
@@ -71,6 +94,8 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
+#include "release/release_calendar.h"
+#include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "support/game_hashes.h"
 #include "support/test_support.h"
@@ -160,6 +185,30 @@ std::string Describe(const QWidget* w) {
     return name;
 }
 
+// The window the player closed last and the event under way, for a run whose program dies: a
+// crash prints them before the process ends (the event list is in memory only).
+char gDeathNote[512] = "";
+
+void PrintDeathNote() {
+    if (gDeathNote[0] == '\0') return;
+    const std::size_t n = std::strlen(gDeathNote);
+    [[maybe_unused]] const auto written = ::write(2, gDeathNote, n);
+}
+
+void DiedOnSignal(int sig) {
+    PrintDeathNote();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void WatchForDeath() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(PrintDeathNote);
+#else
+    for (const int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) std::signal(sig, DiedOnSignal);
+#endif
+}
+
 class RandomPlayer : public QObject {
   public:
     RandomPlayer(Form1& form, const RunSpec& spec) : form_(form), spec_(spec), rng_(spec.seed) {}
@@ -204,6 +253,29 @@ class RandomPlayer : public QObject {
                " timer ticks made; " + std::to_string(screensSeen_.size()) +
                " screens:" + screens;
     }
+    // The postings of people's studios at each stage of a film's life.
+    int StagePostings(std::initializer_list<int> categories) const {
+        int n = 0;
+        for (const int c : categories)
+            if (const auto it = peoplesPostings_.find(c); it != peoplesPostings_.end())
+                n += it->second;
+        return n;
+    }
+    std::string FilmFigures() const {
+        std::string statuses;
+        for (const int s : filmStatuses_) statuses += " " + std::to_string(s);
+        return "postings by people's studios: " +
+               std::to_string(StagePostings({Ledger::SourcePurchase})) + " source, " +
+               std::to_string(StagePostings({Ledger::WriterFee})) + " writer, " +
+               std::to_string(StagePostings({Ledger::PreProductionCost})) +
+               " pre-production, " + std::to_string(StagePostings({Ledger::ProductionCost})) +
+               " production, " +
+               std::to_string(StagePostings({Ledger::PandACost, Ledger::ForeignPandACost})) +
+               " P&A, " + std::to_string(StagePostings({Ledger::FilmReleased})) + " release, " +
+               std::to_string(StagePostings({Ledger::ForeignTerritorySale})) +
+               " territory sale; " + std::to_string(filmPlans_) +
+               " film plans, statuses met:" + statuses;
+    }
     int EventsSent() const { return sent_; }
     int ScreensSeen() const { return static_cast<int>(screensSeen_.size()); }
     int InPlay() const { return inPlay_; }
@@ -211,15 +283,16 @@ class RandomPlayer : public QObject {
     int ListClicksChecked() const { return listClicksChecked_; }
 
   protected:
-    // While the player waits for its next event, at the top or in a window's own loop, the
-    // game's timers tick only as LetTimePass makes them: the clock the run reads is the
-    // person's, so a seed plays the same road each time, however busy the machine. Only a
-    // yield of the game to the window system within an event (its loop level not raised) gets
-    // the real clock's ticks, as the game needs them to end such a wait.
+    // The game's timers tick only as LetTimePass makes them, on the person's clock the player
+    // keeps: while it waits at the top, in a window's own loop, and while the game yields to the
+    // window system within an event (a month's end, a held press). A real tick there came as the
+    // machine's load let it (a 367 ms hold on an amount's arrow stepped it once under load and
+    // not at all alone), so a seed played another road on a busy machine. A timer of no window
+    // or object (the window system's own wake-up of a wait) keeps the real clock.
     bool eventFilter(QObject* watched, QEvent* e) override {
-        return e->type() == QEvent::Timer && !firing_ &&
-               (levels_.empty() || QThread::currentThread()->loopLevel() > levels_.back()) &&
-               qobject_cast<QTimer*>(watched) != nullptr;
+        if (e->type() != QEvent::Timer || firing_) return false;
+        const auto* timer = qobject_cast<QTimer*>(watched);
+        return timer != nullptr && timer->parent() != nullptr;
     }
     bool event(QEvent* e) override {
         if (e->type() != kTick) return QObject::event(e);
@@ -243,9 +316,9 @@ class RandomPlayer : public QObject {
     // through the window system's frames, which the process may not survive.
     void Fail(const std::string& why) {
         if (!failure_.empty()) return;
-        failure_ = why;
-        Note("FAILED: " + why);
-        if (onFailure_) onFailure_(why);
+        failure_ = why + (lastClosed_.empty() ? "" : "\nthe window closed last: " + lastClosed_);
+        Note("FAILED: " + failure_);
+        if (onFailure_) onFailure_(failure_);
     }
 
     // ---- Watching the game ---------------------------------------------------------------
@@ -255,8 +328,10 @@ class RandomPlayer : public QObject {
         SetMessageResponder([this](const MessageRequest& r) { return Answer(r); });
         SetPlayerWaitScript(AnswerAsTheDriver);
         LedgerPostingRecorder = [this](int category, int studio, Money amount) {
-            if (category == Ledger::SourcePurchase && amount != Money())
-                purchases_.emplace_back(studio, amount);
+            postings_.push_back({category, studio, amount});
+            if (studio >= 1 && studio <= 10 && CurGame.HumanFlags[studio].isSet())
+                ++peoplesPostings_[category];
+            if (category == Ledger::SourcePurchase) purchases_.emplace_back(studio, amount);
             if (category == Ledger::TurnaroundSale && amount != Money()) resales_.push_back(amount);
         };
         TurnPhaseRecorder = [this](std::string_view name) {
@@ -415,9 +490,49 @@ class RandomPlayer : public QObject {
         return {};
     }
 
+    // The game answers: after every event the main window stands and takes input, and once no
+    // other window stands it is not left on a screen that a window now gone took (a window
+    // closed by the window system, not by its own Close, left the main menu's items and Escape
+    // doing nothing there; side windows that stay up, the assistant's, do not excuse it). Notes
+    // each window that went, so that a failure names the last.
+    std::string GameAnswers() {
+        for (auto it = standing_.begin(); it != standing_.end();) {
+            if (it->window && it->window->isVisible()) {
+                ++it;
+                continue;
+            }
+            lastClosed_ = it->name + ", gone by event " + std::to_string(sent_);
+            if (it->took != kNoScreen) tookBy_[it->took] = lastClosed_;
+            it = standing_.erase(it);
+        }
+        const std::vector<QWidget*> side = SideWindows();
+        for (QWidget* w : side)
+            if (std::none_of(standing_.begin(), standing_.end(),
+                             [w](const Standing& s) { return s.window == w; }))
+                standing_.push_back(
+                    {w, Describe(w), CurScreen != lastScreen_ ? CurScreen : kNoScreen});
+        lastScreen_ = CurScreen;
+        std::snprintf(gDeathNote, sizeof gDeathNote,
+                      "\nthe program died in event %d; the window closed last: %s\n", sent_,
+                      lastClosed_.empty() ? "none" : lastClosed_.c_str());
+        if (!form_.isVisible()) return "the main window is gone";
+        if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return {};
+        if (!form_.isEnabled()) return "the main window takes no input: it is disabled";
+        const auto took = tookBy_.find(CurScreen);
+        if (took != tookBy_.end())
+            return "the main window takes no input: it stays on screen " +
+                   std::to_string(CurScreen) + ", which " + took->second +
+                   " took, and no modal window stands";
+        // Any other screen the main window shows is its own from now on.
+        tookBy_.clear();
+        return {};
+    }
+
     // The rules after the last event, then the marks the next event is checked against.
     void CheckAndArm() {
         NoteWhereThePlayerIs();
+        const std::string dead = GameAnswers();
+        if (!dead.empty()) return Fail(dead);
         const Slots disk = ReadSlots();
         if (armed_ && disk != slots_) {
             const std::string broken = SlotRule(disk);
@@ -440,6 +555,7 @@ class RandomPlayer : public QObject {
 
         if (!GameInPlay()) {
             checker_.reset();
+            ownMoneyLoads_ = -1;
             armed_ = true;
             return;
         }
@@ -450,14 +566,120 @@ class RandomPlayer : public QObject {
             if (!broken.empty()) return Fail(broken);
             const std::string unpaid = UnpaidNewProject();
             if (!unpaid.empty()) return Fail(unpaid);
+            const std::string moved = OwnMoneyMovedUnposted();
+            if (!moved.empty()) return Fail(moved);
         } else {
             checker_ = std::make_unique<SoakChecker>();
         }
         checker_->BeforeMonth();
+        ArmOwnMoney();
         taken_ = TakenSlots();
         purchases_.clear();
         resales_.clear();
         armed_ = true;
+    }
+
+    // What a posting of `category` moves of the owner's own money and of the studio's loan
+    // (+1, -1 or 0 each): the owner's purchases, sales, pay, bonus and yearly costs, the
+    // transfers between studio and owner, the loan taken and repaid.
+    static std::pair<int, int> OwnerAndLoanSigns(int category) {
+        switch (category) {
+            case Ledger::AircraftSale:
+            case Ledger::YachtSale:
+            case Ledger::HouseSale:
+            case Ledger::ArtSale:
+            case Ledger::TransferToOwner:
+            case Ledger::OwnerBonus:
+            case Ledger::OwnerSalary:
+                return {+1, 0};
+            case Ledger::AircraftPurchase:
+            case Ledger::YachtPurchase:
+            case Ledger::HousePurchase:
+            case Ledger::ArtPurchase:
+            case Ledger::TransferFromOwner:
+            case Ledger::AircraftMaintenance:
+            case Ledger::YachtMaintenance:
+            case Ledger::PropertyTax:
+            case Ledger::HouseStaffCost:
+                return {-1, 0};
+            case Ledger::LoanTaken:
+                return {0, +1};
+            case Ledger::LoanRepayment:
+                return {0, -1};
+            default:
+                return {0, 0};
+        }
+    }
+    void ArmOwnMoney() {
+        for (int s = 1; s <= 10; ++s) {
+            ownerBefore_[s] = Players[s].PersonalCash;
+            loanBefore_[s] = Players[s].OutstandingLoan;
+        }
+        postingsArmed_ = postings_.size();
+        ownMoneyLoads_ = saveWindows_;
+    }
+    // A person's studio's loan and its owner's own money moved only by the postings made since
+    // the last check (as the studio's cash, which the soak's money rule watches). A saved-game
+    // window in between may have loaded another game: the marks are taken afresh.
+    std::string OwnMoneyMovedUnposted() const {
+        if (saveWindows_ != ownMoneyLoads_) return {};
+        std::array<Money, 11> owner{}, loan{};
+        for (std::size_t n = postingsArmed_; n < postings_.size(); ++n) {
+            const Posting& p = postings_[n];
+            if (p.studio < 1 || p.studio > 10) continue;
+            const auto [ownerSign, loanSign] = OwnerAndLoanSigns(p.category);
+            const auto signed_ = [&p](int sign) {
+                return sign > 0 ? p.amount : sign < 0 ? Money() - p.amount : Money();
+            };
+            owner[p.studio] += signed_(ownerSign);
+            loan[p.studio] += signed_(loanSign);
+        }
+        for (int s = 1; s <= 10; ++s) {
+            if (!CurGame.HumanFlags[s].isSet()) continue;
+            const Money ownerMoved = Players[s].PersonalCash - ownerBefore_[s];
+            const Money loanMoved = Players[s].OutstandingLoan - loanBefore_[s];
+            const std::string at = "studio " + std::to_string(s) + ": ";
+            if (ownerMoved != owner[s])
+                return at + "the owner's own money moved " + FormatMoney(ownerMoved) +
+                       " but the postings moved it " + FormatMoney(owner[s]);
+            if (loanMoved != loan[s])
+                return at + "the loan moved " + FormatMoney(loanMoved) +
+                       " but the postings moved it " + FormatMoney(loan[s]);
+        }
+        return {};
+    }
+
+    // The whole dollars a screen item's amount or a label shows ("$3,950,000"), if any.
+    static std::optional<Money> ShownDollars(const std::string& text) {
+        const auto dollar = text.find('$');
+        if (dollar == std::string::npos) return std::nullopt;
+        std::int64_t whole = 0;
+        bool digits = false;
+        for (std::size_t i = dollar + 1; i < text.size(); ++i) {
+            const char c = text[i];
+            if (c == ',') continue;
+            if (c < '0' || c > '9') break;
+            whole = whole * 10 + (c - '0');
+            digits = true;
+        }
+        if (!digits) return std::nullopt;
+        return Money::FromRaw(whole * Money::kScale);
+    }
+    // The amount a person accepted (a price, an amount entered) is the amount posted: every
+    // posting of one of `categories` by a person's studio since posting `first` moved just it.
+    void CheckAccepted(const std::string& what, Money shown, std::size_t first,
+                       std::initializer_list<int> categories) {
+        for (std::size_t n = first; n < postings_.size(); ++n) {
+            const Posting& p = postings_[n];
+            if (std::find(categories.begin(), categories.end(), p.category) == categories.end())
+                continue;
+            if (p.studio < 1 || p.studio > 10 || !CurGame.HumanFlags[p.studio].isSet()) continue;
+            const Money posted = p.amount < Money() ? Money() - p.amount : p.amount;
+            if (posted != shown)
+                return Fail(what + " showed " + FormatMoney(shown) + " but " +
+                            FormatMoney(posted) + " was posted (category " +
+                            std::to_string(p.category) + ")");
+        }
     }
 
     // Every project a person's studio gained is paid for by its own price: its source's price
@@ -483,7 +705,7 @@ class RandomPlayer : public QObject {
                            (paid == cost ||
                             std::find(resales_.begin(), resales_.end(), paid) != resales_.end());
                 });
-            const bool paid = purchase != purchases_.end() && cost != Money();
+            const bool paid = purchase != purchases_.end();
             if (paid) purchases_.erase(purchase);
             const std::string title = std::string(p.Title.trimmed());
             bool printable = !title.empty();
@@ -498,6 +720,9 @@ class RandomPlayer : public QObject {
                        (purchases_.empty() ? "" : " (the studio's purchases were of other prices)");
             if (kind < 1 || kind > 13)
                 return at + ": a new project of source kind " + std::to_string(kind);
+            // A source recorded at no price is judged as any other: its purchase was posted.
+            return at + ": a new project whose source is recorded at price $0, and no purchase "
+                        "of the studio was posted";
         }
         return {};
     }
@@ -595,7 +820,20 @@ class RandomPlayer : public QObject {
         const QPointF local(at);
         qt_handleMouseEvent(handle, local, top->mapToGlobal(local),
                             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                            Qt::LeftButton, type, Qt::NoModifier, static_cast<int>(stamp_));
+                            type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type,
+                            Qt::NoModifier, static_cast<int>(stamp_));
+    }
+    // The button held down `hold` ms while the pointer goes from `from` to `to` in a few
+    // moves, the timers ticking between them.
+    void SlideHeld(QWidget* top, QPoint from, QPoint to, int hold) {
+        QPointer<QWidget> guard(top);
+        const int moves = 3 + static_cast<int>(Below(6));
+        for (int m = 1; m <= moves && guard && guard->isVisible() && failure_.empty(); ++m) {
+            LetTimePass(hold / (moves + 1));
+            if (!guard || !guard->isVisible()) return;
+            Mouse(top, from + (to - from) * m / moves, QEvent::MouseMove);
+        }
+        LetTimePass(hold / (moves + 1));
     }
     // How long a person holds the button down: mostly 0-400 ms, now and then up to a second,
     // rarely two and a half (a held amount button).
@@ -868,14 +1106,17 @@ class RandomPlayer : public QObject {
         return true;
     }
 
-    // The first shown screen item whose caption holds one of the `|`-separated words.
-    static int ItemCaptioned(const std::string& words) {
+    // The first shown screen item whose caption holds one of the `|`-separated words, or with
+    // `whole` is one of them (a way out named "Back" is not the "Back" in "Velmora Backgrounds").
+    static int ItemCaptioned(const std::string& words, bool whole = false) {
         const QStringList parts = QString::fromStdString(words).split('|');
         for (int k = 1; k <= kScreenItemCount; ++k) {
             if (ScreenItems[k].IsShown != -1 || ScreenItems[k].Inactive != 0) continue;
-            const QString caption = QString::fromStdString(ItemCaption(k));
+            const QString caption = QString::fromStdString(ItemCaption(k)).trimmed();
             for (const QString& part : parts)
-                if (caption.contains(part, Qt::CaseInsensitive)) return k;
+                if (whole ? caption.compare(part, Qt::CaseInsensitive) == 0
+                          : caption.contains(part, Qt::CaseInsensitive))
+                    return k;
         }
         return 0;
     }
@@ -975,12 +1216,21 @@ class RandomPlayer : public QObject {
         formPlan_ = true;
         plan_.push_back([this] { return CurPage != 1 && ClickTab(1); });
         plan_.push_back([this] { return CurScreen == 1 && ClickItem(3); });
-        for (int n = static_cast<int>(Below(3)); n > 0; --n)
-            plan_.push_back([this] {
-                const std::vector<int> items = ActiveItems(false);
-                return CurScreen == 1 && CurPage == 2 && !items.empty() &&
-                       ClickItem(items[Below(items.size())]);
-            });
+        if (!firstGameStarted_) {
+            // The run's first game: the studios after the first that people play, switched
+            // on the options page (item 33 + s switches studio s).
+            for (int studio = 2; studio <= spec_.people; ++studio)
+                plan_.push_back([this, studio] {
+                    return CurScreen == 1 && CurPage == 2 && ClickItem(33 + studio);
+                });
+        } else {
+            for (int n = static_cast<int>(Below(3)); n > 0; --n)
+                plan_.push_back([this] {
+                    const std::vector<int> items = ActiveItems(false);
+                    return CurScreen == 1 && CurPage == 2 && !items.empty() &&
+                           ClickItem(items[Below(items.size())]);
+                });
+        }
         plan_.push_back([this] { return ClickTab(5); });
         ++newGamePlans_;
     }
@@ -992,10 +1242,23 @@ class RandomPlayer : public QObject {
         formPlan_ = true;
         PlanStep([this] { ClickMenuEntry(10, "Bank"); });
         const auto longHold = [this] { return 100 + static_cast<int>(Below(3500)); };
+        // Each act posts the amount its line shows when it is clicked (Repay All posts what
+        // the loan and the cash allow, and is not judged so).
         const auto act = [this](int k) {
             return [this, k] {
-                if (CurScreen != 10 || !ClickItem(k)) return false;
+                if (CurScreen != 10) return false;
+                const int line = k == 14 ? 11 : k == 6 ? 5 : k == 24 ? 23 : 0;
+                const std::optional<Money> shown =
+                    line == 0 ? std::nullopt
+                              : ShownDollars(std::string(ScreenItems[line].ValueText.trimmed()));
+                const std::string what = "the bank's " + Quoted(ItemCaption(k));
+                const std::size_t first = postings_.size();
+                if (!ClickItem(k)) return false;
                 ++bankActs_;
+                if (shown)
+                    CheckAccepted(what + " with its amount", *shown, first,
+                                  {Ledger::LoanTaken, Ledger::LoanRepayment,
+                                   Ledger::TransferToOwner, Ledger::TransferFromOwner});
                 return true;
             };
         };
@@ -1069,8 +1332,15 @@ class RandomPlayer : public QObject {
         plan_.push_back([this] { return CurScreen == 5 && ClickPopUpEntry(); });
         plan_.push_back([this] { return CurScreen == 5 && ClickMainListRow(); });
         plan_.push_back([this] {
-            if (CurScreen != 5 || !ClickFormLabel("Buy The Rights")) return false;
+            if (CurScreen != 5) return false;
+            QWidget* label = ControlCaptioned(&form_, "Buy The Rights|Buy The Rights");
+            const std::string shown = label ? ShownText(label).toStdString() : "";
+            const std::size_t first = postings_.size();
+            if (!ClickFormLabel("Buy The Rights")) return false;
             ++buyClicks_;
+            // The price the label shows is the price posted.
+            if (const std::optional<Money> price = ShownDollars(shown))
+                CheckAccepted(Quoted(shown), *price, first, {Ledger::SourcePurchase});
             return true;
         });
     }
@@ -1107,6 +1377,165 @@ class RandomPlayer : public QObject {
         if (Chance(0.25)) PlanStep([this] { ClickMenuEntry(kEndTurnEntry, "End Turn"); });
     }
 
+    // ---- Plans: a person's film from its source to its premiere ----------------------------
+
+    // The film the plan follows: the project of the studio whose turn it is that has come
+    // furthest and is not yet out, 0 when the studio has none.
+    static int FilmSlot(ProjectRec& film) {
+        if (CurPlayer < 1 || CurPlayer > 10) return 0;
+        int best = 0;
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            if (Players[CurPlayer].SlotFlags[slot] == Flag::True) continue;
+            ProjectRec p;
+            GetRecord(CurGame.ProjectFileNo, CurPlayer * 30 + slot - 30, p);
+            if (p.ProjectIdx != slot) continue;
+            if (best == 0 || p.Status > film.Status) {
+                best = slot;
+                film = p;
+            }
+        }
+        return best;
+    }
+
+    // A click on the project list's row of slot `slot` when it is in view.
+    bool ClickProjectRowOfSlot(int slot) {
+        const int rows = std::min<int>(ListScroll.ListRowCount, kListViewRows);
+        const PictureBox& list = WindowBoxes().ProjList;
+        if (!list.Visible()) return false;
+        for (int r = 1; r <= rows; ++r) {
+            const int pos = ListScroll.ScrollPos + r - 1;
+            if (pos < 1 || pos > kListEntries || ListScroll.RowSlot[pos] != slot) continue;
+            const MainWindowBoxes& b = WindowBoxes();
+            const QPoint at(
+                b.GameBack.Left() + list.Left() +
+                    (ListScroll.RowLeft[r] + ListScroll.RowRight[r]) / 2,
+                b.GameBack.Top() + list.Top() +
+                    (ListScroll.RowTop[r] + ListScroll.RowBottom[r]) / 2);
+            Note(prefix_ + "click on row " + std::to_string(r) + " of the project list, slot " +
+                 std::to_string(slot) + " " +
+                 Quoted(std::string(ListScroll.EntryTitle[pos].trimmed())));
+            Clicks(&form_, at, 1, 2000);
+            return true;
+        }
+        return false;
+    }
+
+    // The shown captions of the screen, for the event list when a plan finds no control.
+    static std::string ShownCaptions() {
+        std::string shown;
+        for (int k = 1; k <= kScreenItemCount; ++k)
+            if (ScreenItems[k].IsShown == -1 && !ItemCaption(k).empty())
+                shown += " " + std::to_string(k) + Quoted(ItemCaption(k));
+        return shown;
+    }
+
+    // A click on the first shown item of the sheet captioned with one of the words, else a
+    // note of what the sheet shows. False when none is there.
+    bool ClickFilmItem(const std::string& words) {
+        if (!OnProjectSheet()) return false;
+        const int k = ItemCaptioned(words);
+        if (k == 0) {
+            Note(prefix_ + "(no " + Quoted(words) + " on screen " + std::to_string(CurScreen) +
+                 " page " + std::to_string(CurPage) + "; it shows" + ShownCaptions() + ")");
+            return false;
+        }
+        return ClickItem(k);
+    }
+
+    // Plans the film's next step as a person takes it: a source bought when the studio has no
+    // project, a writer hired, the turns ended while it is written or made, the greenlight,
+    // the casting, the start of pre-production, the marketing with its territories sold and
+    // the release booked; the random events go on between the steps.
+    void PlanFilm() {
+        formPlan_ = true;
+        ++filmPlans_;
+        ProjectRec film;
+        const int slot = FilmSlot(film);
+        if (slot == 0) {
+            PlanBuySource();
+            return;
+        }
+        const int status = film.Status;
+        filmStatuses_.insert(status);
+        const bool waiting = status == 20 || status == 25 || status == 132 || status == 133 ||
+                             status == 135 || status == 141 || status == 255;
+        // While it is written or made the turns are ended; once it is greenlit the marketing
+        // tab is visited now and then too (a territory may be sold before the film is made).
+        if (waiting && (status < 132 || Chance(0.7))) {
+            PlanStep([this] { ClickMenuEntry(kEndTurnEntry, "End Turn"); });
+            return;
+        }
+        PlanStep([this] { ClickMenuEntry(3, "Projects"); });
+        plan_.push_back([this, slot] { return CurScreen == 3 && ClickProjectRowOfSlot(slot); });
+        const auto tab = [this](int n) {
+            plan_.push_back([this, n] { return OnProjectSheet() && ClickTab(n); });
+        };
+        const auto item = [this](const std::string& words) {
+            plan_.push_back([this, words] { return ClickFilmItem(words); });
+        };
+        const auto numbered = [this](int k) {
+            plan_.push_back([this, k] { return OnProjectSheet() && ClickItem(k); });
+        };
+        const auto amounts = [this](int times, int from, int to) {
+            for (int n = 0; n < times; ++n)
+                plan_.push_back([this, from, to] {
+                    std::vector<int> lines;
+                    for (const int k : ActiveItems(true))
+                        if (k >= from && k <= to) lines.push_back(k);
+                    return OnProjectSheet() && !lines.empty() &&
+                           ClickItem(lines[Below(lines.size())], Chance(0.8) ? 1 : -1,
+                                     200 + static_cast<int>(Below(2500)));
+                });
+        };
+        if (status < 20) {  // no screenplay, or a rewrite asked for: a writer hired
+            tab(3);
+            item("Hire A Writer");
+            numbered(31);  // the writer of the chooser
+        } else if (status == 30) {  // the budget, then the greenlight
+            tab(4);
+            amounts(static_cast<int>(Below(3)), 1, kScreenItemCount);
+            numbered(80);
+        } else if (status < 130) {  // the roles cast, by Auto-Cast or one by one
+            tab(5);
+            item(Chance(0.8) ? "Auto-Cast" : "Offer|Hire|Negotiate");
+        } else if (status == 130) {  // pre-production started (its date asked for)
+            tab(4);
+            numbered(81);
+        } else if (status == 244) {  // an edit kept
+            tab(4);
+            item("Keep|Accept|Edit");
+        } else if (status == 245) {  // a month, then a week, booked on the release calendar
+            tab(7);
+            item("Calendar|Book|Release Date");
+            const int month = 2 + static_cast<int>(Below(10));
+            numbered(month);
+            numbered(kCalendarFirstWeekItem + 6 * static_cast<int>(Below(4)));
+        } else {  // the marketing: its budgets, and a territory sold at the offer it shows
+            tab(6);
+            amounts(static_cast<int>(Below(3)), 80, 84);
+            plan_.push_back([this] { return SellTerritory(); });
+        }
+    }
+
+    // A click on a territory of the marketing tab that shows an offer: the offer shown is the
+    // amount posted.
+    bool SellTerritory() {
+        if (!OnProjectSheet()) return false;
+        std::vector<int> offers;
+        for (int k = 9; k <= 28; ++k)
+            if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Inactive == 0 &&
+                ShownDollars(std::string(ScreenItems[k].Caption2.trimmed())))
+                offers.push_back(k);
+        if (offers.empty()) return false;
+        const int k = offers[Below(offers.size())];
+        const std::string offer = std::string(ScreenItems[k].Caption2.trimmed());
+        const std::size_t first = postings_.size();
+        if (!ClickItem(k)) return false;
+        CheckAccepted("the territory " + Quoted(ItemCaption(k)) + "'s offer", *ShownDollars(offer),
+                      first, {Ledger::ForeignTerritorySale});
+        return true;
+    }
+
     // Back into play from the main menu: the windows left open are closed, then a saved game
     // is loaded or a new one started.
     void PlanBackIntoPlay() {
@@ -1124,7 +1553,7 @@ class RandomPlayer : public QObject {
         if (CurScreen != 1) {
             formPlan_ = true;
             plan_.push_back([this] {
-                const int k = ItemCaptioned("Exit|Done|Close|Main Menu|Back");
+                const int k = ItemCaptioned("Exit|Done|Close|Main Menu|Back", true);
                 if (k != 0 && ClickItem(k)) return true;
                 Note(prefix_ + "key Escape to leave screen " + std::to_string(CurScreen));
                 Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
@@ -1144,22 +1573,30 @@ class RandomPlayer : public QObject {
         if (!plan_.empty() || TurnInProgress) return;
         if (!GameInPlay()) {
             if (CurGame.GameRunning.isSet()) return;  // a game over: its screens lead out
+            // The run's first game is started at once, through the new-game screens.
+            if (!firstGameStarted_) {
+                PlanNewGame();
+                return;
+            }
             if (++outOfPlay_ > patience_) PlanBackIntoPlay();
             return;
         }
+        firstGameStarted_ = true;
         outOfPlay_ = 0;
         patience_ = 3 + static_cast<int>(Below(40));
-        if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.12))
+        if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.18))
             return;
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-        if (r < 0.08)
+        if (r < 0.06)
             PlanSave();
-        else if (r < 0.22)
+        else if (r < 0.16)
             PlanBank();
-        else if (r < 0.45)
+        else if (r < 0.24)
             PlanBuySource();
-        else
+        else if (r < 0.40)
             PlanProjectSheet();
+        else
+            PlanFilm();
     }
 
     // The next step of the plan under way, if any acts; true when one did.
@@ -1188,11 +1625,39 @@ class RandomPlayer : public QObject {
         if (GameInPlay()) ++inPlay_;
         if (OnProjectSheet()) ++onSheet_;
         prefix_ = std::to_string(sent_) + ": ";
+        if (held_.active) {
+            // A key held down when a window with a loop of its own came up is held on there.
+            Note(prefix_ + "the key is still held, in " + Describe(KeyboardWindow()));
+            GoOnHoldingKey();
+            return;
+        }
         MaybePlan();
         if (PlanStepTaken()) return;
         QWidget* top = TopWindow();
         if (top == &form_) form_.SyncLabels();
         if (top == &form_ && Chance(0.3) && ClickPopUpEntry()) return;
+        // Now and then the window system closes a window (a side or modal window, rarely the
+        // main one), a key is held until it repeats, a press drags across a list's rows or
+        // slides off its control.
+        const double move = std::uniform_real_distribution<double>(0, 1)(rng_);
+        if (move < 0.03) {
+            QWidget* w = top;
+            if (w == &form_ && !Chance(0.15)) {
+                const std::vector<QWidget*> side = SideWindows();
+                w = side.empty() ? nullptr : side[Below(side.size())];
+            }
+            if (w) {
+                SystemClose(w, "(its title bar's close button)");
+                return;
+            }
+        } else if (move < 0.06) {
+            HoldKey(top);
+            return;
+        } else if (move < 0.10) {
+            if (DragAcrossRows(top)) return;
+        } else if (move < 0.13) {
+            if (SlideOffControl(top)) return;
+        }
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
         if (top == &form_ && !QApplication::activeModalWidget() && r < 0.015) {
             ClickMenuEntry(kEndTurnEntry, "End Turn");
@@ -1232,49 +1697,205 @@ class RandomPlayer : public QObject {
     // the one highlighted once the window's timers have brought the list in line with its
     // state again, unless the click changed the list, opened or closed a window or asked a
     // question (the game may refuse a row, and says so).
-    void ClickWatchingList(QWidget* top, QPoint at) {
+    void ClickWatchingList(QWidget* top, QPoint at) { PressWatchingList(top, at, at); }
+
+    // The row of a list of `top` at `at` that a press there can choose, or none.
+    struct ListRow {
         QPointer<QListWidget> list;
         int row = -1;
         QString text;
         int count = 0;
-        if (QWidget* under = top->childAt(at)) {
-            if (auto* l = qobject_cast<QListWidget*>(under->parentWidget());
-                l && l->viewport() == under && l->isEnabled()) {
-                QListWidgetItem* item = l->itemAt(under->mapFrom(top, at));
-                if (item && (item->flags() & Qt::ItemIsSelectable) &&
-                    (item->flags() & Qt::ItemIsEnabled)) {
-                    list = l;
-                    row = l->row(item);
-                    text = item->text();
-                    count = l->count();
-                }
-            }
-        }
-        const int hold = Hold();
+    };
+    static ListRow RowAt(QWidget* top, QPoint at) {
+        ListRow found;
+        QWidget* under = top->childAt(at);
+        auto* l = under ? qobject_cast<QListWidget*>(under->parentWidget()) : nullptr;
+        if (!l || l->viewport() != under || !l->isEnabled()) return found;
+        QListWidgetItem* item = l->itemAt(under->mapFrom(top, at));
+        if (!item || !(item->flags() & Qt::ItemIsSelectable) ||
+            !(item->flags() & Qt::ItemIsEnabled))
+            return found;
+        return {l, l->row(item), item->text(), l->count()};
+    }
+
+    // A press at `from` released at `to` (a click where they are one place, a drag across a
+    // list's rows where they are not): when it is released on a row of the list it was pressed
+    // on, that row must be the one highlighted once the window's timers have brought the list
+    // in line with its state again, unless the press changed the list, opened or closed a
+    // window or asked a question (the game may refuse a row, and says so).
+    void PressWatchingList(QWidget* top, QPoint from, QPoint to) {
+        ListRow at = RowAt(top, to);
+        if (from != to && RowAt(top, from).list != at.list) at = {};
+        const bool drag = from != to;
+        const int hold = drag ? 150 + Hold() : Hold();
         const int messages = messages_;
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
         const std::size_t windows = SideWindows().size();
-        Note(
-            prefix_ + "  held " + std::to_string(hold) + " ms" +
-            (list ? ", on row " + std::to_string(row + 1) + " " + Quoted(text.toStdString()) : ""));
-        Clicks(top, at, 1, 2000, hold);
+        Note(prefix_ + "  held " + std::to_string(hold) + " ms" +
+             (at.list ? ", released on row " + std::to_string(at.row + 1) + " " +
+                            Quoted(at.text.toStdString())
+                      : ""));
+        if (drag) {
+            QPointer<QWidget> guard(top);
+            Mouse(top, from, QEvent::MouseButtonPress);
+            SlideHeld(top, from, to, hold);
+            if (guard && guard->isVisible()) Mouse(top, to, QEvent::MouseButtonRelease);
+            stamp_ += 2000;
+        } else {
+            Clicks(top, to, 1, 2000, hold);
+        }
+        QPointer<QListWidget> list = at.list;
+        const int row = at.row;
         if (!list || !failure_.empty()) return;
         LetTimePass(120);  // the person looks: the windows sync their lists from state
-        if (!list || !list->isVisible() || !list->isEnabled() || list->count() != count ||
+        if (!list || !list->isVisible() || !list->isEnabled() || list->count() != at.count ||
             messages_ != messages || QApplication::activeModalWidget() != modal ||
             QApplication::activePopupWidget() != popup || SideWindows().size() != windows ||
-            !list->item(row) || list->item(row)->text() != text)
+            !list->item(row) || list->item(row)->text() != at.text)
             return;
         ++listClicksChecked_;
         QListWidgetItem* current = list->currentItem();
         if (list->currentRow() != row || !current || !current->isSelected())
-            Fail("after a click held " + std::to_string(hold) + " ms on row " +
-                 std::to_string(row + 1) + " " + Quoted(text.toStdString()) + " of " +
-                 Describe(list) + " in " + Describe(list->window()) + ", row " +
-                 std::to_string(list->currentRow() + 1) +
+            Fail(std::string(drag ? "after a drag" : "after a click") + " held " +
+                 std::to_string(hold) + " ms released on row " + std::to_string(row + 1) + " " +
+                 Quoted(at.text.toStdString()) + " of " + Describe(list) + " in " +
+                 Describe(list->window()) + ", row " + std::to_string(list->currentRow() + 1) +
                  (current ? " " + Quoted(current->text().toStdString()) : "") +
-                 " is highlighted: the window's state does not name the row clicked");
+                 " is highlighted: the window's state does not name the row chosen");
+    }
+
+    // A drag across the rows of a visible list of `top` that shows two rows or more: pressed
+    // on one row, released on another. False when no such list stands.
+    bool DragAcrossRows(QWidget* top) {
+        std::vector<QListWidget*> lists;
+        for (QListWidget* l : top->findChildren<QListWidget*>())
+            if (l->isVisible() && l->window() == top && l->count() >= 2) lists.push_back(l);
+        if (lists.empty()) return false;
+        QListWidget* list = lists[Below(lists.size())];
+        std::vector<int> shown;
+        for (int r = 0; r < list->count(); ++r)
+            if (list->viewport()->rect().contains(list->visualItemRect(list->item(r)).center()))
+                shown.push_back(r);
+        if (shown.size() < 2) return false;
+        const int a = shown[Below(shown.size())];
+        int b = shown[Below(shown.size())];
+        if (b == a) b = a == shown.front() ? shown.back() : shown.front();
+        const auto centre = [&](int r) {
+            return list->viewport()->mapTo(top, list->visualItemRect(list->item(r)).center());
+        };
+        Note(prefix_ + "drag from row " + std::to_string(a + 1) + " to row " +
+             std::to_string(b + 1) + " of " + Describe(list) + " in " + Describe(top));
+        PressWatchingList(top, centre(a), centre(b));
+        return true;
+    }
+
+    // A press on a control of `top` that slides off it before the release, as a person
+    // changing their mind does. False when `top` shows no control.
+    bool SlideOffControl(QWidget* top) {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : top->findChildren<QWidget*>())
+            if (w->isVisible() && w->window() == top && w->width() >= 4 && w->height() >= 4 &&
+                (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)))
+                controls.push_back(w);
+        if (controls.empty()) return false;
+        QWidget* w = controls[Below(controls.size())];
+        const QPoint from = w->mapTo(top, w->rect().center());
+        const int dx = (w->width() / 2 + 10 + static_cast<int>(Below(40))) * (Chance(0.5) ? 1 : -1);
+        const int dy = Chance(0.5) ? 0 : (w->height() / 2 + 10) * (Chance(0.5) ? 1 : -1);
+        const QPoint to(std::clamp(from.x() + dx, 0, std::max(0, top->width() - 1)),
+                        std::clamp(from.y() + dy, 0, std::max(0, top->height() - 1)));
+        Note(prefix_ + "press on " + Describe(w) + " in " + Describe(top) + ", slid off to " +
+             Where(to) + " before the release");
+        QPointer<QWidget> guard(top);
+        Mouse(top, from, QEvent::MouseButtonPress);
+        SlideHeld(top, from, to, 100 + Hold());
+        if (guard && guard->isVisible()) Mouse(top, to, QEvent::MouseButtonRelease);
+        stamp_ += 2000;
+        return true;
+    }
+
+    // A key held as a person holds it, long enough for the desktop's key repeat (a first
+    // repeat after 500 ms, then one each 33 ms): each repeat goes to the window that has the
+    // keyboard by then, sent as the window system may give it, flagged as a repeat or as a
+    // plain release and press. One release ends it.
+    void HoldKey(QWidget* top) {
+        struct Named {
+            int key;
+            const char* name;
+            const char* text;
+        };
+        static const Named keys[] = {
+            {Qt::Key_Return, "Enter", "\r"},     {Qt::Key_Space, "Space", " "},
+            {Qt::Key_Escape, "Escape", "\x1b"},  {Qt::Key_Down, "Down", ""},
+            {Qt::Key_Up, "Up", ""},              {Qt::Key_Right, "Right", ""},
+            {Qt::Key_PageDown, "Page Down", ""}, {Qt::Key_Backspace, "Backspace", ""},
+            {Qt::Key_A, "a", "a"},
+        };
+        // In the saved-game window Enter is the key a person leans on.
+        const Named& k = SaveForm.Loaded && Chance(0.5) ? keys[0] : keys[Below(std::size(keys))];
+        held_ = {k.key, QString::fromLatin1(k.text), Chance(0.5),
+                 550 + static_cast<int>(Below(2450)), 0, top, true, {}};
+        Note(prefix_ + "hold key " + k.name + " for " + std::to_string(held_.ms) + " ms in " +
+             Describe(top) + ", its repeats " +
+             (held_.flagged ? "flagged as repeats" : "sent as a release and a press"));
+        SendHeldKey(QEvent::KeyPress, false);
+        GoOnHoldingKey();
+    }
+    // The window that has the keyboard: a pop-up or a modal window the key opened takes its
+    // repeats, else the window it was first pressed in while it stands.
+    QWidget* KeyboardWindow() {
+        if (QWidget* w = QApplication::activePopupWidget()) return w;
+        if (QWidget* w = QApplication::activeModalWidget()) return w;
+        return held_.first && held_.first->isVisible() ? held_.first.data() : &form_;
+    }
+    void SendHeldKey(QEvent::Type type, bool repeat) {
+        QWidget* w = KeyboardWindow();
+        if (QWindow* handle = w->windowHandle(); handle && w->isVisible())
+            qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    }
+    // The rest of the hold. A repeat that opens a window with a loop of its own returns only
+    // once that window closes: the player's next event, inside that loop, goes on holding the
+    // key there, as the person's finger stays down while the window comes up.
+    void GoOnHoldingKey() {
+        while (held_.active && failure_.empty() && held_.elapsed < held_.ms) {
+            if (held_.elapsed < 500) {
+                const int wait = std::min(500, held_.ms) - held_.elapsed;
+                held_.elapsed += wait;
+                LetTimePass(wait);
+                continue;
+            }
+            // A held key acts once: from its first repeat on, no saved game is written.
+            if (held_.elapsed == 500) held_.disk = ReadSlots();
+            held_.elapsed += 33;
+            SendHeldKey(QEvent::KeyRelease, held_.flagged);
+            SendHeldKey(QEvent::KeyPress, held_.flagged);
+            LetTimePass(33);
+        }
+        if (!held_.active) return;
+        held_.active = false;
+        SendHeldKey(QEvent::KeyRelease, false);
+        if (held_.elapsed <= 500 || !failure_.empty()) return;
+        const Slots now = ReadSlots();
+        for (const auto& [name, file] : now)
+            if (const auto was = held_.disk.find(name); was == held_.disk.end() ||
+                                                         !(was->second == file))
+                return Fail("a key held " + std::to_string(held_.ms) + " ms wrote saved game " +
+                            name.substr(0, 5) + " after its first repeat: a repeat (" +
+                            (held_.flagged ? "flagged" : "a release and a press") +
+                            ") acted as a press of its own");
+    }
+
+    // The window system's close of window w, as its title bar's close button, the window
+    // manager's close or Alt+F4 give it: the close event the platform hands the window.
+    void SystemClose(QWidget* w, const std::string& why) {
+        QPointer<QWidget> guard(w);
+        QWindow* handle = w ? w->windowHandle() : nullptr;
+        if (!handle || !w->isVisible()) return;
+        Note(prefix_ + "close " + Describe(w) + " by the window system " + why);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(handle, &close);
+        LetTimePass(50);
     }
 
     // Closes the window on top as a player does: its close button, then Escape, then a button
@@ -1298,8 +1919,7 @@ class RandomPlayer : public QObject {
         }
         switch (closeTries_) {
             case 0:
-                Note("close " + Describe(w));
-                w->close();
+                SystemClose(w, "to close it");
                 break;
             case 1:
                 Note("key Escape to close " + Describe(w));
@@ -1462,6 +2082,16 @@ class RandomPlayer : public QObject {
     int autoSaves_ = 0, autoSavesArmed_ = 0;
     bool saveWindowUp_ = false;
     std::vector<std::pair<int, int>> taken_;
+    struct Posting {
+        int category;
+        int studio;
+        Money amount;
+    };
+    std::vector<Posting> postings_;  // every posting since the last check of a game in play
+    std::map<int, int> peoplesPostings_;  // the postings of people's studios by category
+    std::array<Money, 11> ownerBefore_{}, loanBefore_{};  // each owner's money and loan then
+    int ownMoneyLoads_ = 0;  // the saved-game windows shown by then
+    std::size_t postingsArmed_ = 0;  // the postings made by then
     std::vector<std::pair<int, Money>> purchases_;  // each studio's source purchases
     std::vector<Money> resales_;  // the prices studios were paid for projects in turnaround
     std::string ownSlot_;       // the slot the game in play was last saved into or loaded from
@@ -1469,6 +2099,32 @@ class RandomPlayer : public QObject {
     std::set<std::string> named_;  // the slots the saved-game window named and highlighted
     std::string namedWhy_;      // what it named, for the report
     ScreenAction showSaveForm_;
+    // The key held down: its key and text, whether its repeats come flagged, how long it is
+    // held and has been, the window it was pressed in, and whether it is still down.
+    struct HeldKeyState {
+        int key = 0;
+        QString text;
+        bool flagged = false;
+        int ms = 0;
+        int elapsed = 0;
+        QPointer<QWidget> first;
+        bool active = false;
+        Slots disk;  // the saved games on disk at its first repeat
+    };
+    HeldKeyState held_;
+    // The game-answers rule's marks: each window standing with the screen it took when it came
+    // up (kNoScreen: the main window's screen stayed), the screens taken by windows now gone,
+    // the screen at the last check and the window closed last.
+    static constexpr int kNoScreen = -32768;
+    struct Standing {
+        QPointer<QWidget> window;
+        std::string name;
+        int took = kNoScreen;
+    };
+    std::vector<Standing> standing_;
+    std::map<int, std::string> tookBy_;
+    int lastScreen_ = kNoScreen;
+    std::string lastClosed_;
     // What the run reached.
     std::set<int> screensSeen_;
     std::set<std::string> windowsSeen_;
@@ -1478,6 +2134,9 @@ class RandomPlayer : public QObject {
     int onSheet_ = 0;            // events sent while a project's sheet stood
     int newGamePlans_ = 0;
     int buyClicks_ = 0;          // clicks on a source's price label
+    int filmPlans_ = 0;          // steps planned for a person's film
+    bool firstGameStarted_ = false;  // the run's first game was started
+    std::set<int> filmStatuses_;  // the statuses the film plans met
     int bankActs_ = 0;           // clicks on the bank's acts (a loan, a repayment, a transfer)
     int listClicksChecked_ = 0;  // clicks on list rows the list rule judged
     long timerTicks_ = 0;        // timer ticks made while buttons were held or between events
@@ -1540,18 +2199,27 @@ std::string Report(const RunSpec& spec, const RandomPlayer& player, const std::s
 
 // Starts a new game of `people` persons among ten studios from the main menu and plays it.
 std::string PlayOne(const RunSpec& spec) {
+    // The program's data folder as the installation leaves it, and its main menu; the player
+    // starts the run's first game through the new-game screens, as later ones.
     auto form = std::make_unique<Form1>();
-    test::StartTenStudioComputerGame(spec.people);
-    if (::testing::Test::HasFatalFailure()) return "the game did not start";
+    DataImageFolder = test::ImageDir();
+    HandBoxesToGraphicsHost();
+    test::WriteFullSizeDatabases();
+    PrepareDataFolders();
+    WriteMasterDatabases();
     form->show();
+    ShowMainMenuPanel();
     form->SyncLabels();
     RandomPlayer player(*form, spec);
     player.onFailure_ = [&](const std::string& failure) {
         std::fprintf(stderr, "%s", Report(spec, player, failure).c_str());
     };
+    WatchForDeath();
     const std::string failure = player.Play();
+    gDeathNote[0] = '\0';
     std::printf("seed %u: %s\nseed %u figures: %s\n", spec.seed, player.Reached().c_str(),
                 spec.seed, player.Figures().c_str());
+    std::printf("seed %u film: %s\n", spec.seed, player.FilmFigures().c_str());
     // A run that broke no rule played what it was asked, across the game's screens: a player
     // whose events stopped or never left one screen would hold every rule by checking nothing.
     if (failure.empty()) {
@@ -1575,7 +2243,8 @@ std::string PlayOne(const RunSpec& spec) {
 
 // The events of each seed in a run that sets none: 1,500 (about a minute and a half for the
 // three seeds and the kept ones on one core). A build with the address sanitizer, which runs the
-// game several times slower, plays a third of each seed's events, the kept seeds' too.
+// game several times slower, plays a third of each seed's events; a kept seed plays all of its
+// own, so that it reaches the event where it found its fault there too.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int kSanitizerShare = 3;
 #else
@@ -1594,7 +2263,7 @@ std::vector<RunSpec> SeedRuns() {
 std::vector<RunSpec> KeptRuns() {
     std::vector<RunSpec> runs;
     for (const KeptSeed& kept : kKeptSeeds)
-        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events / kSanitizerShare});
+        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events});
     return runs;
 }
 
