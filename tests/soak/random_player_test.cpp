@@ -149,6 +149,10 @@ std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (const char c : s) {
         if (c == '\r') continue;
+        if (c == '\x85') {  // the cut mark, written as the screen shows it
+            out += "\xE2\x80\xA6";
+            continue;
+        }
         out += c == '\n' ? ' ' : c;
         if (out.size() > 90) {
             out += "...";
@@ -377,7 +381,8 @@ class RandomPlayer : public QObject {
         // The player stays: a question that would end the program is answered No.
         const bool ending = text.find("quit Velmora") != std::string::npos ||
                             text.find("Exit Velmora") != std::string::npos ||
-                            text.find("re-start Velmora") != std::string::npos;
+                            text.find("re-start Velmora") != std::string::npos ||
+                            text.find("Close Velmora") != std::string::npos;
         if (ending)
             for (std::size_t k = 0; k < offered.size(); ++k)
                 if (offered[k].first == AnsNo) pick = k;
@@ -666,19 +671,28 @@ class RandomPlayer : public QObject {
         return Money::FromRaw(whole * Money::kScale);
     }
     // The amount a person accepted (a price, an amount entered) is the amount posted: every
-    // posting of one of `categories` by a person's studio since posting `first` moved just it.
-    void CheckAccepted(const std::string& what, Money shown, std::size_t first,
+    // posting of one of `categories` by a person's studio since posting `first` moved just the
+    // amount `shown` shows. A figure cut to fit its place (ending in the cut mark) is judged by
+    // the part that shows.
+    void CheckAccepted(const std::string& what, const std::string& shown, std::size_t first,
                        std::initializer_list<int> categories) {
+        const std::optional<Money> amount = ShownDollars(shown);
+        if (!amount) return;
+        const auto cut = shown.find('\x85');
+        const std::string part = shown.substr(shown.find('$'), cut == std::string::npos
+                                                                   ? std::string::npos
+                                                                   : cut - shown.find('$'));
         for (std::size_t n = first; n < postings_.size(); ++n) {
             const Posting& p = postings_[n];
             if (std::find(categories.begin(), categories.end(), p.category) == categories.end())
                 continue;
             if (p.studio < 1 || p.studio > 10 || !CurGame.HumanFlags[p.studio].isSet()) continue;
             const Money posted = p.amount < Money() ? Money() - p.amount : p.amount;
-            if (posted != shown)
-                return Fail(what + " showed " + FormatMoney(shown) + " but " +
-                            FormatMoney(posted) + " was posted (category " +
-                            std::to_string(p.category) + ")");
+            const bool same = cut == std::string::npos ? posted == *amount
+                                                       : FormatMoney(posted).rfind(part, 0) == 0;
+            if (!same)
+                return Fail(what + " showed " + Quoted(shown) + " but " + FormatMoney(posted) +
+                            " was posted (category " + std::to_string(p.category) + ")");
         }
     }
 
@@ -1248,15 +1262,14 @@ class RandomPlayer : public QObject {
             return [this, k] {
                 if (CurScreen != 10) return false;
                 const int line = k == 14 ? 11 : k == 6 ? 5 : k == 24 ? 23 : 0;
-                const std::optional<Money> shown =
-                    line == 0 ? std::nullopt
-                              : ShownDollars(std::string(ScreenItems[line].ValueText.trimmed()));
+                const std::string shown =
+                    line == 0 ? "" : std::string(ScreenItems[line].ValueText.trimmed());
                 const std::string what = "the bank's " + Quoted(ItemCaption(k));
                 const std::size_t first = postings_.size();
                 if (!ClickItem(k)) return false;
                 ++bankActs_;
-                if (shown)
-                    CheckAccepted(what + " with its amount", *shown, first,
+                if (line != 0)
+                    CheckAccepted(what + " with its amount", shown, first,
                                   {Ledger::LoanTaken, Ledger::LoanRepayment,
                                    Ledger::TransferToOwner, Ledger::TransferFromOwner});
                 return true;
@@ -1339,8 +1352,7 @@ class RandomPlayer : public QObject {
             if (!ClickFormLabel("Buy The Rights")) return false;
             ++buyClicks_;
             // The price the label shows is the price posted.
-            if (const std::optional<Money> price = ShownDollars(shown))
-                CheckAccepted(Quoted(shown), *price, first, {Ledger::SourcePurchase});
+            CheckAccepted("the label", shown, first, {Ledger::SourcePurchase});
             return true;
         });
     }
@@ -1531,8 +1543,8 @@ class RandomPlayer : public QObject {
         const std::string offer = std::string(ScreenItems[k].Caption2.trimmed());
         const std::size_t first = postings_.size();
         if (!ClickItem(k)) return false;
-        CheckAccepted("the territory " + Quoted(ItemCaption(k)) + "'s offer", *ShownDollars(offer),
-                      first, {Ledger::ForeignTerritorySale});
+        CheckAccepted("the territory " + Quoted(ItemCaption(k)) + "'s offer", offer, first,
+                      {Ledger::ForeignTerritorySale});
         return true;
     }
 
@@ -1641,8 +1653,11 @@ class RandomPlayer : public QObject {
         // slides off its control.
         const double move = std::uniform_real_distribution<double>(0, 1)(rng_);
         if (move < 0.03) {
+            // The main window is closed only where the game asks first (a game changed since
+            // it was saved), and the player stays: with no question its close ends the
+            // program, as the person asked.
             QWidget* w = top;
-            if (w == &form_ && !Chance(0.15)) {
+            if (w == &form_ && !(GameInPlay() && GameChangedSinceSave && Chance(0.15))) {
                 const std::vector<QWidget*> side = SideWindows();
                 w = side.empty() ? nullptr : side[Below(side.size())];
             }
