@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 #include "core/award_files.h"
 #include "core/game_records.h"
@@ -179,6 +180,23 @@ bool KnownStatus(int code) {
     return known.count(code) != 0;
 }
 
+// Whether the film vault holds a film of `studio` titled `title` that came out in month/year.
+// The latest films are looked at first, a few hundred at most.
+bool InTheVault(int studio, std::string_view title, int month, int year) {
+    const long long count =
+        std::max<long long>(FileLen(WorkingFile("FilmVault.dat")), 0) / kVaultRecLen;
+    const long long first = std::max<long long>(1, count - 300);
+    const std::string bytes = ReadFrom("FilmVault.dat", (first - 1) * kVaultRecLen);
+    for (long long n = count; n >= first; --n) {
+        if (static_cast<long long>(bytes.size()) < (n - first + 1) * kVaultRecLen) continue;
+        const ProjectRec f = RecordAt<ProjectRec>(bytes, n - first + 1);
+        if (f.OwnerStudio == studio && f.ReleaseMonth == month && f.ReleaseYear == year &&
+            f.Title.trimmed() == title)
+            return true;
+    }
+    return false;
+}
+
 // Project slots: the count in use, the free-slot flags, each record's own slot and owner, its
 // status code, and a computer studio's film in pre-production fully cast.
 Outcome SlotsRule(SoakState& s) {
@@ -239,8 +257,15 @@ Outcome CalendarRule(SoakState& s) {
                     return Broken(0, rule,
                                   at + " names studio " + std::to_string(studio) + " slot " +
                                       std::to_string(slot));
-                if (!s.Occupied(studio, slot))
+                if (!s.Occupied(studio, slot)) {
+                    // This month's column keeps the films that came out in it until the month
+                    // ends, their slots emptied by the premiere (a person's film premieres as
+                    // the person ends the turn, before the other people's turns of the month).
+                    if (m == 1 && InTheVault(studio, month.BookedTitle(week, row).trimmed(),
+                                             calMonth, calYear))
+                        continue;
                     return Broken(studio, rule, at + " names empty slot " + std::to_string(slot));
+                }
                 const ProjectRec& p = s.Slot(studio, slot);
                 if (month.BookedYear(week, row) != calYear || p.ReleaseYear != calYear ||
                     p.ReleaseMonth != calMonth || p.ReleaseWeek != week)

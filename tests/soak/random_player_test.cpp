@@ -44,6 +44,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
@@ -106,6 +107,7 @@
 #include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
+#include "ui/screen_modes.h"
 
 // The window system's own entries for a mouse and a key event, which Qt's test library drives
 // too (Qt GUI exports them): from here an event takes the road of a real one.
@@ -564,8 +566,11 @@ class RandomPlayer : public QObject {
             armed_ = true;
             return;
         }
-        // During a month the records are mid-way; the month is checked as a whole after it.
-        if (TurnInProgress) return;
+        // During a month the records are mid-way; the month is checked as a whole after it. So
+        // are they while a window with a loop of its own stands over the act that opened it
+        // (the minimum-bid window over a request for bids has one flag of the pair set): the
+        // act is judged once it is over.
+        if (TurnInProgress || !levels_.empty()) return;
         if (checker_) {
             const std::string broken = checker_->AfterMonth();
             if (!broken.empty()) return Fail(broken);
@@ -1469,11 +1474,14 @@ class RandomPlayer : public QObject {
         }
         const int status = film.Status;
         filmStatuses_.insert(status);
+        Note(prefix_ + "(the film of studio " + std::to_string(CurPlayer) + " slot " +
+             std::to_string(slot) + " " + Quoted(std::string(film.Title.trimmed())) +
+             " has status " + std::to_string(status) + ")");
         const bool waiting = status == 20 || status == 25 || status == 132 || status == 133 ||
                              status == 135 || status == 141 || status == 255;
         // While it is written or made the turns are ended; once it is greenlit the marketing
         // tab is visited now and then too (a territory may be sold before the film is made).
-        if (waiting && (status < 132 || Chance(0.7))) {
+        if (waiting && (status < 132 || Chance(0.85))) {
             PlanStep([this] { ClickMenuEntry(kEndTurnEntry, "End Turn"); });
             return;
         }
@@ -1518,15 +1526,33 @@ class RandomPlayer : public QObject {
             item("Keep|Accept|Edit");
         } else if (status == 245) {  // a month, then a week, booked on the release calendar
             tab(7);
-            item("Calendar|Book|Release Date");
-            const int month = 2 + static_cast<int>(Below(10));
-            numbered(month);
-            numbered(kCalendarFirstWeekItem + 6 * static_cast<int>(Below(4)));
+            numbered(4 + static_cast<int>(Below(3)));  // its week, month or year: the calendar
+            plan_.push_back([this] { return BookReleaseMonth(); });
+            plan_.push_back([this] { return BookReleaseWeek(); });
         } else {  // the marketing: its budgets, and a territory sold at the offer it shows
             tab(6);
             amounts(static_cast<int>(Below(3)), 80, 84);
             plan_.push_back([this] { return SellTerritory(); });
         }
+    }
+
+    // On the release calendar of the film's sheet: a month the film may be booked in, mostly
+    // the first, and one of the weeks of the month chosen.
+    bool BookReleaseMonth() {
+        if (!OnProjectSheet() || CalendarUp == 0) return false;
+        std::vector<int> open;
+        for (int k = 1; k <= 30; ++k)
+            if (CalMonthOpen[k] == -1 && ScreenItems[k].IsShown == -1) open.push_back(k);
+        if (open.empty()) return false;
+        return ClickItem(Chance(0.7) ? open.front()
+                                     : open[Below(std::min<std::size_t>(open.size(), 6))]);
+    }
+    bool BookReleaseWeek() {
+        if (!OnProjectSheet() || CalendarUp == 0) return false;
+        std::vector<int> weeks;
+        for (int k = kCalendarFirstWeekItem; k <= kCalendarLastWeekItem; k += 6)
+            if (ScreenItems[k].IsShown == -1) weeks.push_back(k);
+        return !weeks.empty() && ClickItem(weeks[Below(weeks.size())]);
     }
 
     // A click on a territory of the marketing tab that shows an offer: the offer shown is the
@@ -1596,16 +1622,16 @@ class RandomPlayer : public QObject {
         firstGameStarted_ = true;
         outOfPlay_ = 0;
         patience_ = 3 + static_cast<int>(Below(40));
-        if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.18))
+        if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !Chance(0.25))
             return;
         const double r = std::uniform_real_distribution<double>(0, 1)(rng_);
-        if (r < 0.06)
+        if (r < 0.05)
             PlanSave();
-        else if (r < 0.16)
+        else if (r < 0.13)
             PlanBank();
-        else if (r < 0.24)
+        else if (r < 0.19)
             PlanBuySource();
-        else if (r < 0.40)
+        else if (r < 0.30)
             PlanProjectSheet();
         else
             PlanFilm();
@@ -1743,6 +1769,7 @@ class RandomPlayer : public QObject {
         if (from != to && RowAt(top, from).list != at.list) at = {};
         const bool drag = from != to;
         const int hold = drag ? 150 + Hold() : Hold();
+        std::string scrolled;
         const int messages = messages_;
         QWidget* modal = QApplication::activeModalWidget();
         QWidget* popup = QApplication::activePopupWidget();
@@ -1752,10 +1779,24 @@ class RandomPlayer : public QObject {
                             Quoted(at.text.toStdString())
                       : ""));
         if (drag) {
+            // The list may scroll under a drag near its edge: the row judged is the one under
+            // the pointer when the button is let go.
+            // A list whose rows changed under the drag (a row bought a moment before leaves
+            // it) is not judged.
             QPointer<QWidget> guard(top);
+            const int scrolledFrom = at.list ? at.list->verticalScrollBar()->value() : 0;
             Mouse(top, from, QEvent::MouseButtonPress);
             SlideHeld(top, from, to, hold);
-            if (guard && guard->isVisible()) Mouse(top, to, QEvent::MouseButtonRelease);
+            if (!guard || !guard->isVisible()) return;
+            const QPointer<QListWidget> pressed = at.list;
+            const int rows = at.count;
+            at = RowAt(top, to);
+            if (at.list != pressed || at.count != rows) at = {};
+            if (at.list && at.list->verticalScrollBar()->value() != scrolledFrom)
+                scrolled = " (the list scrolled from " + std::to_string(scrolledFrom) + " to " +
+                           std::to_string(at.list->verticalScrollBar()->value()) +
+                           " under the drag)";
+            Mouse(top, to, QEvent::MouseButtonRelease);
             stamp_ += 2000;
         } else {
             Clicks(top, to, 1, 2000, hold);
@@ -1777,7 +1818,7 @@ class RandomPlayer : public QObject {
                  Quoted(at.text.toStdString()) + " of " + Describe(list) + " in " +
                  Describe(list->window()) + ", row " + std::to_string(list->currentRow() + 1) +
                  (current ? " " + Quoted(current->text().toStdString()) : "") +
-                 " is highlighted: the window's state does not name the row chosen");
+                 " is highlighted: the window's state does not name the row chosen" + scrolled);
     }
 
     // A drag across the rows of a visible list of `top` that shows two rows or more: pressed
@@ -1788,9 +1829,11 @@ class RandomPlayer : public QObject {
             if (l->isVisible() && l->window() == top && l->count() >= 2) lists.push_back(l);
         if (lists.empty()) return false;
         QListWidget* list = lists[Below(lists.size())];
+        // Rows shown whole: a row cut by the list's edge is scrolled into view when the drag
+        // reaches it, and the row under the still pointer is then another.
         std::vector<int> shown;
         for (int r = 0; r < list->count(); ++r)
-            if (list->viewport()->rect().contains(list->visualItemRect(list->item(r)).center()))
+            if (list->viewport()->rect().contains(list->visualItemRect(list->item(r))))
                 shown.push_back(r);
         if (shown.size() < 2) return false;
         const int a = shown[Below(shown.size())];
