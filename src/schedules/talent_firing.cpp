@@ -126,6 +126,9 @@ void FireTalentFromProject() {
         }
     }
 
+    // Free again unless a booked month or another film still holds him: left marked hired,
+    // every studio's casting, the pitch meetings and the deaths passed him over.
+    LetTalentGoFromFilm(fired, slot, CurPlayer);
     const int rank = TalentMarks.Rank[fired];
     CurTalentId = shown;
     ReadProjectRec(slot);

@@ -323,7 +323,9 @@ TEST_F(Leaving, FiringPaysOutAPayOrPlayContractOrGoesAtNoCost) {
         EXPECT_EQ(disk.ProductionBudget, Money(c.payOrPlay ? 13000000 : 10000000));
         for (int m = 1; m <= 3; ++m) EXPECT_FALSE(test::MonthBooked(c.id, m));
         EXPECT_EQ(test::TalentOnDisk(c.id).HireMark.get(), 0);
-        EXPECT_EQ(TalentStatus.TalentWorking[c.id].get(), -1);  // the hired column stays
+        // A fired talent stayed marked hired, passed over by every casting for good; one whom
+        // another studio still books stays so.
+        EXPECT_EQ(TalentStatus.TalentWorking[c.id].get(), c.id == kBusy ? -1 : 0);
         const NewsRec news = test::ItemOnDisk(NewsFile::Headlines, ++item);
         EXPECT_EQ(news.NewsType, 74);
         EXPECT_EQ(news.Line2.trimmed(), c.job);
