@@ -186,12 +186,16 @@ class ClickLabel : public QLabel {
     WindowLabel shown;
     bool everShown = false;
     std::function<void()> pressed;
+    // The release acts wherever it falls (a label that follows the pointer itself); otherwise
+    // a press slid off the label before its release is taken back, as on any button.
+    bool releasedAnywhere = false;
 
   protected:
     void mousePressEvent(QMouseEvent*) override {
         if (pressed) RunGuardedEntry("Label Mouse Down", pressed);
     }
-    void mouseReleaseEvent(QMouseEvent*) override {
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (!releasedAnywhere && !rect().contains(e->position().toPoint())) return;
         if (released_) RunGuardedEntry("Label Click", released_);
     }
 
@@ -473,6 +477,8 @@ QLabel* Form1::MakeLabel(QWidget* parent, int kind, int index) {
     auto* label = new ClickLabel(parent, [this, kind, index] { LabelReleased(kind, index); });
     if (kind == SourceKind || kind == MenuKind)
         label->pressed = [this, kind, index] { LabelPressed(kind, index); };
+    // The source labels take their release with its place and judge it themselves.
+    label->releasedAnywhere = kind == SourceKind;
     label->hide();
     return label;
 }

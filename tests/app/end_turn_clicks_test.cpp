@@ -202,6 +202,31 @@ TEST_P(EndTurnClicks, AClickAfterAPauseEndsTheNextTurn) {
     EXPECT_EQ(CurPlayer, (first + 1) % people + 1) << "the turn after the next stands";
 }
 
+// Regression: a press on End Turn slid off its icon before the release still ended the turn,
+// as the menu bar's other icons opened their screens: a press slid off is taken back.
+TEST_P(EndTurnClicks, APressSlidOffEndTurnBeforeItsReleaseEndsNoTurn) {
+    QWindow* window = form->windowHandle();
+    const QPointF on = EndTurnPlace();
+    for (const QPointF off : {on + QPointF(0, 60), on + QPointF(-40, 0), on + QPointF(60, 30)}) {
+        SCOPED_TRACE(testing::Message() << off.x() << ", " << off.y());
+        const auto send = [&](QPointF at, Qt::MouseButtons held, Qt::MouseButton button,
+                              QEvent::Type type, int when) {
+            qt_handleMouseEvent(window, at, form->mapToGlobal(at), held, button, type,
+                                Qt::NoModifier, firstPress + when);
+        };
+        send(on, Qt::LeftButton, Qt::LeftButton, kPress, 0);
+        send((on + off) / 2, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove, 80);
+        send(off, Qt::LeftButton, Qt::NoButton, QEvent::MouseMove, 160);
+        send(off, Qt::NoButton, Qt::LeftButton, kRelease, 240);
+        Process();
+        EXPECT_EQ(turnsEnded, 0);
+        EXPECT_EQ(CurPlayer, 1);
+        firstPress += 10000;
+    }
+    Click();  // a click that stays on the icon ends the turn
+    EXPECT_EQ(turnsEnded, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(People, EndTurnClicks, ::testing::Values(1, 3));
 
 // Regression: closing the window (its close button, the window manager) dropped a game changed
