@@ -260,7 +260,7 @@ class RandomPlayer : public QObject {
                " screens:" + screens;
     }
     // The postings of people's studios at each stage of a film's life.
-    int StagePostings(std::initializer_list<int> categories) const {
+    int StagePostings(const std::vector<int>& categories) const {
         int n = 0;
         for (const int c : categories)
             if (const auto it = peoplesPostings_.find(c); it != peoplesPostings_.end())
@@ -512,12 +512,15 @@ class RandomPlayer : public QObject {
             if (it->took != kNoScreen) tookBy_[it->took] = lastClosed_;
             it = standing_.erase(it);
         }
+        // The assistant's window comes and goes with the main window's own screens: it takes
+        // none.
         const std::vector<QWidget*> side = SideWindows();
         for (QWidget* w : side)
             if (std::none_of(standing_.begin(), standing_.end(),
                              [w](const Standing& s) { return s.window == w; }))
-                standing_.push_back(
-                    {w, Describe(w), CurScreen != lastScreen_ ? CurScreen : kNoScreen});
+                standing_.push_back({w, Describe(w),
+                                     CurScreen != lastScreen_ && !IsAssistant(w) ? CurScreen
+                                                                                 : kNoScreen});
         lastScreen_ = CurScreen;
         std::snprintf(gDeathNote, sizeof gDeathNote,
                       "\nthe program died in event %d; the window closed last: %s\n", sent_,
@@ -534,6 +537,8 @@ class RandomPlayer : public QObject {
         tookBy_.clear();
         return {};
     }
+
+    static bool IsAssistant(const QWidget* w) { return w->windowTitle() == "Your Assistant"; }
 
     // The rules after the last event, then the marks the next event is checked against.
     void CheckAndArm() {
@@ -1611,11 +1616,8 @@ class RandomPlayer : public QObject {
         if (!plan_.empty() || TurnInProgress) return;
         if (!GameInPlay()) {
             if (CurGame.GameRunning.isSet()) return;  // a game over: its screens lead out
-            // The run's first game is started at once, through the new-game screens.
-            if (!firstGameStarted_) {
-                PlanNewGame();
-                return;
-            }
+            // The run's first game is started through the new-game screens too, after a look
+            // around the main menu as a person takes before a game.
             if (++outOfPlay_ > patience_) PlanBackIntoPlay();
             return;
         }
@@ -2255,7 +2257,29 @@ std::string Report(const RunSpec& spec, const RandomPlayer& player, const std::s
     return out.str();
 }
 
-// Starts a new game of `people` persons among ten studios from the main menu and plays it.
+// The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
+// people's studios: together they reach every one.
+struct FilmStages {
+    unsigned seed;
+    const char* stages;
+};
+const FilmStages kFilmStages[] = {
+    {3, "pre-production production P&A release territory-sale"},
+    {6, "pre-production production P&A release territory-sale"},
+    {18, "pre-production production territory-sale"},
+};
+const std::vector<std::pair<std::string, std::vector<int>>>& StageCategories() {
+    static const std::vector<std::pair<std::string, std::vector<int>>> stages = {
+        {"pre-production", {Ledger::PreProductionCost}},
+        {"production", {Ledger::ProductionCost}},
+        {"P&A", {Ledger::PandACost, Ledger::ForeignPandACost}},
+        {"release", {Ledger::FilmReleased}},
+        {"territory-sale", {Ledger::ForeignTerritorySale}},
+    };
+    return stages;
+}
+
+// Plays a run from the main menu: its first game started through the new-game screens.
 std::string PlayOne(const RunSpec& spec) {
     // The program's data folder as the installation leaves it, and its main menu; the player
     // starts the run's first game through the new-game screens, as later ones.
@@ -2293,6 +2317,20 @@ std::string PlayOne(const RunSpec& spec) {
             EXPECT_GT(player.ListClicksChecked(), 0) << player.Figures();
         }
     }
+    // The CI seeds take people's films through every stage of their lives: a seed that no
+    // longer reaches a stage it reached leaves the rules of that stage unwatched.
+    if (failure.empty() && spec.events == 1500)
+        for (const FilmStages& seed : kFilmStages) {
+            if (seed.seed != spec.seed) continue;
+            for (const auto& [name, categories] : StageCategories()) {
+                if (std::string(" ").append(seed.stages).append(" ").find(" " + name + " ") ==
+                    std::string::npos)
+                    continue;
+                EXPECT_GT(player.StagePostings(categories), 0)
+                    << "seed " << spec.seed << " made no " << name << " posting of a "
+                    << "person's studio: " << player.FilmFigures();
+            }
+        }
     if (std::getenv("VELMORA_RANDOM_PLAYER_LOG")) Report(spec, player, "(the whole run)");
     std::string report = failure.empty() ? "" : Report(spec, player, failure);
     form.reset();
