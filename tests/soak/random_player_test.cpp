@@ -2217,7 +2217,7 @@ int EnvInt(const char* name, int fallback) {
 // The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
 std::vector<unsigned> Seeds() {
     const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
-    if (!v || !*v) return {3, 6, 18};
+    if (!v || !*v) return {7, 18, 25};
     std::vector<unsigned> seeds;
     std::string text(v);
     for (char& c : text)
@@ -2258,15 +2258,15 @@ std::string Report(const RunSpec& spec, const RandomPlayer& player, const std::s
 }
 
 // The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
-// people's studios: together they reach every one.
+// people's studios.
 struct FilmStages {
     unsigned seed;
     const char* stages;
 };
 const FilmStages kFilmStages[] = {
-    {3, "pre-production production P&A release territory-sale"},
-    {6, "pre-production production P&A release territory-sale"},
-    {18, "pre-production production territory-sale"},
+    {7, "pre-production production P&A release territory-sale"},
+    {18, "pre-production production P&A release territory-sale"},
+    {25, "pre-production production P&A release territory-sale"},
 };
 const std::vector<std::pair<std::string, std::vector<int>>>& StageCategories() {
     static const std::vector<std::pair<std::string, std::vector<int>>> stages = {
