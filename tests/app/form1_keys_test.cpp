@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -135,7 +136,9 @@ TEST_F(Form1Keys, ARunTimeErrorFromAKeyOrAClickIsReportedAndEndsTheProgram) {
         {"label click", "Label Click",
          [](Form1& form) {
              // Every label the window shows takes its click; the menu and tab labels fail.
+             // The release falls inside the label: one outside it is a press taken back.
              for (QLabel* label : form.findChildren<QLabel*>()) {
+                 label->resize(std::max(label->width(), 4), std::max(label->height(), 4));
                  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1),
                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
                  QApplication::sendEvent(label, &release);
