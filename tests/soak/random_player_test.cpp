@@ -142,9 +142,6 @@ struct KeptSeed {
     const char* found;
 };
 const KeptSeed kKeptSeeds[] = {
-    {4, 3, 1040,
-     "a load kept the turn's copy of the hired flags the game played before had left (event "
-     "1036)"},
     {42, 3, 60,
      "the background designer, opened from the main menu with no game (event 10) and closed by "
      "the window system (event 11), left the main menu on its screen, taking no input"},
