@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -63,6 +64,44 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     EXPECT_EQ(dated.rfind(expected, 0), 0u)
         << dated;
     month = kept;
+
+    // A place of this month for a slot its film left as it came out holds: the month's column
+    // keeps its releases until the month ends. Another month, or no such film, breaks it.
+    {
+        const std::filesystem::path vault =
+            ResolvePath(DataPath + "\\SavedGames\\SG000\\FilmVault.dat");
+        const auto size = std::filesystem::exists(vault) ? std::filesystem::file_size(vault) : 0;
+        ProjectRec film;
+        film.VaultNo = static_cast<std::int16_t>(size / kVaultRecLen + 1);
+        film.OwnerStudio = 4;
+        film.Title = "Night Ferry";
+        film.ReleaseMonth = static_cast<std::uint8_t>(static_cast<int>(CurGame.GameMonth[1]));
+        film.ReleaseYear = CurGame.GameYear;
+        std::ofstream(vault, std::ios::binary | std::ios::app)
+            .write(reinterpret_cast<const char*>(&film), kVaultRecLen);
+        const struct {
+            int month;
+            const char* title;
+            bool holds;
+        } cases[] = {{1, "Night Ferry", true}, {3, "Night Ferry", false}, {1, "Day Ferry", false}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.month << " " << c.title);
+            CalendarMonthRec& m = Calendar[c.month];
+            const CalendarMonthRec before = m;
+            m.BookedStudio(2, 5) = 4;
+            m.BookedSlot(2, 5) = empty;
+            m.BookedYear(2, 5) = CurGame.GameYear;
+            m.BookedTitle(2, 5) = c.title;
+            const auto broken = checker.FirstBrokenRule();
+            EXPECT_EQ(broken.has_value() && broken->rule == "calendar", !c.holds)
+                << (broken ? broken->rule + ": " + broken->what : "");
+            m = before;
+        }
+        if (size == 0)
+            std::filesystem::remove(vault);
+        else
+            std::filesystem::resize_file(vault, size);
+    }
 
     // A talent's month booked by a film that holds no role of his: a second film.
     int studio = 1, slot = 1;
