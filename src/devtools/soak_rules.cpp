@@ -514,7 +514,9 @@ Outcome BookingsRule(SoakState& s) {
 }
 
 // Bids: the game's request table follows each film's request flags; a film with a partner has
-// no open request.
+// no open request. The start of a person's turn closes the requests of his studio's films in
+// the table (a request stays open for one round of turns) and leaves the films' flags as they
+// were, so a person's film may want bids that the table no longer asks for, never the reverse.
 Outcome BidsRule(SoakState& s) {
     const char* rule = "bids";
     for (int studio = 1; studio <= Studios_(); ++studio)
@@ -529,8 +531,15 @@ Outcome BidsRule(SoakState& s) {
                     return Broken(studio, rule, at + " is empty but requests bids");
                 continue;
             }
-            if (domestic != p.BidFlag1.isSet() || foreign != p.BidFlag2.isSet())
-                return Broken(studio, rule, at + ": the request table and the film's flags differ");
+            const bool closedByTurn = CurGame.HumanFlags[studio].isSet() &&
+                                      (!domestic || p.BidFlag1.isSet()) &&
+                                      (!foreign || p.BidFlag2.isSet());
+            if ((domestic != p.BidFlag1.isSet() || foreign != p.BidFlag2.isSet()) && !closedByTurn)
+                return Broken(studio, rule,
+                              at + ": the request table and the film's flags differ (table " +
+                                  std::to_string(domestic) + "/" + std::to_string(foreign) +
+                                  ", film " + std::to_string(p.BidFlag1.isSet()) + "/" +
+                                  std::to_string(p.BidFlag2.isSet()) + ", domestic/foreign)");
             if ((p.DomesticPartner >= 1 && domestic) || (p.ForeignPartner >= 1 && foreign))
                 return Broken(studio, rule, at + " has a partner and an open request");
         }

@@ -180,6 +180,37 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     Players[studio] = keptPlayer;
     ASSERT_FALSE(checker.FirstBrokenRule().has_value());
 
+    // A film that wants foreign bids with no request in the table: a person's film once his
+    // turn's start closed the table's request (which broke the rule at the end of a person's
+    // turn), not a computer studio's; a request in the table the film does not want is broken.
+    {
+        const int kept = CurGame.ProjectBids2(studio, slot);
+        ProjectRec wanting = made;
+        wanting.ForeignPartner = 0;
+        const struct {
+            bool human, table, wanted, holds;
+        } cases[] = {{true, false, true, true},
+                     {false, false, true, false},
+                     {true, true, false, false},
+                     {false, true, false, false},
+                     {true, true, true, true}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << "human " << c.human << ", table " << c.table
+                                            << ", wanted " << c.wanted);
+            CurGame.HumanFlags[studio] = c.human;
+            CurGame.ProjectBids2(studio, slot) = c.table;
+            wanting.BidFlag2 = c.wanted;
+            PutRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, wanting);
+            const auto broken = checker.FirstBrokenRule();
+            EXPECT_EQ(broken.has_value() && broken->rule == "bids", !c.holds)
+                << (broken ? broken->rule + ": " + broken->what : "");
+        }
+        CurGame.HumanFlags[studio] = false;
+        CurGame.ProjectBids2(studio, slot) = kept;
+        PutRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, made);
+        ASSERT_FALSE(checker.FirstBrokenRule().has_value());
+    }
+
     // A bonus above the computer's 50%: broken for a computer-run studio, a person's own choice
     // (up to 100%) for a studio a person plays.
     const int bonus = Players[4].BonusPercent;
