@@ -99,6 +99,7 @@
 #include "setup/main_menu.h"
 #include "setup/save_form.h"
 #include "support/game_hashes.h"
+#include "support/held_key.h"
 #include "support/test_support.h"
 #include "turn/turn_phases.h"
 #include "ui/amount_field.h"
@@ -916,6 +917,9 @@ class RandomPlayer : public QObject {
         }
         clock_ = end;
         stamp_ += static_cast<unsigned>(ms);
+        // The platform's clock moves with the person's: the key gate tells a second stroke of
+        // a key from its repeat by the time between them.
+        test::AdvanceFixedClock(ms);
     }
 
     // `clicks` clicks at one place, `gap` ms apart, each held `hold` ms (a random person's
