@@ -1,24 +1,24 @@
-// A random player: from a seed, thousands of clicks and keys sent through the window system's
-// own entry into whatever window stands on top (the main window, a side window, a modal one),
-// every press held for a person's time while the game's timers tick, every question answered
-// with one of the buttons it offers, turns ended now and then; among them drags across a
-// list's rows, presses that slide off their control, keys held until they repeat (the repeats
-// flagged, or sent as a release and a press) and the window system's close of a window. Between
-// the random events it follows plans for the roads that take a few steps: the run's first game
-// and every later one started through the new-game screens or loaded through the load window,
-// a save through the saved-game window, the bank's loan, repayment and transfer after an amount
-// is held, a story source bought through its kind, its row and its price, stretches of a
-// film's life on its project sheet, and a person's film taken from its source through its
+// A random player: from a seed, thousands of clicks and keys sent through the window system's own
+// entry into whatever window stands on top (the main window, a side window, a modal one), every
+// press held for a person's time while the game's timers tick, every question answered with one of
+// the buttons it offers, turns ended now and then; among them drags across a list's rows, presses
+// that slide off their control, keys held until they repeat (the repeats flagged, or sent as a
+// release and a press) and the window system's close of a window. Between the random events it
+// follows plans for the roads that take a few steps: the run's first game and every later one
+// started through the new-game screens or loaded through the load window, a save through the
+// saved-game window and Enter, Space or Escape held there, the bank's loan, repayment and transfer
+// after an amount is held, a story source bought through its kind, its row and its price, stretches
+// of a film's life on its project sheet, and a person's film taken from its source through its
 // writer, greenlight, casting, production, marketing and release, the turns ended while it is
 // written or made. After every event the game's rules are checked: the game answers (its main
-// window stands, takes input and is not left on the screen of a window gone), the soak's rules
-// over the records, cash moved only by postings and a person's loan and owner's money too, the
-// amount a person accepts (a price, an amount entered at the bank) the amount posted, each new
-// project paid by its own price (or an own idea or a sequel; a price of 0 is no exception), a
-// chosen list row highlighted and named by its window's state, the saved-game window writing or
-// deleting only the slot it highlighted and named, an auto-save writing only the game's own
-// slot, the game's slot changed only by a save or a load; and now and then every window that
-// opened is closed again, first as the window system closes it.
+// window stands, takes input and is not left on the screen of a window gone), the soak's rules over
+// the records, cash moved only by postings and a person's loan and owner's money too, the amount a
+// person accepts (a price, an amount entered at the bank) the amount posted, each new project paid
+// by its own price (or an own idea or a sequel; a price of 0 is no exception), a chosen list row
+// highlighted and named by its window's state, the saved-game window writing or deleting only the
+// slot it highlighted and named, an auto-save writing only the game's own slot, the game's slot
+// changed only by a save or a load; and now and then every window that opened is closed again,
+// first as the window system closes it.
 //
 // VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"; three seeds by default),
 // VELMORA_RANDOM_PLAYER_EVENTS the events of each (1,500 by default); a failure prints its seed
@@ -1229,6 +1229,25 @@ class RandomPlayer : public QObject {
         PlanStep([this] { PressEnter(); });
     }
 
+    // Plans a key held where a stroke saves: the saved-game window opened from the File entry,
+    // a saved game's row chosen (its Enter opens the description box) or Create New, then
+    // Enter, Space or Escape held there until it repeats.
+    void PlanHeldKeyInSaveWindow() {
+        formPlan_ = false;
+        PlanStep([this] { ClickMenuEntry(kFileEntry, "File entry"); });
+        PlanStep([this] { ClickCaptioned(SubMenuText(1).Caption); });
+        if (!ReadSlots().empty() && Chance(0.7))
+            PlanStep([this] { ClickListRow(); });
+        else if (Chance(0.5))
+            PlanStep([this] { ClickCaptioned("New Game|Create New"); });
+        plan_.push_back([this] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (!top || !SaveForm.Loaded) return false;
+            HoldKey(top, true);
+            return true;
+        });
+    }
+
     // Plans a load from the main menu through the saved-game window.
     void PlanLoad() {
         formPlan_ = false;
@@ -1639,6 +1658,8 @@ class RandomPlayer : public QObject {
             PlanBuySource();
         else if (r < 0.30)
             PlanProjectSheet();
+        else if (r < 0.33)
+            PlanHeldKeyInSaveWindow();
         else
             PlanFilm();
     }
@@ -1882,8 +1903,8 @@ class RandomPlayer : public QObject {
     // A key held as a person holds it, long enough for the desktop's key repeat (a first
     // repeat after 500 ms, then one each 33 ms): each repeat goes to the window that has the
     // keyboard by then, sent as the window system may give it, flagged as a repeat or as a
-    // plain release and press. One release ends it.
-    void HoldKey(QWidget* top) {
+    // plain release and press. One release ends it. An answering key is Enter, Space or Escape.
+    void HoldKey(QWidget* top, bool answeringKey = false) {
         struct Named {
             int key;
             const char* name;
@@ -1897,7 +1918,9 @@ class RandomPlayer : public QObject {
             {Qt::Key_A, "a", "a"},
         };
         // In the saved-game window Enter is the key a person leans on.
-        const Named& k = SaveForm.Loaded && Chance(0.5) ? keys[0] : keys[Below(std::size(keys))];
+        const Named& k = answeringKey                  ? keys[Chance(0.6) ? 0 : Below(3)]
+                         : SaveForm.Loaded && Chance(0.5) ? keys[0]
+                                                          : keys[Below(std::size(keys))];
         held_ = {k.key, QString::fromLatin1(k.text), Chance(0.5),
                  550 + static_cast<int>(Below(2450)), 0, top, true, {}};
         Note(prefix_ + "hold key " + k.name + " for " + std::to_string(held_.ms) + " ms in " +
