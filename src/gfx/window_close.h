@@ -19,7 +19,6 @@ namespace velmora {
 // the window and goes with it.
 void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void()> ownClose);
 
-
 // Refuses a close by the window system of a window that closes only by its own ways out, and
 // tells the player those ways, named by their captions or keys, as "Leave this window by ...".
 void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut);
