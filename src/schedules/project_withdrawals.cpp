@@ -258,9 +258,10 @@ bool RoleTalentReleased(const ProjectRec& p, int r) {
 
 namespace {
 
-// Whether a live film other than slot `slot` of `studio` holds talent id in a role he still
-// works in. Only the start of each record is read: it ends with the role talent ids.
-bool HeldByAnotherFilm(int id, int studio, int slot) {
+// Whether a live film other than slot `slot` of `studio` (slot 0: any live film) holds talent
+// id in a role he still works in. Only the start of each record is read: it ends with the role
+// talent ids.
+bool HeldByAFilm(int id, int studio, int slot) {
     if (!CurGame.ProjectFileOpen.isSet()) return false;
     constexpr std::size_t kLength =
         offsetof(ProjectRec, RoleTalentId) + sizeof(ProjectRec::RoleTalentId);
@@ -279,6 +280,14 @@ bool HeldByAnotherFilm(int id, int studio, int slot) {
     return false;
 }
 
+// Talent id's hired marks are cleared unless his schedule books a month or a live film other
+// than slot `slot` of `studio` (slot 0: any) holds him.
+void ClearHiredMarksUnlessHeld(int id, int studio, int slot) {
+    if (BookedForAnyMonth(id) || HeldByAFilm(id, studio, slot)) return;
+    TalentStatus.TalentWorking[id] = false;
+    TalentFlags2[id] = false;
+}
+
 }  // namespace
 
 void LetTalentGoFromFilm(int id, int slot, int studio) {
@@ -286,9 +295,13 @@ void LetTalentGoFromFilm(int id, int slot, int studio) {
     if (WorkBankOf(id) == 0) return;
     LoadWorkBank();
     RemoveTalentBookings(slot, studio);
-    if (BookedForAnyMonth(id) || HeldByAnotherFilm(id, studio, slot)) return;
-    TalentStatus.TalentWorking[id] = false;
-    TalentFlags2[id] = false;
+    ClearHiredMarksUnlessHeld(id, studio, slot);
+}
+
+void LetFiredTalentGo(int id) {
+    CurTalentId = id;
+    if (WorkBankOf(id) == 0) return;
+    ClearHiredMarksUnlessHeld(id, 0, 0);
 }
 
 void RemoveProjectBookings(int slot) {

@@ -42,6 +42,11 @@ bool RoleTalentReleased(const ProjectRec& p, int r);
 // a month or another live film holds him in a role he still works in (a film running past its
 // booked months keeps him). CurTalentId becomes id; an id outside 1-2400 only becomes current.
 void LetTalentGoFromFilm(int id, int slot, int studio);
+// Talent `id`, fired from a role, is let go: his hired marks are cleared unless his schedule
+// still books a month or a live film holds him in a role he still works in, the film he was
+// fired from included (written without him in that role: he may act in it and direct it). His
+// bookings are left as they are. CurTalentId becomes id.
+void LetFiredTalentGo(int id);
 
 // The talent of CurProject leave it without walking off (turnaround, abandoning): for every role
 // with a talent (ids 1-2400) he is let go as at the end of his work (his bookings on slot

@@ -1,6 +1,7 @@
 // Firing a hired talent from a project.
 #include "schedules/talent_firing.h"
 
+#include <cstdint>
 #include <string>
 
 #include "core/game_records.h"
@@ -89,6 +90,42 @@ void FireFromProject(int r, int talentId, const TalentRec& talent) {
     WriteProjectRec(slot);
 }
 
+// The job bits that role r of p puts on a booking: acting (a voice part, a cameo) for a cast
+// role, directing or producing.
+int RoleJobBits(const ProjectRec& p, int r) {
+    if (r == kDirectorRole) return JobDirect;
+    if (r == kProducerRole) return JobProduce;
+    return RoleMonthsOf(p, r, false, false).jobs;
+}
+
+// The months of talent id (his bank in the working copy) booked for the film in `slot` of
+// CurPlayer when he is fired from role r of p (the film before the role is emptied). When he
+// holds no other role in it they are freed. When he does (he acts and directs, or acts and
+// produces) they stay booked for the roles he keeps, without the fired role's job: freed, the
+// film's director would look free to every studio's casting. True when he keeps a role.
+bool LeaveRoleMonths(const ProjectRec& p, int r, int id, int slot) {
+    int kept = 0;
+    bool keeps = false;
+    for (int k = 1; k <= kRoles; ++k)
+        if (k != r && p.RoleTalentId[k] == id) {
+            keeps = true;
+            kept |= RoleJobBits(p, k);
+        }
+    if (!keeps) {
+        RemoveTalentBookings(slot, CurPlayer);
+        return false;
+    }
+    const int left = RoleJobBits(p, r) & ~kept;
+    for (int m = 1; m <= kWorkMonths; ++m) {
+        WorkBooking b = GetWorkBooking(m);
+        if (b.Studio != CurPlayer || b.Project != slot) continue;
+        b.Jobs = static_cast<std::uint8_t>((b.Jobs & ~left) | kept);
+        SetWorkBooking(m, m, b);
+    }
+    StoreWorkBank();
+    return true;
+}
+
 }  // namespace
 
 void FireTalentFromProject() {
@@ -100,8 +137,8 @@ void FireTalentFromProject() {
     ReadTalentRec();
     LoadWorkBank();
     SetTalentBankIndex();
-    RemoveTalentBookings(slot, CurPlayer);
-    CurTalent.HireMark = false;
+    // His job stays the film's while he keeps another role in it.
+    if (!LeaveRoleMonths(CurProject, r, fired, slot)) CurTalent.HireMark = false;
     WriteTalentRec();
     const TalentRec talent = CurTalent;
 
@@ -120,15 +157,16 @@ void FireTalentFromProject() {
             if (holds) {
                 CurTalentId = fired;
                 LoadWorkBank();
-                RemoveTalentBookings(other, CurPlayer);
+                LeaveRoleMonths(CurProject, r, fired, other);
                 FireFromProject(r, fired, talent);
             }
         }
     }
 
-    // Free again unless a booked month or another film still holds him: left marked hired,
-    // every studio's casting, the pitch meetings and the deaths passed him over.
-    LetTalentGoFromFilm(fired, slot, CurPlayer);
+    // Free again unless a booked month or a film, his other role in this one included, still
+    // holds him: left marked hired, every studio's casting, the pitch meetings and the deaths
+    // passed him over.
+    LetFiredTalentGo(fired);
     const int rank = TalentMarks.Rank[fired];
     CurTalentId = shown;
     ReadProjectRec(slot);

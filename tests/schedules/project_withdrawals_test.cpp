@@ -15,6 +15,7 @@
 #include "schedules/project_withdrawals.h"
 #include "schedules/schedule_window.h"
 #include "schedules/talent_firing.h"
+#include "schedules/work_schedule.h"
 #include "turn/deal_world.h"
 #include "turn/turn_fixture.h"
 
@@ -401,6 +402,62 @@ TEST_F(Leaving, FiringFromOneOfTwoSequelsEmptiesTheOtherWithItsMonths) {
                             {Ledger::DirectorPay, kDealStudio, Money(1000000)}}));
     EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 2).Headline.trimmed(), "Night Ferry II");
     EXPECT_EQ(test::NewsFileLength(NewsFile::Headlines), 2 * kNewsRecLen);
+}
+
+// Fault: a talent who acted in a film and directed or produced it, fired from one of the two, was
+// marked free while the other role held him, and his months for the film were freed: the next
+// month another studio hired the film's director. He keeps his months for the role he keeps,
+// without the fired job, and stays hired; fired from his only role he goes free.
+TEST_F(Leaving, ATalentFiredFromOneOfHisTwoRolesStaysOnTheFilmForTheOther) {
+    constexpr int kBoth = 30;  // an actor's id
+    const struct {
+        const char* what;
+        std::vector<int> roles;  // the roles of the film he holds
+        int fired;
+        bool booked;  // his months for the film are booked
+        int jobsBefore, jobsAfter;
+    } cases[] = {
+        {"acts and directs, fired as actor", {1, 11}, 1, true, JobAct | JobDirect, JobDirect},
+        {"acts and directs, fired as director", {1, 11}, 11, true, JobAct | JobDirect, JobAct},
+        {"acts and produces, fired as actor", {1, 12}, 1, true, JobAct | JobProduce, JobProduce},
+        {"acts and produces, fired as producer", {1, 12}, 12, true, JobAct | JobProduce, JobAct},
+        {"directed, then cast, fired as actor", {1, 11}, 1, true, JobAct, JobDirect},
+        {"acts and directs, no month booked yet", {1, 11}, 11, false, 0, 0},
+        {"only acts", {1}, 1, true, JobAct, 0},
+        {"only directs", {11}, 11, true, JobDirect, 0},
+    };
+    CurGame.NumStudios = kDealStudio;
+    Players[kDealStudio].SlotFlags[kSlot] = false;
+    std::int16_t k = kBoth;
+    ToBankIndex(k);
+    WorkBankArrays& bank = WorkBanks[WorkBankOf(kBoth)];
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearWorkBanks();
+        test::PutTalent(kBoth, "Lee", "Vance");
+        CurTalent.HireMark = true;
+        WriteTalentRec();
+        ProjectRec& p = CurProject;
+        for (int r = 1; r <= 12; ++r) p.RoleTalentId[r] = 0;
+        for (int r : c.roles) Role(r, kBoth, "Lee Vance", Money(1000000), false);
+        TalentFlags2[kBoth] = true;
+        for (int m = 1; m <= 3 && c.booked; ++m) {
+            test::BookMonth(kBoth, m, kDealStudio, kSlot);
+            bank.WorkJobs(k, m) = static_cast<std::uint8_t>(c.jobsBefore);
+        }
+        CurRole = c.fired;
+        FireTalentFromProject();
+        const bool stays = c.roles.size() > 1;
+        EXPECT_EQ(TalentStatus.TalentWorking[kBoth].isSet(), stays);
+        EXPECT_EQ(TalentFlags2[kBoth].isSet(), stays);
+        EXPECT_EQ(test::TalentOnDisk(kBoth).HireMark.isSet(), stays);
+        for (int m = 1; m <= 3; ++m) {
+            EXPECT_EQ(test::MonthBooked(kBoth, m), stays && c.booked) << m;
+            EXPECT_EQ(bank.WorkJobs(k, m), stays ? c.jobsAfter : 0) << m;
+        }
+        const ProjectRec disk = test::ProjectOnDisk(kDealStudio, kSlot);
+        for (int r : c.roles) EXPECT_EQ(disk.RoleTalentId[r], r == c.fired ? 0 : kBoth) << r;
+    }
 }
 
 // Fault: a talent let go by one film lost his hired marks while another studio's film, running
