@@ -81,7 +81,8 @@ void StartSave() {
     f.OpenGame.Caption = GetDictText(1143);
     f.OpenGame.Enabled = false;
     f.Saving = true;
-    f.Saved = SaveTheGame();
+    // What the game's own saved game holds is what a save into another slot must keep too.
+    f.Saved = SaveTheGame(f.GameSlotName);
     f.Saving = false;
     if (!f.Saved) CurGame.CopyLiveFiles = copyLive;
     SaveFormCloseRequested = true;

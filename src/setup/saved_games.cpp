@@ -551,13 +551,14 @@ SlotCheck CheckGameRecordIn(const std::string& folder, GameRec* out) {
 }
 
 // An optional file of a slot and the records its game record says it holds at least, by the
-// value that says so.
+// value that says so, or that the game's own saved game holds.
 struct OptionalFile {
     const char* Name;
     const char* Holds;  // what its records are, for the player
     int Length;         // its record length
     long long Expected;
     std::string Field;  // the value of the game record that asks for them, with the value
+    std::string Slot = {};  // the saved game whose file holds them, when it holds more
 };
 std::vector<OptionalFile> OptionalFiles(const GameRec& g) {
     // The month index names the first headline of every month played; past the index's
@@ -651,6 +652,10 @@ std::string LostOf(const std::string& folder, const OptionalFile& f) {
     const bool whole = bytes % f.Length == 0;
     if (records < f.Expected) {
         if (records == 0) return what + (bytes == 0 ? " is empty" : " holds no whole record");
+        if (whole && !f.Slot.empty())
+            return what + " holds " + GroupThousands(records) +
+                   " whole records, where the saved game " + f.Slot + " holds " +
+                   GroupThousands(f.Expected);
         if (whole)
             return what + " holds " + GroupThousands(records) +
                    " whole records, where Game.dat's " + f.Field + " needs at least " +
@@ -663,10 +668,21 @@ std::string LostOf(const std::string& folder, const OptionalFile& f) {
 }
 
 // What is lost of the optional files of a folder, one line each. `partsToo`: a file that holds
-// every record the game counts and part of one more is named too.
-std::vector<std::string> LostFiles(const std::string& folder, const GameRec& g, bool partsToo) {
+// every record the game counts and part of one more is named too. `savedSlot`, when not empty,
+// is the game's own saved game: a file holding fewer whole records than that slot's copy of it
+// has lost them too, though the game's own counts ask for no more (the headline index follows
+// the file once a headline is written after a loss). Its files only grow as the game is played.
+std::vector<std::string> LostFiles(const std::string& folder, const GameRec& g, bool partsToo,
+                                   const std::string& savedSlot = {}) {
+    std::vector<OptionalFile> files = OptionalFiles(g);
+    if (!savedSlot.empty())
+        for (OptionalFile& f : files)
+            if (const long long held = WholeRecords(SlotPath(savedSlot), f); held > f.Expected) {
+                f.Expected = held;
+                f.Slot = savedSlot;
+            }
     std::vector<std::string> lost;
-    for (const OptionalFile& f : OptionalFiles(g)) {
+    for (const OptionalFile& f : files) {
         if (!partsToo && WholeRecords(folder, f) >= f.Expected) continue;
         if (std::string text = LostOf(folder, f); !text.empty()) lost.push_back(text);
     }
@@ -795,7 +811,7 @@ std::string SlotEntryInTheWay(std::string_view name) {
     return {};
 }
 
-bool SaveTheGame() {
+bool SaveTheGame(std::string_view gameSlot) {
     const std::string name = CurGame.SlotName.trimmed();
     if (!IsSlotName(name)) {
         Tell("The game can only be saved into a slot named SG001 to SG999, not \"" + name +
@@ -834,7 +850,9 @@ bool SaveTheGame() {
         // player is told what is lost and may save what is there, the game going on with it.
         // (Part of a record left at a file's end loses nothing: the next record takes its place.)
         if (failure.empty() && fromWorking) {
-            const std::vector<std::string> lost = LostFiles(building, CurGame, false);
+            std::string own = gameSlot.empty() ? name : TrimBlanks(gameSlot);
+            if (!CheckSlotGameRecord(own).Ok()) own.clear();  // no saved game of its own
+            const std::vector<std::string> lost = LostFiles(building, CurGame, false, own);
             if (!lost.empty() && !SaveWithoutWhatIsLost(name, lost)) {
                 declined = true;
             } else if (!lost.empty()) {

@@ -88,8 +88,10 @@ void KeepWhatTheWorkingFilesHold();
 // Saves the running game into the slot SlotName. The slot is built whole in a folder beside it: the
 // live files (with CopyLiveFiles -1 from the working folder, closed for the copy and opened again;
 // otherwise the slot's current copies), then the state files. Working files that hold less than the
-// game counts (damaged during play) are named in a question: Yes saves what they hold and the game
-// goes on with it (as KeepWhatTheWorkingFilesHold), No saves nothing and says no more. Everything
+// game counts, or fewer whole records than the game's own saved game `gameSlot` holds (by default
+// the slot saved into; the slot a game saved by Create New or over another row came from), were
+// damaged during play: they are named in a question, Yes saves what they hold and the game goes
+// on with it (as KeepWhatTheWorkingFilesHold), No saves nothing and says no more. Everything
 // is flushed to the disk, the new folder must pass the load's check (CheckSavedSlot), and then it
 // takes the slot's place by rename, the previous save standing until then. A leftover folder under
 // the name the save builds or swaps under that cannot be removed (one of another user's) is passed
@@ -98,7 +100,7 @@ void KeepWhatTheWorkingFilesHold();
 // message and nothing is touched; a failure is told in a message, the half-built folder goes, the
 // previous save stays and play goes on. A failure to open the live files again stays fatal. True
 // when saved.
-bool SaveTheGame();
+bool SaveTheGame(std::string_view gameSlot = {});
 
 // What stands in the way of a save into the slot: the slot's own name, or the names the save
 // builds it under and renames the previous save to (".saving", ".previous"), taken by a link

@@ -415,5 +415,112 @@ TEST_F(LostFilesRoad, AGameWhoseHeadlinesWereCutDuringPlayIsSavedAndLoadsAtItsMo
     }
 }
 
+// Regression: once a month had been played after the working headline file lost records, the
+// index followed the file and the save asked nothing: saving over the game's slot replaced its
+// whole headline history with what was left, and Create New and the end of a turn saved it too,
+// without a word; a lost vault's question no longer named the headlines. The save compares with
+// what the game's own saved game holds and asks; No keeps the slot as it was.
+TEST_F(LostFilesRoad, ASaveThatWouldHoldFewerHeadlinesThanTheGamesSlotAsks) {
+    const fs::path working = SavesDir() / "SG000";
+    enum class Road { OverTheSlot, CreateNew, TurnEnd };
+    const struct {
+        const char* road;
+        Road how;
+        bool vaultCut = false;  // the vault lost films too
+    } cases[] = {
+        {"saved over the slot", Road::OverTheSlot},
+        {"saved by Create New, the vault cut too", Road::CreateNew, true},
+        {"saved at the end of a turn", Road::TurnEnd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        StartGameWithFilmsInSlotOne();
+        WriteHeadlines(40);
+        EndTurn();
+        WriteHeadlines(20);
+        ASSERT_TRUE(SaveOverSlotOne("Before the cut"));
+        const long long held = Records(SlotFile("DailyFlix.dat"), kNewsRecLen);
+        ASSERT_GT(held, 60);
+        CutTo(working / "DailyFlix.dat", 20 * kNewsRecLen);
+        if (c.vaultCut) CutTo(working / "FilmVault.dat", 2 * kVaultRecLen);
+        // A month played since the cut: its headlines follow on, and the index with them.
+        EndTurn();
+        WriteHeadlines(3);
+        ExpectIndexMatchesTheHeadlines();
+        ASSERT_LT(NewsRecordCount(NewsFile::Headlines), held);
+        const auto before = FolderBytes(SavesDir() / "SG001");
+        const std::string target = c.how == Road::CreateNew ? "SG002" : "SG001";
+        // The question, while the working file holds `kept` headlines.
+        auto question = [&](long long kept) {
+            std::string lost =
+                "DailyFlix.dat (the trade paper's headlines) holds " + std::to_string(kept) +
+                " whole records, where the saved game SG001 holds " + std::to_string(held) + ".";
+            if (c.vaultCut)
+                lost +=
+                    "\r\nFilmVault.dat (the films released) holds 2 whole records, where "
+                    "Game.dat's TotalReleases 6 needs at least 6.";
+            return "Part of the running game's files is lost:\r\n\r\n" + lost +
+                   "\r\n\r\nSave the game into " + target +
+                   " without what is lost? The game goes on with what its files hold.";
+        };
+        // The save by the road of the case, answered `answer`: true when the slot saved into
+        // then holds the headlines the working file held.
+        auto save = [&](int answer) {
+            ExpectMessage(answer);
+            const std::size_t asked = ShownMessages().size();
+            const long long kept = NewsRecordCount(NewsFile::Headlines);
+            switch (c.how) {
+                case Road::OverTheSlot:
+                    SaveOverSlotOne("After the cut", 1);
+                    break;
+                case Road::CreateNew:
+                    SaveIntoNewSlot("After the cut", 1);
+                    break;
+                case Road::TurnEnd:
+                    CurGame.AutoSave = true;
+                    EndTurn();
+                    CurGame.AutoSave = false;
+                    break;
+            }
+            const bool saved = Records(SavesDir() / target / "DailyFlix.dat", kNewsRecLen) == kept;
+            EXPECT_EQ(ShownMessages().size(), asked + 1) << "the save asks";
+            if (ShownMessages().size() == asked + 1) {
+                const MessageRequest& q = ShownMessages().back();
+                EXPECT_EQ(q.text, question(kept));
+                EXPECT_EQ(q.buttons(), MbYesNo);
+                EXPECT_EQ(q.defaultButton(), MbDefaultButton2);
+            }
+            return saved;
+        };
+        // No: the slot stays as it was and no other is made.
+        EXPECT_FALSE(save(AnsNo));
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == before) << "the slot is kept";
+        EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001"}));
+        EXPECT_EQ(CurGame.SlotName.trimmed(), "SG001");
+        // Yes: what the files hold is saved, loads back whole, and the next save asks nothing.
+        EXPECT_TRUE(save(AnsYes));
+        if (c.how == Road::TurnEnd) {
+            auto slotGame = std::make_unique<GameRec>();
+            EXPECT_TRUE(CheckSlotGameRecord(target, slotGame.get()).Ok());
+            EXPECT_EQ(slotGame->GameMonth[2], CurGame.GameMonth[2] - 1) << "the turn's end saved";
+        }
+        EXPECT_TRUE(CheckSavedSlot(target).Ok());
+        EXPECT_TRUE(LostSlotFiles(target).empty());
+        EXPECT_EQ(CurGame.SlotName.trimmed(), target);
+        EXPECT_EQ(Records(SavesDir() / target / "DailyFlix.dat", kNewsRecLen),
+                  NewsRecordCount(NewsFile::Headlines));
+        EXPECT_EQ(CurGame.TotalReleases, c.vaultCut ? 2 : kFilms);
+        WriteHeadlines(2);
+        if (c.how == Road::CreateNew) {
+            EXPECT_FALSE(SaveIntoNewSlot("Played on").empty()) << "the game's slot is whole";
+        } else {
+            EXPECT_TRUE(SaveOverSlotOne("Played on")) << "the next save asks nothing";
+        }
+        ToMainMenu();
+        for (const std::string& slot : {std::string("SG002"), std::string("SG003")})
+            fs::remove_all(SavesDir() / slot);
+    }
+}
+
 }  // namespace
 }  // namespace velmora
