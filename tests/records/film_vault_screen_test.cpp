@@ -247,7 +247,7 @@ TEST_F(Breakdown, EveryTotalShownIsTheSumOfTheLinesShownBesideIt) {
     f.DomesticPartnerAmount = Money(1000);
     f.ProductionBudget = Money(100);
     f.TalentCostTotal = Money(50);
-    f.OtherCost = Money(20);
+    f.OtherCost = Money::FromDouble(19.5);  // a cost line with cents
     f.DomesticPA = Money(99);
     f.ForeignPA = Money(99);
     f.MarketBudgetTotal = Money(1);  // a regional partner holds half the foreign market
