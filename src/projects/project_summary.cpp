@@ -374,7 +374,7 @@ Money SummaryDomesticShare() {
 }
 
 Money SummaryForeignShare() {
-    return StudioForeignPandA(CurProject);
+    return ShownStudioForeignPandA();
 }
 
 Money SummaryTotal() {
@@ -437,7 +437,7 @@ void RefreshProjectSummary() {
     CalcTerritoryOffers();
     CalcAdvanceRevenue();
     CalcSoundtrackCost();
-    RecalcProjectReleaseCosts();
+    RecalcShownProjectReleaseCosts();
     CalcDvdReleaseCost();
     if (PictureBox* main = Panel(0)) main->Cls();
     DrawProjectSummary();

@@ -47,6 +47,10 @@ Money StudioForeignPandA(const ProjectRec& film) {
     return ShownWholeDollars(film.ForeignPA * static_cast<double>(share));
 }
 
+Money ShownStudioForeignPandA() {
+    return VaultFilmShown ? CurProject.ForeignPA : StudioForeignPandA(CurProject);
+}
+
 void ComputeFilmRevenueTotals(ProjectRec& film) {
     const RevenueBlock& dom = film.RevenueA;
     const RevenueBlock& fgn = film.RevenueB;

@@ -20,6 +20,10 @@ float RegionalShare(const ProjectRec& film);
 // it in ForeignPA with the film's totals; every page that shows the studio's foreign P&A
 // shows this amount.
 Money StudioForeignPandA(const ProjectRec& film);
+// The studio's foreign P&A of the film in CurProject as a project page shows it: a released
+// film shown from the vault keeps what its premiere stored; any other film shows what its
+// premiere will post.
+Money ShownStudioForeignPandA();
 
 // Stores the film's totals once the box office has filled its revenue blocks (RevenueA
 // domestic, RevenueB foreign; element k of the game's numbering 0-10 is [k + 1]). Reads the

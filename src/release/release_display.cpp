@@ -292,7 +292,7 @@ void FillDvdColumn() {
 // it, less the share of the territories sold), with the help badge when a share comes off.
 Money ForeignLine(bool& shareDeducted) {
     shareDeducted = RegionalShare(CurProject) < 1.0f;
-    return StudioForeignPandA(CurProject);
+    return ShownStudioForeignPandA();
 }
 
 Money GrandTotal() {
@@ -531,7 +531,7 @@ void PlayOrStopTheme() {
 
 void DrawReleaseDisplay() {
     ResetScreenItems();
-    RecalcProjectReleaseCosts();
+    RecalcShownProjectReleaseCosts();
     CalcDvdReleaseCost();
     for (int k = 1; k <= kScreenItemCount; ++k) {
         ScreenItem& it = Item(k);
