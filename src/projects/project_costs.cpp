@@ -63,6 +63,10 @@ void RecalcProjectReleaseCosts() {
     p.OtherCost = p.SoundtrackCost + p.DvdCost;
 }
 
+void RecalcShownProjectReleaseCosts() {
+    if (!VaultFilmShown) RecalcProjectReleaseCosts();
+}
+
 void CalcProjectCastCosts() {
     ProjectRec& p = CurProject;
     Money fees;

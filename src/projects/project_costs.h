@@ -9,6 +9,10 @@ namespace velmora {
 // amounts, kept in ReleaseCostA-C), the domestic and foreign release costs and sound track +
 // DVD. Release size 0 first clears the release block, the marketing amounts included.
 void RecalcProjectReleaseCosts();
+// RecalcProjectReleaseCosts for a project page: a released film shown from the vault keeps the
+// release costs its premiere settled (none on a partner's side, the studio's share of the
+// foreign side), so every page of the film shows what it paid.
+void RecalcShownProjectReleaseCosts();
 
 // Totals CurProject's cast in memory: the salaries of the hired cast roles 1-10 (PartnerTotal3),
 // each kind of minor role (PartnerTotal2 the first, PartnerTotal1 the second) and their sum

@@ -28,6 +28,7 @@
 #include "projects/project_page_colours.h"
 #include "projects/project_schedule.h"
 #include "projects/project_status.h"
+#include "records/film_revenue_totals.h"
 #include "release/marketing_costs.h"
 #include "release/release_rules.h"
 #include "ui/screen_drawing.h"
@@ -110,14 +111,6 @@ std::string HiredName(int role) {
 int PanelHeight() {
     const PictureBox* main = Panel(0);
     return main ? main->Height() : ScrHeight;
-}
-
-// The sum of the regional partners' percentages (single precision, as the record keeps them).
-float RegionalPercent() {
-    float sum = 0;
-    for (int j = 1; j <= 20; ++j)
-        if (IsStudio(CurProject.RegionalPartners[j])) sum += CurProject.MarketShare[j];
-    return sum;
 }
 
 void FillColumnOne() {
@@ -204,7 +197,7 @@ void FillColumnThree() {
     Line(3, 6, GetDictText(1030), FormatMoney(p.SoundtrackCost));
     Line(3, 7, GetDictText(1031), FormatMoney(SummaryDomesticShare()));
     ScreenItem& foreign = Line(3, 8, GetDictText(1032), FormatMoney(SummaryForeignShare()));
-    if (RegionalPercent() > 0) {
+    if (RegionalShare(CurProject) < 1.0f) {
         foreign.HasHelp = -1;
         foreign.HelpNo = kPartnerHelp;
     }
@@ -381,10 +374,7 @@ Money SummaryDomesticShare() {
 }
 
 Money SummaryForeignShare() {
-    Money share = CurProject.ForeignPartnerAmount > Money(0) ? Money(0) : CurProject.ForeignPA;
-    const float percent = RegionalPercent();
-    if (percent > 0) share = share - Money::FromDouble(share.toDouble() * percent / 100.0);
-    return share;
+    return ShownStudioForeignPandA();
 }
 
 Money SummaryTotal() {
@@ -447,7 +437,7 @@ void RefreshProjectSummary() {
     CalcTerritoryOffers();
     CalcAdvanceRevenue();
     CalcSoundtrackCost();
-    RecalcProjectReleaseCosts();
+    RecalcShownProjectReleaseCosts();
     CalcDvdReleaseCost();
     if (PictureBox* main = Panel(0)) main->Cls();
     DrawProjectSummary();

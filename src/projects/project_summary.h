@@ -27,7 +27,7 @@ int SummaryStatusHelpNo(int status, bool scriptDone);
 // ledger have it (SoldTerritoriesTotal).
 Money SummaryRegionalAmount();
 // The domestic and foreign release shares the studio carries: nothing while a partner has put
-// money in; the foreign share less the regional partners' percentages.
+// money in; the foreign share as ShownStudioForeignPandA gives it.
 Money SummaryDomesticShare();
 Money SummaryForeignShare();
 // The project's total: every cost line but the release costs a partner carries (the regional

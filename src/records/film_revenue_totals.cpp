@@ -1,6 +1,7 @@
 // The revenue totals of a premiering film, in the order later steps rely on.
 #include "records/film_revenue_totals.h"
 
+#include "core/money_text.h"
 #include "core/project_file.h"
 
 namespace velmora {
@@ -28,7 +29,6 @@ Money AncillarySum(const RevenueBlock& block) {
 }  // namespace
 
 float RegionalShare(const ProjectRec& film) {
-    if (film.MarketBudgetTotal <= Money()) return 0.0f;
     float percents = 0.0f;
     for (int i = 1; i <= kForeignTerritories; ++i)
         if (film.RegionalPartners[i] == 1) percents += film.MarketShare[i].get();
@@ -36,6 +36,19 @@ float RegionalShare(const ProjectRec& film) {
     // Percents adding up past 100 would make the studio's foreign P&A negative.
     if (!(share > 0.0f)) return 0.0f;
     return share < 1.0f ? share : 1.0f;
+}
+
+Money StudioForeignPandA(const ProjectRec& film) {
+    if (film.ForeignPartnerAmount > Money()) return Money();
+    const float share = RegionalShare(film);
+    // The premiere's posting cuts to whole dollars; rounding first makes the amount shown
+    // before and after the premiere the amount posted.
+    if (share == 1.0f) return ShownWholeDollars(film.ForeignPA);
+    return ShownWholeDollars(film.ForeignPA * static_cast<double>(share));
+}
+
+Money ShownStudioForeignPandA() {
+    return VaultFilmShown ? CurProject.ForeignPA : StudioForeignPandA(CurProject);
 }
 
 void ComputeFilmRevenueTotals(ProjectRec& film) {
@@ -61,8 +74,6 @@ void ComputeFilmRevenueTotals(ProjectRec& film) {
     Money& studioRevenue = film.RevenueTotal8;
     Money& studioNetRevenue = film.RevenueTotal10;
 
-    const float share = RegionalShare(film);
-
     domesticAncillary = AncillarySum(dom);
     foreignAncillary = AncillarySum(fgn);
 
@@ -80,17 +91,15 @@ void ComputeFilmRevenueTotals(ProjectRec& film) {
                   foreignAncillary;
 
     // A partner carries the prints and advertising of its side; regional partners carry
-    // their territories' share of the foreign side.
+    // their territories' share of the foreign side. The foreign P&A kept is what the premiere
+    // posted for the studio.
     Money cost = film.ProductionBudget + film.TalentCostTotal + film.OtherCost;
     if (domesticPartner)
         film.DomesticPA = Money();
     else
         cost += film.DomesticPA;
-    if (foreignPartner)
-        film.ForeignPA = Money();
-    else if (anyForeignSide)
-        film.ForeignPA = film.ForeignPA * static_cast<double>(share);
-    if (!foreignPartner) cost += film.ForeignPA;
+    film.ForeignPA = StudioForeignPandA(film);
+    cost += film.ForeignPA;
     costTotal = cost;
 
     netProfit = studioGross - costTotal;

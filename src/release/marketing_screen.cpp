@@ -361,10 +361,14 @@ void FillReleaseColumn() {
     Blank(86);
     Blank(87);
 
-    p.ReleaseCostC = p.ReleaseCostA;
-    p.DomesticPA = p.ReleaseCostC + p.ReleaseCostE + p.ReleaseCostD;
+    // A released film shown from the vault keeps the domestic P&A its premiere settled.
+    const Money releaseCost = p.ReleaseCostA + p.ReleaseCostE + p.ReleaseCostD;
+    if (!VaultFilmShown) {
+        p.ReleaseCostC = p.ReleaseCostA;
+        p.DomesticPA = releaseCost;
+    }
     ScreenItem& cost = Line(88, Dict(640));
-    RightValue(cost, p.DomesticPA);
+    RightValue(cost, releaseCost);
     Coloured(cost, AccentTextColor());
     Help(cost, 313);
     const Money income = p.DomesticPartnerAmount + p.MarketBudgetTotal + p.AdvancedRevenue;
@@ -372,7 +376,7 @@ void FillReleaseColumn() {
     RightValue(incomeLine, income);
     Coloured(incomeLine, ItemTextColor());
     Help(incomeLine, 314);
-    const Money net = p.DomesticPA - income;
+    const Money net = releaseCost - income;
     ScreenItem& netLine = Line(90, Dict(642));
     RightValue(netLine, net);
     Coloured(netLine, net > Money() ? AccentTextColor() : ItemTextColor());
@@ -575,7 +579,7 @@ void DrawMarketingScreen() {
     CalcTerritoryOffers();
     CalcAdvanceRevenue();
     CalcSoundtrackCost();
-    RecalcProjectReleaseCosts();
+    RecalcShownProjectReleaseCosts();
 
     FillDealColumn();
     FillRevenueColumn();

@@ -135,8 +135,16 @@ void ChargeRelease(PlayerRec& owner) {
     PostLedgerEntry(Ledger::DvdCost, discs);
     PostLedgerEntry(Ledger::NextGenDvdCost, formats);
     PostReleaseCost(Ledger::PandACost, p.DomesticPA, p.DomesticPartnerAmount, p.DomesticPartner);
-    PostReleaseCost(Ledger::ForeignPandACost, p.ForeignPA, p.ForeignPartnerAmount,
-                    p.ForeignPartner);
+    // A foreign partner pays the whole foreign release cost; without one the studio pays its
+    // share, the regional partners the rest. ForeignPA keeps the whole cost until the totals
+    // store the studio's share in it.
+    if (p.ForeignPartnerAmount > Money()) {
+        PostReleaseCost(Ledger::ForeignPandACost, p.ForeignPA, p.ForeignPartnerAmount,
+                        p.ForeignPartner);
+    } else {
+        Money own = StudioForeignPandA(p);
+        PostLedgerEntry(Ledger::ForeignPandACost, own);
+    }
     ErrProcName = kTitle;
     CurGame.TotalReleases = ToInt16(CurGame.TotalReleases + 1);
     CurGame.YearReleaseCounts[1] = ToInt16(CurGame.YearReleaseCounts[1] + 1);

@@ -24,6 +24,7 @@
 #include "projects/project_costs.h"
 #include "projects/sheet_locks.h"
 #include "projects/test_screen_page.h"
+#include "records/film_revenue_totals.h"
 #include "release/marketing_screen.h"
 #include "release/release_calendar.h"
 #include "release/release_rules.h"
@@ -287,17 +288,11 @@ void FillDvdColumn() {
     }
 }
 
-// The foreign release line: the release cost (none once a partner has it), less the share of
-// the foreign market sold territory by territory.
+// The foreign release line: the foreign release cost the studio pays (none once a partner has
+// it, less the share of the territories sold), with the help badge when a share comes off.
 Money ForeignLine(bool& shareDeducted) {
-    const ProjectRec& p = CurProject;
-    Money line = p.ForeignPartnerAmount > Money() ? Money() : p.ForeignPA;
-    float share = 0;
-    for (int k = 1; k <= 20; ++k)
-        if (p.RegionalPartners[k] != 0) share += p.MarketShare[k];
-    shareDeducted = share > 0;
-    if (shareDeducted) line -= line * static_cast<double>(share / 100.0f);
-    return line;
+    shareDeducted = RegionalShare(CurProject) < 1.0f;
+    return ShownStudioForeignPandA();
 }
 
 Money GrandTotal() {
@@ -536,7 +531,7 @@ void PlayOrStopTheme() {
 
 void DrawReleaseDisplay() {
     ResetScreenItems();
-    RecalcProjectReleaseCosts();
+    RecalcShownProjectReleaseCosts();
     CalcDvdReleaseCost();
     for (int k = 1; k <= kScreenItemCount; ++k) {
         ScreenItem& it = Item(k);

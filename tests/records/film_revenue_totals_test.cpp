@@ -188,7 +188,8 @@ TEST(FilmRevenueTotals, TheRegionalShareStaysWithinTheWholeMarket) {
         std::vector<std::pair<int, float>> territories;
         float share;
     } cases[] = {
-        {Money(), {{2, 25.0f}}, 0.0f},  // no foreign-side partner
+        {Money(), {}, 1.0f},             // no foreign-side partner: the whole market
+        {Money(), {{2, 25.0f}}, 0.75f},  // the territories sold decide, not the total
         {Money(1), {}, 1.0f},
         {Money(1), {{2, 10.0f}, {7, 15.0f}}, 0.75f},
         {Money(1), {{1, 60.0f}, {2, 70.0f}}, 0.0f},

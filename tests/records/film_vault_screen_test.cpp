@@ -247,7 +247,7 @@ TEST_F(Breakdown, EveryTotalShownIsTheSumOfTheLinesShownBesideIt) {
     f.DomesticPartnerAmount = Money(1000);
     f.ProductionBudget = Money(100);
     f.TalentCostTotal = Money(50);
-    f.OtherCost = Money(20);
+    f.OtherCost = Money::FromDouble(19.5);  // a cost line with cents
     f.DomesticPA = Money(99);
     f.ForeignPA = Money(99);
     f.MarketBudgetTotal = Money(1);  // a regional partner holds half the foreign market
@@ -579,6 +579,49 @@ TEST_F(Vault, ARivalsFilmOnEveryTabLeavesTheProjectFileAlone) {
 
     RouteMenuBarEntry(3);  // the next screen: writing is back
     EXPECT_FALSE(VaultFilmShown);
+}
+
+// Fault: the overview, marketing and release tabs of a released film worked its release costs
+// out afresh into the film, so its breakdown and release summary then showed the whole P&A of
+// both sides, the partner's side and the regional partners' share included.
+TEST_F(Vault, EveryTabShowsThePandAThePremiereSettledInAnyOrder) {
+    ProjectRec film = VaultFilm(1, "Own", 1991, 1, 100);
+    film.ScriptDone = Flag::True;
+    film.Screens = 10;
+    film.ReleaseCostItems[1] = Money(10000000);
+    film.DomesticPartner = 2;
+    film.DomesticPartnerAmount = Money(5000000);
+    film.RegionalPartners[3] = 1;  // 10 per cent of the foreign market sold
+    film.MarketShare[3] = 10.0f;
+    film.MarketBudget[3] = Money(300000);
+    film.MarketBudgetTotal = Money(300000);
+    film.DomesticPA = Money();  // as the premiere settled them
+    film.ForeignPA = Money(9000000);
+    Store(film);
+    CurScreen = 17;
+    OpenVaultFilmBreakdown(1);
+    // tab; the items showing the domestic and the foreign P&A, and their texts
+    using ItemField = FixedText<50> ScreenItem::*;
+    struct Shown {
+        int tab;
+        int domestic, foreign;
+        ItemField field;
+    };
+    const Shown pages[] = {{1, 69, 70, &ScreenItem::ValueText},
+                           {6, 86, 87, &ScreenItem::Caption2},
+                           {7, 38, 40, &ScreenItem::Caption3},
+                           {9, 8, 9, &ScreenItem::ValueText}};
+    for (const int tab : {1, 7, 9, 5, 7, 6, 9, 1, 6, 7}) {
+        SCOPED_TRACE(tab);
+        SelectSubMenuItem(tab);
+        for (const Shown& s : pages) {
+            if (s.tab != tab) continue;
+            EXPECT_EQ(ItemText(ScreenItems[s.domestic].*s.field), "$0");
+            EXPECT_EQ(ItemText(ScreenItems[s.foreign].*s.field), "$9,000,000");
+        }
+        EXPECT_EQ(CurProject.DomesticPA, Money());
+        EXPECT_EQ(CurProject.ForeignPA, Money(9000000));
+    }
 }
 
 // Fault: the development tab of a released film showed no stars for Action to Suspense,

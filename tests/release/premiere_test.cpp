@@ -24,14 +24,18 @@
 #include "gfx/sound.h"
 #include "platform/random.h"
 #include "projects/project_costs.h"
+#include "projects/project_summary.h"
 #include "records/film_vault_file.h"
 #include "records/financial_statement.h"
 #include "records/reports_screen.h"
 #include "records/revenue_breakdown.h"
 #include "release/box_office_display.h"
 #include "release/box_office_fixture.h"
+#include "release/marketing_costs.h"
 #include "release/premiere.h"
+#include "release/release_display.h"
 #include "release/release_rules.h"
+#include "release/release_summary.h"
 #include "release/top_ten_check.h"
 #include "support/money_print.h"
 #include "turn/turn_fixture.h"
@@ -473,6 +477,107 @@ TEST_F(Premiere, TheTalentArePaidTheirPointsOnceAndEveryShownTotalAddsUp) {
     EXPECT_EQ(fourth(4) - fourth(11), fourth(13));
     EXPECT_EQ(fourth(13) - fourth(28), fourth(31));
     EXPECT_EQ(value(28), fourth(28));
+}
+
+// Fault: with territories sold to regional partners the premiere posted the whole foreign
+// release cost ($25,500,000) while every page showed the studio's share ($23,205,001) and the
+// film's profit counted only that share.
+TEST_F(Premiere, TheForeignPandAShownIsWhatTheStudioPaid) {
+    namespace E = ExpenseAccount;
+    // territories sold (their percents of the foreign market), the foreign partner's price, a
+    // person's film; the studio's foreign P&A of a $25,500,000 foreign release cost: its share
+    // (a single-precision fraction) in whole dollars
+    struct Case {
+        const char* name;
+        std::vector<int> territories;
+        Money foreignFee;
+        bool person;
+        long long own;
+    } cases[] = {
+        {"no territory sold", {}, Money(), true, 25500000},
+        {"one territory: 7 per cent", {6}, Money(), true, 23715000},  // 23,715,000.18
+        {"five territories: 9 per cent", {1, 4, 5, 15, 16}, Money(), true, 23205001},  // .67
+        {"all twenty: 65 per cent",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         Money(),
+         true,
+         8925000},  // 8,924,999.85
+        {"a foreign partner pays it all", {}, Money(7000000), true, 0},
+        {"a computer studio's film: 9 per cent", {1, 4, 5, 15, 16}, Money(), false, 23205001},
+    };
+    test::CopyImageFile("MstPics/world.jpg");
+    long long id = 7000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurGame.HumanFlags[3] = c.person ? Flag::True : Flag::False;
+        ProjectRec film = Film(3, Money(), c.foreignFee);
+        film.ProjectId = Money(++id);
+        film.ReleaseCostItems[1] = Money(25500000);
+        film.Greenlight = Flag::True;
+        film.ProductionBudget = Money(50000000);
+        film.ScriptDone = Flag::True;
+        CurProject = film;
+        CalcTerritoryOffers();
+        for (int k : c.territories) CurProject.RegionalPartners[k] = 1;
+        CurProject.MarketBudgetTotal = c.foreignFee + SoldTerritoriesTotal(CurProject);
+        film = CurProject;
+        const std::vector<Money> charge = Charges(film);
+        ASSERT_EQ(charge[4], Money(25500000)) << "the whole foreign release cost";
+        Book(3, film);
+
+        // The tabs a person reads before the release: the release display and the overview.
+        std::vector<std::string> shown;
+        if (c.person) {
+            CurScreen = 3;
+            DrawReleaseDisplay();
+            shown.push_back(ItemText(ScreenItems[87].Caption2));
+            BuildProjectSummaryItems();
+            shown.push_back(ItemText(ScreenItems[70].ValueText));
+        }
+        // The release summary, the box-office display and the revenue breakdown after it.
+        AnswerScreens(0);
+        Hooks.ShowReleaseSummary = [&] {
+            DrawReleaseSummary();
+            shown.push_back(ItemText(ScreenItems[9].ValueText));
+            CurScreen = -1;
+        };
+        PremiereServices.RunBoxOfficeDisplay = [&] {
+            shown.push_back(FormatMoney(CurProject.ForeignPA));  // its cost block's line
+        };
+        Hooks.OpenRevenueBreakdown = [&] {
+            FillRevenueBreakdown();
+            shown.push_back(ItemText(ScreenItems[40].Caption3));  // column 2, row 9
+        };
+        PlayerRec& owner = Players[3];
+        owner.StudioCash = Money(900000000);
+        const Money ledgerBefore = Studios[3].ExpenseLedger[E::ForeignPandA].Years[3];
+        postings.clear();
+
+        StartPremiere();
+
+        const Money own(c.own);
+        const std::vector<std::string> screens(c.person ? 5 : 0, FormatMoney(own));
+        EXPECT_EQ(shown, screens);
+        // The studio's posting, its ledger line and its cash, to the dollar.
+        std::vector<Posting> foreign;
+        for (const Posting& q : postings)
+            if (q.category == 23) foreign.push_back(q);
+        if (c.foreignFee > Money())
+            EXPECT_EQ(foreign, (std::vector<Posting>{{23, 4, charge[4]}}));
+        else
+            EXPECT_EQ(foreign, (std::vector<Posting>{{23, 3, own}}));
+        EXPECT_EQ(Studios[3].ExpenseLedger[E::ForeignPandA].Years[3] - ledgerBefore, own);
+        ASSERT_TRUE(ReadVaultFilm(VaultCount));
+        const ProjectRec& f = OtherProject;
+        EXPECT_EQ(f.ForeignPA, own);
+        Money expected = Money(900000000) + f.RevenueTotal8 - f.RevenueTotal3 - own;
+        for (int k = 0; k < 4; ++k) expected -= charge[static_cast<std::size_t>(k)];
+        EXPECT_EQ(owner.StudioCash, expected);
+        // The film's profit counts what the studio paid.
+        EXPECT_EQ(f.TotalCost,
+                  f.ProductionBudget + f.TalentCostTotal + f.OtherCost + f.DomesticPA + own);
+        EXPECT_EQ(f.RevenueTotal1, f.RevenueTotal9 - f.TotalCost);
+    }
 }
 
 TEST_F(Premiere, AGenreOutsideTheTablesCountsInNoGenre) {
