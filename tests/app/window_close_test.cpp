@@ -369,7 +369,13 @@ TEST_F(SideWindowCloseInAGame, EveryInGameWindowClosedByTheWindowSystemLeavesThe
              ShowMinimumBidWindow();
          },
          false},
-        {"the credits designer", 9, [] { OpenOpeningCreditsDesigner(); }, false},
+        // Its close asks as its Done does; Yes saves the design and closes it.
+        {"the credits designer", 9,
+         [] {
+             test::ExpectMessage(AnsYes);
+             OpenOpeningCreditsDesigner();
+         },
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);
