@@ -43,8 +43,7 @@ int main(int argc, char** argv) {
         RunGuardedEntry("Main Window", [&window] { window = std::make_unique<Form1>(); });
         Form1Load();
     });
-    // Closing the splash without playing ends the program.
-    QObject::connect(&splash, &QDialog::rejected, [] { QCoreApplication::quit(); });
+    // The splash has no way out but its play button: its close is refused.
     splash.show();
     return app.exec();
 }

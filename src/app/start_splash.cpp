@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "gfx/window_close.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
 
@@ -108,6 +109,10 @@ splashQVR::splashQVR(std::function<void()> play, QWidget* parent)
         const QRect area = s->geometry();
         move(area.center() - rect().center());
     }
+}
+
+void splashQVR::closeEvent(QCloseEvent* event) {
+    RefuseCloseSayingHow(event, "\"Play Velmora\"");
 }
 
 void splashQVR::PlayClicked() {

@@ -8,6 +8,7 @@
 
 #include <QDialog>
 
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -28,7 +29,11 @@ class splashQVR : public QDialog {
     QLabel* Label2 = nullptr;         // the notice
 
   protected:
-    void reject() override {}  // no close box: only the play button leads on
+    // No close box: only the play button leads on. Escape does nothing, and a close by the
+    // window system (Alt+F4, the window manager's close) is refused with a word naming the
+    // button.
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void PlayClicked();

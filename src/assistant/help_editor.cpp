@@ -41,6 +41,9 @@ enum class HelpSource {
 HelpSource gSource = HelpSource::ReadWhole;
 std::string gRefusal;  // why nothing is written, as Write To Disk says it
 HelpRec gShownRec;     // the record as the editing panel first showed it
+// Records 1-1,500 as the help file holds them: as read, or as last written. A record of
+// HelpEditRecs that differs was added with "Add To Array" and is not yet written.
+std::vector<HelpRec> gOnDisk;
 
 const char* const kCrLf = "\r\n";
 
@@ -233,9 +236,8 @@ bool AskForNewHelpFile() {
     return true;
 }
 
-}  // namespace
-
-bool ReadHelpFile() {
+// Reads the help file into HelpEditRecs, as ReadHelpFile says.
+bool ReadHelpRecords() {
     HelpEditRecs.assign(kHelpRecords + 1, FreeRecord());
     gSource = HelpSource::ReadWhole;
     gRefusal.clear();
@@ -269,6 +271,14 @@ bool ReadHelpFile() {
     }
     HelpEditRecs = std::move(read);
     return true;
+}
+
+}  // namespace
+
+bool ReadHelpFile() {
+    const bool read = ReadHelpRecords();
+    gOnDisk = HelpEditRecs;
+    return read;
 }
 
 std::string HelpListLine1(int n) {
@@ -457,15 +467,59 @@ bool EditsNotAdded() {
            std::memcmp(&HelpEditRec, &gShownRec, sizeof HelpEditRec) != 0;
 }
 
+// The numbers of the records added with "Add To Array" and not yet written, lowest first.
+std::vector<int> RecordsNotWritten() {
+    std::vector<int> numbers;
+    if (gOnDisk.size() != HelpEditRecs.size()) return numbers;
+    for (std::size_t n = 1; n < HelpEditRecs.size(); ++n)
+        if (std::memcmp(&HelpEditRecs[n], &gOnDisk[n], sizeof(HelpRec)) != 0)
+            numbers.push_back(static_cast<int>(n));
+    return numbers;
+}
+
+// "Record 0012 was", "Records 0012 and 0034 were", the first five and how many more.
+std::string RecordsNamed(const std::vector<int>& numbers) {
+    constexpr std::size_t kNamed = 5;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < numbers.size() && i < kNamed; ++i)
+        names.push_back(Digits4(numbers[i]));
+    if (numbers.size() > kNamed) names.push_back(std::to_string(numbers.size() - kNamed) + " more");
+    return (numbers.size() == 1 ? "Record " : "Records ") + JoinNames(names) +
+           (numbers.size() == 1 ? " was" : " were");
+}
+
 }  // namespace
 
 bool HelpEditorMayClose() {
-    if (!EditsNotAdded()) return true;
-    const std::string record = Digits4(HelpEditRecNo);
-    return MsgBox("Record " + record + " on screen has edits that were not added with \"Add To " +
-                      "Array\"." + kCrLf + kCrLf + "Close the editor and drop them?" + kCrLf +
-                      "No keeps the editor open with them.",
-                  MbYesNo | MbQuestion, "Help File Editor") == AnsYes;
+    const std::vector<int> notWritten = RecordsNotWritten();
+    const std::string onPanel =
+        EditsNotAdded() ? "Record " + Digits4(HelpEditRecNo) +
+                              " on screen has edits that were not added with \"Add To Array\"."
+                        : std::string();
+    if (notWritten.empty()) {
+        if (onPanel.empty()) return true;
+        return MsgBox(onPanel + kCrLf + kCrLf + "Close the editor and drop them?" + kCrLf +
+                          "No keeps the editor open with them.",
+                      MbYesNo | MbQuestion, "Help File Editor") == AnsYes;
+    }
+    // Records added but not written are lost with the editor unless they are written now.
+    std::string text =
+        RecordsNamed(notWritten) + " added with \"Add To Array\" but not written to disk." + kCrLf;
+    if (!onPanel.empty()) text += onPanel + kCrLf;
+    if (gSource == HelpSource::Refused)
+        return MsgBox(text + kCrLf + gRefusal + kCrLf + kCrLf + "Close the editor and drop them?" +
+                          kCrLf + "No keeps the editor open with them.",
+                      MbYesNo | MbQuestion, "Help File Editor") == AnsYes;
+    const int answer =
+        MsgBox(text + kCrLf + "Write them to disk before the editor closes?" + kCrLf +
+                   "Yes writes the help files, No closes the editor and drops them, Cancel keeps "
+                   "the editor open.",
+               MbYesNoCancel | MbQuestion, "Help File Editor");
+    if (answer == AnsCancel) return false;
+    if (answer == AnsNo) return true;
+    // The write asks about the edits on the panel itself; a write that stops keeps the editor
+    // open with every edit.
+    return WriteHelpFile();
 }
 
 bool WriteHelpFile() {
@@ -566,6 +620,7 @@ bool WriteHelpFile() {
         written.push_back(targets[i].named);
     }
     HelpEditRecNo = 0;
+    gOnDisk = HelpEditRecs;
     std::string done = leftOut.empty() ? "Done" : "The help files were written. " + leftOut;
     if (gSource == HelpSource::NewFile && !HelpFiles.CopyFile.empty())
         done += std::string(leftOut.empty() ? ". " : " ") + "The game's help file " +
@@ -595,6 +650,7 @@ void ResetHelpEditor() {
     gSource = HelpSource::ReadWhole;
     gRefusal.clear();
     gShownRec = HelpRec{};
+    gOnDisk.clear();
 }
 
 }  // namespace velmora

@@ -55,7 +55,8 @@ void LoadHelpEditor();
 // 1,500 records that are all help records (a folder, a device, a pipe, a file of another
 // length, random bytes) is refused with a message naming the file and why. A refused file
 // leaves all records free, and WriteHelpFile writes neither it nor the game's help. False when
-// it was refused. A link to no file is refused too, named with where it points.
+// it was refused. A link to no file is refused too, named with where it points. The records
+// read stand for what the file holds until the next write.
 bool ReadHelpFile();
 void BuildHelpList();
 // The three list lines of record n.
@@ -90,8 +91,12 @@ void HelpPreviewClicked();
 // names. The copy, the game's own help, is written only when the help file was read whole,
 // never from a new help file. True when all the files due were written.
 bool WriteHelpFile();
-// Whether the window may close: edits on the editing panel not yet added are dropped only when
-// the person says so (Yes); No keeps the window open with them.
+// Whether the window may close. Records added with "Add To Array" and not yet written are
+// asked about: Yes writes the files (asking about the panel's edits as Write To Disk does) and
+// closes once they are written, No closes and drops them, Cancel keeps the window open; when
+// the help file could not be read, so nothing can be written, Yes drops them and No keeps the
+// window open. With none, edits on the editing panel not yet added are dropped only when the
+// person says so (Yes); No keeps the window open with them.
 bool HelpEditorMayClose();
 // The five dump lines of record n, CR LF ended.
 std::string HelpDumpLines(int n);

@@ -2,7 +2,6 @@
 #include "credits/opening_credits_window.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QDialog>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +29,7 @@
 #include "credits/opening_credits_renderer.h"
 #include "gfx/picture_box_widget.h"
 #include "gfx/row_list_widget.h"
+#include "gfx/window_close.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "platform/text_codec.h"
@@ -103,8 +103,8 @@ class CreditsDialog : public QDialog {
         OpeningCreditsPages = OpeningCreditsPageHost{};
         ShowFontGrabber = nullptr;
     }
-    // Done or closing while a run plays: the run is stopped first, and the window closes when
-    // it has ended (it draws into this window's preview until then).
+    // Done while a run plays: the run is stopped first, and the window closes when it has ended
+    // (it draws into this window's preview until then).
     void CloseWhenFree() {
         if (CreditsRunActive == -1) {
             closeAfterRun_ = true;
@@ -113,26 +113,31 @@ class CreditsDialog : public QDialog {
             accept();
         }
     }
+    // Escape, or a close by the window system (its close, Alt+F4): the design is asked about
+    // as Done asks, so nothing unsaved goes unasked. Yes writes it and closes the window; No
+    // keeps the window open with the design as it is. While a run plays, the run is stopped
+    // first and the question comes once it has ended.
+    void AskToClose() {
+        if (CreditsRunActive == -1) {
+            askAfterRun_ = true;
+            StopOpeningCredits();
+            return;
+        }
+        FinishDesign();
+    }
     void RunClicked() {
         RunGuardedEntry("Run Credits", [] { RunOpeningCredits(); });
-        if (closeAfterRun_) accept();
+        if (closeAfterRun_) {
+            accept();
+        } else if (askAfterRun_) {
+            askAfterRun_ = false;
+            RunGuardedEntry("Credits Designer Close", [this] { AskToClose(); });
+        }
     }
 
   protected:
-    void closeEvent(QCloseEvent* event) override {
-        if (CreditsRunActive == -1) {
-            event->ignore();
-            CloseWhenFree();
-            return;
-        }
-        QDialog::closeEvent(event);
-    }
     void reject() override {
-        if (CreditsRunActive == -1) {
-            CloseWhenFree();
-            return;
-        }
-        QDialog::reject();
+        RunGuardedEntry("Credits Designer Close", [this] { AskToClose(); });
     }
 
   private:
@@ -151,6 +156,7 @@ class CreditsDialog : public QDialog {
     }
 
     bool closeAfterRun_ = false;
+    bool askAfterRun_ = false;
     std::array<CreditsDesignerPage*, 4> pages_{};
     QPushButton* done_ = nullptr;
     QPushButton* save_ = nullptr;
@@ -254,6 +260,7 @@ CreditsDialog::CreditsDialog(QWidget* owner)
     connect(forward, &QPushButton::clicked, help_browser_, &QTextBrowser::forward);
     helpBack_->hide();
     Wire();
+    RouteCloseToOwnStep(this, "Credits Designer Close", [this] { AskToClose(); });
 }
 
 void CreditsDialog::ShowPageWindow(int page) {

@@ -171,6 +171,37 @@ void PageReady() {
     DropPendingInput();
 }
 
+// The style of the panel the ceremony draws on, as the ceremony found it. The month step runs
+// the ceremony in the turn of the studio that played last, often one the program runs, and the
+// ceremony's pages take that studio's style: its end gives the panel back the font and colour
+// the person's screens had, which the screens after it keep drawing in.
+struct FoundStyle {
+    bool kept = false;
+    int panel = 0;
+    FontSpec font;
+    Colour fore = 0;
+};
+FoundStyle gFoundStyle;
+
+void KeepFoundStyle() {
+    gFoundStyle = FoundStyle();
+    if (const PictureBox* box = Panel(ActivePanel))
+        gFoundStyle = {true, ActivePanel, box->Font(), box->ForeColor()};
+}
+
+// The ceremony is over (ended, skipped or with nothing left): the panel's style is given back
+// and `code` ends the turn engine's wait.
+void EndCeremony(int code) {
+    if (gFoundStyle.kept) {
+        if (PictureBox* box = Panel(gFoundStyle.panel)) {
+            box->SetFont(gFoundStyle.font);
+            box->SetForeColor(gFoundStyle.fore);
+        }
+    }
+    gFoundStyle = FoundStyle();
+    UserChoice = code;
+}
+
 void PlaySound(const char* file) {
     SoundFile = DataPath + "\\MstFiles\\" + file;
     PlaySoundFile();
@@ -279,6 +310,7 @@ void StartAwardCeremony() try {
 
     ErrCallLine = 5;
     CurScreen = kCeremonyScreen;
+    KeepFoundStyle();
     ApplyPlayerStyleToPanel();
     ResetScreenItems();
     for (ScreenItem& it : ScreenItems) {
@@ -388,8 +420,7 @@ void AwardCeremonyClick() {
             return;
         case kCeremonySkip:
             MarkTopTenAwards();
-            ApplyPlayerStyleToPanel();
-            UserChoice = kCeremonyEnded;
+            EndCeremony(kCeremonyEnded);
             return;
         case kCeremonyReveal:
             StopSound();
@@ -410,10 +441,9 @@ void AwardCeremonyClick() {
             --NomCategory;
             SkipCategoriesWithoutWinner();
             if (CategoriesLeft <= 0) {
-                ApplyPlayerStyleToPanel();
                 if (speechSaved) PlayAndWait("award3.wav");
                 MarkTopTenAwards();
-                UserChoice = kCeremonyEnded;
+                EndCeremony(kCeremonyEnded);
                 return;
             }
             PreparePage();
@@ -472,7 +502,7 @@ void DrawCeremonyPage() {
     CurScreen = kCeremonyScreen;
     ResetScreenItems();
     if (NomCategory <= 0) {
-        UserChoice = kCeremonyNothingLeft;
+        EndCeremony(kCeremonyNothingLeft);
         return;
     }
     const int c = NomCategory;
@@ -632,6 +662,7 @@ void ResetAwardCeremonyState() {
     NoCeremony = 0;
     SpeechBox = SpeechBoxPlace();
     gSoundWait = false;
+    gFoundStyle = FoundStyle();
 }
 
 }  // namespace velmora

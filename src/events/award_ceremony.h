@@ -34,7 +34,8 @@ constexpr std::size_t kSpeechLength = 1000;
 // adds agenda item 286 and sets UserChoice to 10. Nothing when nothing premiered last year.
 void StartAwardCeremony();
 // The click handler of screen 112 (CurItem): saves a typed speech, then starts, skips or
-// advances the ceremony; its end marks the top-ten lists and sets UserChoice to 33.
+// advances the ceremony; its end marks the top-ten lists, gives the panel back the font and
+// colour the ceremony found on it and sets UserChoice to 33.
 void AwardCeremonyClick();
 // Draws the page of NomCategory as it stands (nominees, or the winner revealed); with no
 // category left it sets UserChoice to 20.

@@ -142,6 +142,13 @@ void RowListWidget::keyboardSearch(const QString& search) {
 }
 
 void RowListWidget::keyPressEvent(QKeyEvent* event) {
+    // A key pressed while the button is held is the player's own next step: the hold ends, so
+    // the key moves the highlight as it always does and the release does not take it back.
+    // A modifier alone (Shift, say) changes nothing yet.
+    const int key = event->key();
+    if (key != Qt::Key_Shift && key != Qt::Key_Control && key != Qt::Key_Alt &&
+        key != Qt::Key_Meta && key != Qt::Key_AltGr)
+        pressed_ = false;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (open_ || !keysChoose_)) {
         const int row = HighlightedRow();

@@ -20,8 +20,9 @@ namespace velmora {
 // a window bringing the list in line with its state (on a timer, say) moves neither, and the
 // release chooses the row the press left highlighted, however long the press was held. The
 // hold ends with the release, and also where the list can no longer take it: hidden (its
-// window closed), disabled, or another window taking the input. A release after that chooses
-// nothing.
+// window closed), disabled, or another window taking the input; and where the player goes on
+// by the keys: a key pressed on the list while the button is down acts at once, as it does
+// with the button up. A release after that chooses nothing.
 class RowListWidget : public QListWidget {
     Q_OBJECT
   public:

@@ -280,7 +280,8 @@ void SaveOwnIdea(int& saved) {
     }
     CloseFile(no);
     UserChoice = static_cast<int>(recNo);
-    WorkText = path;
+    // The message names the database as the system names it, with its own separators.
+    WorkText = ShownPath(path);
     Hooks.ShowAsstHelp(kSavedHelp);
     UserChoice = 0;
 }

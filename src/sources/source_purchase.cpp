@@ -255,15 +255,22 @@ void BuyShownSource() {
     if (SheetShowsSource() && ShownSourceStillOffered()) StartProjectFromSource();
 }
 
+namespace {
+
+// The first free project slot (1-30) of CurPlayer; 0 when every slot is taken.
+int FirstFreeProjectSlot() {
+    for (int s = 1; s <= kProjectSlots; ++s)
+        if (Players[CurPlayer].SlotFlags[s] == -1) return s;
+    return 0;
+}
+
+}  // namespace
+
 void FindFreeProjectSlot(int& slot) {
-    PlayerRec& studio = Players[CurPlayer];
-    for (int s = 1; s <= kProjectSlots; ++s) {
-        if (studio.SlotFlags[s] == -1) {
-            studio.SlotFlags[s] = Flag::False;
-            slot = s;
-            return;
-        }
-    }
+    const int s = FirstFreeProjectSlot();
+    if (s == 0) return;
+    Players[CurPlayer].SlotFlags[s] = Flag::False;
+    slot = s;
 }
 
 void CompleteSourcePurchase() {
@@ -321,12 +328,6 @@ void PlaceInSlot(int slot) {
     WriteProjectRec(slot);
 }
 
-bool HasFreeProjectSlot() {
-    for (int s = 1; s <= kProjectSlots; ++s)
-        if (Players[CurPlayer].SlotFlags[s] == -1) return true;
-    return false;
-}
-
 }  // namespace
 
 bool TakeFreeProjectSlot() {
@@ -343,7 +344,7 @@ void StartProjectFromSource() {
     // otherwise (its Close, another screen, the end of the turn, a save) leaves every slot as
     // it was.
     if (ModeCode == kOwnIdeaKind && OwnIdeaTemplateChosen()) {
-        if (!HasFreeProjectSlot()) return;
+        if (FirstFreeProjectSlot() == 0) return;
         CurProject.OwnerStudio = ToInt16(CurPlayer);
         CurProject.ProjectIdx = 0;
         CurProject.ProjectId = Money();

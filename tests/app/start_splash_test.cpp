@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include "app/start_splash.h"
 #include "platform/paths.h"
@@ -45,6 +47,30 @@ TEST(StartSplash, PlayHidesTheSplashAndThenStartsTheGame) {
     EXPECT_EQ(played, 0) << "the game starts after the click has been handled";
     QCoreApplication::processEvents();
     EXPECT_EQ(played, 1);
+}
+
+// The splash refused a close by the window system without a word: it still stays, as it has
+// no close box, and now names the one button that leads on. Escape does nothing.
+TEST(StartSplash, ACloseIsRefusedNamingThePlayButtonAndEscapeDoesNothing) {
+    int played = 0;
+    splashQVR splash([&played] { ++played; });
+    splash.show();
+    QCoreApplication::processEvents();
+    ExpectMessage();
+    splash.windowHandle()->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(splash.isVisible());
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].text, "Leave this window by \"Play Velmora\".");
+
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(&splash, &escape);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(played, 0);
 }
 
 TEST(PathWindow, ShowsTheDataFolderInLinuxTerms) {

@@ -31,6 +31,7 @@
 #include "devtools/soak_rules.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/picture_box_widget.h"
 #include "images/picture_folder_chooser.h"
 #include "images/talent_picture_picker.h"
 #include "setup/main_menu.h"
@@ -239,13 +240,21 @@ class SideWindowCloseInAGame : public ::testing::Test {
         form_.reset();
     }
 
-    // A click on item k of the panel that takes the clicks now.
+    // A click on item k of the panel that takes the clicks now, made through the main window as
+    // a person's: the button held while the timers tick.
     static void ClickItem(int k) {
         const ScreenItem& it = ScreenItems[k];
-        const int x = (it.RowBox.Left + it.RowBox.Right) / 2;
-        const int y = (it.RowBox.Top + it.RowBox.Bottom) / 2;
-        PanelMouseDown(ActivePanel, 1, x, y);
-        PanelMouseUp(ActivePanel, 1, x, y);
+        const QPoint at((it.RowBox.Left + it.RowBox.Right) / 2,
+                        (it.RowBox.Top + it.RowBox.Bottom) / 2);
+        QWidget* panel = nullptr;
+        // The panel's widget declares no meta-object of its own: each is found by its type.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            for (QWidget* w : top->findChildren<QWidget*>())
+                if (auto* p = dynamic_cast<PictureBoxWidget*>(w);
+                    p && &p->box() == Panel(ActivePanel) && p->isVisible())
+                    panel = p;
+        ASSERT_NE(panel, nullptr) << "panel " << ActivePanel << " is shown";
+        test::ClickThroughWindow(panel, at);
     }
 
     // The talent pool with a talent on its panel.
@@ -369,7 +378,13 @@ TEST_F(SideWindowCloseInAGame, EveryInGameWindowClosedByTheWindowSystemLeavesThe
              ShowMinimumBidWindow();
          },
          false},
-        {"the credits designer", 9, [] { OpenOpeningCreditsDesigner(); }, false},
+        // Its close asks as its Done does; Yes saves the design and closes it.
+        {"the credits designer", 9,
+         [] {
+             test::ExpectMessage(AnsYes);
+             OpenOpeningCreditsDesigner();
+         },
+         false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.window);

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QWindow>
 
 #include <cstring>
@@ -21,6 +22,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -61,13 +63,17 @@ fs::path LinkOf(const fs::path& path) {
     return fs::read_symlink(path, ec);
 }
 
-// Record 11's title in a help file.
-std::string Title11(const fs::path& file) {
+// Record n's title in a help file.
+std::string TitleOf(const fs::path& file, int n) {
     const std::string bytes = test::ReadNativeFile(file);
     if (bytes.size() != static_cast<std::size_t>(kHelpRecords) * kHelpRecLen) return "(not whole)";
     HelpRec r;
-    std::memcpy(&r, bytes.data() + 10 * kHelpRecLen, kHelpRecLen);
+    std::memcpy(&r, bytes.data() + static_cast<std::size_t>(n - 1) * kHelpRecLen, kHelpRecLen);
     return r.Title.trimmed();
+}
+// Record 11's title in a help file.
+std::string Title11(const fs::path& file) {
+    return TitleOf(file, 11);
 }
 
 // A help file of 1,500 records in the editor's own folder: free records but for a few.
@@ -77,6 +83,12 @@ class HelpEditor : public ::testing::Test {
         folder = test::DataDir() / "authoring";
         fs::create_directories(folder);
         fs::create_directories(test::DataDir() / "MstFiles");
+        WriteTheHelpFile();
+        HelpFiles =
+            HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
+    }
+    // The help file as the fixture starts it.
+    void WriteTheHelpFile() {
         std::vector<HelpRec> recs(kHelpRecords + 1, Record(kFreeHelpTitle, "", ""));
         recs[11] = Record("Eleven", "The sub-title", "Body of eleven.");
         recs[11].Parse = true;
@@ -93,9 +105,6 @@ class HelpEditor : public ::testing::Test {
         for (int n = 1; n <= kHelpRecords; ++n)
             out.write(reinterpret_cast<const char*>(&recs[static_cast<std::size_t>(n)]),
                       kHelpRecLen);
-        out.close();
-        HelpFiles =
-            HelpEditorFilesFor((folder / "qvr_help.dat").string(), test::DataDir().string());
     }
     void Load(int answer = AnsYes) {
         ExpectMessage(answer);
@@ -395,6 +404,61 @@ TEST_F(HelpEditor, ClosingTheWindowAsksAboutEditsNotAdded) {
         EXPECT_EQ(window.isVisible(), !c.closed);
         if (c.typed && !c.closed) {
             EXPECT_EQ(window.titleBox()->text(), "Typed in the box");
+        }
+    }
+}
+
+// A close of the window dropped records added with "Add To Array" but not yet written without
+// a word. It asks now: Yes writes them (and asks about the panel's edits as Write To Disk
+// does), No drops them, Cancel keeps the editor open with them.
+TEST_F(HelpEditor, ClosingTheWindowAsksAboutRecordsAddedButNotWritten) {
+    const struct {
+        bool typedOn20;  // record 20 opened after and a title typed, not added
+        std::vector<int> answers;
+        bool closed;
+        const char* title11;  // in the file afterwards
+        const char* title20;
+    } cases[] = {
+        {false, {AnsCancel}, false, "Eleven", "Twenty"},
+        {false, {AnsNo}, true, "Eleven", "Twenty"},
+        {false, {AnsYes, AnsOk}, true, "Added", "Twenty"},
+        {true, {AnsYes, AnsYes, AnsOk}, true, "Added", "Typed"},
+        {true, {AnsYes, AnsCancel}, false, "Eleven", "Twenty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.typedOn20 << " " << c.answers.size() << " " << c.answers[0]);
+        WriteTheHelpFile();
+        HelpEditorWindow window;
+        ExpectMessage(AnsYes);
+        window.LoadForm();
+        window.show();
+        window.list()->OpenRow(LineOf(11));
+        window.titleBox()->selectAll();
+        window.titleBox()->insert("Added");
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->text() == "Add To Array") b->click();
+        ASSERT_FALSE(window.editPanel()->isVisible()) << "added";
+        if (c.typedOn20) {
+            window.list()->OpenRow(LineOf(20));
+            window.titleBox()->selectAll();
+            window.titleBox()->insert("Typed");
+        }
+        const std::size_t before = ShownMessages().size();
+        for (const int answer : c.answers) ExpectMessage(answer);
+        window.windowHandle()->close();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(ShownMessages().size(), before + c.answers.size());
+        const std::string asked = ShownMessages()[before].text;
+        EXPECT_EQ(asked.rfind("Record 0011 was added with \"Add To Array\" but not written", 0), 0u)
+            << asked;
+        EXPECT_EQ(asked.find("Record 0020 on screen has edits") != std::string::npos, c.typedOn20)
+            << asked;
+        EXPECT_EQ(window.isVisible(), !c.closed);
+        EXPECT_EQ(TitleOf(folder / "qvr_help.dat", 11), c.title11);
+        EXPECT_EQ(TitleOf(folder / "qvr_help.dat", 20), c.title20);
+        if (!c.closed) {
+            EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Added") << "kept in the editor";
         }
     }
 }

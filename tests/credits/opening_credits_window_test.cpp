@@ -1,11 +1,14 @@
 // The opening-credits designer window offscreen: its list and help panel, closing during a run,
-// and renders of a credit type and of a frame in the middle of a fade
-// (build/renders/opening_credits_designer.png, opening_credits_fade.png).
+// Escape and the window system's close asking as Done does, and renders of a credit type and
+// of a frame in the middle of a fade (build/renders/opening_credits_designer.png,
+// opening_credits_fade.png).
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,8 +18,10 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "assistant/manual_form_window.h"
@@ -33,6 +38,7 @@
 #include "credits/opening_credits_window.h"
 #include "gfx/main_window_values.h"
 #include "gfx/row_list_widget.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
 #include "support/render_window.h"
@@ -144,6 +150,47 @@ TEST_F(DesignerWindow, ListHelpAndClosingDuringARun) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(StopCreditsRequested, -1);
     CreditsRunActive = 0;
+}
+
+// Escape, Alt+F4 and the window manager's close dropped a design not yet saved without a word:
+// only Done asked and saved. Every road now asks as Done does: Yes writes the design and
+// closes the window, No keeps the window open with the design as it is, unwritten.
+TEST_F(DesignerWindow, EscapeAndTheWindowSystemsCloseAskAndSaveAsDoneDoes) {
+    const struct {
+        const char* road;
+        std::function<void(QDialog&)> take;
+    } roads[] = {
+        {"Escape",
+         [](QDialog& w) {
+             for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                 QKeyEvent escape(type, Qt::Key_Escape, Qt::NoModifier);
+                 QCoreApplication::sendEvent(&w, &escape);
+             }
+         }},
+        {"the window system's close", [](QDialog& w) { w.windowHandle()->close(); }},
+        {"Done", [](QDialog& w) { w.findChild<QPushButton*>("cmdDone")->click(); }},
+    };
+    std::int16_t edit = 4000;
+    for (const auto& road : roads) {
+        for (const int answer : {AnsNo, AnsYes}) {
+            SCOPED_TRACE(testing::Message() << road.road << (answer == AnsYes ? ", Yes" : ", No"));
+            window.reset();
+            window.reset(MakeOpeningCreditsWindow(nullptr));
+            window->show();
+            QCoreApplication::processEvents();
+            CreditsDesign.DelayMs = ++edit;  // an edit not yet saved
+            test::ExpectMessage(answer);
+            road.take(*window);
+            QCoreApplication::processEvents();
+            ASSERT_FALSE(test::ShownMessages().empty());
+            EXPECT_EQ(test::ShownMessages().back().text, "Are you sure you're done?");
+            EXPECT_EQ(window->isVisible(), answer == AnsNo);
+            EXPECT_EQ(CreditsDesign.DelayMs, edit) << "the design on screen is kept";
+            AllocOpeningCreditsRecs();
+            ReadOpeningCredits();
+            EXPECT_EQ(CreditsDesign.DelayMs == edit, answer == AnsYes) << "written only on Yes";
+        }
+    }
 }
 
 TEST_F(DesignerWindow, RendersATypeAndAFrameMidFade) {

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "agenda/agenda.h"
+#include "agenda/agenda_screen.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -17,6 +19,7 @@
 #include "events/award_fixture.h"
 #include "events/award_screens.h"
 #include "events/news_file.h"
+#include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/sound.h"
 #include "platform/audio.h"
@@ -26,6 +29,7 @@
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/click_router.h"
+#include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
@@ -363,6 +367,68 @@ TEST_F(Ceremony, ClicksAndTheNomineePicturesReachTheCeremonyThroughTheHookTable)
     EXPECT_EQ(CurTalentId, 5);
     EXPECT_EQ(CurTalent.LastName.trimmed(), "Kept");
     EXPECT_EQ(WorkText, "");
+}
+
+// Fault: with Bold on, every screen after the March ceremony was drawn in the plain font. The
+// month step runs the ceremony in the turn of the studio that played last, and the ceremony's
+// end left that studio's style on the panel. It now gives the panel back the style it found.
+TEST_F(Ceremony, TheScreensAfterTheCeremonyKeepThePersonsBoldFont) {
+    test::OpenTestGameDict({{946, "That film is not in the film vault."},
+                            {1236, "Page"},
+                            {320, "Talk To Your Assistant"}});
+    // Studio 1, a person, plays in bold; studio 5, run by the program, played last.
+    for (const int s : {1, 5}) {
+        Players[s].StyleFontName = "Arial";
+        Players[s].StyleFontSize = 10.0f;
+        Players[s].StyleBold = s == 1;
+        Players[s].StyleColors[3] = s == 1 ? RGB(250, 240, 10) : RGB(20, 30, 200);
+    }
+    PictureBox mb0("mb0", 1024, 501);  // the main panel the ceremony and the screens draw on
+    mb0.SetAutoRedraw(true);
+    Hooks.mb[0] = &mb0;
+    const std::function<void()> roads[] = {
+        [this] { Click(kCeremonySkip); },
+        [this] {
+            Click(kCeremonySoundOff);
+            RunThrough();
+        },
+        [this] {
+            Click(kCeremonySoundOff);
+            NomCategory = 0;  // the next page finds no category left
+            DrawCeremonyPage();
+        },
+    };
+    for (const auto& road : roads) {
+        CurPlayer = 1;
+        ActivePanel = 0;
+        ApplyPlayerStyleToPanel();  // the person's screens, in his style
+        const FontSpec personsFont = Panel(0)->Font();
+        ASSERT_TRUE(personsFont.bold);
+        CurPlayer = 5;
+        Category(2, 3);
+        WriteAwardDB(2);
+        bool drawnPlain = false;
+        SetPlayerWaitScript([&](std::string_view) {
+            drawnPlain = !Panel(0)->Font().bold;  // the pages in studio 5's style
+            road();
+        });
+        AwardCeremony();  // the month step's ceremony, answered by the script
+        SetPlayerWaitScript(nullptr);
+        EXPECT_TRUE(drawnPlain);
+        EXPECT_EQ(Panel(0)->Font(), personsFont);
+        EXPECT_EQ(Panel(0)->ForeColor(), RGB(250, 240, 10));
+
+        // The person's turn begins on the agenda screen: its texts are bold.
+        CurPlayer = 1;
+        std::vector<FontSpec> fonts;
+        SetTextRecorder([&](const TextDrawCall& c) {
+            if (c.text.find("Page") != std::string::npos) fonts.push_back(c.font);
+        });
+        OpenAgendaScreen();
+        SetTextRecorder({});
+        ASSERT_FALSE(fonts.empty());
+        for (const FontSpec& f : fonts) EXPECT_TRUE(f.bold);
+    }
 }
 
 TEST_F(Ceremony, EachEndCodeReleasesTheMonthStepsWait) {

@@ -1,6 +1,7 @@
 // The music file chooser: what its three modes store, its folders and its label buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -9,7 +10,11 @@
 #include <QMouseEvent>
 #include <QStyle>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "base/money.h"
 #include "base/text_utils.h"
@@ -22,6 +27,8 @@
 #include "platform/audio.h"
 #include "platform/paths.h"
 #include "core/dictionary_fixture.h"
+#include "support/held_key.h"
+#include "support/mouse_clicks.h"
 #include "support/silent_wav.h"
 #include "support/test_support.h"
 
@@ -334,6 +341,50 @@ TEST_F(MusicChooser, ALabelButtonCountsOnlyAReleaseRightOfAndJustBelowThePress) 
         form->MusicAction_MouseUp(2, 500 + c.dx, 300 + c.dy);
         EXPECT_EQ(cancel->pos(), home);
         EXPECT_EQ(*closed == QDialog::Rejected, c.counts);
+    }
+}
+
+// Regression: an arrow pressed while the button was still held on a file row moved nothing,
+// taken for the window's own move of the highlight, and the release then chose the pressed
+// row; only the next arrow moved. An arrow moves the highlight at once, with the button held
+// or after the click, and previews the file it lands on; the release keeps the key's row.
+TEST_F(MusicChooser, AnArrowOnAFileRowMovesTheHighlightWithTheButtonHeldOrUp) {
+    for (const char* name : {"a.wav", "b.wav", "c.wav"})
+        test::WriteDataFile(std::string("Music/") + name, test::SilentWav(2000));
+    auto form = OpenForRelease(MusicForTheme);
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    QCoreApplication::processEvents();
+    RowListWidget* files = form->File1;
+    ASSERT_EQ(form->FileNames(),
+              (std::vector<std::string>{"a.wav", "b.wav", "c.wav", "theme.wav"}));
+    // row pressed, the arrow, pressed while the button is held (else after the click), the row
+    // highlighted after it
+    const struct {
+        int row;
+        int key;
+        bool held;
+        int after;
+    } cases[] = {
+        {1, Qt::Key_Down, true, 2},  {1, Qt::Key_Up, true, 0},  {3, Qt::Key_Up, true, 2},
+        {1, Qt::Key_Down, false, 2}, {1, Qt::Key_Up, false, 0}, {0, Qt::Key_Down, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.row << " " << c.key << (c.held ? " held" : ""));
+        const QPoint at = files->visualItemRect(files->item(c.row)).center();
+        const auto arrow = [&] { test::TapKey(files, c.key); };
+        test::ClickThroughWindow(files->viewport(), at, c.held ? arrow : std::function<void()>());
+        ASSERT_EQ(QApplication::focusWidget(), files);
+        if (!c.held) {
+            ASSERT_EQ(files->HighlightedRow(), c.row);
+            arrow();
+        }
+        EXPECT_EQ(files->HighlightedRow(), c.after);
+        EXPECT_EQ(SoundFile, Native("Music") + "\\" + form->FileNames()[c.after]);
+        // The next arrow goes on from there.
+        test::TapKey(files, c.key);
+        const int next = c.after + (c.key == Qt::Key_Down ? 1 : -1);
+        EXPECT_EQ(files->HighlightedRow(), std::clamp(next, 0, 3));
     }
 }
 

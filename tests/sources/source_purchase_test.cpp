@@ -678,6 +678,8 @@ TEST_F(OwnIdeaSheet, YesSavesTheIdeaAndStartsTheProject) {
     EXPECT_EQ(helpChoices, (std::vector<int>{2}));  // the record number shown
     EXPECT_EQ(UserChoice, 0);
     EXPECT_NE(WorkText.find("MyDB03.sdb"), std::string::npos);
+    // Regression: the message named the database with the game's backslashes.
+    EXPECT_EQ(WorkText, (DataDir() / "SourceMyOwnIdeaDB" / "MyDB03.sdb").string());
     EXPECT_EQ(DatabaseSize("MyDB03.sdb"), 2000);
     const std::string bytes = ReadNativeFile(DataDir() / "SourceMyOwnIdeaDB" / "MyDB03.sdb");
     EXPECT_EQ(bytes.substr(1000 + 427, 14), "The Lighthouse");

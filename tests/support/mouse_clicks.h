@@ -17,6 +17,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace velmora::test {
@@ -79,8 +80,9 @@ inline void ClickWidget(QWidget* w, QPointF at) {
 
 // A click at `at`, in the widget's pixels, sent to its top window as the window system sends
 // one: the window hands it to the control that stands there, as it does a player's. The button
-// is held over the timers' ticks.
-inline void ClickThroughWindow(QWidget* w, QPoint at) {
+// is held over the timers' ticks, and over `whileHeld` when given (what the player does with
+// the button still down, a key say), the timers ticking again after it.
+inline void ClickThroughWindow(QWidget* w, QPoint at, const std::function<void()>& whileHeld = {}) {
     QWidget* top = w->window();
     QPointer<QWindow> handle = top->windowHandle();
     ASSERT_NE(handle, nullptr) << "the window is shown";
@@ -92,7 +94,12 @@ inline void ClickThroughWindow(QWidget* w, QPoint at) {
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                       Qt::NoModifier);
         QApplication::sendEvent(handle, &e);
-        if (type == QEvent::MouseButtonPress) LetTimersTick();
+        if (type != QEvent::MouseButtonPress) continue;
+        LetTimersTick();
+        if (whileHeld && handle) {
+            whileHeld();
+            LetTimersTick();
+        }
     }
 }
 
