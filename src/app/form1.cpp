@@ -85,6 +85,7 @@
 #include "casting/casting_hooks.h"
 #include "ui/amount_field.h"
 #include "ui/file_chooser.h"
+#include "ui/menu_router.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/project_list_input.h"
@@ -563,13 +564,14 @@ void Form1::InstallWindowInput() {
     studioBack_->installEventFilter(this);
 }
 
-bool Form1::NotePress(QPoint at, std::uint64_t stamp) {
+int Form1::MenuEntryAt(QPoint at) const {
     const QWidget* under = childAt(at);
     const auto found = std::find(menuLabels_.begin(), menuLabels_.end(), under);
-    const int entry = under && found != menuLabels_.end()
-                          ? static_cast<int>(found - menuLabels_.begin())
-                          : -1;
-    return PressContinuesMenuBarBurst(entry, stamp,
+    return under && found != menuLabels_.end() ? static_cast<int>(found - menuLabels_.begin()) : -1;
+}
+
+bool Form1::NotePress(QPoint at, std::uint64_t stamp) {
+    return PressContinuesMenuBarBurst(MenuEntryAt(at), stamp,
                                       QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
@@ -597,11 +599,20 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             }
         } else if ((event->type() == QEvent::MouseButtonPress ||
                     event->type() == QEvent::MouseButtonDblClick) &&
-                   watched == windowHandle()) {
-            // Every press in the window, seen once as the window system hands it over: one
-            // that continues a burst of clicks on a menu-bar entry goes no further.
+                   qobject_cast<QWindow*>(watched)) {
+            // Every press, seen once as the window system hands it to a window: one anywhere
+            // but on End Turn shows that the person has seen his turn; one in this window that
+            // continues a burst of clicks on a menu-bar entry goes no further.
             auto* m = static_cast<QMouseEvent*>(event);
-            taken = NotePress(m->position().toPoint(), m->timestamp());
+            const QPoint at = m->position().toPoint();
+            const bool here = watched == windowHandle();
+            if (!here || MenuEntryAt(at) != kEndTurnEntry) NoteInputBesideEndTurn();
+            if (here) taken = NotePress(at, m->timestamp());
+        } else if (event->type() == QEvent::KeyPress && qobject_cast<QWidget*>(watched) &&
+                   !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+            // A fresh stroke of a key (the key gate lets no repeat pass unflagged), in any
+            // window: the person has seen his turn.
+            NoteInputBesideEndTurn();
         } else if (event->type() == QEvent::MouseButtonPress &&
                    (watched == gameBack_ || watched == studioBack_)) {
             auto* m = static_cast<QMouseEvent*>(event);

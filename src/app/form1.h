@@ -60,6 +60,8 @@ class Form1 : public QWidget {
     void ShowLabel(QLabel* widget, const WindowLabel& label);
     void LabelReleased(int kind, int index);
     void LabelPressed(int kind, int index);
+    // The menu-bar entry whose label lies at a point of the window; -1 none.
+    int MenuEntryAt(QPoint at) const;
     // Notes the player's press at a point of the window at `stamp` (the window system's time
     // in ms); true when it continues a burst of clicks on the menu-bar entry there.
     bool NotePress(QPoint at, std::uint64_t stamp);

@@ -1,6 +1,6 @@
-// The gate on Enter, Space and Escape: an application event filter that sees each key event
-// once, as the window system hands it to a window, before the window passes it to the control
-// with the focus.
+// The gate on held keys: an application event filter that sees each key event once, as the
+// window system hands it to a window, before the window passes it to the control with the
+// focus.
 #include "platform/key_gate.h"
 
 #include <QCoreApplication>
@@ -10,8 +10,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <array>
 #include <climits>
+#include <unordered_map>
 
 #include "platform/clock.h"
 
@@ -19,32 +19,83 @@ namespace velmora {
 
 namespace {
 
-constexpr std::array<int, 4> kGatedKeys{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape,
-                                        Qt::Key_Space};
 constexpr long long kNever = LLONG_MIN / 2;
+
+// What a held key's repeats do for the control that owns the hold.
+enum class RepeatRule {
+    Moves,     // moves a highlight or a cursor, or deletes: the owner takes every repeat
+    Types,     // types a character: the owner takes every repeat when it takes text
+    ActsOnce,  // any other key: its owner gets one press and one release a stroke
+};
+
+// True for a key the gate lets pass as it comes: a modifier, a lock, a key the toolkit does
+// not name. Nothing acts on them, and a key that does is held together with them.
+bool Untimed(int key) {
+    switch (key) {
+        case 0:
+        case Qt::Key_unknown:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The rule of the hold a fresh press begins.
+RepeatRule RuleOf(const QKeyEvent* key) {
+    switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            return RepeatRule::Moves;
+        default:
+            break;
+    }
+    // A character typed (not Enter, Escape or Tab, whose texts are control characters, nor a
+    // shortcut held with Control).
+    const QString text = key->text();
+    const bool types = !text.isEmpty() && text.at(0).isPrint() &&
+                       !(key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
+    return types ? RepeatRule::Types : RepeatRule::ActsOnce;
+}
 
 // One key's hold: from a fresh press until the key has been up longer than a repeat leaves it.
 struct KeyHold {
-    bool live = false;         // a hold has begun (a press was seen or counted)
-    bool down = false;         // its last event was a press
-    bool released = false;     // an unflagged release has gone to the owner
-    int releasing = 0;         // releases of the key being handled now (one in another's loop)
+    bool live = false;           // a hold has begun (a press was seen or counted)
+    bool down = false;           // its last event was a press
+    bool released = false;       // an unflagged release has gone to the owner
+    int releasing = 0;           // releases of the key being handled now (one in another's loop)
     long long upSince = kNever;  // when the key was last seen up: a release handled or dropped
     unsigned long long upInput = 0;  // the input count then
-    QPointer<QObject> owner;   // the control that took the hold's first press
+    RepeatRule rule = RepeatRule::ActsOnce;
+    QPointer<QObject> owner;  // the control that took the hold's first press
 };
 
-std::array<KeyHold, kGatedKeys.size()> gHolds;
+// Every key's hold, by its key code.
+std::unordered_map<int, KeyHold> gHolds;
 // Every key and button event the windows have been handed, counted: a repeat's press follows
 // its release with nothing between (the window system makes the two together, and a key
 // stops repeating once another is pressed).
 unsigned long long gInputs = 0;
-
-int HoldIndex(int key) {
-    for (std::size_t i = 0; i < kGatedKeys.size(); ++i)
-        if (kGatedKeys[i] == key) return static_cast<int>(i);
-    return -1;
-}
 
 long long ClockMs() {
     return MonotonicMs();
@@ -62,6 +113,12 @@ bool TakesText(QObject* target) {
     return widget && widget->testAttribute(Qt::WA_InputMethodEnabled);
 }
 
+// True when the owner of a hold by `rule` takes its repeats, as a desktop's repeat gives them:
+// a held arrow walks a list, a held letter types into a box. Anything else acts once.
+bool TakesRepeats(RepeatRule rule, QObject* owner) {
+    return rule == RepeatRule::Moves || (rule == RepeatRule::Types && TakesText(owner));
+}
+
 class KeyGate : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -76,13 +133,15 @@ class KeyGate : public QObject {
                 ++gInputs;
                 return false;
             case QEvent::KeyPress:
-            case QEvent::KeyRelease: ++gInputs; break;
-            default: return false;
+            case QEvent::KeyRelease:
+                ++gInputs;
+                break;
+            default:
+                return false;
         }
         auto* key = static_cast<QKeyEvent*>(e);
-        const int index = HoldIndex(key->key());
-        if (index < 0) return false;
-        KeyHold& hold = gHolds[static_cast<std::size_t>(index)];
+        if (Untimed(key->key())) return false;
+        KeyHold& hold = gHolds[key->key()];
         const long long now = ClockMs();
         // A clock set back (a test's fixed clock) leaves nothing to time the hold by.
         if (hold.upSince != kNever && now < hold.upSince) hold = KeyHold();
@@ -109,17 +168,18 @@ class KeyGate : public QObject {
             hold.live = true;
             hold.down = true;
             hold.released = false;
+            hold.rule = RuleOf(key);
             hold.owner = target;
             return false;
         }
-        if (!hold.live) hold.owner = nullptr;  // a hold begun where the gate did not see it
+        if (!hold.live) {
+            // A hold begun where the gate did not see it: its repeats go nowhere.
+            hold.owner = nullptr;
+            hold.rule = RuleOf(key);
+        }
         hold.live = true;
         hold.down = true;
-        // The owner types a held Space into its text as a desktop's repeat does; anything else
-        // a held key acts on acts once.
-        if (!hold.owner || target != hold.owner || key->key() != Qt::Key_Space ||
-            !TakesText(target))
-            return true;
+        if (!hold.owner || target != hold.owner || !TakesRepeats(hold.rule, target)) return true;
         if (key->isAutoRepeat()) return false;
         Pass(window, key, true);
         return true;
@@ -134,8 +194,11 @@ class KeyGate : public QObject {
         if (!known) return false;
         QObject* target = KeyTarget(window);
         if (!hold.owner || target != hold.owner) return true;
-        // The first release the owner is told of acts; the repeats' releases after it do not.
-        const bool flag = hold.released;
+        // The first release the owner is told of acts. A repeat's release, after it or flagged
+        // before it, comes flagged to an owner that takes the repeats, and not at all to one
+        // that acts once, so a window that acts on every release acts once a stroke.
+        const bool flag = hold.released || key->isAutoRepeat();
+        if (flag && !TakesRepeats(hold.rule, target)) return true;
         if (!key->isAutoRepeat()) hold.released = true;
         ++hold.releasing;
         Pass(window, key, flag);
@@ -187,16 +250,15 @@ bool KeyGateInstalled() {
 }
 
 void ResetKeyGate() {
-    gHolds = {};
+    gHolds.clear();
     gInputs = 0;
 }
 
 void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat) {
-    const int index = HoldIndex(qtKey);
-    if (index < 0) return;
-    KeyHold& hold = gHolds[static_cast<std::size_t>(index)];
-    const long long now = ClockMs();
     ++gInputs;
+    if (Untimed(qtKey)) return;
+    KeyHold& hold = gHolds[qtKey];
+    const long long now = ClockMs();
     if (release) {
         hold.down = false;
         hold.upSince = now;
@@ -204,9 +266,9 @@ void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat) {
         return;
     }
     // A thrown-away press begins a hold nobody owns: its repeats go nowhere.
-    const bool repeat = autoRepeat || (hold.live && !hold.down &&
-                                       now - hold.upSince <= kKeyRepeatUpMs &&
-                                       gInputs == hold.upInput + 1);
+    const bool repeat =
+        autoRepeat || (hold.live && !hold.down && now - hold.upSince <= kKeyRepeatUpMs &&
+                       gInputs == hold.upInput + 1);
     if (!repeat) {
         hold.owner = nullptr;
         hold.released = false;

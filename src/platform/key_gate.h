@@ -1,13 +1,16 @@
-// The gate on the keys that answer a window: Enter, Space and Escape.
+// The gate on held keys: every key a person holds down acts once a stroke.
 //
 // A key a person holds down repeats, and the window system reports a repeat either flagged as
 // one or as a release and a press that look like a fresh stroke. A key held acts once: the
-// control that took the key's first press (its owner) gets no repeated press (but a text box
-// a held Space, flagged), and only its first unflagged release comes to it unflagged. A control
-// or window that took the keyboard while the key was held (a window or question the first
-// press opened, a box it showed) gets none of the key's repeats nor its release: a press is
-// its own only once the key has been up longer than a repeat leaves it up, or after other
-// input. Time is the platform clock's (MonotonicMs).
+// control that took the key's first press (its owner) gets one press and one release of it,
+// its first unflagged one, whatever it does with them (a function key's command, Enter,
+// Escape, a letter that is a command). Only the keys a desktop repeats for a person go on
+// repeating, to their owner alone and flagged: the arrows, Page Up/Down, Home, End, Backspace
+// and Delete, and a key that types a character into a text box. A control or window that took
+// the keyboard while the key was held (a window or question the first press opened, a box it
+// showed) gets none of the key's repeats nor its release: a press is its own only once the key
+// has been up longer than a repeat leaves it up, or after other input. Modifiers and locks pass
+// as they come. Time is the platform clock's (MonotonicMs).
 #pragma once
 
 namespace velmora {

@@ -32,6 +32,21 @@ namespace {
 // The entry whose press the menu bar took and whose release is still to come; -1 none.
 int gPressedEntry = -1;
 
+// The turn the last End Turn left standing, until the person has seen it.
+struct TurnShown {
+    bool unseen = false;  // End Turn waits
+    long long at = 0;     // when it stood (MonotonicMs)
+} gTurnShown;
+
+// True while End Turn waits for the turn that stands to be seen.
+bool EndTurnWaits() {
+    if (!gTurnShown.unseen) return false;
+    const long long shownFor = MonotonicMs() - gTurnShown.at;
+    // A clock set back (a test's fixed clock) leaves nothing to time the wait by.
+    if (shownFor < 0 || shownFor >= kTurnShownWaitMs) gTurnShown.unseen = false;
+    return gTurnShown.unseen;
+}
+
 bool MenuBarBlocked() {
     return CurGame.MenuBarReady == 0 || TurnInProgress;
 }
@@ -139,6 +154,7 @@ void EndTurn() {
         throw;
     }
     OpenInputAfterTurn();
+    gTurnShown = {true, MonotonicMs()};
 }
 
 void Nothing() {}
@@ -179,7 +195,7 @@ const MenuEntryRow kEntryTable[] = {
     {19, false, Call<&H::ShowManual>},    // then back to the screen under the manual
     {20, false, Call<&H::PickLoveLine>},  // then back to the screen under the assistant
     {21, true, Call<&H::OpenAgendaScreen>},
-    {22, false, EndTurn},  // hides the lists itself, after blocking the input
+    {kEndTurnEntry, false, EndTurn},  // hides the lists itself, after blocking the input
     {23, true, Call<&H::OpenTopTen>},
     {24, true, Call<&H::OpenWelcomeScreen>},
     {25, true, Call<&H::OpenAboutScreen>},
@@ -226,11 +242,15 @@ void OpenMenuBarIfAGameRuns() {
 
 void MenuBarMouseDown(int n) {
     gPressedEntry = -1;
-    if (MenuBarBlocked()) {
+    if (MenuBarBlocked() || (n == kEndTurnEntry && EndTurnWaits())) {
         Beep();
         return;
     }
     gPressedEntry = n;
+}
+
+void NoteInputBesideEndTurn() {
+    gTurnShown.unseen = false;
 }
 
 void MenuBarMouseUp(int n) {
@@ -271,6 +291,7 @@ void RouteMenuBarEntry(int n) {
 void ResetMenuRouter() {
     TurnInProgress = false;
     gPressedEntry = -1;
+    gTurnShown = {};
 }
 
 }  // namespace velmora

@@ -8,6 +8,13 @@ namespace velmora {
 // True while the end of a turn runs (set by the end-of-turn entry around EndGameTurn).
 extern bool TurnInProgress;
 
+// The menu-bar entry that ends the turn.
+constexpr int kEndTurnEntry = 22;
+// How long End Turn takes no press once the next turn stands, in ms of the platform clock
+// (MonotonicMs): the person whose turn it is must have seen it. A slow second click on End
+// Turn, or one on second thought, meant for the turn that ended, would end his unseen.
+constexpr long long kTurnShownWaitMs = 1000;
+
 // False while the end of a turn or a timed wait runs: key commands and other requests that
 // would start a second action must not run then.
 bool InputAllowed();
@@ -20,8 +27,13 @@ void MenuBarPress(int n);
 // same entry: the release runs MenuBarPress only after a press the menu bar took. A press
 // while the bar is blocked beeps and is no press, and the end of a turn forgets a press made
 // before its new turn stood, so a release left over from a click on the old turn does nothing.
+// From the end of a turn until the next turn has stood kTurnShownWaitMs, or until the person's
+// first other input, End Turn takes no press either (a beep).
 void MenuBarMouseDown(int n);
 void MenuBarMouseUp(int n);
+// The person's input other than a press on End Turn (a press anywhere else, a key): he has seen
+// his turn, and End Turn takes his next press.
+void NoteInputBesideEndTurn();
 // Opens the screen of entry n (0-25); choosing the open screen again beeps.
 void RouteMenuBarEntry(int n);
 

@@ -1,16 +1,16 @@
 // End Turn clicked through the main window's own mouse input, in a game of one person and in
 // a game of three taking turns: however the clicks of a double click or a longer burst fall
-// around the turn, one burst ends one turn, and a click after a pause ends the next one.
+// around the turn, one burst ends one turn, End Turn takes no press until the next turn has
+// been shown a second or the person has done something else, and a click after that ends it.
 #include <gtest/gtest.h>
 
 #include <QtGui/qtguiglobal.h>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QStyleHints>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -18,13 +18,17 @@
 
 #include "app/form1.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "devtools/soak_driver.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
+#include "gfx/window_labels.h"
 #include "support/game_hashes.h"
+#include "support/held_key.h"
 #include "support/test_support.h"
 #include "turn/turn_phases.h"
+#include "ui/menu_router.h"
 #include "ui/player_wait.h"
 
 // The window system's own entry for a mouse event, which Qt's test library drives too (Qt GUI
@@ -52,9 +56,11 @@ using Events = std::vector<Timed>;
 struct EndTurnClicks : ::testing::TestWithParam<int> {
     std::unique_ptr<Form1> form;
     int turnsEnded = 0;
-    int firstPress = 100000;  // the window system's clock at the first click's press, in ms
-    Events early;             // queued as the end of the turn begins: the turn's yields take them
-    Events waiting;           // queued after the turn's last yield: waiting when the turn is done
+    int firstPress = 100000;   // the window system's clock at the first click's press, in ms
+    int clockAt = firstPress;  // the same clock's moment the platform's clock stands at
+    int turnMs = 400;          // how long the end of a turn takes, from the first click's press
+    Events early;              // queued as the end of the turn begins: the turn's yields take them
+    Events waiting;            // queued after the turn's last yield: waiting when the turn is done
 
     void SetUp() override {
         form = std::make_unique<Form1>();
@@ -67,8 +73,10 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
                 Queue(std::exchange(early, {}));
             }
             // The last step of the next turn's start, after its last yield.
-            if (name == "OpenAgendaScreen" || name == "DrawOfficePicture")
+            if (name == "OpenAgendaScreen" || name == "DrawOfficePicture") {
+                ClockTo(firstPress + turnMs);
                 Queue(std::exchange(waiting, {}));
+            }
         };
         form->show();
         form->SyncLabels();
@@ -82,8 +90,15 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
         const PictureBox& bar = WindowBoxes().MenuBar;
         return QPointF(bar.Left() + MenuEntryLeft(kEndTurn) + 17, bar.Top() + 17);
     }
+    // Moves the platform's clock on to the window system's moment `when` (never back: an event
+    // handled late is handled at the later moment).
+    void ClockTo(int when) {
+        if (when <= clockAt) return;
+        test::AdvanceFixedClock(when - clockAt);
+        clockAt = when;
+    }
     // Queues the events as the window system queues what the player does: each is handled
-    // when the application next looks at its queue.
+    // when the application next looks at its queue, the platform's clock then at its moment.
     void Queue(const Events& events) {
         QWindow* window = form->windowHandle();
         const QPointF at = EndTurnPlace();
@@ -92,7 +107,8 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
             const int when = firstPress + e.at;
             QMetaObject::invokeMethod(
                 qApp,
-                [=] {
+                [=, this] {
+                    ClockTo(when);
                     qt_handleMouseEvent(window, at, global,
                                         e.type == kRelease ? Qt::NoButton : Qt::LeftButton,
                                         Qt::LeftButton, e.type, Qt::NoModifier, when);
@@ -188,18 +204,98 @@ TEST_P(EndTurnClicks, OneBurstOfClicksEndsOneTurnHoweverManyClicksItHas) {
     });
 }
 
-// A click after a pause of the double-click time is the next person's End Turn, even one that
-// follows a burst whose last click was waiting when the turn was done.
+// A click once the next turn has been shown a second is the next person's End Turn, even one
+// that follows a burst whose last click was waiting when the turn was done.
 TEST_P(EndTurnClicks, AClickAfterAPauseEndsTheNextTurn) {
     const int people = GetParam();
-    const int pause = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     const int first = CurPlayer;
     waiting = {{kPress, 150}, {kRelease, 210}};
     Click();
-    Queue({{kPress, 150 + pause}, {kRelease, 210 + pause}});
+    const int pause = turnMs + static_cast<int>(kTurnShownWaitMs);
+    Queue({{kPress, pause}, {kRelease, pause + 60}});
     Process();
     EXPECT_EQ(turnsEnded, 2);
     EXPECT_EQ(CurPlayer, (first + 1) % people + 1) << "the turn after the next stands";
+}
+
+// Regression: a slow second click on End Turn, 450 to 625 ms after the first, came once the
+// next person's turn stood (it takes under 450 ms) and ended that turn unseen.
+TEST_P(EndTurnClicks, EndTurnTakesNoPressUntilTheNextTurnHasBeenShownASecond) {
+    // The next turn stands 400 ms after the first click's press; End Turn waits until 1400 ms.
+    struct Case {
+        const char* name;
+        int press, release;  // the second click's, ms after the first click's press
+        bool ends;           // it ends the next person's turn
+    };
+    const Case cases[] = {
+        // name                                           press  release ends
+        {"0.2 s: the second click of a double click", 200, 260, false},
+        {"0.45 s", 450, 510, false},
+        {"0.6 s", 600, 660, false},
+        {"0.9 s", 900, 960, false},
+        {"1.5 s: the turn has been shown a second", 1500, 1560, true},
+        {"pressed while the turn ran, held past the wait", 300, 1500, false},
+        {"pressed at 0.6 s, held past the wait", 600, 1500, false},
+    };
+    // A turn ended unseen plays a month more, and the paper a death opens then would wait
+    // for its reader.
+    Hooks.OpenDailyFlixPaper = [] {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = turnsEnded;
+        const int next = CurPlayer % GetParam() + 1;
+        if (c.press < turnMs) early = {{kPress, c.press}};
+        Click();
+        if (c.press >= turnMs) Queue({{kPress, c.press}});
+        Queue({{kRelease, c.release}});
+        Process();
+        EXPECT_EQ(turnsEnded, before + (c.ends ? 2 : 1));
+        EXPECT_EQ(CurPlayer, c.ends ? next % GetParam() + 1 : next);
+        firstPress += 10000;
+    }
+}
+
+// The person's own input after his turn stands shows he has seen it: End Turn then takes his
+// next press at once.
+TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnce) {
+    // The date label, which takes a click and does nothing with it.
+    const PictureBox& back = WindowBoxes().GameBack;
+    const QPoint date(back.Left() + DateLabel.Left + 2, back.Top() + DateLabel.Top + 2);
+    struct Case {
+        const char* name;
+        std::function<void()> input;
+    };
+    const Case cases[] = {
+        {"a key",
+         [this] {
+             test::HeldKeyOptions at700;
+             at700.pauseMs = 0;
+             ClockTo(firstPress + 700);
+             test::TapKey(form.get(), Qt::Key_F12, at700);
+         }},
+        {"a click on the date",
+         [&] {
+             form->SyncLabels();
+             ASSERT_NE(qobject_cast<const QLabel*>(form->childAt(date)), nullptr);
+             for (const QEvent::Type type : {kPress, kRelease})
+                 qt_handleMouseEvent(form->windowHandle(), date, form->mapToGlobal(date),
+                                     type == kPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+                                     type, Qt::NoModifier, firstPress + 700);
+             Process();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = turnsEnded;
+        Click();
+        ASSERT_EQ(turnsEnded, before + 1);
+        Click(600);
+        EXPECT_EQ(turnsEnded, before + 1) << "the turn just shown waits";
+        c.input();
+        Click(1100);
+        EXPECT_EQ(turnsEnded, before + 2) << "the person's input lifted the wait";
+        firstPress += 10000;
+    }
 }
 
 // Regression: a press on End Turn slid off its icon before the release still ended the turn,

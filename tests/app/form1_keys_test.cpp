@@ -1,5 +1,6 @@
-// The main window's key preview: commands act once per key release; auto-repeat releases and
-// presses do nothing; the size boxes take only digits; a failing key or click is reported.
+// The main window's key preview: commands act once per key release, and once for a key held
+// down however the window system reports its repeats; the size boxes take only digits; a
+// failing key or click is reported.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "app/form1.h"
@@ -25,6 +27,7 @@
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "setup/screen_size_entry.h"
+#include "support/held_key.h"
 
 // The window system's own entry for a key event, which Qt's test library drives too (Qt GUI
 // exports it): the event takes the road of a real key, to the window and then its focus.
@@ -103,6 +106,69 @@ TEST_F(Form1Keys, OnePressOfAKeyOpensItsWindowOnce) {
             qt_handleKeyEvent(form.windowHandle(), type, c.key, Qt::NoModifier, {}, false, 1);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         EXPECT_EQ(opened, std::vector<std::string>{c.window});
+    }
+}
+
+// Regression: F3 held down with the desktop's key repeat on granted its $1,000,000,000 again
+// on every repeat the window system sent as a release and a fresh press, three to five times
+// up to the $5,000,000,000 cap; every command key acted so.
+TEST_F(Form1Keys, EveryCommandKeyHeldActsOnce) {
+    test::WriteDataFile("MstFiles/developer.ini", "DeveloperMode=1\r\n");
+    Form1 form;
+    form.show();
+    CurGame.GameRunning = Flag::True;
+    CurGame.Difficulty = 1;
+    std::map<std::string, int> acts;
+    const MessageResponder script = CurrentMessageResponder();
+    SetMessageResponder([&](const MessageRequest& request) {
+        ++acts["message"];
+        return script(request);
+    });
+    KeyHost.ShowWorkSchedules = [&] { ++acts["work schedules"]; };
+    KeyHost.PostLedgerEntry = [&](int category, Money amount) {
+        EXPECT_EQ(category, 48);
+        Players[1].StudioCash += amount;
+        ++acts["grant"];
+    };
+    KeyHost.DrawProductionSchedule = [&] { ++acts["escape"]; };
+    KeyHost.DeveloperKey = [&](int key) { ++acts["developer F" + std::to_string(key - 111)]; };
+    WindowBoxes().mb[0].Move(0, 0, 400, 300);
+    WindowBoxes().mb[0].SetVisible(true);
+    form.SyncLabels();
+    struct Command {
+        Qt::Key key;
+        std::string act;  // what it does, counted
+    };
+    const Command commands[] = {
+        {Qt::Key_F1, "message"},      {Qt::Key_F2, "work schedules"},
+        {Qt::Key_F3, "grant"},        {Qt::Key_Escape, "escape"},
+        {Qt::Key_F4, "developer F4"}, {Qt::Key_F6, "developer F6"},
+        {Qt::Key_F7, "developer F7"}, {Qt::Key_F8, "developer F8"},
+        {Qt::Key_F9, "developer F9"}, {Qt::Key_F11, "developer F11"},
+    };
+    struct Style {
+        test::RepeatStyle style;
+        const char* name;
+        int holdMs;
+    };
+    const Style styles[] = {{test::RepeatStyle::Flagged, "flagged repeats", 1000},
+                            {test::RepeatStyle::FlaggedPairs, "flagged pairs", 1500},
+                            {test::RepeatStyle::Pairs, "release and press pairs", 3000}};
+    for (const Command& c : commands) {
+        for (const Style& s : styles) {
+            SCOPED_TRACE(c.act + " held " + std::to_string(s.holdMs) + " ms as " + s.name);
+            acts.clear();
+            CurScreen = 117;  // Escape's ladder redraws the production schedule there
+            Players[1].StudioCash = Money(0);
+            QApplication::setActiveWindow(&form);
+            Hooks.FocusMainPanel();
+            if (c.act == "message") test::ExpectMessage(AnsOk);
+            test::HoldKey(&form, c.key, s.holdMs, s.style);
+            EXPECT_EQ(acts, (std::map<std::string, int>{{c.act, 1}}));
+            if (c.act == "grant") {
+                EXPECT_EQ(Players[1].StudioCash, Money(1000000000LL));
+            }
+        }
     }
 }
 

@@ -997,6 +997,8 @@ class RandomPlayer : public QObject {
         form_.SyncLabels();
         const PictureBox& bar = WindowBoxes().MenuBar;
         const QPoint at(bar.Left() + MenuEntryLeft(entry) + 17, bar.Top() + 17);
+        // A person looks at the turn he ends: End Turn takes no press before then.
+        if (entry == kEndTurnEntry) LetTimePass(static_cast<int>(kTurnShownWaitMs));
         Note(prefix_ + "click on the menu bar's " + name);
         Clicks(&form_, at, 1, 2000);
     }

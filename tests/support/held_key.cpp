@@ -113,8 +113,8 @@ class HoldDriver : public QObject {
         Post();
         if (QWidget* top = KeyboardWindow(first_)) {
             if (QWindow* handle = top->windowHandle())
-                qt_handleKeyEvent(handle, s.type, key_, Qt::NoModifier, KeyText(key_), s.flagged,
-                                  1);
+                qt_handleKeyEvent(handle, s.type, key_, options_.modifiers, KeyText(key_),
+                                  s.flagged, 1);
         }
     }
 
@@ -161,11 +161,17 @@ void AdvanceFixedClock(int ms) {
     rest -= m;
     const auto s = duration_cast<seconds>(rest);
     rest -= s;
-    SetFixedClock(ClockDateTime{static_cast<int>(ymd.year()),
-                                static_cast<int>(static_cast<unsigned>(ymd.month())),
-                                static_cast<int>(static_cast<unsigned>(ymd.day())),
-                                static_cast<int>(h.count()), static_cast<int>(m.count()),
-                                static_cast<int>(s.count()), static_cast<int>(rest.count())});
+    SetFixedClock(ClockDateTime{
+        static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+        static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(h.count()),
+        static_cast<int>(m.count()), static_cast<int>(s.count()), static_cast<int>(rest.count())});
+}
+
+int RepeatsOfHold(int ms, const HeldKeyOptions& options) {
+    int repeats = 0;
+    for (const KeyStep& s : Schedule(ms, RepeatStyle::Flagged, options))
+        repeats += s.type == QEvent::KeyPress ? 1 : 0;
+    return repeats - 1;
 }
 
 void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options) {

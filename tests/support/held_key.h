@@ -34,7 +34,12 @@ struct HeldKeyOptions {
     // The person's pause since the last key, before the press: a press right after a release
     // of the same key is that key's repeat.
     int pauseMs = 300;
+    // The modifier keys held with it (Control for a shortcut).
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
+
+// How many repeats a key held `ms` milliseconds makes under the options' delay and interval.
+int RepeatsOfHold(int ms, const HeldKeyOptions& options = {});
 
 // Holds `key` down for `ms` milliseconds over the window of `w` (or whichever window has the
 // keyboard once the first press has opened one), the repeats sent in `style`, after the
