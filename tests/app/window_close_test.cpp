@@ -144,6 +144,23 @@ TEST_F(SideWindowClose, EveryMainMenuWindowClosedByTheWindowSystemLeavesTheMenuA
     }
 }
 
+// The main window closed while the background designer was up: as the program quit, the toolkit
+// closed the designer, whose own close step ran on the files the main window had closed, and the
+// program ended with a fatal error report.
+TEST_F(SideWindowClose, TheMainWindowsCloseTakesTheOtherWindowsWithoutTheirCloseSteps) {
+    const std::set<QWidget*> before = ShownWindows();
+    test::ClickItemRow(16);  // the background designer, a window that stays up beside the menu
+    QApplication::processEvents();
+    QPointer<QWidget> designer = NewWindow(before);
+    ASSERT_TRUE(designer && designer->isVisible());
+    CloseByWindowSystem(form_.get());  // nothing to lose at the main menu: the program ends
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_FALSE(designer && designer->isVisible()) << "the designer went with it";
+    // The toolkit closes every window still up as the program quits.
+    QApplication::closeAllWindows();
+    EXPECT_TRUE(test::ShownMessages().empty()) << "no error was reported";
+}
+
 // A window that closes only by its own ways out refused a close by the window system without a
 // word, and the player was left to guess how to leave it.
 TEST_F(SideWindowClose, AWindowThatRefusesTheCloseSaysHowToLeave) {
