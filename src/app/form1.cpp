@@ -462,6 +462,11 @@ void Form1::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // The program ends with the window: every other window goes with it unasked. Left up, the
+    // toolkit would close each as the program quits, and its own close step (the background
+    // designer's) would run on the files closed here.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->hide();
     try {
         Media.Command("Stop");
         Media.Command("Close");

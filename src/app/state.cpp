@@ -27,6 +27,7 @@
 #include "gfx/music_chooser_opener.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
+#include "platform/held_close.h"
 #include "platform/key_gate.h"
 #include "platform/paths.h"
 #include "editors/companion_lines.h"
@@ -96,6 +97,7 @@ void ResetAllState() {
     ResetHooks();
     ResetPathsState();
     ResetKeyGate();
+    ResetHeldCloseGate();
     ResetRegisters();
     ResetDataFilesState();
     ResetRecordFilesState();

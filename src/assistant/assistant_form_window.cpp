@@ -1,7 +1,6 @@
 // The assistant window on screen (Qt).
 #include "assistant/assistant_form_window.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,7 +12,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <cstdlib>
 #include <functional>
@@ -27,6 +25,7 @@
 #include "gfx/skin_background_window.h"
 #include "gfx/window_close.h"
 #include "platform/text_codec.h"
+#include "platform/window_owner.h"
 
 namespace velmora {
 
@@ -294,27 +293,16 @@ class AssistantFormWindow : public QWidget {
                 placed_ = true;
             }
             show();
-            FollowModalWindow();
             raise();
             activateWindow();
             setFocus();
         } else if (!w.Visible && isVisible()) {
             hide();
         } else if (isVisible()) {
-            FollowModalWindow();
+            // A note left up while another window holds the input (the image manager) goes
+            // over that window, or it could not be closed.
+            FollowTheInput(this);
         }
-    }
-
-    // A note shown without waiting while another window holds the input (the image manager)
-    // belongs to that window: a window outside it takes no presses or keys until it closes, so
-    // the note could not be closed.
-    void FollowModalWindow() {
-        QWindow* handle = windowHandle();
-        if (!handle) return;
-        QWidget* modal = QApplication::activeModalWidget();
-        QWidget* host = modal && modal != this && !AsstForm.Modal ? modal : owner_.data();
-        QWindow* want = host ? host->window()->windowHandle() : nullptr;
-        if (handle->transientParent() != want) handle->setTransientParent(want);
     }
 
     QPointer<QWidget> owner_;

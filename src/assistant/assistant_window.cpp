@@ -22,6 +22,7 @@
 #include "gfx/alpha_panels.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sprites.h"
+#include "gfx/window_close.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -518,6 +519,18 @@ int AsstFormKeyUp(int keyCode) {
     }
     if (AsstModal == -1 && UserChoice != 1322) {
         Beep();
+        // A close refused (Escape, Space, the window system's close) says how the window is
+        // left: by one of the actions it offers, or by its Close.
+        if (closeKey) {
+            const AssistantWindowState& w = AsstForm;
+            const WindowLabel* ways[2] = {};
+            int n = 0;
+            for (const WindowLabel& a : w.AsstAction)
+                if (a.Visible && !TrimBlanks(a.Caption).empty() && n < 2) ways[n++] = &a;
+            if (n == 0 && w.AsstExit[2].Visible) ways[n++] = &w.AsstExit[2];
+            if (n == 2) SayHowToLeave(EitherCaption(ways[0]->Caption, ways[1]->Caption));
+            if (n == 1) SayHowToLeave(NamedCaption(ways[0]->Caption));
+        }
         return keyCode;
     }
     if (closeKey) {

@@ -68,11 +68,19 @@ void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void(
 
 void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut) {
     event->ignore();
+    SayHowToLeave(waysOut);
+}
+
+void SayHowToLeave(std::string_view waysOut) {
     MsgBox("Leave this window by " + std::string(waysOut) + ".", MbInformation, AppTitle);
 }
 
+std::string NamedCaption(const std::string& caption) {
+    return "\"" + TrimBlanks(caption) + "\"";
+}
+
 std::string EitherCaption(const std::string& first, const std::string& second) {
-    return "\"" + TrimBlanks(first) + "\" or \"" + TrimBlanks(second) + "\"";
+    return NamedCaption(first) + " or " + NamedCaption(second);
 }
 
 }  // namespace velmora

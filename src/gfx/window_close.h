@@ -23,6 +23,13 @@ void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void(
 // tells the player those ways, named by their captions or keys, as "Leave this window by ...".
 void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut);
 
+// Tells the player how a window that refused to close is left: "Leave this window by ...".
+// Every refusal of a close (the window system's, Escape) says it.
+void SayHowToLeave(std::string_view waysOut);
+
+// The way out of a window named by its caption: "“Close”".
+std::string NamedCaption(const std::string& caption);
+
 // The ways out of a window named by two captions: "“Use This File” or “Close”".
 std::string EitherCaption(const std::string& first, const std::string& second);
 

@@ -7,6 +7,7 @@
 
 #include "platform/paths.h"
 #include "platform/text_codec.h"
+#include "platform/window_owner.h"
 
 namespace velmora {
 
@@ -14,8 +15,11 @@ namespace {
 
 MessageResponder gResponder;
 
-int ShowDialog(const MessageRequest& req) {
+int ShowDialog(const MessageRequest& req, QWidget* owner) {
+    // Owned by the window it stands over, not by the application's whole group of windows: a
+    // window manager then keeps it above that window, and keeps that window above the others.
     QMessageBox box;
+    ShowOver(&box, owner);
     box.setWindowTitle(QString::fromStdString(Cp1252ToUtf8(req.title)));
     box.setText(QString::fromStdString(req.utf8 ? req.text : Cp1252ToUtf8(req.text)));
     switch (req.icon()) {
@@ -58,8 +62,10 @@ int ShowDialog(const MessageRequest& req) {
 
 int Show(MessageRequest req) {
     if (req.title.empty()) req.title = AppTitle;
+    QWidget* owner = OwnerForNewWindow();
+    req.owner = owner;
     if (gResponder) return gResponder(req);
-    return ShowDialog(req);
+    return ShowDialog(req, owner);
 }
 
 }  // namespace

@@ -32,6 +32,10 @@ struct MessageRequest {
     int style = 0;      // MessageStyle values added together
     std::string title;  // Windows-1252
     bool utf8 = false;  // the text is UTF-8: it names a character Windows-1252 lacks
+    // The window the message stands over (the toolkit's window, null with none shown): the top
+    // modal window, else the window the player was using, else the main window. Shown or
+    // answered by a responder, a message names the same one.
+    const void* owner = nullptr;
     int buttons() const { return style & 7; }
     int icon() const { return style & 0x70; }
     int defaultButton() const { return style & 0x300; }

@@ -19,6 +19,7 @@
 #include "core/startup_files.h"
 #include "gfx/row_list_widget.h"
 #include "gfx/skin_background_window.h"
+#include "gfx/window_close.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/text_codec.h"
@@ -111,9 +112,13 @@ class FileFormDialog : public QDialog {
             p.fillRect(rect(), QColor(40, 40, 40));
     }
     void reject() override {
-        // Escape closes as the close label does; in picture mode there is no way out but a
-        // picture.
-        if (!FileForm.CloseVisible) return;
+        // Escape (and a close by the window system) closes as the close label does; in picture
+        // mode there is no way out but a picture, and the refusal says so.
+        if (!FileForm.CloseVisible) {
+            RunGuardedEntry("File Form Close",
+                            [] { SayHowToLeave(NamedCaption(GetDictText(986))); });
+            return;
+        }
         FileFormCloseAct();
         QDialog::reject();
     }

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
-#include <QWindow>
 
 #include <filesystem>
 #include <functional>
@@ -16,6 +15,7 @@
 
 #include "app/form1.h"
 #include "app/main_window_setup.h"
+#include "app/shown_main_window_fixture.h"
 #include "assistant/assistant_form.h"
 #include "casting/talent_picture.h"
 #include "core/hooks.h"
@@ -38,6 +38,7 @@
 #include "setup/screen_size_entry.h"
 #include "sources/source_list.h"
 #include "support/game_hashes.h"
+#include "support/held_close.h"
 #include "support/item_clicks.h"
 #include "support/mouse_clicks.h"
 #include "support/shipped_data.h"
@@ -69,14 +70,7 @@ QWidget* NewWindow(const std::set<QWidget*>& before, const char* name = nullptr)
     return nullptr;
 }
 
-// Closes `w` as the title bar's close button does: the close goes to the window's handle, and
-// the window system hands the window its close event.
-void CloseByWindowSystem(QWidget* w) {
-    QPointer<QWindow> handle = w->windowHandle();
-    ASSERT_NE(handle, nullptr);
-    handle->close();
-    QApplication::processEvents();
-}
+using test::CloseByWindowSystem;
 
 // What one opening and window-system close saw.
 struct Seen {
@@ -114,27 +108,13 @@ Seen OpenAndCloseBy(const std::function<void()>& open, const char* name = nullpt
 }
 
 // The main window at the main menu, as the program shows it after start-up.
-class SideWindowClose : public ::testing::Test {
+class SideWindowClose : public test::MainMenuShown {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(test::UseShippedData());
-        form_ = std::make_unique<Form1>();
-        SetUpMainWindow();
-        CurScreen = 1;
-        ShowMainMenuItems();
-        ShowMainMenuPanel();
-        form_->show();
-        QApplication::setActiveWindow(form_.get());
-        QApplication::processEvents();
-    }
-    void TearDown() override { form_.reset(); }
-
     // Clicks main-menu item `item` and closes the window it opens by the window system.
     static Seen OpenAndClose(int item) {
         return OpenAndCloseBy([item] { test::ClickItemRow(item); });
     }
 
-    std::unique_ptr<Form1> form_;
 };
 
 // A window closed by its title bar skipped its own close step and left the main menu dead.
@@ -163,6 +143,23 @@ TEST_F(SideWindowClose, EveryMainMenuWindowClosedByTheWindowSystemLeavesTheMenuA
             EXPECT_TRUE(forceText[0].Visible) << "the screen-size boxes are back";
         }
     }
+}
+
+// The main window closed while the background designer was up: as the program quit, the toolkit
+// closed the designer, whose own close step ran on the files the main window had closed, and the
+// program ended with a fatal error report.
+TEST_F(SideWindowClose, TheMainWindowsCloseTakesTheOtherWindowsWithoutTheirCloseSteps) {
+    const std::set<QWidget*> before = ShownWindows();
+    test::ClickItemRow(16);  // the background designer, a window that stays up beside the menu
+    QApplication::processEvents();
+    QPointer<QWidget> designer = NewWindow(before);
+    ASSERT_TRUE(designer && designer->isVisible());
+    CloseByWindowSystem(form_.get());  // nothing to lose at the main menu: the program ends
+    EXPECT_FALSE(form_->isVisible());
+    EXPECT_FALSE(designer && designer->isVisible()) << "the designer went with it";
+    // The toolkit closes every window still up as the program quits.
+    QApplication::closeAllWindows();
+    EXPECT_TRUE(test::ShownMessages().empty()) << "no error was reported";
 }
 
 // A window that closes only by its own ways out refused a close by the window system without a
@@ -225,21 +222,8 @@ TEST_F(SideWindowClose, AWindowThatRefusesTheCloseSaysHowToLeave) {
 }
 
 // A ten-studio game with one person, in the shown main window.
-class SideWindowCloseInAGame : public ::testing::Test {
+class SideWindowCloseInAGame : public test::GameShown {
   protected:
-    void SetUp() override {
-        form_ = std::make_unique<Form1>();
-        test::StartTenStudioComputerGame(1);
-        ASSERT_FALSE(HasFatalFailure());
-        form_->show();
-        form_->SyncLabels();
-        QApplication::processEvents();
-    }
-    void TearDown() override {
-        SetPlayerWaitScript(nullptr);
-        form_.reset();
-    }
-
     // A click on item k of the panel that takes the clicks now, made through the main window as
     // a person's: the button held while the timers tick.
     static void ClickItem(int k) {
@@ -279,8 +263,6 @@ class SideWindowCloseInAGame : public ::testing::Test {
         return {list.Visible, list.Items.size(), list.Width, list.Height, list.ListIndex,
                 ProjectPanelUp};
     }
-
-    std::unique_ptr<Form1> form_;
 };
 
 // The companion's window opened by its menu-bar entry over a screen's list took the list away

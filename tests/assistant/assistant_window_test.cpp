@@ -24,6 +24,7 @@
 #include "assistant/assistant_window.h"
 #include "assistant/franchise_report.h"
 #include "assistant/help_text.h"
+#include "base/text_utils.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
@@ -224,14 +225,18 @@ TEST_F(AssistantWindowTest, LayoutScrollBarActionCentringAndTheReleaseRule) {
 }
 
 TEST_F(AssistantWindowTest, KeysByModeModalFlagAndTheCloseCode) {
+    // told: a close key refused says how the window is left (by its Close: no action offered).
     const struct {
         int mode, modal, choice, key;
-        bool closes;
+        bool closes, told;
     } cases[] = {
-        {0, -1, 5, 27, true},      {0, -1, 5, 32, true},     {-1, -1, 5, 27, false},
-        {-1, -1, 1322, 32, true},  {-1, 0, 5, 27, true},     {-1, 0, 5, 65, false},
-        {-1, -1, 1322, 65, false},
+        {0, -1, 5, 27, true, false},    {0, -1, 5, 32, true, false},
+        {-1, -1, 5, 27, false, true},   {-1, -1, 5, 32, false, true},
+        {-1, -1, 5, 65, false, false},  {-1, -1, 1322, 32, true, false},
+        {-1, 0, 5, 27, true, false},    {-1, 0, 5, 65, false, false},
+        {-1, -1, 1322, 65, false, false},
     };
+    AsstForm.AsstExit[2].Visible = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mode << " " << c.modal << " " << c.choice << " "
                                         << c.key);
@@ -239,9 +244,17 @@ TEST_F(AssistantWindowTest, KeysByModeModalFlagAndTheCloseCode) {
         AsstMode = c.mode;
         AsstModal = static_cast<std::int16_t>(c.modal);
         UserChoice = c.choice;
+        const std::size_t shown = ShownMessages().size();
+        if (c.told) ExpectMessage();
         const int left = AsstFormKeyUp(c.key);
         EXPECT_EQ(!AsstForm.Visible, c.closes);
         EXPECT_EQ(left == 0, c.closes);
+        ASSERT_EQ(ShownMessages().size(), shown + (c.told ? 1 : 0));
+        if (c.told) {
+            EXPECT_EQ(ShownMessages().back().text,
+                      "Leave this window by \"" + TrimBlanks(AsstForm.AsstExit[2].Caption) +
+                          "\".");
+        }
     }
 }
 

@@ -1,0 +1,203 @@
+// The owner rule: an application event filter that gives each top-level window, as it is
+// shown, the window it is opened from as its transient parent (Qt).
+#include "platform/window_owner.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+
+namespace velmora {
+
+namespace {
+
+// The owner a window's own code chose for it (`ShowOver`): a child of the window.
+class ChosenOwner : public QObject {
+  public:
+    explicit ChosenOwner(QWidget* window) : QObject(window) {}
+    QPointer<QWidget> owner;
+};
+
+// The window the player last used: the last to take a key, a button or a close from the window
+// system, as long as it has stayed up since.
+QPointer<QWidget> gLastUsed;
+
+// True for a top-level window that stands over another: a dialog, a tool window, or a window
+// with a parent. Menus, drop-down lists, tips and splash screens keep the toolkit's own
+// placing, and a window with neither a parent nor a dialog's kind is a window of its own.
+bool TakesAnOwner(const QWidget* w) {
+    if (!w->isWindow()) return false;
+    switch (w->windowType()) {
+        case Qt::Dialog:
+        case Qt::Sheet:
+        case Qt::Tool:
+            return true;
+        case Qt::Window:
+            return w->parentWidget() != nullptr;
+        default:
+            return false;
+    }
+}
+
+// The window over `w`: its transient parent, else its parent window.
+const QWindow* Over(const QWindow* w) {
+    return w->transientParent() ? w->transientParent() : w->parent();
+}
+
+// True when `w` stands over `top`, directly or through the windows between.
+bool OwnedBy(const QWidget* w, const QWidget* top) {
+    const QWindow* target = top->windowHandle();
+    if (!target || !w->windowHandle()) return false;
+    // A chain of owners is short; the bound keeps a loop of them from hanging the program.
+    int steps = 0;
+    for (const QWindow* h = Over(w->windowHandle()); h && steps < 64; h = Over(h), ++steps)
+        if (h == target) return true;
+    return false;
+}
+
+// True when `candidate` may stand under `opened` (null: a message).
+bool MayOwn(const QWidget* candidate, const QWidget* opened) {
+    if (!candidate || !candidate->isWindow() || !candidate->isVisible()) return false;
+    if (candidate->windowType() != Qt::Window && !TakesAnOwner(candidate)) return false;
+    if (!opened) return true;
+    return candidate != opened && !opened->isAncestorOf(candidate) && !OwnedBy(candidate, opened);
+}
+
+QWidget* TopOf(QWidget* w) {
+    return w ? w->window() : nullptr;
+}
+
+// Makes `owner` the transient parent of the shown window `w`; no owner leaves it as it is.
+void SetOwner(QWidget* w, QWidget* owner) {
+    QWindow* handle = w->windowHandle();
+    QWindow* want = owner ? owner->windowHandle() : nullptr;
+    if (!handle || !want || handle == want) return;
+    if (handle->transientParent() != want) handle->setTransientParent(want);
+}
+
+QWidget* ChosenOwnerOf(const QWidget* w) {
+    for (QObject* child : w->children())
+        if (auto* chosen = dynamic_cast<ChosenOwner*>(child)) return chosen->owner.data();
+    return nullptr;
+}
+
+class OwnerRule : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (!watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        switch (e->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick: {
+                // A press in a menu or a drop-down list is one in the window it belongs to.
+                QWidget* top = w->window();
+                while (top && top->windowType() == Qt::Popup && top->parentWidget())
+                    top = top->parentWidget()->window();
+                if (top && top->windowType() != Qt::Popup) gLastUsed = top;
+                return false;
+            }
+            case QEvent::Close:
+                // The window system's close, or the window's own (which hides it, and the
+                // hide forgets it).
+                if (w->isWindow()) gLastUsed = w;
+                return false;
+            case QEvent::Hide:
+                if (w == gLastUsed) gLastUsed = nullptr;
+                return false;
+            case QEvent::Show:
+                break;
+            default:
+                return false;
+        }
+        if (!w->isWindow()) return false;
+        // The program's own show (a window the window system gives back after it was
+        // minimised keeps its owner). The show event comes before the window is on the
+        // screen, so the window manager learns the owner with the window.
+        if (e->spontaneous() || !TakesAnOwner(w)) return false;
+        QWidget* chosen = ChosenOwnerOf(w);
+        SetOwner(w, MayOwn(chosen, w) ? chosen : OwnerForNewWindow(w));
+        return false;
+    }
+};
+
+OwnerRule* gRule = nullptr;  // the application's child
+
+void InstallAtStart() {
+    InstallWindowOwners();
+}
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallAtStart)
+
+void InstallWindowOwners() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || gRule) return;
+    gRule = new OwnerRule;
+    gRule->setParent(app);
+    QObject::connect(gRule, &QObject::destroyed, [] { gRule = nullptr; });
+    app->installEventFilter(gRule);
+}
+
+bool WindowOwnersInstalled() {
+    return gRule != nullptr;
+}
+
+QWidget* OwnerForNewWindow(const QWidget* opened) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return nullptr;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == opened) modal = nullptr;
+    // The window the player used, unless the top modal window holds it behind: the modal
+    // window and the windows over it take the input then.
+    QWidget* used = TopOf(gLastUsed.data());
+    if (MayOwn(used, opened) && (!modal || used == modal || OwnedBy(used, modal))) return used;
+    if (MayOwn(modal, opened)) return modal;
+    QWidget* parent = opened ? TopOf(opened->parentWidget()) : nullptr;
+    if (MayOwn(parent, opened)) return parent;
+    // The main window: a shown window of its own.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::Window && !w->parentWidget() && MayOwn(w, opened)) return w;
+    return nullptr;
+}
+
+void ShowOver(QWidget* window, QWidget* owner) {
+    if (!window) return;
+    ChosenOwner* chosen = nullptr;
+    for (QObject* child : window->children())
+        if ((chosen = dynamic_cast<ChosenOwner*>(child))) break;
+    if (!chosen) chosen = new ChosenOwner(window);
+    owner = TopOf(owner);
+    chosen->owner = owner;
+    if (!owner) return;
+    // A window manager keeps a window that stays on top above every other: what stands over
+    // it stays on top too, or the owner would cover it.
+    bool onTop = false;
+    int steps = 0;
+    for (const QWindow* h = owner->windowHandle(); h && steps < 64; h = Over(h), ++steps)
+        onTop = onTop || h->flags().testFlag(Qt::WindowStaysOnTopHint);
+    if (onTop && !window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        const bool shown = window->isVisible();
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        if (shown) window->show();  // a change of the window's kind hides it
+    }
+    if (window->isVisible()) SetOwner(window, owner);
+}
+
+void FollowTheInput(QWidget* window) {
+    if (!window || !window->isVisible() || window->isModal()) return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != window) {
+        // Already over it, or the modal window is its own.
+        if (OwnedBy(window, modal) || OwnedBy(modal, window)) return;
+        SetOwner(window, modal);
+        return;
+    }
+    // The window it stood over has gone: it goes over the window the rule picks now.
+    if (window->windowHandle() && !window->windowHandle()->transientParent())
+        SetOwner(window, OwnerForNewWindow(window));
+}
+
+}  // namespace velmora

@@ -1,0 +1,37 @@
+// The owner of every window and message: the window it is opened from, whose transient child
+// it is, so that no window manager stacks it under another of the game's windows.
+//
+// Whenever a top-level window (a window, dialog or tool window; not a menu or a tip) is about to
+// be shown, the rule gives it its owner: the window the player used last (the last to take a
+// key, a button or a close from the window system, and up since), or the top modal window when
+// that one is held behind it; with neither, the window's own parent, else the main window. A
+// window of its own (one with no parent and no dialog's kind: the main window) takes no owner.
+// The same owner stands under every message (`MsgBox`). Only the owner's window is named here
+// (`class QWidget`, for window code); the game's rules never see it.
+#pragma once
+
+class QWidget;
+
+namespace velmora {
+
+// Puts the rule on the application's windows. The program's start-up runs it (and
+// QApplication's construction does through the platform's start function); more calls change
+// nothing.
+void InstallWindowOwners();
+// True while the rule stands on the application's windows.
+bool WindowOwnersInstalled();
+
+// The window a window or message opened now stands over; `opened` (may be null: a message) is
+// the window being opened, which is never its own owner nor owned by a window it owns. Null
+// with no window shown.
+QWidget* OwnerForNewWindow(const QWidget* opened = nullptr);
+
+// `window`, shown from now on, stands over `owner` in place of the owner the rule picks; over a
+// window that stays on top of the others it stays on top too, so its owner never covers it.
+void ShowOver(QWidget* window, QWidget* owner);
+
+// A window left up while a window opened after it holds the input (a modal window) goes over
+// that window: outside it, the window would take no presses or keys until it closed.
+void FollowTheInput(QWidget* window);
+
+}  // namespace velmora
