@@ -375,7 +375,13 @@ TEST_F(WindowOwnersInAGame, EveryWindowAndMessageOpenedInAGameStandsOverTheWindo
                                             ScratchCyA = Money(1000000);
                                             ShowMinimumBidWindow();
                                         })},
-        {"the opening credits designer", from(9, [] { OpenOpeningCreditsDesigner(); })},
+        // Its close asks as its Done does.
+        {"the opening credits designer", from(9, [] { OpenOpeningCreditsDesigner(); }),
+         [](QWidget* w) {
+             test::ExpectMessage(AnsYes);
+             Pause();
+             test::CloseByWindowSystem(w);
+         }},
     };
     for (const Opened& row : rows) {
         CheckOver(form_.get(), row, "the main window");

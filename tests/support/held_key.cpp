@@ -4,9 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWindow>
@@ -15,13 +13,13 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "support/mouse_clicks.h"
+#include "support/timed_steps.h"
 
 // The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
 // a player's, to the active window and then the control with the focus.
 Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
+                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                    ushort count);
 
 namespace velmora::test {
 
@@ -48,13 +46,15 @@ std::vector<KeyStep> Schedule(int ms, RepeatStyle style, const HeldKeyOptions& o
 QString KeyText(int key) {
     switch (key) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: return QStringLiteral("\r");
-        case Qt::Key_Escape: return QStringLiteral("\x1b");
-        case Qt::Key_Space: return QStringLiteral(" ");
+        case Qt::Key_Enter:
+            return QStringLiteral("\r");
+        case Qt::Key_Escape:
+            return QStringLiteral("\x1b");
+        case Qt::Key_Space:
+            return QStringLiteral(" ");
         default:
-            return key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde
-                       ? QString(QChar(key)).toLower()
-                       : QString();
+            return key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde ? QString(QChar(key)).toLower()
+                                                                     : QString();
     }
 }
 
@@ -64,84 +64,6 @@ QWidget* KeyboardWindow(const QPointer<QWidget>& first) {
     if (QWidget* active = QApplication::activeWindow()) return active;
     return first ? first->window() : nullptr;
 }
-
-// Sends the steps one at a time from posted events, so that a step whose window opens a
-// modal window (which runs a loop of its own until it is answered) does not stop the hold:
-// the next steps arrive in that window's loop, as the desktop's repeats do.
-class HoldDriver : public QObject {
-  public:
-    HoldDriver(QWidget* w, int key, std::vector<KeyStep> steps, const HeldKeyOptions& o)
-        : first_(w), key_(key), steps_(std::move(steps)), options_(o) {}
-
-    void Run() {
-        outerModal_ = QApplication::activeModalWidget();
-        Post();
-        loop_.exec();
-    }
-
-  protected:
-    bool event(QEvent* e) override {
-        if (e->type() != kStep) return QObject::event(e);
-        Step();
-        return true;
-    }
-
-  private:
-    static constexpr QEvent::Type kStep = static_cast<QEvent::Type>(QEvent::User + 141);
-
-    void Post() { QCoreApplication::postEvent(this, new QEvent(kStep)); }
-
-    void Step() {
-        if (next_ > steps_.size()) return;
-        if (next_ == steps_.size()) {
-            ++next_;
-            Finish();
-            return;
-        }
-        const KeyStep s = steps_[next_++];
-        const int gap = s.atMs - nowMs_;
-        nowMs_ = s.atMs;
-        if (gap > 0) {
-            AdvanceFixedClock(gap);
-            if (options_.letTimePass)
-                options_.letTimePass(gap);
-            else
-                LetTimersTick(gap);
-        }
-        // The next step (after the release, the finish) is posted before the send: the send
-        // may run a window's own loop, where it then comes.
-        Post();
-        if (QWidget* top = KeyboardWindow(first_)) {
-            if (QWindow* handle = top->windowHandle())
-                qt_handleKeyEvent(handle, s.type, key_, options_.modifiers, KeyText(key_),
-                                  s.flagged, 1);
-        }
-    }
-
-    void Finish() {
-        if (options_.afterRelease) options_.afterRelease();
-        // A window the hold opened and nobody answered would keep this loop from ending.
-        while (QWidget* modal = QApplication::activeModalWidget()) {
-            if (modal == outerModal_) break;
-            ADD_FAILURE() << "a window the held key opened is still open: "
-                          << modal->windowTitle().toStdString();
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->done(QDialog::Rejected);
-            else
-                modal->hide();
-        }
-        loop_.quit();
-    }
-
-    QPointer<QWidget> first_;
-    QPointer<QWidget> outerModal_;
-    int key_;
-    std::vector<KeyStep> steps_;
-    HeldKeyOptions options_;
-    std::size_t next_ = 0;
-    int nowMs_ = 0;
-    QEventLoop loop_;
-};
 
 }  // namespace
 
@@ -175,15 +97,17 @@ int RepeatsOfHold(int ms, const HeldKeyOptions& options) {
 }
 
 void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options) {
-    if (options.pauseMs > 0) {
-        AdvanceFixedClock(options.pauseMs);
-        if (options.letTimePass)
-            options.letTimePass(options.pauseMs);
-        else
-            LetTimersTick(options.pauseMs);
-    }
-    HoldDriver driver(w, key, Schedule(ms, style, options), options);
-    driver.Run();
+    if (options.pauseMs > 0) LetPersonsTimePass(options.pauseMs, options.letTimePass);
+    const QPointer<QWidget> first(w);
+    std::vector<TimedStep> steps;
+    for (const KeyStep& k : Schedule(ms, style, options))
+        steps.push_back({k.atMs, [first, key, k, mods = options.modifiers] {
+                             QWidget* top = KeyboardWindow(first);
+                             if (QWindow* handle = top ? top->windowHandle() : nullptr)
+                                 qt_handleKeyEvent(handle, k.type, key, mods, KeyText(key),
+                                                   k.flagged, 1);
+                         }});
+    RunTimedSteps(std::move(steps), {options.afterRelease, options.letTimePass, "the held key"});
 }
 
 void TapKey(QWidget* w, int key, const HeldKeyOptions& options) {
