@@ -77,8 +77,13 @@ std::string RandomPlayer::Figures() const {
            std::to_string(figures_.newGamePlans) + " new games planned, " +
            std::to_string(figures_.bankActs) + " bank acts, " + std::to_string(figures_.buyClicks) +
            " clicks on a source's price, " + std::to_string(figures_.listClicksChecked) +
-           " list clicks judged, " + std::to_string(figures_.timerTicks) + " timer ticks made; " +
-           std::to_string(figures_.screensSeen.size()) + " screens:" + screens;
+           " list clicks judged, " + std::to_string(figures_.windowsJudged) +
+           " windows' owners judged, " + std::to_string(figures_.bookingsJudged) +
+           " bookings judged, " + std::to_string(figures_.territoriesJudged) +
+           " territory marks judged, " + std::to_string(figures_.premieresJudged) +
+           " premieres' P&A judged, " + std::to_string(figures_.timerTicks) +
+           " timer ticks made; " + std::to_string(figures_.screensSeen.size()) +
+           " screens:" + screens;
 }
 
 std::string RandomPlayer::FilmFigures() const {

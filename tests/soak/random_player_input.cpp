@@ -175,6 +175,7 @@ QPoint PlayerInput::PickPlace(QWidget* top, std::string& what) {
 void PlayerInput::Mouse(QWidget* top, QPoint at, QEvent::Type type) {
     QWindow* handle = top->windowHandle();
     if (!handle || !top->isVisible()) return;
+    lastTarget_ = top;
     const QPointF local(at);
     qt_handleMouseEvent(handle, local, top->mapToGlobal(local),
                         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
@@ -210,6 +211,7 @@ void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const Q
     QPointer<QWidget> guard(top);
     QWindow* handle = top->windowHandle();
     if (!handle) return;
+    lastTarget_ = top;
     qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text, false, 1);
     if (guard && guard->isVisible() && top->windowHandle() == handle)
         qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
@@ -465,8 +467,10 @@ QWidget* PlayerInput::KeyboardWindow() {
 
 void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat) {
     QWidget* w = KeyboardWindow();
-    if (QWindow* handle = w->windowHandle(); handle && w->isVisible())
+    if (QWindow* handle = w->windowHandle(); handle && w->isVisible()) {
+        lastTarget_ = w;
         qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    }
 }
 
 // A repeat that opens a window with a loop of its own returns only once that window closes: the
@@ -501,6 +505,7 @@ void PlayerInput::SystemClose(QWidget* w, const std::string& why) {
     QWindow* handle = w ? w->windowHandle() : nullptr;
     if (!handle || !w->isVisible()) return;
     log_.Note(log_.prefix + "close " + Describe(w) + " by the window system " + why);
+    lastTarget_ = w;
     QCloseEvent close;
     QCoreApplication::sendEvent(handle, &close);
     LetTimePass(50);

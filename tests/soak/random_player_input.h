@@ -63,6 +63,9 @@ class PlayerInput : public QObject {
     void Clicks(QWidget* top, QPoint at, int clicks, int gap, int hold = -1);
     // A key pressed and released in window `top`.
     void Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const QString& text);
+    // The window the last press, key or close went to: a window that comes up next was opened
+    // from it, unless a modal window stood over it.
+    QWidget* LastTarget() const { return lastTarget_.data(); }
     // A random key in window `top`: a moving or answering key, a function key, a letter or
     // a digit.
     void KeyEvent(QWidget* top);
@@ -135,8 +138,9 @@ class PlayerInput : public QObject {
     RunLog& log_;
     RunFigures& figures_;
     unsigned stamp_ = 100000;  // the window system's clock, in ms
-    bool firing_ = false;      // LetTimePass is handing a timer its tick
-    long long clock_ = 0;      // the person's time, in ms, that the timers tick by
+    QPointer<QWidget> lastTarget_;
+    bool firing_ = false;  // LetTimePass is handing a timer its tick
+    long long clock_ = 0;  // the person's time, in ms, that the timers tick by
     // Each running timer's id and its next tick on that clock.
     std::map<QTimer*, std::pair<int, long long>> due_;
     // The window being closed and the tries so far.

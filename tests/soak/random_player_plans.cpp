@@ -20,6 +20,7 @@
 #include "random_player_screen.h"
 #include "release/release_calendar.h"
 #include "setup/save_form.h"
+#include "turn/game_over.h"
 #include "ui/menu_router.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -30,6 +31,7 @@ namespace {
 
 constexpr int kEndTurnEntry = 22;
 constexpr int kFileEntry = 0;
+constexpr int kGameOverEntry = 2;  // the menu bar's entry that ends the game, or returns to its end
 
 }  // namespace
 
@@ -324,9 +326,10 @@ void PlayerPlans::PlanFilm() {
                                         200 + static_cast<int>(dice_.Below(2500)));
             });
     };
-    if (status < 20) {  // no screenplay, or a rewrite asked for: a writer hired
+    if (status < 20) {  // no screenplay, or a rewrite asked for: a writer hired (its line reads
+                        // "Screenplay" once the story has been asked to be written again)
         tab(3);
-        item("Hire A Writer");
+        item("Hire A Writer|Screenplay");
         numbered(31);           // the writer of the chooser
     } else if (status == 30) {  // the budget, then the greenlight
         tab(4);
@@ -346,10 +349,12 @@ void PlayerPlans::PlanFilm() {
         numbered(4 + static_cast<int>(dice_.Below(3)));  // its week, month or year: the calendar
         plan_.push_back([this] { return BookReleaseMonth(); });
         plan_.push_back([this] { return BookReleaseWeek(); });
-    } else {  // the marketing: its budgets, and a territory sold at the offer it shows
+    } else {  // the marketing: its budgets, a territory sold at the offer it shows, and a
+              // look at the film's summary, where its domestic and foreign P&A stand
         tab(6);
         amounts(static_cast<int>(dice_.Below(3)), 80, 84);
         plan_.push_back([this] { return SellTerritory(); });
+        tab(kSummaryPage);
     }
 }
 
@@ -371,7 +376,7 @@ bool PlayerPlans::BookReleaseWeek() {
     std::vector<int> weeks;
     for (int k = kCalendarFirstWeekItem; k <= kCalendarLastWeekItem; k += 6)
         if (ScreenItems[k].IsShown == -1) weeks.push_back(k);
-    return !weeks.empty() && input_.ClickItem(weeks[dice_.Below(weeks.size())]);
+    return !weeks.empty() && rules_.BookWeekWatched(weeks[dice_.Below(weeks.size())]);
 }
 
 // A click on a territory of the marketing tab that shows an offer: the offer shown is the amount
@@ -426,10 +431,52 @@ void PlayerPlans::PlanBackIntoPlay() {
         PlanNewGame();
 }
 
+// A finished game left by its game-over screen's buttons: now and then saved first, then left
+// for the main menu, with or without its report. A screen the game-over screen gave way to (the
+// saved-game window leaves the office picture) is left for it again by the menu bar.
+void PlayerPlans::PlanLeaveFinishedGame() {
+    formPlan_ = true;
+    outOfPlay_ = 0;
+    plan_.push_back([this] {
+        if (CurScreen == kGameOverScreen) return false;
+        input_.ClickMenuEntry(kGameOverEntry, "game's end");
+        return true;
+    });
+    const double way = dice_.Fraction();
+    const int item = way < 0.2   ? kGameOverSaveItem
+                     : way < 0.8 ? kGameOverExitItem
+                                 : kGameOverReportItem;
+    plan_.push_back(
+        [this, item] { return CurScreen == kGameOverScreen && input_.ClickItem(item); });
+}
+
+// A page of a game that closes the menu bar (the test screening's page, a panel over a sheet,
+// the options a game's main menu shows) left by its own way out, as a person leaves it: its
+// Done, Exit, Close or Back, else the act that ends it (Cancel, Authorize), else the tab back to
+// the game, else Escape.
+void PlayerPlans::PlanLeavePage() {
+    formPlan_ = true;
+    plan_.push_back([this] {
+        if (CurGame.MenuBarReady != 0) return false;
+        int k = ItemCaptioned("Done|Exit|Close|Back|OK|Return|Continue", true);
+        if (k == 0) k = ItemCaptioned("Cancel|Authorize");
+        if (k != 0 && input_.ClickItem(k)) return true;
+        if (input_.ClickFormLabel("RETURN TO GAME|Return To Game")) return true;
+        log_.Note(log_.prefix + "key Escape to leave screen " + std::to_string(CurScreen));
+        input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        return true;
+    });
+}
+
 void PlayerPlans::MaybePlan() {
     if (!plan_.empty() || TurnInProgress) return;
     if (!GameInPlay()) {
-        if (CurGame.GameRunning.isSet()) return;  // a game over: its screens lead out
+        // A game over: after a look at its screen the player leaves it by one of its buttons.
+        if (CurGame.GameRunning.isSet()) {
+            if (++outOfPlay_ > patience_ && !QApplication::activeModalWidget())
+                PlanLeaveFinishedGame();
+            return;
+        }
         // The run's first game is started through the new-game screens too, after a look around
         // the main menu as a person takes before a game.
         if (++outOfPlay_ > patience_) PlanBackIntoPlay();
@@ -438,8 +485,19 @@ void PlayerPlans::MaybePlan() {
     firstGameStarted_ = true;
     outOfPlay_ = 0;
     patience_ = 3 + static_cast<int>(dice_.Below(40));
-    if (QApplication::activeModalWidget() || CurGame.MenuBarReady == 0 || !dice_.Chance(0.25))
+    if (QApplication::activeModalWidget()) return;
+    // The roads of the menu bar wait while a page has closed it; after a look around the page
+    // the player leaves it by its own way out.
+    if (CurGame.MenuBarReady == 0) {
+        if (barClosed_++ == 0) barPatience_ = 5 + static_cast<int>(dice_.Below(30));
+        if (barClosed_ > barPatience_) {
+            barClosed_ = 0;
+            PlanLeavePage();
+        }
         return;
+    }
+    barClosed_ = 0;
+    if (!dice_.Chance(0.25)) return;
     const double r = dice_.Fraction();
     if (r < 0.05)
         PlanSave();

@@ -57,6 +57,8 @@ class PlayerPlans {
     void PlanProjectSheet();
     void PlanFilm();
     void PlanBackIntoPlay();
+    void PlanLeaveFinishedGame();
+    void PlanLeavePage();
     bool ClickMainListRow();
     bool ClickFilmItem(const std::string& words);
     bool BookReleaseMonth();
@@ -76,6 +78,8 @@ class PlayerPlans {
     int outOfPlay_ = 0;      // events since the game ended or the player left it
     int patience_ = 10;      // events on the main menu before a plan leads back into play
     bool firstGameStarted_ = false;  // the run's first game was started
+    int barClosed_ = 0;              // events in a game while a page kept the menu bar closed
+    int barPatience_ = 0;            // events on such a page before a plan leaves it
 };
 
 }  // namespace velmora::random_player

@@ -8,12 +8,15 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 
 #include "app/form1.h"
 #include "base/text_utils.h"
+#include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
@@ -24,11 +27,16 @@
 #include "random_player_input.h"
 #include "random_player_report.h"
 #include "random_player_screen.h"
+#include "release/release_calendar.h"
+#include "setup/calendar_tables.h"
 #include "setup/save_form.h"
 #include "support/test_support.h"
+#include "turn/game_over.h"
 #include "turn/turn_phases.h"
 #include "ui/amount_field.h"
 #include "ui/menu_router.h"
+#include "ui/project_list_state.h"
+#include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
 namespace velmora::random_player {
@@ -55,6 +63,30 @@ std::string GameSlot() {
 // What a posting of `category` moves of the owner's own money and of the studio's loan (+1, -1
 // or 0 each): the owner's purchases, sales, pay, bonus and yearly costs, the transfers between
 // studio and owner, the loan taken and repaid.
+// The marketing page's total cost, and the texts of the P&A lines.
+constexpr int kMarketingCostItem = 88;
+constexpr int kTotalCostText = 640;
+constexpr int kDomesticReleaseText = 1031;
+constexpr int kForeignReleaseText = 1032;
+
+// The release calendar's month items and the button of the month chosen.
+constexpr int kCalendarMonthItems = 30;
+constexpr int kChosenMonthButton = 26;
+
+// The debt stage at which an owner's possessions are sold without a posting.
+constexpr int kForcedSalesStage = 2;
+
+// The owner's possession sales: the running totals of aircraft, ships, art and house sold.
+Money PossessionSales(int studio) {
+    const PlayerRec& p = Players[studio];
+    return p.TotalAircraftSales + p.TotalYachtSales + p.TotalArtSales + p.TotalHouseSales;
+}
+
+bool IsPossessionSale(int category) {
+    return category == Ledger::AircraftSale || category == Ledger::YachtSale ||
+           category == Ledger::ArtSale || category == Ledger::HouseSale;
+}
+
 std::pair<int, int> OwnerAndLoanSigns(int category) {
     switch (category) {
         case Ledger::AircraftSale:
@@ -82,6 +114,29 @@ std::pair<int, int> OwnerAndLoanSigns(int category) {
         default:
             return {0, 0};
     }
+}
+
+// The window a window's handle stands for, if any.
+QWidget* WindowOf(const QWindow* handle) {
+    if (!handle) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle) return w;
+    return nullptr;
+}
+
+// The windows that came up together, each after the one that owns it (its transient parent).
+std::vector<QWidget*> EachAfterItsOwner(std::vector<QWidget*> windows) {
+    std::vector<QWidget*> ordered;
+    while (!windows.empty()) {
+        auto next = std::find_if(windows.begin(), windows.end(), [&](const QWidget* w) {
+            const QWidget* owner = WindowOf(w->windowHandle()->transientParent());
+            return std::find(windows.begin(), windows.end(), owner) == windows.end();
+        });
+        if (next == windows.end()) next = windows.begin();  // owned in a ring: as they are
+        ordered.push_back(*next);
+        windows.erase(next);
+    }
+    return ordered;
 }
 
 }  // namespace
@@ -117,6 +172,12 @@ void PlayerRules::Install() {
             ++figures_.peoplesPostings[category];
         if (category == Ledger::SourcePurchase) purchases_.emplace_back(studio, amount);
         if (category == Ledger::TurnaroundSale && amount != Money()) resales_.push_back(amount);
+        const bool person = studio >= 1 && studio <= 10 && CurGame.HumanFlags[studio].isSet();
+        if (category == Ledger::ForeignTerritorySale && person)
+            territorySales_.emplace_back(studio, amount);
+        if (category == Ledger::PandACost || category == Ledger::ForeignPandACost)
+            NotePandAPosting(category, studio, amount);
+        if (category == Ledger::FilmReleased && person) JudgePremierePandA(studio);
     };
     TurnPhaseRecorder = [this](std::string_view name) {
         if (name == "AutoSave") ++autoSaves_;
@@ -232,29 +293,71 @@ std::string PlayerRules::GameAnswers() {
             continue;
         }
         log_.lastClosed = it->name + ", gone by event " + std::to_string(figures_.sent);
-        if (it->took != kNoScreen) tookBy_[it->took] = log_.lastClosed;
+        if (it->took != kNoScreen) tookBy_[it->took] = {log_.lastClosed, it->window};
         it = standing_.erase(it);
     }
-    // The assistant's window comes and goes with the main window's own screens: it takes none.
-    const std::vector<QWidget*> side = SideWindows(&form_);
-    for (QWidget* w : side)
+    // Each window that came up takes the screen the main window changed to as it came. The
+    // assistant's window comes and goes with the main window's own screens: it takes none. A
+    // window that comes up as the game ends (its closing paper) takes none either: the game-over
+    // screen behind it is the game's own, and stands once the paper is gone. A window that comes
+    // back (the background designer, hidden while its design's name is asked) holds the screen
+    // it took again.
+    std::vector<QWidget*> fresh;
+    for (QWidget* w : SideWindows(&form_))
         if (std::none_of(standing_.begin(), standing_.end(),
                          [w](const Standing& s) { return s.window == w; }))
-            standing_.push_back(
-                {w, Describe(w),
-                 CurScreen != lastScreen_ && !IsAssistant(w) ? CurScreen : kNoScreen});
+            fresh.push_back(w);
+    std::string unowned;
+    for (QWidget* w : EachAfterItsOwner(fresh)) {
+        int took = CurScreen != lastScreen_ && !IsAssistant(w) && CurScreen != kGameOverScreen
+                       ? CurScreen
+                       : kNoScreen;
+        for (auto t = tookBy_.begin(); t != tookBy_.end();)
+            if (t->second.window == w) {
+                took = t->first;
+                t = tookBy_.erase(t);
+            } else {
+                ++t;
+            }
+        if (unowned.empty()) unowned = WindowOwnedByTheOneUnder(w);
+        standing_.push_back({w, Describe(w), took});
+    }
     lastScreen_ = CurScreen;
     SetDeathNote(figures_.sent, log_.lastClosed);
+    if (!unowned.empty()) return unowned;
     if (!form_.isVisible()) return "the main window is gone";
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return {};
     if (!form_.isEnabled()) return "the main window takes no input: it is disabled";
     const auto took = tookBy_.find(CurScreen);
     if (took != tookBy_.end())
         return "the main window takes no input: it stays on screen " + std::to_string(CurScreen) +
-               ", which " + took->second + " took, and no modal window stands";
+               ", which " + took->second.name + " took, and no modal window stands";
     // Any other screen the main window shows is its own from now on.
     tookBy_.clear();
     return {};
+}
+
+// The stacking rule: a window shown over another is owned by it, its transient parent being the
+// window under it (the modal window on top, else the window the player's last act went to, else
+// the main window), so that no window manager stacks it under a sibling where nobody can reach
+// it. Pop-ups (a list box's drop-down) are the toolkit's own, and the assistant's window is the
+// main window's companion, made once and owned by it, shown beside whatever stands.
+std::string PlayerRules::WindowOwnedByTheOneUnder(QWidget* w) const {
+    if (w->windowType() == Qt::Popup || !w->windowHandle() || IsAssistant(w)) return {};
+    QWidget* under = nullptr;
+    for (const Standing& s : standing_)
+        if (s.window && s.window->isVisible() && s.window->isModal()) under = s.window;
+    if (!under) {
+        QWidget* last = input_.LastTarget();
+        under = last && last != w && last->isVisible() ? last->window() : &form_;
+    }
+    ++figures_.windowsJudged;
+    const QWindow* owner = w->windowHandle()->transientParent();
+    if (owner == under->windowHandle()) return {};
+    return "the window " + Describe(w) + (w->isModal() ? " (modal)" : "") + " came up over " +
+           Describe(under) + " but is owned by " +
+           (owner ? Describe(WindowOf(owner)) : std::string("no window")) +
+           ": a window manager may stack it under another window";
 }
 
 // ---- After every event ---------------------------------------------------------------------
@@ -285,9 +388,21 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
 
     if (!GameInPlay()) {
         checker_.reset();
-        ownMoneyLoads_ = -1;
+        ownMoneyArmed_ = false;
+        soldMarks_.clear();
+        films_.clear();
+        territorySales_.clear();
+        shownPandA_.clear();
         armed_ = true;
+        const std::string over = GameOverLeadsOut();
+        if (!over.empty()) return log_.Fail(over);
         return;
+    }
+    // A person's loan and owner's money move only by postings, also while a window with a loop
+    // of its own stands (the saved-game window): nothing there moves them unposted.
+    if (!TurnInProgress && actUnderWay && ownMoneyArmed_) {
+        const std::string moved = OwnMoneyMovedUnposted();
+        if (!moved.empty()) return log_.Fail(moved);
     }
     // During a month the records are mid-way; the month is checked as a whole after it. So are
     // they while a window with a loop of its own stands over the act that opened it (the
@@ -301,9 +416,14 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         if (!unpaid.empty()) return log_.Fail(unpaid);
         const std::string moved = OwnMoneyMovedUnposted();
         if (!moved.empty()) return log_.Fail(moved);
+        const std::string unsold = SoldTerritoriesPosted(true);
+        if (!unsold.empty()) return log_.Fail(unsold);
     } else {
+        // A game just started or loaded: its records are taken as they stand.
         checker_ = std::make_unique<SoakChecker>();
+        SoldTerritoriesPosted(false);
     }
+    NoteShownPandA();
     checker_->BeforeMonth();
     ArmOwnMoney();
     taken_ = TakenSlots();
@@ -312,23 +432,40 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
     armed_ = true;
 }
 
+// A finished game's screen leads out: once the closing paper is gone, the game-over screen
+// shows its ways out (Save Game, Exit Game, Print HTML File).
+std::string PlayerRules::GameOverLeadsOut() const {
+    if (!CurGame.GameRunning.isSet() || !CurGame.GameOver.isSet() || CurScreen != kGameOverScreen ||
+        QApplication::activeModalWidget())
+        return {};
+    for (const int k : {kGameOverExitItem, kGameOverReportItem})
+        if (ScreenItems[k].IsShown != -1 || ScreenItems[k].Sprite1Type <= 0 ||
+            ScreenItems[k].ValueText.trimmed().empty())
+            return "the game is over but its screen shows no way out: item " + std::to_string(k) +
+                   " shows " + Quoted(std::string(ScreenItems[k].ValueText.trimmed()));
+    return {};
+}
+
 // ---- Money ---------------------------------------------------------------------------------
 
 void PlayerRules::ArmOwnMoney() {
     for (int s = 1; s <= 10; ++s) {
         ownerBefore_[s] = Players[s].PersonalCash;
         loanBefore_[s] = Players[s].OutstandingLoan;
+        salesBefore_[s] = PossessionSales(s);
     }
     postingsArmed_ = postings_.size();
-    ownMoneyLoads_ = figures_.saveWindows;
+    ownMoneyArmed_ = true;
 }
 
 // A person's studio's loan and its owner's own money moved only by the postings made since the
-// last check (as the studio's cash, which the soak's money rule watches). A saved-game window in
-// between may have loaded another game: the marks are taken afresh.
+// last check (as the studio's cash, which the soak's money rule watches), and by the forced sales
+// of the debt's second stage: in the month that brings an owner's debt to that stage, the
+// aircraft, ships, art and house are sold at half their value without a posting, the owner's
+// money rising by what the running totals of those sales rise by. (Within a game a saved-game
+// window only saves; a game is loaded from the main menu, where the marks are dropped.)
 std::string PlayerRules::OwnMoneyMovedUnposted() const {
-    if (figures_.saveWindows != ownMoneyLoads_) return {};
-    std::array<Money, 11> owner{}, loan{};
+    std::array<Money, 11> owner{}, loan{}, sales{};
     for (std::size_t n = postingsArmed_; n < postings_.size(); ++n) {
         const Posting& p = postings_[n];
         if (p.studio < 1 || p.studio > 10) continue;
@@ -338,15 +475,23 @@ std::string PlayerRules::OwnMoneyMovedUnposted() const {
         };
         owner[p.studio] += signed_(ownerSign);
         loan[p.studio] += signed_(loanSign);
+        if (IsPossessionSale(p.category)) sales[p.studio] += p.amount;
     }
     for (int s = 1; s <= 10; ++s) {
         if (!CurGame.HumanFlags[s].isSet()) continue;
+        const Money forced = PossessionSales(s) - salesBefore_[s] - sales[s];
+        const bool forcedStage = Players[s].DebtStage == kForcedSalesStage;
         const Money ownerMoved = Players[s].PersonalCash - ownerBefore_[s];
         const Money loanMoved = Players[s].OutstandingLoan - loanBefore_[s];
         const std::string at = "studio " + std::to_string(s) + ": ";
-        if (ownerMoved != owner[s])
+        if (ownerMoved != owner[s] + (forcedStage ? forced : Money()))
             return at + "the owner's own money moved " + FormatMoney(ownerMoved) +
-                   " but the postings moved it " + FormatMoney(owner[s]);
+                   " but the postings moved it " + FormatMoney(owner[s]) +
+                   (forced == Money() ? std::string()
+                    : forcedStage
+                        ? " and the forced sales of the debt's second stage " + FormatMoney(forced)
+                        : " (the sales' totals rose " + FormatMoney(forced) +
+                              " unposted, out of the debt's forced-sales stage)");
         if (loanMoved != loan[s])
             return at + "the loan moved " + FormatMoney(loanMoved) + " but the postings moved it " +
                    FormatMoney(loan[s]);
@@ -358,7 +503,18 @@ std::string PlayerRules::OwnMoneyMovedUnposted() const {
 void PlayerRules::CheckAccepted(const std::string& what, const std::string& shown,
                                 std::size_t first, std::initializer_list<int> categories) {
     const std::optional<Money> amount = ShownDollars(shown);
-    if (!amount) return;
+    if (!amount) {
+        // Nothing was shown to accept: no amount may be posted.
+        for (std::size_t n = first; n < postings_.size(); ++n) {
+            const Posting& p = postings_[n];
+            if (std::find(categories.begin(), categories.end(), p.category) != categories.end() &&
+                p.studio >= 1 && p.studio <= 10 && CurGame.HumanFlags[p.studio].isSet())
+                return log_.Fail(what + " showed no figure (" + Quoted(shown) + ") but " +
+                                 FormatMoney(p.amount < Money() ? Money() - p.amount : p.amount) +
+                                 " was posted (category " + std::to_string(p.category) + ")");
+        }
+        return;
+    }
     const auto cut = shown.find('\x85');
     const std::string part = shown.substr(
         shown.find('$'), cut == std::string::npos ? std::string::npos : cut - shown.find('$'));
@@ -419,6 +575,195 @@ std::string PlayerRules::UnpaidNewProject() {
                "studio was posted";
     }
     return {};
+}
+
+// ---- A person's film on its way out: territories, release booking, P&A ---------------------
+
+namespace {
+
+// The project a person's studio holds in `slot`: the sheet's own buffer while the sheet shows it
+// (an act there changes it before the file), else the project file's record.
+ProjectRec ProjectOf(int studio, int slot) {
+    if (OnProjectSheet() && studio == CurPlayer && CurProject.ProjectIdx == slot &&
+        SelectedProjectSlot == slot)
+        return CurProject;
+    ProjectRec p;
+    GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+    return p;
+}
+
+// What a film's P&A lines depend on: its marketing budgets, screens, trailer and teaser, its
+// partners and regional partners with their shares, and the game's print and add-on prices.
+std::string PandAInputs(const ProjectRec& p) {
+    std::ostringstream out;
+    for (int k = 1; k <= 5; ++k) out << p.ReleaseCostItems[k].raw() << ",";
+    out << p.Screens << "," << int(p.ReleaseByte1) << "," << int(p.ReleaseByte2) << ","
+        << p.DomesticPartnerAmount.raw() << "," << p.ForeignPartnerAmount.raw() << ",";
+    for (int k = 1; k <= 20; ++k)
+        out << int(p.RegionalPartners[k]) << ":" << p.MarketShare[k] << ",";
+    out << CurGame.PrintCostPerScreen.raw();
+    for (int k = 1; k <= 4; ++k) out << "," << CurGame.ReleaseAddOnPrices[k].raw();
+    return out.str();
+}
+
+Money Unsigned(Money m) {
+    return m < Money() ? Money() - m : m;
+}
+
+}  // namespace
+
+// The territory rule: every territory of a person's film marked sold has its posting. A mark
+// new since the last check takes a sale posted by the film's studio since (of the amount the
+// territory keeps as its offer, else any); a film the studio newly holds (bought out of
+// turnaround, a game loaded) brings its marks with it. Seeds the marks when `judge` is false.
+std::string PlayerRules::SoldTerritoriesPosted(bool judge) {
+    std::set<std::tuple<int, int, std::string, int>> marks;
+    std::set<Film> films;
+    for (const auto& [studio, slot] : TakenSlots()) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        const std::string title = std::string(p.Title.trimmed());
+        films.insert({studio, slot, title});
+        for (int k = 1; k <= 20; ++k)
+            if (p.RegionalPartners[k] != 0) marks.insert({studio, slot, title, k});
+    }
+    std::string broken;
+    for (const auto& mark : marks) {
+        const auto& [studio, slot, title, k] = mark;
+        if (!judge || soldMarks_.count(mark) || !films_.count({studio, slot, title})) continue;
+        const Money offer = ProjectOf(studio, slot).MarketBudget[k];
+        auto sale = std::find_if(
+            territorySales_.begin(), territorySales_.end(),
+            [&](const auto& t) { return t.first == studio && Unsigned(t.second) == offer; });
+        if (sale == territorySales_.end())
+            sale = std::find_if(territorySales_.begin(), territorySales_.end(),
+                                [&](const auto& t) { return t.first == studio; });
+        if (sale == territorySales_.end()) {
+            broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
+                     Quoted(title) + ": territory " + std::to_string(k) +
+                     " is marked sold (its offer " + FormatMoney(offer) +
+                     ") but no sale of it was posted";
+            break;
+        }
+        territorySales_.erase(sale);
+        ++figures_.territoriesJudged;
+    }
+    soldMarks_ = marks;
+    films_ = films;
+    if (!judge) territorySales_.clear();
+    return broken;
+}
+
+// The P&A lines a person's film's sheet shows: the marketing tab's total cost (the domestic
+// release's prints and advertising, the studio's own when no domestic partner carries it) and
+// the summary's domestic and foreign release lines (the studio's shares). Each is kept with what
+// it depended on; a line of another side shown before that changed is dropped.
+void PlayerRules::NoteShownPandA() {
+    if (!OnProjectSheet() || CurPlayer < 1 || CurPlayer > 10 ||
+        !CurGame.HumanFlags[CurPlayer].isSet() || CurProject.ProjectIdx != SelectedProjectSlot ||
+        QApplication::activeModalWidget())
+        return;
+    const ProjectRec& p = CurProject;
+    std::optional<Money> domestic, foreign;
+    if (CurPage == kMarketingPage && p.DomesticPartnerAmount == Money() &&
+        ItemCaption(kMarketingCostItem) == GetDictText(kTotalCostText))
+        domestic = ShownDollars(std::string(ScreenItems[kMarketingCostItem].ValueText.trimmed()));
+    if (CurPage == kSummaryPage)
+        for (int k = 1; k <= kScreenItemCount; ++k) {
+            if (ScreenItems[k].IsShown != -1) continue;
+            const std::string value = std::string(ScreenItems[k].ValueText.trimmed());
+            if (ItemCaption(k) == GetDictText(kDomesticReleaseText)) domestic = ShownDollars(value);
+            if (ItemCaption(k) == GetDictText(kForeignReleaseText)) foreign = ShownDollars(value);
+        }
+    if (!domestic && !foreign) return;
+    ShownPandA& shown = shownPandA_[{CurPlayer, p.ProjectIdx, std::string(p.Title.trimmed())}];
+    const std::string inputs = PandAInputs(p);
+    if (shown.inputs != inputs) shown = {{}, {}, inputs};
+    if (domestic) shown.domestic = domestic;
+    if (foreign) shown.foreign = foreign;
+}
+
+// The premiere's P&A postings, kept with the film they are for (the project being released).
+void PlayerRules::NotePandAPosting(int category, int studio, Money amount) {
+    const std::string title = std::string(CurProject.Title.trimmed());
+    if (premiere_.slot != CurProject.ProjectIdx || premiere_.title != title)
+        premiere_ = {CurProject.ProjectIdx, title, PandAInputs(CurProject), {}};
+    premiere_.postings.push_back({category, studio, amount});
+}
+
+// The P&A rule: a person's film released pays the P&A its sheet showed. Once its release is
+// posted, the domestic and foreign P&A its studio posted at the premiere are the lines last
+// shown, when nothing they depend on changed since.
+void PlayerRules::JudgePremierePandA(int studio) {
+    const std::string title = std::string(CurProject.Title.trimmed());
+    const PremierePandA premiere = premiere_;
+    premiere_ = {};
+    if (premiere.slot != CurProject.ProjectIdx || premiere.title != title) return;
+    const auto shown = shownPandA_.find({studio, premiere.slot, title});
+    if (shown == shownPandA_.end() || shown->second.inputs != premiere.inputs) return;
+    Money domestic, foreign;
+    for (const Posting& p : premiere.postings) {
+        if (p.studio != studio) continue;
+        (p.category == Ledger::PandACost ? domestic : foreign) += Unsigned(p.amount);
+    }
+    ++figures_.premieresJudged;
+    const std::string at = "studio " + std::to_string(studio) + " slot " +
+                           std::to_string(premiere.slot) + " " + Quoted(title) + " released: ";
+    if (shown->second.domestic && *shown->second.domestic != domestic)
+        return log_.Fail(at + "its sheet showed " + FormatMoney(*shown->second.domestic) +
+                         " of domestic P&A but the studio paid " + FormatMoney(domestic));
+    if (shown->second.foreign && *shown->second.foreign != foreign)
+        return log_.Fail(at + "its sheet showed " + FormatMoney(*shown->second.foreign) +
+                         " of foreign P&A but the studio paid " + FormatMoney(foreign));
+}
+
+// The month item the calendar shows chosen holds the month, year and calendar month it stands
+// for; the week is the header's place in the grid.
+bool PlayerRules::BookWeekWatched(int weekItem) {
+    int monthItem = 0;
+    for (int k = 1; k <= kCalendarMonthItems; ++k)
+        if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Sprite1Type == kChosenMonthButton)
+            monthItem = k;
+    const int studio = CurPlayer;
+    const int slot = CurProject.ProjectIdx;
+    const std::string title = std::string(CurProject.Title.trimmed());
+    // The film's booking as its record and the calendar hold it.
+    const auto booking = [&] {
+        std::ostringstream out;
+        out << "its record week " << int(CurProject.ReleaseWeek) << " of month "
+            << int(CurProject.ReleaseMonth) << " " << CurProject.ReleaseYear << ", the calendar";
+        for (int m = 1; m <= kCalendarMonths; ++m)
+            for (int w = 1; w <= kCalendarColumns; ++w)
+                for (int r = 1; r <= kCalendarRows; ++r)
+                    if (Calendar[m].BookedStudio(w, r) == studio &&
+                        Calendar[m].BookedSlot(w, r) == slot)
+                        out << " week " << w << " of calendar month " << m << " ("
+                            << Calendar[m].BookedYear(w, r) << ")";
+        return out.str();
+    };
+    const std::string before = booking();
+    const std::string clicked = monthItem == 0 ? "no month" : Quoted(ItemCaption(monthItem));
+    if (!input_.ClickItem(weekItem)) return false;
+    if (!OnProjectSheet() || CurProject.ProjectIdx != slot || booking() == before) return true;
+    ++figures_.bookingsJudged;
+    const int week = (weekItem - kCalendarFirstWeekItem) / 6 + 1;
+    const auto whole = [](Money m) { return static_cast<int>(m.raw() / Money::kScale); };
+    const int month = monthItem == 0 ? 0 : whole(ScreenItems[monthItem].MinAmount);
+    const int year = monthItem == 0 ? 0 : whole(ScreenItems[monthItem].MaxAmount);
+    const int index = monthItem == 0 ? 0 : whole(ScreenItems[monthItem].AmountStep);
+    bool inCalendar = false;
+    if (index >= 1 && index <= kCalendarMonths)
+        for (int r = 1; r <= kCalendarRows; ++r)
+            inCalendar = inCalendar || (Calendar[index].BookedStudio(week, r) == studio &&
+                                        Calendar[index].BookedSlot(week, r) == slot &&
+                                        Calendar[index].BookedYear(week, r) == year);
+    if (CurProject.ReleaseMonth != month || CurProject.ReleaseYear != year ||
+        CurProject.ReleaseWeek != week || !inCalendar)
+        log_.Fail("studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
+                  Quoted(title) + ": week " + std::to_string(week) + " of " + clicked +
+                  " (calendar month " + std::to_string(index) +
+                  ") was clicked on the release calendar, but the film was booked for " +
+                  booking());
+    return true;
 }
 
 int PlayerRules::StagePostings(const std::vector<int>& categories) const {

@@ -1,7 +1,9 @@
 // The random player's rules, checked after every event, and the marks they judge by.
 //
-// The game answers, the soak's rules over the records hold, money moves only by postings, the
-// amount a person accepts is the amount posted, each new project is paid by its own price, a
+// The game answers, every window shown over another is owned by it, the soak's rules over the
+// records hold, money moves only by postings (and the debt's forced sales), the amount a person
+// accepts is the amount posted, each new project is paid by its own price, every territory marked
+// sold has its posting, a release books the week clicked, a film pays the P&A its sheet showed, a
 // chosen list row is highlighted and named, and saved games are written only where the player
 // asked.
 #pragma once
@@ -18,8 +20,10 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -78,6 +82,11 @@ class PlayerRules {
     // changing their mind does. False when `top` shows no control.
     bool SlideOffControl(QWidget* top);
 
+    // The booking rule: a click on week header `weekItem` of a person's film's release
+    // calendar books the film, if it books it at all, in the week clicked of the month the
+    // calendar shows chosen. False when the item is not there to click.
+    bool BookWeekWatched(int weekItem);
+
     // The postings of people's studios at each stage of a film's life.
     int StagePostings(const std::vector<int>& categories) const;
 
@@ -106,6 +115,12 @@ class PlayerRules {
     std::string UnpaidNewProject();
     void HeldKeyRepeats();
     void RepeatedKeyReleased(int ms, bool flagged);
+    std::string WindowOwnedByTheOneUnder(QWidget* w) const;
+    std::string GameOverLeadsOut() const;
+    std::string SoldTerritoriesPosted(bool judge);
+    void NoteShownPandA();
+    void NotePandAPosting(int category, int studio, Money amount);
+    void JudgePremierePandA(int studio);
 
     Form1& form_;
     PlayerInput& input_;
@@ -122,10 +137,11 @@ class PlayerRules {
     bool saveWindowUp_ = false;
     std::vector<std::pair<int, int>> taken_;
     std::vector<Posting> postings_;  // every posting since the last check of a game in play
-    std::array<Money, 11> ownerBefore_{}, loanBefore_{};  // each owner's money and loan then
-    int ownMoneyLoads_ = 0;                               // the saved-game windows shown by then
-    std::size_t postingsArmed_ = 0;                       // the postings made by then
-    std::vector<std::pair<int, Money>> purchases_;        // each studio's source purchases
+    // Each owner's money, loan and possession sales (the four running totals) then.
+    std::array<Money, 11> ownerBefore_{}, loanBefore_{}, salesBefore_{};
+    bool ownMoneyArmed_ = false;                    // a game in play was armed
+    std::size_t postingsArmed_ = 0;                 // the postings made by then
+    std::vector<std::pair<int, Money>> purchases_;  // each studio's source purchases
     std::vector<Money> resales_;   // the prices studios were paid for projects in turnaround
     std::string ownSlot_;          // the slot the game in play was last saved into or loaded from
     bool wasInPlay_ = false;       // a game was in play at the last check
@@ -143,8 +159,34 @@ class PlayerRules {
         int took = kNoScreen;
     };
     std::vector<Standing> standing_;
-    std::map<int, std::string> tookBy_;
+    struct Taker {
+        std::string name;
+        QPointer<QWidget> window;
+    };
+    std::map<int, Taker> tookBy_;
     int lastScreen_ = kNoScreen;
+    // The territory rule's marks: each territory marked sold at the last check, by studio,
+    // slot, title and territory; the films of people's studios then; the sale postings of
+    // people's studios not yet matched to a mark.
+    using Film = std::tuple<int, int, std::string>;  // studio, slot, title
+    std::set<std::tuple<int, int, std::string, int>> soldMarks_;
+    std::set<Film> films_;
+    std::vector<std::pair<int, Money>> territorySales_;
+    // The P&A rule's marks: each person's film's P&A lines as its sheet last showed them (the
+    // domestic and foreign lines, each when shown) with what they depended on then, and the
+    // P&A postings of the premiere under way.
+    struct ShownPandA {
+        std::optional<Money> domestic, foreign;
+        std::string inputs;
+    };
+    std::map<Film, ShownPandA> shownPandA_;
+    struct PremierePandA {
+        int slot = 0;
+        std::string title;
+        std::string inputs;
+        std::vector<Posting> postings;
+    };
+    PremierePandA premiere_;
 };
 
 }  // namespace velmora::random_player

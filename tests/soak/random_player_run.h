@@ -86,6 +86,10 @@ struct RunFigures {
     int buyClicks = 0;          // clicks on a source's price label
     int filmPlans = 0;          // steps planned for a person's film
     int listClicksChecked = 0;  // clicks on list rows the list rule judged
+    int windowsJudged = 0;      // windows shown over another whose owner was judged
+    int bookingsJudged = 0;     // releases booked on the calendar and judged
+    int territoriesJudged = 0;  // territories marked sold and matched to their postings
+    int premieresJudged = 0;    // premieres of people's films whose P&A was judged
     long timerTicks = 0;        // timer ticks made while buttons were held or between events
     std::set<int> screensSeen;
     std::set<std::string> windowsSeen;

@@ -13,6 +13,14 @@
 
 namespace velmora::random_player {
 
+// The project sheet's tabs (and pages) of the film's summary and of its marketing.
+constexpr int kSummaryPage = 2;
+constexpr int kMarketingPage = 6;
+// The game-over screen's buttons: Save Game, Exit Game, Print HTML File And Exit Game.
+constexpr int kGameOverSaveItem = 26;
+constexpr int kGameOverExitItem = 28;
+constexpr int kGameOverReportItem = 30;
+
 // A text for the event list: in quotes, one line, the cut mark as the screen shows it, and cut
 // after about 90 characters.
 std::string Quoted(const std::string& s);
