@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <algorithm>
 #include <exception>
 
 #include "app/form1.h"
@@ -18,6 +19,7 @@
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "random_player_screen.h"
+#include "random_player_seeds.h"
 #include "ui/player_wait.h"
 #include "ui/screen_modes.h"
 
@@ -98,6 +100,37 @@ std::string RandomPlayer::FilmFigures() const {
            std::to_string(StagePostings({Ledger::FilmReleased})) + " release, " +
            std::to_string(StagePostings({Ledger::ForeignTerritorySale})) + " territory sale; " +
            std::to_string(figures_.filmPlans) + " film plans, statuses met:" + statuses;
+}
+
+std::string RandomPlayer::FigureRow(const std::string& result) const {
+    const RunFigures& f = figures_;
+    const auto share = [&f](int n) {
+        return std::to_string(f.sent == 0 ? 0 : (100 * n + f.sent / 2) / f.sent) + "%";
+    };
+    std::string row = "| " + std::to_string(spec_.seed) + " | " + std::to_string(spec_.people) +
+                      " | " + std::to_string(f.sent) + " | " + share(f.inPlay) + " | " +
+                      share(f.onSheet);
+    for (const long n :
+         {static_cast<long>(f.screensSeen.size()), static_cast<long>(f.turnsEnded),
+          static_cast<long>(f.messages), static_cast<long>(f.listClicksChecked),
+          static_cast<long>(f.windowsJudged), static_cast<long>(f.bookingsJudged),
+          static_cast<long>(f.territoriesJudged), static_cast<long>(f.premieresJudged)})
+        row += " | " + std::to_string(n);
+    for (const auto& [name, categories] : StageCategories())
+        row += " | " + std::to_string(StagePostings(categories));
+    // The result is one cell: a bar in its text would start another.
+    std::string cell = result;
+    std::replace(cell.begin(), cell.end(), '|', '/');
+    return row + " | " + cell + " |";
+}
+
+std::string RandomPlayer::ScreensLine() const {
+    std::string line = "seed " + std::to_string(spec_.seed) + ": " +
+                       std::to_string(figures_.screensSeen.size()) + " screens:";
+    for (const int s : figures_.screensSeen) line += " " + std::to_string(s);
+    line += "; windows:";
+    for (const std::string& w : figures_.windowsSeen) line += " " + w;
+    return line;
 }
 
 bool RandomPlayer::event(QEvent* e) {

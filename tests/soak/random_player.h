@@ -47,6 +47,10 @@ class RandomPlayer : public QObject {
         return rules_.StagePostings(categories);
     }
     std::string FilmFigures() const;
+    // The run's row of the figure table (random_player_report.h), ending with `result`, and the
+    // line of the screens and windows it reached.
+    std::string FigureRow(const std::string& result) const;
+    std::string ScreensLine() const;
     int EventsSent() const { return figures_.sent; }
     int ScreensSeen() const { return static_cast<int>(figures_.screensSeen.size()); }
     int InPlay() const { return figures_.inPlay; }

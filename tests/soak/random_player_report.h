@@ -16,6 +16,16 @@ std::string ReportFolder();
 std::string Report(const RunSpec& spec, int eventsSent, const std::vector<std::string>& log,
                    const std::string& failure);
 
+// The figure table: one row a seed (its figures, the stages of a person's film it posted and how
+// it ended), each seed's screens below. A seed's run writes its row to
+// build/random_player/figures/, then the table of the rows of `runs` to
+// build/random_player/figures.txt, under a lock: whichever run ends last (each seed is a process
+// of its own under ctest) leaves the whole table there. Returns the table.
+std::string WriteFigureRow(const RunSpec& spec, const std::string& row, const std::string& screens,
+                           const std::vector<RunSpec>& runs);
+// The table's header row.
+std::string FigureTableHeader();
+
 // The event under way and the window closed last, printed if the program dies (the event list
 // is in memory only).
 void SetDeathNote(int event, const std::string& lastClosed);

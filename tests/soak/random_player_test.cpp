@@ -19,13 +19,18 @@
 // each event as it is sent); a program that dies prints the event and the window closed last.
 // Each seed prints its figures at its end: the share of its events played in a game and on a
 // project sheet, the screens it reached, and the postings of people's studios at each stage of
-// a film's life.
+// a film's life. The figure table of the run (a row a seed, the acts each new rule judged, the
+// stages of a person's film posted, how the seed ended, the screens reached) is printed in one
+// block once the runs of the process end, and kept in build/random_player/figures.txt: under
+// ctest, where each seed is a process of its own and a passing test's output is not shown, the
+// file holds the rows of every seed once the last has run.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/form1.h"
 #include "app/master_checks.h"
@@ -36,12 +41,28 @@
 #include "platform/files.h"
 #include "random_player.h"
 #include "random_player_report.h"
+#include "random_player_screen.h"
 #include "random_player_seeds.h"
 #include "setup/main_menu.h"
 #include "support/test_support.h"
 
 namespace velmora::random_player {
 namespace {
+
+// The figure table as the last run of this process left it (empty when none ran).
+std::string gFigureTable;
+
+// Prints the figure table at the end of the process, in one block, when a run wrote to it.
+class FigureTableAtTheEnd : public ::testing::Environment {
+  public:
+    void TearDown() override {
+        if (gFigureTable.empty()) return;
+        std::printf("\nThe random player's figures (also in %s/figures.txt):\n\n%s\n",
+                    ReportFolder().c_str(), gFigureTable.c_str());
+    }
+};
+[[maybe_unused]] ::testing::Environment* const kFigureTable =
+    ::testing::AddGlobalTestEnvironment(new FigureTableAtTheEnd);
 
 // Plays a run from the main menu: its first game started through the new-game screens.
 std::string PlayOne(const RunSpec& spec) {
@@ -84,13 +105,23 @@ std::string PlayOne(const RunSpec& spec) {
     }
     // The CI seeds take people's films through every stage of their lives: a seed that no
     // longer reaches a stage it reached leaves the rules of that stage unwatched.
+    std::string unposted;
     if (failure.empty() && spec.events == 1500) {
         for (const auto& [name, categories] : FilmStagesOf(spec.seed)) {
             EXPECT_GT(player.StagePostings(categories), 0)
                 << "seed " << spec.seed << " made no " << name << " posting of a "
                 << "person's studio: " << player.FilmFigures();
+            if (player.StagePostings(categories) == 0) unposted += " " + name;
         }
     }
+    // The run's row of the figure table; the table is printed once the runs of this process end.
+    std::string result = unposted.empty() ? "ok" : "no posting of a person's studio at" + unposted;
+    if (!failure.empty())
+        result = "failed after event " + std::to_string(player.EventsSent()) + ": " +
+                 Quoted(failure.substr(0, failure.find('\n')));
+    std::vector<RunSpec> runs = SeedRuns();
+    for (const RunSpec& kept : KeptRuns()) runs.push_back(kept);
+    gFigureTable = WriteFigureRow(spec, player.FigureRow(result), player.ScreensLine(), runs);
     if (std::getenv("VELMORA_RANDOM_PLAYER_LOG"))
         Report(spec, player.EventsSent(), player.Log(), "(the whole run)");
     std::string report =
