@@ -456,6 +456,16 @@ void PlayerPlans::PlanLeaveFinishedGame() {
 // the game, else Escape.
 void PlayerPlans::PlanLeavePage() {
     formPlan_ = true;
+    // A box standing over the page (a booking's details over the production schedule) is put
+    // away first: the page takes no press while it stands.
+    plan_.push_back([this] {
+        const QWidget* box = form_.findChild<QWidget*>("PopBack");
+        if (!box || !box->isVisible()) return false;
+        log_.Note(log_.prefix + "key Escape to put away the box over screen " +
+                  std::to_string(CurScreen));
+        input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        return true;
+    });
     plan_.push_back([this] {
         if (CurGame.MenuBarReady != 0) return false;
         int k = ItemCaptioned("Done|Exit|Close|Back|OK|Return|Continue", true);
