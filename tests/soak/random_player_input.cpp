@@ -1,0 +1,597 @@
+// The random player's input driver: presses, keys, held keys, closes and the person's clock.
+#include "random_player_input.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWindow>
+
+#include <algorithm>
+#include <iterator>
+
+#include "app/form1.h"
+#include "core/screen_state.h"
+#include "gfx/main_window_boxes.h"
+#include "gfx/menu_bar.h"
+#include "gfx/window_labels.h"
+#include "random_player_screen.h"
+#include "setup/save_form.h"
+#include "support/held_key.h"
+#include "ui/menu_router.h"
+#include "ui/popup_panel.h"
+#include "ui/project_list_state.h"
+#include "ui/screen_items.h"
+#include "ui/screen_modes.h"
+
+// The window system's own entries for a mouse and a key event, which Qt's test library drives
+// too (Qt GUI exports them): from here an event takes the road of a real one.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button,
+                                      QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
+                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                                    ushort count);
+
+namespace velmora::random_player {
+
+// ---- The person's clock --------------------------------------------------------------------
+
+// The game's timers tick only as LetTimePass makes them, on the person's clock the player keeps:
+// while it waits at the top, in a window's own loop, and while the game yields to the window
+// system within an event (a month's end, a held press). A real tick there came as the machine's
+// load let it (a 367 ms hold on an amount's arrow stepped it once under load and not at all
+// alone), so a seed played another road on a busy machine. A timer of no window or object (the
+// window system's own wake-up of a wait) keeps the real clock.
+bool PlayerInput::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() != QEvent::Timer || firing_) return false;
+    const auto* timer = qobject_cast<QTimer*>(watched);
+    return timer != nullptr && timer->parent() != nullptr;
+}
+
+// Every running timer of the program: the application's and every window's.
+std::vector<QTimer*> PlayerInput::RunningTimers() {
+    std::vector<QTimer*> timers;
+    const auto add = [&timers](QObject* root) {
+        for (QTimer* t : root->findChildren<QTimer*>())
+            if (t->isActive() && std::find(timers.begin(), timers.end(), t) == timers.end())
+                timers.push_back(t);
+    };
+    add(qApp);
+    for (QWidget* w : QApplication::topLevelWidgets()) add(w);
+    return timers;
+}
+
+// Every tick that the game's timers (the label sync, the held amount, the waits, the side
+// windows' own) would make in `ms` is made, in the order they would fall, by handing each timer
+// its timer event. The time is not waited for: a run of thousands of held clicks stays within
+// seconds, and a timer counts ticks, not the clock. Each timer's next tick is kept on the
+// player's own clock from the moment it was seen started (a restart or a new interval starts it
+// afresh), so the ticks fall the same way every run.
+void PlayerInput::LetTimePass(int ms) {
+    const long long end = clock_ + ms;
+    for (long ticks = 0; ticks < 1000 + ms && !log_.Failed(); ++ticks) {
+        const std::vector<QTimer*> running = RunningTimers();
+        std::erase_if(due_, [&](const auto& d) {
+            return std::find(running.begin(), running.end(), d.first) == running.end();
+        });
+        for (QTimer* t : running) {
+            const auto known = due_.find(t);
+            if (known == due_.end() || known->second.first != t->timerId())
+                due_[t] = {t->timerId(), clock_ + std::max(1, t->interval())};
+        }
+        auto next = std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
+            return a.second.second != b.second.second ? a.second.second < b.second.second
+                                                      : a.second.first < b.second.first;
+        });
+        if (next == due_.end() || next->second.second > end) break;
+        QTimer* t = next->first;
+        clock_ = next->second.second;
+        next->second.second = clock_ + std::max(1, t->interval());
+        QTimerEvent tick(t->timerId());
+        firing_ = true;
+        QCoreApplication::sendEvent(t, &tick);
+        firing_ = false;
+        ++figures_.timerTicks;
+    }
+    clock_ = end;
+    stamp_ += static_cast<unsigned>(ms);
+    // The platform's clock moves with the person's: the key gate tells a second stroke of a key
+    // from its repeat by the time between them.
+    test::AdvanceFixedClock(ms);
+}
+
+int PlayerInput::Hold() {
+    const double r = dice_.Fraction();
+    const int most = r < 0.85 ? 400 : r < 0.97 ? 1000 : 2500;
+    return static_cast<int>(dice_.Below(static_cast<std::size_t>(most) + 1));
+}
+
+// ---- Presses and keys ----------------------------------------------------------------------
+
+QWidget* PlayerInput::TopWindow() {
+    if (QWidget* w = QApplication::activePopupWidget()) return w;
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    std::vector<QWidget*> side = SideWindows(&form_);
+    if (!side.empty() && dice_.Chance(0.6)) return side[dice_.Below(side.size())];
+    return &form_;
+}
+
+QPoint PlayerInput::PickPlace(QWidget* top, std::string& what) {
+    if (top == &form_ && dice_.Chance(0.35)) {
+        std::vector<int> items;
+        for (int k = 1; k < kScreenItemCount; ++k) {
+            const ItemBox& b = ScreenItems[k].RowBox;
+            if (ScreenItems[k].IsShown != 0 && b.Right > b.Left && b.Bottom > b.Top)
+                items.push_back(k);
+        }
+        const PictureBox& panel = WindowBoxes().mb[0];
+        if (!items.empty() && panel.Visible()) {
+            const int k = items[dice_.Below(items.size())];
+            const ItemBox& b = ScreenItems[k].RowBox;
+            const int x =
+                b.Left + static_cast<int>(dice_.Below(static_cast<std::size_t>(b.Right - b.Left)));
+            const int y =
+                b.Top + static_cast<int>(dice_.Below(static_cast<std::size_t>(b.Bottom - b.Top)));
+            what = "screen item " + std::to_string(k) + " " +
+                   Quoted(std::string(ScreenItems[k].Caption1.trimmed()));
+            return QPoint(panel.Left() + x, panel.Top() + y);
+        }
+    }
+    if (dice_.Chance(0.75)) {
+        std::vector<QWidget*> controls;
+        for (QWidget* w : top->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->window() != top || w->width() < 2 || w->height() < 2)
+                continue;
+            const bool control = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                                 qobject_cast<QAbstractItemView*>(w) ||
+                                 qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+            controls.push_back(w);
+            if (control) {
+                controls.push_back(w);
+                controls.push_back(w);
+            }
+        }
+        if (!controls.empty()) {
+            QWidget* w = controls[dice_.Below(controls.size())];
+            what = Describe(w);
+            const QPoint in(static_cast<int>(dice_.Below(static_cast<std::size_t>(w->width()))),
+                            static_cast<int>(dice_.Below(static_cast<std::size_t>(w->height()))));
+            return w->mapTo(top, in);
+        }
+    }
+    what = "an empty place";
+    return QPoint(
+        static_cast<int>(dice_.Below(static_cast<std::size_t>(std::max(1, top->width())))),
+        static_cast<int>(dice_.Below(static_cast<std::size_t>(std::max(1, top->height())))));
+}
+
+void PlayerInput::Mouse(QWidget* top, QPoint at, QEvent::Type type) {
+    QWindow* handle = top->windowHandle();
+    if (!handle || !top->isVisible()) return;
+    lastTarget_ = top;
+    const QPointF local(at);
+    qt_handleMouseEvent(handle, local, top->mapToGlobal(local),
+                        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, type,
+                        Qt::NoModifier, static_cast<int>(stamp_));
+}
+
+void PlayerInput::SlideHeld(QWidget* top, QPoint from, QPoint to, int hold) {
+    QPointer<QWidget> guard(top);
+    const int moves = 3 + static_cast<int>(dice_.Below(6));
+    for (int m = 1; m <= moves && guard && guard->isVisible() && !log_.Failed(); ++m) {
+        LetTimePass(hold / (moves + 1));
+        if (!guard || !guard->isVisible()) return;
+        Mouse(top, from + (to - from) * m / moves, QEvent::MouseMove);
+    }
+    LetTimePass(hold / (moves + 1));
+}
+
+void PlayerInput::Clicks(QWidget* top, QPoint at, int clicks, int gap, int hold) {
+    QPointer<QWidget> guard(top);
+    for (int c = 0; c < clicks && guard && guard->isVisible(); ++c) {
+        Mouse(top, at, QEvent::MouseButtonPress);
+        const int held = hold >= 0 ? hold : clicks > 1 ? static_cast<int>(dice_.Below(60)) : Hold();
+        LetTimePass(held);
+        if (held > 200) QCoreApplication::processEvents();
+        if (!guard || !guard->isVisible()) break;
+        Mouse(top, at, QEvent::MouseButtonRelease);
+        stamp_ += static_cast<unsigned>(gap);
+    }
+}
+
+void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const QString& text) {
+    QPointer<QWidget> guard(top);
+    QWindow* handle = top->windowHandle();
+    if (!handle) return;
+    lastTarget_ = top;
+    qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text, false, 1);
+    if (guard && guard->isVisible() && top->windowHandle() == handle)
+        qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
+}
+
+void PlayerInput::KeyEvent(QWidget* top) {
+    struct Named {
+        int key;
+        const char* name;
+    };
+    static const Named keys[] = {
+        {Qt::Key_Left, "Left"},
+        {Qt::Key_Right, "Right"},
+        {Qt::Key_Up, "Up"},
+        {Qt::Key_Down, "Down"},
+        {Qt::Key_Home, "Home"},
+        {Qt::Key_End, "End"},
+        {Qt::Key_PageUp, "Page Up"},
+        {Qt::Key_PageDown, "Page Down"},
+        {Qt::Key_Return, "Enter"},
+        {Qt::Key_Enter, "Enter (keypad)"},
+        {Qt::Key_Escape, "Escape"},
+        {Qt::Key_Tab, "Tab"},
+        {Qt::Key_Backspace, "Backspace"},
+        {Qt::Key_Delete, "Delete"},
+        {Qt::Key_Space, "Space"},
+    };
+    const std::size_t kinds = std::size(keys) + 2;
+    const std::size_t pick = dice_.Below(kinds);
+    const std::string& prefix = log_.prefix;
+    if (pick < std::size(keys)) {
+        const Named& k = keys[pick];
+        const bool shift = k.key == Qt::Key_Tab && dice_.Chance(0.3);
+        log_.Note(prefix + "key " + (shift ? "Shift+" : "") + k.name + " in " + Describe(top));
+        const QString text = k.key == Qt::Key_Return || k.key == Qt::Key_Enter ? "\r"
+                             : k.key == Qt::Key_Space                          ? " "
+                             : k.key == Qt::Key_Escape                         ? "\x1b"
+                                                                               : "";
+        Key(top, shift ? Qt::Key_Backtab : k.key, shift ? Qt::ShiftModifier : Qt::NoModifier, text);
+    } else if (pick == std::size(keys)) {
+        const int n = static_cast<int>(dice_.Below(12));
+        log_.Note(prefix + "key F" + std::to_string(n + 1) + " in " + Describe(top));
+        Key(top, Qt::Key_F1 + n, Qt::NoModifier, {});
+    } else {
+        const char c =
+            static_cast<char>(dice_.Chance(0.8) ? 'a' + dice_.Below(26) : '0' + dice_.Below(10));
+        log_.Note(prefix + "key " + c + " in " + Describe(top));
+        Key(top, c >= 'a' ? Qt::Key_A + (c - 'a') : Qt::Key_0 + (c - '0'), Qt::NoModifier,
+            QString(QChar(c)));
+    }
+}
+
+// ---- Clicks on the controls a plan names ---------------------------------------------------
+
+void PlayerInput::ClickMenuEntry(int entry, const char* name) {
+    form_.SyncLabels();
+    const PictureBox& bar = WindowBoxes().MenuBar;
+    const QPoint at(bar.Left() + MenuEntryLeft(entry) + 17, bar.Top() + 17);
+    // A person looks at the turn he ends: End Turn takes no press before then.
+    if (entry == kEndTurnEntry) LetTimePass(static_cast<int>(kTurnShownWaitMs));
+    log_.Note(log_.prefix + "click on the menu bar's " + name);
+    Clicks(&form_, at, 1, 2000);
+}
+
+void PlayerInput::ClickCaptioned(const std::string& text) {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) top = &form_;
+    if (top == &form_) form_.SyncLabels();
+    QWidget* w = ControlCaptioned(top, text);
+    if (!w) {
+        log_.Note(log_.prefix + "(no " + Quoted(text) + " to click in " + Describe(top) + ")");
+        return;
+    }
+    const QPoint at = w->mapTo(top, w->rect().center());
+    log_.Note(log_.prefix + "click on " + Describe(w) + " in " + Describe(top));
+    Clicks(top, at, 1, 2000);
+}
+
+void PlayerInput::ClickListRow() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) return;
+    for (QAbstractItemView* view : top->findChildren<QAbstractItemView*>()) {
+        if (!view->isVisible() || !view->model() || view->model()->rowCount() == 0) continue;
+        const int row =
+            static_cast<int>(dice_.Below(static_cast<std::size_t>(view->model()->rowCount())));
+        const QModelIndex index = view->model()->index(row, 0);
+        view->scrollTo(index);
+        const QRect r = view->visualRect(index);
+        const QPoint at = view->viewport()->mapTo(top, r.center());
+        log_.Note(log_.prefix + "click on row " + std::to_string(row + 1) + " of the list in " +
+                  Describe(top));
+        Clicks(top, at, 1, 2000);
+        return;
+    }
+}
+
+void PlayerInput::TypeWords() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) return;
+    std::string typed;
+    for (int n = 3 + static_cast<int>(dice_.Below(8)); n > 0; --n) {
+        const char c = static_cast<char>('a' + dice_.Below(26));
+        typed += c;
+        Key(top, Qt::Key_A + (c - 'a'), Qt::NoModifier, QString(QChar(c)));
+    }
+    log_.Note(log_.prefix + "type " + Quoted(typed) + " in " + Describe(top));
+}
+
+void PlayerInput::PressEnter() {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top) return;
+    log_.Note(log_.prefix + "key Enter in " + Describe(top));
+    Key(top, Qt::Key_Return, Qt::NoModifier, "\r");
+}
+
+bool PlayerInput::ClickItem(int k, int arrow, int hold) {
+    QPoint at;
+    if (!ItemPlace(k, arrow, at)) return false;
+    const int held = hold >= 0 ? hold : Hold();
+    log_.Note(log_.prefix +
+              (arrow > 0   ? "hold the up arrow of "
+               : arrow < 0 ? "hold the down arrow of "
+                           : "click on ") +
+              "screen item " + std::to_string(k) + " " + Quoted(ItemCaption(k)) + " for " +
+              std::to_string(held) + " ms on screen " + std::to_string(CurScreen));
+    Clicks(&form_, at, 1, 2000, held);
+    if (arrow != 0 && ScreenItems[k].IsShown == -1)
+        log_.Note(log_.prefix + "  the amount reads " +
+                  Quoted(std::string(ScreenItems[k].ValueText.trimmed())));
+    return true;
+}
+
+bool PlayerInput::ClickTab(int n) {
+    form_.SyncLabels();
+    if (n < 1 || n >= SubMenuTextCount() || !SubMenuText(n).Visible || !SubMenuText(n).Enabled)
+        return false;
+    QWidget* w = ControlCaptioned(&form_, SubMenuText(n).Caption);
+    if (!w) return false;
+    log_.Note(log_.prefix + "click on tab " + std::to_string(n) + " " + Describe(w));
+    Clicks(&form_, w->mapTo(&form_, w->rect().center()), 1, 2000);
+    return true;
+}
+
+bool PlayerInput::ClickProjectRow() {
+    const int rows = std::min<int>(ListScroll.ListRowCount, kListViewRows);
+    const PictureBox& list = WindowBoxes().ProjList;
+    if (rows < 1 || !list.Visible()) return false;
+    const int r = 1 + static_cast<int>(dice_.Below(static_cast<std::size_t>(rows)));
+    const MainWindowBoxes& b = WindowBoxes();
+    const QPoint at(
+        b.GameBack.Left() + list.Left() + (ListScroll.RowLeft[r] + ListScroll.RowRight[r]) / 2,
+        b.GameBack.Top() + list.Top() + (ListScroll.RowTop[r] + ListScroll.RowBottom[r]) / 2);
+    log_.Note(log_.prefix + "click on row " + std::to_string(r) + " of the project list");
+    Clicks(&form_, at, 1, 2000);
+    return true;
+}
+
+bool PlayerInput::ClickProjectRowOfSlot(int slot) {
+    const int rows = std::min<int>(ListScroll.ListRowCount, kListViewRows);
+    const PictureBox& list = WindowBoxes().ProjList;
+    if (!list.Visible()) return false;
+    for (int r = 1; r <= rows; ++r) {
+        const int pos = ListScroll.ScrollPos + r - 1;
+        if (pos < 1 || pos > kListEntries || ListScroll.RowSlot[pos] != slot) continue;
+        const MainWindowBoxes& b = WindowBoxes();
+        const QPoint at(
+            b.GameBack.Left() + list.Left() + (ListScroll.RowLeft[r] + ListScroll.RowRight[r]) / 2,
+            b.GameBack.Top() + list.Top() + (ListScroll.RowTop[r] + ListScroll.RowBottom[r]) / 2);
+        log_.Note(log_.prefix + "click on row " + std::to_string(r) +
+                  " of the project list, slot " + std::to_string(slot) + " " +
+                  Quoted(std::string(ListScroll.EntryTitle[pos].trimmed())));
+        Clicks(&form_, at, 1, 2000);
+        return true;
+    }
+    return false;
+}
+
+bool PlayerInput::ClickPopUpEntry() {
+    QWidget* back = form_.findChild<QWidget*>("PopBack");
+    if (!back || !back->isVisible() || PopUpState.PopInfoOnly == -1) return false;
+    QWidget* box = nullptr;
+    for (QWidget* w : back->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisible()) box = w;
+    std::vector<int> entries;
+    for (int n = 1; n <= PopUpItems.Count(); ++n) {
+        const PopUpItem& e = PopUpItems[n];
+        if (e.EntryUnavailable != -1 && e.EntryRight > e.EntryLeft + 2 &&
+            e.EntryBottom > e.EntryTop + 2)
+            entries.push_back(n);
+    }
+    if (!box || entries.empty()) return false;
+    const PopUpItem& e = PopUpItems[entries[dice_.Below(entries.size())]];
+    const QPoint at = box->mapTo(
+        &form_, QPoint((e.EntryLeft + e.EntryRight) / 2, (e.EntryTop + e.EntryBottom) / 2));
+    log_.Note(log_.prefix + "click on the pop-up's entry " +
+              Quoted(std::string(e.EntryText.trimmed())));
+    Clicks(&form_, at, 1, 2000);
+    return true;
+}
+
+bool PlayerInput::ClickFormLabel(const std::string& words) {
+    form_.SyncLabels();
+    QWidget* w = ControlCaptioned(&form_, words + "|" + words);
+    if (!w) return false;
+    log_.Note(log_.prefix + "click on " + Describe(w));
+    Clicks(&form_, w->mapTo(&form_, w->rect().center()), 1, 2000);
+    return true;
+}
+
+// ---- Held keys -----------------------------------------------------------------------------
+
+// Held long enough for the desktop's key repeat (a first repeat after 500 ms, then one each
+// 33 ms): each repeat goes to the window that has the keyboard by then, sent as the window
+// system may give it, flagged as a repeat or as a plain release and press. One release ends it.
+void PlayerInput::HoldKey(QWidget* top, bool answeringKey) {
+    struct Named {
+        int key;
+        const char* name;
+        const char* text;
+    };
+    static const Named keys[] = {
+        {Qt::Key_Return, "Enter", "\r"},
+        {Qt::Key_Space, "Space", " "},
+        {Qt::Key_Escape, "Escape", "\x1b"},
+        {Qt::Key_Down, "Down", ""},
+        {Qt::Key_Up, "Up", ""},
+        {Qt::Key_Right, "Right", ""},
+        {Qt::Key_PageDown, "Page Down", ""},
+        {Qt::Key_Backspace, "Backspace", ""},
+        {Qt::Key_A, "a", "a"},
+    };
+    // In the saved-game window Enter is the key a person leans on.
+    const Named& k = answeringKey ? keys[dice_.Chance(0.6) ? 0 : dice_.Below(3)]
+                     : SaveForm.Loaded && dice_.Chance(0.5) ? keys[0]
+                                                            : keys[dice_.Below(std::size(keys))];
+    held_ = {k.key,
+             QString::fromLatin1(k.text),
+             dice_.Chance(0.5),
+             550 + static_cast<int>(dice_.Below(2450)),
+             0,
+             top,
+             true};
+    log_.Note(log_.prefix + "hold key " + k.name + " for " + std::to_string(held_.ms) + " ms in " +
+              Describe(top) + ", its repeats " +
+              (held_.flagged ? "flagged as repeats" : "sent as a release and a press"));
+    SendHeldKey(QEvent::KeyPress, false);
+    GoOnHoldingKey();
+}
+
+QWidget* PlayerInput::KeyboardWindow() {
+    if (QWidget* w = QApplication::activePopupWidget()) return w;
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return held_.first && held_.first->isVisible() ? held_.first.data() : &form_;
+}
+
+void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat) {
+    QWidget* w = KeyboardWindow();
+    if (QWindow* handle = w->windowHandle(); handle && w->isVisible()) {
+        lastTarget_ = w;
+        qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    }
+}
+
+// A repeat that opens a window with a loop of its own returns only once that window closes: the
+// player's next event, inside that loop, goes on holding the key there, as the person's finger
+// stays down while the window comes up.
+void PlayerInput::GoOnHoldingKey() {
+    while (held_.active && !log_.Failed() && held_.elapsed < held_.ms) {
+        if (held_.elapsed < 500) {
+            const int wait = std::min(500, held_.ms) - held_.elapsed;
+            held_.elapsed += wait;
+            LetTimePass(wait);
+            continue;
+        }
+        if (held_.elapsed == 500 && onFirstRepeat) onFirstRepeat();
+        held_.elapsed += 33;
+        SendHeldKey(QEvent::KeyRelease, held_.flagged);
+        SendHeldKey(QEvent::KeyPress, held_.flagged);
+        LetTimePass(33);
+    }
+    if (!held_.active) return;
+    held_.active = false;
+    SendHeldKey(QEvent::KeyRelease, false);
+    if (held_.elapsed <= 500 || log_.Failed()) return;
+    if (onRepeatedKeyReleased) onRepeatedKeyReleased(held_.ms, held_.flagged);
+}
+
+// ---- Closed windows ------------------------------------------------------------------------
+
+// The close event the platform hands the window.
+void PlayerInput::SystemClose(QWidget* w, const std::string& why) {
+    QPointer<QWidget> guard(w);
+    QWindow* handle = w ? w->windowHandle() : nullptr;
+    if (!handle || !w->isVisible()) return;
+    log_.Note(log_.prefix + "close " + Describe(w) + " by the window system " + why);
+    lastTarget_ = w;
+    QCloseEvent close;
+    QCoreApplication::sendEvent(handle, &close);
+    LetTimePass(50);
+}
+
+// Its close button, then Escape, then a button or label that closes it (Close, Cancel, Done,
+// OK), then Enter. A window still standing after all of them could not be closed.
+bool PlayerInput::CloseOne() {
+    QWidget* w = QApplication::activePopupWidget();
+    if (!w) w = QApplication::activeModalWidget();
+    if (!w) {
+        const std::vector<QWidget*> side = SideWindows(&form_);
+        if (!side.empty()) w = side.front();
+    }
+    if (!w) return false;
+    if (w == closing_) {
+        ++closeTries_;
+    } else {
+        closing_ = w;
+        closeTries_ = 0;
+        choseRowToClose_ = false;
+    }
+    switch (closeTries_) {
+        case 0:
+            SystemClose(w, "to close it");
+            break;
+        case 1:
+            log_.Note("key Escape to close " + Describe(w));
+            Key(w, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            break;
+        case 2:
+        case 3: {
+            QWidget* button = ClosingControl(w, closeTries_ == 2);
+            if (!button && closeTries_ == 3 && !choseRowToClose_) {
+                // A chooser with no close (the screen pictures') is left by choosing a row and
+                // then its Use This File: the first row, and the closing tries again.
+                QListWidget* list = nullptr;
+                for (QListWidget* l : w->findChildren<QListWidget*>())
+                    if (l->isVisible() && l->window() == w && l->count() > 0) {
+                        list = l;
+                        break;
+                    }
+                if (list) {
+                    choseRowToClose_ = true;
+                    log_.Note("click on the first row of " + Describe(list) + " to close " +
+                              Describe(w));
+                    const QRect row = list->visualItemRect(list->item(0));
+                    Clicks(w, list->viewport()->mapTo(w, row.center()), 1, 2000);
+                    closeTries_ = 1;
+                    break;
+                }
+            }
+            if (!button) break;
+            log_.Note("click on " + Describe(button) + " to close " + Describe(w));
+            Clicks(w, button->mapTo(w, button->rect().center()), 1, 2000);
+            break;
+        }
+        case 4:
+            log_.Note("key Enter to close " + Describe(w));
+            Key(w, Qt::Key_Return, Qt::NoModifier, "\r");
+            break;
+        default: {
+            std::string shows;
+            for (QWidget* c : w->findChildren<QWidget*>())
+                if (c->isVisible() && c->window() == w && !ShownText(c).isEmpty())
+                    shows += " " + Quoted(ShownText(c).toStdString());
+            log_.Fail("the window " + Describe(w) + " could not be closed; it shows" + shows);
+        }
+            return false;
+    }
+    return true;
+}
+
+// A visible button or label of the window that closes it: Close, Cancel or Done first, OK
+// after.
+QWidget* PlayerInput::ClosingControl(QWidget* window, bool first) {
+    const QStringList names =
+        first ? QStringList{"Close", "Cancel", "Done", "Exit"}
+              : QStringList{"OK", "Ok", "Use This File", "Use This Folder", "Back"};
+    return FindShown(window, [&](QString shown) {
+        shown.remove('&');
+        return names.contains(shown.trimmed(), Qt::CaseInsensitive);
+    });
+}
+
+}  // namespace velmora::random_player

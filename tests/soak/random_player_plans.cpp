@@ -1,0 +1,542 @@
+// The random player's plans: the roads of the game that take a few steps, one step an event.
+#include "random_player_plans.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/form1.h"
+#include "core/game_records.h"
+#include "core/project_file.h"
+#include "core/screen_state.h"
+#include "finance/ledger.h"
+#include "gfx/window_labels.h"
+#include "platform/files.h"
+#include "random_player_input.h"
+#include "random_player_rules.h"
+#include "random_player_screen.h"
+#include "release/release_calendar.h"
+#include "setup/save_form.h"
+#include "turn/game_over.h"
+#include "ui/menu_router.h"
+#include "ui/screen_items.h"
+#include "ui/screen_modes.h"
+
+namespace velmora::random_player {
+
+namespace {
+
+constexpr int kEndTurnEntry = 22;
+constexpr int kFileEntry = 0;
+constexpr int kGameOverEntry = 2;  // the menu bar's entry that ends the game, or returns to its end
+
+}  // namespace
+
+void PlayerPlans::PlanStep(std::function<void()> step) {
+    plan_.push_back([step] {
+        step();
+        return true;
+    });
+}
+
+// ---- A save or a load through the saved-game window, as a player makes one ----------------
+
+// A save through the saved-game window.
+void PlayerPlans::PlanSave() {
+    formPlan_ = false;
+    PlanStep([this] { input_.ClickMenuEntry(kFileEntry, "File entry"); });
+    PlanStep([this] { input_.ClickCaptioned(SubMenuText(1).Caption); });
+    if (ReadSlots().empty() || dice_.Chance(0.4)) {
+        PlanStep([this] { input_.ClickCaptioned("New Game|Create New"); });
+    } else {
+        PlanStep([this] { input_.ClickListRow(); });
+        PlanStep([this] { input_.ClickCaptioned("Save SG|Save Over|Open Game"); });
+    }
+    // Now and then the player thinks better of it once a slot is chosen, and closes.
+    if (dice_.Chance(0.3)) {
+        PlanStep([this] { input_.ClickCaptioned("Close"); });
+        return;
+    }
+    PlanStep([this] { input_.TypeWords(); });
+    PlanStep([this] { input_.PressEnter(); });
+}
+
+// A key held where a stroke saves: the saved-game window opened from the File entry, a saved
+// game's row chosen (its Enter opens the description box) or Create New, then Enter, Space or
+// Escape held there until it repeats.
+void PlayerPlans::PlanHeldKeyInSaveWindow() {
+    formPlan_ = false;
+    PlanStep([this] { input_.ClickMenuEntry(kFileEntry, "File entry"); });
+    PlanStep([this] { input_.ClickCaptioned(SubMenuText(1).Caption); });
+    if (!ReadSlots().empty() && dice_.Chance(0.7))
+        PlanStep([this] { input_.ClickListRow(); });
+    else if (dice_.Chance(0.5))
+        PlanStep([this] { input_.ClickCaptioned("New Game|Create New"); });
+    plan_.push_back([this] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (!top || !SaveForm.Loaded) return false;
+        input_.HoldKey(top, true);
+        return true;
+    });
+}
+
+// A load from the main menu through the saved-game window.
+void PlayerPlans::PlanLoad() {
+    formPlan_ = false;
+    plan_.push_back([this] { return CurPage != 1 && input_.ClickTab(1); });
+    plan_.push_back([this] { return input_.ClickItem(5); });
+    PlanStep([this] { input_.ClickListRow(); });
+    PlanStep([this] { input_.ClickCaptioned("Open Game|Open|Load"); });
+}
+
+// A new game from the main menu: its New Game button, now and then an option, the start tab.
+void PlayerPlans::PlanNewGame() {
+    formPlan_ = true;
+    plan_.push_back([this] { return CurPage != 1 && input_.ClickTab(1); });
+    plan_.push_back([this] { return CurScreen == 1 && input_.ClickItem(3); });
+    if (!firstGameStarted_) {
+        // The run's first game: the studios after the first that people play, switched on the
+        // options page (item 33 + s switches studio s).
+        for (int studio = 2; studio <= spec_.people; ++studio)
+            plan_.push_back([this, studio] {
+                return CurScreen == 1 && CurPage == 2 && input_.ClickItem(33 + studio);
+            });
+    } else {
+        for (int n = static_cast<int>(dice_.Below(3)); n > 0; --n)
+            plan_.push_back([this] {
+                const std::vector<int> items = ActiveItems(false);
+                return CurScreen == 1 && CurPage == 2 && !items.empty() &&
+                       input_.ClickItem(items[dice_.Below(items.size())]);
+            });
+    }
+    plan_.push_back([this] { return input_.ClickTab(5); });
+    ++figures_.newGamePlans;
+}
+
+// ---- The bank and the story sources --------------------------------------------------------
+
+// A road of the bank: an amount held up to where it stops or short of it, then its act (a loan,
+// a repayment, a transfer), and now and then the arrow pressed again and the act again.
+void PlayerPlans::PlanBank() {
+    formPlan_ = true;
+    PlanStep([this] { input_.ClickMenuEntry(10, "Bank"); });
+    const auto longHold = [this] { return 100 + static_cast<int>(dice_.Below(3500)); };
+    // Each act posts the amount its line shows when it is clicked (Repay All posts what the loan
+    // and the cash allow, and is not judged so).
+    const auto act = [this](int k) {
+        return [this, k] {
+            if (CurScreen != 10) return false;
+            const int line = k == 14 ? 11 : k == 6 ? 5 : k == 24 ? 23 : 0;
+            const std::string shown =
+                line == 0 ? "" : std::string(ScreenItems[line].ValueText.trimmed());
+            const std::string what = "the bank's " + Quoted(ItemCaption(k));
+            const std::size_t first = rules_.PostingsMade();
+            if (!input_.ClickItem(k)) return false;
+            ++figures_.bankActs;
+            if (line != 0)
+                rules_.CheckAccepted(what + " with its amount", shown, first,
+                                     {Ledger::LoanTaken, Ledger::LoanRepayment,
+                                      Ledger::TransferToOwner, Ledger::TransferFromOwner});
+            return true;
+        };
+    };
+    const double road = dice_.Fraction();
+    if (road < 0.5) {
+        // Now and then held until it stops at the credit available (about ten seconds).
+        const int hold =
+            dice_.Chance(0.4) ? 9000 + static_cast<int>(dice_.Below(4000)) : longHold();
+        plan_.push_back([this, hold] { return CurScreen == 10 && input_.ClickItem(11, 1, hold); });
+        plan_.push_back(act(14));
+        if (dice_.Chance(0.5)) {
+            const int arrow = dice_.Chance(0.5) ? 1 : -1;
+            plan_.push_back(
+                [this, arrow] { return CurScreen == 10 && input_.ClickItem(11, arrow); });
+            plan_.push_back(act(14));
+        }
+    } else if (road < 0.7) {
+        const int hold = longHold();
+        plan_.push_back([this, hold] { return CurScreen == 10 && input_.ClickItem(5, 1, hold); });
+        plan_.push_back(act(dice_.Chance(0.7) ? 6 : 7));
+    } else {
+        const int side = dice_.Chance(0.5) ? 21 : 22;
+        plan_.push_back([this, side] { return CurScreen == 10 && input_.ClickItem(side); });
+        const int hold = longHold();
+        plan_.push_back([this, hold] { return CurScreen == 10 && input_.ClickItem(23, 1, hold); });
+        plan_.push_back(act(24));
+    }
+}
+
+// A click on a row of a visible list of the main window (the story sources, the talent).
+bool PlayerPlans::ClickMainListRow() {
+    for (QListWidget* list : form_.findChildren<QListWidget*>()) {
+        if (!list->isVisible() || list->count() == 0) continue;
+        const int row = static_cast<int>(dice_.Below(static_cast<std::size_t>(list->count())));
+        list->scrollToItem(list->item(row));
+        const QPoint at =
+            list->viewport()->mapTo(&form_, list->visualItemRect(list->item(row)).center());
+        log_.Note(log_.prefix + "click on row " + std::to_string(row + 1) + " of " +
+                  Describe(list));
+        rules_.ClickWatchingList(&form_, at);
+        return true;
+    }
+    return false;
+}
+
+// The purchase of a story source: the sources screen, a kind from its chooser, a row of its
+// list, the price label that buys it.
+void PlayerPlans::PlanBuySource() {
+    formPlan_ = true;
+    PlanStep([this] { input_.ClickMenuEntry(5, "Story Sources"); });
+    plan_.push_back([this] {
+        return CurScreen == 5 && !SrcTypeLabel.Caption.empty() &&
+               input_.ClickFormLabel(SrcTypeLabel.Caption);
+    });
+    plan_.push_back([this] { return CurScreen == 5 && input_.ClickPopUpEntry(); });
+    plan_.push_back([this] { return CurScreen == 5 && ClickMainListRow(); });
+    plan_.push_back([this] {
+        if (CurScreen != 5) return false;
+        QWidget* label = ControlCaptioned(&form_, "Buy The Rights|Buy The Rights");
+        const std::string shown = label ? ShownText(label).toStdString() : "";
+        const std::size_t first = rules_.PostingsMade();
+        if (!input_.ClickFormLabel("Buy The Rights")) return false;
+        ++figures_.buyClicks;
+        // The price the label shows is the price posted.
+        rules_.CheckAccepted("the label", shown, first, {Ledger::SourcePurchase});
+        return true;
+    });
+}
+
+// ---- A film's life on its project sheet ----------------------------------------------------
+
+// A stretch of a film's life on its project sheet: the project screen, a project, then its tabs,
+// its buttons, its amounts held and its acts, and now and then the month ended so the film moves
+// on.
+void PlayerPlans::PlanProjectSheet() {
+    formPlan_ = true;
+    PlanStep([this] { input_.ClickMenuEntry(3, "Projects"); });
+    plan_.push_back([this] { return CurScreen == 3 && input_.ClickProjectRow(); });
+    for (int n = 6 + static_cast<int>(dice_.Below(15)); n > 0; --n)
+        plan_.push_back([this] {
+            if (!OnProjectSheet()) return false;
+            if (input_.ClickPopUpEntry()) return true;
+            const double r = dice_.Fraction();
+            if (r < 0.25) return input_.ClickTab(1 + static_cast<int>(dice_.Below(8)));
+            if (r < 0.40) {
+                const std::vector<int> amounts = ActiveItems(true);
+                if (!amounts.empty())
+                    return input_.ClickItem(
+                        amounts[dice_.Below(amounts.size())], dice_.Chance(0.6) ? 1 : -1,
+                        dice_.Chance(0.5) ? input_.Hold()
+                                          : 100 + static_cast<int>(dice_.Below(3000)));
+            }
+            if (r < 0.55) {
+                const int k = ItemCaptioned(
+                    "Greenlight|Green Light|Hire|Start|Begin|Release|Sign|Accept|Approve|"
+                    "Market|Premiere|Test|Write|Cast|Produce|Offer|Bid");
+                if (k != 0) return input_.ClickItem(k);
+            }
+            const std::vector<int> items = ActiveItems(false);
+            return !items.empty() && input_.ClickItem(items[dice_.Below(items.size())]);
+        });
+    if (dice_.Chance(0.25)) PlanStep([this] { input_.ClickMenuEntry(kEndTurnEntry, "End Turn"); });
+}
+
+// ---- A person's film from its source to its premiere ---------------------------------------
+
+// The film the plan follows: the project of the studio whose turn it is that has come furthest
+// and is not yet out, 0 when the studio has none.
+int PlayerPlans::FilmSlot(ProjectRec& film) {
+    if (CurPlayer < 1 || CurPlayer > 10) return 0;
+    int best = 0;
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        if (Players[CurPlayer].SlotFlags[slot] == Flag::True) continue;
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, CurPlayer * 30 + slot - 30, p);
+        if (p.ProjectIdx != slot) continue;
+        if (best == 0 || p.Status > film.Status) {
+            best = slot;
+            film = p;
+        }
+    }
+    return best;
+}
+
+// A click on the first shown item of the sheet captioned with one of the words, else a note of
+// what the sheet shows. False when none is there.
+bool PlayerPlans::ClickFilmItem(const std::string& words) {
+    if (!OnProjectSheet()) return false;
+    const int k = ItemCaptioned(words);
+    if (k == 0) {
+        log_.Note(log_.prefix + "(no " + Quoted(words) + " on screen " + std::to_string(CurScreen) +
+                  " page " + std::to_string(CurPage) + "; it shows" + ShownCaptions() + ")");
+        return false;
+    }
+    return input_.ClickItem(k);
+}
+
+// The film's next step as a person takes it: a source bought when the studio has no project, a
+// writer hired, the turns ended while it is written or made, the greenlight, the casting, the
+// start of pre-production, the marketing with its territories sold and the release booked; the
+// random events go on between the steps.
+void PlayerPlans::PlanFilm() {
+    formPlan_ = true;
+    ++figures_.filmPlans;
+    ProjectRec film;
+    const int slot = FilmSlot(film);
+    if (slot == 0) {
+        PlanBuySource();
+        return;
+    }
+    const int status = film.Status;
+    figures_.filmStatuses.insert(status);
+    log_.Note(log_.prefix + "(the film of studio " + std::to_string(CurPlayer) + " slot " +
+              std::to_string(slot) + " " + Quoted(std::string(film.Title.trimmed())) +
+              " has status " + std::to_string(status) + ")");
+    const bool waiting = status == 20 || status == 25 || status == 132 || status == 133 ||
+                         status == 135 || status == 141 || status == 255;
+    // While it is written or made the turns are ended; once it is greenlit the marketing tab is
+    // visited now and then too (a territory may be sold before the film is made).
+    if (waiting && (status < 132 || dice_.Chance(0.85))) {
+        PlanStep([this] { input_.ClickMenuEntry(kEndTurnEntry, "End Turn"); });
+        return;
+    }
+    PlanStep([this] { input_.ClickMenuEntry(3, "Projects"); });
+    plan_.push_back([this, slot] { return CurScreen == 3 && input_.ClickProjectRowOfSlot(slot); });
+    const auto tab = [this](int n) {
+        plan_.push_back([this, n] { return OnProjectSheet() && input_.ClickTab(n); });
+    };
+    const auto item = [this](const std::string& words) {
+        plan_.push_back([this, words] { return ClickFilmItem(words); });
+    };
+    const auto numbered = [this](int k) {
+        plan_.push_back([this, k] { return OnProjectSheet() && input_.ClickItem(k); });
+    };
+    const auto amounts = [this](int times, int from, int to) {
+        for (int n = 0; n < times; ++n)
+            plan_.push_back([this, from, to] {
+                std::vector<int> lines;
+                for (const int k : ActiveItems(true))
+                    if (k >= from && k <= to) lines.push_back(k);
+                return OnProjectSheet() && !lines.empty() &&
+                       input_.ClickItem(lines[dice_.Below(lines.size())],
+                                        dice_.Chance(0.8) ? 1 : -1,
+                                        200 + static_cast<int>(dice_.Below(2500)));
+            });
+    };
+    if (status < 20) {  // no screenplay, or a rewrite asked for: a writer hired (its line reads
+                        // "Screenplay" once the story has been asked to be written again)
+        tab(3);
+        item("Hire A Writer|Screenplay");
+        numbered(31);           // the writer of the chooser
+    } else if (status == 30) {  // the budget, then the greenlight
+        tab(4);
+        amounts(static_cast<int>(dice_.Below(3)), 1, kScreenItemCount);
+        numbered(80);
+    } else if (status < 130) {  // the roles cast, by Auto-Cast or one by one
+        tab(5);
+        item(dice_.Chance(0.8) ? "Auto-Cast" : "Offer|Hire|Negotiate");
+    } else if (status == 130) {  // pre-production started (its date asked for)
+        tab(4);
+        numbered(81);
+    } else if (status == 244) {  // an edit kept
+        tab(4);
+        item("Keep|Accept|Edit");
+    } else if (status == 245) {  // a month, then a week, booked on the release calendar
+        tab(7);
+        numbered(4 + static_cast<int>(dice_.Below(3)));  // its week, month or year: the calendar
+        plan_.push_back([this] { return BookReleaseMonth(); });
+        plan_.push_back([this] { return BookReleaseWeek(); });
+    } else {  // the marketing: its budgets, a territory sold at the offer it shows, and a
+              // look at the film's summary, where its domestic and foreign P&A stand
+        tab(6);
+        amounts(static_cast<int>(dice_.Below(3)), 80, 84);
+        plan_.push_back([this] { return SellTerritory(); });
+        tab(kSummaryPage);
+    }
+}
+
+// On the release calendar of the film's sheet: a month the film may be booked in, mostly the
+// first, and one of the weeks of the month chosen.
+bool PlayerPlans::BookReleaseMonth() {
+    if (!OnProjectSheet() || CalendarUp == 0) return false;
+    std::vector<int> open;
+    for (int k = 1; k <= 30; ++k)
+        if (CalMonthOpen[k] == -1 && ScreenItems[k].IsShown == -1) open.push_back(k);
+    if (open.empty()) return false;
+    return input_.ClickItem(dice_.Chance(0.7)
+                                ? open.front()
+                                : open[dice_.Below(std::min<std::size_t>(open.size(), 6))]);
+}
+
+bool PlayerPlans::BookReleaseWeek() {
+    if (!OnProjectSheet() || CalendarUp == 0) return false;
+    std::vector<int> weeks;
+    for (int k = kCalendarFirstWeekItem; k <= kCalendarLastWeekItem; k += 6)
+        if (ScreenItems[k].IsShown == -1) weeks.push_back(k);
+    return !weeks.empty() && rules_.BookWeekWatched(weeks[dice_.Below(weeks.size())]);
+}
+
+// A click on a territory of the marketing tab that shows an offer: the offer shown is the amount
+// posted.
+bool PlayerPlans::SellTerritory() {
+    if (!OnProjectSheet()) return false;
+    std::vector<int> offers;
+    for (int k = 9; k <= 28; ++k)
+        if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Inactive == 0 &&
+            ShownDollars(std::string(ScreenItems[k].Caption2.trimmed())))
+            offers.push_back(k);
+    if (offers.empty()) return false;
+    const int k = offers[dice_.Below(offers.size())];
+    const std::string offer = std::string(ScreenItems[k].Caption2.trimmed());
+    const std::size_t first = rules_.PostingsMade();
+    if (!input_.ClickItem(k)) return false;
+    rules_.CheckAccepted("the territory " + Quoted(ItemCaption(k)) + "'s offer", offer, first,
+                         {Ledger::ForeignTerritorySale});
+    return true;
+}
+
+// ---- Out of play and the choice of a plan --------------------------------------------------
+
+// Back into play from the main menu: the windows left open are closed, then a saved game is
+// loaded or a new one started.
+void PlayerPlans::PlanBackIntoPlay() {
+    if (QApplication::activePopupWidget() || QApplication::activeModalWidget() ||
+        !SideWindows(&form_).empty()) {
+        formPlan_ = false;
+        plan_.push_back([this] {
+            if (!input_.CloseOne()) input_.ForgetClosing();
+            return true;
+        });
+        return;
+    }
+    // A screen of the main menu that is not its panel (an editor, the customisation) is left by
+    // its own way out, as a person leaves it, or by Escape.
+    if (CurScreen != 1) {
+        formPlan_ = true;
+        plan_.push_back([this] {
+            const int k = ItemCaptioned("Exit|Done|Close|Main Menu|Back", true);
+            if (k != 0 && input_.ClickItem(k)) return true;
+            log_.Note(log_.prefix + "key Escape to leave screen " + std::to_string(CurScreen));
+            input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            return true;
+        });
+        return;
+    }
+    if (!ReadSlots().empty() && dice_.Chance(0.4))
+        PlanLoad();
+    else
+        PlanNewGame();
+}
+
+// A finished game left by its game-over screen's buttons: now and then saved first, then left
+// for the main menu, with or without its report. A screen the game-over screen gave way to (the
+// saved-game window leaves the office picture) is left for it again by the menu bar.
+void PlayerPlans::PlanLeaveFinishedGame() {
+    formPlan_ = true;
+    outOfPlay_ = 0;
+    plan_.push_back([this] {
+        if (CurScreen == kGameOverScreen) return false;
+        input_.ClickMenuEntry(kGameOverEntry, "game's end");
+        return true;
+    });
+    const double way = dice_.Fraction();
+    const int item = way < 0.2   ? kGameOverSaveItem
+                     : way < 0.8 ? kGameOverExitItem
+                                 : kGameOverReportItem;
+    plan_.push_back(
+        [this, item] { return CurScreen == kGameOverScreen && input_.ClickItem(item); });
+}
+
+// A page of a game that closes the menu bar (the test screening's page, a panel over a sheet,
+// the options a game's main menu shows) left by its own way out, as a person leaves it: its
+// Done, Exit, Close or Back, else the act that ends it (Cancel, Authorize), else the tab back to
+// the game, else Escape.
+void PlayerPlans::PlanLeavePage() {
+    formPlan_ = true;
+    // A box standing over the page (a booking's details over the production schedule) is put
+    // away first: the page takes no press while it stands.
+    plan_.push_back([this] {
+        const QWidget* box = form_.findChild<QWidget*>("PopBack");
+        if (!box || !box->isVisible()) return false;
+        log_.Note(log_.prefix + "key Escape to put away the box over screen " +
+                  std::to_string(CurScreen));
+        input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        return true;
+    });
+    plan_.push_back([this] {
+        if (CurGame.MenuBarReady != 0) return false;
+        int k = ItemCaptioned("Done|Exit|Close|Back|OK|Return|Continue", true);
+        if (k == 0) k = ItemCaptioned("Cancel|Authorize");
+        if (k != 0 && input_.ClickItem(k)) return true;
+        if (input_.ClickFormLabel("RETURN TO GAME|Return To Game")) return true;
+        log_.Note(log_.prefix + "key Escape to leave screen " + std::to_string(CurScreen));
+        input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+        return true;
+    });
+}
+
+void PlayerPlans::MaybePlan() {
+    if (!plan_.empty() || TurnInProgress) return;
+    if (!GameInPlay()) {
+        // A game over: after a look at its screen the player leaves it by one of its buttons.
+        if (CurGame.GameRunning.isSet()) {
+            if (++outOfPlay_ > patience_ && !QApplication::activeModalWidget())
+                PlanLeaveFinishedGame();
+            return;
+        }
+        // The run's first game is started through the new-game screens too, after a look around
+        // the main menu as a person takes before a game.
+        if (++outOfPlay_ > patience_) PlanBackIntoPlay();
+        return;
+    }
+    firstGameStarted_ = true;
+    outOfPlay_ = 0;
+    patience_ = 3 + static_cast<int>(dice_.Below(40));
+    if (QApplication::activeModalWidget()) return;
+    // The roads of the menu bar wait while a page has closed it; after a look around the page
+    // the player leaves it by its own way out.
+    if (CurGame.MenuBarReady == 0) {
+        if (barClosed_++ == 0) barPatience_ = 5 + static_cast<int>(dice_.Below(30));
+        if (barClosed_ > barPatience_) {
+            barClosed_ = 0;
+            PlanLeavePage();
+        }
+        return;
+    }
+    barClosed_ = 0;
+    if (!dice_.Chance(0.25)) return;
+    const double r = dice_.Fraction();
+    if (r < 0.05)
+        PlanSave();
+    else if (r < 0.13)
+        PlanBank();
+    else if (r < 0.19)
+        PlanBuySource();
+    else if (r < 0.30)
+        PlanProjectSheet();
+    else if (r < 0.33)
+        PlanHeldKeyInSaveWindow();
+    else
+        PlanFilm();
+}
+
+bool PlayerPlans::PlanStepTaken() {
+    while (!plan_.empty()) {
+        if (formPlan_ && (QApplication::activeModalWidget() || QApplication::activePopupWidget())) {
+            log_.Note(log_.prefix + "(a window came up: the plan is given up)");
+            plan_.clear();
+            return false;
+        }
+        // A chooser left standing over the screen is answered first, as a person would.
+        if (formPlan_ && input_.ClickPopUpEntry()) return true;
+        const Step step = plan_.front();
+        plan_.pop_front();
+        if (step()) return true;
+    }
+    return false;
+}
+
+}  // namespace velmora::random_player

@@ -1,0 +1,85 @@
+// The random player's plans: the roads of the game that take a few steps, one step an event.
+//
+// Between the random events: the run's first game and every later one started through the
+// new-game screens or loaded through the load window, a save through the saved-game window and a
+// key held there, the bank's acts after an amount is held, a story source bought, stretches of a
+// film's life on its project sheet, and a person's film taken from its source to its release.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "random_player_run.h"
+
+namespace velmora {
+class Form1;
+struct ProjectRec;
+}  // namespace velmora
+
+namespace velmora::random_player {
+
+class PlayerInput;
+class PlayerRules;
+
+// A plan is a list of steps; each is one event as a player makes it (a click on a screen item at
+// its place, a held arrow, a key). A step that finds nothing to do where the game stands (no
+// money for it, the screen gone) is passed over to the next, and a plan of the main window is
+// given up when a window of its own comes up: the random events deal with it, as a person would.
+class PlayerPlans {
+  public:
+    PlayerPlans(Form1& form, PlayerInput& input, PlayerRules& rules, Dice& dice, RunLog& log,
+                RunFigures& figures, const RunSpec& spec)
+        : form_(form),
+          input_(input),
+          rules_(rules),
+          dice_(dice),
+          log_(log),
+          figures_(figures),
+          spec_(spec) {}
+
+    // Plans a road now and then: back into play when no game runs (after a few events on the
+    // main menu), else one of the roads of a game.
+    void MaybePlan();
+    // The next step of the plan under way, if any acts; true when one did.
+    bool PlanStepTaken();
+
+  private:
+    using Step = std::function<bool()>;  // false: there was nothing to do
+
+    void PlanStep(std::function<void()> step);
+    void PlanSave();
+    void PlanHeldKeyInSaveWindow();
+    void PlanLoad();
+    void PlanNewGame();
+    void PlanBank();
+    void PlanBuySource();
+    void PlanProjectSheet();
+    void PlanFilm();
+    void PlanBackIntoPlay();
+    void PlanLeaveFinishedGame();
+    void PlanLeavePage();
+    bool ClickMainListRow();
+    bool ClickFilmItem(const std::string& words);
+    bool BookReleaseMonth();
+    bool BookReleaseWeek();
+    bool SellTerritory();
+    static int FilmSlot(ProjectRec& film);
+
+    Form1& form_;
+    PlayerInput& input_;
+    PlayerRules& rules_;
+    Dice& dice_;
+    RunLog& log_;
+    RunFigures& figures_;
+    const RunSpec& spec_;
+    std::deque<Step> plan_;  // the steps of the plan under way still to make
+    bool formPlan_ = false;  // the plan acts on the main window (given up when a window comes)
+    int outOfPlay_ = 0;      // events since the game ended or the player left it
+    int patience_ = 10;      // events on the main menu before a plan leads back into play
+    bool firstGameStarted_ = false;  // the run's first game was started
+    int barClosed_ = 0;              // events in a game while a page kept the menu bar closed
+    int barPatience_ = 0;            // events on such a page before a plan leaves it
+};
+
+}  // namespace velmora::random_player

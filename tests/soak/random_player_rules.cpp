@@ -1,0 +1,899 @@
+// The random player's rules: what must hold after every event, and the marks they judge by.
+#include "random_player_rules.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+#include "app/form1.h"
+#include "base/text_utils.h"
+#include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/money_text.h"
+#include "core/project_file.h"
+#include "core/screen_state.h"
+#include "devtools/soak_rules.h"
+#include "finance/ledger.h"
+#include "platform/files.h"
+#include "random_player_input.h"
+#include "random_player_report.h"
+#include "random_player_screen.h"
+#include "release/release_calendar.h"
+#include "setup/calendar_tables.h"
+#include "setup/save_form.h"
+#include "support/test_support.h"
+#include "turn/game_over.h"
+#include "turn/turn_phases.h"
+#include "ui/amount_field.h"
+#include "ui/menu_router.h"
+#include "ui/project_list_state.h"
+#include "ui/screen_items.h"
+#include "ui/screen_modes.h"
+
+namespace velmora::random_player {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The human studios' taken project slots.
+std::vector<std::pair<int, int>> TakenSlots() {
+    std::vector<std::pair<int, int>> taken;
+    for (int s = 1; s <= 10; ++s) {
+        if (!CurGame.HumanFlags[s].isSet()) continue;
+        for (int slot = 1; slot <= kProjectSlots; ++slot)
+            if (Players[s].SlotFlags[slot] != Flag::True) taken.emplace_back(s, slot);
+    }
+    return taken;
+}
+
+std::string GameSlot() {
+    return UpperCaseText(CurGame.SlotName.trimmed());
+}
+
+// What a posting of `category` moves of the owner's own money and of the studio's loan (+1, -1
+// or 0 each): the owner's purchases, sales, pay, bonus and yearly costs, the transfers between
+// studio and owner, the loan taken and repaid.
+// The marketing page's total cost, and the texts of the P&A lines.
+constexpr int kMarketingCostItem = 88;
+constexpr int kTotalCostText = 640;
+constexpr int kDomesticReleaseText = 1031;
+constexpr int kForeignReleaseText = 1032;
+
+// The release calendar's month items and the button of the month chosen.
+constexpr int kCalendarMonthItems = 30;
+constexpr int kChosenMonthButton = 26;
+
+// The debt stage at which an owner's possessions are sold without a posting.
+constexpr int kForcedSalesStage = 2;
+
+// The owner's possession sales: the running totals of aircraft, ships, art and house sold.
+Money PossessionSales(int studio) {
+    const PlayerRec& p = Players[studio];
+    return p.TotalAircraftSales + p.TotalYachtSales + p.TotalArtSales + p.TotalHouseSales;
+}
+
+bool IsPossessionSale(int category) {
+    return category == Ledger::AircraftSale || category == Ledger::YachtSale ||
+           category == Ledger::ArtSale || category == Ledger::HouseSale;
+}
+
+std::pair<int, int> OwnerAndLoanSigns(int category) {
+    switch (category) {
+        case Ledger::AircraftSale:
+        case Ledger::YachtSale:
+        case Ledger::HouseSale:
+        case Ledger::ArtSale:
+        case Ledger::TransferToOwner:
+        case Ledger::OwnerBonus:
+        case Ledger::OwnerSalary:
+            return {+1, 0};
+        case Ledger::AircraftPurchase:
+        case Ledger::YachtPurchase:
+        case Ledger::HousePurchase:
+        case Ledger::ArtPurchase:
+        case Ledger::TransferFromOwner:
+        case Ledger::AircraftMaintenance:
+        case Ledger::YachtMaintenance:
+        case Ledger::PropertyTax:
+        case Ledger::HouseStaffCost:
+            return {-1, 0};
+        case Ledger::LoanTaken:
+            return {0, +1};
+        case Ledger::LoanRepayment:
+            return {0, -1};
+        default:
+            return {0, 0};
+    }
+}
+
+// The window a window's handle stands for, if any.
+QWidget* WindowOf(const QWindow* handle) {
+    if (!handle) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == handle) return w;
+    return nullptr;
+}
+
+// The windows that came up together, each after the one that owns it (its transient parent).
+std::vector<QWidget*> EachAfterItsOwner(std::vector<QWidget*> windows) {
+    std::vector<QWidget*> ordered;
+    while (!windows.empty()) {
+        auto next = std::find_if(windows.begin(), windows.end(), [&](const QWidget* w) {
+            const QWidget* owner = WindowOf(w->windowHandle()->transientParent());
+            return std::find(windows.begin(), windows.end(), owner) == windows.end();
+        });
+        if (next == windows.end()) next = windows.begin();  // owned in a ring: as they are
+        ordered.push_back(*next);
+        windows.erase(next);
+    }
+    return ordered;
+}
+
+}  // namespace
+
+Slots ReadSlots() {
+    Slots disk;
+    std::error_code ec;
+    const fs::path root = test::DataDir() / "SavedGames";
+    for (const auto& dir : fs::directory_iterator(root, ec)) {
+        const std::string name = dir.path().filename().string();
+        if (name == "SG000" || !dir.is_directory(ec)) continue;
+        disk[name + "/"] = {};
+        for (const auto& f : fs::directory_iterator(dir.path(), ec))
+            if (f.is_regular_file(ec))
+                disk[name + "/" + f.path().filename().string()] = {f.file_size(ec),
+                                                                   f.last_write_time(ec)};
+    }
+    return disk;
+}
+
+PlayerRules::PlayerRules(Form1& form, PlayerInput& input, Dice& dice, RunLog& log,
+                         RunFigures& figures)
+    : form_(form), input_(input), dice_(dice), log_(log), figures_(figures) {}
+
+PlayerRules::~PlayerRules() = default;
+
+// ---- Watching the game ---------------------------------------------------------------------
+
+void PlayerRules::Install() {
+    LedgerPostingRecorder = [this](int category, int studio, Money amount) {
+        postings_.push_back({category, studio, amount});
+        if (studio >= 1 && studio <= 10 && CurGame.HumanFlags[studio].isSet())
+            ++figures_.peoplesPostings[category];
+        if (category == Ledger::SourcePurchase) purchases_.emplace_back(studio, amount);
+        if (category == Ledger::TurnaroundSale && amount != Money()) resales_.push_back(amount);
+        const bool person = studio >= 1 && studio <= 10 && CurGame.HumanFlags[studio].isSet();
+        if (category == Ledger::ForeignTerritorySale && person)
+            territorySales_.emplace_back(studio, amount);
+        if (category == Ledger::PandACost || category == Ledger::ForeignPandACost)
+            NotePandAPosting(category, studio, amount);
+        if (category == Ledger::FilmReleased && person) JudgePremierePandA(studio);
+    };
+    TurnPhaseRecorder = [this](std::string_view name) {
+        if (name == "AutoSave") ++autoSaves_;
+        if (name == "ResetWorkBank") ++figures_.turnsEnded;
+    };
+    showSaveForm_ = Hooks.ShowSaveForm;
+    Hooks.ShowSaveForm = [this] {
+        ++figures_.saveWindows;
+        Run(showSaveForm_);
+    };
+    input_.onFirstRepeat = [this] { HeldKeyRepeats(); };
+    input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
+        RepeatedKeyReleased(ms, flagged);
+    };
+}
+
+void PlayerRules::Remove() {
+    checker_.reset();
+    LedgerPostingRecorder = nullptr;
+    TurnPhaseRecorder = nullptr;
+    Hooks.ShowSaveForm = showSaveForm_;
+    input_.onFirstRepeat = nullptr;
+    input_.onRepeatedKeyReleased = nullptr;
+}
+
+// A line for the event list whenever the screen, the game or the menu bar's gate changed.
+void PlayerRules::NoteWhereThePlayerIs() {
+    const std::string where =
+        "screen " + std::to_string(CurScreen) + " page " + std::to_string(CurPage) +
+        (CurGame.GameRunning.isSet() ? ", a game in play" : ", no game") +
+        (CurGame.MenuBarReady != 0 ? ", menu bar open" : "") + ", studio " +
+        std::to_string(CurPlayer) + (AmtTimer.Enabled ? ", an amount being held" : "");
+    if (where != where_) log_.Note("    now " + where);
+    where_ = where;
+}
+
+// ---- Saved games ---------------------------------------------------------------------------
+
+// The slots the saved-game window names as it stands: the row it highlights when that is the
+// row its state chose, and the free slot it offered once Create New was clicked.
+void PlayerRules::NoteNamedSlots() {
+    named_.clear();
+    namedWhy_.clear();
+    if (!SaveForm.Loaded) return;
+    std::string highlighted;
+    for (QWidget* w : SideWindows(&form_))
+        for (QListWidget* list : w->findChildren<QListWidget*>())
+            if (list->isVisible() && list->currentItem() && list->currentItem()->isSelected())
+                highlighted = list->currentItem()->text().left(5).toUpper().toStdString();
+    const std::string chosen = SaveForm.ChosenRow >= 0 ? SaveForm.ChosenSlot : "";
+    namedWhy_ =
+        "the window chose " + Quoted(chosen) + " with row " + Quoted(highlighted) + " highlighted";
+    if (!chosen.empty() && chosen == highlighted) named_.insert(chosen);
+    if (SaveForm.NewSlot && !SaveForm.FreeSlotName.empty()) {
+        named_.insert(SaveForm.FreeSlotName);
+        namedWhy_ += ", Create New " + SaveForm.FreeSlotName;
+    }
+}
+
+// Which slots the last event wrote, made or deleted, and whether it could: the saved-game window
+// only the slot it named and highlighted, an auto-save only the game's own slot, anything else
+// none. The slot a save wrote is the game's own from then on.
+std::string PlayerRules::SlotRule(const Slots& disk) {
+    std::set<std::string> changed;
+    for (const auto& [name, file] : disk) {
+        const auto was = slots_.find(name);
+        if (was == slots_.end() || !(was->second == file)) changed.insert(name.substr(0, 5));
+    }
+    for (const auto& [name, file] : slots_)
+        if (!disk.count(name)) changed.insert(name.substr(0, 5));
+    const bool window = saveWindowUp_ || figures_.saveWindows != saveWindowsArmed_;
+    const bool autoSave = autoSaves_ != autoSavesArmed_;
+    for (const std::string& slot : changed) {
+        const bool gone = !disk.count(slot + "/");
+        const std::string what = "saved game " + slot + (gone ? " went" : " was written");
+        if (window && !named_.count(slot))
+            return what + " by the saved-game window, where " + namedWhy_;
+        if (!window && autoSave && slot != ownSlot_)
+            return what + " by an auto-save of the game whose own slot is " + Quoted(ownSlot_);
+        if (!window && !autoSave) return what + " with no save asked for";
+        if (!gone && GameInPlay()) ownSlot_ = slot;
+    }
+    return {};
+}
+
+// A held key acts once: from its first repeat on, no saved game is written.
+void PlayerRules::HeldKeyRepeats() {
+    heldKeyDisk_ = ReadSlots();
+}
+
+void PlayerRules::RepeatedKeyReleased(int ms, bool flagged) {
+    const Slots now = ReadSlots();
+    for (const auto& [name, file] : now)
+        if (const auto was = heldKeyDisk_.find(name);
+            was == heldKeyDisk_.end() || !(was->second == file))
+            return log_.Fail("a key held " + std::to_string(ms) + " ms wrote saved game " +
+                             name.substr(0, 5) + " after its first repeat: a repeat (" +
+                             (flagged ? "flagged" : "a release and a press") +
+                             ") acted as a press of its own");
+}
+
+// ---- The game answers ----------------------------------------------------------------------
+
+// After every event the main window stands and takes input, and once no other window stands it
+// is not left on a screen that a window now gone took (a window closed by the window system, not
+// by its own Close, left the main menu's items and Escape doing nothing there; side windows that
+// stay up, the assistant's, do not excuse it). Notes each window that went, so that a failure
+// names the last.
+std::string PlayerRules::GameAnswers() {
+    for (auto it = standing_.begin(); it != standing_.end();) {
+        if (it->window && it->window->isVisible()) {
+            ++it;
+            continue;
+        }
+        log_.lastClosed = it->name + ", gone by event " + std::to_string(figures_.sent);
+        if (it->took != kNoScreen) tookBy_[it->took] = {log_.lastClosed, it->window};
+        it = standing_.erase(it);
+    }
+    // Each window that came up takes the screen the main window changed to as it came. The
+    // assistant's window comes and goes with the main window's own screens: it takes none. A
+    // window that comes up as the game ends (its closing paper) takes none either: the game-over
+    // screen behind it is the game's own, and stands once the paper is gone. A window that comes
+    // back (the background designer, hidden while its design's name is asked) holds the screen
+    // it took again.
+    std::vector<QWidget*> fresh;
+    for (QWidget* w : SideWindows(&form_))
+        if (std::none_of(standing_.begin(), standing_.end(),
+                         [w](const Standing& s) { return s.window == w; }))
+            fresh.push_back(w);
+    std::string unowned;
+    for (QWidget* w : EachAfterItsOwner(fresh)) {
+        int took = CurScreen != lastScreen_ && !IsAssistant(w) && CurScreen != kGameOverScreen
+                       ? CurScreen
+                       : kNoScreen;
+        for (auto t = tookBy_.begin(); t != tookBy_.end();)
+            if (t->second.window == w) {
+                took = t->first;
+                t = tookBy_.erase(t);
+            } else {
+                ++t;
+            }
+        if (unowned.empty()) unowned = WindowOwnedByTheOneUnder(w);
+        standing_.push_back({w, Describe(w), took});
+    }
+    lastScreen_ = CurScreen;
+    SetDeathNote(figures_.sent, log_.lastClosed);
+    if (!unowned.empty()) return unowned;
+    if (!form_.isVisible()) return "the main window is gone";
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return {};
+    if (!form_.isEnabled()) return "the main window takes no input: it is disabled";
+    const auto took = tookBy_.find(CurScreen);
+    if (took != tookBy_.end())
+        return "the main window takes no input: it stays on screen " + std::to_string(CurScreen) +
+               ", which " + took->second.name + " took, and no modal window stands";
+    // Any other screen the main window shows is its own from now on.
+    tookBy_.clear();
+    return {};
+}
+
+// The stacking rule: a window shown over another is owned by it, its transient parent being the
+// window under it (the modal window on top, else the window the player's last act went to, else
+// the main window), so that no window manager stacks it under a sibling where nobody can reach
+// it. Pop-ups (a list box's drop-down) are the toolkit's own, and the assistant's window is the
+// main window's companion, made once and owned by it, shown beside whatever stands.
+std::string PlayerRules::WindowOwnedByTheOneUnder(QWidget* w) const {
+    if (w->windowType() == Qt::Popup || !w->windowHandle() || IsAssistant(w)) return {};
+    QWidget* under = nullptr;
+    for (const Standing& s : standing_)
+        if (s.window && s.window->isVisible() && s.window->isModal()) under = s.window;
+    if (!under) {
+        QWidget* last = input_.LastTarget();
+        under = last && last != w && last->isVisible() ? last->window() : &form_;
+    }
+    ++figures_.windowsJudged;
+    const QWindow* owner = w->windowHandle()->transientParent();
+    if (owner == under->windowHandle()) return {};
+    return "the window " + Describe(w) + (w->isModal() ? " (modal)" : "") + " came up over " +
+           Describe(under) + " but is owned by " +
+           (owner ? Describe(WindowOf(owner)) : std::string("no window")) +
+           ": a window manager may stack it under another window";
+}
+
+// ---- After every event ---------------------------------------------------------------------
+
+void PlayerRules::CheckAndArm(bool actUnderWay) {
+    NoteWhereThePlayerIs();
+    const std::string dead = GameAnswers();
+    if (!dead.empty()) return log_.Fail(dead);
+    const Slots disk = ReadSlots();
+    if (armed_ && disk != slots_) {
+        const std::string broken = SlotRule(disk);
+        if (!broken.empty()) return log_.Fail(broken);
+    }
+    slots_ = disk;
+    saveWindowsArmed_ = figures_.saveWindows;
+    autoSavesArmed_ = autoSaves_;
+    saveWindowUp_ = SaveForm.Loaded;
+    NoteNamedSlots();
+
+    // The game's own slot: the one it was started, loaded or last saved in. Nothing but a save
+    // changes it; a save window closed without a save leaves it as it was.
+    const bool inPlay = GameInPlay();
+    if (inPlay && !wasInPlay_) ownSlot_ = GameSlot();
+    wasInPlay_ = inPlay;
+    if (inPlay && !SaveForm.Loaded && !TurnInProgress && GameSlot() != ownSlot_)
+        return log_.Fail("the game's slot is " + Quoted(GameSlot()) +
+                         " but it was last started, loaded or saved as " + Quoted(ownSlot_));
+
+    if (!GameInPlay()) {
+        checker_.reset();
+        ownMoneyArmed_ = false;
+        soldMarks_.clear();
+        films_.clear();
+        territorySales_.clear();
+        shownPandA_.clear();
+        armed_ = true;
+        const std::string over = GameOverLeadsOut();
+        if (!over.empty()) return log_.Fail(over);
+        return;
+    }
+    // A person's loan and owner's money move only by postings, also while a window with a loop
+    // of its own stands (the saved-game window): nothing there moves them unposted.
+    if (!TurnInProgress && actUnderWay && ownMoneyArmed_) {
+        const std::string moved = OwnMoneyMovedUnposted();
+        if (!moved.empty()) return log_.Fail(moved);
+    }
+    // During a month the records are mid-way; the month is checked as a whole after it. So are
+    // they while a window with a loop of its own stands over the act that opened it (the
+    // minimum-bid window over a request for bids has one flag of the pair set): the act is
+    // judged once it is over.
+    if (TurnInProgress || actUnderWay) return;
+    if (checker_) {
+        const std::string broken = checker_->AfterMonth();
+        if (!broken.empty()) return log_.Fail(broken);
+        const std::string unpaid = UnpaidNewProject();
+        if (!unpaid.empty()) return log_.Fail(unpaid);
+        const std::string moved = OwnMoneyMovedUnposted();
+        if (!moved.empty()) return log_.Fail(moved);
+        const std::string unsold = SoldTerritoriesPosted(true);
+        if (!unsold.empty()) return log_.Fail(unsold);
+    } else {
+        // A game just started or loaded: its records are taken as they stand.
+        checker_ = std::make_unique<SoakChecker>();
+        SoldTerritoriesPosted(false);
+    }
+    NoteShownPandA();
+    checker_->BeforeMonth();
+    ArmOwnMoney();
+    taken_ = TakenSlots();
+    purchases_.clear();
+    resales_.clear();
+    armed_ = true;
+}
+
+// A finished game's screen leads out: once the closing paper is gone, the game-over screen
+// shows its ways out (Save Game, Exit Game, Print HTML File).
+std::string PlayerRules::GameOverLeadsOut() const {
+    if (!CurGame.GameRunning.isSet() || !CurGame.GameOver.isSet() || CurScreen != kGameOverScreen ||
+        QApplication::activeModalWidget())
+        return {};
+    for (const int k : {kGameOverExitItem, kGameOverReportItem})
+        if (ScreenItems[k].IsShown != -1 || ScreenItems[k].Sprite1Type <= 0 ||
+            ScreenItems[k].ValueText.trimmed().empty())
+            return "the game is over but its screen shows no way out: item " + std::to_string(k) +
+                   " shows " + Quoted(std::string(ScreenItems[k].ValueText.trimmed()));
+    return {};
+}
+
+// ---- Money ---------------------------------------------------------------------------------
+
+void PlayerRules::ArmOwnMoney() {
+    for (int s = 1; s <= 10; ++s) {
+        ownerBefore_[s] = Players[s].PersonalCash;
+        loanBefore_[s] = Players[s].OutstandingLoan;
+        salesBefore_[s] = PossessionSales(s);
+    }
+    postingsArmed_ = postings_.size();
+    ownMoneyArmed_ = true;
+}
+
+// A person's studio's loan and its owner's own money moved only by the postings made since the
+// last check (as the studio's cash, which the soak's money rule watches), and by the forced sales
+// of the debt's second stage: in the month that brings an owner's debt to that stage, the
+// aircraft, ships, art and house are sold at half their value without a posting, the owner's
+// money rising by what the running totals of those sales rise by. (Within a game a saved-game
+// window only saves; a game is loaded from the main menu, where the marks are dropped.)
+std::string PlayerRules::OwnMoneyMovedUnposted() const {
+    std::array<Money, 11> owner{}, loan{}, sales{};
+    for (std::size_t n = postingsArmed_; n < postings_.size(); ++n) {
+        const Posting& p = postings_[n];
+        if (p.studio < 1 || p.studio > 10) continue;
+        const auto [ownerSign, loanSign] = OwnerAndLoanSigns(p.category);
+        const auto signed_ = [&p](int sign) {
+            return sign > 0 ? p.amount : sign < 0 ? Money() - p.amount : Money();
+        };
+        owner[p.studio] += signed_(ownerSign);
+        loan[p.studio] += signed_(loanSign);
+        if (IsPossessionSale(p.category)) sales[p.studio] += p.amount;
+    }
+    for (int s = 1; s <= 10; ++s) {
+        if (!CurGame.HumanFlags[s].isSet()) continue;
+        const Money forced = PossessionSales(s) - salesBefore_[s] - sales[s];
+        const bool forcedStage = Players[s].DebtStage == kForcedSalesStage;
+        const Money ownerMoved = Players[s].PersonalCash - ownerBefore_[s];
+        const Money loanMoved = Players[s].OutstandingLoan - loanBefore_[s];
+        const std::string at = "studio " + std::to_string(s) + ": ";
+        if (ownerMoved != owner[s] + (forcedStage ? forced : Money()))
+            return at + "the owner's own money moved " + FormatMoney(ownerMoved) +
+                   " but the postings moved it " + FormatMoney(owner[s]) +
+                   (forced == Money() ? std::string()
+                    : forcedStage
+                        ? " and the forced sales of the debt's second stage " + FormatMoney(forced)
+                        : " (the sales' totals rose " + FormatMoney(forced) +
+                              " unposted, out of the debt's forced-sales stage)");
+        if (loanMoved != loan[s])
+            return at + "the loan moved " + FormatMoney(loanMoved) + " but the postings moved it " +
+                   FormatMoney(loan[s]);
+    }
+    return {};
+}
+
+// A figure cut to fit its place (ending in the cut mark) is judged by the part that shows.
+void PlayerRules::CheckAccepted(const std::string& what, const std::string& shown,
+                                std::size_t first, std::initializer_list<int> categories) {
+    const std::optional<Money> amount = ShownDollars(shown);
+    if (!amount) {
+        // Nothing was shown to accept: no amount may be posted.
+        for (std::size_t n = first; n < postings_.size(); ++n) {
+            const Posting& p = postings_[n];
+            if (std::find(categories.begin(), categories.end(), p.category) != categories.end() &&
+                p.studio >= 1 && p.studio <= 10 && CurGame.HumanFlags[p.studio].isSet())
+                return log_.Fail(what + " showed no figure (" + Quoted(shown) + ") but " +
+                                 FormatMoney(p.amount < Money() ? Money() - p.amount : p.amount) +
+                                 " was posted (category " + std::to_string(p.category) + ")");
+        }
+        return;
+    }
+    const auto cut = shown.find('\x85');
+    const std::string part = shown.substr(
+        shown.find('$'), cut == std::string::npos ? std::string::npos : cut - shown.find('$'));
+    for (std::size_t n = first; n < postings_.size(); ++n) {
+        const Posting& p = postings_[n];
+        if (std::find(categories.begin(), categories.end(), p.category) == categories.end())
+            continue;
+        if (p.studio < 1 || p.studio > 10 || !CurGame.HumanFlags[p.studio].isSet()) continue;
+        const Money posted = p.amount < Money() ? Money() - p.amount : p.amount;
+        const bool same =
+            cut == std::string::npos ? posted == *amount : FormatMoney(posted).rfind(part, 0) == 0;
+        if (!same)
+            return log_.Fail(what + " showed " + Quoted(shown) + " but " + FormatMoney(posted) +
+                             " was posted (category " + std::to_string(p.category) + ")");
+    }
+}
+
+// Every project a person's studio gained is paid for by its own price: its source's price posted
+// by that studio, or the resale price a studio was paid for it out of turnaround (the project
+// keeps its source's first price), or it is an own idea or a sequel. Another purchase of the same
+// studio pays for nothing else. Returns what is wrong, or nothing.
+std::string PlayerRules::UnpaidNewProject() {
+    for (const auto& [studio, slot] : TakenSlots()) {
+        if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) != taken_.end())
+            continue;
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+        const int kind = p.SourceKind;
+        const bool ownIdea = kind == 20 || kind == 30 || kind == 40;
+        // Paid by its own price: a purchase of the studio of just that amount, taken once.
+        const Money cost = p.SourceCost;
+        const auto purchase =
+            std::find_if(purchases_.begin(), purchases_.end(), [&](const auto& bought) {
+                const Money paid =
+                    bought.second < Money() ? Money() - bought.second : bought.second;
+                return bought.first == studio &&
+                       (paid == cost ||
+                        std::find(resales_.begin(), resales_.end(), paid) != resales_.end());
+            });
+        const bool paid = purchase != purchases_.end();
+        if (paid) purchases_.erase(purchase);
+        const std::string title = std::string(p.Title.trimmed());
+        bool printable = !title.empty();
+        for (const char c : title) printable = printable && static_cast<unsigned char>(c) >= 32;
+        const std::string at = "studio " + std::to_string(studio) + " slot " +
+                               std::to_string(slot) + " " + Quoted(title);
+        if (!printable) return at + ": a new project without a title";
+        if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
+        if (p.SourceCost != Money())
+            return at + ": a new project whose source's price $" +
+                   std::to_string(p.SourceCost.raw() / 10000) + " was never posted" +
+                   (purchases_.empty() ? "" : " (the studio's purchases were of other prices)");
+        if (kind < 1 || kind > 13)
+            return at + ": a new project of source kind " + std::to_string(kind);
+        // A source recorded at no price is judged as any other: its purchase was posted.
+        return at +
+               ": a new project whose source is recorded at price $0, and no purchase of the "
+               "studio was posted";
+    }
+    return {};
+}
+
+// ---- A person's film on its way out: territories, release booking, P&A ---------------------
+
+namespace {
+
+// The project a person's studio holds in `slot`: the sheet's own buffer while the sheet shows it
+// (an act there changes it before the file), else the project file's record.
+ProjectRec ProjectOf(int studio, int slot) {
+    if (OnProjectSheet() && studio == CurPlayer && CurProject.ProjectIdx == slot &&
+        SelectedProjectSlot == slot)
+        return CurProject;
+    ProjectRec p;
+    GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+    return p;
+}
+
+// What a film's P&A lines depend on: its marketing budgets, screens, trailer and teaser, its
+// partners and regional partners with their shares, and the game's print and add-on prices.
+std::string PandAInputs(const ProjectRec& p) {
+    std::ostringstream out;
+    for (int k = 1; k <= 5; ++k) out << p.ReleaseCostItems[k].raw() << ",";
+    out << p.Screens << "," << int(p.ReleaseByte1) << "," << int(p.ReleaseByte2) << ","
+        << p.DomesticPartnerAmount.raw() << "," << p.ForeignPartnerAmount.raw() << ",";
+    for (int k = 1; k <= 20; ++k)
+        out << int(p.RegionalPartners[k]) << ":" << p.MarketShare[k] << ",";
+    out << CurGame.PrintCostPerScreen.raw();
+    for (int k = 1; k <= 4; ++k) out << "," << CurGame.ReleaseAddOnPrices[k].raw();
+    return out.str();
+}
+
+Money Unsigned(Money m) {
+    return m < Money() ? Money() - m : m;
+}
+
+}  // namespace
+
+// The territory rule: every territory of a person's film marked sold has its posting. A mark
+// new since the last check takes a sale posted by the film's studio since (of the amount the
+// territory keeps as its offer, else any); a film the studio newly holds (bought out of
+// turnaround, a game loaded) brings its marks with it. Seeds the marks when `judge` is false.
+std::string PlayerRules::SoldTerritoriesPosted(bool judge) {
+    std::set<std::tuple<int, int, std::string, int>> marks;
+    std::set<Film> films;
+    for (const auto& [studio, slot] : TakenSlots()) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        const std::string title = std::string(p.Title.trimmed());
+        films.insert({studio, slot, title});
+        for (int k = 1; k <= 20; ++k)
+            if (p.RegionalPartners[k] != 0) marks.insert({studio, slot, title, k});
+    }
+    std::string broken;
+    for (const auto& mark : marks) {
+        const auto& [studio, slot, title, k] = mark;
+        if (!judge || soldMarks_.count(mark) || !films_.count({studio, slot, title})) continue;
+        const Money offer = ProjectOf(studio, slot).MarketBudget[k];
+        auto sale = std::find_if(
+            territorySales_.begin(), territorySales_.end(),
+            [&](const auto& t) { return t.first == studio && Unsigned(t.second) == offer; });
+        if (sale == territorySales_.end())
+            sale = std::find_if(territorySales_.begin(), territorySales_.end(),
+                                [&](const auto& t) { return t.first == studio; });
+        if (sale == territorySales_.end()) {
+            broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
+                     Quoted(title) + ": territory " + std::to_string(k) +
+                     " is marked sold (its offer " + FormatMoney(offer) +
+                     ") but no sale of it was posted";
+            break;
+        }
+        territorySales_.erase(sale);
+        ++figures_.territoriesJudged;
+    }
+    soldMarks_ = marks;
+    films_ = films;
+    if (!judge) territorySales_.clear();
+    return broken;
+}
+
+// The P&A lines a person's film's sheet shows: the marketing tab's total cost (the domestic
+// release's prints and advertising, the studio's own when no domestic partner carries it) and
+// the summary's domestic and foreign release lines (the studio's shares). Each is kept with what
+// it depended on; a line of another side shown before that changed is dropped.
+void PlayerRules::NoteShownPandA() {
+    if (!OnProjectSheet() || CurPlayer < 1 || CurPlayer > 10 ||
+        !CurGame.HumanFlags[CurPlayer].isSet() || CurProject.ProjectIdx != SelectedProjectSlot ||
+        QApplication::activeModalWidget())
+        return;
+    const ProjectRec& p = CurProject;
+    std::optional<Money> domestic, foreign;
+    if (CurPage == kMarketingPage && p.DomesticPartnerAmount == Money() &&
+        ItemCaption(kMarketingCostItem) == GetDictText(kTotalCostText))
+        domestic = ShownDollars(std::string(ScreenItems[kMarketingCostItem].ValueText.trimmed()));
+    if (CurPage == kSummaryPage)
+        for (int k = 1; k <= kScreenItemCount; ++k) {
+            if (ScreenItems[k].IsShown != -1) continue;
+            const std::string value = std::string(ScreenItems[k].ValueText.trimmed());
+            if (ItemCaption(k) == GetDictText(kDomesticReleaseText)) domestic = ShownDollars(value);
+            if (ItemCaption(k) == GetDictText(kForeignReleaseText)) foreign = ShownDollars(value);
+        }
+    if (!domestic && !foreign) return;
+    ShownPandA& shown = shownPandA_[{CurPlayer, p.ProjectIdx, std::string(p.Title.trimmed())}];
+    const std::string inputs = PandAInputs(p);
+    if (shown.inputs != inputs) shown = {{}, {}, inputs};
+    if (domestic) shown.domestic = domestic;
+    if (foreign) shown.foreign = foreign;
+}
+
+// The premiere's P&A postings, kept with the film they are for (the project being released).
+void PlayerRules::NotePandAPosting(int category, int studio, Money amount) {
+    const std::string title = std::string(CurProject.Title.trimmed());
+    if (premiere_.slot != CurProject.ProjectIdx || premiere_.title != title)
+        premiere_ = {CurProject.ProjectIdx, title, PandAInputs(CurProject), {}};
+    premiere_.postings.push_back({category, studio, amount});
+}
+
+// The P&A rule: a person's film released pays the P&A its sheet showed. Once its release is
+// posted, the domestic and foreign P&A its studio posted at the premiere are the lines last
+// shown, when nothing they depend on changed since.
+void PlayerRules::JudgePremierePandA(int studio) {
+    const std::string title = std::string(CurProject.Title.trimmed());
+    const PremierePandA premiere = premiere_;
+    premiere_ = {};
+    if (premiere.slot != CurProject.ProjectIdx || premiere.title != title) return;
+    const auto shown = shownPandA_.find({studio, premiere.slot, title});
+    if (shown == shownPandA_.end() || shown->second.inputs != premiere.inputs) return;
+    Money domestic, foreign;
+    for (const Posting& p : premiere.postings) {
+        if (p.studio != studio) continue;
+        (p.category == Ledger::PandACost ? domestic : foreign) += Unsigned(p.amount);
+    }
+    ++figures_.premieresJudged;
+    const std::string at = "studio " + std::to_string(studio) + " slot " +
+                           std::to_string(premiere.slot) + " " + Quoted(title) + " released: ";
+    if (shown->second.domestic && *shown->second.domestic != domestic)
+        return log_.Fail(at + "its sheet showed " + FormatMoney(*shown->second.domestic) +
+                         " of domestic P&A but the studio paid " + FormatMoney(domestic));
+    if (shown->second.foreign && *shown->second.foreign != foreign)
+        return log_.Fail(at + "its sheet showed " + FormatMoney(*shown->second.foreign) +
+                         " of foreign P&A but the studio paid " + FormatMoney(foreign));
+}
+
+// The month item the calendar shows chosen holds the month, year and calendar month it stands
+// for; the week is the header's place in the grid.
+bool PlayerRules::BookWeekWatched(int weekItem) {
+    int monthItem = 0;
+    for (int k = 1; k <= kCalendarMonthItems; ++k)
+        if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Sprite1Type == kChosenMonthButton)
+            monthItem = k;
+    const int studio = CurPlayer;
+    const int slot = CurProject.ProjectIdx;
+    const std::string title = std::string(CurProject.Title.trimmed());
+    // The film's booking as its record and the calendar hold it.
+    const auto booking = [&] {
+        std::ostringstream out;
+        out << "its record week " << int(CurProject.ReleaseWeek) << " of month "
+            << int(CurProject.ReleaseMonth) << " " << CurProject.ReleaseYear << ", the calendar";
+        for (int m = 1; m <= kCalendarMonths; ++m)
+            for (int w = 1; w <= kCalendarColumns; ++w)
+                for (int r = 1; r <= kCalendarRows; ++r)
+                    if (Calendar[m].BookedStudio(w, r) == studio &&
+                        Calendar[m].BookedSlot(w, r) == slot)
+                        out << " week " << w << " of calendar month " << m << " ("
+                            << Calendar[m].BookedYear(w, r) << ")";
+        return out.str();
+    };
+    const std::string before = booking();
+    const std::string clicked = monthItem == 0 ? "no month" : Quoted(ItemCaption(monthItem));
+    if (!input_.ClickItem(weekItem)) return false;
+    if (!OnProjectSheet() || CurProject.ProjectIdx != slot || booking() == before) return true;
+    ++figures_.bookingsJudged;
+    const int week = (weekItem - kCalendarFirstWeekItem) / 6 + 1;
+    const auto whole = [](Money m) { return static_cast<int>(m.raw() / Money::kScale); };
+    const int month = monthItem == 0 ? 0 : whole(ScreenItems[monthItem].MinAmount);
+    const int year = monthItem == 0 ? 0 : whole(ScreenItems[monthItem].MaxAmount);
+    const int index = monthItem == 0 ? 0 : whole(ScreenItems[monthItem].AmountStep);
+    bool inCalendar = false;
+    if (index >= 1 && index <= kCalendarMonths)
+        for (int r = 1; r <= kCalendarRows; ++r)
+            inCalendar = inCalendar || (Calendar[index].BookedStudio(week, r) == studio &&
+                                        Calendar[index].BookedSlot(week, r) == slot &&
+                                        Calendar[index].BookedYear(week, r) == year);
+    if (CurProject.ReleaseMonth != month || CurProject.ReleaseYear != year ||
+        CurProject.ReleaseWeek != week || !inCalendar)
+        log_.Fail("studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
+                  Quoted(title) + ": week " + std::to_string(week) + " of " + clicked +
+                  " (calendar month " + std::to_string(index) +
+                  ") was clicked on the release calendar, but the film was booked for " +
+                  booking());
+    return true;
+}
+
+int PlayerRules::StagePostings(const std::vector<int>& categories) const {
+    int n = 0;
+    for (const int c : categories)
+        if (const auto it = figures_.peoplesPostings.find(c); it != figures_.peoplesPostings.end())
+            n += it->second;
+    return n;
+}
+
+// ---- The list rule: a click on a shown row highlights it, and the window's state names it ---
+
+PlayerRules::ListRow PlayerRules::RowAt(QWidget* top, QPoint at) {
+    ListRow found;
+    QWidget* under = top->childAt(at);
+    auto* l = under ? qobject_cast<QListWidget*>(under->parentWidget()) : nullptr;
+    if (!l || l->viewport() != under || !l->isEnabled()) return found;
+    QListWidgetItem* item = l->itemAt(under->mapFrom(top, at));
+    if (!item || !(item->flags() & Qt::ItemIsSelectable) || !(item->flags() & Qt::ItemIsEnabled))
+        return found;
+    return {l, l->row(item), item->text(), l->count()};
+}
+
+// A press at `from` released at `to` (a click where they are one place, a drag across a list's
+// rows where they are not): when it is released on a row of the list it was pressed on, that row
+// must be the one highlighted once the window's timers have brought the list in line with its
+// state again, unless the press changed the list, opened or closed a window or asked a question
+// (the game may refuse a row, and says so).
+void PlayerRules::PressWatchingList(QWidget* top, QPoint from, QPoint to) {
+    ListRow at = RowAt(top, to);
+    if (from != to && RowAt(top, from).list != at.list) at = {};
+    const bool drag = from != to;
+    const int hold = drag ? 150 + input_.Hold() : input_.Hold();
+    std::string scrolled;
+    const int messages = figures_.messages;
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* popup = QApplication::activePopupWidget();
+    const std::size_t windows = SideWindows(&form_).size();
+    log_.Note(log_.prefix + "  held " + std::to_string(hold) + " ms" +
+              (at.list ? ", released on row " + std::to_string(at.row + 1) + " " +
+                             Quoted(at.text.toStdString())
+                       : ""));
+    if (drag) {
+        // The list may scroll under a drag near its edge: the row judged is the one under the
+        // pointer when the button is let go. A list whose rows changed under the drag (a row
+        // bought a moment before leaves it) is not judged.
+        QPointer<QWidget> guard(top);
+        const int scrolledFrom = at.list ? at.list->verticalScrollBar()->value() : 0;
+        input_.Mouse(top, from, QEvent::MouseButtonPress);
+        input_.SlideHeld(top, from, to, hold);
+        if (!guard || !guard->isVisible()) return;
+        const QPointer<QListWidget> pressed = at.list;
+        const int rows = at.count;
+        at = RowAt(top, to);
+        if (at.list != pressed || at.count != rows) at = {};
+        if (at.list && at.list->verticalScrollBar()->value() != scrolledFrom)
+            scrolled = " (the list scrolled from " + std::to_string(scrolledFrom) + " to " +
+                       std::to_string(at.list->verticalScrollBar()->value()) + " under the drag)";
+        input_.Mouse(top, to, QEvent::MouseButtonRelease);
+        input_.MoveEventClock(2000);
+    } else {
+        input_.Clicks(top, to, 1, 2000, hold);
+    }
+    QPointer<QListWidget> list = at.list;
+    const int row = at.row;
+    if (!list || log_.Failed()) return;
+    input_.LetTimePass(120);  // the person looks: the windows sync their lists from state
+    if (!list || !list->isVisible() || !list->isEnabled() || list->count() != at.count ||
+        figures_.messages != messages || QApplication::activeModalWidget() != modal ||
+        QApplication::activePopupWidget() != popup || SideWindows(&form_).size() != windows ||
+        !list->item(row) || list->item(row)->text() != at.text)
+        return;
+    ++figures_.listClicksChecked;
+    QListWidgetItem* current = list->currentItem();
+    if (list->currentRow() != row || !current || !current->isSelected())
+        log_.Fail(std::string(drag ? "after a drag" : "after a click") + " held " +
+                  std::to_string(hold) + " ms released on row " + std::to_string(row + 1) + " " +
+                  Quoted(at.text.toStdString()) + " of " + Describe(list) + " in " +
+                  Describe(list->window()) + ", row " + std::to_string(list->currentRow() + 1) +
+                  (current ? " " + Quoted(current->text().toStdString()) : "") +
+                  " is highlighted: the window's state does not name the row chosen" + scrolled);
+}
+
+bool PlayerRules::DragAcrossRows(QWidget* top) {
+    std::vector<QListWidget*> lists;
+    for (QListWidget* l : top->findChildren<QListWidget*>())
+        if (l->isVisible() && l->window() == top && l->count() >= 2) lists.push_back(l);
+    if (lists.empty()) return false;
+    QListWidget* list = lists[dice_.Below(lists.size())];
+    // Rows shown whole: a row cut by the list's edge is scrolled into view when the drag
+    // reaches it, and the row under the still pointer is then another.
+    std::vector<int> shown;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->viewport()->rect().contains(list->visualItemRect(list->item(r))))
+            shown.push_back(r);
+    if (shown.size() < 2) return false;
+    const int a = shown[dice_.Below(shown.size())];
+    int b = shown[dice_.Below(shown.size())];
+    if (b == a) b = a == shown.front() ? shown.back() : shown.front();
+    const auto centre = [&](int r) {
+        return list->viewport()->mapTo(top, list->visualItemRect(list->item(r)).center());
+    };
+    log_.Note(log_.prefix + "drag from row " + std::to_string(a + 1) + " to row " +
+              std::to_string(b + 1) + " of " + Describe(list) + " in " + Describe(top));
+    PressWatchingList(top, centre(a), centre(b));
+    return true;
+}
+
+bool PlayerRules::SlideOffControl(QWidget* top) {
+    std::vector<QWidget*> controls;
+    for (QWidget* w : top->findChildren<QWidget*>())
+        if (w->isVisible() && w->window() == top && w->width() >= 4 && w->height() >= 4 &&
+            (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w)))
+            controls.push_back(w);
+    if (controls.empty()) return false;
+    QWidget* w = controls[dice_.Below(controls.size())];
+    const QPoint from = w->mapTo(top, w->rect().center());
+    const int dx =
+        (w->width() / 2 + 10 + static_cast<int>(dice_.Below(40))) * (dice_.Chance(0.5) ? 1 : -1);
+    const int dy = dice_.Chance(0.5) ? 0 : (w->height() / 2 + 10) * (dice_.Chance(0.5) ? 1 : -1);
+    const QPoint to(std::clamp(from.x() + dx, 0, std::max(0, top->width() - 1)),
+                    std::clamp(from.y() + dy, 0, std::max(0, top->height() - 1)));
+    log_.Note(log_.prefix + "press on " + Describe(w) + " in " + Describe(top) + ", slid off to " +
+              Where(to) + " before the release");
+    QPointer<QWidget> guard(top);
+    input_.Mouse(top, from, QEvent::MouseButtonPress);
+    input_.SlideHeld(top, from, to, 100 + input_.Hold());
+    if (guard && guard->isVisible()) input_.Mouse(top, to, QEvent::MouseButtonRelease);
+    input_.MoveEventClock(2000);
+    return true;
+}
+
+}  // namespace velmora::random_player

@@ -1,0 +1,192 @@
+// The random player's rules, checked after every event, and the marks they judge by.
+//
+// The game answers, every window shown over another is owned by it, the soak's rules over the
+// records hold, money moves only by postings (and the debt's forced sales), the amount a person
+// accepts is the amount posted, each new project is paid by its own price, every territory marked
+// sold has its posting, a release books the week clicked, a film pays the P&A its sheet showed, a
+// chosen list row is highlighted and named, and saved games are written only where the player
+// asked.
+#pragma once
+
+#include <QListWidget>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "base/money.h"
+#include "core/hooks.h"
+#include "random_player_run.h"
+
+namespace velmora {
+class Form1;
+class SoakChecker;
+}  // namespace velmora
+
+namespace velmora::random_player {
+
+class PlayerInput;
+
+// The saved games on disk: each file's size and time.
+struct SlotFile {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type time;
+    bool operator==(const SlotFile&) const = default;
+};
+using Slots = std::map<std::string, SlotFile>;  // "SG001/Game.dat"
+Slots ReadSlots();
+
+class PlayerRules {
+  public:
+    PlayerRules(Form1& form, PlayerInput& input, Dice& dice, RunLog& log, RunFigures& figures);
+    ~PlayerRules();
+
+    // Puts the recorders of postings, month phases and saved-game windows in place, and takes
+    // them away again.
+    void Install();
+    void Remove();
+
+    // The rules after the last event, then the marks the next event is checked against.
+    // `actUnderWay`: a window with a loop of its own stands over the act that opened it.
+    void CheckAndArm(bool actUnderWay);
+
+    // The amount a person accepted (a price, an amount entered) is the amount posted: every
+    // posting of one of `categories` by a person's studio since posting `first` moved just the
+    // amount `shown` shows.
+    void CheckAccepted(const std::string& what, const std::string& shown, std::size_t first,
+                       std::initializer_list<int> categories);
+    // The postings made so far, to name the first of an act.
+    std::size_t PostingsMade() const { return postings_.size(); }
+
+    // The list rule: a click as a person makes it at `at`; when it falls on a row of a list,
+    // that row must be the one highlighted once the window's timers have brought the list in
+    // line with its state again.
+    void ClickWatchingList(QWidget* top, QPoint at) { PressWatchingList(top, at, at); }
+    // A drag across the rows of a visible list of `top` that shows two rows or more, judged
+    // by the list rule. False when no such list stands.
+    bool DragAcrossRows(QWidget* top);
+    // A press on a control of `top` that slides off it before the release, as a person
+    // changing their mind does. False when `top` shows no control.
+    bool SlideOffControl(QWidget* top);
+
+    // The booking rule: a click on week header `weekItem` of a person's film's release
+    // calendar books the film, if it books it at all, in the week clicked of the month the
+    // calendar shows chosen. False when the item is not there to click.
+    bool BookWeekWatched(int weekItem);
+
+    // The postings of people's studios at each stage of a film's life.
+    int StagePostings(const std::vector<int>& categories) const;
+
+  private:
+    struct Posting {
+        int category;
+        int studio;
+        Money amount;
+    };
+    // The row of a list of `top` at `at` that a press there can choose, or none.
+    struct ListRow {
+        QPointer<QListWidget> list;
+        int row = -1;
+        QString text;
+        int count = 0;
+    };
+    static ListRow RowAt(QWidget* top, QPoint at);
+    void PressWatchingList(QWidget* top, QPoint from, QPoint to);
+
+    void NoteWhereThePlayerIs();
+    void NoteNamedSlots();
+    std::string SlotRule(const Slots& disk);
+    std::string GameAnswers();
+    void ArmOwnMoney();
+    std::string OwnMoneyMovedUnposted() const;
+    std::string UnpaidNewProject();
+    void HeldKeyRepeats();
+    void RepeatedKeyReleased(int ms, bool flagged);
+    std::string WindowOwnedByTheOneUnder(QWidget* w) const;
+    std::string GameOverLeadsOut() const;
+    std::string SoldTerritoriesPosted(bool judge);
+    void NoteShownPandA();
+    void NotePandAPosting(int category, int studio, Money amount);
+    void JudgePremierePandA(int studio);
+
+    Form1& form_;
+    PlayerInput& input_;
+    Dice& dice_;
+    RunLog& log_;
+    RunFigures& figures_;
+    std::string where_;  // where the player was at the last check, for the event list
+    // The rules' marks.
+    std::unique_ptr<SoakChecker> checker_;
+    bool armed_ = false;
+    Slots slots_;
+    int saveWindowsArmed_ = 0;
+    int autoSaves_ = 0, autoSavesArmed_ = 0;
+    bool saveWindowUp_ = false;
+    std::vector<std::pair<int, int>> taken_;
+    std::vector<Posting> postings_;  // every posting since the last check of a game in play
+    // Each owner's money, loan and possession sales (the four running totals) then.
+    std::array<Money, 11> ownerBefore_{}, loanBefore_{}, salesBefore_{};
+    bool ownMoneyArmed_ = false;                    // a game in play was armed
+    std::size_t postingsArmed_ = 0;                 // the postings made by then
+    std::vector<std::pair<int, Money>> purchases_;  // each studio's source purchases
+    std::vector<Money> resales_;   // the prices studios were paid for projects in turnaround
+    std::string ownSlot_;          // the slot the game in play was last saved into or loaded from
+    bool wasInPlay_ = false;       // a game was in play at the last check
+    std::set<std::string> named_;  // the slots the saved-game window named and highlighted
+    std::string namedWhy_;         // what it named, for the report
+    ScreenAction showSaveForm_;
+    Slots heldKeyDisk_;  // the saved games on disk at a held key's first repeat
+    // The game-answers rule's marks: each window standing with the screen it took when it came
+    // up (kNoScreen: the main window's screen stayed), the screens taken by windows now gone,
+    // and the screen at the last check.
+    static constexpr int kNoScreen = -32768;
+    struct Standing {
+        QPointer<QWidget> window;
+        std::string name;
+        int took = kNoScreen;
+    };
+    std::vector<Standing> standing_;
+    struct Taker {
+        std::string name;
+        QPointer<QWidget> window;
+    };
+    std::map<int, Taker> tookBy_;
+    int lastScreen_ = kNoScreen;
+    // The territory rule's marks: each territory marked sold at the last check, by studio,
+    // slot, title and territory; the films of people's studios then; the sale postings of
+    // people's studios not yet matched to a mark.
+    using Film = std::tuple<int, int, std::string>;  // studio, slot, title
+    std::set<std::tuple<int, int, std::string, int>> soldMarks_;
+    std::set<Film> films_;
+    std::vector<std::pair<int, Money>> territorySales_;
+    // The P&A rule's marks: each person's film's P&A lines as its sheet last showed them (the
+    // domestic and foreign lines, each when shown) with what they depended on then, and the
+    // P&A postings of the premiere under way.
+    struct ShownPandA {
+        std::optional<Money> domestic, foreign;
+        std::string inputs;
+    };
+    std::map<Film, ShownPandA> shownPandA_;
+    struct PremierePandA {
+        int slot = 0;
+        std::string title;
+        std::string inputs;
+        std::vector<Posting> postings;
+    };
+    PremierePandA premiere_;
+};
+
+}  // namespace velmora::random_player
