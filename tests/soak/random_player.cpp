@@ -20,6 +20,7 @@
 #include "platform/program.h"
 #include "random_player_screen.h"
 #include "random_player_seeds.h"
+#include "ui/menu_router.h"
 #include "ui/player_wait.h"
 #include "ui/screen_modes.h"
 
@@ -27,7 +28,6 @@ namespace velmora::random_player {
 
 namespace {
 
-constexpr int kEndTurnEntry = 22;
 constexpr int kFileEntry = 0;
 
 }  // namespace

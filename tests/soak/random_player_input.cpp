@@ -22,6 +22,7 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
+#include "platform/held_close.h"
 #include "random_player_screen.h"
 #include "setup/save_form.h"
 #include "support/held_key.h"
@@ -507,6 +508,12 @@ void PlayerInput::SystemClose(QWidget* w, const std::string& why) {
     QPointer<QWidget> guard(w);
     QWindow* handle = w ? w->windowHandle() : nullptr;
     if (!handle || !w->isVisible()) return;
+    // A person's hand goes to the next title bar's button: a close right after another, with
+    // nothing between, is what a close held down sends, and acts on nothing.
+    if (lastSystemClose_ >= 0 && clock_ - lastSystemClose_ <= kHeldCloseRepeatMs)
+        LetTimePass(static_cast<int>(lastSystemClose_ + kHeldCloseRepeatMs + 1 - clock_));
+    if (!guard || !w->isVisible()) return;
+    lastSystemClose_ = clock_;
     log_.Note(log_.prefix + "close " + Describe(w) + " by the window system " + why);
     lastTarget_ = w;
     QCloseEvent close;

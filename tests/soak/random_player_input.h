@@ -141,6 +141,7 @@ class PlayerInput : public QObject {
     QPointer<QWidget> lastTarget_;
     bool firing_ = false;  // LetTimePass is handing a timer its tick
     long long clock_ = 0;  // the person's time, in ms, that the timers tick by
+    long long lastSystemClose_ = -1;  // when the window system last closed a window, on it
     // Each running timer's id and its next tick on that clock.
     std::map<QTimer*, std::pair<int, long long>> due_;
     // The window being closed and the tries so far.

@@ -29,7 +29,6 @@ namespace velmora::random_player {
 
 namespace {
 
-constexpr int kEndTurnEntry = 22;
 constexpr int kFileEntry = 0;
 constexpr int kGameOverEntry = 2;  // the menu bar's entry that ends the game, or returns to its end
 
