@@ -2,8 +2,11 @@
 #include "app/style_dialogs_window.h"
 
 #include <QColorDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QPointer>
+
+#include <cstdlib>
 
 #include "core/hooks.h"
 #include "platform/text_codec.h"
@@ -28,15 +31,37 @@ std::string DesignName(const QString& family) {
 
 }  // namespace
 
+QFont FontDialogStart(const FontChoice& initial) {
+    const QString family = QString::fromStdString(MappedFontFamily(initial.Name));
+    QFont f(family);
+    f.setPointSizeF(initial.Size > 0 ? initial.Size : 10.0);
+    f.setBold(initial.Bold);
+    f.setItalic(initial.Italic);
+    // Of the family's styles that are bold and italic as asked, the one nearest the weight
+    // asked, and of those the shortest name: "Book" before "Condensed", "Bold" before
+    // "Condensed Bold".
+    const int weight = initial.Bold ? QFont::Bold : QFont::Normal;
+    QString best;
+    int bestGap = 0;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        if (QFontDatabase::bold(family, style) != initial.Bold ||
+            QFontDatabase::italic(family, style) != initial.Italic)
+            continue;
+        const int gap = std::abs(QFontDatabase::weight(family, style) - weight);
+        if (best.isEmpty() || gap < bestGap || (gap == bestGap && style.size() < best.size())) {
+            best = style;
+            bestGap = gap;
+        }
+    }
+    if (!best.isEmpty()) f.setStyleName(best);
+    return f;
+}
+
 void InstallStyleDialogs(QWidget* owner) {
     QPointer<QWidget> parent(owner);
     Hooks.ShowFont = [parent](const FontChoice& initial) -> std::optional<FontChoice> {
-        QFont f(QString::fromStdString(MappedFontFamily(initial.Name)));
-        f.setPointSizeF(initial.Size > 0 ? initial.Size : 10.0);
-        f.setBold(initial.Bold);
-        f.setItalic(initial.Italic);
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, f, parent.data());
+        const QFont chosen = QFontDialog::getFont(&ok, FontDialogStart(initial), parent.data());
         if (!ok) return std::nullopt;
         FontChoice c;
         c.Name = DesignName(chosen.family());
