@@ -23,6 +23,7 @@
 #include "casting/casting_filters.h"
 #include "casting/discover.h"
 #include "schedules/work_schedules.h"
+#include "sources/own_idea_sheet.h"
 #include "ui/menu_router.h"
 #include "ui/player_style.h"
 #include "ui/popup_panel.h"
@@ -126,6 +127,7 @@ void EscapeFromPopUp() {
 }
 
 void EscapeFromPanel1() {
+    const bool ownIdeaSheet = OwnIdeaSheetUp();
     HidePopUpPanel1();
     if (GameOverNewsDone == -1) {
         GameOverNewsDone = 0;
@@ -135,13 +137,23 @@ void EscapeFromPanel1() {
         return;
     }
     if (CurScreen == 101) return;
+    // The own-idea sheet holds no project till its Yes or No: Escape leaves it as its Close
+    // does, the development sheet back under the price label.
+    if (ownIdeaSheet) {
+        CloseOwnIdeaSheet();
+        return;
+    }
     // Escape leaves the panel for the casting screen on the current role. Only the Discover
     // New Talent and negotiation panels hold a sequel lock of that role to let go; another
-    // panel (the source sheet, the wealth map) leaves the project's casting as it stands.
+    // panel (the wealth map's offer) leaves the project's casting as it stands, and with no
+    // project of the studio in hand (a source only looked at on Story Sources, or none) it
+    // only closes: there is no cast to show.
     // Leaving Discover New Talent gives back the lock the screen opened with, as its Cancel
     // does: nothing was designed, so nothing of the role changes.
     const bool discovering = InDiscover == -1;
     const bool castingPanel = discovering || (InNegotiation[1] == -1);
+    const bool projectInHand =
+        CurProject.ProjectIdx >= 1 && CurProject.ProjectIdx <= kProjectSlots;
     const int role = CurRole;
     EnableSourceControls();
     RestoreScreenItems();
@@ -153,6 +165,7 @@ void EscapeFromPanel1() {
     HidePopUpPanel1();
     InDiscover = 0;
     ActivePanel = 0;
+    if (!castingPanel && !projectInHand) return;
     ActionCode = role;
     KeyHost.OpenCastingScreen();
 }

@@ -44,6 +44,7 @@ constexpr const char* kOwnIdeaFolder = "\\SourceMyOwnIdeaDB";
 constexpr const char* kSheetPicture = "\\MstPics\\myowndb.jpg";
 constexpr int kPanelHeight = 476;
 constexpr int kItems = 12;
+constexpr int kSourcesScreen = 5;
 constexpr int kChooserButton = 18;
 constexpr int kSheetButton = 23;
 constexpr int kKindChooser = 19;
@@ -186,9 +187,20 @@ void FinishStart() {
     if (PictureBox* main = Panel(0)) main->Cls();
 }
 
+}  // namespace
+
+void OpenOwnIdeaSheet() {
+    BuildSheet(true);
+}
+
+bool OwnIdeaSheetUp() {
+    const PictureBox* panel = Panel(1);
+    return CurScreen == kSourcesScreen && ActivePanel == 1 && panel && panel->Visible();
+}
+
 // The sheet is closed without a project: no slot was taken for it, and the idea stays in the
 // buffer, so buying the template again starts over.
-void CancelStart() {
+void CloseOwnIdeaSheet() {
     ActivePanel = 0;
     HidePopUpPanel1();
     RestoreScreenItems();
@@ -199,12 +211,6 @@ void CancelStart() {
     SrcAmtLabel.Visible = true;
     ScreenLayout.ClicksBlocked = 0;
     EnableSourceControls();
-}
-
-}  // namespace
-
-void OpenOwnIdeaSheet() {
-    BuildSheet(true);
 }
 
 void OwnIdeaSheetClick() {
@@ -231,7 +237,7 @@ void OwnIdeaSheetClick() {
             FinishStart();
             break;
         case 12:
-            CancelStart();
+            CloseOwnIdeaSheet();
             break;
         default:
             break;

@@ -8,9 +8,14 @@ namespace velmora {
 // the source controls of the main window are switched off while it is up.
 void OpenOwnIdeaSheet();
 // A click on the sheet (CurItem): 3 the source-kind chooser, 5 another own-idea database,
-// 8 save the idea and start the project, 10 start it without saving, 12 close the sheet and
-// give the project's slot back. The project's story tables are rebuilt first.
+// 8 save the idea and start the project, 10 start it without saving, 12 close the sheet
+// (CloseOwnIdeaSheet). The project's story tables are rebuilt first.
 void OwnIdeaSheetClick();
+// True while the sheet is up: panel 1 of the story sources' screen, shown and taking the clicks.
+bool OwnIdeaSheetUp();
+// The sheet's Close: the development sheet back under the price label, no project started (the
+// idea holds no slot till Yes or No), so developing the template again starts over.
+void CloseOwnIdeaSheet();
 // Appends the idea in CurProject to the studio's own-idea database in \SourceMyOwnIdeaDB
 // after its last whole record; saved is -1 when written, 0 when refused (default title, or a
 // default storyline the player keeps) or when the database name is not a plain file name.

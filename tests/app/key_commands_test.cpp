@@ -204,33 +204,41 @@ TEST_F(KeyCommands, EscapeFromTheCastingPanelsReturnsToCastingOnTheSameRole) {
     KeyHost.OpenCastingScreen = [&] { ++opened; };
     CurRole = 4;
     // panel shown, in discovery, in negotiation, sequel lock cleared, the lock Discover New
-    // Talent opened with
+    // Talent opened with, the slot of the project in hand (0: none), casting opened
     struct Case {
         bool discover, negotiation, lockCleared;
         std::int16_t openedWith = 0;
+        std::int16_t slot = 1;
+        bool casting = true;
     } cases[] = {{true, false, true},
                  {false, true, true},
                  {false, false, false},
                  // Fault: Escape from Discover cleared a lock the role held before it opened.
-                 {true, false, false, -1}};
+                 {true, false, false, -1},
+                 // Fault: another panel (the wealth map's offer) with no project in hand opened
+                 // the casting screen for nothing, which ended the program.
+                 {false, false, false, 0, 0, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.discover * 2 + c.negotiation + 4 * c.openedWith);
+        SCOPED_TRACE(c.discover * 2 + c.negotiation + 4 * c.openedWith + 8 * c.slot);
         CurScreen = 3;
         Mb(1).SetVisible(true);
         InDiscover = c.discover ? -1 : 0;
         InNegotiation[1] = c.negotiation ? -1 : 0;
         DiscoverSavedSequelLock = c.openedWith;
+        CurProject.ProjectIdx = c.slot;
         CurProject.RoleDiscovered[4] = -1;
         ActivePanel = 1;
+        ActionCode = 0;
+        opened = 0;
         HandleMainKeys(KeyEscape);
         EXPECT_FALSE(Mb(1).Visible());
         EXPECT_EQ(ActivePanel, 0);
-        EXPECT_EQ(ActionCode, 4);
+        EXPECT_EQ(opened, c.casting ? 1 : 0);
+        EXPECT_EQ(ActionCode, c.casting ? 4 : 0);
         EXPECT_EQ(InDiscover, 0);
-        // Fault: any panel on mb(1) (the source sheet, the wealth map) cleared the lock.
+        // Fault: any panel on mb(1) (the wealth map's offer) cleared the lock.
         EXPECT_EQ(CurProject.RoleDiscovered[4].get(), c.lockCleared ? 0 : -1);
     }
-    EXPECT_EQ(opened, 4);
 }
 
 TEST_F(KeyCommands, EscapeFromTheGameOverPanelTheAgendaAndTheWriterPanel) {

@@ -28,7 +28,6 @@
 #include "records/filmography.h"
 #include "release/minimum_bid.h"
 #include "schedules/work_schedules.h"
-#include "devtools/soak_rules.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/picture_box_widget.h"
@@ -224,23 +223,6 @@ TEST_F(SideWindowClose, AWindowThatRefusesTheCloseSaysHowToLeave) {
 // A ten-studio game with one person, in the shown main window.
 class SideWindowCloseInAGame : public test::GameShown {
   protected:
-    // A click on item k of the panel that takes the clicks now, made through the main window as
-    // a person's: the button held while the timers tick.
-    static void ClickItem(int k) {
-        const ScreenItem& it = ScreenItems[k];
-        const QPoint at((it.RowBox.Left + it.RowBox.Right) / 2,
-                        (it.RowBox.Top + it.RowBox.Bottom) / 2);
-        QWidget* panel = nullptr;
-        // The panel's widget declares no meta-object of its own: each is found by its type.
-        for (QWidget* top : QApplication::topLevelWidgets())
-            for (QWidget* w : top->findChildren<QWidget*>())
-                if (auto* p = dynamic_cast<PictureBoxWidget*>(w);
-                    p && &p->box() == Panel(ActivePanel) && p->isVisible())
-                    panel = p;
-        ASSERT_NE(panel, nullptr) << "panel " << ActivePanel << " is shown";
-        test::ClickThroughWindow(panel, at);
-    }
-
     // The talent pool with a talent on its panel.
     void OpenTalentPool() {
         MenuBarPress(18);
@@ -394,28 +376,6 @@ TEST_F(SideWindowCloseInAGame, EveryInGameWindowClosedByTheWindowSystemLeavesThe
             EXPECT_EQ(CurScreen, other);
         }
     }
-}
-
-// The project slots of the game as the records hold them: the first broken rule, or nothing.
-std::string SlotsBroken() {
-    SoakChecker checker;
-    const auto broken = checker.FirstBrokenRule();
-    return broken ? broken->rule + ": " + broken->what : std::string();
-}
-
-// The own-idea template developed on Story Sources: its sheet is up over the development sheet.
-void DevelopOwnIdea() {
-    MenuBarPress(5);
-    ASSERT_EQ(CurScreen, 5);
-    ModeCode = kOwnIdeaKind;
-    FillSourceList(kOwnIdeaKind);
-    int row = 0;
-    while (row < static_cast<int>(SrcList.Items.size()) && ListItemData(SrcList, row) != 1) ++row;
-    ASSERT_LT(row, static_cast<int>(SrcList.Items.size())) << "the template is listed";
-    SrcList.ListIndex = row;
-    Hooks.ClickSourceListRow(row, 1);
-    test::ReleaseSourcePriceLabel();
-    ASSERT_EQ(ActivePanel, 1) << "the own-idea sheet is up";
 }
 
 // The own-idea template's sheet held a slot of status 0 while it was up: every road off it but
