@@ -14,6 +14,7 @@
 
 #include <climits>
 
+#include "platform/app_filter.h"
 #include "platform/clock.h"
 
 namespace velmora {
@@ -130,12 +131,7 @@ void InstallAtStart() {
 Q_COREAPP_STARTUP_FUNCTION(InstallAtStart)
 
 void InstallHeldCloseGate() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || gGate) return;
-    gGate = new HeldCloseGate;
-    gGate->setParent(app);
-    QObject::connect(gGate, &QObject::destroyed, [] { gGate = nullptr; });
-    app->installEventFilter(gGate);
+    InstallApplicationFilter(gGate);
 }
 
 bool HeldCloseGateInstalled() {

@@ -13,6 +13,7 @@
 #include <climits>
 #include <unordered_map>
 
+#include "platform/app_filter.h"
 #include "platform/clock.h"
 
 namespace velmora {
@@ -237,12 +238,7 @@ void InstallAtStart() {
 Q_COREAPP_STARTUP_FUNCTION(InstallAtStart)
 
 void InstallKeyGate() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || gGate) return;
-    gGate = new KeyGate;
-    gGate->setParent(app);
-    QObject::connect(gGate, &QObject::destroyed, [] { gGate = nullptr; });
-    app->installEventFilter(gGate);
+    InstallApplicationFilter(gGate);
 }
 
 bool KeyGateInstalled() {

@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "platform/app_filter.h"
+
 namespace velmora {
 
 namespace {
@@ -133,12 +135,7 @@ void InstallAtStart() {
 Q_COREAPP_STARTUP_FUNCTION(InstallAtStart)
 
 void InstallWindowOwners() {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app || gRule) return;
-    gRule = new OwnerRule;
-    gRule->setParent(app);
-    QObject::connect(gRule, &QObject::destroyed, [] { gRule = nullptr; });
-    app->installEventFilter(gRule);
+    InstallApplicationFilter(gRule);
 }
 
 bool WindowOwnersInstalled() {
