@@ -60,9 +60,6 @@ std::string GameSlot() {
     return UpperCaseText(CurGame.SlotName.trimmed());
 }
 
-// What a posting of `category` moves of the owner's own money and of the studio's loan (+1, -1
-// or 0 each): the owner's purchases, sales, pay, bonus and yearly costs, the transfers between
-// studio and owner, the loan taken and repaid.
 // The marketing page's total cost, and the texts of the P&A lines.
 constexpr int kMarketingCostItem = 88;
 constexpr int kTotalCostText = 640;
@@ -87,6 +84,9 @@ bool IsPossessionSale(int category) {
            category == Ledger::ArtSale || category == Ledger::HouseSale;
 }
 
+// What a posting of `category` moves of the owner's own money and of the studio's loan (+1, -1
+// or 0 each): the owner's purchases, sales, pay, bonus and yearly costs, the transfers between
+// studio and owner, the loan taken and repaid.
 std::pair<int, int> OwnerAndLoanSigns(int category) {
     switch (category) {
         case Ledger::AircraftSale:
