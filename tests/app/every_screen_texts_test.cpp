@@ -22,6 +22,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "app/form1.h"
@@ -135,9 +137,12 @@ constexpr std::size_t kNameStart = 11;
 
 // The first of `names` (long names and titles) that `text` holds in part without the cut mark
 // after the part: where it holds a name's start, the longest of the names that begin there must
-// follow whole, or as far as it follows, the mark. Empty when there is none.
-std::string CutUnmarked(const std::string& text, const std::vector<std::string>& names) {
+// follow whole, or as far as it follows, the mark. Empty when there is none. `starts` holds the
+// names' first kNameStart letters, so that only the places where a name may start are looked at.
+std::string CutUnmarked(const std::string& text, const std::vector<std::string>& names,
+                        const std::unordered_set<std::string_view>& starts) {
     for (std::size_t at = 0; at + kNameStart <= text.size(); ++at) {
+        if (!starts.contains(std::string_view(text).substr(at, kNameStart))) continue;
         std::size_t longest = 0;
         const std::string* best = nullptr;
         bool whole = false;
@@ -203,7 +208,13 @@ class Findings {
     }
 
     // The long names and titles whose parts the screens must mark as cut.
-    void LongNames(std::vector<std::string> names) { names_ = std::move(names); }
+    void LongNames(std::vector<std::string> names) {
+        names_ = std::move(names);
+        starts_.clear();
+        whole_.clear();
+        for (const std::string& name : names_)
+            starts_.insert(std::string_view(name).substr(0, kNameStart));
+    }
 
     // Looks at what the screens drew since the last look, and at the windows' controls (the
     // main window's and `windows`), as `screen` stands now.
@@ -218,9 +229,13 @@ class Findings {
         for (const test::DrawnBox& b : drawn_->Boxes())
             if (b.text) shown.push_back(b.what);
         for (const test::WidgetText& t : test::ShownWidgetTexts(windows)) shown.push_back(t.text);
-        for (const std::string& text : shown)
-            if (const std::string name = CutUnmarked(text, names_); !name.empty())
+        for (const std::string& text : shown) {
+            if (whole_.contains(text)) continue;  // a text looked at before on another screen
+            if (const std::string name = CutUnmarked(text, names_, starts_); !name.empty())
                 found.push_back("\"" + text + "\" holds \"" + name + "\" cut without the mark");
+            else
+                whole_.insert(text);
+        }
         bool any = false;
         for (const std::string& f : found) {
             if (!seen_.insert(f).second) continue;
@@ -252,6 +267,8 @@ class Findings {
     std::string config_;
     std::unique_ptr<test::DrawnBoxes> drawn_;
     std::vector<std::string> names_;
+    std::unordered_set<std::string_view> starts_;  // the names' first kNameStart letters
+    std::unordered_set<std::string> whole_;        // texts that hold no name cut unmarked
     std::set<std::string> seen_;
     std::vector<std::string> faults_;
     int screens_ = 0;
