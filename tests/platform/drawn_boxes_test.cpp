@@ -91,9 +91,9 @@ TEST_F(DrawnBoxesCheck, FindsOverlapsAndCutTextsAndPassesDrawsThatStandApart) {
 
 // The texts that lose letters or stand hidden, each found with what it ran into, and those that
 // stand whole: a text cut by its room, one printed past its box's edge, one under a picture drawn
-// after it or across one drawn before, one on another text; a text inside a picture drawn before
-// it is the picture's label, and a text a plain copy or the box's clearing covered no longer
-// counts. Every box is recorded, each with its own.
+// after it (a backdrop too) or across one drawn before, one on another text; a text inside a
+// picture drawn before it is the picture's label, and a text a plain copy or the box's clearing
+// covered no longer counts. Every box is recorded, each with its own.
 TEST_F(DrawnBoxesCheck, UnfitTextsAreTheTextsThatLoseLettersOrStandHidden) {
     const auto fault = [&](const std::string& text, int left, int top, TextRect room,
                            const std::string& what) {
@@ -132,6 +132,13 @@ TEST_F(DrawnBoxesCheck, UnfitTextsAreTheTextsThatLoseLettersOrStandHidden) {
          false,
          {fault("Studio", 14, 12, {14, 12, 200, 42}, "stands on " + At("Budget", 10, top))}},
         {"covered by a copy", {{"Studio", narrow}, {"", {0, 0, 300, 60}}}, false, {}},
+        // Fault: a picture of a quarter of the box or more copied over a part of a text drawn
+        // before it went unnamed (a 50-letter title under the assistant's picture).
+        {"under a backdrop copied after it",
+         {{"Studio", wide}, {"", {30, 0, 230, 160}}},
+         false,
+         {fault("Studio", 10, top, wide, "stands under \"picture\" at 30,0-230,160")}},
+        {"on a backdrop copied before it", {{"", {0, 0, 230, 160}}, {"Studio", wide}}, false, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -67,14 +67,16 @@ DrawnBoxes::DrawnBoxes(const PictureBox* box) : box_(box) {
                        b.rect.right <= call.rect.right && b.rect.top >= call.rect.top &&
                        b.rect.bottom <= call.rect.bottom;
             });
+        if (call.fill) return;
+        DrawnBox picture{"picture", call.rect, false, {}, call.box};
+        picture.edges = {0, 0, call.box->Width(), call.box->Height()};
         const long long area = 1LL * call.rect.Width() * call.rect.Height();
-        if (call.fill || area * 4 >= 1LL * call.box->Width() * call.box->Height()) return;
-        Put({"picture",
-             call.rect,
-             false,
-             {},
-             call.box,
-             {0, 0, call.box->Width(), call.box->Height()}});
+        if (area * 4 < 1LL * picture.edges.Width() * picture.edges.Height()) {
+            Put(std::move(picture));
+        } else if (call.covers) {  // a blend of that size shows what was drawn under it
+            picture.order = static_cast<int>(++draws_);
+            backdrops_.push_back(std::move(picture));
+        }
     });
 }
 
@@ -210,6 +212,11 @@ std::vector<std::string> DrawnBoxes::UnfitTexts() const {
                 found.push_back(where + "stands across " + Named(o));
             }
         }
+        // A text on a backdrop is drawn over it; a backdrop copied over a text wholly hid it, so
+        // that the text no longer counts, and over a part of it hides those letters.
+        for (const DrawnBox& o : backdrops_)
+            if (o.on == t->on && o.order > t->order && Overlap(o.rect, letters(r)))
+                found.push_back(where + "stands under " + Named(o));
     }
     return found;
 }

@@ -27,9 +27,10 @@ struct DrawnBox {
 // Records what is drawn on `box` (or on every box) from its construction to its end, and which
 // texts were cut; what a plain copy or the box's clearing covers whole no longer counts. A text's
 // shadow (the same text one pixel off) counts with the text; blits that cover a quarter of the box
-// or more are backdrops and blends, not boxes of their own. It holds the text and blit recorder
-// slots while it lives, so a test cannot install another recorder in its place (that throws) and
-// find nothing overlapping only because nothing was recorded.
+// or more are backdrops and blends, not boxes of their own, though a text that such a plain copy
+// (the assistant's picture) covers in part after it was drawn stands under it. It holds the text
+// and blit recorder slots while it lives, so a test cannot install another recorder in its place
+// (that throws) and find nothing overlapping only because nothing was recorded.
 class DrawnBoxes {
   public:
     // Records the draws on `box`.
@@ -42,6 +43,7 @@ class DrawnBoxes {
 
     void Clear() {
         boxes_.clear();
+        backdrops_.clear();
         cut_.clear();
     }
     // A box drawn otherwise, such as a thing in a backdrop picture.
@@ -63,8 +65,9 @@ class DrawnBoxes {
     // Every text that does not stand whole and clear where it was drawn, one line each in the
     // order drawn, naming the box, the text, where it stands and its room: a text that runs past
     // its room (and so loses letters that its room clips), past its box's edges, or under or
-    // across another text or picture of its box (a help mark, a button, a portrait). A text
-    // drawn whole inside a picture drawn before it is that picture's label.
+    // across another text or picture of its box (a help mark, a button, a portrait), or under a
+    // backdrop copied over part of it. A text drawn whole inside a picture drawn before it is
+    // that picture's label.
     std::vector<std::string> UnfitTexts() const;
 
   private:
@@ -72,6 +75,7 @@ class DrawnBoxes {
     const PictureBox* box_;
     bool everyBox_ = false;
     std::vector<DrawnBox> boxes_;
+    std::vector<DrawnBox> backdrops_;  // plain copies of a quarter of their box or more
     std::vector<std::string> cut_;
     unsigned draws_ = 0;
 };
