@@ -36,6 +36,8 @@
 #include "core/screen_state.h"
 #include "deals/deal_screen_open.h"
 #include "devtools/soak_driver.h"
+#include "editors/customise_screen.h"
+#include "editors/talent_db_commands.h"
 #include "events/award_ceremony.h"
 #include "events/award_screens.h"
 #include "events/flix_window.h"
@@ -524,6 +526,23 @@ void GameOverScreens(Findings& f) {
     ASSERT_NE(designer, nullptr);
     f.Check("background_designer", {designer});
     BgHideClick();
+    // The editors the main menu opens while no game runs: the names' customising screen with a
+    // short list and the longest, and the talent database editor.
+    CurItem = 19;
+    MainMenuPanelClick();
+    f.Check("customise");
+    for (const int list : {6, 17}) {
+        CurItem = static_cast<std::int16_t>(list);
+        ChangeScreenClick();
+        f.Check("customise_list_" + std::to_string(list));
+    }
+    CurItem = 2;  // Done
+    ChangeScreenClick();
+    CurItem = 21;
+    MainMenuPanelClick();
+    f.Check("talent_db_editor");
+    CurItem = 31;  // back to the main menu
+    TalentDBEditorClick();
 }
 
 // The project list and every tab of every project of the player's studio.
