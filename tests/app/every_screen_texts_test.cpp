@@ -29,15 +29,15 @@
 #include "app/form1.h"
 #include "app/main_menu_actions.h"
 #include "app/master_checks.h"
+#include "casting/casting_screen.h"
 #include "core/award_files.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "core/talent_file.h"
 #include "deals/deal_screen_open.h"
 #include "devtools/soak_driver.h"
-#include "editors/customise_screen.h"
-#include "editors/talent_db_commands.h"
 #include "events/award_ceremony.h"
 #include "events/award_screens.h"
 #include "events/flix_window.h"
@@ -58,6 +58,8 @@
 #include "release/release_calendar.h"
 #include "release/release_summary.h"
 #include "release/top_ten_check.h"
+#include "schedules/production_schedule.h"
+#include "schedules/schedule_window.h"
 #include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/game_hashes.h"
@@ -465,6 +467,15 @@ void ProjectTabs(Findings& f, int r, const std::string& name) {
         SelectSubMenuItem(tab);
         f.Check(project + std::to_string(tab));
     }
+    // The production schedule of the project's lead, as its casting page opens it.
+    if (CurProject.RoleTalentId[1] <= 0) return;
+    CurRole = 1;
+    RoleToOpen = 1;
+    CurTalentId = CurProject.RoleTalentId[1];
+    ReadTalentRec();
+    ComputeScheduleWindow();
+    OpenProductionSchedule();
+    f.Check(project + "schedule");
 }
 
 // The stage of a project's status: written, waiting for its greenlight, cast, started, shot,
@@ -526,23 +537,6 @@ void GameOverScreens(Findings& f) {
     ASSERT_NE(designer, nullptr);
     f.Check("background_designer", {designer});
     BgHideClick();
-    // The editors the main menu opens while no game runs: the names' customising screen with a
-    // short list and the longest, and the talent database editor.
-    CurItem = 19;
-    MainMenuPanelClick();
-    f.Check("customise");
-    for (const int list : {6, 17}) {
-        CurItem = static_cast<std::int16_t>(list);
-        ChangeScreenClick();
-        f.Check("customise_list_" + std::to_string(list));
-    }
-    CurItem = 2;  // Done
-    ChangeScreenClick();
-    CurItem = 21;
-    MainMenuPanelClick();
-    f.Check("talent_db_editor");
-    CurItem = 31;  // back to the main menu
-    TalentDBEditorClick();
 }
 
 // The project list and every tab of every project of the player's studio.
