@@ -66,6 +66,7 @@
 #include "support/render_window.h"
 #include "support/test_support.h"
 #include "support/widget_texts.h"
+#include "turn/award_considerations.h"
 #include "turn/game_over.h"
 #include "ui/menu_router.h"
 #include "ui/panel_styles.h"
@@ -406,6 +407,14 @@ void PremiereScreens(Findings& f) {
 // The award nominations of the year played and the ceremony's pages.
 void AwardScreens(Findings& f) {
     Entry(3);
+    // The considerations page of the year's films, where the player's studio entered any.
+    GetAwardsForConsiderations();
+    if (Players[CurPlayer].AwardEntriesThisYear != 0) {
+        OpenAwardConsideration();
+        f.Check("award_consideration");
+        qvChangeList.Visible = false;  // as the page's Done leaves it
+        Entry(3);
+    }
     HideScreenLists();  // the turn's award screens come up with no list
     if (CurGame.YearReleaseCounts[2] != 0) {
         for (const int category : {1, 2, 4, 8}) {
@@ -476,6 +485,8 @@ void ProjectTabs(Findings& f, int r, const std::string& name) {
     ComputeScheduleWindow();
     OpenProductionSchedule();
     f.Check(project + "schedule");
+    CurItem = 73;  // Done
+    ProductionScheduleClick();
 }
 
 // The stage of a project's status: written, waiting for its greenlight, cast, started, shot,
