@@ -28,6 +28,7 @@
 
 #include "app/form1.h"
 #include "app/main_menu_actions.h"
+#include "app/main_window_setup.h"
 #include "app/master_checks.h"
 #include "casting/casting_screen.h"
 #include "core/award_files.h"
@@ -566,6 +567,10 @@ TEST_P(EveryScreenTexts, ShowWholeOrCutWithTheMark) {
     const Look look = GetParam();
     test::RenderWindow form(test::RenderSize(look.width));
     ASSERT_NO_FATAL_FAILURE(test::StartTenStudioComputerGame(1, [&] {
+        // The window at the look's size again: the game's folders made ready took it back to
+        // 1024 x 768.
+        test::SetScreenSize(test::RenderSize(look.width));
+        SetUpMainWindow();
         // The new game of the main menu, its screen-size boxes gone.
         CurItem = 3;
         MainMenuPanelClick();
@@ -613,6 +618,7 @@ TEST_P(EveryScreenTexts, ShowWholeOrCutWithTheMark) {
         MainMenuScreens(found);
     }
     GameOverScreens(found);
+    EXPECT_EQ(ScrWidth, look.width);  // every screen was drawn at the look's size
     std::string list;
     for (const std::string& fault : found.Faults()) list += fault + "\n";
     EXPECT_EQ(found.Faults().size(), 0u) << found.Screens() << " screens looked at:\n" << list;
