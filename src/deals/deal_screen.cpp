@@ -197,6 +197,8 @@ void LayOutDealColumns(bool inForce) {
     L.ColBottom[7] = p;
     L.HelpLeft[7] = 5;
     L.HelpRight[7] = static_cast<std::int16_t>(5 + m);
+    // The captions start after the help marks ("Annual Subsidy" ran under its "?").
+    L.Cap1Left[7] = L.HelpRight[7];
     L.Cap1Right[7] = Px(5 + w * 120 / 1024);
     L.Sprite1X[7] = L.Cap1Right[7];
     L.Sprite1End[7] = static_cast<std::int16_t>(L.Sprite1X[7] + m);
@@ -215,8 +217,14 @@ void LayOutDealColumns(bool inForce) {
     line(5, split, 19 * lh, split, 29 * lh + 9);
     line(6, m, 30 * lh - 8, split + 1, 30 * lh - 8);
     line(7, m, 30 * lh - 7, split + 1, 30 * lh - 7);
-    if (inForce)
+    if (inForce) {
         for (int c = 5; c <= 7; ++c) L.LineX1[c] = 0;
+        // The deal's studio and "Deal In Place" are centred left of the talent list, which
+        // stands over the rest of the column: a long studio name steps the font down, or gives
+        // up its end with the cut mark, rather than running under the list.
+        for (int n : {90, 92})
+            Item(n).HeadingWidth = static_cast<std::int16_t>(split - L.ColLeft[7]);
+    }
     L.ColumnCount = 7;
 
     // The answer's box stands beside the agent's portrait, under the kind rows of column 6.

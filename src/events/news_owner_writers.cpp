@@ -12,6 +12,7 @@
 #include "events/news_lines.h"
 #include "events/news_types.h"
 #include "finance/art_gallery.h"
+#include "gfx/text_cut.h"
 
 namespace velmora {
 
@@ -59,7 +60,9 @@ void WriteNewsGameStart() {
         if (CurGame.HumanFlags[s] != Flag::True) continue;
         CurPlayer = s;
         StartOwnerItem();
-        CurNews.Line4 = GetDictText(1474) + " " + Players[s].StudioName.trimmed();
+        // A long studio name gives up its end with the cut mark in the line's 50 characters.
+        CurNews.Line4 =
+            CutTextToLength(GetDictText(1474) + " " + Players[s].StudioName.trimmed(), 50);
         FinishItem(1);
     }
 }

@@ -15,6 +15,7 @@
 #include "events/news_file.h"
 #include "events/news_lines.h"
 #include "events/news_types.h"
+#include "gfx/text_cut.h"
 #include "setup/dice.h"
 
 namespace velmora {
@@ -95,7 +96,8 @@ void WriteNewsBuysTurnaroundProject(Money price) {
     } else if (ModeCode == 20) {
         const int seller = CurSource.MarketState;
         if (seller >= 1 && seller <= 10) {
-            CurNews.Line3 = Players[seller].StudioName.trimmed() + " " + GetDictText(1455);
+            CurNews.Line3 =
+                CutTextToLength(Players[seller].StudioName.trimmed() + " " + GetDictText(1455), 50);
             CurNews.Line4 = WithAmount(GetDictText(1310), price) + " " + DictMark441 +
                             WithAmount(GetDictText(1456), CurSource.MarketAmount) + DictMark442;
         } else {

@@ -52,8 +52,13 @@ void LowerWhile(PictureBox& paper, const std::string& text, double step, TooWide
         SetSize(paper, paper.Font().size - step);
 }
 
+// A text in its box: one that even the smallest size its fit allows leaves too wide (a line) or
+// too long (wrapped lines) gives up its end with the cut mark, where the box would clip it.
 void DrawBox(PictureBox& paper, const std::string& text, TextRect box, int flags) {
-    paper.DrawText(text, box, flags);
+    const std::string shown = (flags & DT_SINGLELINE)
+                                  ? CutTextToFit(paper, text, box.right - box.left)
+                                  : CutWrappedTextToFit(paper, text, box, flags);
+    paper.DrawText(shown, box, flags);
 }
 
 // The studio line under the masthead, centred in `box` at its fixed size: a name wider than the

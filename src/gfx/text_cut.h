@@ -22,4 +22,11 @@ std::string CutTextToLength(std::string_view text, std::size_t chars);
 // as many letters as fit before kCutMark (the mark alone where not even one letter does).
 std::string CutTextToFit(const PictureBox& box, std::string_view text, int width);
 
+// A text word-wrapped in box's font within `rect` by DrawText's `flags`: whole where its lines
+// fit the rectangle's height (blank lines at its end, which show nothing, left out), else its start
+// with as many letters as its lines hold before kCutMark, so that the last line that fits ends with
+// the mark rather than the lines below it being lost unmarked.
+std::string CutWrappedTextToFit(const PictureBox& box, std::string_view text, const TextRect& rect,
+                                int flags);
+
 }  // namespace velmora

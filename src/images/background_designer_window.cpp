@@ -46,12 +46,21 @@ QString ToQt(const std::string& cp1252) {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
 }
 
-QFont FontOf(double size, bool bold) {
+FontSpec SpecOf(double size, bool bold) {
     FontSpec spec;
     spec.name = TrimBlanks(MainFontName);
     spec.size = size;
     spec.bold = bold;
-    return MakeFont(spec);
+    return spec;
+}
+
+QFont FontOf(double size, bool bold) {
+    return MakeFont(SpecOf(size, bold));
+}
+
+// The font of the drive, folder and file lists.
+FontSpec ListFont() {
+    return SpecOf(10, true);
 }
 
 // The client area: the window's own background picture behind the controls.
@@ -97,7 +106,7 @@ class BgFormWindow : public QWidget {
         file_ = new RowListWidget(client_);
         file_->setGeometry(0, 152, 289, 118);
         for (QWidget* w : std::initializer_list<QWidget*>{drive_, dir_, file_}) {
-            w->setFont(FontOf(10, true));
+            w->setFont(MakeFont(ListFont()));
             w->setPalette(lists);
         }
         label2_ = new QLabel(client_);
@@ -227,10 +236,15 @@ class BgFormWindow : public QWidget {
         hide_->setText(ToQt(f.HideCaption));
         help_->setText(ToQt(f.HelpCaption));
         drive_->setVisible(f.Drive1.Visible);
+        // A place or folder wider than its box shows its start with the cut mark, and the whole
+        // path as its tip.
         if (roots_ != f.Drive1.Roots) {
             roots_ = f.Drive1.Roots;
             drive_->clear();
-            for (const std::string& r : roots_) drive_->addItem(ToQt(r));
+            for (const std::string& r : roots_) {
+                drive_->addItem(FitComboText(*drive_, ListFont(), r));
+                drive_->setItemData(drive_->count() - 1, ToQt(r), Qt::ToolTipRole);
+            }
         }
         if (drive_->currentIndex() != f.Drive1.ListIndex)
             drive_->setCurrentIndex(f.Drive1.ListIndex);
@@ -239,8 +253,12 @@ class BgFormWindow : public QWidget {
             dirPath_ = f.Dir1.Path;
             subFolders_ = f.Dir1.SubFolders;
             dir_->clear();
-            dir_->addItem(QStringLiteral("[..] ") + ToQt(dirPath_));
-            for (const std::string& s : subFolders_) dir_->addItem(QStringLiteral("  ") + ToQt(s));
+            auto add = [this](const std::string& text, const std::string& tip) {
+                dir_->addItem(FitListRowText(*dir_, ListFont(), text));
+                dir_->item(dir_->count() - 1)->setToolTip(ToQt(tip));
+            };
+            add("[..] " + dirPath_, dirPath_);
+            for (const std::string& s : subFolders_) add("  " + s, s);
         }
         if (files_ != f.File1.Files) {
             files_ = f.File1.Files;

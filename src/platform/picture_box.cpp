@@ -237,6 +237,20 @@ void SetBlitRecorder(BlitRecorder recorder) {
     InstallRecorder(gBlitRecorder, std::move(recorder), "blit");
 }
 
+namespace {
+
+// Hands the recorder a box cleared to its background: the whole box covered.
+void RecordCleared(const PictureBox* box) {
+    if (gBlitRecorder) gBlitRecorder({box, {0, 0, box->Width(), box->Height()}, true, true});
+}
+
+// Hands the recorder a rectangle filled with one colour, both corners included.
+void RecordFilled(const PictureBox* box, int l, int t, int r, int b) {
+    if (gBlitRecorder && l <= r && t <= b) gBlitRecorder({box, {l, t, r + 1, b + 1}, true, true});
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Picture
 
@@ -497,6 +511,7 @@ Colour PictureBox::BackColor() const {
 void PictureBox::SetBackColor(Colour colour) {
     d_->back = colour;
     d_->ResetToBackground();
+    RecordCleared(this);
     d_->Notify();
 }
 Colour PictureBox::ForeColor() const {
@@ -567,6 +582,7 @@ void PictureBox::SetPicture(const Picture& picture) {
         d_->height = picture.Height();
     }
     d_->ResetToBackground();
+    RecordCleared(this);
     d_->Notify();
 }
 bool PictureBox::LoadPicture(std::string_view gamePath) {
@@ -599,6 +615,8 @@ void PictureBox::Cls() {
     }
     d_->cx = 0;
     d_->cy = 0;
+    // Without AutoRedraw the screen goes back to the persistent image, which keeps its drawing.
+    if (d_->autoRedraw) RecordCleared(this);
     d_->Notify();
 }
 
@@ -620,6 +638,7 @@ void PictureBox::Box(int x1, int y1, int x2, int y2, Colour colour) {
             for (int x = l + 1; x < r; ++x)
                 if (x >= 0 && y >= 0 && x < s.width() && y < s.height()) s.setPixel(x, y, f);
     }
+    if (d_->fillStyle == FillSolid) RecordFilled(this, l + 1, t + 1, r - 1, b - 1);
     const QRgb c = ToQRgb(colour);
     d_->RawLine(s, l, t, r, t, c, true);
     d_->RawLine(s, r, t, r, b, c, true);
@@ -631,6 +650,7 @@ void PictureBox::Box(int x1, int y1, int x2, int y2, Colour colour) {
 }
 
 void PictureBox::FilledBox(int x1, int y1, int x2, int y2, Colour colour) {
+    RecordFilled(this, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     QImage& s = d_->Surface();
     const QRgb c = ToQRgb(colour);
     const int l = std::max(0, std::min(x1, x2)), r = std::min(s.width() - 1, std::max(x1, x2));
@@ -907,15 +927,15 @@ void BlitPixels(PictureBox& dest, int x, int y, int w, int h, PictureBox& src, i
 }
 
 // Hands a blit to the installed recorder.
-void RecordBlit(const PictureBox* dest, int x, int y, int w, int h) {
-    if (gBlitRecorder) gBlitRecorder({dest, {x, y, x + w, y + h}});
+void RecordBlit(const PictureBox* dest, int x, int y, int w, int h, bool covers) {
+    if (gBlitRecorder) gBlitRecorder({dest, {x, y, x + w, y + h}, covers});
 }
 
 bool RasterCombine(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int sx, int sy,
                    int sw, int sh, std::uint32_t rop) {
     if (!dest || !src || w <= 0 || h <= 0 || sw <= 0 || sh <= 0) return false;
     if (rop != SRCCOPY && rop != SRCAND && rop != SRCINVERT) return false;
-    RecordBlit(dest, x, y, w, h);
+    RecordBlit(dest, x, y, w, h, rop == SRCCOPY);
     // One walk per operation, so the choice is not made again for every pixel.
     if (rop == SRCAND)
         BlitPixels(*dest, x, y, w, h, *src, sx, sy, sw, sh, false, [](QRgb sp, QRgb dp, QRgb& out) {
@@ -950,7 +970,7 @@ bool StretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, i
 bool HalftoneStretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX,
                         int srcY, int srcW, int srcH) {
     if (!dest || !src || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return false;
-    RecordBlit(dest, x, y, w, h);
+    RecordBlit(dest, x, y, w, h, true);
     const QImage part = src->impl().Surface().copy(srcX, srcY, srcW, srcH);
     const QImage scaled = part.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                               .convertToFormat(QImage::Format_RGB32);
@@ -967,7 +987,7 @@ bool HalftoneStretchBlt(PictureBox* dest, int x, int y, int w, int h, PictureBox
 bool KeyedBlit(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, int srcX, int srcY,
                int srcW, int srcH, Colour key) {
     if (!dest || !src || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return false;
-    RecordBlit(dest, x, y, w, h);
+    RecordBlit(dest, x, y, w, h, false);
     const QRgb k = ToQRgb(key) & 0xFFFFFF;
     BlitPixels(*dest, x, y, w, h, *src, srcX, srcY, srcW, srcH, true,
                [k](QRgb sp, QRgb, QRgb& out) {
@@ -986,7 +1006,7 @@ bool AlphaBlend(PictureBox* dest, int x, int y, int w, int h, PictureBox* src, i
     const int alpha = static_cast<int>((bf >> 16) & 0xFF);
     const QImage& ss = src->impl().Surface();
     if (srcX < 0 || srcY < 0 || srcX + srcW > ss.width() || srcY + srcH > ss.height()) return false;
-    RecordBlit(dest, x, y, w, h);
+    RecordBlit(dest, x, y, w, h, false);
     BlitPixels(*dest, x, y, w, h, *src, srcX, srcY, srcW, srcH, false,
                [alpha](QRgb sp, QRgb dp, QRgb& out) {
                    auto mix = [alpha](int sc, int dc) {

@@ -129,11 +129,17 @@ void SetTextRecorder(TextRecorder recorder);
 struct BlitCall {
     const PictureBox* box = nullptr;  // the destination
     TextRect rect;                    // the destination rectangle, right and bottom exclusive
+    // Every pixel of the rectangle replaced (a plain copy, the box cleared to its background or
+    // a box filled with a colour), so nothing drawn there before shows any more; a blend, a
+    // colour-keyed or masked blit leaves some of it.
+    bool covers = false;
+    bool fill = false;  // a box filled with one colour (or cleared), no picture of its own
 };
 using BlitRecorder = std::function<void(const BlitCall&)>;
 // Installs a recorder that receives every blit drawn from now on (tests check where pictures
-// and buttons stand); an empty recorder removes it. The blit is still drawn. One recorder at a
-// time, as with SetTextRecorder.
+// and buttons stand), a covering fill of the whole box when the box is cleared (Cls) or takes a
+// new back colour or picture, and a covering fill for each filled box; an empty recorder
+// removes it. The blit is still drawn. One recorder at a time, as with SetTextRecorder.
 void SetBlitRecorder(BlitRecorder recorder);
 
 // Fill styles of a box outline's inside.

@@ -193,7 +193,9 @@ void BuildCostToDateItems() {
         L.BlockLeft = 5;
         L.BlockTop = static_cast<std::int16_t>(LineHeight * 25);
         L.BlockRight = 500;
-        L.BlockBottom = 500;
+        // A hundred pixels at 1024 x 768, growing with the line height, so that the larger
+        // screens' lower start still leaves the note its room.
+        L.BlockBottom = static_cast<std::int16_t>(L.BlockTop + 100 * LineHeight / 16);
         L.BlockFormat = kCentredWrapped;
         L.BlockColour = 1;
     } else {

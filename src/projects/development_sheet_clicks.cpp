@@ -16,6 +16,7 @@
 #include "core/source_files.h"
 #include "events/news_file.h"
 #include "gfx/main_window_values.h"
+#include "gfx/text_cut.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "projects/development_sheet.h"
@@ -178,7 +179,7 @@ void RenameBookings(const std::string& oldTitle, const std::string& newTitle) {
                 CurNews.Prominence = 2;
                 CurNews.Studio = 0;
                 CurNews.Headline = "Title Change!";
-                CurNews.Line2 = "\"" + newTitle + "\"";
+                CurNews.Line2 = CutTextToLength("\"" + newTitle + "\"", 50);
                 CurNews.Line3 = "Studio Chooses New Title";
                 CurNews.Line4 = "For Project Known As";
                 CurNews.Story = oldTitle;

@@ -323,7 +323,9 @@ std::string ProjectListReleaseText(const ProjectRec& p, int order) {
                GetDictText(1993) + week + " " + Month(p.ReleaseMonth);
     else
         text = GetDictText(561) + " " + week + " " + Month(p.ReleaseMonth) + " " + year;
-    return text.substr(0, std::min<std::size_t>(text.size(), 15));
+    // Cut to its 15 characters with the mark: a long month name pushes the year out, and the
+    // cut shows rather than reading as another year ("June 202").
+    return CutTextToLength(text, 15);
 }
 
 std::string ProjectListStatusLine() {
@@ -332,7 +334,7 @@ std::string ProjectListStatusLine() {
     ProjectStatusText(ProjectCopy.Status, line);
     if (ProjectCopy.WritingDoneMark == Flag::True)
         line = GetDictText(1070) + " " + DictMark380 + " " + line;
-    return line.substr(0, std::min<std::size_t>(line.size(), 75));
+    return CutTextToLength(line, 75);
 }
 
 Colour ProjectListStatusColour(int status) {

@@ -22,6 +22,7 @@
 #include "core/talent_file.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "gfx/text_cut.h"
 #include "negotiation/negotiation_screen.h"
 #include "projects/project_budget.h"
 #include "projects/project_costs.h"
@@ -287,8 +288,10 @@ void DrawPortraits() {
             const int x = x0 + (i - 1) * w;
             TextRect box{x, y0 + pass * LineHeight, x + w - 2, y0 + (pass + 1) * LineHeight};
             main->SetForeColor(ColorNormal());
-            main->DrawText(pass == 0 ? CodeText<RoleKindText>(p.RoleKind[i]) : HiredName(i), box,
-                           kFormat);
+            // A name wider than the portrait above it gives up its end with the cut mark.
+            const std::string text =
+                pass == 0 ? CodeText<RoleKindText>(p.RoleKind[i]) : HiredName(i);
+            main->DrawText(CutTextToFit(*main, text, box.Width()), box, kFormat);
         }
     }
     main->Refresh();

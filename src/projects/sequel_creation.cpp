@@ -18,6 +18,7 @@
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "gfx/text_cut.h"
 #include "negotiation/contract_record.h"
 #include "negotiation/perk_costs.h"
 #include "projects/development_sheet.h"
@@ -241,7 +242,8 @@ void WriteSequelNews(const ProjectRec& first, int follow) {
         if (firstTitle.size() > 50)
             CurNews.Headline = firstTitle;
         else
-            CurNews.Headline = firstTitle + DictMark386 + " " + SeqTitles[2].trimmed();
+            CurNews.Headline =
+                CutTextToLength(firstTitle + DictMark386 + " " + SeqTitles[2].trimmed(), 50);
     } else {
         CurNews.Headline = CurProject.Title.str();
     }

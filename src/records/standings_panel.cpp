@@ -11,6 +11,7 @@
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "gfx/text_cut.h"
 #include "records/report_pages.h"
 #include "records/reports_screen.h"
 #include "ui/panel_styles.h"
@@ -44,8 +45,12 @@ void RankTexts(int record, std::string& title, std::string& body) {
     }
 }
 
-void DrawBlock(PictureBox& box, const std::string& text, int x, int y, int player, int viewer) {
+// A block whose lines its five rows cannot hold (a long studio name wraps) gives up its end
+// with the cut mark.
+void DrawBlock(PictureBox& box, const std::string& whole, int x, int y, int player, int viewer) {
     const int flags = DT_WORDBREAK | DT_NOPREFIX;
+    const std::string text =
+        CutWrappedTextToFit(box, whole, {x, y, x + kBlockWidth, y + 5 * LineHeight}, flags);
     const PlayerRec& v = Players[viewer];
     if (v.StyleShadow.get() == -1) {
         box.SetForeColor(Players[player].StyleColors[ShadowSlot]);

@@ -1,7 +1,6 @@
 // The welcome screen: its lines, layout, legend pictures, line marks and clicks.
 #include "setup/welcome_screen.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +22,7 @@
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -178,33 +178,6 @@ void LayOut() {
                                            : Nearest(v + m + w * 0.127));
         left = right + 5;
     }
-}
-
-// On a 1024-pixel screen column 1's caption area is narrower than its longest caption ("Right
-// Click Lines That Are"), which then ran left over the help icons. The caption area then ends
-// as far right as that caption needs, and the buttons and values behind it move along, as far
-// as the values and the six level buttons still fit before the column's right edge; a wider
-// screen keeps the layout as set.
-void FitColumnOneCaptions() {
-    ScreenLayoutRec& L = ScreenLayout;
-    const PictureBox* panel = Panel(ActivePanel);
-    if (!panel) return;
-    int caption = 0;
-    int value = 0;
-    for (int k = 1; k <= kRows; ++k) {
-        const ScreenItem& it = ScreenItems[k];
-        if (it.IsShown != -1 || it.Heading == -1) continue;
-        caption = std::max(caption, panel->TextWidth(ItemText(it.Caption1)));
-        value = std::max(value, panel->TextWidth(ItemText(it.ValueText)));
-    }
-    constexpr int kLevelButtons = 6 * 19;  // the row of six level buttons, 0-5
-    const int needed = L.Cap1Left[1] + caption + 2 - L.Cap1Right[1];
-    const int free = std::min(L.ValueRight[1] - L.ValueLeft[1] - value,
-                              L.ColRight[1] - L.Sprite1X[1] - kLevelButtons);
-    const int shift = std::min(needed, free);
-    if (shift <= 0) return;
-    for (std::int16_t* edge : {&L.Cap1Right[1], &L.Sprite1X[1], &L.Sprite1End[1], &L.ValueLeft[1]})
-        *edge = ToInt16(*edge + shift);
 }
 
 // The three divider lines, in the engine's default line colour.
@@ -376,9 +349,11 @@ void DrawWelcomeScreen() {
     if (UserChoice > 0) WelcomeDemoNumber = ToInt16(UserChoice);
     BuildItems();
     LayOut();
-    FitColumnOneCaptions();
     SetDividers();
-    DrawScreenItems();
+    // A caption wider than its place ("Right Click Lines That Are" beside its help mark, in the
+    // bold font at 1,024 pixels) ends further right, as far as its value leaves room; only then
+    // does the page's font step down.
+    DrawScreenItemsFitting(RowTexts(LayoutColumns()), LayoutColumns());
     DrawWelcomeButtons();
 }
 

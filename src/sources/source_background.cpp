@@ -14,6 +14,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/sprites.h"
+#include "gfx/text_cut.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -114,7 +115,10 @@ void ShowSourceBackground() try {
     ErrCallLine = 5;
     if (panel) {
         TextRect rect = kPageRect;
-        if (!page.empty()) panel->DrawText(page, rect, DT_WORDBREAK);
+        // A page longer than its place ends with the cut mark on the last line it shows.
+        if (!page.empty())
+            panel->DrawText(CutWrappedTextToFit(*panel, page, rect, DT_WORDBREAK), rect,
+                            DT_WORDBREAK);
         panel->PictureFromImage();
     }
 

@@ -20,6 +20,7 @@
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 
 namespace velmora {
 
@@ -144,7 +145,9 @@ void DrawSprite(int item, int x, int y, int kind, int mode, bool widenLeft, bool
     }
 }
 
-void DrawRow(PictureBox& box, int k, int c, int top) {
+// `fitted`: the smaller font the page's texts fitted in, which the rows keep after a help
+// number; none where the page draws in its own font.
+void DrawRow(PictureBox& box, int k, int c, int top, const FontSpec* fitted) {
     ScreenItem& it = ScreenItems[k];
     const ScreenLayoutRec& L = ScreenLayout;
     const int bottom = top + LineHeight;
@@ -169,6 +172,7 @@ void DrawRow(PictureBox& box, int k, int c, int top) {
         it.HelpBox = {L.HelpLeft[c], ToInt16(top + 1), L.HelpRight[c], ToInt16(top + 16)};
         if (it.HelpNo == 100 || it.HelpNo == 0) {
             PrintHelpNumber(box, it);
+            if (fitted) box.SetFont(*fitted);
         } else {
             SpriteX = it.HelpBox.Left;
             SpriteY = it.HelpBox.Top;
@@ -266,7 +270,10 @@ void FitLongTexts(int c, int first, int last) {
         const int captionRoom = L.Cap1Right[c] + it.SplitOffset + it.Caption1Extra - L.Cap1Left[c];
         const int valueRoom = L.ValueRight[c] + it.ValueExtra - (L.ValueLeft[c] + it.SplitOffset);
         int shift = 0;
-        if (valueWidth > valueRoom && it.ValueAlign == 0) {  // the value starts further left
+        // A caption set to the left is a cell of a table's first column, whose value column the
+        // rows share: its row keeps its split, so the values of the column start in one line.
+        if (valueWidth > valueRoom && it.ValueAlign == 0 && it.Caption1Align != 1) {
+            // the value starts further left
             const int spare = captionRoom - captionWidth - (caption.empty() ? 0 : kGap);
             shift = -std::min(valueWidth - valueRoom, std::max(spare, 0));
         } else if (captionWidth > captionRoom && it.Caption1Align == 0) {  // the caption ends later
@@ -347,6 +354,12 @@ void DrawScreenItems() {
         }
     }
 
+    // Every text of the rows stands whole in its room, or gives up its end with the cut mark: the
+    // page's font steps down first, for this drawing only.
+    const FontSpec ownFont = box->Font();
+    FitItemTexts(RowTexts(LayoutColumns()));
+    const FontSpec fitFont = box->Font();
+
     int count = 0;
     int pause = 0;
     for (int c = 1; c <= L.ColumnCount; ++c) {
@@ -361,7 +374,8 @@ void DrawScreenItems() {
         const int first = count + 1;
         count += L.ColRows[c];
         for (int k = first; k <= count; ++k) {
-            if (ScreenItems[k].IsShown == -1) DrawRow(*box, k, c, top);
+            if (ScreenItems[k].IsShown == -1)
+                DrawRow(*box, k, c, top, fitFont == ownFont ? nullptr : &fitFont);
             top += LineHeight;
         }
         if (L.DrawOver == -1) {
@@ -404,6 +418,7 @@ void DrawScreenItems() {
 
     if (L.DrawOver == -1) box->Refresh();
     box->SetAutoRedraw(keptDrawing);
+    if (box->Font() == fitFont) box->SetFont(ownFont);
 }
 
 }  // namespace velmora

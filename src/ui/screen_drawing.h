@@ -20,11 +20,15 @@ extern const char* const kFontTooLargeMessage;
 
 // Draws ScreenItems on mb(ActivePanel) as ScreenLayout places them and stores the geometry of
 // every drawn item for the hit tests. Refuses a screen whose rows do not fit the height of the
-// game background (message, DrawFailed -1).
+// game background (message, DrawFailed -1). Every text of the rows is fitted into its room first
+// (FitItemTexts, ui/text_fit.h): where one lacks room the page's font steps down, and a text even
+// the smallest font cannot hold gives up its end with the cut mark; the rows' splits stay where
+// the builder set them. The panel takes its own font back after drawing.
 void DrawScreenItems();
 // Items first..last, which stand in layout column c, fitted to their texts as measured in the
 // active panel's font: a value wider than its place starts further left, as far as its caption
-// leaves room; a right-aligned caption wider than its place ends further right, as far as its
+// leaves room (not after a caption set to the left, a table's cell: the column's values start in
+// one line); a right-aligned caption wider than its place ends further right, as far as its
 // value leaves room. The caption's end, the button and the value move together, by the item's
 // SplitOffset.
 void FitLongTexts(int c, int first, int last);

@@ -12,11 +12,35 @@
 namespace velmora {
 
 FontSpec StepFontDownToFit(FontSpec font, int room,
-                           const std::function<int(const FontSpec&)>& needed) {
-    const double own = font.size;
-    while (needed(font) > room && font.size - kFontStep >= own - kMostFontStepDown)
-        font.size -= kFontStep;
+                           const std::function<int(const FontSpec&)>& needed,
+                           std::optional<double> lowest) {
+    const double least = lowest.value_or(font.size - kMostFontStepDown);
+    while (needed(font) > room && font.size - kFontStep >= least) font.size -= kFontStep;
     return font;
+}
+
+namespace {
+
+// The newest guard alive; each holds the one made before it.
+KeepFont* gNewestKeepFont = nullptr;
+
+}  // namespace
+
+KeepFont::KeepFont(PictureBox* box)
+    : box_(box), font_(box ? box->Font() : FontSpec{}), older_(gNewestKeepFont) {
+    gNewestKeepFont = this;
+}
+
+KeepFont::~KeepFont() {
+    gNewestKeepFont = older_;
+    if (box_) box_->SetFont(font_);
+}
+
+FontSpec KeepFont::PageFont(const PictureBox& box) {
+    FontSpec own = box.Font();
+    for (const KeepFont* k = gNewestKeepFont; k; k = k->older_)
+        if (k->box_ == &box) own = k->font_;
+    return own;
 }
 
 void RunHeadingIntoRowBelow(int item, int c) {
@@ -138,16 +162,21 @@ void FitItemTexts(const std::vector<ItemTextPlace>& texts, const std::vector<Pag
                 fit(field, text, ItemTextRoom(t.item, t.place));
         }
     };
-    // The font steps down while any text lacks room.
-    box->SetFont(StepFontDownToFit(box->Font(), 0, [&](const FontSpec& font) {
-        box->SetFont(font);
-        moveSplits();
-        int lack = 0;
-        eachText([&](FixedText<50>&, const std::string& text, int room) {
-            lack = std::max(lack, box->TextWidth(text) - room);
-        });
-        return lack;
-    }));
+    // The font steps down while any text lacks room, no further below the page's own font than
+    // the routine allows, whatever an earlier fitting of the page took.
+    const double lowest = KeepFont::PageFont(*box).size - kMostFontStepDown;
+    box->SetFont(StepFontDownToFit(
+        box->Font(), 0,
+        [&](const FontSpec& font) {
+            box->SetFont(font);
+            moveSplits();
+            int lack = 0;
+            eachText([&](FixedText<50>&, const std::string& text, int room) {
+                lack = std::max(lack, box->TextWidth(text) - room);
+            });
+            return lack;
+        },
+        lowest));
     moveSplits();
     eachText([&](FixedText<50>& field, const std::string& text, int room) {
         if (box->TextWidth(text) > room) field = CutTextToFit(*box, text, room);
@@ -161,6 +190,17 @@ void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts,
     const KeepFont ownFont(Panel(ActivePanel));
     FitItemTexts(texts, moving, from, layOut);
     DrawScreenItems();
+}
+
+std::vector<PageColumn> LayoutColumns() {
+    const ScreenLayoutRec& L = ScreenLayout;
+    std::vector<PageColumn> columns;
+    int first = 1;
+    for (int c = 1; c <= L.ColumnCount; ++c) {
+        columns.push_back({c, first, first + L.ColRows[c] - 1});
+        first += L.ColRows[c];
+    }
+    return columns;
 }
 
 std::vector<ItemTextPlace> RowTexts(const std::vector<PageColumn>& columns) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,26 +19,31 @@ constexpr double kFontStep = 0.5;        // points
 constexpr double kMostFontStepDown = 2;  // points below the font's own size
 
 // The font, from its own size down by kFontStep while the width `needed` gives for it is more
-// than room, no further than kMostFontStepDown below its own size: the first size whose texts
-// fit, or the smallest allowed where none does.
+// than room, no further than kMostFontStepDown below its own size (or than `lowest` points, where
+// given): the first size whose texts fit, or the smallest allowed where none does.
 FontSpec StepFontDownToFit(FontSpec font, int room,
-                           const std::function<int(const FontSpec&)>& needed);
+                           const std::function<int(const FontSpec&)>& needed,
+                           std::optional<double> lowest = std::nullopt);
 
 // Gives `box` (none: nothing) back the font it had when the guard was made, as the guard ends: a
 // page whose font stepped down to fit draws in the smaller font and leaves the box's own font to
-// the pages drawn after it, and to itself when drawn again.
+// the pages drawn after it, and to itself when drawn again. While guards live on a box, the
+// oldest one's font is the page's own: however many fittings the page's drawing runs, its font
+// steps no further than kMostFontStepDown below that one.
 class KeepFont {
   public:
-    explicit KeepFont(PictureBox* box) : box_(box), font_(box ? box->Font() : FontSpec{}) {}
-    ~KeepFont() {
-        if (box_) box_->SetFont(font_);
-    }
+    explicit KeepFont(PictureBox* box);
+    ~KeepFont();
     KeepFont(const KeepFont&) = delete;
     KeepFont& operator=(const KeepFont&) = delete;
+
+    // The own font of the page drawn on `box`: the oldest living guard's on it, else its font.
+    static FontSpec PageFont(const PictureBox& box);
 
   private:
     PictureBox* box_;
     FontSpec font_;
+    KeepFont* older_;  // the guard made before this one, on any box
 };
 
 // The heading of screen item `item`, centred over column c of the active panel, where it is wider
@@ -87,6 +93,8 @@ void DrawScreenItemsFitting(const std::vector<ItemTextPlace>& texts,
                             const std::vector<PageColumn>& moving = {},
                             SplitStart from = SplitStart::Builder,
                             const std::function<void()>& layOut = {});
+// The columns of ScreenLayout, each holding its rows' items in turn from item 1.
+std::vector<PageColumn> LayoutColumns();
 // The texts of the shown rows of `columns`: a heading's caption, and every caption and the value
 // of the other rows.
 std::vector<ItemTextPlace> RowTexts(const std::vector<PageColumn>& columns);

@@ -13,6 +13,7 @@
 #include "core/helpers.h"
 #include "core/popup_lists.h"
 #include "core/talent_file.h"
+#include "gfx/text_cut.h"
 #include "images/picture_folder_chooser.h"
 #include "images/talent_picture_picker.h"
 #include "platform/disk_files.h"
@@ -132,7 +133,13 @@ TEST_F(TalentDbScreen, NoticesFoldersAndThePlayerDefinedRecord) {
         if (call.kind == TextDrawCall::Print) printed.push_back(call.text);
     });
     OpenDatabase("Actors.tdb", 1);
-    EXPECT_EQ(ItemText(ScreenItems[15].Caption1), "\\" + std::string(49, 'f'));
+    // The folder's first 50 characters, which the item keeps, cut with the mark where the
+    // drawing finds them wider than their place.
+    const std::string folder = ItemText(ScreenItems[15].Caption1);
+    ASSERT_TRUE(folder.ends_with(kCutMark)) << folder;
+    EXPECT_TRUE(("\\" + std::string(49, 'f'))
+                    .starts_with(folder.substr(0, folder.size() - kCutMark.size())))
+        << folder;
     EXPECT_EQ(ItemText(ScreenItems[49].Caption1), "");
     EXPECT_EQ(ScreenItems[32].Caption1Colour, CurGame.ItemColorYellow);
     EXPECT_GE(std::count(printed.begin(), printed.end(), "Record Number 1"), 1);

@@ -10,6 +10,7 @@
 
 #include "base/text_utils.h"
 #include "core/registers.h"
+#include "data/data_image.h"
 #include "events/news_fixture.h"
 #include "events/news_types.h"
 #include "events/trade_paper.h"
@@ -26,6 +27,8 @@ class TradePaperTest : public ::testing::Test {
   protected:
     void SetUp() override {
         test::OpenNewsWorld();
+        // The paper at its own size, as the game shows it: its texts are cut to fit it.
+        test::CopyImageFile("MstPics/DailyFlix.jpg");
         CurGame.FirstYears[0] = test::kNewsYear;
         SetTextRecorder([this](const TextDrawCall& call) { calls_.push_back(call); });
     }

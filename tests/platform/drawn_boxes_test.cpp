@@ -89,6 +89,81 @@ TEST_F(DrawnBoxesCheck, FindsOverlapsAndCutTextsAndPassesDrawsThatStandApart) {
     }
 }
 
+// The texts that lose letters or stand hidden, each found with what it ran into, and those that
+// stand whole: a text cut by its room, one printed past its box's edge, one under a picture drawn
+// after it (a backdrop too) or across one drawn before, one on another text; a text inside a
+// picture drawn before it is the picture's label, and a text a plain copy or the box's clearing
+// covered no longer counts. Every box is recorded, each with its own.
+TEST_F(DrawnBoxesCheck, UnfitTextsAreTheTextsThatLoseLettersOrStandHidden) {
+    const auto fault = [&](const std::string& text, int left, int top, TextRect room,
+                           const std::string& what) {
+        return "checked: " + At(text, left, top) + " in room " + test::RectText(room) + ": " + what;
+    };
+    const TextRect wide{10, 10, 200, 40};
+    const TextRect narrow{10, 10, 10 + w - 1, 40};
+    const TextRect edges{0, 0, 400, 300};
+    const int top = 10;
+    const struct {
+        const char* name;
+        std::vector<CheckedDraw> draws;
+        bool print;  // the last text printed at its rectangle's corner, not drawn into it
+        std::vector<std::string> unfit;
+    } cases[] = {
+        {"whole and apart", {{"Studio", wide}, {"", {250, 10, 270, 30}}}, false, {}},
+        {"cut by its room",
+         {{"Studio", narrow}},
+         false,
+         {fault("Studio", 10, top, narrow, "runs past its room")}},
+        {"printed past its box",
+         {{"Studio", {395, 10, 500, 40}}},
+         true,
+         {fault("Studio", 395, 10, edges, "runs past its box 0,0-400,300")}},
+        {"under a picture drawn after it",
+         {{"Studio", wide}, {"", {12, 12, 32, 32}}},
+         false,
+         {fault("Studio", 10, top, wide, "stands under " + At("", 12, 12))}},
+        {"across a picture drawn before it",
+         {{"", {12, 12, 32, 32}}, {"Studio", wide}},
+         false,
+         {fault("Studio", 10, top, wide, "stands across " + At("", 12, 12))}},
+        {"a picture's label", {{"", {0, 0, 300, 60}}, {"Studio", wide}}, false, {}},
+        {"on another text",
+         {{"Budget", wide}, {"Studio", {14, 12, 200, 42}}},
+         false,
+         {fault("Studio", 14, 12, {14, 12, 200, 42}, "stands on " + At("Budget", 10, top))}},
+        {"covered by a copy", {{"Studio", narrow}, {"", {0, 0, 300, 60}}}, false, {}},
+        // Fault: a picture of a quarter of the box or more copied over a part of a text drawn
+        // before it went unnamed (a 50-letter title under the assistant's picture).
+        {"under a backdrop copied after it",
+         {{"Studio", wide}, {"", {30, 0, 230, 160}}},
+         false,
+         {fault("Studio", 10, top, wide, "stands under \"picture\" at 30,0-230,160")}},
+        {"on a backdrop copied before it", {{"", {0, 0, 230, 160}}, {"Studio", wide}}, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        box.Cls();
+        test::DrawnBoxes drawn;
+        PictureBox other("other", 100, 100);
+        other.SetAutoRedraw(true);
+        TextRect away{0, 0, 5, 20};
+        other.DrawText("Studio", away, DT_SINGLELINE);  // cut, on a box of its own
+        ASSERT_EQ(drawn.UnfitTexts().size(), 1u);
+        other.Cls();  // cleared: it counts no longer
+        for (std::size_t k = 0; k < c.draws.size(); ++k) {
+            const CheckedDraw& d = c.draws[k];
+            if (c.print && k + 1 == c.draws.size()) {
+                box.SetCurrentX(d.rect.left);
+                box.SetCurrentY(d.rect.top);
+                box.Print(d.text);
+            } else {
+                Draw(d);
+            }
+        }
+        EXPECT_EQ(drawn.UnfitTexts(), c.unfit);
+    }
+}
+
 // Fault: a render test put its own text recorder in the checker's place, and the checker, having
 // seen only the pictures, found nothing overlapping.
 TEST_F(DrawnBoxesCheck, ASecondRecorderIsRefusedWhileTheCheckerRecords) {

@@ -13,6 +13,7 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
+#include "gfx/text_cut.h"
 #include "gfx/window_labels.h"
 #include "platform/picture_box.h"
 #include "projects/project_list.h"
@@ -142,11 +143,14 @@ TEST_F(ProjectList, RowTextsAreCutToTheirFields) {
     p.ReleaseWeek = 3;
     const std::string dateOrder = "1996 6 " + wk + "3 " + june;
     const std::string otherOrder = week + " 3 " + june + " 1996";
-    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::ReleaseDate), dateOrder.substr(0, 15));
-    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::Title), otherOrder.substr(0, 15));
-    p.ReleaseMonth = 9;  // a long month name pushes the year out
+    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::ReleaseDate), CutTextToLength(dateOrder, 15));
+    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::Title), CutTextToLength(otherOrder, 15));
+    // Fault: a long month name pushed the year out unmarked, so "Week 2 June 2027" read as
+    // "Week 2 June 202": the cut ends with the mark.
+    p.ReleaseMonth = 9;
     const std::string cut = ProjectListReleaseText(p, ListOrder::Status);
-    EXPECT_EQ(cut, (week + " 3 " + september + " 1996").substr(0, 15));
+    EXPECT_EQ(cut, CutTextToLength(week + " 3 " + september + " 1996", 15));
+    EXPECT_TRUE(cut.ends_with(kCutMark)) << cut;
     EXPECT_EQ(cut.size(), 15u);
     p.ReleaseYear = 0;
     EXPECT_EQ(ProjectListReleaseText(p, ListOrder::ReleaseDate), "");
@@ -162,7 +166,7 @@ TEST_F(ProjectList, RowTextsAreCutToTheirFields) {
     EXPECT_FALSE(plain.empty());
     EXPECT_EQ(UserChoice, -100);  // the status text was asked about the copy
     const std::string marked = done + " " + DictMark380 + " " + plain;
-    EXPECT_EQ(Text(ListScroll.EntryStatusText[1]), marked.substr(0, 75));
+    EXPECT_EQ(Text(ListScroll.EntryStatusText[1]), CutTextToLength(marked, 75));
     EXPECT_EQ(ListScroll.EntryTitle[1].trimmed(), "Fresh");
 }
 

@@ -15,6 +15,7 @@
 #include "core/registers.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
+#include "gfx/text_cut.h"
 #include "gfx/window_labels.h"
 #include "images/picture_folder_chooser.h"
 #include "platform/files.h"
@@ -74,6 +75,19 @@ std::string Describe(int k) {
 }
 
 const std::string kLongOwnIdea = std::string(48, 'o') + "54.sdb";    // 54 characters
+// How the items describe the long own-idea name, of which the value keeps its start: the drawing
+// cuts it to its place with the cut mark (it was the first 50 characters, cut unmarked).
+const std::string kLongOwnIdeaCut = "<start of the long name, cut with the mark>";
+
+// Describe(k), with the long own-idea name's start cut with the mark named as kLongOwnIdeaCut.
+std::string DescribeCut(int k) {
+    std::string s = Describe(k);
+    const std::string value = ItemText(ScreenItems[k].ValueText);
+    if (value.size() > kCutMark.size() + 3 && value.ends_with(kCutMark) &&
+        kLongOwnIdea.starts_with(value.substr(0, value.size() - kCutMark.size())))
+        s.replace(s.find(value), value.size(), kLongOwnIdeaCut);
+    return s;
+}
 const std::string kLongFolder = "\\Pics\\" + std::string(494, 'f');  // 500 characters
 
 // The items of the full display with no game running, three studios (1 and 3 human), the
@@ -108,7 +122,7 @@ std::map<int, std::string> FullPanel() {
         {36, "T453 3 mark2 = T242 mark2 b20"},
         {45, "## T1847 head h193"},
         {46, "T453 1 fore = Mine.sdb fore b23 a1"},
-        {48, "T453 3 fore = " + kLongOwnIdea.substr(0, 50) + " fore b23 a3"},
+        {48, "T453 3 fore = " + kLongOwnIdeaCut + " fore b23 a3"},
         {57, "## Computer Studio AI head"},
         {58, "Studios Release fore = Diff Level x 1 fore b18 h289"},
         {60, "Start Year fore = 2026 fore b18 h404*"},
@@ -310,7 +324,7 @@ TEST_F(GameOptions, ItemsInEveryState) {
                 if (b != std::string::npos) want.erase(b, 4);
             }
             if (inRanges(k, st.off)) want = "off";
-            EXPECT_EQ(Describe(k), want);
+            EXPECT_EQ(DescribeCut(k), want);
         }
         for (int k = 91; k <= kScreenItemCount; ++k) EXPECT_EQ(ScreenItems[k].IsShown, 0) << k;
     }

@@ -23,6 +23,7 @@
 #include "core/screen_state.h"
 #include "devtools/soak_rules.h"
 #include "finance/ledger.h"
+#include "gfx/text_cut.h"
 #include "platform/files.h"
 #include "random_player_input.h"
 #include "random_player_report.h"
@@ -515,7 +516,7 @@ void PlayerRules::CheckAccepted(const std::string& what, const std::string& show
         }
         return;
     }
-    const auto cut = shown.find('\x85');
+    const auto cut = shown.find(kCutMark);
     const std::string part = shown.substr(
         shown.find('$'), cut == std::string::npos ? std::string::npos : cut - shown.find('$'));
     for (std::size_t n = first; n < postings_.size(); ++n) {
@@ -656,7 +657,8 @@ std::string PlayerRules::SoldTerritoriesPosted(bool judge) {
 // The P&A lines a person's film's sheet shows: the marketing tab's total cost (the domestic
 // release's prints and advertising, the studio's own when no domestic partner carries it) and
 // the summary's domestic and foreign release lines (the studio's shares). Each is kept with what
-// it depended on; a line of another side shown before that changed is dropped.
+// it depended on; a line of another side shown before that changed is dropped. A figure cut to
+// its place (a large font) shows only its start and tells nothing of the whole.
 void PlayerRules::NoteShownPandA() {
     if (!OnProjectSheet() || CurPlayer < 1 || CurPlayer > 10 ||
         !CurGame.HumanFlags[CurPlayer].isSet() || CurProject.ProjectIdx != SelectedProjectSlot ||
@@ -666,13 +668,13 @@ void PlayerRules::NoteShownPandA() {
     std::optional<Money> domestic, foreign;
     if (CurPage == kMarketingPage && p.DomesticPartnerAmount == Money() &&
         ItemCaption(kMarketingCostItem) == GetDictText(kTotalCostText))
-        domestic = ShownDollars(std::string(ScreenItems[kMarketingCostItem].ValueText.trimmed()));
+        domestic = WholeDollars(std::string(ScreenItems[kMarketingCostItem].ValueText.trimmed()));
     if (CurPage == kSummaryPage)
         for (int k = 1; k <= kScreenItemCount; ++k) {
             if (ScreenItems[k].IsShown != -1) continue;
             const std::string value = std::string(ScreenItems[k].ValueText.trimmed());
-            if (ItemCaption(k) == GetDictText(kDomesticReleaseText)) domestic = ShownDollars(value);
-            if (ItemCaption(k) == GetDictText(kForeignReleaseText)) foreign = ShownDollars(value);
+            if (ItemCaption(k) == GetDictText(kDomesticReleaseText)) domestic = WholeDollars(value);
+            if (ItemCaption(k) == GetDictText(kForeignReleaseText)) foreign = WholeDollars(value);
         }
     if (!domestic && !foreign) return;
     ShownPandA& shown = shownPandA_[{CurPlayer, p.ProjectIdx, std::string(p.Title.trimmed())}];

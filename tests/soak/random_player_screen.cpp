@@ -14,6 +14,7 @@
 #include "core/game_records.h"
 #include "core/screen_state.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/text_cut.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -24,7 +25,7 @@ std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (const char c : s) {
         if (c == '\r') continue;
-        if (c == '\x85') {  // the cut mark, written as the screen shows it
+        if (c == kCutMark[0]) {  // the cut mark, written as the screen shows it
             out += "\xE2\x80\xA6";
             continue;
         }
@@ -112,6 +113,11 @@ std::optional<Money> ShownDollars(const std::string& text) {
     }
     if (!digits) return std::nullopt;
     return Money::FromRaw(whole * Money::kScale);
+}
+
+std::optional<Money> WholeDollars(const std::string& text) {
+    if (text.find(kCutMark) != std::string::npos) return std::nullopt;
+    return ShownDollars(text);
 }
 
 std::string ItemCaption(int k) {

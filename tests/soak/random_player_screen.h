@@ -59,6 +59,9 @@ bool OnProjectSheet();
 
 // The whole dollars a screen item's amount or a label shows ("$3,950,000"), if any.
 std::optional<Money> ShownDollars(const std::string& text);
+// The same where the text stands whole; nothing where it was cut to fit its place (ending in the
+// cut mark), whose figure shows only its start.
+std::optional<Money> WholeDollars(const std::string& text);
 
 // The caption of screen item k, trimmed.
 std::string ItemCaption(int k);

@@ -24,7 +24,7 @@ namespace velmora::test {
 
 namespace fs = std::filesystem;
 
-void StartTenStudioComputerGame(int people) {
+void StartTenStudioComputerGame(int people, const std::function<void()>& beforeStart) {
     DataImageFolder = ImageDir();
     HandBoxesToGraphicsHost();
     WriteFullSizeDatabases();
@@ -35,6 +35,7 @@ void StartTenStudioComputerGame(int people) {
     CurGame.Difficulty = 5;
     CurGame.StudioAIMode = 2;
     CurGame.GameLength = 15;  // 100 years: the ledger ends the game first
+    if (beforeStart) beforeStart();
     StartOrResumeGame();
     ASSERT_EQ(CurGame.NumStudios, 10);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,8 +14,9 @@ namespace velmora::test {
 // A new game of ten studios on generated databases, at difficulty 5 with the computer
 // studios' second mode and the longest game; a person starts it (the start opens the game
 // files for the first turn) and the month driver hands that studio to the computer. Studios 1
-// to `people` are run by persons taking turns at this computer.
-void StartTenStudioComputerGame(int people = 1);
+// to `people` are run by persons taking turns at this computer. `beforeStart`, where given, runs
+// once the studios and their databases are set up, just before the game starts.
+void StartTenStudioComputerGame(int people = 1, const std::function<void()>& beforeStart = {});
 
 // FNV-1a, 64 bits, over the bytes.
 std::uint64_t HashBytes(const std::string& bytes);
