@@ -162,8 +162,11 @@ void ManualFormWindow::Sync() {
     setFixedSize(innerWidth, kManualMenuPx + innerHeight);
     move(f.Left / kTwipsPerPixel, f.Top / kTwipsPerPixel);
     if (f.Visible && !isVisible()) {
+        // The manual takes the keys as it opens: a window manager may leave them with the main
+        // window, where Alt+F4 meant for the manual would close the game.
         show();
         raise();
+        activateWindow();
     } else if (!f.Visible && isVisible()) {
         hide();
     }

@@ -389,6 +389,7 @@ void InstallBackgroundDesignerWindow(QWidget* owner) {
         gWindow->Sync();
         gWindow->show();
         gWindow->raise();
+        gWindow->activateWindow();  // its keys, not the main window's (see the manual)
     };
     BgFormHost.Sync = [] {
         if (gWindow) gWindow->Sync();
