@@ -115,6 +115,10 @@ void SkinDialog::closeEvent(QCloseEvent* e) {
     if (loaded_) RefuseCloseSayingHow(e, WaysOut());
 }
 
+void SkinDialog::reject() {
+    if (loaded_) SayHowToLeave(WaysOut());
+}
+
 void SkinDialog::After() {
     if (!loaded_)
         accept();

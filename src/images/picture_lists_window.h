@@ -58,7 +58,8 @@ class SkinDialog : public QDialog {
 
   protected:
     void paintEvent(QPaintEvent*) override;
-    void reject() override {}
+    // Escape, as a close by the window system, names the picker's own ways out.
+    void reject() override;
     void closeEvent(QCloseEvent* e) override;
     // After an event handed to the picker's rules: closes the dialog when they have unloaded
     // the picker, otherwise shows its new state.

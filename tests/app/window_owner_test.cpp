@@ -287,6 +287,26 @@ TEST_F(WindowOwners, EveryWindowAndMessageOpenedFromTheMainMenuStandsOverTheWind
     }
 }
 
+// Escape on a picker that leaves only by its own labels did nothing, without a word.
+TEST_F(WindowOwners, EscapeOnAPickerNamesItsWaysOutAsItsCloseDoes) {
+    const std::size_t shown = test::ShownMessages().size();
+    WithNewWindow(
+        "the database chooser", [] { ShowQvForm(); },
+        [&](QWidget* chooser) {
+            test::ExpectMessage();
+            test::TapKey(chooser, Qt::Key_Escape);
+            ASSERT_GT(test::ShownMessages().size(), shown) << "Escape was answered";
+            EXPECT_EQ(test::ShownMessages()[shown].text,
+                      "Leave this window by \"Use This Database\" or \"Close\".");
+            EXPECT_EQ(test::ShownMessages()[shown].owner, chooser);
+            EXPECT_TRUE(chooser->isVisible()) << "the chooser stays";
+        },
+        [](QWidget*) {
+            QvCloseAct();
+            ResetDatabaseChooser();
+        });
+}
+
 // The real message box, shown by the toolkit while `inside(box)` answers it: the same owner
 // as the scripted answer sees.
 class RealMessageBoxes {
