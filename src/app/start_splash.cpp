@@ -112,7 +112,7 @@ splashQVR::splashQVR(std::function<void()> play, QWidget* parent)
 }
 
 void splashQVR::closeEvent(QCloseEvent* event) {
-    RefuseCloseSayingHow(event, "\"Play Velmora\"");
+    RefuseCloseSayingHow(event, NamedCaption(Command1->text().toStdString()));
 }
 
 void splashQVR::PlayClicked() {

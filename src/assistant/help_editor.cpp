@@ -283,9 +283,9 @@ bool ReadHelpFile() {
 
 std::string HelpListLine1(int n) {
     const HelpRec& r = HelpEditRecs[static_cast<std::size_t>(n)];
-    std::string text = r.ExtensionOf > 0 ? "EXTENSION Of Record " + Digits4(r.ExtensionOf) +
-                                               std::string(11, ' ')
-                                         : r.Title.str();
+    std::string text = r.ExtensionOf > 0
+                           ? "EXTENSION Of Record " + Digits4(r.ExtensionOf) + std::string(11, ' ')
+                           : r.Title.str();
     return text + " " + (r.Parse == -1 ? "P" : "-") + " x" + Digits4(r.Extension) + " | " +
            Digits4(n);
 }
@@ -496,20 +496,18 @@ bool HelpEditorMayClose() {
         EditsNotAdded() ? "Record " + Digits4(HelpEditRecNo) +
                               " on screen has edits that were not added with \"Add To Array\"."
                         : std::string();
-    if (notWritten.empty()) {
-        if (onPanel.empty()) return true;
-        return MsgBox(onPanel + kCrLf + kCrLf + "Close the editor and drop them?" + kCrLf +
+    // Yes closes the editor without what `lost` names.
+    const auto dropThem = [](const std::string& lost) {
+        return MsgBox(lost + kCrLf + kCrLf + "Close the editor and drop them?" + kCrLf +
                           "No keeps the editor open with them.",
                       MbYesNo | MbQuestion, "Help File Editor") == AnsYes;
-    }
+    };
+    if (notWritten.empty()) return onPanel.empty() || dropThem(onPanel);
     // Records added but not written are lost with the editor unless they are written now.
     std::string text =
         RecordsNamed(notWritten) + " added with \"Add To Array\" but not written to disk." + kCrLf;
     if (!onPanel.empty()) text += onPanel + kCrLf;
-    if (gSource == HelpSource::Refused)
-        return MsgBox(text + kCrLf + gRefusal + kCrLf + kCrLf + "Close the editor and drop them?" +
-                          kCrLf + "No keeps the editor open with them.",
-                      MbYesNo | MbQuestion, "Help File Editor") == AnsYes;
+    if (gSource == HelpSource::Refused) return dropThem(text + kCrLf + gRefusal);
     const int answer =
         MsgBox(text + kCrLf + "Write them to disk before the editor closes?" + kCrLf +
                    "Yes writes the help files, No closes the editor and drops them, Cancel keeps "

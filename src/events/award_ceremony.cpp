@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 
 #include "agenda/agenda.h"
 #include "assistant/help_text.h"
@@ -176,29 +177,28 @@ void PageReady() {
 // ceremony's pages take that studio's style: its end gives the panel back the font and colour
 // the person's screens had, which the screens after it keep drawing in.
 struct FoundStyle {
-    bool kept = false;
     int panel = 0;
     FontSpec font;
     Colour fore = 0;
 };
-FoundStyle gFoundStyle;
+std::optional<FoundStyle> gFoundStyle;
 
 void KeepFoundStyle() {
-    gFoundStyle = FoundStyle();
+    gFoundStyle.reset();
     if (const PictureBox* box = Panel(ActivePanel))
-        gFoundStyle = {true, ActivePanel, box->Font(), box->ForeColor()};
+        gFoundStyle = FoundStyle{ActivePanel, box->Font(), box->ForeColor()};
 }
 
 // The ceremony is over (ended, skipped or with nothing left): the panel's style is given back
 // and `code` ends the turn engine's wait.
 void EndCeremony(int code) {
-    if (gFoundStyle.kept) {
-        if (PictureBox* box = Panel(gFoundStyle.panel)) {
-            box->SetFont(gFoundStyle.font);
-            box->SetForeColor(gFoundStyle.fore);
+    if (gFoundStyle) {
+        if (PictureBox* box = Panel(gFoundStyle->panel)) {
+            box->SetFont(gFoundStyle->font);
+            box->SetForeColor(gFoundStyle->fore);
         }
     }
-    gFoundStyle = FoundStyle();
+    gFoundStyle.reset();
     UserChoice = code;
 }
 
@@ -662,7 +662,7 @@ void ResetAwardCeremonyState() {
     NoCeremony = 0;
     SpeechBox = SpeechBoxPlace();
     gSoundWait = false;
-    gFoundStyle = FoundStyle();
+    gFoundStyle.reset();
 }
 
 }  // namespace velmora

@@ -139,10 +139,8 @@ MusicForm::MusicForm(QWidget* owner) : QDialog(owner) {
     // A place whose path is wider than the box shows its start with the cut mark, and the whole
     // path as its tip.
     for (const std::string& place :
-         {"Home (" + roots_[0] + ")", "Data folder (" + roots_[1] + ")", std::string("/")}) {
-        Drive1->addItem(FitComboText(*Drive1, FolderFont(false), place));
-        Drive1->setItemData(Drive1->count() - 1, Q(place), Qt::ToolTipRole);
-    }
+         {"Home (" + roots_[0] + ")", "Data folder (" + roots_[1] + ")", std::string("/")})
+        AddFittedComboItem(*Drive1, FolderFont(false), place);
     connect(Drive1, &QComboBox::activated, this,
             [this](int i) { RunGuardedEntry("Music Drive", [&] { Drive1_Change(i); }); });
 

@@ -99,4 +99,16 @@ QString FitComboText(const QComboBox& box, const FontSpec& font, std::string_vie
     return FitText(font, text, field.width() - 2);
 }
 
+void AddFittedComboItem(QComboBox& box, const FontSpec& font, std::string_view text) {
+    box.addItem(FitComboText(box, font, text));
+    box.setItemData(box.count() - 1, QString::fromStdString(Cp1252ToUtf8(std::string(text))),
+                    Qt::ToolTipRole);
+}
+
+void AddFittedListRow(QListWidget& list, const FontSpec& font, std::string_view text,
+                      std::string_view tip) {
+    list.addItem(FitListRowText(list, font, text));
+    list.item(list.count() - 1)->setToolTip(QString::fromStdString(Cp1252ToUtf8(std::string(tip))));
+}
+
 }  // namespace velmora

@@ -54,5 +54,10 @@ void StyleLabel(QLabel* w, const WindowLabel& label);
 QString FitListRowText(const QListWidget& list, const FontSpec& font, std::string_view text);
 // The same for a drop-down box's field, whose rows are as wide as it.
 QString FitComboText(const QComboBox& box, const FontSpec& font, std::string_view text);
+// Adds a place or folder as the last row of `box` or `list`, fitted as above, with the whole
+// path (`tip`) as the row's tip.
+void AddFittedComboItem(QComboBox& box, const FontSpec& font, std::string_view text);
+void AddFittedListRow(QListWidget& list, const FontSpec& font, std::string_view text,
+                      std::string_view tip);
 
 }  // namespace velmora

@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextDocument>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 
 #include <algorithm>
@@ -241,10 +241,7 @@ class BgFormWindow : public QWidget {
         if (roots_ != f.Drive1.Roots) {
             roots_ = f.Drive1.Roots;
             drive_->clear();
-            for (const std::string& r : roots_) {
-                drive_->addItem(FitComboText(*drive_, ListFont(), r));
-                drive_->setItemData(drive_->count() - 1, ToQt(r), Qt::ToolTipRole);
-            }
+            for (const std::string& r : roots_) AddFittedComboItem(*drive_, ListFont(), r);
         }
         if (drive_->currentIndex() != f.Drive1.ListIndex)
             drive_->setCurrentIndex(f.Drive1.ListIndex);
@@ -253,12 +250,9 @@ class BgFormWindow : public QWidget {
             dirPath_ = f.Dir1.Path;
             subFolders_ = f.Dir1.SubFolders;
             dir_->clear();
-            auto add = [this](const std::string& text, const std::string& tip) {
-                dir_->addItem(FitListRowText(*dir_, ListFont(), text));
-                dir_->item(dir_->count() - 1)->setToolTip(ToQt(tip));
-            };
-            add("[..] " + dirPath_, dirPath_);
-            for (const std::string& s : subFolders_) add("  " + s, s);
+            AddFittedListRow(*dir_, ListFont(), "[..] " + dirPath_, dirPath_);
+            for (const std::string& s : subFolders_)
+                AddFittedListRow(*dir_, ListFont(), "  " + s, s);
         }
         if (files_ != f.File1.Files) {
             files_ = f.File1.Files;

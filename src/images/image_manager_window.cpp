@@ -492,10 +492,7 @@ class ImgFormWindow : public QDialog {
             roots_ = f.Drive1.Roots;
             driveWidth_ = drive_->width();
             drive_->clear();
-            for (const std::string& r : roots_) {
-                drive_->addItem(FitComboText(*drive_, ListFont(), r));
-                drive_->setItemData(drive_->count() - 1, ToQt(r), Qt::ToolTipRole);
-            }
+            for (const std::string& r : roots_) AddFittedComboItem(*drive_, ListFont(), r);
         }
         if (drive_->currentIndex() != f.Drive1.ListIndex)
             drive_->setCurrentIndex(f.Drive1.ListIndex);
@@ -507,12 +504,9 @@ class ImgFormWindow : public QDialog {
             dirWidth_ = dir_->width();
             subFolders_ = f.Dir1.SubFolders;
             dir_->clear();
-            auto add = [this](const std::string& text, const std::string& tip) {
-                dir_->addItem(FitListRowText(*dir_, ListFont(), text));
-                dir_->item(dir_->count() - 1)->setToolTip(ToQt(tip));
-            };
-            add("[..] " + dirPath_, dirPath_);
-            for (const std::string& s : subFolders_) add("  " + s, s);
+            AddFittedListRow(*dir_, ListFont(), "[..] " + dirPath_, dirPath_);
+            for (const std::string& s : subFolders_)
+                AddFittedListRow(*dir_, ListFont(), "  " + s, s);
         }
         Place(file_, f.File1.Place, f.File1.Visible);
         file_->setEnabled(f.File1.Enabled);

@@ -122,13 +122,9 @@ class HeldCloseGate : public QObject {
 
 HeldCloseGate* gGate = nullptr;  // the application's child
 
-void InstallAtStart() {
-    InstallHeldCloseGate();
-}
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallAtStart)
+Q_COREAPP_STARTUP_FUNCTION(InstallHeldCloseGate)
 
 void InstallHeldCloseGate() {
     InstallApplicationFilter(gGate);

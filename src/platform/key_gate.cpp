@@ -229,13 +229,9 @@ class KeyGate : public QObject {
 
 KeyGate* gGate = nullptr;  // the application's parent owns it
 
-void InstallAtStart() {
-    InstallKeyGate();
-}
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallAtStart)
+Q_COREAPP_STARTUP_FUNCTION(InstallKeyGate)
 
 void InstallKeyGate() {
     InstallApplicationFilter(gGate);

@@ -126,20 +126,12 @@ class OwnerRule : public QObject {
 
 OwnerRule* gRule = nullptr;  // the application's child
 
-void InstallAtStart() {
-    InstallWindowOwners();
-}
-
 }  // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(InstallAtStart)
+Q_COREAPP_STARTUP_FUNCTION(InstallWindowOwners)
 
 void InstallWindowOwners() {
     InstallApplicationFilter(gRule);
-}
-
-bool WindowOwnersInstalled() {
-    return gRule != nullptr;
 }
 
 QWidget* OwnerForNewWindow(const QWidget* opened) {

@@ -18,8 +18,6 @@ namespace velmora {
 // QApplication's construction does through the platform's start function); more calls change
 // nothing.
 void InstallWindowOwners();
-// True while the rule stands on the application's windows.
-bool WindowOwnersInstalled();
 
 // The window a window or message opened now stands over; `opened` (may be null: a message) is
 // the window being opened, which is never its own owner nor owned by a window it owns. Null

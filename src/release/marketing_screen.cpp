@@ -361,12 +361,7 @@ void FillReleaseColumn() {
     Blank(86);
     Blank(87);
 
-    // A released film shown from the vault keeps the domestic P&A its premiere settled.
     const Money releaseCost = p.ReleaseCostA + p.ReleaseCostE + p.ReleaseCostD;
-    if (!VaultFilmShown) {
-        p.ReleaseCostC = p.ReleaseCostA;
-        p.DomesticPA = releaseCost;
-    }
     ScreenItem& cost = Line(88, Dict(640));
     RightValue(cost, releaseCost);
     Coloured(cost, AccentTextColor());

@@ -22,6 +22,7 @@
 #include "gfx/sound.h"
 #include "platform/message_box.h"
 #include "projects/project_costs.h"
+#include "projects/project_summary.h"
 #include "projects/sheet_locks.h"
 #include "projects/test_screen_page.h"
 #include "records/film_revenue_totals.h"
@@ -288,22 +289,6 @@ void FillDvdColumn() {
     }
 }
 
-// The foreign release line: the foreign release cost the studio pays (none once a partner has
-// it, less the share of the territories sold), with the help badge when a share comes off.
-Money ForeignLine(bool& shareDeducted) {
-    shareDeducted = RegionalShare(CurProject) < 1.0f;
-    return ShownStudioForeignPandA();
-}
-
-Money GrandTotal() {
-    const ProjectRec& p = CurProject;
-    Money total = p.SourceCost + p.WritingCost + p.TalentCostTotal + p.SoundtrackCost +
-                  p.DomesticPA + p.ForeignPA + p.DvdCost + p.ProductionBudget;
-    if (p.DomesticPartnerAmount > Money()) total -= p.DomesticPA;
-    if (p.ForeignPartnerAmount > Money()) total -= p.ForeignPA;
-    return total;
-}
-
 // Column 3: the further disc formats and the film's costs.
 void FillCostColumn() {
     const ProjectRec& p = CurProject;
@@ -328,16 +313,16 @@ void FillCostColumn() {
     Line(83, Dict(1028)).Caption2 = FormatMoney(p.ProductionBudget);
     Line(84, Dict(1029)).Caption2 = FormatMoney(p.TalentCostTotal);
     Line(85, Dict(1030)).Caption2 = FormatMoney(p.SoundtrackCost);
-    Line(86, Dict(1031)).Caption2 =
-        FormatMoney(p.DomesticPartnerAmount > Money() ? Money() : p.DomesticPA);
-    bool shareDeducted = false;
+    Line(86, Dict(1031)).Caption2 = FormatMoney(SummaryDomesticShare());
+    // The foreign release cost the studio pays, with the help badge when the territories sold
+    // take a share off.
     ScreenItem& foreign = Line(87, Dict(1032));
-    foreign.Caption2 = FormatMoney(ForeignLine(shareDeducted));
-    if (shareDeducted) Help(foreign, 499);
+    foreign.Caption2 = FormatMoney(SummaryForeignShare());
+    if (RegionalShare(CurProject) < 1.0f) Help(foreign, 499);
     Line(88, "DVD Cost").Caption2 = FormatMoney(p.DvdCost);
     Spacer(89);
     ScreenItem& total = Line(90, Dict(1034));
-    total.Caption2 = FormatMoney(GrandTotal());
+    total.Caption2 = FormatMoney(SummaryTotal());
     Pink(total);
 }
 

@@ -90,14 +90,6 @@ void FireFromProject(int r, int talentId, const TalentRec& talent) {
     WriteProjectRec(slot);
 }
 
-// The job bits that role r of p puts on a booking: acting (a voice part, a cameo) for a cast
-// role, directing or producing.
-int RoleJobBits(const ProjectRec& p, int r) {
-    if (r == kDirectorRole) return JobDirect;
-    if (r == kProducerRole) return JobProduce;
-    return RoleMonthsOf(p, r, false, false).jobs;
-}
-
 // The months of talent id (his bank in the working copy) booked for the film in `slot` of
 // CurPlayer when he is fired from role r of p (the film before the role is emptied). When he
 // holds no other role in it they are freed. When he does (he acts and directs, or acts and
@@ -109,13 +101,13 @@ bool LeaveRoleMonths(const ProjectRec& p, int r, int id, int slot) {
     for (int k = 1; k <= kRoles; ++k)
         if (k != r && p.RoleTalentId[k] == id) {
             keeps = true;
-            kept |= RoleJobBits(p, k);
+            kept |= RoleMonthsOf(p, k, false, false).jobs;
         }
     if (!keeps) {
         RemoveTalentBookings(slot, CurPlayer);
         return false;
     }
-    const int left = RoleJobBits(p, r) & ~kept;
+    const int left = RoleMonthsOf(p, r, false, false).jobs & ~kept;
     for (int m = 1; m <= kWorkMonths; ++m) {
         WorkBooking b = GetWorkBooking(m);
         if (b.Studio != CurPlayer || b.Project != slot) continue;

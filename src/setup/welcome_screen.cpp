@@ -20,7 +20,6 @@
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "ui/popup_panel.h"
-#include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/text_fit.h"
 #include "ui/window_chrome.h"
