@@ -223,8 +223,10 @@ class Findings {
     }
 
     // Looks at what the screens drew since the last look, and at the windows' controls (the
-    // main window's and `windows`), as `screen` stands now.
-    void Check(const std::string& screen, std::vector<const QWidget*> windows = {}) {
+    // main window's and `windows`), as `screen` stands now. A screen drawing no text of its own
+    // is named, unless `textsOfItsOwn` says it has none to draw.
+    void Check(const std::string& screen, std::vector<const QWidget*> windows = {},
+               bool textsOfItsOwn = true) {
         form_.SyncLabels();
         windows.insert(windows.begin(), &form_);
         std::vector<std::string> found = drawn_->UnfitTexts();
@@ -234,7 +236,13 @@ class Findings {
         std::vector<std::string> shown;
         for (const test::DrawnBox& b : drawn_->Boxes())
             if (b.text) shown.push_back(b.what);
+        // A screen that drew no text of its own (the main window's labels aside) was not looked
+        // at: nothing on it could have been found.
+        bool drew = !shown.empty();
         for (const test::WidgetText& t : test::ShownWidgetTexts(windows)) shown.push_back(t.text);
+        if (windows.size() > 1)
+            drew = drew || !test::ShownWidgetTexts({windows.begin() + 1, windows.end()}).empty();
+        if (!drew && textsOfItsOwn) faults_.push_back(config_ + ", " + screen + ": drew no text");
         for (const std::string& text : shown) {
             if (whole_.contains(text)) continue;  // a text looked at before on another screen
             if (const std::string name = CutUnmarked(text, names_, starts_); !name.empty())
@@ -321,7 +329,8 @@ void MenuBarScreens(Findings& f) {
     Entry(14);
     f.Check("hall_of_fame");
     Entry(15);
-    f.Check("personal_wealth");
+    // A map: its places' names are its picture's, its tabs the main window's labels.
+    f.Check("personal_wealth", {}, false);
     const char* const wealth[] = {"", "house", "yachts", "aircraft", "art_gallery"};
     for (int tab = 1; tab <= 4; ++tab) {
         SelectSubMenuItem(tab);
@@ -336,7 +345,9 @@ void MenuBarScreens(Findings& f) {
     Entry(23);
     f.Check("top_ten");
     Entry(5);
-    f.Check("story_sources");
+    // Before a source kind is chosen the screen is a script page drawn as its background
+    // picture, its letters no text of the screen's.
+    f.Check("story_sources", {}, false);
     Entry(8);
     f.Check("department_heads");
 }
@@ -475,7 +486,8 @@ void ProjectTabs(Findings& f, int r, const std::string& name) {
     for (int tab = 1; tab <= 8; ++tab) {
         if (!SubMenuText(tab).Visible) continue;
         SelectSubMenuItem(tab);
-        f.Check(project + std::to_string(tab));
+        // "Turnaround Or Abandon" is an act at most stages: the page before it stays.
+        f.Check(project + std::to_string(tab), {}, tab != 8);
     }
     // The production schedule of the project's lead, as its casting page opens it.
     if (CurProject.RoleTalentId[1] <= 0) return;
@@ -566,6 +578,10 @@ class EveryScreenTexts : public ::testing::TestWithParam<Look> {};
 TEST_P(EveryScreenTexts, ShowWholeOrCutWithTheMark) {
     const Look look = GetParam();
     test::RenderWindow form(test::RenderSize(look.width));
+    const std::string size = std::to_string(look.width);
+    const std::string names = look.longNames ? "long" : "default";
+    // Made before the game starts: the start draws the welcome page.
+    Findings found(form, size + "_" + names);
     ASSERT_NO_FATAL_FAILURE(test::StartTenStudioComputerGame(1, [&] {
         // The window at the look's size again: the game's folders made ready took it back to
         // 1024 x 768.
@@ -578,9 +594,6 @@ TEST_P(EveryScreenTexts, ShowWholeOrCutWithTheMark) {
         LengthenSourceTitles();
         for (int k = 1; k <= 10; ++k) Players[k].StudioName = kLongStudios[k - 1];
     }));
-    const std::string size = std::to_string(look.width);
-    const std::string names = look.longNames ? "long" : "default";
-    Findings found(form, size + "_" + names);
     found.Check("welcome_at_the_start");
     // A year and a third of play: films at every stage, released, nominated and awarded.
     for (int month = 1; month <= 16; ++month) {
@@ -596,11 +609,15 @@ TEST_P(EveryScreenTexts, ShowWholeOrCutWithTheMark) {
         for (const std::string& title : TitlesInPlay()) long_.push_back(title);
         found.LongNames(long_);
     }
-    for (const bool bold : {false, true}) {
+    // Every studio's screens in the plain or the bold font, named in the faults found.
+    const auto useFont = [&](bool bold) {
         found.Config(size + "_" + (bold ? "bold" : "plain") + "_" + names);
         for (int k = 1; k <= 10; ++k) Players[k].StyleBold = bold ? Flag::True : Flag::False;
         ActivePanel = 0;
         ApplyPlayerStyleToPanel();
+    };
+    for (const bool bold : {false, true}) {
+        useFont(bold);
         MenuBarScreens(found);
         VaultScreens(found);
         ProjectScreens(found);
@@ -611,10 +628,7 @@ TEST_P(EveryScreenTexts, ShowWholeOrCutWithTheMark) {
         TradePaperWindow(found);
     }
     for (const bool bold : {false, true}) {
-        found.Config(size + "_" + (bold ? "bold" : "plain") + "_" + names);
-        for (int k = 1; k <= 10; ++k) Players[k].StyleBold = bold ? Flag::True : Flag::False;
-        ActivePanel = 0;
-        ApplyPlayerStyleToPanel();
+        useFont(bold);
         MainMenuScreens(found);
     }
     GameOverScreens(found);

@@ -10,6 +10,7 @@
 
 #include "app/start_splash.h"
 #include "platform/paths.h"
+#include "support/held_close.h"
 #include "support/test_support.h"
 
 namespace velmora::test {
@@ -57,7 +58,7 @@ TEST(StartSplash, ACloseIsRefusedNamingThePlayButtonAndEscapeDoesNothing) {
     splash.show();
     QCoreApplication::processEvents();
     ExpectMessage();
-    splash.windowHandle()->close();
+    CloseByWindowSystem(&splash);
     QCoreApplication::processEvents();
     EXPECT_TRUE(splash.isVisible());
     ASSERT_EQ(ShownMessages().size(), 1u);

@@ -173,9 +173,8 @@ void CheckOver(QWidget* under, const Opened& o, const std::string& trail) {
             const std::size_t shown = test::ShownMessages().size();
             test::ExpectMessage();
             MsgBox("A message while the window is up.");
-            if (test::ShownMessages().size() > shown) {
-                EXPECT_EQ(test::ShownMessages()[shown].owner, w) << "a message stands over it";
-            }
+            ASSERT_GT(test::ShownMessages().size(), shown) << "the message was shown";
+            EXPECT_EQ(test::ShownMessages()[shown].owner, w) << "a message stands over it";
             for (const Opened& next : o.over) CheckOver(w, next, o.what);
         },
         o.leave);

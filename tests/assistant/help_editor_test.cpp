@@ -29,6 +29,7 @@
 #include "assistant/help_editor.h"
 #include "assistant/help_editor_window.h"
 #include "platform/disk_files.h"
+#include "support/held_close.h"
 #include "support/mouse_clicks.h"
 #include "support/obey_permissions.h"
 #include "support/shipped_data.h"
@@ -111,8 +112,8 @@ class HelpEditor : public ::testing::Test {
         LoadHelpEditor();
     }
     int LineOf(int record) const {
-        const std::string tail = " | " + std::string(4 - std::to_string(record).size(), '0') +
-                                 std::to_string(record);
+        const std::string tail =
+            " | " + std::string(4 - std::to_string(record).size(), '0') + std::to_string(record);
         for (std::size_t i = 0; i < HelpList.size(); ++i)
             if (HelpList[i].size() > tail.size() &&
                 HelpList[i].compare(HelpList[i].size() - tail.size(), tail.size(), tail) == 0)
@@ -446,7 +447,7 @@ TEST_F(HelpEditor, ClosingTheWindowAsksAboutRecordsAddedButNotWritten) {
         }
         const std::size_t before = ShownMessages().size();
         for (const int answer : c.answers) ExpectMessage(answer);
-        window.windowHandle()->close();
+        test::CloseByWindowSystem(&window);
         QCoreApplication::processEvents();
         ASSERT_EQ(ShownMessages().size(), before + c.answers.size());
         const std::string asked = ShownMessages()[before].text;

@@ -41,6 +41,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "support/held_close.h"
 #include "support/render_window.h"
 #include "support/test_support.h"
 
@@ -167,7 +168,7 @@ TEST_F(DesignerWindow, EscapeAndTheWindowSystemsCloseAskAndSaveAsDoneDoes) {
                  QCoreApplication::sendEvent(&w, &escape);
              }
          }},
-        {"the window system's close", [](QDialog& w) { w.windowHandle()->close(); }},
+        {"the window system's close", [](QDialog& w) { test::CloseByWindowSystem(&w); }},
         {"Done", [](QDialog& w) { w.findChild<QPushButton*>("cmdDone")->click(); }},
     };
     std::int16_t edit = 4000;

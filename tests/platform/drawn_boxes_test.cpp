@@ -161,6 +161,9 @@ TEST_F(DrawnBoxesCheck, UnfitTextsAreTheTextsThatLoseLettersOrStandHidden) {
             }
         }
         EXPECT_EQ(drawn.UnfitTexts(), c.unfit);
+        // The text looked at was recorded, unless the copy over it took it away.
+        const bool covered = std::string_view(c.name) == "covered by a copy";
+        EXPECT_EQ(drawn.NotDrawn({"Studio"}).empty(), !covered);
     }
 }
 

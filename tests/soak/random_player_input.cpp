@@ -269,11 +269,11 @@ void PlayerInput::KeyEvent(QWidget* top) {
 // ---- Clicks on the controls a plan names ---------------------------------------------------
 
 void PlayerInput::ClickMenuEntry(int entry, const char* name) {
+    // A person looks at the turn he ends: End Turn takes no press before then.
+    if (entry == kEndTurnEntry) LetTimePass(static_cast<int>(kTurnShownWaitMs));
     form_.SyncLabels();
     const PictureBox& bar = WindowBoxes().MenuBar;
     const QPoint at(bar.Left() + MenuEntryLeft(entry) + 17, bar.Top() + 17);
-    // A person looks at the turn he ends: End Turn takes no press before then.
-    if (entry == kEndTurnEntry) LetTimePass(static_cast<int>(kTurnShownWaitMs));
     log_.Note(log_.prefix + "click on the menu bar's " + name);
     Clicks(&form_, at, 1, 2000);
 }
@@ -506,13 +506,14 @@ void PlayerInput::GoOnHoldingKey() {
 // The close event the platform hands the window.
 void PlayerInput::SystemClose(QWidget* w, const std::string& why) {
     QPointer<QWidget> guard(w);
-    QWindow* handle = w ? w->windowHandle() : nullptr;
-    if (!handle || !w->isVisible()) return;
-    // A person's hand goes to the next title bar's button: a close right after another, with
-    // nothing between, is what a close held down sends, and acts on nothing.
+    if (!w || !w->windowHandle() || !w->isVisible()) return;
+    // A person's hand takes a moment to reach the next title bar's button: a close within a
+    // repeat's time of the last could be taken for a held close's repeat.
     if (lastSystemClose_ >= 0 && clock_ - lastSystemClose_ <= kHeldCloseRepeatMs)
         LetTimePass(static_cast<int>(lastSystemClose_ + kHeldCloseRepeatMs + 1 - clock_));
     if (!guard || !w->isVisible()) return;
+    QWindow* handle = w->windowHandle();  // as it stands after the timers ticked
+    if (!handle) return;
     lastSystemClose_ = clock_;
     log_.Note(log_.prefix + "close " + Describe(w) + " by the window system " + why);
     lastTarget_ = w;

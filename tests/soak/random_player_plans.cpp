@@ -22,6 +22,7 @@
 #include "setup/save_form.h"
 #include "turn/game_over.h"
 #include "ui/menu_router.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
@@ -458,8 +459,7 @@ void PlayerPlans::PlanLeavePage() {
     // A box standing over the page (a booking's details over the production schedule) is put
     // away first: the page takes no press while it stands.
     plan_.push_back([this] {
-        const QWidget* box = form_.findChild<QWidget*>("PopBack");
-        if (!box || !box->isVisible()) return false;
+        if (!PopBackVisible()) return false;
         log_.Note(log_.prefix + "key Escape to put away the box over screen " +
                   std::to_string(CurScreen));
         input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
