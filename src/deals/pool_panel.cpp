@@ -289,7 +289,9 @@ void LayOutPoolTalentColumns() {
         L.Sprite1X[c] = L.Cap1Right[c];
         L.Sprite1End[c] = static_cast<std::int16_t>(L.Sprite1X[c] + m);
         L.ValueLeft[c] = L.Sprite1End[c];
-        L.ValueRight[c] = Px(L.ValueLeft[c] + w * 120 / 1024);
+        // The values run to the column's right edge: a studio's name under "Production Deal"
+        // ("Lantern Hill Productions") needs the whole of it in the bold font at 1,024 pixels.
+        L.ValueRight[c] = L.ColRight[c];
         L.HelpLeft[c] = static_cast<std::int16_t>(L.ColRight[c] - m);
         L.HelpRight[c] = L.ColRight[c];
     }
@@ -309,6 +311,8 @@ void LayOutDealTalentColumns() {
     L.Cap1Right[2] = static_cast<std::int16_t>(L.Cap1Left[2] + Px(w * 70 / 1024));
     L.Sprite1X[2] = Px(w * 875 / 1024);
     L.Sprite1End[2] = static_cast<std::int16_t>(L.Sprite1X[2] + ColumnMargin);
+    // The values keep clear of the help marks at the columns' right edges.
+    for (int c = 3; c <= 4; ++c) L.ValueRight[c] = Px(L.ValueLeft[c] + w * 120 / 1024);
 }
 
 void DrawScreenWithTalentPanel() {
