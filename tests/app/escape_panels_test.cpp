@@ -61,7 +61,8 @@ class EscapeOnPanels : public test::GameShown {
         ASSERT_EQ(CurScreen, 15);
         int offer = 0;
         for (int k = 1; k <= ScreenItems.high(); ++k)
-            if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Caption1.trimmed() == "Make An Offer")
+            if (ScreenItems[k].IsShown == -1 &&
+                ScreenItems[k].Caption1.trimmed() == "Make An Offer")
                 offer = k;
         ASSERT_GT(offer, 0);
         ClickItem(offer);
