@@ -6,7 +6,10 @@
 #include "assistant/assistant_help.h"
 #include "casting/audition_candidates.h"
 #include "casting/dept_head_sheet.h"
+#include "core/code_texts.h"
 #include "core/dictionary.h"
+#include "core/game_records.h"
+#include "core/helpers.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
@@ -19,6 +22,7 @@
 #include "projects/project_schedule.h"
 #include "projects/project_status.h"
 #include "schedules/greenlight_schedules.h"
+#include "schedules/talent_hire.h"
 #include "setup/calendar_tables.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_items.h"
@@ -133,10 +137,42 @@ void ExamineSetCast() {
     Hooks.ShowAsstHelp(447);
 }
 
-// The greenlight of the film in CurProject (item 80).
+// Whether the pre-production start of the film in CurProject has passed before the film
+// started it: no month of its plan is left to cast or make it in.
+bool StartHasPassed() {
+    const ProjectRec& p = CurProject;
+    return !IsSet(p.PreProductionStarted) && PreProductionStartMonth(p) < 1;
+}
+
+// Tells the person that the film's start has passed, so that it cannot `refused` ("be
+// greenlit"), and how to go on: a new start chosen, then `then` ("greenlight it"). Nothing is
+// changed.
+void SayStartHasPassed(const std::string& refused, const std::string& then) {
+    const ProjectRec& p = CurProject;
+    std::string passed, earliest;
+    MonthText(p.PhaseStartMonth[1], passed);
+    std::int16_t month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
+    std::int16_t year = CurGame.GameYear;
+    NormaliseMonthYear(month, year);
+    MonthText(month, earliest);
+    MsgBox("The pre-production start of " + p.Title.trimmed() + ", " + passed + " " +
+               std::to_string(p.PhaseStartYear[1]) + ", has passed, so the film cannot " + refused +
+               ".\r\n\r\nChoose a new start: in Casting, open a talent's Work (F2) page and "
+               "click the month pre-production is to start (the earliest is " +
+               earliest + " " + std::to_string(year) + "). Then " + then + ".",
+           MbOkOnly);
+}
+
+// The greenlight of the film in CurProject (item 80). A film whose start has passed is not
+// greenlit; a film of a two-film set is, as its booking lays both films out afresh from the
+// first month that suits them.
 void Greenlight() {
     const bool sequel = IsSet(CurProject.sqIsSequel);
     const bool twoFilmSet = IsSet(CurProject.ShootingTwoSequels);
+    if (!twoFilmSet && StartHasPassed()) {
+        SayStartHasPassed("be greenlit", "greenlight it");
+        return;
+    }
     std::int16_t ok = -1;
     bool booked = false;
     if (sequel && !twoFilmSet) {
@@ -352,7 +388,10 @@ void ProductionSheetClick() {
             DrawProductionSheet();
             break;
         case kSheetStartItem:
-            AdvanceProjectToPreProduction();
+            if (StartHasPassed())
+                SayStartHasPassed("start pre-production", "start it");
+            else
+                AdvanceProjectToPreProduction();
             DrawProductionSheet();
             break;
         case kSheetTalentPaidItem:

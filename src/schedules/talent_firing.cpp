@@ -1,8 +1,10 @@
 // Firing a hired talent from a project.
 #include "schedules/talent_firing.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/game_records.h"
 #include "core/money_text.h"
@@ -93,29 +95,56 @@ void FireFromProject(int r, int talentId, const TalentRec& talent) {
 // The months of talent id (his bank in the working copy) booked for the film in `slot` of
 // CurPlayer when he is fired from role r of p (the film before the role is emptied). When he
 // holds no other role in it they are freed. When he does (he acts and directs, or acts and
-// produces) they stay booked for the roles he keeps, without the fired role's job: freed, the
-// film's director would look free to every studio's casting. True when he keeps a role.
+// produces) only the months of the roles he keeps stay booked, with those roles' jobs: the
+// months only the fired role took are freed (an actor who no longer directs is free before
+// and after the shoot), and the months he keeps still hold him, as freed the film's director
+// would look free to every studio's casting. True when he keeps a role.
 bool LeaveRoleMonths(const ProjectRec& p, int r, int id, int slot) {
-    int kept = 0;
-    bool keeps = false;
+    std::vector<RoleMonths> kept;
     for (int k = 1; k <= kRoles; ++k)
-        if (k != r && p.RoleTalentId[k] == id) {
-            keeps = true;
-            kept |= RoleMonthsOf(p, k, false, false).jobs;
-        }
-    if (!keeps) {
+        if (k != r && p.RoleTalentId[k] == id) kept.push_back(RoleMonthsOf(p, k, false, false));
+    if (kept.empty()) {
         RemoveTalentBookings(slot, CurPlayer);
         return false;
     }
-    const int left = RoleMonthsOf(p, r, false, false).jobs & ~kept;
+    // The film's months as months after its pre-production start, and how many of them the
+    // kept roles take.
+    const int start = PreProductionStartMonth(p);
+    const auto jobsAt = [&kept](int offset) {
+        int jobs = 0;
+        for (const RoleMonths& k : kept)
+            if (offset >= k.offset && offset < k.offset + k.length) jobs |= k.jobs;
+        return jobs;
+    };
+    int length = 0;
+    const int whole = p.PhaseMonths[1] + p.PhaseMonths[2] + p.PhaseMonths[3];
+    for (int offset = 0; offset < whole; ++offset)
+        if (jobsAt(offset) != 0) ++length;
     for (int m = 1; m <= kWorkMonths; ++m) {
         WorkBooking b = GetWorkBooking(m);
         if (b.Studio != CurPlayer || b.Project != slot) continue;
-        b.Jobs = static_cast<std::uint8_t>((b.Jobs & ~left) | kept);
+        const int jobs = jobsAt(m - start);
+        if (jobs == 0) {
+            SetWorkBooking(m, m, WorkBooking{});
+            continue;
+        }
+        b.Jobs = static_cast<std::uint8_t>(jobs | (b.Jobs & JobWrite));
+        b.Months = static_cast<std::uint8_t>(std::min(length, 255));
         SetWorkBooking(m, m, b);
     }
     StoreWorkBank();
     return true;
+}
+
+// The contract he keeps on the film no longer names the job he was fired from: a lead fired
+// as director no longer reads "Will Direct", one fired as producer no longer "Will Produce".
+void DropFiredJobFromKeptContract(ProjectRec& p, int r, int id) {
+    if (r != kDirectorRole && r != kProducerRole) return;
+    for (int k = 1; k <= kCastRoles; ++k) {
+        if (p.RoleTalentId[k] != id) continue;
+        if (r == kDirectorRole) p.RoleWillDirect[k] = false;
+        if (r == kProducerRole) p.RoleWillProduce[k] = false;
+    }
 }
 
 }  // namespace
@@ -131,6 +160,7 @@ void FireTalentFromProject() {
     SetTalentBankIndex();
     // His job stays the film's while he keeps another role in it.
     if (!LeaveRoleMonths(CurProject, r, fired, slot)) CurTalent.HireMark = false;
+    DropFiredJobFromKeptContract(CurProject, r, fired);
     WriteTalentRec();
     const TalentRec talent = CurTalent;
 
@@ -150,6 +180,7 @@ void FireTalentFromProject() {
                 CurTalentId = fired;
                 LoadWorkBank();
                 LeaveRoleMonths(CurProject, r, fired, other);
+                DropFiredJobFromKeptContract(CurProject, r, fired);
                 FireFromProject(r, fired, talent);
             }
         }

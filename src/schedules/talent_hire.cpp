@@ -98,7 +98,8 @@ void SetHireTerms(int role, int& column) {
 }
 
 // Books the months the role needs on the talent's schedule from schedule month s (the
-// pre-production start; 0 books nothing), clipped to the 30 months that exist.
+// pre-production start, below 1 when it has passed), clipped to the 30 months that exist:
+// months already past are never booked.
 void BookRoleMonths(int role, int column, int s) {
     const ContractRec& n = NegotiationRec;
     RoleMonths months = RoleMonthsOf(CurProject, role, n.WillDirect[column] == Flag::True,
@@ -108,7 +109,7 @@ void BookRoleMonths(int role, int column, int s) {
     // A booking names the film by its slot 1-30; a project that holds none (a studio's
     // scratch project, 301-310) has no months to book.
     const int slot = CurProject.ProjectIdx;
-    if (s == 0 || months.length <= 0 || slot < 1 || slot > kProjectSlots) return;
+    if (months.length <= 0 || slot < 1 || slot > kProjectSlots) return;
     const int first = s + months.offset;
     const WorkBooking booking{ToByte(jobs), ToByte(CurPlayer), ToByte(slot),
                               static_cast<std::uint8_t>(std::min(months.length, 255))};
@@ -197,6 +198,17 @@ RoleMonths RoleMonthsOf(const ProjectRec& p, int role, bool willDirect, bool wil
     return m;
 }
 
+int PreProductionStartMonth(const ProjectRec& p) {
+    int month = CurGame.GameMonth[1];
+    int year = CurGame.GameYear;
+    if (month == 13) {  // the month step raises the month before it wraps it
+        month = 1;
+        ++year;
+    }
+    if (p.PhaseStartMonth[1] == 0) return 2;  // not scheduled yet: from next month
+    return (p.PhaseStartYear[1] - year) * 12 + p.PhaseStartMonth[1] - month + 1;
+}
+
 void TalentHired(int& column) try {
     ErrorGuard guard("Talent Hired");
     const int r = CurRole;
@@ -214,14 +226,7 @@ void TalentHired(int& column) try {
     SetHireTerms(r, column);
 
     step(4);
-    std::int16_t month = CurProject.PhaseStartMonth[1];
-    std::int16_t year = CurProject.PhaseStartYear[1];
-    if (month == 0) {  // not scheduled yet: from next month
-        month = ToInt16(CurGame.GameMonth[1] + 1);
-        year = CurGame.GameYear;
-        NormaliseMonthYear(month, year);
-    }
-    const int s = GetMonthsOutIndex(month, year);
+    const int s = PreProductionStartMonth(CurProject);
     EnsureWorkBankLoaded();
     SetTalentBankIndex();
 

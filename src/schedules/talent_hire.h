@@ -31,9 +31,16 @@ struct RoleMonths {
 };
 RoleMonths RoleMonthsOf(const ProjectRec& p, int role, bool willDirect, bool willProduce);
 
+// The schedule month of the pre-production start of project p, counted from the game's month
+// (1 this month, 2 next month; 0 or below a month already past): its start when it has one,
+// else next month. Worked out from the game's date, so it holds whatever the months-out table.
+int PreProductionStartMonth(const ProjectRec& p);
+
 // Hires CurTalent (id CurTalentId, read) onto role CurRole of CurProject (slot CurSlot of
 // CurPlayer) with the terms of column (1 or 2) of NegotiationRec; the column may become 2 and
-// the caller sees it. Books the role's months, marks the talent hired, fills the role slot
+// the caller sees it. Books the role's months from the project's pre-production start, only
+// those from the game's month on (a film under way books what is left of them, and no month
+// before the game's is ever booked), marks the talent hired, fills the role slot
 // and its terms, may raise the buzz, writes the trade-paper item and the talent record.
 // CurProject is left for the caller to write; CurRole keeps its value.
 void TalentHired(int& column);

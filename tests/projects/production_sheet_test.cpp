@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/code_texts.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -482,6 +483,83 @@ TEST_F(ProductionSheetTest, GreenlightingASingleFilmASequelAndATwoFilmSet) {
     EXPECT_EQ(CurProject.ProjectIdx, kPartnerSlot);
     EXPECT_EQ(helps.back(), 447);
     EXPECT_EQ(calls.size(), 1u);
+}
+
+// A record's bytes, to compare two records whole.
+template <typename R>
+std::string BytesOf(const R& rec) {
+    return std::string(reinterpret_cast<const char*>(RecordBytes(rec)), sizeof(R));
+}
+
+// Fault: a film whose chosen pre-production start had passed while its screenplay was written
+// was greenlit, cast and started on its old dates, its talent booked for no month.
+TEST_F(ProductionSheetTest, AFilmWhoseStartHasPassedIsNeitherGreenlitNorStarted) {
+    const auto at = [](int month, int year) {
+        return [month, year](ProjectRec& p) {
+            p.Scheduled = static_cast<std::int16_t>(1);
+            p.ScheduleValue1 = static_cast<std::int16_t>(month);
+            p.ScheduleValue2 = static_cast<std::int16_t>(year);
+            p.PhaseStartMonth[1] = static_cast<std::uint8_t>(month);
+            p.PhaseStartYear[1] = static_cast<std::int16_t>(year);
+        };
+    };
+    // The game is in May 2004.
+    struct Case {
+        const char* name;
+        std::function<void(ProjectRec&)> start;
+        bool sequel, greenlit;  // greenlit and fully cast: the press is the start's
+        bool refused;
+    } cases[] = {
+        {"chosen for April", at(4, 2004), false, false, true},
+        {"chosen for May a year ago", at(5, 2003), false, false, true},
+        {"chosen for December of last year", at(12, 2003), false, false, true},
+        {"a sequel's, chosen for April", at(4, 2004), true, false, true},
+        {"greenlit and cast, chosen for April", at(4, 2004), false, true, true},
+        {"chosen for this month", at(5, 2004), false, false, false},
+        {"not chosen", [](ProjectRec&) {}, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearWorkBanks();
+        ProjectRec film = Film();
+        c.start(film);
+        film.sqIsSequel = c.sequel;
+        if (c.greenlit) {
+            CastAll(film);
+            film.Greenlight = true;
+            film.Status = ProjectStatus::NoStartDate;
+        }
+        CurProject = film;
+        WriteProjectRec(kSlot);
+        Show(film);
+        const ProjectRec shown = CurProject, stored = Stored(kSlot);
+        const int news = NewsRecordCount(NewsFile::Headlines);
+        calls.clear();
+        if (c.refused) test::ExpectMessage();
+        Press(c.greenlit ? kSheetStartItem : kSheetGreenlightItem);
+        if (!c.refused) {
+            EXPECT_EQ(Stored(kSlot).Greenlight.get(), -1);
+            continue;
+        }
+        const std::string goOn = c.greenlit ? "start pre-production" : "be greenlit";
+        const std::string then = c.greenlit ? "start it" : "greenlight it";
+        ASSERT_FALSE(test::ShownMessages().empty()) << "the press was taken";
+        std::string passed, june;
+        MonthText(film.PhaseStartMonth[1], passed);
+        MonthText(6, june);
+        EXPECT_EQ(test::ShownMessages().back().text,
+                  "The pre-production start of Night Shift, " + passed + " " +
+                      std::to_string(film.PhaseStartYear[1]) + ", has passed, so the film cannot " +
+                      goOn +
+                      ".\r\n\r\nChoose a new start: in Casting, open a talent's Work (F2) page "
+                      "and click the month pre-production is to start (the earliest is " +
+                      june + " 2004). Then " + then + ".");
+        // Nothing changes: the film on screen and in its slot, the news, the project list.
+        EXPECT_TRUE(BytesOf(CurProject) == BytesOf(shown));
+        EXPECT_TRUE(BytesOf(Stored(kSlot)) == BytesOf(stored));
+        EXPECT_EQ(NewsRecordCount(NewsFile::Headlines), news);
+        EXPECT_TRUE(calls.empty());
+    }
 }
 
 TEST_F(ProductionSheetTest, StagesAreBookedAndGivenBack) {

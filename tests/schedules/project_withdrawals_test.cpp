@@ -25,8 +25,8 @@ namespace {
 using test::kDealStudio;
 
 constexpr int kSlot = 4;
-constexpr int kBusy = 21;      // booked by another studio for every month
-constexpr int kFree = 1810;    // a director with free months
+constexpr int kBusy = 21;    // booked by another studio for every month
+constexpr int kFree = 1810;  // a director with free months
 constexpr int kPartner = 2;
 
 class Leaving : public ::testing::Test {
@@ -101,8 +101,9 @@ TEST_F(Leaving, TheMonthlyPassWithdrawsTheTalentWhoCannotKeepTheMonths) {
     EXPECT_EQ(p.RoleTalentId[11], kFree);
     EXPECT_EQ(p.HireCodes[1], 3);
     EXPECT_EQ(p.HireAmounts[1], Money(2000000));
-    EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
-                            {Ledger::CastPay, kDealStudio, Money(2000000)}}));
+    EXPECT_EQ(
+        postings,
+        (std::vector<std::tuple<int, int, Money>>{{Ledger::CastPay, kDealStudio, Money(2000000)}}));
     EXPECT_EQ(test::AgendaKinds(), std::vector<int>{411});
     EXPECT_EQ(WorkText, "\r\nKit Marlow");
     EXPECT_EQ(ScratchCyB, Money(2000000));
@@ -162,7 +163,6 @@ TEST_F(Leaving, AWalkOffPaysTheTalentAndAPartnerPullsOut) {
     EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).DomesticPartner, 0);
 }
 
-
 TEST_F(Leaving, APaidOutRoleGoesToItsLedgerCategoryAndHireKind) {
     const struct {
         int role, category, kind;
@@ -174,8 +174,9 @@ TEST_F(Leaving, APaidOutRoleGoesToItsLedgerCategoryAndHireKind) {
         CurProject.HireCodes[1] = 0;
         OnlyRole(c.role, kBusy, Money(2000000), true);
         MonthlyPass(-1);
-        EXPECT_EQ(postings, (std::vector<std::tuple<int, int, Money>>{
-                                {c.category, kDealStudio, Money(2000000)}}));
+        EXPECT_EQ(
+            postings,
+            (std::vector<std::tuple<int, int, Money>>{{c.category, kDealStudio, Money(2000000)}}));
         EXPECT_EQ(CurProject.HireCodes[1], c.kind);
         EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).RoleTalentId[c.role], 0);
     }
@@ -288,8 +289,13 @@ TEST_F(Leaving, FiringPaysOutAPayOrPlayContractOrGoesAtNoCost) {
         int kind;
     } cases[] = {
         {1, kBusy, false, "Actor", "Studio Says Bye-Bye At No Cost", {}, 0},
-        {11, kFree, true, "Director", "Pay Or Play $3,000,000",
-         {{Ledger::DirectorPay, kDealStudio, Money(3000000)}}, 2},
+        {11,
+         kFree,
+         true,
+         "Director",
+         "Pay Or Play $3,000,000",
+         {{Ledger::DirectorPay, kDealStudio, Money(3000000)}},
+         2},
     };
     int item = 0;
     for (const auto& c : cases) {
@@ -339,7 +345,7 @@ TEST_F(Leaving, TheFiringHeadlineFollowsTheDraw) {
     const struct {
         float draw;
         const char* headline;
-    } cases[] = {{0.205f, "Gets The Boot!"}, {0.215f, "Canned!"},  {0.605f, "Shown The Door!"},
+    } cases[] = {{0.205f, "Gets The Boot!"}, {0.215f, "Canned!"},       {0.605f, "Shown The Door!"},
                  {0.805f, "Fired!"},         {0.815f, "Sent Packing!"}, {0.995f, "Sent Packing!"}};
     int item = 0;
     for (const auto& c : cases) {
@@ -406,31 +412,100 @@ TEST_F(Leaving, FiringFromOneOfTwoSequelsEmptiesTheOtherWithItsMonths) {
 
 // Fault: a talent who acted in a film and directed or produced it, fired from one of the two, was
 // marked free while the other role held him, and his months for the film were freed: the next
-// month another studio hired the film's director. He keeps his months for the role he keeps,
-// without the fired job, and stays hired; fired from his only role he goes free.
-TEST_F(Leaving, ATalentFiredFromOneOfHisTwoRolesStaysOnTheFilmForTheOther) {
+// month another studio hired the film's director. He keeps his months for the role he keeps
+// and stays hired; fired from his only role he goes free.
+// Fault: a lead who would also direct, fired as director, kept all nine months of the film
+// booked as "Act" and his contract still read "Will Direct Yes". He keeps only the months of
+// the role he holds, with its job, and his contract no longer names the job he lost.
+TEST_F(Leaving, ATalentFiredFromOneOfHisTwoRolesKeepsOnlyTheMonthsOfTheOther) {
     constexpr int kBoth = 30;  // an actor's id
+    // The film starts next month, schedule month 2: pre-production 2-3, production 4-5,
+    // post-production 6-7. His months 1-8 after the firing: '.' free, 'A' act, 'D' direct,
+    // 'P' produce.
     const struct {
         const char* what;
-        std::vector<int> roles;  // the roles of the film he holds
+        std::vector<int> roles;        // the roles of the film he holds
+        bool willDirect, willProduce;  // his cast role's terms
         int fired;
         bool booked;  // his months for the film are booked
-        int jobsBefore, jobsAfter;
+        int jobsBefore;
+        const char* monthsAfter;
+        int lengthAfter;
     } cases[] = {
-        {"acts and directs, fired as actor", {1, 11}, 1, true, JobAct | JobDirect, JobDirect},
-        {"acts and directs, fired as director", {1, 11}, 11, true, JobAct | JobDirect, JobAct},
-        {"acts and produces, fired as actor", {1, 12}, 1, true, JobAct | JobProduce, JobProduce},
-        {"acts and produces, fired as producer", {1, 12}, 12, true, JobAct | JobProduce, JobAct},
-        {"directed, then cast, fired as actor", {1, 11}, 1, true, JobAct, JobDirect},
-        {"acts and directs, no month booked yet", {1, 11}, 11, false, 0, 0},
-        {"only acts", {1}, 1, true, JobAct, 0},
-        {"only directs", {11}, 11, true, JobDirect, 0},
+        {"acts and directs, fired as actor",
+         {1, 11},
+         true,
+         false,
+         1,
+         true,
+         JobAct | JobDirect,
+         ".DDDDDD.",
+         6},
+        {"acts and directs, fired as director",
+         {1, 11},
+         true,
+         false,
+         11,
+         true,
+         JobAct | JobDirect,
+         "...AA...",
+         2},
+        {"acts and produces, fired as actor",
+         {1, 12},
+         false,
+         true,
+         1,
+         true,
+         JobAct | JobProduce,
+         ".PPPPPP.",
+         6},
+        {"acts and produces, fired as producer",
+         {1, 12},
+         false,
+         true,
+         12,
+         true,
+         JobAct | JobProduce,
+         "...AA...",
+         2},
+        {"directed, then cast, fired as actor",
+         {1, 11},
+         false,
+         false,
+         1,
+         true,
+         JobAct,
+         ".DDDDDD.",
+         6},
+        {"acts and directs, no month booked yet",
+         {1, 11},
+         true,
+         false,
+         11,
+         false,
+         0,
+         "........",
+         0},
+        {"only acts", {1}, false, false, 1, true, JobAct, "........", 0},
+        {"only directs", {11}, false, false, 11, true, JobDirect, "........", 0},
     };
     CurGame.NumStudios = kDealStudio;
     Players[kDealStudio].SlotFlags[kSlot] = false;
     std::int16_t k = kBoth;
     ToBankIndex(k);
     WorkBankArrays& bank = WorkBanks[WorkBankOf(kBoth)];
+    const auto monthsOf = [&] {
+        std::string months;
+        for (int m = 1; m <= 8; ++m) {
+            const int jobs = bank.WorkStudio(k, m) == 0 ? 0 : bank.WorkJobs(k, m);
+            months += jobs == JobAct       ? 'A'
+                      : jobs == JobDirect  ? 'D'
+                      : jobs == JobProduce ? 'P'
+                      : jobs == 0          ? '.'
+                                           : '?';
+        }
+        return months;
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         ClearWorkBanks();
@@ -440,10 +515,13 @@ TEST_F(Leaving, ATalentFiredFromOneOfHisTwoRolesStaysOnTheFilmForTheOther) {
         ProjectRec& p = CurProject;
         for (int r = 1; r <= 12; ++r) p.RoleTalentId[r] = 0;
         for (int r : c.roles) Role(r, kBoth, "Lee Vance", Money(1000000), false);
+        p.RoleWillDirect[1] = c.willDirect;
+        p.RoleWillProduce[1] = c.willProduce;
         TalentFlags2[kBoth] = true;
-        for (int m = 1; m <= 3 && c.booked; ++m) {
+        for (int m = 2; m <= 7 && c.booked; ++m) {
             test::BookMonth(kBoth, m, kDealStudio, kSlot);
             bank.WorkJobs(k, m) = static_cast<std::uint8_t>(c.jobsBefore);
+            bank.WorkMonths(k, m) = 6;
         }
         CurRole = c.fired;
         FireTalentFromProject();
@@ -451,12 +529,18 @@ TEST_F(Leaving, ATalentFiredFromOneOfHisTwoRolesStaysOnTheFilmForTheOther) {
         EXPECT_EQ(TalentStatus.TalentWorking[kBoth].isSet(), stays);
         EXPECT_EQ(TalentFlags2[kBoth].isSet(), stays);
         EXPECT_EQ(test::TalentOnDisk(kBoth).HireMark.isSet(), stays);
-        for (int m = 1; m <= 3; ++m) {
-            EXPECT_EQ(test::MonthBooked(kBoth, m), stays && c.booked) << m;
-            EXPECT_EQ(bank.WorkJobs(k, m), stays ? c.jobsAfter : 0) << m;
+        EXPECT_EQ(monthsOf(), c.monthsAfter);
+        for (int m = 1; m <= 8; ++m) {
+            if (bank.WorkStudio(k, m) != 0) {
+                EXPECT_EQ(bank.WorkMonths(k, m), c.lengthAfter) << m;
+            }
         }
         const ProjectRec disk = test::ProjectOnDisk(kDealStudio, kSlot);
         for (int r : c.roles) EXPECT_EQ(disk.RoleTalentId[r], r == c.fired ? 0 : kBoth) << r;
+        if (c.fired != 1) {
+            EXPECT_EQ(disk.RoleWillDirect[1].isSet(), c.willDirect && c.fired != 11);
+            EXPECT_EQ(disk.RoleWillProduce[1].isSet(), c.willProduce && c.fired != 12);
+        }
     }
 }
 

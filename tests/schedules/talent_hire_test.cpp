@@ -183,23 +183,36 @@ TEST_F(TalentHire, EachRoleBooksTheMonthsItNeeds) {
 TEST_F(TalentHire, ABookingStaysWithinTheThirtyMonthsAndItsLengthHoldsAt255) {
     // Fault: a start outside the months-out table, a booking past month 30 or a length
     // above 255 reached outside the schedule or ended the program.
+    // Fault: a hire onto a film whose start had passed booked nothing, so the film counted a
+    // talent whom no month held; and a hire counted its months through a months-out table left
+    // from another month. The months are counted from the game's month, and only those from
+    // this month on are booked.
     struct Case {
         const char* name;
         int startMonth, startYear, pre, prod, post;
+        int tableMonth;  // the month of 2004 the months-out table was built in
         const char* months;
         int length;
     };
     const Case cases[] = {
-        {"300 months from this month", 5, 2004, 100, 100, 100, "##############################",
+        {"300 months from this month", 5, 2004, 100, 100, 100, 5, "##############################",
          255},
-        {"from month 28", 8, 2006, 2, 4, 2, "...........................###", 8},
-        {"a start in the past", 4, 2004, 2, 4, 2, "..............................", 0},
-        {"a start 36 months ahead", 5, 2007, 2, 4, 2, "..............................", 0},
+        {"from month 28", 8, 2006, 2, 4, 2, 5, "...........................###", 8},
+        {"a start last month: what is left", 4, 2004, 2, 4, 2, 5, "#######.......................",
+         8},
+        {"a start in January: what is left", 1, 2004, 2, 4, 2, 5, "####..........................",
+         8},
+        {"a film over before this month", 9, 2003, 2, 4, 2, 5, "..............................", 0},
+        {"a start 36 months ahead", 5, 2007, 2, 4, 2, 5, "..............................", 0},
+        {"the table left from September", 6, 2004, 2, 4, 2, 9, ".########.....................", 8},
+        {"the table left from January", 6, 2004, 2, 4, 2, 1, ".########.....................", 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResetWorkScheduleState();
+        CurGame.GameMonth[1] = c.tableMonth;
         SetMonthsOut();
+        CurGame.GameMonth[1] = 5;
         SetUpHire(kActor, 11);
         CurProject.PhaseStartMonth[1] = c.startMonth;
         CurProject.PhaseStartYear[1] = c.startYear;
@@ -208,8 +221,10 @@ TEST_F(TalentHire, ABookingStaysWithinTheThirtyMonthsAndItsLengthHoldsAt255) {
         CurProject.PhaseMonths[3] = c.post;
         Hire();
         EXPECT_EQ(Booked(kActor), c.months);
-        if (c.length > 0) {
-            EXPECT_EQ(BankMonth(kActor, 30).Months, c.length);
+        for (int m = 1; m <= kWorkMonths; ++m) {
+            if (BankMonth(kActor, m).Studio != 0) {
+                EXPECT_EQ(BankMonth(kActor, m).Months, c.length) << m;
+            }
         }
         EXPECT_EQ(CurProject.RoleTalentId[11], kActor) << "the hire itself goes on";
     }
