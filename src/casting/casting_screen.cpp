@@ -378,7 +378,7 @@ void DrawCastingScreen() {
     if (p.AutoCastDone == -1 && p.RoleAutoCastMark[CurRole] == 0 && open) open = false;
 
     ResetItems();
-    CalcProjectCastCosts();
+    if (!ShownFiguresSettled()) CalcProjectCastCosts();
     EnsureWorkBankLoaded();
     // The talent list stands under the filter column; the sheet's captions keep clear of it.
     TalList.Left = FilterColumnLeft() - 50;

@@ -651,16 +651,18 @@ void DrawProductionSheet() {
         Colours(it, ColorNormal());
     }
 
-    if (p.SheetLevelsA[1] == 0 && p.SheetLevelsA[2] == 0) p.SheetLevelsA[1] = kHomeLocation;
     const bool incomplete = TypedBudgetIncomplete();
-    GiveBackStagesAboveClass18();
-    RecalcProjectBudget();
-    ScheduleProjectPhases();
-    RecalcProjectReleaseCosts();
-    // Drawing the sheet changes no advertising budget: a count above the ceiling (one a new
-    // project took before its budget was known) is lowered without a word.
-    p.ScreenCeiling = ToInt16(CalcMaxScreenCount());
-    FitScreensToCeiling();
+    if (!ShownFiguresSettled()) {
+        if (p.SheetLevelsA[1] == 0 && p.SheetLevelsA[2] == 0) p.SheetLevelsA[1] = kHomeLocation;
+        GiveBackStagesAboveClass18();
+        RecalcProjectBudget();
+        ScheduleProjectPhases();
+        RecalcProjectReleaseCosts();
+        // Drawing the sheet changes no advertising budget: a count above the ceiling (one a
+        // new project took before its budget was known) is lowered without a word.
+        p.ScreenCeiling = ToInt16(CalcMaxScreenCount());
+        FitScreensToCeiling();
+    }
 
     LayOutSheet();
     FillPreProductionColumn();

@@ -63,8 +63,8 @@ void RecalcProjectReleaseCosts() {
     p.OtherCost = p.SoundtrackCost + p.DvdCost;
 }
 
-void RecalcShownProjectReleaseCosts() {
-    if (!VaultFilmShown) RecalcProjectReleaseCosts();
+bool ShownFiguresSettled() {
+    return VaultFilmShown;
 }
 
 void CalcProjectCastCosts() {

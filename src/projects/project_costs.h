@@ -9,10 +9,11 @@ namespace velmora {
 // amounts, kept in ReleaseCostA-C), the domestic and foreign release costs and sound track +
 // DVD. Release size 0 first clears the release block, the marketing amounts included.
 void RecalcProjectReleaseCosts();
-// RecalcProjectReleaseCosts for a project page: a released film shown from the vault keeps the
-// release costs its premiere settled (none on a partner's side, the studio's share of the
-// foreign side), so every page of the film shows what it paid.
-void RecalcShownProjectReleaseCosts();
+// True while the project on screen is a released film shown from the vault: its pages show
+// the figures its premiere settled (the release costs, none on a partner's side and the
+// studio's share of the foreign side; the budget; the schedule; the release size) and work
+// none of them out afresh as they draw, so no page changes what another shows.
+bool ShownFiguresSettled();
 
 // Totals CurProject's cast in memory: the salaries of the hired cast roles 1-10 (PartnerTotal3),
 // each kind of minor role (PartnerTotal2 the first, PartnerTotal1 the second) and their sum

@@ -382,11 +382,10 @@ Money SummaryForeignShare() {
 
 Money SummaryTotal() {
     const ProjectRec& p = CurProject;
-    Money total = p.SourceCost + p.WritingCost + p.TalentCostTotal + p.SoundtrackCost +
-                  p.DomesticPA + p.ForeignPA + p.DvdCost + p.ProductionBudget;
-    if (p.DomesticPartnerAmount > Money(0)) total -= p.DomesticPA;
-    if (p.ForeignPartnerAmount > Money(0)) total -= p.ForeignPA;
-    return total;
+    // The release lines as shown: counting the whole foreign release cost here, where the line
+    // shows the studio's share, made the total drop at the premiere with no cost changed.
+    return p.SourceCost + p.WritingCost + p.ProductionBudget + p.TalentCostTotal +
+           p.SoundtrackCost + SummaryDomesticShare() + SummaryForeignShare() + p.DvdCost;
 }
 
 int SummaryPortraitLeft(int role) {
@@ -433,15 +432,17 @@ void DrawProjectSummary() {
 }
 
 void RefreshProjectSummary() {
-    ComputeProjectStatus();
-    RecalcProjectBudget();
-    ScheduleProjectPhases();
-    CalcProjectCastCosts();
-    CalcTerritoryOffers();
-    CalcAdvanceRevenue();
-    CalcSoundtrackCost();
-    RecalcShownProjectReleaseCosts();
-    CalcDvdReleaseCost();
+    if (!ShownFiguresSettled()) {
+        ComputeProjectStatus();
+        RecalcProjectBudget();
+        ScheduleProjectPhases();
+        CalcProjectCastCosts();
+        CalcTerritoryOffers();
+        CalcAdvanceRevenue();
+        CalcSoundtrackCost();
+        RecalcProjectReleaseCosts();
+        CalcDvdReleaseCost();
+    }
     if (PictureBox* main = Panel(0)) main->Cls();
     DrawProjectSummary();
 }

@@ -30,8 +30,8 @@ Money SummaryRegionalAmount();
 // money in; the foreign share as ShownStudioForeignPandA gives it.
 Money SummaryDomesticShare();
 Money SummaryForeignShare();
-// The project's total: every cost line but the release costs a partner carries (the regional
-// percentages do not reduce it).
+// The project's total cost: its story source and the cost lines as shown beside it, the release
+// lines being the studio's shares, so the total is the same before and after the premiere.
 Money SummaryTotal();
 // The left edge of cast role 1-6's portrait: a quarter of the width, then a portrait and three
 // pixels further each.

@@ -172,6 +172,12 @@ void DealItem(bool foreign) {
     }
 }
 
+// What the foreign side's deals bring in: the foreign partner's price and the sales of the
+// territories sold.
+Money ForeignDeals(const ProjectRec& p) {
+    return p.ForeignPartnerAmount + SoldTerritoriesTotal(p);
+}
+
 // Column 1: the deals, the territories and the foreign and total deal amounts.
 void FillDealColumn() {
     ProjectRec& p = CurProject;
@@ -227,13 +233,14 @@ void FillDealColumn() {
         NoButton(Item(kForeignItem));
     }
 
-    p.MarketBudgetTotal = p.ForeignPartnerAmount + SoldTerritoriesTotal(p);
+    const Money foreignDeals = ForeignDeals(p);
+    if (!ShownFiguresSettled()) p.MarketBudgetTotal = foreignDeals;
     ScreenItem& foreignLine = Line(29, Dict(599));
-    foreignLine.Caption2 = FormatMoney(p.MarketBudgetTotal);
+    foreignLine.Caption2 = FormatMoney(foreignDeals);
     foreignLine.Caption1Colour = ItemTextColor();
     foreignLine.Caption2Colour = ItemTextColor();
     ScreenItem& dealsLine = Line(30, Dict(600));
-    dealsLine.Caption2 = FormatMoney(p.MarketBudgetTotal + p.DomesticPartnerAmount);
+    dealsLine.Caption2 = FormatMoney(foreignDeals + p.DomesticPartnerAmount);
     dealsLine.Caption1Colour = ItemTextColor();
     dealsLine.Caption2Colour = ItemTextColor();
 }
@@ -366,7 +373,7 @@ void FillReleaseColumn() {
     RightValue(cost, releaseCost);
     Coloured(cost, AccentTextColor());
     Help(cost, 313);
-    const Money income = p.DomesticPartnerAmount + p.MarketBudgetTotal + p.AdvancedRevenue;
+    const Money income = p.DomesticPartnerAmount + ForeignDeals(p) + p.AdvancedRevenue;
     ScreenItem& incomeLine = Line(89, Dict(641));
     RightValue(incomeLine, income);
     Coloured(incomeLine, ItemTextColor());
@@ -563,18 +570,20 @@ void DrawMarketingScreen() {
         Item(k).Caption1Colour = MainTextColor();
         Item(k).ValueColour = MainTextColor();
     }
-    if (p.DomesticPartnerAmount > Money()) {
-        p.ReleaseByte1 = 255;
-        p.ReleaseByte2 = 255;
+    if (!ShownFiguresSettled()) {
+        if (p.DomesticPartnerAmount > Money()) {
+            p.ReleaseByte1 = 255;
+            p.ReleaseByte2 = 255;
+        }
+        // Building the screen changes no advertising budget (a change lowers the count with
+        // its message as it is made): a count above the ceiling is lowered without a word.
+        p.ScreenCeiling = CalcMaxScreenCount();
+        FitScreensToCeiling();
+        CalcTerritoryOffers();
+        CalcAdvanceRevenue();
+        CalcSoundtrackCost();
+        RecalcProjectReleaseCosts();
     }
-    // Building the screen changes no advertising budget (a change lowers the count with its
-    // message as it is made): a count above the ceiling is lowered without a word.
-    p.ScreenCeiling = CalcMaxScreenCount();
-    FitScreensToCeiling();
-    CalcTerritoryOffers();
-    CalcAdvanceRevenue();
-    CalcSoundtrackCost();
-    RecalcShownProjectReleaseCosts();
 
     FillDealColumn();
     FillRevenueColumn();
@@ -593,8 +602,8 @@ void DrawMarketingScreen() {
                             {14, ItemPlace::Caption2},
                             {15, ItemPlace::Caption2}});
 
-    if (p.Screens == 0 && p.DvdFormats[1] == 0 && p.DvdFormats[2] == 0 && p.DvdFormats[3] == 0 &&
-        p.DvdFlagsC[1] == 0 && p.DvdFlagsC[2] == 0)
+    if (!ShownFiguresSettled() && p.Screens == 0 && p.DvdFormats[1] == 0 && p.DvdFormats[2] == 0 &&
+        p.DvdFormats[3] == 0 && p.DvdFlagsC[1] == 0 && p.DvdFlagsC[2] == 0)
         p.DvdFormats[3] = Flag::True;
     if (CurScreen == kProjectSheetScreen || CurScreen == kDeptHeadSheet) {
         WriteProjectRec(p.ProjectIdx);

@@ -516,8 +516,10 @@ void PlayOrStopTheme() {
 
 void DrawReleaseDisplay() {
     ResetScreenItems();
-    RecalcShownProjectReleaseCosts();
-    CalcDvdReleaseCost();
+    if (!ShownFiguresSettled()) {
+        RecalcProjectReleaseCosts();
+        CalcDvdReleaseCost();
+    }
     for (int k = 1; k <= kScreenItemCount; ++k) {
         ScreenItem& it = Item(k);
         it.Caption1Colour = MainTextColor();

@@ -54,7 +54,7 @@ constexpr int kMasterSourcesOther = 500;
 static_assert(sizeof(AgentSystemRec::Type1Available) == kMasterSourcesKind1 * sizeof(Flag));
 static_assert(sizeof(AgentSystemRec::TypeAvailable) ==
               kSourceKinds * kMasterSourcesOther * sizeof(Flag));
-constexpr const char* kSavingSuffix = ".saving";   // the slot being built
+constexpr const char* kSavingSuffix = ".saving";      // the slot being built
 constexpr const char* kPreviousSuffix = ".previous";  // the old slot during the swap
 // A leftover under one of those names that cannot be removed (one of another user's) is passed
 // over for the same name with 2, 3 ... 9 after it.
@@ -149,8 +149,7 @@ std::string ImageBytes(const ImageFile& f) {
 void PutImage(const std::string& bytes, const ImageFile& f, void* first) {
     auto* to = static_cast<char*>(first);
     for (int n = 0; n < f.Records; ++n)
-        std::memcpy(to + n * f.Size, bytes.data() + static_cast<std::size_t>(n) * f.Length,
-                    f.Size);
+        std::memcpy(to + n * f.Size, bytes.data() + static_cast<std::size_t>(n) * f.Length, f.Size);
 }
 
 // A growable table becomes the first `count` records of `bytes`.
@@ -399,10 +398,9 @@ std::string LeftoverNote(const Leftover& leftover, bool savesGoOn) {
     const std::string& error = leftover.Error;
     const std::string shown = folder.substr(SavedGamesPath().size() + 1);
     const std::string owner = OtherOwnerOf(folder);
-    const std::string why = owner.empty()
-                                ? "cannot be removed (" + error + ")"
-                                : "belongs to another user (" + owner +
-                                      "), so Velmora may not remove it";
+    const std::string why =
+        owner.empty() ? "cannot be removed (" + error + ")"
+                      : "belongs to another user (" + owner + "), so Velmora may not remove it";
     return shown + " in the saved-games folder, left by an earlier save, " + why +
            (savesGoOn ? ". Saves go on beside it." : ".") + " To clear it, delete the folder " +
            ShownPath(folder) +
@@ -558,6 +556,9 @@ struct OptionalFile {
     int Length;         // its record length
     long long Expected;
     std::string Field;  // the value of the game record that asks for them, with the value
+    // Its records are only ever added at its end, so a saved game's records of it are the
+    // first records of every later copy (a film in the vault is written again in its place).
+    bool Appended;
     std::string Slot = {};  // the saved game whose file holds them, when it holds more
 };
 std::vector<OptionalFile> OptionalFiles(const GameRec& g) {
@@ -576,12 +577,12 @@ std::vector<OptionalFile> OptionalFiles(const GameRec& g) {
     const std::string index = "MonthNewsStart(" + std::to_string(month) + ") " +
                               GroupThousands(month > 0 ? int(g.MonthNewsStart[month]) : 0);
     return {
-        {"DailyFlix.dat", "the trade paper's headlines", kNewsRecLen, headlines, index},
+        {"DailyFlix.dat", "the trade paper's headlines", kNewsRecLen, headlines, index, true},
         {"DailyFlixObit.dat", "the trade paper's obituaries", kNewsRecLen,
          g.NewsWrittenFlag == Flag::True ? 1 : 0,
-         "NewsWrittenFlag " + std::to_string(g.NewsWrittenFlag.get())},
+         "NewsWrittenFlag " + std::to_string(g.NewsWrittenFlag.get()), true},
         {"FilmVault.dat", "the films released", kVaultRecLen, std::max<int>(0, g.TotalReleases),
-         "TotalReleases " + GroupThousands(g.TotalReleases)},
+         "TotalReleases " + GroupThousands(g.TotalReleases), false},
     };
 }
 
@@ -605,8 +606,8 @@ SlotCheck CheckSlotFolder(const std::string& folder) {
     if (count < 0)
         return Fail(kAgendaCountName,
                     "holds an agenda count of " + GroupThousands(count) + " (0 to 32,767)");
-    check = CheckLength(folder, kAgendaName, static_cast<long long>(std::max<int>(1, count)) *
-                                                 kAgendaRecLen);
+    check = CheckLength(folder, kAgendaName,
+                        static_cast<long long>(std::max<int>(1, count)) * kAgendaRecLen);
     if (!check.Ok()) return check;
     for (const ImageFile& f : ImagesAfterAgenda()) {
         check = CheckLength(folder, f.ReadName, f.Bytes());
@@ -667,11 +668,39 @@ std::string LostOf(const std::string& folder, const OptionalFile& f) {
     return {};
 }
 
+// What is lost of the records of an added-to file of saved game `slot` in a folder, or empty
+// when the folder's file starts with every whole record of the slot's. A file that lost records
+// during play follows on from what it holds, so once as many have been written again as were
+// lost, the slot's are gone whatever the count says.
+std::string OverwrittenOf(const std::string& folder, const std::string& slot,
+                          const OptionalFile& f) {
+    if (!f.Appended) return {};
+    const long long held = WholeRecords(SlotPath(slot), f);
+    std::string saved, kept;
+    if (held == 0 || !ReadFileBytes(InFolder(SlotPath(slot), f.Name), saved) ||
+        !ReadFileBytes(InFolder(folder, f.Name), kept))
+        return {};
+    long long first = 1;  // the first of the slot's records the folder's file does not hold
+    while (first <= held) {
+        const std::size_t at = static_cast<std::size_t>((first - 1) * f.Length);
+        const std::size_t length = static_cast<std::size_t>(f.Length);
+        if (kept.size() < at + length || kept.compare(at, length, saved, at, length) != 0) break;
+        ++first;
+    }
+    if (first > held) return {};
+    const std::string records =
+        first == held ? "record " + GroupThousands(held)
+                      : "records " + GroupThousands(first) + " to " + GroupThousands(held);
+    return std::string(f.Name) + " (" + f.Holds + ") no longer holds " + records +
+           " of the saved game " + slot + ": others were written in their place";
+}
+
 // What is lost of the optional files of a folder, one line each. `partsToo`: a file that holds
 // every record the game counts and part of one more is named too. `savedSlot`, when not empty,
 // is the game's own saved game: a file holding fewer whole records than that slot's copy of it
 // has lost them too, though the game's own counts ask for no more (the headline index follows
-// the file once a headline is written after a loss). Its files only grow as the game is played.
+// the file once a headline is written after a loss), and so has a file whose added records no
+// longer start with the slot's. Its files only grow as the game is played.
 std::vector<std::string> LostFiles(const std::string& folder, const GameRec& g, bool partsToo,
                                    const std::string& savedSlot = {}) {
     std::vector<OptionalFile> files = OptionalFiles(g);
@@ -683,8 +712,10 @@ std::vector<std::string> LostFiles(const std::string& folder, const GameRec& g, 
             }
     std::vector<std::string> lost;
     for (const OptionalFile& f : files) {
-        if (!partsToo && WholeRecords(folder, f) >= f.Expected) continue;
-        if (std::string text = LostOf(folder, f); !text.empty()) lost.push_back(text);
+        std::string text;
+        if (partsToo || WholeRecords(folder, f) < f.Expected) text = LostOf(folder, f);
+        if (text.empty() && !savedSlot.empty()) text = OverwrittenOf(folder, savedSlot, f);
+        if (!text.empty()) lost.push_back(text);
     }
     return lost;
 }
@@ -919,8 +950,7 @@ bool SaveTheGame(std::string_view gameSlot) {
         notes += "\r\n\r\n" + UnflushedNote(name, hadSlot, unflushed);
     }
     if (saved && !notes.empty())
-        MsgBox("The game was saved into " + name + "." + notes, MbExclamation | MbOkOnly,
-               AppTitle);
+        MsgBox("The game was saved into " + name + "." + notes, MbExclamation | MbOkOnly, AppTitle);
     if (declined) return false;
     if (!failure.empty()) {
         Tell("The game could not be saved into " + name + ":\r\n" + failure +

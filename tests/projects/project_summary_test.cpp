@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "assistant/assistant_help.h"
 #include "core/dictionary.h"
@@ -15,9 +16,12 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/main_window_values.h"
+#include "projects/project_costs.h"
 #include "projects/project_page_colours.h"
 #include "projects/project_summary.h"
+#include "records/film_revenue_totals.h"
 #include "release/marketing_costs.h"
+#include "support/money_print.h"
 #include "support/shipped_data.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -118,7 +122,7 @@ TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
     EXPECT_EQ(Value(70), "$1,500,000");  // less 25% for the regional partners
     EXPECT_EQ(ScreenItems[70].HasHelp, -1);
     EXPECT_EQ(ScreenItems[70].HelpNo, 499);
-    EXPECT_EQ(Value(kSummaryTotalItem), "$20,800,000");  // the full foreign cost counts
+    EXPECT_EQ(Value(kSummaryTotalItem), "$20,300,000");  // the foreign share as shown
     EXPECT_EQ(ScreenItems[kSummaryTotalItem].ValueColour, ColorHighlight());
 
     // Partners that put money in carry their release cost; regional amounts of 0 show "No".
@@ -138,6 +142,76 @@ TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
 
 // Fault: a territory sold before its sale posted whole dollars kept its offer's cents, and the
 // line rounded them up: $1 above the marketing tab and the ledger.
+// Fault: the total counted the whole foreign release cost while the line above it showed the
+// studio's share, so the total dropped at the premiere with no cost changed.
+TEST_F(ProjectSummary, TheTotalIsItsLinesBeforeAndAfterThePremiere) {
+    const struct {
+        const char* film;
+        bool domesticPartner, foreignPartner, territories;
+    } cases[] = {
+        {"territories sold", false, false, true},
+        {"a domestic partner and territories sold", true, false, true},
+        {"a foreign partner", false, true, false},
+    };
+    CurGame.PrintCostPerScreen = Money(1000);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.film);
+        ProjectRec& p = CurProject;
+        p = ProjectRec();
+        p.ScriptDone = true;
+        p.Status = 30;
+        p.SourceCost = Money(1000000);
+        p.WritingCost = Money(500000);
+        p.ProductionBudget = Money(80000000);
+        p.TalentCostTotal = Money(12000000);
+        p.SoundtrackCost = Money(300000);
+        p.DvdCost = Money(200000);
+        p.Screens = 12;
+        p.ReleaseCostItems[1] = Money(21000000);
+        p.ReleaseCostItems[4] = Money(4500000);
+        if (c.domesticPartner) {
+            p.DomesticPartner = 2;
+            p.DomesticPartnerAmount = Money(9000000);
+        }
+        if (c.foreignPartner) {
+            p.ForeignPartner = 2;
+            p.ForeignPartnerAmount = Money(7000000);
+        }
+        if (c.territories) {
+            p.RegionalPartners[2] = 1;
+            p.MarketShare[2] = 12.5f;
+            p.RegionalPartners[9] = 1;
+            p.MarketShare[9] = 7.3f;
+            p.MarketBudget[2] = Money(1100000);
+            p.MarketBudget[9] = Money(640000);
+            p.MarketBudgetTotal = Money(1740000);
+        }
+        RecalcProjectReleaseCosts();
+        // The cost lines of column 3 (Writing to DVD Cost) and the total, as shown.
+        const auto shown = [] {
+            std::vector<std::string> texts;
+            for (int item = 65; item <= 71; ++item) texts.push_back(Value(item));
+            texts.push_back(Value(kSummaryTotalItem));
+            return texts;
+        };
+        CurScreen = 3;
+        BuildProjectSummaryItems();
+        const std::vector<std::string> before = shown();
+        long long lines = 0;
+        for (std::size_t k = 0; k + 1 < before.size(); ++k) lines += test::ShownDollars(before[k]);
+        // The story's source has no line of its own on the page; the total counts it.
+        EXPECT_EQ(test::ShownDollars(before.back()), lines + 1000000);
+
+        // Released: the premiere's totals, the film shown from the vault.
+        ComputeFilmRevenueTotals();
+        CurScreen = 17;
+        VaultFilmShown = true;
+        BuildProjectSummaryItems();
+        EXPECT_EQ(shown(), before);
+        VaultFilmShown = false;
+    }
+}
+
 TEST_F(ProjectSummary, RegionalPartnersShowWhatTheSoldTerritoriesPosted) {
     ProjectRec& p = CurProject;
     p.RegionalPartners[4] = 1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/code_texts.h"
@@ -16,6 +17,9 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
+#include "projects/project_costs.h"
+#include "projects/project_defaults.h"
+#include "projects/project_summary.h"
 #include "records/film_awards_page.h"
 #include "records/film_revenue_totals.h"
 #include "records/film_vault_file.h"
@@ -125,26 +129,58 @@ TEST_F(Breakdown, EveryPartnerCaseOfTheRentalRows) {
         // column 1 rows 7, 8, 20, 21 (label / second / third) and 31; column 3 rows 4, 5, 15, 16
         std::vector<std::string> rows;
     } cases[] = {
-        {"none", 0, 0, 0, 0, 0,
+        {"none",
+         0,
+         0,
+         0,
+         0,
+         0,
          {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Studio Rentals", "$400", "$400",
           "No Partner", "", "", "$0", "$0", "$500", "$0", "$400"}},
-        {"domestic", 2, 0, 1000, 0, 0,
+        {"domestic",
+         2,
+         0,
+         1000,
+         0,
+         0,
          {"Partner Revenue", "$500", "", "Sold To Harbour Films", "$1,000", "$1,000",
           "Studio Rentals", "$400", "$400", "No Partner", "", "", "$500", "$1,000", "$0", "$0",
           "$400"}},
-        {"foreign only", 0, 2, 0, 2000, 0,
+        {"foreign only",
+         0,
+         2,
+         0,
+         2000,
+         0,
          {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Harbour Films", "$60", "",
           "Sold To Harbour Films", "$2,000", "$2,000", "$60", "$0", "$500", "$2,000", "$0"}},
-        {"regional, D > 0", 0, 0, 0, 0, 300,
+        {"regional, D > 0",
+         0,
+         0,
+         0,
+         0,
+         300,
          {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Studio Rentals", "$400", "$400",
           "Regional Partner", "$60", "", "$60", "$0", "$500", "$0", "$400"}},
-        {"regional, D = 0", 0, 0, 0, 0, 0,
+        {"regional, D = 0",
+         0,
+         0,
+         0,
+         0,
+         0,
          {"Studio Rentals", "$500", "$500", "No Partner", "", "", "Studio Rentals", "$400", "$400",
           "No Partner", "", "", "$0", "$0", "$500", "$0", "$400"}},
-        {"both", 2, 3, 1000, 2000, 0,
+        {"both",
+         2,
+         3,
+         1000,
+         2000,
+         0,
          {"Partner Revenue", "$500", "", "Sold To Harbour Films", "$1,000", "$1,000",
-          "Studio " "3", "$60", "", "Sold To Studio 3", "$2,000", "$2,000", "$560", "$1,000",
-          "$0", "$2,000", "$0"}},
+          "Studio "
+          "3",
+          "$60", "", "Sold To Studio 3", "$2,000", "$2,000", "$560", "$1,000", "$0", "$2,000",
+          "$0"}},
     };
     Players[3].StudioName = "Studio 3";
     for (const Case& c : cases) {
@@ -157,9 +193,9 @@ TEST_F(Breakdown, EveryPartnerCaseOfTheRentalRows) {
         f.RevenueAmountA = Money(c.d);
         if (std::string(c.name).starts_with("regional")) f.RegionalPartners[3] = 1;
         Show(f);
-        const std::vector<std::string> got = {
-            C1(7),  C2(7),  C3(7),  C1(8),  C2(8),  C3(8),  C1(20), C2(20), C3(20),
-            C1(21), C2(21), C3(21), C2(31), V(66),  V(67),  V(77),  V(78)};
+        const std::vector<std::string> got = {C1(7),  C2(7),  C3(7),  C1(8),  C2(8),  C3(8),
+                                              C1(20), C2(20), C3(20), C1(21), C2(21), C3(21),
+                                              C2(31), V(66),  V(67),  V(77),  V(78)};
         EXPECT_EQ(got, c.rows);
         const Money B = Money(c.b), C = Money(c.c);
         const Money domestic = (B != Money() ? B : Money(500)) + Money(21);
@@ -233,8 +269,8 @@ TEST_F(Breakdown, RoleRowsAndHelpRecords) {
     std::vector<std::pair<int, int>> helps;
     for (int k = 1; k <= 93; ++k)
         if (ScreenItems[k].HasHelp == -1) helps.push_back({k, ScreenItems[k].HelpNo});
-    const std::vector<std::pair<int, int>> expected = {
-        {1, 380}, {6, 381}, {32, 382}, {38, 421}, {39, 446}, {40, 420}, {41, 63}, {63, 384}};
+    const std::vector<std::pair<int, int>> expected = {{1, 380},  {6, 381},  {32, 382}, {38, 421},
+                                                       {39, 446}, {40, 420}, {41, 63},  {63, 384}};
     EXPECT_EQ(helps, expected);
 }
 
@@ -458,8 +494,8 @@ TEST_F(Vault, TheListInSortOrderWithTheStudioAndYearFilters) {
     Store(VaultFilm(1, "Zeta", 1990, 5, 900));
     Store(VaultFilm(2, "Alpha", 1991, 1, 100));
     Store(VaultFilm(1, "Mid", 1991, 2, 50));
-    Store(VaultFilm(0, "Nobody", 1991, 2, 50));   // no owner: never listed
-    Store(VaultFilm(14, "Strange", 1991, 2, 50)); // not a studio of the game
+    Store(VaultFilm(0, "Nobody", 1991, 2, 50));    // no owner: never listed
+    Store(VaultFilm(14, "Strange", 1991, 2, 50));  // not a studio of the game
     auto listed = [] {
         std::vector<long long> data = SrcList.ItemData;
         return data;
@@ -468,12 +504,12 @@ TEST_F(Vault, TheListInSortOrderWithTheStudioAndYearFilters) {
         int sort, all, year;
         std::vector<long long> rows;
     } cases[] = {
-        {2, 0, 0, {3, 1}},        // own films by title
-        {2, -1, 0, {2, 3, 1}},    // every studio by title
-        {5, -1, 0, {3, 2, 1}},    // smallest gross first
-        {3, -1, 0, {1, 2, 3}},    // earliest release first
-        {3, -1, 2, {2, 3}},       // 1991 only
-        {1, -1, 1, {1}},          // 1990 only
+        {2, 0, 0, {3, 1}},      // own films by title
+        {2, -1, 0, {2, 3, 1}},  // every studio by title
+        {5, -1, 0, {3, 2, 1}},  // smallest gross first
+        {3, -1, 0, {1, 2, 3}},  // earliest release first
+        {3, -1, 2, {2, 3}},     // 1991 only
+        {1, -1, 1, {1}},        // 1990 only
     };
     for (const Case& c : cases) {
         Players[1].VaultPageSettings[2] = static_cast<std::int16_t>(c.sort);
@@ -621,6 +657,122 @@ TEST_F(Vault, EveryTabShowsThePandAThePremiereSettledInAnyOrder) {
         }
         EXPECT_EQ(CurProject.DomesticPA, Money());
         EXPECT_EQ(CurProject.ForeignPA, Money(9000000));
+    }
+}
+
+// A film of studio 1 as its premiere settled it: its release charged (the release costs worked
+// out) and its totals stored, with territories sold to regional partners or with a foreign
+// partner that paid for the foreign side.
+ProjectRec SettledFilm(bool foreignPartner) {
+    CurProject = ProjectRec();
+    InitNewProjectRecord();  // a film starts as a new project
+    ProjectRec film = CurProject;
+    const ProjectRec listed = VaultFilm(1, "Own", 1991, 1, 100);
+    film.OwnerStudio = listed.OwnerStudio;
+    film.Title = listed.Title;
+    film.ReleaseYear = listed.ReleaseYear;
+    film.ReleaseMonth = listed.ReleaseMonth;
+    film.ReleaseWeek = listed.ReleaseWeek;
+    film.RevenueA[1] = listed.RevenueA[1];
+    film.sqAnchor = listed.sqAnchor;
+    film.ScriptDone = Flag::True;
+    film.Greenlight = Flag::True;
+    film.PreProductionStarted = Flag::True;
+    film.Status = 255;
+    film.SourceCost = Money(1000000);
+    film.WritingCost = Money(500000);
+    film.ProductionBudget = Money(20000000);
+    film.TalentCostTotal = Money(5000000);
+    film.SoundtrackCost = Money(250000);
+    film.DvdCost = Money(150000);
+    film.Screens = 10;
+    film.ReleaseCostItems[1] = Money(10000000);
+    film.ReleaseCostItems[2] = Money(3000000);
+    if (foreignPartner) {
+        film.ForeignPartner = 2;
+        film.ForeignPartnerAmount = Money(6000000);
+    } else {
+        for (const auto& [territory, percent] : {std::pair{3, 10.0f}, std::pair{7, 25.0f}}) {
+            film.RegionalPartners[territory] = 1;
+            film.MarketShare[territory] = percent;
+            film.MarketBudget[territory] = Money(1000000);
+        }
+        film.MarketBudgetTotal = Money(2000000);
+    }
+    CurGame.PrintCostPerScreen = Money(1000);
+    CurProject = film;
+    RecalcProjectReleaseCosts();  // the premiere's charge
+    ComputeFilmRevenueTotals();
+    return CurProject;
+}
+
+// Every text of the items of the page drawn last.
+std::vector<std::string> PageTexts() {
+    std::vector<std::string> texts;
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        const ScreenItem& it = ScreenItems[k];
+        for (const auto field :
+             {&ScreenItem::Caption1, &ScreenItem::Caption2, &ScreenItem::Caption3,
+              &ScreenItem::Caption4, &ScreenItem::ValueText})
+            texts.push_back(ItemText(it.*field));
+    }
+    return texts;
+}
+
+// The first byte at which the film on screen differs from `settled`, or -1.
+long FirstChangedByte(const ProjectRec& settled) {
+    const auto* a = reinterpret_cast<const unsigned char*>(&settled);
+    const auto* b = reinterpret_cast<const unsigned char*>(&CurProject);
+    for (std::size_t i = 0; i < sizeof(ProjectRec); ++i)
+        if (a[i] != b[i]) return static_cast<long>(i);
+    return -1;
+}
+
+// Fault: the production tab of a released film worked its release costs out afresh into the
+// film, so the overview, release tab, breakdown and release summary opened after it showed the
+// whole foreign P&A (with a foreign partner, a P&A the studio never paid) and a higher total
+// cost until the film was opened again.
+TEST_F(Vault, EveryTabAfterEveryOtherShowsWhatThePremiereSettled) {
+    constexpr int kTabs = 10;  // all of them enabled for the studio's own film
+    for (const bool foreignPartner : {false, true}) {
+        SCOPED_TRACE(foreignPartner ? "a foreign partner" : "territories sold");
+        Store(SettledFilm(foreignPartner));
+        const int film = VaultCount;
+        CurScreen = 17;
+        OpenVaultFilmBreakdown(film);
+        ASSERT_TRUE(VaultFilmShown);
+        const ProjectRec settled = CurProject;
+        ASSERT_GT(settled.MarketBudgetTotal + settled.ForeignPartnerAmount, Money());
+
+        // Each tab as it is drawn first after the film is opened. The overview shows the
+        // P&A the premiere settled, and a total that is the sum of its source cost and lines.
+        std::vector<std::vector<std::string>> first(kTabs + 1);
+        for (int tab = 1; tab <= kTabs; ++tab) {
+            OpenVaultFilmBreakdown(film);
+            SelectSubMenuItem(tab);
+            first[tab] = PageTexts();
+        }
+        OpenVaultFilmBreakdown(film);
+        SelectSubMenuItem(1);
+        EXPECT_EQ(V(69), FormatMoney(settled.DomesticPA));
+        EXPECT_EQ(V(70), FormatMoney(settled.ForeignPA));
+        EXPECT_EQ(V(kSummaryTotalItem),
+                  FormatMoney(settled.SourceCost + settled.WritingCost + settled.ProductionBudget +
+                              settled.TalentCostTotal + settled.SoundtrackCost +
+                              settled.DomesticPA + settled.ForeignPA + settled.DvdCost));
+
+        // Every tab after every other: the same texts, and the film as the premiere left it.
+        for (int a = 1; a <= kTabs; ++a) {
+            for (int b = 1; b <= kTabs; ++b) {
+                SCOPED_TRACE(testing::Message() << "tab " << a << ", then tab " << b);
+                SelectSubMenuItem(a);
+                EXPECT_EQ(FirstChangedByte(settled), -1) << "drawing tab " << a;
+                SelectSubMenuItem(b);
+                EXPECT_EQ(FirstChangedByte(settled), -1) << "drawing tab " << b;
+                EXPECT_EQ(PageTexts(), first[b]);
+                if (HasFailure()) return;
+            }
+        }
     }
 }
 

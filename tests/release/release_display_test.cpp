@@ -279,8 +279,8 @@ TEST_F(ReleaseDisplayTest, CostLinesWithPartnerDealsAndTerritorySales) {
         {"no deals", 0, 0, 0, 10000000, 10000000, false, 63500000},
         {"a domestic partner", 5000000, 0, 0, 0, 10000000, false, 53500000},
         {"a foreign partner", 0, 3000000, 0, 10000000, 0, false, 53500000},
-        // The share comes off the foreign line, never off the grand total.
-        {"territories sold for 10 percent", 0, 0, 10, 10000000, 9000000, true, 63500000},
+        // The share comes off the foreign line, and so off the grand total of the lines.
+        {"territories sold for 10 percent", 0, 0, 10, 10000000, 9000000, true, 62500000},
         {"both partners and a share", 5000000, 3000000, 10, 0, 0, true, 43500000},
     };
     for (const Case& c : cases) {

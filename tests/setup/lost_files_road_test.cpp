@@ -118,8 +118,7 @@ struct LostFilesRoad : StudioOneRoad {
             return question;
         }
         StartGame();
-        EXPECT_EQ(ShownMessages().size(), before + (asks ? 1 : 0))
-            << LastMessage();
+        EXPECT_EQ(ShownMessages().size(), before + (asks ? 1 : 0)) << LastMessage();
         EXPECT_TRUE(CurGame.GameRunning.isSet());
         return question;
     }
@@ -152,9 +151,29 @@ struct LostFilesRoad : StudioOneRoad {
         EXPECT_TRUE(SaveFormKeyPress(13));
         UnloadSaveForm();
         EXPECT_EQ(ShownMessages().size(), before + asked) << LastMessage();
-        const bool whole = ShownMessages().size() == before + asked &&
-                           CheckSavedSlot(slot).Ok() && LostSlotFiles(slot).empty();
+        const bool whole = ShownMessages().size() == before + asked && CheckSavedSlot(slot).Ok() &&
+                           LostSlotFiles(slot).empty();
         return whole ? slot : std::string();
+    }
+
+    // The roads of a save: the window over SG001, the window's Create New, the end of a turn.
+    enum class Road { OverTheSlot, CreateNew, TurnEnd };
+    // Saves by `how` with description `desc` (a turn's end saves with auto-save on), the save
+    // asking one question whose answer the caller queued.
+    static void SaveBy(Road how, const std::string& desc) {
+        switch (how) {
+            case Road::OverTheSlot:
+                SaveOverSlotOne(desc, 1);
+                break;
+            case Road::CreateNew:
+                SaveIntoNewSlot(desc, 1);
+                break;
+            case Road::TurnEnd:
+                CurGame.AutoSave = true;
+                EndTurn();
+                CurGame.AutoSave = false;
+                break;
+        }
     }
 
     // Writes `count` headlines in the month being played, as the game's writers do.
@@ -185,9 +204,7 @@ struct LostFilesRoad : StudioOneRoad {
             EXPECT_EQ(CurGame.MonthNewsStart[m], firsts[m]) << "month " << m;
     }
 
-    static fs::path SlotFile(const char* name) {
-        return SavesDir() / "SG001" / name;
-    }
+    static fs::path SlotFile(const char* name) { return SavesDir() / "SG001" / name; }
     static long long Records(const fs::path& file, int length) {
         return fs::exists(file) ? static_cast<long long>(fs::file_size(file)) / length : 0;
     }
@@ -205,16 +222,16 @@ TEST_F(LostFilesRoad, AGameOpenedWithoutWhatIsLostIsSavedLoadedAndSavedAgain) {
     const struct {
         const char* damage;
         std::function<void()> make;
-        long long filmsKept;       // whole films the slot still holds
-        bool headlinesLost;        // the headline file is gone
-        const char* question;      // part of the question the window asks
+        long long filmsKept;   // whole films the slot still holds
+        bool headlinesLost;    // the headline file is gone
+        const char* question;  // part of the question the window asks
         bool obituariesLost = false;
     } cases[] = {
         {"the vault cut within its last film",
          [&] { CutTo(SlotFile("FilmVault.dat"), kFilms * film - 1); }, kFilms - 1, false,
          "FilmVault.dat (the films released) holds 5 of at least 6 records"},
-        {"the vault cut on a film's boundary",
-         [&] { CutTo(SlotFile("FilmVault.dat"), 3 * film); }, 3, false,
+        {"the vault cut on a film's boundary", [&] { CutTo(SlotFile("FilmVault.dat"), 3 * film); },
+         3, false,
          "FilmVault.dat (the films released) holds 3 whole records, where Game.dat's "
          "TotalReleases 6 needs at least 6"},
         {"the vault missing", [&] { fs::remove(SlotFile("FilmVault.dat")); }, 0, false,
@@ -237,9 +254,9 @@ TEST_F(LostFilesRoad, AGameOpenedWithoutWhatIsLostIsSavedLoadedAndSavedAgain) {
         // The counts follow what the files hold.
         EXPECT_EQ(CurGame.TotalReleases, c.filmsKept);
         const fs::path working = SavesDir() / "SG000";
-        EXPECT_EQ(fs::exists(working / "FilmVault.dat") ? fs::file_size(working / "FilmVault.dat")
-                                                        : 0u,
-                  static_cast<std::uintmax_t>(c.filmsKept * film))
+        EXPECT_EQ(
+            fs::exists(working / "FilmVault.dat") ? fs::file_size(working / "FilmVault.dat") : 0u,
+            static_cast<std::uintmax_t>(c.filmsKept * film))
             << "the part of a film left over is gone from the working vault";
         const long long headlines = NewsRecordCount(NewsFile::Headlines);
         for (int m = 1; m <= kNewsMonths; ++m)
@@ -343,7 +360,6 @@ TEST_F(LostFilesRoad, AWorkingFileDamagedDuringPlayIsNamedAndWhatIsThereIsSaved)
     }
 }
 
-
 // Regression: a game whose working headline file lost records during play could never be saved
 // again: the next month's first headline was written after what the file held, below an
 // earlier month's first that the index still named, and the save's own month-order check then
@@ -422,7 +438,6 @@ TEST_F(LostFilesRoad, AGameWhoseHeadlinesWereCutDuringPlayIsSavedAndLoadsAtItsMo
 // what the game's own saved game holds and asks; No keeps the slot as it was.
 TEST_F(LostFilesRoad, ASaveThatWouldHoldFewerHeadlinesThanTheGamesSlotAsks) {
     const fs::path working = SavesDir() / "SG000";
-    enum class Road { OverTheSlot, CreateNew, TurnEnd };
     const struct {
         const char* road;
         Road how;
@@ -469,19 +484,7 @@ TEST_F(LostFilesRoad, ASaveThatWouldHoldFewerHeadlinesThanTheGamesSlotAsks) {
             ExpectMessage(answer);
             const std::size_t asked = ShownMessages().size();
             const long long kept = NewsRecordCount(NewsFile::Headlines);
-            switch (c.how) {
-                case Road::OverTheSlot:
-                    SaveOverSlotOne("After the cut", 1);
-                    break;
-                case Road::CreateNew:
-                    SaveIntoNewSlot("After the cut", 1);
-                    break;
-                case Road::TurnEnd:
-                    CurGame.AutoSave = true;
-                    EndTurn();
-                    CurGame.AutoSave = false;
-                    break;
-            }
+            SaveBy(c.how, "After the cut");
             const bool saved = Records(SavesDir() / target / "DailyFlix.dat", kNewsRecLen) == kept;
             EXPECT_EQ(ShownMessages().size(), asked + 1) << "the save asks";
             if (ShownMessages().size() == asked + 1) {
@@ -511,6 +514,94 @@ TEST_F(LostFilesRoad, ASaveThatWouldHoldFewerHeadlinesThanTheGamesSlotAsks) {
                   NewsRecordCount(NewsFile::Headlines));
         EXPECT_EQ(CurGame.TotalReleases, c.vaultCut ? 2 : kFilms);
         WriteHeadlines(2);
+        if (c.how == Road::CreateNew) {
+            EXPECT_FALSE(SaveIntoNewSlot("Played on").empty()) << "the game's slot is whole";
+        } else {
+            EXPECT_TRUE(SaveOverSlotOne("Played on")) << "the next save asks nothing";
+        }
+        ToMainMenu();
+        for (const std::string& slot : {std::string("SG002"), std::string("SG003")})
+            fs::remove_all(SavesDir() / slot);
+    }
+}
+
+// Regression: the save compared counts only. Once play had written as many headlines (or
+// obituaries) after a loss as were lost, the working file held as many records as the game's
+// slot, and a save or the turn's auto-save replaced the slot and the records it held without a
+// word, though the person had answered No to every save before.
+TEST_F(LostFilesRoad, ASaveAsksWhileItWouldWriteOverTheSlotsRecords) {
+    const fs::path working = SavesDir() / "SG000";
+    const struct {
+        const char* road;
+        Road how;
+        bool obituaries;  // the obituaries lost records, not the headlines
+    } cases[] = {
+        {"headlines, saved over the slot", Road::OverTheSlot, false},
+        {"headlines, saved by Create New", Road::CreateNew, false},
+        {"headlines, saved at the end of a turn", Road::TurnEnd, false},
+        {"obituaries, saved over the slot", Road::OverTheSlot, true},
+    };
+    const auto writeObituaries = [](int count) {
+        for (int k = 0; k < count; ++k) {
+            ClearNewsRec();
+            CurNews.Headline = "Farewell " + std::to_string(k);
+            CurNews.NewsType = kObituaryNewsType;
+            WriteNewsRec();
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        StartGameWithFilmsInSlotOne();
+        WriteHeadlines(40);
+        writeObituaries(2);
+        ASSERT_TRUE(SaveOverSlotOne("Before the loss"));
+        const char* name = c.obituaries ? "DailyFlixObit.dat" : "DailyFlix.dat";
+        const long long held = Records(SlotFile(name), kNewsRecLen);
+        const long long kept = c.obituaries ? 1 : 20;
+        ASSERT_GT(held, kept + 1);
+        CutTo(working / name, kept * kNewsRecLen);
+        // Played on: more records written after the loss than it took.
+        EndTurn();
+        if (c.obituaries)
+            writeObituaries(static_cast<int>(held));
+        else
+            WriteHeadlines(static_cast<int>(held));
+        ASSERT_GT(Records(working / name, kNewsRecLen), held);
+        const auto before = FolderBytes(SavesDir() / "SG001");
+        const std::string target = c.how == Road::CreateNew ? "SG002" : "SG001";
+        const std::string question =
+            std::string("Part of the running game's files is lost:\r\n\r\n") + name + " (the " +
+            "trade paper's " + (c.obituaries ? "obituaries" : "headlines") +
+            ") no longer holds records " + std::to_string(kept + 1) + " to " +
+            std::to_string(held) + " of the saved game SG001: others were written in their " +
+            "place.\r\n\r\nSave the game into " + target +
+            " without what is lost? The game goes on with what its files hold.";
+        // The save by the road of the case, answered `answer`: true when the slot saved into
+        // then holds the records the working file holds.
+        auto save = [&](int answer) {
+            ExpectMessage(answer);
+            const std::size_t asked = ShownMessages().size();
+            const std::string records = ReadNativeFile(working / name);
+            SaveBy(c.how, "After the loss");
+            EXPECT_EQ(ShownMessages().size(), asked + 1) << "the save asks";
+            if (ShownMessages().size() == asked + 1) {
+                EXPECT_EQ(ShownMessages().back().text, question);
+                EXPECT_EQ(ShownMessages().back().defaultButton(), MbDefaultButton2);
+            }
+            return ReadNativeFile(SavesDir() / target / name) == records;
+        };
+        // No, at every save: the slot stays as it was and no other is made.
+        for (int month = 1; month <= 2; ++month) {
+            EXPECT_FALSE(save(AnsNo));
+            EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == before) << "the slot is kept";
+            EXPECT_EQ(SavesEntries(), (std::vector<std::string>{"SG000", "SG001"}));
+        }
+        // Yes: what the files hold is saved, and the next save asks nothing.
+        EXPECT_TRUE(save(AnsYes));
+        EXPECT_TRUE(CheckSavedSlot(target).Ok());
+        EXPECT_TRUE(LostSlotFiles(target).empty());
+        WriteHeadlines(2);
+        writeObituaries(1);
         if (c.how == Road::CreateNew) {
             EXPECT_FALSE(SaveIntoNewSlot("Played on").empty()) << "the game's slot is whole";
         } else {
