@@ -247,8 +247,10 @@ void AgendaScreenClick() {
         AgendaPage = ToInt16(c);
     } else if (c == kAssistantButton) {
         AsstMode = -1;
+        // The general help, and over it the picture list: each help readies the window with
+        // its list closed, so the list opens after the help.
+        ShowAsstHelp(100);
         ShowAsstPictureList();
-        ShowAsstHelp(100);  // the general help
     } else if (c >= kFirstPickItem && c <= kLastPickItem && ScreenItems[c].ActionNo > 0) {
         AgendaSelected = ScreenItems[c].ActionNo;
     }

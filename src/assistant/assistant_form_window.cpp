@@ -285,6 +285,9 @@ class AssistantFormWindow : public QWidget {
 
     void ShowOrHide() {
         const AssistantWindowState& w = AsstForm;
+        // The toolkit takes a window's modality only as the window is shown: a page left up
+        // that its next use holds modally (a question over a help) is shown again, modal.
+        if (w.Visible && isVisible() && isModal() != w.Modal) hide();
         if (w.Visible && !isVisible()) {
             setWindowModality(w.Modal ? Qt::ApplicationModal : Qt::NonModal);
             if (!placed_ && owner_) {

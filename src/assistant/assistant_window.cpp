@@ -159,6 +159,15 @@ void CancelPicture() {
     }
 }
 
+// Ends the page the window shows as its own Close does, the screen beneath left as it is: the
+// window hidden, its text and picture list gone, so its next use starts from its own page.
+void EndAssistantPage() {
+    AsstForm.Visible = false;
+    AsstForm.Modal = false;
+    AsstForm.AsstLabel.Caption.clear();
+    AsstForm.Picture1Visible = false;
+}
+
 // The refresh of the screen beneath a closed window.
 void RefreshScreenBeneath() {
     if (CurScreen == kAgendaScreen) ShowAgendaItem();
@@ -190,10 +199,14 @@ void RefreshScreenBeneath() {
 }  // namespace
 
 void HideAssistantWindow() {
-    if (AsstForm.Visible) AsstForm.Visible = false;
+    // Another window takes over: a page left unanswered (the picture list above all) ends, or
+    // the window's next use (a help, a question, another person's turn) showed it.
+    if (AsstForm.Visible) EndAssistantPage();
 }
 
 void PrepareAsstWindow() {
+    // Each use of the window shows its own page: a picture list left open goes.
+    AsstForm.Picture1Visible = false;
     const bool shown = PictureShown(true);
     SetExitCaption(0, shown ? 319 : 323);
     SetExitCaption(1, 320);
@@ -217,6 +230,7 @@ void PrepareLoveWindow() {
         DrawScreenItems();
     }
     AsstMode = 0;
+    AsstForm.Picture1Visible = false;
     const bool shown = PictureShown(false);
     SetExitCaption(0, shown ? 319 : 323);
     SetExitCaption(1, 328);
@@ -419,10 +433,7 @@ void PickLoveLine() {
 }
 
 void CloseAssistantWindow() {
-    AsstForm.Visible = false;
-    AsstForm.Modal = false;
-    AsstForm.AsstLabel.Caption.clear();
-    AsstForm.Picture1Visible = false;
+    EndAssistantPage();
     try {
         RefreshScreenBeneath();
     } catch (const RuntimeError&) {

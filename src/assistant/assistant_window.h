@@ -13,11 +13,12 @@ struct HookTable;
 // -1: the window works for the assistant; 0: for the companion.
 extern int AsstMode;
 
-// Hides the assistant window when it is visible (every opener of the saved-game window and of
-// the companion-lines editor calls it first).
+// Another window takes over: a visible assistant window's page ends as its Close ends it
+// (hidden, its text and picture list gone), the screen beneath left as it is. Every opener of
+// the saved-game window and of the companion-lines editor calls it first.
 void HideAssistantWindow();
-// Readies the window for an assistant text (exit captions, hire label, width, picture); shows
-// nothing and leaves the text and the action labels alone.
+// Readies the window for an assistant text (exit captions, hire label, width, picture, the
+// picture list closed); shows nothing and leaves the text and the action labels alone.
 void PrepareAsstWindow();
 // The same for the companion.
 void PrepareLoveWindow();

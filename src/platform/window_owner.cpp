@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -24,6 +25,11 @@ class ChosenOwner : public QObject {
 // The window the player last used: the last to take a key, a button or a close from the window
 // system, as long as it has stayed up since.
 QPointer<QWidget> gLastUsed;
+
+// A window shown again to give the window manager its new owner, and that owner: its show
+// takes this owner, not the rule's pick.
+QPointer<QWidget> gReshown;
+QPointer<QWidget> gReshownOwner;
 
 // True for a top-level window that stands over another: a dialog, a tool window, or a window
 // with a parent. Menus, drop-down lists, tips and splash screens keep the toolkit's own
@@ -118,6 +124,10 @@ class OwnerRule : public QObject {
         // minimised keeps its owner). The show event comes before the window is on the
         // screen, so the window manager learns the owner with the window.
         if (e->spontaneous() || !TakesAnOwner(w)) return false;
+        if (w == gReshown) {
+            SetOwner(w, gReshownOwner.data());
+            return false;
+        }
         QWidget* chosen = ChosenOwnerOf(w);
         SetOwner(w, MayOwn(chosen, w) ? chosen : OwnerForNewWindow(w));
         return false;
@@ -174,6 +184,24 @@ void ShowOver(QWidget* window, QWidget* owner) {
     if (window->isVisible()) SetOwner(window, owner);
 }
 
+namespace {
+
+// Gives the shown `window` its new owner and shows it again, so the window manager, which reads
+// a window's owner only as the window comes on the screen, stacks it over that owner at once.
+void MoveOver(QWidget* window, QWidget* owner) {
+    QWindow* handle = window->windowHandle();
+    if (!owner || !handle || !owner->windowHandle()) return;
+    if (handle->transientParent() == owner->windowHandle()) return;
+    gReshown = window;
+    gReshownOwner = owner;
+    window->hide();
+    window->show();
+    gReshown = nullptr;
+    gReshownOwner = nullptr;
+}
+
+}  // namespace
+
 void FollowTheInput(QWidget* window) {
     if (!window || !window->isVisible() || window->isModal()) return;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
@@ -181,12 +209,16 @@ void FollowTheInput(QWidget* window) {
     if (modal && modal != window) {
         // Already over it, or the modal window is its own.
         if (OwnedBy(window, modal) || OwnedBy(modal, window)) return;
-        SetOwner(window, modal);
+        // A question or message stands over every window that was up when it came: the window
+        // waits under it, or a switch between windows (Alt+Tab) could bring it over the
+        // question and hide it.
+        if (qobject_cast<QMessageBox*>(modal)) return;
+        MoveOver(window, modal);
         return;
     }
     // The window it stood over has gone: it goes over the window the rule picks now.
     if (window->windowHandle() && !window->windowHandle()->transientParent())
-        SetOwner(window, OwnerForNewWindow(window));
+        MoveOver(window, OwnerForNewWindow(window));
 }
 
 }  // namespace velmora

@@ -29,7 +29,9 @@ QWidget* OwnerForNewWindow(const QWidget* opened = nullptr);
 void ShowOver(QWidget* window, QWidget* owner);
 
 // A window left up while a window opened after it holds the input (a modal window) goes over
-// that window: outside it, the window would take no presses or keys until it closed.
+// that window: outside it, the window would take no presses or keys until it closed. A question
+// or message is not followed: it stays over the window. The window is shown again with its new
+// owner, so the window manager stacks it there at once.
 void FollowTheInput(QWidget* window);
 
 }  // namespace velmora

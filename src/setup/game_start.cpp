@@ -53,6 +53,7 @@
 #include "turn/talent_ranking.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_helpers.h"
+#include "ui/panel_styles.h"
 #include "ui/progress_form.h"
 #include "ui/screen_items.h"
 #include "ui/text_entry_form.h"
@@ -399,6 +400,8 @@ void Closing(bool newGame) {
         return;
     }
     if (IsHuman(CurPlayer)) {
+        // The person whose turn stands sees his own screen style, not the last game's or plain.
+        ApplyPlayerStyleToPanels();
         LoadAssistantPicture();
         DrawOfficePicture();
         DrawStudioNameBar();

@@ -21,6 +21,7 @@
 #include "turn/turn_helpers.h"
 #include "turn/turn_phases.h"
 #include "turn/yearly_upkeep.h"
+#include "ui/panel_styles.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -67,6 +68,9 @@ void StartHumanTurn() {
     const TurnPhaseSet& slots = TurnPhases;
 
     g.MonthProjectCount = 0;
+    // The person's own screen style from his turn's first screen: the panels kept the font of
+    // the person whose turn came before.
+    ApplyPlayerStyleToPanels();
     DoEvents();
     // The questions of this turn start (bids, pitches, packages) stand under this month's date.
     ShowDateLabel();

@@ -4,14 +4,14 @@
 namespace velmora {
 
 // Prepares CurPlayer's turn for the person, in this order: no projects started this month,
-// the studio's cash shown; menu-bar entry 3 enabled only with a project and the menu bar
-// redrawn; the studio's assistant picture loaded; the manual's studio caption; the month's
-// bid-request flags cleared and the office drawn; "it's your turn!" (agenda 11) unless one
-// person plays; the writing and production checks; the loan interest while there is a loan;
-// in January from the second year the award considerations (once a year), the art-value item
-// (187) and, with films in consideration, agenda 5; in February from the second year after a
-// year with premieres, the nominations once (by the first person's studio whose turn starts)
-// and agenda 6 for every person's studio; the debt stages, bids, pitch meetings and agent
+// the person's screen style on the panels, the studio's cash shown; menu-bar entry 3 enabled only
+// with a project and the menu bar redrawn; the studio's assistant picture loaded; the manual's
+// studio caption; the month's bid-request flags cleared and the office drawn; "it's your turn!"
+// (agenda 11) unless one person plays; the writing and production checks; the loan interest while
+// there is a loan; in January from the second year the award considerations (once a year), the
+// art-value item (187) and, with films in consideration, agenda 5; in February from the second year
+// after a year with premieres, the nominations once (by the first person's studio whose turn
+// starts) and agenda 6 for every person's studio; the debt stages, bids, pitch meetings and agent
 // packages; agenda 450 while the cash is below 0; with the sound off and items waiting, agenda
 // 19; last, the agenda screen when it holds items, else the office again. The services of
 // other parts of the game are slots of TurnPhases, each named to TurnPhaseRecorder as it runs.

@@ -2,6 +2,7 @@
 #include "turn/turn_engine.h"
 
 #include "assistant/assistant_help.h"
+#include "assistant/assistant_window.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
@@ -15,6 +16,9 @@ void EndGameTurn() try {
     ErrorGuard guard("End Game Turn");
     GameRec& g = CurGame;
     GameChangedSinceSave = true;
+    // The assistant's page left up belongs to the turn that ends: the studios' turns and the
+    // next person's must not find it (nor let its picture list hire for another studio).
+    HideAssistantWindow();
     if (!RunTurnPhases(EndingTurnPhases())) {
         if (DrawFailed == -1) CloseCutShort = {CurPlayer, g.GameMonth[2]};
         return;

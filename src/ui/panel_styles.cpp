@@ -9,19 +9,33 @@
 
 namespace velmora {
 
-void ApplyPlayerStyleToPanel() {
+namespace {
+
+// The panel takes the current player's font and main text colour.
+void StylePanel(PictureBox& box) {
     const PlayerRec& p = CurrentPlayerRec();
+    FontSpec f;
+    f.name = p.StyleFontName.trimmed();
+    f.size = p.StyleFontSize;
+    f.bold = p.StyleBold != 0;
+    f.italic = p.StyleItalic != 0;
+    box.SetFont(f);
+    box.SetForeColor(MainTextColor());
+}
+
+}  // namespace
+
+void ApplyPlayerStyleToPanel() {
     if (PictureBox* box = Panel(ActivePanel)) {
-        FontSpec f;
-        f.name = p.StyleFontName.trimmed();
-        f.size = p.StyleFontSize;
-        f.bold = p.StyleBold != 0;
-        f.italic = p.StyleItalic != 0;
-        box->SetFont(f);
-        box->SetForeColor(MainTextColor());
+        StylePanel(*box);
         if (ActivePanel == 1) box->ClearPicture();
     }
     if (ActivePanel == 4) AmtLabel(4).Visible = false;
+}
+
+void ApplyPlayerStyleToPanels() {
+    for (int n = 0; n <= 5; ++n)
+        if (PictureBox* box = Panel(n)) StylePanel(*box);
 }
 
 void StyleAmountLabel() {

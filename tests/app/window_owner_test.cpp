@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
@@ -35,6 +36,7 @@
 #include "images/talent_picture_picker.h"
 #include "platform/held_close.h"
 #include "platform/message_box.h"
+#include "platform/window_owner.h"
 #include "projects/setting_picker.h"
 #include "records/filmography.h"
 #include "release/minimum_bid.h"
@@ -477,6 +479,66 @@ TEST_F(WindowOwnersInAGame, TheAssistantsQuestionSaysHowToLeaveItWhenItRefusesAC
         EXPECT_EQ(test::ShownMessages()[shown].text, expected);
         EXPECT_EQ(test::ShownMessages()[shown].owner, question) << "over the question";
     }
+}
+
+// Records the owner a window has each time it comes on the screen: the window manager learns a
+// window's owner only then.
+class OwnerAtShow : public QObject {
+  public:
+    explicit OwnerAtShow(QWidget* w) : window_(w) { w->installEventFilter(this); }
+    std::vector<const QWindow*> owners;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == window_ && e->type() == QEvent::Show && window_->windowHandle())
+            owners.push_back(window_->windowHandle()->transientParent());
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
+// A window left up that followed a modal window opened after it took that window as its owner
+// behind the window manager's back, which went on stacking it under the modal window; and it
+// followed a question too, so a switch between windows put the page over the quit question.
+TEST(WindowOwnersFollowingTheInput, ALeftWindowGoesOverAModalWindowAtOnceAndStaysUnderAQuestion) {
+    QWidget main;
+    main.resize(400, 300);
+    main.show();
+    QWidget page(&main, Qt::Tool);
+    page.resize(100, 100);
+    page.show();
+    ASSERT_EQ(Under(&page), &main);
+    OwnerAtShow shows(&page);
+
+    // A modal window opened after it: the page goes over it, and comes on the screen so.
+    QDialog manager(&main);
+    manager.setModal(true);
+    manager.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &manager);
+    FollowTheInput(&page);
+    EXPECT_EQ(Under(&page), &manager);
+    ASSERT_FALSE(shows.owners.empty()) << "the window manager was not told";
+    EXPECT_EQ(shows.owners.back(), manager.windowHandle());
+    EXPECT_TRUE(page.isVisible());
+    const std::size_t told = shows.owners.size();
+    FollowTheInput(&page);  // over it already: nothing more
+    EXPECT_EQ(shows.owners.size(), told);
+    manager.hide();
+
+    // A question opened after it: the page stays under it.
+    page.hide();
+    page.show();
+    ASSERT_EQ(Under(&page), &main);
+    QMessageBox question(QMessageBox::Question, "Quit", "Quit the game?",
+                         QMessageBox::Yes | QMessageBox::No, &main);
+    question.setModal(true);
+    question.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &question);
+    FollowTheInput(&page);
+    EXPECT_EQ(Under(&page), &main) << "the page went over the question";
+    question.hide();
 }
 
 }  // namespace

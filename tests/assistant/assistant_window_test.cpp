@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 
 #include "../app/main_window_fixture.h"
 #include "../events/award_fixture.h"
@@ -32,6 +33,8 @@
 #include "platform/random.h"
 #include "records/film_vault_file.h"
 #include "support/mouse_clicks.h"
+#include "turn/turn_engine.h"
+#include "turn/turn_phases.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
 
@@ -429,6 +432,158 @@ TEST_F(AssistantWindowTest, FranchiseReportListsTheOriginalAndItsReadableSequels
     EXPECT_EQ(OtherProject.Title.trimmed(), "Changed in memory");
     EXPECT_EQ(UserChoice, 1322);
     EXPECT_FALSE(AsstForm.AsstExit[0].Visible);
+}
+
+// A turn-over offer came up on a stale picture list: the list left open ("New Assistant") by
+// another road stayed under the window's next use, so a pitch meeting showed the list and its
+// Close, its answers nowhere on the screen, and the next person's turn opened on it.
+TEST_F(AssistantWindowTest, TheWindowsNextUseShowsItsOwnPageWhateverRoadLeftThePictureList) {
+    constexpr int kGeneralHelp = 100, kSheetHelp = 38, kPitchQuestion = 476, kPackageOffer = 520;
+    WriteHelp({{kGeneralHelp, "Your Assistant", "At your service"},
+               {kSheetHelp, "Development", "Your project sheet"},
+               {kPitchQuestion, "A Pitch Meeting", "Someone is in the lobby.", 0, 0,
+                "Hear the pitch", "Not today"},
+               {kPackageOffer, "An Agent Calls", "A package of talent.", 0, 0, "Meet the agent",
+                "Not now"}});
+    WriteSolidPicture("PicAsst/asst0001.bmp", 40, 40, RGB(10, 100, 50));
+    CurGame.GameRunning = Flag::True;
+    CurGame.NumStudios = 2;
+    // The window on screen: a page is held modal while it asks, and the list's own Close
+    // (text 325) shows only while the list is open.
+    QWidget owner;
+    owner.resize(1024, 768);
+    InstallAssistantFormWindow(&owner);
+    QWidget* window = owner.findChild<QWidget*>(QStringLiteral("AsstForm"));
+    ASSERT_NE(window, nullptr);
+    const auto listOnScreen = [window] {
+        for (const QLabel* l : window->findChildren<QLabel*>())
+            if (l->text() == "T325" && l->isVisibleTo(window)) return true;
+        return false;
+    };
+
+    // The roads that leave the list; a turn's road runs the window's next use at the turn start
+    // of the person whose turn comes, `next`.
+    enum class Road { OtherIcon, PaperOrSave, EndTurn, NextPerson };
+    const struct {
+        Road road;
+        const char* name;
+        int next;  // the person whose turn comes (End Turn's roads)
+    } roads[] = {
+        {Road::OtherIcon, "another menu-bar icon (the window stays up)", 1},
+        {Road::PaperOrSave, "the trade paper or Save Game (their openers hide the window)", 1},
+        {Road::EndTurn, "End Turn in a one-person game", 1},
+        {Road::NextPerson, "End Turn in a hot-seat game: the next person's turn", 2},
+    };
+    // The window's next use: the text it shows, and the two answers it offers (none: a page
+    // that only closes).
+    const struct {
+        const char* name;
+        std::function<void()> use;
+        std::string text;
+        std::string first, second;
+    } uses[] = {
+        {"a help \"?\"", [] { ShowAsstHelp(kSheetHelp); }, "Development", "", ""},
+        {"a pitch meeting", [] { ShowAsstHelp(kPitchQuestion); }, "A Pitch Meeting",
+         "Hear the pitch", "Not today"},
+        {"a talent package", [] { ShowAsstHelp(kPackageOffer); }, "An Agent Calls",
+         "Meet the agent", "Not now"},
+        {"a hot-seat turn start", [] { ShowAsstMessage("It is your turn, studio two."); },
+         "It is your turn, studio two.", "", ""},
+    };
+    for (const auto& road : roads) {
+        for (const auto& use : uses) {
+            SCOPED_TRACE(testing::Message() << road.name << ", then " << use.name);
+            CurPlayer = 1;
+            CurGame.TurnIndex = 1;
+            for (int s = 1; s <= 2; ++s)
+                CurGame.HumanFlags[s] =
+                    s == 1 || road.road == Road::NextPerson ? Flag::True : Flag::False;
+            // The assistant's page, and its "New Assistant": the picture list, a picture
+            // clicked and neither hired nor cancelled.
+            AsstForm.Visible = false;
+            ShowAsstHelp(kGeneralHelp);
+            AsstLabelDown(AsstLabelKind::Exit, 1, 10, 10);
+            AsstLabelUp(AsstLabelKind::Exit, 1, 10, 10);
+            AsstFileClicked(0);
+            RenderAssistantForm();
+            ASSERT_TRUE(AsstForm.Visible && AsstForm.Picture1Visible && listOnScreen());
+
+            // What the window shows at its next use, and the offer taken.
+            struct Seen {
+                bool waited = false, list = true, actions = false;
+                std::string text, first, second;
+                bool listOnScreen = true, modalOnScreen = false;
+            } seen;
+            SetPlayerWaitScript([&](std::string_view) {
+                const AssistantWindowState& w = AsstForm;
+                RenderAssistantForm();
+                seen = {true,
+                        w.Picture1Visible,
+                        w.AsstAction[0].Visible && w.AsstAction[1].Visible,
+                        w.AsstLabel.Caption,
+                        w.AsstAction[0].Caption,
+                        w.AsstAction[1].Caption,
+                        listOnScreen(),
+                        window->isVisible() && window->isModal()};
+                if (seen.actions) {
+                    AsstLabelDown(AsstLabelKind::Action, 0, 100, 100);
+                    AsstLabelUp(AsstLabelKind::Action, 0, 101, 101);
+                } else {
+                    CloseAssistantWindow();
+                }
+            });
+            UserChoice = 77;
+            bool used = false;
+            const auto useNow = [&] {
+                used = true;
+                use.use();
+                if (!seen.waited) {  // a help left up on top of the main window
+                    RenderAssistantForm();
+                    seen.list = AsstForm.Picture1Visible;
+                    seen.text = AsstForm.AsstLabel.Caption;
+                    seen.listOnScreen = listOnScreen();
+                    EXPECT_TRUE(window->isVisible());
+                }
+            };
+            switch (road.road) {
+                case Road::OtherIcon:
+                    useNow();
+                    break;
+                case Road::PaperOrSave:
+                    HideAssistantWindow();
+                    EXPECT_FALSE(AsstForm.Visible || AsstForm.Picture1Visible);
+                    useNow();
+                    break;
+                case Road::EndTurn:
+                case Road::NextPerson:
+                    TurnPhases = TurnPhaseSet{};
+                    TurnPhases.StartHumanTurn = [&] {
+                        EXPECT_EQ(CurPlayer, road.next);
+                        // The page of the turn that ended is gone before the turn starts.
+                        EXPECT_FALSE(AsstForm.Visible || AsstForm.Picture1Visible);
+                        useNow();
+                    };
+                    EndGameTurn();
+                    break;
+            }
+            SetPlayerWaitScript(nullptr);
+            ASSERT_TRUE(used);
+            EXPECT_FALSE(seen.list || seen.listOnScreen)
+                << "the picture list stood over the use's page";
+            EXPECT_EQ(seen.text.substr(0, use.text.size()), use.text);
+            const bool question = !use.first.empty();
+            EXPECT_EQ(seen.actions, question);
+            EXPECT_EQ(seen.modalOnScreen, seen.waited) << "a page that waits is held modal";
+            if (question) {
+                EXPECT_EQ(seen.first, use.first);
+                EXPECT_EQ(seen.second, use.second);
+                EXPECT_EQ(UserChoice, 0) << "the offer was not taken";
+            }
+            CloseAssistantWindow();
+            RenderAssistantForm();
+        }
+    }
+    RemoveAssistantFormWindow();
 }
 
 // The window's background was never painted: its painter was an entry nothing filled, so the

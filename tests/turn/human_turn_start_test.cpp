@@ -2,6 +2,7 @@
 // and February, the assistant picture and its fallback.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,14 @@
 #include "core/hooks.h"
 #include "core/screen_state.h"
 #include "gfx/menu_bar.h"
-#include "gfx/window_labels.h"
 #include "gfx/sound.h"
+#include "gfx/window_labels.h"
 #include "support/test_support.h"
 #include "turn/award_considerations.h"
 #include "turn/human_turn_start.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_fixture.h"
+#include "ui/panel_styles.h"
 
 namespace velmora {
 namespace {
@@ -187,6 +189,45 @@ TEST_F(HumanTurn, ThreePeopleInFebruaryNominateOnceAndAreEachTold) {
     }
     EXPECT_EQ(Ran({"TransferConToNom"}), std::vector<std::string>{"1:TransferConToNom"});
     EXPECT_EQ(Ran({"ClearAwardRec"}), std::vector<std::string>{"1:ClearAwardRec"});
+}
+
+// A hot-seat person's screen style was not applied at his turn's start: the first screens took
+// the font the person before him had left on the panels.
+TEST_F(HumanTurn, EachPersonsTurnStartsInHisOwnScreenStyle) {
+    CurGame.SingleHuman = false;
+    CurGame.HumanFlags[1] = Flag::True;
+    std::array<PictureBox, 6> panels{PictureBox("mb0"), PictureBox("mb1"), PictureBox("mb2"),
+                                     PictureBox("mb3"), PictureBox("mb4"), PictureBox("mb5")};
+    for (int n = 0; n <= 5; ++n) Hooks.mb[static_cast<std::size_t>(n)] = &panels[n];
+    const auto style = [](int player, bool bold, const char* font, float size) {
+        PlayerRec& p = Players[player];
+        p.StyleFontName = font;
+        p.StyleFontSize = size;
+        p.StyleBold = bold ? Flag::True : Flag::False;
+        p.StyleItalic = Flag::False;
+    };
+    // before: the style of the person whose turn ended (left on the panels); his: the style of
+    // the person whose turn starts.
+    const struct { bool beforeBold, hisBold; } cases[] = {{true, false}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "before bold " << c.beforeBold);
+        style(1, c.beforeBold, "Arial", 10.0f);
+        style(2, c.hisBold, "Verdana", 8.0f);
+        CurPlayer = 1;
+        for (int n = 0; n <= 5; ++n) {
+            ActivePanel = static_cast<std::int16_t>(n);
+            ApplyPlayerStyleToPanel();
+        }
+        CurPlayer = 2;
+        StartHumanTurn();
+        for (int n = 0; n <= 5; ++n) {
+            const FontSpec f = panels[static_cast<std::size_t>(n)].Font();
+            EXPECT_EQ(f.bold, c.hisBold) << "panel " << n;
+            EXPECT_EQ(f.name, "Verdana") << "panel " << n;
+            EXPECT_EQ(f.size, 8.0f) << "panel " << n;
+        }
+    }
+    Hooks.mb = {};
 }
 
 TEST_F(HumanTurn, AnAssistantPictureThatCannotBeLoadedFallsBackForGood) {
