@@ -127,7 +127,7 @@ HeldCloseGate* gGate = nullptr;  // the application's child
 Q_COREAPP_STARTUP_FUNCTION(InstallHeldCloseGate)
 
 void InstallHeldCloseGate() {
-    InstallApplicationFilter(gGate);
+    InstallApplicationFilter(gGate, FilterPlace::HeldClose);
 }
 
 bool HeldCloseGateInstalled() {

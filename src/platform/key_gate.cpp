@@ -234,7 +234,7 @@ KeyGate* gGate = nullptr;  // the application's parent owns it
 Q_COREAPP_STARTUP_FUNCTION(InstallKeyGate)
 
 void InstallKeyGate() {
-    InstallApplicationFilter(gGate);
+    InstallApplicationFilter(gGate, FilterPlace::KeyGate);
 }
 
 bool KeyGateInstalled() {

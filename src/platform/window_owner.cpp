@@ -131,7 +131,7 @@ OwnerRule* gRule = nullptr;  // the application's child
 Q_COREAPP_STARTUP_FUNCTION(InstallWindowOwners)
 
 void InstallWindowOwners() {
-    InstallApplicationFilter(gRule);
+    InstallApplicationFilter(gRule, FilterPlace::OwnerRule);
 }
 
 QWidget* OwnerForNewWindow(const QWidget* opened) {
