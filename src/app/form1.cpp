@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyleHints>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 
 #include "app/hook_wiring.h"
 #include "app/viewer_keys.h"
@@ -55,6 +57,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/key_gate.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
 #include "gfx/picture_box_widget.h"
@@ -580,7 +583,31 @@ bool Form1::NotePress(QPoint at, std::uint64_t stamp) {
                                       QGuiApplication::styleHints()->mouseDoubleClickInterval());
 }
 
+bool Form1::HandKeyOn(QWindow* window, QKeyEvent* key) {
+    const QPointer<Form1> self(this);
+    const std::unique_ptr<QEvent> copy(key->clone());
+    const QEvent* outer = keyHandedOn_;
+    const bool outerReached = keyReachedControl_;
+    keyHandedOn_ = copy.get();
+    keyReachedControl_ = false;
+    QCoreApplication::sendEvent(window, copy.get());
+    key->setAccepted(copy->isAccepted());
+    if (!self) return true;
+    const bool reached = keyReachedControl_;
+    keyHandedOn_ = outer;
+    keyReachedControl_ = outerReached;
+    // The key gate stops a repeat that comes unflagged before any control sees it.
+    if (reached && copy->isAccepted() && !KeyDoesNothingAlone(key->key())) NoteInputBesideEndTurn();
+    return true;
+}
+
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (window && event != keyHandedOn_)
+            return HandKeyOn(window, static_cast<QKeyEvent*>(event));
+        if (event == keyHandedOn_ && watched->isWidgetType()) keyReachedControl_ = true;
+    }
     bool taken = false;
     RunGuardedEntry("Main Window Input", [&] {
         if (event->type() == QEvent::KeyRelease) {
@@ -599,7 +626,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                     k->accept();
                     taken = true;
                 }
-                HandleMainKeys(code);
+                // A command that ran shows that the person has seen his turn.
+                if (HandleMainKeys(code)) NoteInputBesideEndTurn();
                 SyncLabels();
             }
         } else if ((event->type() == QEvent::MouseButtonPress ||
@@ -613,11 +641,6 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             const bool here = watched == windowHandle();
             if (!here || MenuEntryAt(at) != kEndTurnEntry) NoteInputBesideEndTurn();
             if (here) taken = NotePress(at, m->timestamp());
-        } else if (event->type() == QEvent::KeyPress && qobject_cast<QWidget*>(watched) &&
-                   !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
-            // A fresh stroke of a key (the key gate lets no repeat pass unflagged), in any
-            // window: the person has seen his turn.
-            NoteInputBesideEndTurn();
         } else if (event->type() == QEvent::MouseButtonPress &&
                    (watched == gameBack_ || watched == studioBack_)) {
             auto* m = static_cast<QMouseEvent*>(event);
@@ -685,6 +708,12 @@ void Form1::SyncLabels() {
     // lies on top, or the inactive label would take the click and drop it.
     for (int n = 0; n < 26; ++n)
         if (LabelOf(MenuKind, n).Enabled) menuLabels_[static_cast<std::size_t>(n)]->raise();
+    // End Turn shows the busy pointer while it takes no press, the arrow again once it does.
+    QLabel* endTurn = menuLabels_[kEndTurnEntry];
+    if (EndTurnWaits())
+        endTurn->setCursor(Qt::WaitCursor);
+    else if (endTurn->testAttribute(Qt::WA_SetCursor))
+        endTurn->unsetCursor();
     for (int n = 0; n < 16; ++n)
         ShowLabel(tabLabels_[static_cast<std::size_t>(n)], LabelOf(TabKind, n));
     for (int n = 0; n < 4; ++n)

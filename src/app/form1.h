@@ -10,10 +10,12 @@
 
 #include "gfx/main_window_values.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
 class QTimer;
+class QWindow;
 
 namespace velmora {
 
@@ -66,6 +68,10 @@ class Form1 : public QWidget {
     // in ms); true when it continues a burst of clicks on the menu-bar entry there.
     bool NotePress(QPoint at, std::uint64_t stamp);
     void InstallWindowInput();
+    // A fresh key press the window system hands to `window`, handed on to it here so that what
+    // became of it is known: one that a control takes (not a modifier alone) shows that the
+    // person has seen his turn. Always true: the press goes no further.
+    bool HandKeyOn(QWindow* window, QKeyEvent* key);
     void ForceTextChanged(int index, const std::string& text);
     void SyncInputBoxes();
     void SyncProjectListScrollBar();
@@ -93,6 +99,10 @@ class Form1 : public QWidget {
     ChangeListWidget* changeList_ = nullptr;  // qvChangeList
     std::array<ListBoxWidget*, 2> nameLists_{};  // PopList, PopSort on the customisation screen
     WriterChooserWidget* writerChooser_ = nullptr;  // the writer page's chooser on mb(2)
+
+    const QEvent* keyHandedOn_ = nullptr;  // the key press HandKeyOn is handing on
+    bool keyReachedControl_ = false;       // and whether it reached a control
+
     bool closingByProgram_ = false;  // the program, not the player, is closing the window
     bool syncingBoxes_ = false;
     bool syncingScroll_ = false;

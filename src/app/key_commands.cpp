@@ -210,44 +210,45 @@ bool DeveloperModeOn() {
     return DeveloperDataFolder();
 }
 
-void HandleMainKeys(int keyCode) {
+bool HandleMainKeys(int keyCode) {
     EscapePressed = 0;
     if (AsstModal == -1 || !KeyHost.InputAllowed()) {
         Beep();
-        return;
+        return false;
     }
     const bool running = CurGame.GameRunning == -1;
     switch (keyCode) {
         case KeyF3:
             if (running) FreeMoney();
-            return;
+            return running;
         case KeyEscape:
             EscapePressed = -1;
             EscapeLadder();
-            return;
+            return true;
         case KeyF1:
             MsgBox(
                 "F1 - For Context Help select book icon beside each line.\r\n"
                 "F2 - Talent Work Schedules\r\n",
                 MbOkOnly, AppTitle);
-            return;
+            return true;
         case KeyF2:
             if (running)
                 KeyHost.ShowWorkSchedules();
             else
                 MsgBox("Must be playing a game to access the Talent Work Schedules.", MbOkOnly,
                        AppTitle);
-            return;
+            return true;
         case KeyF4:
         case KeyF6:
         case KeyF7:
         case KeyF8:
         case KeyF9:
         case KeyF11:
-            if (DeveloperModeOn()) KeyHost.DeveloperKey(keyCode);
-            return;
+            if (!DeveloperModeOn()) return false;
+            KeyHost.DeveloperKey(keyCode);
+            return true;
         default:
-            return;
+            return false;
     }
 }
 

@@ -50,8 +50,9 @@ struct KeyCommandServices {
 };
 extern KeyCommandServices KeyHost;
 
-// A key release: the command dispatcher.
-void HandleMainKeys(int keyCode);
+// A key release: the command dispatcher. True when the key is a command that ran (false for a
+// key that is none, or one refused while input waits).
+bool HandleMainKeys(int keyCode);
 // The Escape ladder alone.
 void EscapeLadder();
 // True when "\MstFiles\developer.ini" holds the line "DeveloperMode=1": the developer keys act.

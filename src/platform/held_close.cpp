@@ -4,26 +4,27 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QEvent>
 #include <QObject>
-#include <QPoint>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <climits>
+#include <optional>
+#include <vector>
 
 #include "platform/app_filter.h"
 #include "platform/clock.h"
+#include "platform/keys_down.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr long long kNever = LLONG_MIN / 2;
-// A pointer that moved further than this, in pixels, is a person's hand on the mouse.
-constexpr int kPointerSlack = 2;
 // The window's note of when it was shown: the count of closes seen then, or -1 when a close
 // being handled showed it.
 constexpr const char* kShownAt = "velmoraShownAtClose";
@@ -32,8 +33,28 @@ long long gClosesSeen = 0;        // window-system closes seen
 long long gLastCloseAt = kNever;  // when the last one came
 unsigned long long gInputs = 0;   // key and button events the windows have been handed
 unsigned long long gInputsAtClose = 0;
-QPoint gPointerAtClose;
+// The keys, modifiers aside, that were down when the last close came and none of which has
+// been seen up since: the close came from one of them, and while they are down its repeats
+// come. Empty: no close is held, or the window system cannot say.
+std::vector<unsigned> gHeldKeys;
 int gHandling = 0;  // closes being handled now, one inside another's loop
+
+// The keys down now that act (modifiers aside), by code; no value where the window system
+// cannot say.
+std::optional<std::vector<unsigned>> KeysThatActNow() {
+    const std::optional<KeysDown> down = KeysDownNow();
+    if (!down) return std::nullopt;
+    std::vector<unsigned> codes;
+    for (const KeyDown& key : *down)
+        if (!key.modifier) codes.push_back(key.code);
+    return codes;
+}
+
+bool AllIn(const std::vector<unsigned>& keys, const std::vector<unsigned>& down) {
+    return std::all_of(keys.begin(), keys.end(), [&](unsigned key) {
+        return std::find(down.begin(), down.end(), key) != down.end();
+    });
+}
 
 // True when `window` was up before the last close came, or a close being handled opened it.
 bool UpBeforeOrOpenedByClose(const QWindow* window) {
@@ -63,6 +84,14 @@ class Handling {
 };
 
 class HeldCloseGate : public QObject {
+  public:
+    HeldCloseGate() : watch_(new QTimer(this)) {
+        watch_->setInterval(kHeldCloseLookMs);
+        connect(watch_, &QTimer::timeout, this, [] { LookAtHeldCloseKeys(); });
+    }
+    // Stops asking which keys are down: no close is held.
+    void StopWatching() { watch_->stop(); }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e == passing_) return false;
@@ -92,16 +121,24 @@ class HeldCloseGate : public QObject {
         QWindow* window = widget->isWindow() ? widget->windowHandle() : nullptr;
         if (!window) return false;
         const long long now = MonotonicMs();
-        const QPoint pointer = QCursor::pos();
-        // A clock set back (a test's fixed clock) leaves nothing to time the hold by.
-        const bool repeat = gClosesSeen > 0 && gInputs == gInputsAtClose &&
-                            (pointer - gPointerAtClose).manhattanLength() <= kPointerSlack &&
-                            now >= gLastCloseAt && now - gLastCloseAt <= kHeldCloseRepeatMs &&
-                            UpBeforeOrOpenedByClose(window);
+        const std::optional<std::vector<unsigned>> down = KeysThatActNow();
+        bool held = false;
+        if (down) {
+            // The key that sent the last close is still down: this close is its repeat.
+            held = !gHeldKeys.empty() && AllIn(gHeldKeys, *down);
+            if (!held) gHeldKeys = *down;
+        } else {
+            // Nothing to ask: a close soon after the last, with no key or button between.
+            // A clock set back (a test's fixed clock) leaves nothing to time the hold by.
+            held = gClosesSeen > 0 && gInputs == gInputsAtClose && now >= gLastCloseAt &&
+                   now - gLastCloseAt <= kHeldCloseRepeatMs;
+            gHeldKeys.clear();
+        }
+        const bool repeat = held && UpBeforeOrOpenedByClose(window);
         ++gClosesSeen;
         gLastCloseAt = now;
         gInputsAtClose = gInputs;
-        gPointerAtClose = pointer;
+        if (!gHeldKeys.empty() && !watch_->isActive()) watch_->start();
         if (repeat) {
             e->ignore();
             return true;
@@ -118,6 +155,7 @@ class HeldCloseGate : public QObject {
 
   private:
     const QEvent* passing_ = nullptr;
+    QTimer* watch_;  // asks whether the held close's keys are down still
 };
 
 HeldCloseGate* gGate = nullptr;  // the application's child
@@ -127,11 +165,19 @@ HeldCloseGate* gGate = nullptr;  // the application's child
 Q_COREAPP_STARTUP_FUNCTION(InstallHeldCloseGate)
 
 void InstallHeldCloseGate() {
-    InstallApplicationFilter(gGate);
+    InstallApplicationFilter(gGate, FilterPlace::HeldClose);
 }
 
 bool HeldCloseGateInstalled() {
     return gGate != nullptr;
+}
+
+void LookAtHeldCloseKeys() {
+    if (!gHeldKeys.empty()) {
+        const std::optional<std::vector<unsigned>> down = KeysThatActNow();
+        if (!down || !AllIn(gHeldKeys, *down)) gHeldKeys.clear();
+    }
+    if (gHeldKeys.empty() && gGate) gGate->StopWatching();
 }
 
 void ResetHeldCloseGate() {
@@ -139,7 +185,8 @@ void ResetHeldCloseGate() {
     gLastCloseAt = kNever;
     gInputs = 0;
     gInputsAtClose = 0;
-    gPointerAtClose = QPoint();
+    gHeldKeys.clear();
+    if (gGate) gGate->StopWatching();
 }
 
 }  // namespace velmora

@@ -18,20 +18,9 @@
 
 namespace velmora {
 
-namespace {
-
-constexpr long long kNever = LLONG_MIN / 2;
-
-// What a held key's repeats do for the control that owns the hold.
-enum class RepeatRule {
-    Moves,     // moves a highlight or a cursor, or deletes: the owner takes every repeat
-    Types,     // types a character: the owner takes every repeat when it takes text
-    ActsOnce,  // any other key: its owner gets one press and one release a stroke
-};
-
-// True for a key the gate lets pass as it comes: a modifier, a lock, a key the toolkit does
-// not name. Nothing acts on them, and a key that does is held together with them.
-bool Untimed(int key) {
+// A modifier, a lock, a key the toolkit does not name: the gate lets them pass as they come,
+// and a key that acts is held together with them.
+bool KeyDoesNothingAlone(int key) {
     switch (key) {
         case 0:
         case Qt::Key_unknown:
@@ -53,6 +42,17 @@ bool Untimed(int key) {
             return false;
     }
 }
+
+namespace {
+
+constexpr long long kNever = LLONG_MIN / 2;
+
+// What a held key's repeats do for the control that owns the hold.
+enum class RepeatRule {
+    Moves,     // moves a highlight or a cursor, or deletes: the owner takes every repeat
+    Types,     // types a character: the owner takes every repeat when it takes text
+    ActsOnce,  // any other key: its owner gets one press and one release a stroke
+};
 
 // The rule of the hold a fresh press begins.
 RepeatRule RuleOf(const QKeyEvent* key) {
@@ -141,7 +141,7 @@ class KeyGate : public QObject {
                 return false;
         }
         auto* key = static_cast<QKeyEvent*>(e);
-        if (Untimed(key->key())) return false;
+        if (KeyDoesNothingAlone(key->key())) return false;
         KeyHold& hold = gHolds[key->key()];
         const long long now = ClockMs();
         // A clock set back (a test's fixed clock) leaves nothing to time the hold by.
@@ -234,7 +234,7 @@ KeyGate* gGate = nullptr;  // the application's parent owns it
 Q_COREAPP_STARTUP_FUNCTION(InstallKeyGate)
 
 void InstallKeyGate() {
-    InstallApplicationFilter(gGate);
+    InstallApplicationFilter(gGate, FilterPlace::KeyGate);
 }
 
 bool KeyGateInstalled() {
@@ -248,7 +248,7 @@ void ResetKeyGate() {
 
 void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat) {
     ++gInputs;
-    if (Untimed(qtKey)) return;
+    if (KeyDoesNothingAlone(qtKey)) return;
     KeyHold& hold = gHolds[qtKey];
     const long long now = ClockMs();
     if (release) {

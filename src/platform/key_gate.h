@@ -21,6 +21,10 @@ namespace velmora {
 // takes longer.
 constexpr long long kKeyRepeatUpMs = 50;
 
+// True for a key that does nothing alone: a modifier (Shift, Control, Alt), a lock, a key the
+// toolkit does not name.
+bool KeyDoesNothingAlone(int qtKey);
+
 // Puts the gate on the application's input. The program's start-up runs it (and
 // QApplication's construction does through the platform's start function); more calls change
 // nothing.

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -84,6 +85,31 @@ void SetOwner(QWidget* w, QWidget* owner) {
     if (handle->transientParent() != want) handle->setTransientParent(want);
 }
 
+// True while the main window stands minimised by its own button (the program's minimise): the
+// window manager minimises the windows over it with it.
+bool gMainMinimisedByItself = false;
+
+// A window over another offers no minimise: a window manager minimises its owner (the main
+// window) with it and leaves the screen empty. One the window manager minimises all the same (it
+// draws the button whatever the window asks) comes back at once, bringing back what went with
+// it, unless the main window's own minimise took it.
+void OfferNoMinimise(QWidget* w) {
+    if (!w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint)) return;
+    w->overrideWindowFlags(w->windowFlags() & ~Qt::WindowMinimizeButtonHint);
+    if (QWindow* handle = w->windowHandle()) handle->setFlags(w->windowFlags());
+}
+
+void KeepUp(QWidget* w, bool byWindowSystem) {
+    if (!TakesAnOwner(w)) {
+        if (w->isWindow() && w->windowType() == Qt::Window)
+            gMainMinimisedByItself =
+                w->isMinimized() && (!byWindowSystem || gMainMinimisedByItself);
+        return;
+    }
+    if (byWindowSystem && w->isMinimized() && !gMainMinimisedByItself)
+        QTimer::singleShot(0, w, [w] { w->showNormal(); });
+}
+
 QWidget* ChosenOwnerOf(const QWidget* w) {
     for (QObject* child : w->children())
         if (auto* chosen = dynamic_cast<ChosenOwner*>(child)) return chosen->owner.data();
@@ -114,6 +140,9 @@ class OwnerRule : public QObject {
             case QEvent::Hide:
                 if (w == gLastUsed) gLastUsed = nullptr;
                 return false;
+            case QEvent::WindowStateChange:
+                KeepUp(w, e->spontaneous());
+                return false;
             case QEvent::Show:
                 break;
             default:
@@ -124,6 +153,7 @@ class OwnerRule : public QObject {
         // minimised keeps its owner). The show event comes before the window is on the
         // screen, so the window manager learns the owner with the window.
         if (e->spontaneous() || !TakesAnOwner(w)) return false;
+        OfferNoMinimise(w);
         if (w == gReshown) {
             SetOwner(w, gReshownOwner.data());
             return false;
@@ -141,7 +171,7 @@ OwnerRule* gRule = nullptr;  // the application's child
 Q_COREAPP_STARTUP_FUNCTION(InstallWindowOwners)
 
 void InstallWindowOwners() {
-    InstallApplicationFilter(gRule);
+    InstallApplicationFilter(gRule, FilterPlace::OwnerRule);
 }
 
 QWidget* OwnerForNewWindow(const QWidget* opened) {

@@ -6,6 +6,9 @@
 // key, a button or a close from the window system, and up since), or the top modal window when
 // that one is held behind it; with neither, the window's own parent, else the main window. A
 // window of its own (one with no parent and no dialog's kind: the main window) takes no owner.
+// A window with an owner offers no minimise, and one the window manager minimises all the same
+// (with the main window under it) comes back at once, unless the main window's own minimise
+// took it.
 // The same owner stands under every message (`MsgBox`). Only the owner's window is named here
 // (`class QWidget`, for window code); the game's rules never see it.
 #pragma once

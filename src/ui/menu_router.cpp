@@ -38,15 +38,6 @@ struct TurnShown {
     long long at = 0;     // when it stood (MonotonicMs)
 } gTurnShown;
 
-// True while End Turn waits for the turn that stands to be seen.
-bool EndTurnWaits() {
-    if (!gTurnShown.unseen) return false;
-    const long long shownFor = MonotonicMs() - gTurnShown.at;
-    // A clock set back (a test's fixed clock) leaves nothing to time the wait by.
-    if (shownFor < 0 || shownFor >= kTurnShownWaitMs) gTurnShown.unseen = false;
-    return gTurnShown.unseen;
-}
-
 bool MenuBarBlocked() {
     return CurGame.MenuBarReady == 0 || TurnInProgress;
 }
@@ -247,6 +238,14 @@ void MenuBarMouseDown(int n) {
         return;
     }
     gPressedEntry = n;
+}
+
+bool EndTurnWaits() {
+    if (!gTurnShown.unseen) return false;
+    const long long shownFor = MonotonicMs() - gTurnShown.at;
+    // A clock set back (a test's fixed clock) leaves nothing to time the wait by.
+    if (shownFor < 0 || shownFor >= kTurnShownWaitMs) gTurnShown.unseen = false;
+    return gTurnShown.unseen;
 }
 
 void NoteInputBesideEndTurn() {

@@ -31,8 +31,13 @@ void MenuBarPress(int n);
 // first other input, End Turn takes no press either (a beep).
 void MenuBarMouseDown(int n);
 void MenuBarMouseUp(int n);
-// The person's input other than a press on End Turn (a press anywhere else, a key): he has seen
-// his turn, and End Turn takes his next press.
+// True while End Turn takes no press: the turn its last press left standing has not yet stood
+// kTurnShownWaitMs, nor has the person done anything else since. The main window shows the
+// busy pointer over End Turn meanwhile.
+bool EndTurnWaits();
+// The person's input other than a press on End Turn (a press anywhere else, a key that a
+// control takes or the main window acts on): he has seen his turn, and End Turn takes his next
+// press. A key that does nothing (Shift alone, a key nothing takes) is no such input.
 void NoteInputBesideEndTurn();
 // Opens the screen of entry n (0-25); choosing the open screen again beeps.
 void RouteMenuBarEntry(int n);

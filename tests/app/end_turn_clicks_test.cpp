@@ -1,12 +1,14 @@
 // End Turn clicked through the main window's own mouse input, in a game of one person and in
 // a game of three taking turns: however the clicks of a double click or a longer burst fall
 // around the turn, one burst ends one turn, End Turn takes no press until the next turn has
-// been shown a second or the person has done something else, and a click after that ends it.
+// been shown a second or the person has done something else (and shows the busy pointer
+// meanwhile), and a click after that ends it.
 #include <gtest/gtest.h>
 
 #include <QtGui/qtguiglobal.h>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWindow>
 
@@ -119,6 +121,19 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
     // A click `at` ms after the first click's press, and what the application does with it.
     void Click(int at = 0) {
         Queue({{kPress, at}, {kRelease, at + 60}});
+        Process();
+    }
+    // A click on the date label, which takes a click and does nothing with it, `at` ms after
+    // the first click's press.
+    void ClickTheDate(int at) {
+        const PictureBox& back = WindowBoxes().GameBack;
+        const QPoint date(back.Left() + DateLabel.Left + 2, back.Top() + DateLabel.Top + 2);
+        form->SyncLabels();
+        ASSERT_NE(qobject_cast<const QLabel*>(form->childAt(date)), nullptr);
+        for (const QEvent::Type type : {kPress, kRelease})
+            qt_handleMouseEvent(form->windowHandle(), date, form->mapToGlobal(date),
+                                type == kPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+                                type, Qt::NoModifier, firstPress + at);
         Process();
     }
     static void Process() {
@@ -256,36 +271,42 @@ TEST_P(EndTurnClicks, EndTurnTakesNoPressUntilTheNextTurnHasBeenShownASecond) {
 }
 
 // The person's own input after his turn stands shows he has seen it: End Turn then takes his
-// next press at once.
-TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnce) {
-    // The date label, which takes a click and does nothing with it.
-    const PictureBox& back = WindowBoxes().GameBack;
-    const QPoint date(back.Left() + DateLabel.Left + 2, back.Top() + DateLabel.Top + 2);
+// next press at once. A key that does nothing does not.
+// Regression: Shift (or any key nothing takes) 0.25-0.45 s after End Turn lifted the wait, and
+// a second click at 0.6-0.86 s ended the next turn unseen.
+TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnceAKeyThatDoesNothingDoesNot) {
+    // A box of the window with the keyboard, which takes the keys that type.
+    QLineEdit box(form.get());
+    box.setGeometry(0, 0, 1, 1);
+    const auto tap = [this](int key, QWidget* focus) {
+        if (focus) focus->setFocus();
+        test::HeldKeyOptions at700;
+        at700.pauseMs = 0;
+        ClockTo(firstPress + 700);
+        test::TapKey(form.get(), key, at700);
+    };
     struct Case {
         const char* name;
         std::function<void()> input;
+        bool lifts;
     };
     const Case cases[] = {
-        {"a key",
-         [this] {
-             test::HeldKeyOptions at700;
-             at700.pauseMs = 0;
-             ClockTo(firstPress + 700);
-             test::TapKey(form.get(), Qt::Key_F12, at700);
-         }},
-        {"a click on the date",
+        {"Shift alone", [&] { tap(Qt::Key_Shift, nullptr); }, false},
+        {"F12, which nothing takes", [&] { tap(Qt::Key_F12, nullptr); }, false},
+        {"a letter, which nothing takes", [&] { tap(Qt::Key_Q, nullptr); }, false},
+        {"F1, the main window's help",
          [&] {
-             form->SyncLabels();
-             ASSERT_NE(qobject_cast<const QLabel*>(form->childAt(date)), nullptr);
-             for (const QEvent::Type type : {kPress, kRelease})
-                 qt_handleMouseEvent(form->windowHandle(), date, form->mapToGlobal(date),
-                                     type == kPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
-                                     type, Qt::NoModifier, firstPress + 700);
-             Process();
-         }},
+             test::ExpectMessage(AnsOk);
+             tap(Qt::Key_F1, nullptr);
+         },
+         true},
+        {"a click on the date", [&] { ClickTheDate(700); }, true},
+        {"Shift alone, in a box that takes keys", [&] { tap(Qt::Key_Shift, &box); }, false},
+        {"a letter typed into a box", [&] { tap(Qt::Key_Q, &box); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        box.setVisible(true);
         const int before = turnsEnded;
         Click();
         ASSERT_EQ(turnsEnded, before + 1);
@@ -293,9 +314,38 @@ TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnce) {
         EXPECT_EQ(turnsEnded, before + 1) << "the turn just shown waits";
         c.input();
         Click(1100);
-        EXPECT_EQ(turnsEnded, before + 2) << "the person's input lifted the wait";
+        EXPECT_EQ(turnsEnded, before + (c.lifts ? 2 : 1))
+            << (c.lifts ? "the person's input lifted the wait" : "the wait stands");
+        box.setVisible(false);
+        form->setFocus();
         firstPress += 10000;
     }
+}
+
+// Regression: End Turn looked as it always does while it took no press, and a press on it
+// was refused with only the bell. Over End Turn the busy pointer shows while it waits, and
+// the arrow again once it takes presses: the wait over, or lifted by the person's input.
+TEST_P(EndTurnClicks, EndTurnShowsTheBusyPointerWhileItTakesNoPress) {
+    const QWidget* endTurn = form->childAt(EndTurnPlace().toPoint());
+    const auto pointer = [&] {
+        form->SyncLabels();
+        return endTurn->cursor().shape();
+    };
+    ASSERT_EQ(pointer(), Qt::ArrowCursor) << "before the first End Turn";
+    Click();
+    ASSERT_EQ(turnsEnded, 1);
+    EXPECT_EQ(pointer(), Qt::WaitCursor) << "the turn just shown waits";
+    ClockTo(firstPress + turnMs + static_cast<int>(kTurnShownWaitMs) - 1);
+    EXPECT_EQ(pointer(), Qt::WaitCursor) << "a moment before the wait ends";
+    ClockTo(firstPress + turnMs + static_cast<int>(kTurnShownWaitMs));
+    EXPECT_EQ(pointer(), Qt::ArrowCursor) << "the wait is over";
+    // The person's click elsewhere lifts it at once.
+    firstPress += 10000;
+    Click();
+    ASSERT_EQ(turnsEnded, 2);
+    ASSERT_EQ(pointer(), Qt::WaitCursor);
+    ClickTheDate(700);
+    EXPECT_EQ(pointer(), Qt::ArrowCursor) << "the person's click lifted the wait";
 }
 
 // Regression: a press on End Turn slid off its icon before the release still ended the turn,

@@ -1,6 +1,7 @@
 // A close held down (Alt+F4 with the key repeat on, the window manager sending a close on each
-// repeat) acts once: its repeats close neither the question it opened nor the window under the
-// window it closed, and a close that is a person's own still acts.
+// repeat) acts once, whatever the repeat delay and the mouse: its repeats close neither the
+// question it opened nor the window under the window it closed, and a close that is a person's
+// own (a second tap of the key) still acts.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -58,16 +59,30 @@ class HeldClose : public ::testing::Test {
     std::unique_ptr<AskingWindow> main_;
 };
 
-// Alt+F4 held 1.5 s showed the quit question and the repeats answered it No: nothing happened.
+// Alt+F4 held showed the quit question and a repeat answered it No, when the desktop's repeat
+// delay was longer than the gate's guess of it, or the mouse moved while the key was held.
 TEST_F(HeldClose, TheRepeatsLeaveTheQuestionTheCloseOpenedForThePersonToAnswer) {
-    for (const int heldMs : {600, 1500, 3000}) {
-        SCOPED_TRACE(std::to_string(heldMs) + " ms");
+    struct Row {
+        int heldMs, delayMs;
+        bool mouseMoves;
+    };
+    const Row rows[] = {
+        {600, 500, false},   {1500, 500, false}, {3000, 500, false},
+        {3000, 1500, false}, {1500, 500, true},  {3000, 1500, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.heldMs << " ms held, " << row.delayMs << " ms delay"
+                                        << (row.mouseMoves ? ", mouse moving" : ""));
         main_->asked = 0;
         bool upAtRelease = false;
-        test::HoldClose(main_.get(), heldMs, {.afterRelease = [&] {
-                            upAtRelease = main_->question && main_->question->isVisible();
-                            if (main_->question) main_->question->reject();
-                        }});
+        test::HoldClose(main_.get(), row.heldMs,
+                        {.afterRelease =
+                             [&] {
+                                 upAtRelease = main_->question && main_->question->isVisible();
+                                 if (main_->question) main_->question->reject();
+                             },
+                         .delayMs = row.delayMs,
+                         .mouseMoves = row.mouseMoves});
         EXPECT_TRUE(upAtRelease) << "the question waits for its answer";
         EXPECT_EQ(main_->asked, 1) << "one close, one question";
         EXPECT_TRUE(main_->isVisible());
@@ -77,38 +92,98 @@ TEST_F(HeldClose, TheRepeatsLeaveTheQuestionTheCloseOpenedForThePersonToAnswer) 
 
 // A window that closes at once, held closed: the repeats went on to the window under it.
 TEST_F(HeldClose, TheRepeatsDoNotReachTheWindowUnderTheOneTheyClosed) {
-    QDialog over(main_.get());
-    over.setWindowTitle("over");
-    over.show();
-    QApplication::setActiveWindow(&over);
-    QApplication::processEvents();
-    test::HoldClose(&over, 1500, {.afterRelease = [&] {
-        if (main_->question) main_->question->reject();
-    }});
-    EXPECT_FALSE(over.isVisible()) << "the press closed the window in front";
-    EXPECT_EQ(main_->asked, 0) << "the window under it was not asked to close";
+    for (const int delayMs : {500, 1500}) {
+        SCOPED_TRACE(testing::Message() << delayMs << " ms delay");
+        QDialog over(main_.get());
+        over.setWindowTitle("over");
+        over.show();
+        QApplication::setActiveWindow(&over);
+        QApplication::processEvents();
+        test::HoldClose(&over, 3000,
+                        {.afterRelease =
+                             [&] {
+                                 if (main_->question) main_->question->reject();
+                             },
+                         .delayMs = delayMs});
+        EXPECT_FALSE(over.isVisible()) << "the press closed the window in front";
+        EXPECT_EQ(main_->asked, 0) << "the window under it was not asked to close";
+        test::AdvanceFixedClock(2000);
+    }
 }
 
-// A person's own close after the hold acts: after a pause longer than a repeat's, after a key
-// or a click, after a move of the pointer, or on a window opened since the last close.
-TEST_F(HeldClose, ACloseThatIsNoRepeatActs) {
+// Alt held and F4 tapped twice, 0.4 s apart, to close two windows closed only the first: a
+// close that came soon after another with no input the program saw was taken as its repeat.
+TEST_F(HeldClose, EachTapOfTheKeyIsAClose) {
+    test::ScriptedKeyboard keys;
+    keys.Press(test::kAltKeyCode, true);
+    QDialog under(main_.get()), over(main_.get());
+    for (QDialog* d : {&under, &over}) {
+        d->show();
+        QApplication::setActiveWindow(d);
+    }
+    QApplication::processEvents();
+    const auto tap = [&](QWidget* w) {
+        keys.Press(test::kF4KeyCode);
+        test::CloseByWindowSystem(w);
+        test::AdvanceFixedClock(100);
+        keys.Release(test::kF4KeyCode);
+        test::AdvanceFixedClock(300);
+    };
+    tap(&over);
+    EXPECT_FALSE(over.isVisible());
+    tap(&under);
+    EXPECT_FALSE(under.isVisible()) << "the second tap closed the second window";
+    // The second tap answers the question the first one asked.
+    bool closedByTheSecond = false;
+    main_->whileAsking = [&] {
+        QPointer<QDialog> question = main_->question;
+        keys.Release(test::kF4KeyCode);  // the first tap's key comes up under the question
+        test::AdvanceFixedClock(300);
+        tap(question);
+        closedByTheSecond = !question || !question->isVisible();
+        if (question) question->reject();
+    };
+    tap(main_.get());
+    EXPECT_TRUE(closedByTheSecond);
+    EXPECT_EQ(main_->asked, 1);
+    // The title bar's button clicked twice, no key down: two closes.
+    closedByTheSecond = false;
+    keys.Release(test::kAltKeyCode);
+    main_->whileAsking = [&] {
+        QPointer<QDialog> question = main_->question;
+        test::CloseByWindowSystem(question);
+        closedByTheSecond = !question || !question->isVisible();
+        if (question) question->reject();
+    };
+    test::CloseByWindowSystem(main_.get());
+    EXPECT_TRUE(closedByTheSecond);
+    EXPECT_EQ(main_->asked, 2);
+}
+
+// Where the window system cannot say which keys are down, a person's own close after another
+// acts: after a pause longer than a repeat's, after a key or a click, or on a window opened
+// since the last close. A move of the pointer is no such input: a hand on the mouse while the
+// key is held leaves the repeats repeats.
+TEST_F(HeldClose, WithNoKeysToAskACloseThatIsNoRepeatActs) {
     struct Row {
         const char* between;
         std::function<void(QWidget* question)> act;
+        bool acts;  // the second close closes the question
     };
     const Row rows[] = {
         {"a pause longer than a repeat's",
-         [](QWidget*) { test::AdvanceFixedClock(kHeldCloseRepeatMs + 1); }},
+         [](QWidget*) { test::AdvanceFixedClock(kHeldCloseRepeatMs + 1); }, true},
         {"a key",
          [](QWidget* q) {
              for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
                  QKeyEvent key(type, Qt::Key_Shift, Qt::NoModifier);
                  QApplication::sendEvent(q->windowHandle(), &key);
              }
-         }},
-        {"a click", [](QWidget* q) { test::ClickThroughWindow(q, QPoint(1, 1)); }},
+         },
+         true},
+        {"a click", [](QWidget* q) { test::ClickThroughWindow(q, QPoint(1, 1)); }, true},
         {"a move of the pointer",
-         [](QWidget*) { QCursor::setPos(QCursor::pos() + QPoint(40, 30)); }},
+         [](QWidget*) { QCursor::setPos(QCursor::pos() + QPoint(40, 30)); }, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.between);
@@ -124,7 +199,7 @@ TEST_F(HeldClose, ACloseThatIsNoRepeatActs) {
         };
         test::AdvanceFixedClock(2000);
         test::CloseByWindowSystem(main_.get());
-        EXPECT_TRUE(closedByTheSecond);
+        EXPECT_EQ(closedByTheSecond, row.acts);
         EXPECT_EQ(main_->asked, 1);
     }
     // A window opened after the close was handled, with nothing between: its own close.

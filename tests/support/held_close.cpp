@@ -5,14 +5,64 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "platform/held_close.h"
 #include "support/timed_steps.h"
 
 namespace velmora::test {
+
+namespace {
+
+ScriptedKeyboard* gKeyboard = nullptr;
+
+// Moves the pointer a little over `w`'s window, as a hand on the mouse does.
+void MoveTheMouse(QWidget* w) {
+    const QPoint to = QCursor::pos() + QPoint(7, 5);
+    QCursor::setPos(to);
+    if (!w || !w->windowHandle()) return;
+    const QPointF local = w->windowHandle()->mapFromGlobal(to);
+    QMouseEvent move(QEvent::MouseMove, local, local, QPointF(to), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w->windowHandle(), &move);
+}
+
+}  // namespace
+
+ScriptedKeyboard::ScriptedKeyboard() : before_(gKeyboard) {
+    gKeyboard = this;
+    SetKeysDownSource([this] { return std::optional<KeysDown>(down_); });
+}
+
+ScriptedKeyboard::~ScriptedKeyboard() {
+    gKeyboard = before_;
+    if (before_)
+        SetKeysDownSource([k = before_] { return std::optional<KeysDown>(k->down_); });
+    else
+        SetKeysDownSource({});
+}
+
+void ScriptedKeyboard::Press(unsigned code, bool modifier) {
+    if (std::none_of(down_.begin(), down_.end(),
+                     [code](const KeyDown& k) { return k.code == code; }))
+        down_.push_back({code, modifier});
+}
+
+void ScriptedKeyboard::Release(unsigned code) {
+    std::erase_if(down_, [code](const KeyDown& k) { return k.code == code; });
+    LookAtHeldCloseKeys();
+}
+
+ScriptedKeyboard* ScriptedKeyboard::Current() {
+    return gKeyboard;
+}
 
 QWidget* WindowInFront(QWidget* fallback) {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -45,18 +95,27 @@ void CloseByWindowSystem(QWidget* w) {
 }
 
 void HoldClose(QWidget* w, int ms, const HeldCloseOptions& options) {
+    std::unique_ptr<ScriptedKeyboard> own;
+    if (!ScriptedKeyboard::Current()) own = std::make_unique<ScriptedKeyboard>();
+    ScriptedKeyboard* keys = ScriptedKeyboard::Current();
     // The first close goes to `w`, the repeats to whichever window is in front then; when the
     // key comes up the window manager sends nothing more, and the person's time passes.
     const QPointer<QWidget> first(w);
-    std::vector<TimedStep> steps{{0, [first] {
+    std::vector<TimedStep> steps{{0, [first, keys] {
+                                      keys->Press(kAltKeyCode, true);
+                                      keys->Press(kF4KeyCode);
                                       if (first) CloseByWindowSystem(first);
                                   }}};
     for (int t = options.delayMs; t < ms; t += options.intervalMs)
-        steps.push_back({t, [first] {
-                             if (QWidget* target = WindowInFront(first))
-                                 CloseByWindowSystem(target);
+        steps.push_back({t, [first, moves = options.mouseMoves] {
+                             QWidget* target = WindowInFront(first);
+                             if (moves) MoveTheMouse(target);
+                             if (target) CloseByWindowSystem(target);
                          }});
-    steps.push_back({ms, {}});
+    steps.push_back({ms, [keys] {
+                         keys->Release(kF4KeyCode);
+                         keys->Release(kAltKeyCode);
+                     }});
     RunTimedSteps(std::move(steps), {options.afterRelease, {}, "the held close"});
 }
 
