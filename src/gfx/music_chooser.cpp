@@ -320,6 +320,9 @@ void MusicForm::File1_Click(const std::string& fileName) {
         }
         chosenFile_ = fileName;
         chosenFolder_ = folder_;
+        // A fanfare is the player's at once, however the window is left afterwards (its
+        // buttons, Escape or a close by the window system).
+        if (UserChoice == MusicForFanfare) StorePlayerFanfare(ChooseFanfarePlayer(), fileName);
         File1->setToolTip(Q(full));
         SoundFile = full;
         PlaySoundFile();

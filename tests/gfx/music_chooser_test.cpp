@@ -177,7 +177,8 @@ TEST_F(MusicChooser, FanfareGoesToTheChosenPlayerAndLeavesTheProjectMusicAlone) 
     EXPECT_TRUE(form->Dir1->isHidden());
     EXPECT_EQ(form->FolderPath(), Native("StudioFanfare"));
     form->File1_Click("fanfare.wav");
-    EXPECT_EQ(PlayerFanfareFile(4), "earlier.wav") << "a click alone stores nothing";
+    EXPECT_EQ(PlayerFanfareFile(4), "fanfare.wav") << "a click stores the fanfare at once";
+    StorePlayerFanfare(4, "earlier.wav");
     Press(*form, 1);
     EXPECT_EQ(PlayerFanfareFile(4), "fanfare.wav");
     EXPECT_EQ(TargetPlayer, 4);
