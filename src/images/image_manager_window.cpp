@@ -486,8 +486,8 @@ class ImgFormWindow : public QDialog {
         const ImgFormState& f = ImgForm;
         Place(drive_, f.Drive1.Place, f.Drive1.Visible);
         drive_->setEnabled(f.Drive1.Enabled);
-        // A place or folder wider than its box shows its start with the cut mark, and the whole
-        // path as its tip.
+        // A place wider than its box shows its start with the cut mark, a folder its end, and
+        // each its whole path as its tip.
         if (roots_ != f.Drive1.Roots || driveWidth_ != drive_->width()) {
             roots_ = f.Drive1.Roots;
             driveWidth_ = drive_->width();
@@ -504,7 +504,7 @@ class ImgFormWindow : public QDialog {
             dirWidth_ = dir_->width();
             subFolders_ = f.Dir1.SubFolders;
             dir_->clear();
-            AddFittedListRow(*dir_, ListFont(), "[..] " + dirPath_, dirPath_);
+            AddFittedPathRow(*dir_, ListFont(), "[..] ", dirPath_);
             for (const std::string& s : subFolders_)
                 AddFittedListRow(*dir_, ListFont(), "  " + s, s);
         }

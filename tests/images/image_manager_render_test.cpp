@@ -86,7 +86,8 @@ TEST_F(ImageManagerRender, TheDimPanelsCommandsFitTheirLabels) {
 }
 
 // A folder path wider than the folder list or the drive box ran out of sight at its edge with
-// no mark: each shows its start with the cut mark, whole within its place, the path as its tip
+// no mark: each is cut with the mark, whole within its place, the path as its tip; the folder
+// row keeps the path's end, the folder open, the drive box a place's start
 // (build/renders/image_manager_long_folder_<width>.png).
 TEST_F(ImageManagerRender, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
     const std::string name = "A Folder Of Assistant Pictures With A Long Name";
@@ -114,7 +115,9 @@ TEST_F(ImageManagerRender, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
             QListWidgetItem* row = folders->item(0);
             const int margin =
                 folders->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, folders) + 1;
-            EXPECT_TRUE(row->text().startsWith("[..] ") && row->text().endsWith(mark))
+            const QString lead = QString("[..] ") + mark;
+            EXPECT_TRUE(row->text().startsWith(lead) &&
+                        QString::fromStdString(deep).endsWith(row->text().mid(lead.size())))
                 << row->text().toStdString();
             EXPECT_LE(QFontMetrics(folders->font()).horizontalAdvance(row->text()) + 2 * margin,
                       folders->viewport()->width());
