@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -154,6 +155,50 @@ TEST_F(ImageManagerRender, PickModeForTheLogo) {
     };
     OpenImageManager();
     EXPECT_EQ(ImgFileName, "QVRlogo01.jpg");
+}
+
+// Opens the image manager to pick a studio's office picture, as Studio Options' "Choose A
+// Picture" beside Office Picture does; `inside` runs while it is shown.
+void PickOffice(std::function<void()> inside) {
+    ImgTitle = GetDictText(1865);
+    ImgTargetWidth = ScrWidth;
+    ImgTargetHeight = 500;
+    ImgCategory = 1;
+    ImgFolder = DataPath + "\\PicOffice";
+    ImgFileName.clear();
+    ImagePickMode = -1;
+    ShowImgFormModal = std::move(inside);
+    OpenImageManager();
+}
+
+// Regression: at 1280 x 1024 the office picture being picked started 128 pixels left of the
+// window, its place worked out for a 1024 window; it stands whole in the window at every size
+// (build/renders/image_manager_pick_office_<width>.png).
+TEST_F(ImageManagerRender, ThePickedOfficePictureStandsInTheWindowAtEverySize) {
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::SetScreenSize({width, height});
+        Picture("PicOffice/office.bmp", width, 500, QColor(150, 110, 70));
+        PickOffice([&, width = width] {
+            ASSERT_TRUE(Click("office.bmp"));
+            const PictureBox& frame = ImgFrmBox();
+            EXPECT_TRUE(frame.Visible());
+            EXPECT_EQ(frame.Width(), width);
+            EXPECT_GE(frame.Left(), 0);
+            EXPECT_LE(frame.Left() + frame.Width(), ImgForm.Form.width);
+            const QImage shot = RenderImageManager();
+            EXPECT_EQ(shot.width(), width);
+            // The picture's own colour at both ends of the frame's middle row.
+            const int y = frame.Top() + frame.Height() / 2;
+            EXPECT_EQ(shot.pixelColor(2, y), QColor(150, 110, 70));
+            EXPECT_EQ(shot.pixelColor(width - 3, y), QColor(150, 110, 70));
+            const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+            fs::create_directories(dir);
+            const std::string name = "image_manager_pick_office_" + std::to_string(width) + ".png";
+            EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+            ExitImgForm();
+        });
+    }
 }
 
 TEST_F(ImageManagerRender, AStampedLogoAndTheBitmapWrittenFromIt) {
