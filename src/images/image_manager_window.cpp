@@ -382,7 +382,12 @@ class ImgFormWindow : public QDialog {
         for (const ImgFaceLine& line : faceLines_)
             p.drawText(line.Left, line.Top + p.fontMetrics().ascent(), ToQt(line.Text));
     }
-    void reject() override {}  // Escape does not close it: Done is the only way out
+    // Escape does not close it: Done is the way out, and the refusal names it.
+    void reject() override {
+        RunGuardedEntry("Image Manager Escape", [] {
+            if (ImgForm.DoneLabel.Visible) SayHowToLeave(NamedCaption(ImgForm.DoneLabel.Caption));
+        });
+    }
     // The name box's keys go to the image manager's filter; the box shows what it keeps.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != saveBox_ || event->type() != QEvent::KeyPress)

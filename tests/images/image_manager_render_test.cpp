@@ -1,6 +1,7 @@
 // Offscreen renders of the image manager window to build/renders for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include "images/image_manager_window.h"
 #include "images/image_tools.h"
 #include "platform/picture_box.h"
+#include "support/held_key.h"
 #include "support/render_window.h"
 
 namespace velmora {
@@ -199,6 +201,22 @@ TEST_F(ImageManagerRender, ThePickedOfficePictureStandsInTheWindowAtEverySize) {
             ExitImgForm();
         });
     }
+}
+
+// Regression: Escape in the picker ("Choose A Picture") did nothing without a word; it leaves
+// the window up and names its way out, as the other pickers do.
+TEST_F(ImageManagerRender, EscapeInThePickerNamesItsWayOut) {
+    PickOffice([&] {
+        std::unique_ptr<QWidget> window(BuildImageManagerWindow(nullptr));
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        test::ExpectMessage();
+        test::TapKey(window.get(), Qt::Key_Escape);
+        ASSERT_FALSE(test::ShownMessages().empty());
+        EXPECT_EQ(test::ShownMessages().back().text, "Leave this window by \"Done\".");
+        EXPECT_TRUE(window->isVisible()) << "the picker stays up";
+        ExitImgForm();
+    });
 }
 
 TEST_F(ImageManagerRender, AStampedLogoAndTheBitmapWrittenFromIt) {
