@@ -12,6 +12,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
+#include "finance/bank.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
@@ -78,6 +79,8 @@ void FreeMoney() {
         p.StartingStudioCash += grant;
         KeyHost.PostLedgerEntry(48, grant);
         KeyHost.ShowPlayerCash();
+        // The bank page on screen shows the studio's cash among its lines: it shows the grant.
+        if (CurScreen == kBankScreen && !Mb(1) && !Mb(2)) RunOwnerStep(OwnerStep::DrawBankScreen);
     } else {
         MsgBox("Don't get greedy.", MbCritical, AppTitle);
     }

@@ -254,11 +254,14 @@ std::vector<std::string> MusicForm::FileNames() const {
 }
 
 // The folder list: the folder itself in bold, its parent ("..") and its sub-folders. A row
-// wider than the list shows its start with the cut mark, and the whole folder as its tip.
+// wider than the list shows the folder's path by its end, a sub-folder's name by its start,
+// with the cut mark, and the whole folder as its tip.
 void MusicForm::FillFolderList() {
     Dir1->clear();
     auto add = [this](const std::string& text, const std::string& path, bool bold) {
-        auto* item = new QListWidgetItem(FitListRowText(*Dir1, FolderFont(bold), text), Dir1);
+        const QString shown = bold ? FitListRowPath(*Dir1, FolderFont(true), "", text)
+                                   : FitListRowText(*Dir1, FolderFont(false), text);
+        auto* item = new QListWidgetItem(shown, Dir1);
         item->setData(kFolderPathRole, Q(path));
         item->setToolTip(Q(path));
         if (bold) item->setFont(MakeFont(FolderFont(true)));
@@ -320,6 +323,9 @@ void MusicForm::File1_Click(const std::string& fileName) {
         }
         chosenFile_ = fileName;
         chosenFolder_ = folder_;
+        // A fanfare is the player's at once, however the window is left afterwards (its
+        // buttons, Escape or a close by the window system).
+        if (UserChoice == MusicForFanfare) StorePlayerFanfare(ChooseFanfarePlayer(), fileName);
         File1->setToolTip(Q(full));
         SoundFile = full;
         PlaySoundFile();

@@ -79,14 +79,29 @@ QString FitText(const FontSpec& font, std::string_view text, int room) {
     return QString::fromStdString(Cp1252ToUtf8(CutTextToFit(measure, text, room)));
 }
 
+// The room of a list row's text: the list's inside less the scroll bar it may show and the
+// margin the item view keeps on each side of a row's text.
+int ListRowRoom(const QListWidget& list) {
+    const QStyle* style = list.style();
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+    return list.width() - 2 * list.frameWidth() - bar - 2 * margin;
+}
+
 }  // namespace
 
 QString FitListRowText(const QListWidget& list, const FontSpec& font, std::string_view text) {
-    const QStyle* style = list.style();
-    // The item view keeps this margin on each side of a row's text.
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
-    const int bar = style->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
-    return FitText(font, text, list.width() - 2 * list.frameWidth() - bar - 2 * margin);
+    return FitText(font, text, ListRowRoom(list));
+}
+
+QString FitListRowPath(const QListWidget& list, const FontSpec& font, std::string_view lead,
+                       std::string_view path) {
+    PictureBox measure("FitListRowPath", 1, 1);
+    measure.SetFont(font);
+    const std::string row =
+        std::string(lead) +
+        CutTextStartToFit(measure, path, ListRowRoom(list) - measure.TextWidth(lead));
+    return QString::fromStdString(Cp1252ToUtf8(row));
 }
 
 QString FitComboText(const QComboBox& box, const FontSpec& font, std::string_view text) {
@@ -109,6 +124,13 @@ void AddFittedListRow(QListWidget& list, const FontSpec& font, std::string_view 
                       std::string_view tip) {
     list.addItem(FitListRowText(list, font, text));
     list.item(list.count() - 1)->setToolTip(QString::fromStdString(Cp1252ToUtf8(std::string(tip))));
+}
+
+void AddFittedPathRow(QListWidget& list, const FontSpec& font, std::string_view lead,
+                      std::string_view path) {
+    list.addItem(FitListRowPath(list, font, lead, path));
+    list.item(list.count() - 1)
+        ->setToolTip(QString::fromStdString(Cp1252ToUtf8(std::string(path))));
 }
 
 }  // namespace velmora

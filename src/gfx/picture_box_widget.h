@@ -54,10 +54,19 @@ void StyleLabel(QLabel* w, const WindowLabel& label);
 QString FitListRowText(const QListWidget& list, const FontSpec& font, std::string_view text);
 // The same for a drop-down box's field, whose rows are as wide as it.
 QString FitComboText(const QComboBox& box, const FontSpec& font, std::string_view text);
+// A list row of `lead` and a folder's `path`, fitted as FitListRowText fits a row but cut at the
+// path's start: the row keeps its lead and the path's end, the folder's own name, after the cut
+// mark.
+QString FitListRowPath(const QListWidget& list, const FontSpec& font, std::string_view lead,
+                       std::string_view path);
 // Adds a place or folder as the last row of `box` or `list`, fitted as above, with the whole
 // path (`tip`) as the row's tip.
 void AddFittedComboItem(QComboBox& box, const FontSpec& font, std::string_view text);
 void AddFittedListRow(QListWidget& list, const FontSpec& font, std::string_view text,
                       std::string_view tip);
+// Adds a folder's row to `list`, fitted as FitListRowPath fits it, with the whole path as its
+// tip.
+void AddFittedPathRow(QListWidget& list, const FontSpec& font, std::string_view lead,
+                      std::string_view path);
 
 }  // namespace velmora

@@ -14,22 +14,30 @@ std::string CutTextToLength(std::string_view text, std::size_t chars) {
 
 namespace {
 
-// The longest start of `text` that `fits` with kCutMark after it, found by halving (a longer start
-// never fits where a shorter one does not), its trailing `blanks` dropped, with the mark.
-std::string MarkedStart(std::string_view text, std::string_view blanks,
-                        const std::function<bool(const std::string&)>& fits) {
+// The most letters, up to `most`, for which `fits` holds, found by halving (more letters never
+// fit where fewer do not).
+std::size_t MostThatFit(std::size_t most, const std::function<bool(std::size_t)>& fits) {
     std::size_t lo = 0;
-    std::size_t hi = text.size();
+    std::size_t hi = most;
     while (lo < hi) {
         const std::size_t mid = (lo + hi + 1) / 2;
-        std::string cut(text.substr(0, mid));
-        cut += kCutMark;
-        if (fits(cut))
+        if (fits(mid))
             lo = mid;
         else
             hi = mid - 1;
     }
-    std::string cut(text.substr(0, lo));
+    return lo;
+}
+
+// The longest start of `text` that `fits` with kCutMark after it, its trailing `blanks` dropped,
+// with the mark.
+std::string MarkedStart(std::string_view text, std::string_view blanks,
+                        const std::function<bool(const std::string&)>& fits) {
+    const auto marked = [&](std::size_t n) {
+        return std::string(text.substr(0, n)) + std::string(kCutMark);
+    };
+    std::string cut(
+        text.substr(0, MostThatFit(text.size(), [&](std::size_t n) { return fits(marked(n)); })));
     while (!cut.empty() && blanks.find(cut.back()) != std::string_view::npos) cut.pop_back();
     return cut + std::string(kCutMark);
 }
@@ -41,6 +49,15 @@ std::string CutTextToFit(const PictureBox& box, std::string_view text, int width
     // Widths grow with the letters.
     return MarkedStart(text, " ",
                        [&](const std::string& cut) { return box.TextWidth(cut) <= width; });
+}
+
+std::string CutTextStartToFit(const PictureBox& box, std::string_view text, int width) {
+    if (box.TextWidth(text) <= width) return std::string(text);
+    const auto marked = [&](std::size_t n) {
+        return std::string(kCutMark) + std::string(text.substr(text.size() - n));
+    };
+    return marked(
+        MostThatFit(text.size(), [&](std::size_t n) { return box.TextWidth(marked(n)) <= width; }));
 }
 
 std::string CutWrappedTextToFit(const PictureBox& box, std::string_view text, const TextRect& rect,

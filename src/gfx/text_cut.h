@@ -22,6 +22,10 @@ std::string CutTextToLength(std::string_view text, std::size_t chars);
 // as many letters as fit before kCutMark (the mark alone where not even one letter does).
 std::string CutTextToFit(const PictureBox& box, std::string_view text, int width);
 
+// The same, cut at its start: whole where it fits, else kCutMark followed by as many of its last
+// letters as fit, so that a folder's path keeps its end, the folder's own name.
+std::string CutTextStartToFit(const PictureBox& box, std::string_view text, int width);
+
 // A text word-wrapped in box's font within `rect` by DrawText's `flags`: whole where its lines
 // fit the rectangle's height (blank lines at its end, which show nothing, left out), else its start
 // with as many letters as its lines hold before kCutMark, so that the last line that fits ends with

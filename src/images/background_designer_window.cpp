@@ -236,8 +236,8 @@ class BgFormWindow : public QWidget {
         hide_->setText(ToQt(f.HideCaption));
         help_->setText(ToQt(f.HelpCaption));
         drive_->setVisible(f.Drive1.Visible);
-        // A place or folder wider than its box shows its start with the cut mark, and the whole
-        // path as its tip.
+        // A place wider than its box shows its start with the cut mark, a folder its end, and
+        // each its whole path as its tip.
         if (roots_ != f.Drive1.Roots) {
             roots_ = f.Drive1.Roots;
             drive_->clear();
@@ -250,7 +250,7 @@ class BgFormWindow : public QWidget {
             dirPath_ = f.Dir1.Path;
             subFolders_ = f.Dir1.SubFolders;
             dir_->clear();
-            AddFittedListRow(*dir_, ListFont(), "[..] " + dirPath_, dirPath_);
+            AddFittedPathRow(*dir_, ListFont(), "[..] ", dirPath_);
             for (const std::string& s : subFolders_)
                 AddFittedListRow(*dir_, ListFont(), "  " + s, s);
         }

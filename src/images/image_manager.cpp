@@ -1,6 +1,8 @@
 // The image manager's working state, its opening, pick mode, Done, Help and label buttons.
 #include "images/image_manager.h"
 
+#include <algorithm>
+
 #include "assistant/assistant_window.h"
 #include "assistant/help_text.h"
 #include "base/text_utils.h"
@@ -89,7 +91,10 @@ ImgCategoryInfo ImgCategoryRow(int category) {
 }
 
 int ImgFrameLeft(int category, int width) {
-    return category == 1 && ImagePickMode != -1 ? 1 : 512 - width / 2;
+    if (category == 1 && ImagePickMode != -1) return 1;
+    // Centred on the window's middle at 1024; a frame as wide as a wider screen (the office
+    // picked at 1280) is kept inside the window rather than cut at its left.
+    return std::clamp(512 - width / 2, 0, std::max(0, ScrWidth - width));
 }
 
 FontSpec ImgLabelFont() {

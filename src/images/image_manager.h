@@ -45,7 +45,8 @@ struct ImgCategoryInfo {
 };
 // Categories 1-7; anything else gives an empty row.
 ImgCategoryInfo ImgCategoryRow(int category);
-// The frame's left edge of a category: 1 for the office, else 512 - width / 2.
+// The frame's left edge of a category: 1 for the office browsed, else 512 - width / 2, kept
+// within a window ScrWidth wide.
 int ImgFrameLeft(int category, int width);
 
 // Opens the image manager modally over the main window in the mode ImagePickMode says and

@@ -382,7 +382,12 @@ class ImgFormWindow : public QDialog {
         for (const ImgFaceLine& line : faceLines_)
             p.drawText(line.Left, line.Top + p.fontMetrics().ascent(), ToQt(line.Text));
     }
-    void reject() override {}  // Escape does not close it: Done is the only way out
+    // Escape does not close it: Done is the way out, and the refusal names it.
+    void reject() override {
+        RunGuardedEntry("Image Manager Escape", [] {
+            if (ImgForm.DoneLabel.Visible) SayHowToLeave(NamedCaption(ImgForm.DoneLabel.Caption));
+        });
+    }
     // The name box's keys go to the image manager's filter; the box shows what it keeps.
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != saveBox_ || event->type() != QEvent::KeyPress)
@@ -486,8 +491,8 @@ class ImgFormWindow : public QDialog {
         const ImgFormState& f = ImgForm;
         Place(drive_, f.Drive1.Place, f.Drive1.Visible);
         drive_->setEnabled(f.Drive1.Enabled);
-        // A place or folder wider than its box shows its start with the cut mark, and the whole
-        // path as its tip.
+        // A place wider than its box shows its start with the cut mark, a folder its end, and
+        // each its whole path as its tip.
         if (roots_ != f.Drive1.Roots || driveWidth_ != drive_->width()) {
             roots_ = f.Drive1.Roots;
             driveWidth_ = drive_->width();
@@ -504,7 +509,7 @@ class ImgFormWindow : public QDialog {
             dirWidth_ = dir_->width();
             subFolders_ = f.Dir1.SubFolders;
             dir_->clear();
-            AddFittedListRow(*dir_, ListFont(), "[..] " + dirPath_, dirPath_);
+            AddFittedPathRow(*dir_, ListFont(), "[..] ", dirPath_);
             for (const std::string& s : subFolders_)
                 AddFittedListRow(*dir_, ListFont(), "  " + s, s);
         }

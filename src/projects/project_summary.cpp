@@ -44,8 +44,10 @@ namespace {
 constexpr int kVaultScreen = 17;
 constexpr int kPitchScreen = 121;
 constexpr int kPackageScreen = 123;
-constexpr int kPortraitGap = 160;  // portraits stand this far above the panel's bottom
-constexpr int kStarDisplay = 12;   // star button size code: the level without boxes
+constexpr int kPortraitGap = 160;    // portraits stand this far above the panel's bottom
+constexpr int kPortraitWidth = 125;  // a portrait's width, pixels
+constexpr int kPortraitRoles = 6;    // the roles with a portrait, one a place along a row
+constexpr int kStarDisplay = 12;     // star button size code: the level without boxes
 constexpr int kRedBook = 21;
 constexpr int kPartnerHelp = 499;
 constexpr int kRoleOffset = -80;
@@ -257,11 +259,15 @@ void LayOut() {
     }
 }
 
+// The distance from one portrait's left edge to the next one's.
+int PortraitStep() {
+    return Nearest(ScrWidth * 127.0 / 1024) + 3;
+}
+
 // The portraits of the active cast roles 1-6 with their role kind and talent name above.
 void DrawPortraits() {
     const ProjectRec& p = CurProject;
-    const int w = Nearest(ScrWidth * 127.0 / 1024) + 3;
-    const int x0 = Nearest(ScrWidth / 4.0);
+    const int w = PortraitStep();
     PictureBox* main = Panel(0);
     // The portraits are kept with the panel's drawing, so the labels' refresh leaves them.
     if (main) main->SetAutoRedraw(true);
@@ -285,7 +291,7 @@ void DrawPortraits() {
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 1; i <= 6; ++i) {
             if (p.RoleActive[i] != Flag::True) continue;
-            const int x = x0 + (i - 1) * w;
+            const int x = SummaryPortraitLeft(i);
             TextRect box{x, y0 + pass * LineHeight, x + w - 2, y0 + (pass + 1) * LineHeight};
             main->SetForeColor(ColorNormal());
             // A name wider than the portrait above it gives up its end with the cut mark.
@@ -389,8 +395,12 @@ Money SummaryTotal() {
 }
 
 int SummaryPortraitLeft(int role) {
-    const int w = Nearest(ScrWidth * 127.0 / 1024) + 3;
-    return Nearest(ScrWidth / 4.0) + (role - 1) * w;
+    const int w = PortraitStep();
+    // The row starts a quarter of the way across, or further left where the sixth portrait or
+    // the names above it (w - 2 wide) would end past the window's right edge.
+    const int lastRight = (kPortraitRoles - 1) * w + std::max(kPortraitWidth, w - 2);
+    const int x0 = std::min(Nearest(ScrWidth / 4.0), ScrWidth - lastRight);
+    return x0 + (role - 1) * w;
 }
 
 void BuildProjectSummaryItems() {

@@ -24,6 +24,7 @@ namespace {
 constexpr int kItems = 21;
 constexpr int kCategories = 8;
 constexpr int kWonMark = 267;
+constexpr int kCellGap = 25;  // pixels between a right-aligned cell's text and the next cell
 const int kCategoryTexts[kCategories + 1] = {0, 1612, 1613, 1614, 1615, 1616, 1617, 1954, 1955};
 
 std::string Category(int c) {
@@ -60,8 +61,10 @@ void LayOut() {
     auto px = [w](int parts) { return static_cast<int>(RoundHalfEven(w * parts / 1024.0)); };
     const int x0 = px(130);
     const int capRight = x0 + m + px(150);
-    const int valueLeft = capRight + 25;
+    const int valueLeft = capRight + kCellGap;
     const int valueRight = valueLeft + px(200);
+    // The category starts a gap after the name that ends where its cell ends.
+    const int secondLeft = valueRight + kCellGap;
     const int secondRight = valueRight + px(250);
     auto set = [](ColumnWords& words, int v) { words[1] = static_cast<std::int16_t>(v); };
     L.ColumnCount = 1;
@@ -76,7 +79,7 @@ void LayOut() {
     set(L.Cap1Right, capRight);
     set(L.ValueLeft, valueLeft);
     set(L.ValueRight, valueRight);
-    set(L.Cap2Left, valueRight);
+    set(L.Cap2Left, secondLeft);
     set(L.Cap2Right, secondRight);
     set(L.Cap3Left, secondRight);
     set(L.Cap3Right, secondRight + px(150));

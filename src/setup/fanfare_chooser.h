@@ -12,8 +12,8 @@ std::string FanfareLabelCaption(const std::string& folder);
 
 // Puts the fanfare marker in ScratchCyC and shows the music window for a studio fanfare
 // (UserChoice 2, TargetPlayer set by the caller). A file clicked there becomes TargetPlayer's
-// FanfareFile when the player leaves with "Use This File" or Close. The caller stops the sound
-// and clears the marker.
+// FanfareFile at once, whichever way the window is then left. The caller stops the sound and
+// clears the marker.
 void ChooseFanfareMusic();
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #include "ui/text_box_window.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -192,6 +193,17 @@ class LineBoxGuard : public TextBoxGuard {
     QLineEdit* box_;
 };
 
+// True when a control of the box's window other than the box takes the focus by Tab.
+bool FocusCanLeave(const QWidget* box) {
+    const QWidget* window = box->window();
+    for (const QWidget* w = box->nextInFocusChain(); w && w != box; w = w->nextInFocusChain()) {
+        if (w != window && w->window() == window && (w->focusPolicy() & Qt::TabFocus) &&
+            !w->focusProxy() && w->isEnabled() && w->isVisibleTo(window))
+            return true;
+    }
+    return false;
+}
+
 class PlainBoxGuard : public TextBoxGuard {
   public:
     PlainBoxGuard(QPlainTextEdit* box, TextBoxRules rules, TextBoxEdited edited)
@@ -203,6 +215,20 @@ class PlainBoxGuard : public TextBoxGuard {
     }
 
   protected:
+    // Tab and Shift+Tab move the focus on; in a window where nothing else takes the focus (the
+    // text-entry window) the toolkit hands the key back to the box, which would type it, so it
+    // does nothing there.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == box_ && event->type() == QEvent::KeyPress && box_->tabChangesFocus()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+            if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                !FocusCanLeave(box_))
+                return true;
+        }
+        return TextBoxGuard::eventFilter(watched, event);
+    }
+
     QString Text() const override { return box_->toPlainText(); }
     void Put(const QString& text, int cursor) override {
         box_->setPlainText(text);

@@ -29,7 +29,9 @@
 #include "assistant/help_editor.h"
 #include "assistant/help_editor_window.h"
 #include "platform/disk_files.h"
+#include "platform/held_close.h"
 #include "support/held_close.h"
+#include "support/held_key.h"
 #include "support/mouse_clicks.h"
 #include "support/obey_permissions.h"
 #include "support/shipped_data.h"
@@ -462,6 +464,33 @@ TEST_F(HelpEditor, ClosingTheWindowAsksAboutRecordsAddedButNotWritten) {
             EXPECT_EQ(HelpEditRecs[11].Title.trimmed(), "Added") << "kept in the editor";
         }
     }
+}
+
+// Regression: Alt+F4 held asked about records added and not written; a repeat of the close that
+// the window system sent while the question was up reached the editor after No had closed it,
+// asked again, and Yes there wrote what No had dropped. The editor asks once.
+TEST_F(HelpEditor, ACloseThatReachesTheClosedEditorAsksNothingMore) {
+    WriteTheHelpFile();
+    HelpEditorWindow window;
+    ExpectMessage(AnsYes);
+    window.LoadForm();
+    window.show();
+    window.list()->OpenRow(LineOf(11));
+    window.titleBox()->selectAll();
+    window.titleBox()->insert("Added");
+    for (QPushButton* b : window.findChildren<QPushButton*>())
+        if (b->text() == "Add To Array") b->click();
+    const std::size_t before = ShownMessages().size();
+    ExpectMessage(AnsNo);
+    test::CloseByWindowSystem(&window);
+    ASSERT_EQ(ShownMessages().size(), before + 1);
+    ASSERT_FALSE(window.isVisible()) << "No closed the editor";
+    // The person took longer than a repeat's time to answer: the close queued meanwhile comes.
+    test::AdvanceFixedClock(static_cast<int>(kHeldCloseRepeatMs) + 1);
+    test::CloseByWindowSystem(&window);
+    EXPECT_EQ(ShownMessages().size(), before + 1) << "asked once";
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(TitleOf(folder / "qvr_help.dat", 11), "Eleven") << "what No dropped stays unwritten";
 }
 
 // Regression: writing over the help files in place lost them when a write failed midway.

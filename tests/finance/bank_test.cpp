@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "app/key_commands.h"
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "events/news_fixture.h"
 #include "finance/bank.h"
+#include "finance/finance_hooks.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "support/item_clicks.h"
@@ -467,6 +470,27 @@ TEST_F(Bank, ClicksPostTheMoneyAndWriteTheTradePaper) {
     ScreenItems[18].ValueText = "(kept)";
     Click(18);
     EXPECT_EQ(ItemText(ScreenItems[18].ValueText), "(kept)");
+}
+
+// Regression: after F3 granted money the page kept the old Studio Cash until it was drawn again;
+// the page on screen shows the grant at once, and a page under a side panel is left alone.
+TEST_F(Bank, TheFreeMoneyKeyShowsOnThePageAtOnce) {
+    InstallFinanceHooks();
+    CurGame.GameRunning = Flag::True;
+    CurGame.Difficulty = 1;
+    KeyHost.PostLedgerEntry = [](int, Money amount) { Owner().StudioCash += amount; };
+    KeyHost.ShowPlayerCash = [] {};
+    OpenBankScreen();
+    ASSERT_EQ(CurScreen, kBankScreen);
+    ASSERT_EQ(Describe(18), "T1288 = $40,000,000 c3");
+    HandleMainKeys(KeyF3);
+    EXPECT_EQ(Describe(18), "T1288 = $1,040,000,000 c3");
+
+    WindowBoxes().mb[1].SetVisible(true);  // a side panel over the page: its items are its own
+    ScreenItems[18].ValueText = "(the panel's)";
+    HandleMainKeys(KeyF3);
+    EXPECT_EQ(Owner().StudioCash, Money(2040000000LL));
+    EXPECT_EQ(ItemText(ScreenItems[18].ValueText), "(the panel's)");
 }
 
 TEST_F(Bank, TheBonusChooserWritesTheTradePaper) {

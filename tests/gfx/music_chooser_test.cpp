@@ -177,7 +177,8 @@ TEST_F(MusicChooser, FanfareGoesToTheChosenPlayerAndLeavesTheProjectMusicAlone) 
     EXPECT_TRUE(form->Dir1->isHidden());
     EXPECT_EQ(form->FolderPath(), Native("StudioFanfare"));
     form->File1_Click("fanfare.wav");
-    EXPECT_EQ(PlayerFanfareFile(4), "earlier.wav") << "a click alone stores nothing";
+    EXPECT_EQ(PlayerFanfareFile(4), "fanfare.wav") << "a click stores the fanfare at once";
+    StorePlayerFanfare(4, "earlier.wav");
     Press(*form, 1);
     EXPECT_EQ(PlayerFanfareFile(4), "fanfare.wav");
     EXPECT_EQ(TargetPlayer, 4);
@@ -285,7 +286,8 @@ TEST_F(MusicChooser, DriveListOffersHomeDataFolderAndRoot) {
 }
 
 // A folder path wider than the folder list or the drive box ran out of sight at its edge with
-// no mark: each shows its start with the cut mark, whole within its place, the path as its tip
+// no mark: each is cut with the mark, whole within its place, the path as its tip; the folder
+// keeps the path's end, the drive box a place's start
 // (build/renders/music_chooser_long_folder.png).
 TEST_F(MusicChooser, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
     const std::string deep =
@@ -301,7 +303,10 @@ TEST_F(MusicChooser, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
     QListWidgetItem* folder = form->Dir1->item(0);
     const int margin =
         form->Dir1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, form->Dir1) + 1;
-    EXPECT_TRUE(folder->text().endsWith(mark)) << folder->text().toStdString();
+    // The folder keeps its path's end, the folder's own name, after the mark.
+    EXPECT_TRUE(folder->text().startsWith(mark) &&
+                QString::fromStdString(deep).endsWith(folder->text().mid(1)))
+        << folder->text().toStdString();
     EXPECT_LE(QFontMetrics(folder->font()).horizontalAdvance(folder->text()) + 2 * margin,
               form->Dir1->viewport()->width());
     EXPECT_EQ(folder->toolTip().toStdString(), deep);

@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QListWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -113,6 +114,35 @@ TEST_F(BackgroundDesignerTest, EveryButtonCaptionFitsItsButton) {
             EXPECT_LE(metrics.horizontalAdvance(line), b->width() - 2 * kButtonFrame);
         EXPECT_LE(metrics.height() * (b->text().count('\n') + 1), b->height() - 2 * kButtonFrame);
     }
+    BgFormHost.Closed();
+}
+
+// Regression: the folder box cut a path too long for it at its end, so that a deep data folder
+// showed where it began and never the folder open; it keeps the path's end, the folder's name.
+TEST_F(BackgroundDesignerTest, TheFolderBoxKeepsTheEndOfAPathTooLongForIt) {
+    // The data folder moved down a row of long folder names.
+    const std::string name = "a folder whose name is long enough to fill a row ";
+    const std::vector<fs::path> top(fs::directory_iterator(test::DataDir()),
+                                    fs::directory_iterator());
+    fs::path deep = test::DataDir();
+    for (int n = 1; n <= 3; ++n) deep /= name + std::to_string(n);
+    fs::create_directories(deep);
+    for (const fs::path& entry : top)
+        fs::copy(entry, deep / entry.filename(), fs::copy_options::recursive);
+    DataPath = deep.string();
+    QWidget owner;
+    InstallBackgroundDesignerWindow(&owner);
+    OpenBackgroundDesigner();
+    const QListWidget* folders = nullptr;
+    for (const QListWidget* list : owner.findChildren<QListWidget*>())
+        if (list->count() > 0 && list->item(0)->text().startsWith("[..] ")) folders = list;
+    ASSERT_NE(folders, nullptr);
+    const QString row = folders->item(0)->text();
+    EXPECT_TRUE(row.startsWith(QStringLiteral("[..] \u2026"))) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QStringLiteral("PicBG"))) << row.toStdString();
+    EXPECT_EQ(folders->item(0)->toolTip().toStdString(), BgForm.Dir1.Path) << "the whole path";
+    const QFontMetrics metrics(folders->font());
+    EXPECT_LE(metrics.horizontalAdvance(row), folders->viewport()->width()) << "it fits";
     BgFormHost.Closed();
 }
 

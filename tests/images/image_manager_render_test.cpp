@@ -1,6 +1,7 @@
 // Offscreen renders of the image manager window to build/renders for a person to look at.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QStyle>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "images/image_manager_window.h"
 #include "images/image_tools.h"
 #include "platform/picture_box.h"
+#include "support/held_key.h"
 #include "support/render_window.h"
 
 namespace velmora {
@@ -86,7 +89,8 @@ TEST_F(ImageManagerRender, TheDimPanelsCommandsFitTheirLabels) {
 }
 
 // A folder path wider than the folder list or the drive box ran out of sight at its edge with
-// no mark: each shows its start with the cut mark, whole within its place, the path as its tip
+// no mark: each is cut with the mark, whole within its place, the path as its tip; the folder
+// row keeps the path's end, the folder open, the drive box a place's start
 // (build/renders/image_manager_long_folder_<width>.png).
 TEST_F(ImageManagerRender, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
     const std::string name = "A Folder Of Assistant Pictures With A Long Name";
@@ -114,7 +118,9 @@ TEST_F(ImageManagerRender, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
             QListWidgetItem* row = folders->item(0);
             const int margin =
                 folders->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, folders) + 1;
-            EXPECT_TRUE(row->text().startsWith("[..] ") && row->text().endsWith(mark))
+            const QString lead = QString("[..] ") + mark;
+            EXPECT_TRUE(row->text().startsWith(lead) &&
+                        QString::fromStdString(deep).endsWith(row->text().mid(lead.size())))
                 << row->text().toStdString();
             EXPECT_LE(QFontMetrics(folders->font()).horizontalAdvance(row->text()) + 2 * margin,
                       folders->viewport()->width());
@@ -151,6 +157,66 @@ TEST_F(ImageManagerRender, PickModeForTheLogo) {
     };
     OpenImageManager();
     EXPECT_EQ(ImgFileName, "QVRlogo01.jpg");
+}
+
+// Opens the image manager to pick a studio's office picture, as Studio Options' "Choose A
+// Picture" beside Office Picture does; `inside` runs while it is shown.
+void PickOffice(std::function<void()> inside) {
+    ImgTitle = GetDictText(1865);
+    ImgTargetWidth = ScrWidth;
+    ImgTargetHeight = 500;
+    ImgCategory = 1;
+    ImgFolder = DataPath + "\\PicOffice";
+    ImgFileName.clear();
+    ImagePickMode = -1;
+    ShowImgFormModal = std::move(inside);
+    OpenImageManager();
+}
+
+// Regression: at 1280 x 1024 the office picture being picked started 128 pixels left of the
+// window, its place worked out for a 1024 window; it stands whole in the window at every size
+// (build/renders/image_manager_pick_office_<width>.png).
+TEST_F(ImageManagerRender, ThePickedOfficePictureStandsInTheWindowAtEverySize) {
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::SetScreenSize({width, height});
+        Picture("PicOffice/office.bmp", width, 500, QColor(150, 110, 70));
+        PickOffice([&, width = width] {
+            ASSERT_TRUE(Click("office.bmp"));
+            const PictureBox& frame = ImgFrmBox();
+            EXPECT_TRUE(frame.Visible());
+            EXPECT_EQ(frame.Width(), width);
+            EXPECT_GE(frame.Left(), 0);
+            EXPECT_LE(frame.Left() + frame.Width(), ImgForm.Form.width);
+            const QImage shot = RenderImageManager();
+            EXPECT_EQ(shot.width(), width);
+            // The picture's own colour at both ends of the frame's middle row.
+            const int y = frame.Top() + frame.Height() / 2;
+            EXPECT_EQ(shot.pixelColor(2, y), QColor(150, 110, 70));
+            EXPECT_EQ(shot.pixelColor(width - 3, y), QColor(150, 110, 70));
+            const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+            fs::create_directories(dir);
+            const std::string name = "image_manager_pick_office_" + std::to_string(width) + ".png";
+            EXPECT_TRUE(shot.save(QString::fromStdString((dir / name).string())));
+            ExitImgForm();
+        });
+    }
+}
+
+// Regression: Escape in the picker ("Choose A Picture") did nothing without a word; it leaves
+// the window up and names its way out, as the other pickers do.
+TEST_F(ImageManagerRender, EscapeInThePickerNamesItsWayOut) {
+    PickOffice([&] {
+        std::unique_ptr<QWidget> window(BuildImageManagerWindow(nullptr));
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        test::ExpectMessage();
+        test::TapKey(window.get(), Qt::Key_Escape);
+        ASSERT_FALSE(test::ShownMessages().empty());
+        EXPECT_EQ(test::ShownMessages().back().text, "Leave this window by \"Done\".");
+        EXPECT_TRUE(window->isVisible()) << "the picker stays up";
+        ExitImgForm();
+    });
 }
 
 TEST_F(ImageManagerRender, AStampedLogoAndTheBitmapWrittenFromIt) {

@@ -138,17 +138,19 @@ TEST_F(ImageManagerTest, TheSameCategoryBeepsAndTheTitleOnlyForgetsTheCategory) 
 TEST_F(ImageManagerTest, PickModeShowsOnlyItsCategoryAndKeepsTheNameWithoutAClick) {
     Picture("PicAsst/b.jpg", 350, 450);
     Picture("PicAsst/huge.jpg", 1700, 100);
-    // entry's category, frame width, whether a file is clicked, the name handed back
+    // entry's category, frame width, whether a file is clicked, the name handed back, the
+    // frame's left edge
     struct Case {
         int category;
         int width;
         const char* click;
         const char* result;
+        int left;
     } cases[] = {
-        {2, 350, "", "a.jpg"},
-        {2, 350, "b.jpg", "b.jpg"},
-        {2, 350, "huge.jpg", "a.jpg"},  // a refused picture never becomes the pick
-        {1, 1280, "", "a.jpg"},
+        {2, 350, "", "a.jpg", 337},
+        {2, 350, "b.jpg", "b.jpg", 337},
+        {2, 350, "huge.jpg", "a.jpg", 337},  // a refused picture never becomes the pick
+        {1, 1280, "", "a.jpg", 0},           // wider than the window: its start in sight
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.click);
@@ -169,7 +171,7 @@ TEST_F(ImageManagerTest, PickModeShowsOnlyItsCategoryAndKeepsTheNameWithoutAClic
             EXPECT_FALSE(ImgForm.DefaultDirLabel.Visible);
             EXPECT_TRUE(ImgForm.File1.Enabled);
             EXPECT_TRUE(ImgForm.ImgFrmVisible);
-            EXPECT_EQ(ImgFrmBox().Left(), 512 - c.width / 2);  // 1280 wide: -128
+            EXPECT_EQ(ImgFrmBox().Left(), c.left);
             if (*c.click) {
                 const bool refused = std::string(c.click) == "huge.jpg";
                 if (refused) test::ExpectMessage();

@@ -286,7 +286,8 @@ TEST_F(ProjectSummary, LayoutPortraitPlacesAndTheAdviceRow) {
         EXPECT_EQ(L.ColRight[c], spans[c - 1][1]);
         EXPECT_EQ(L.ColRows[c], 31);
     }
-    const int lefts[] = {256, 386, 516, 646, 776, 906};
+    // The sixth portrait ended at x 1031, past the window's edge: the row starts further left.
+    const int lefts[] = {246, 376, 506, 636, 766, 896};
     for (int role = 1; role <= 6; ++role) EXPECT_EQ(SummaryPortraitLeft(role), lefts[role - 1]);
 
     ResetAssistantHelp();

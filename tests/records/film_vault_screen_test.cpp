@@ -27,6 +27,7 @@
 #include "records/reports_fixture.h"
 #include "records/revenue_breakdown.h"
 #include "release/revenue_posting.h"
+#include "support/drawn_boxes.h"
 #include "support/money_print.h"
 #include "support/test_support.h"
 #include "ui/menu_router.h"
@@ -874,6 +875,39 @@ TEST_F(AwardsPage, WinsStayHiddenUntilTheCeremony) {
         EXPECT_EQ(C2(5), "Best Film");
         EXPECT_EQ(C3(5), month < 4 ? "" : "WON");
         EXPECT_EQ(StudioAwardStatues(), month < 4 ? 0 : 1);
+    }
+}
+
+// Regression: each name ran into its category ("Jaro FenerBest Director") at every size, the
+// right-aligned name ending where the category began; a gap stands between them.
+TEST_F(AwardsPage, AGapStandsBetweenEachNameAndItsCategory) {
+    CurGame.GameYear = 1992;
+    CurGame.GameMonth[1] = 6;
+    ProjectRec f = Nominee();
+    f.RoleTalentName[11] = "Jaro Fener";
+    f.AwardFlagsA[2] = true;
+    f.RoleAwardFlagsA[1] = true;
+    f.AwardFlagsA[7] = true;
+    CurProject = f;
+    // name, category
+    const std::pair<const char*, const char*> rows[] = {{"Jaro Fener", "Best Director"},
+                                                        {"Actor 1", "Best Actress"},
+                                                        {"Lena Ward", "Best Original Screenplay"}};
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        ScrWidth = static_cast<std::int16_t>(width);
+        mb0->Move(0, 267, width, 501);
+        test::DrawnBoxes drawn(mb0.get());
+        DrawStudioAwards();
+        for (const auto& [name, category] : rows) {
+            SCOPED_TRACE(name);
+            const TextRect said = drawn.TextBox(name);
+            const TextRect won = drawn.TextBox(category);
+            ASSERT_GT(said.right, said.left);
+            ASSERT_GT(won.right, won.left);
+            EXPECT_GE(won.left - said.right, 10) << "a gap between the two";
+        }
+        EXPECT_EQ(drawn.UnfitTexts(), std::vector<std::string>());
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@
 #include "gfx/sound.h"
 #include "platform/paths.h"
 #include "setup/fanfare_chooser.h"
+#include "support/held_close.h"
+#include "support/held_key.h"
 #include "support/mouse_clicks.h"
 #include "support/shipped_data.h"
 #include "support/silent_wav.h"
@@ -157,6 +160,45 @@ TEST_F(FanfareChooser, TheLabelStandsWholeAboveTheListAtAnyFolderDepth) {
         };
         ChooseFanfareMusic();
         EXPECT_TRUE(looked);
+    }
+}
+
+// Regression: Escape and a close by the window system dropped the file clicked in the window,
+// which only its own Close kept; a click makes the file the player's fanfare at once.
+TEST_F(FanfareChooser, AClickedFileIsKeptWhicheverWayTheWindowIsLeft) {
+    const struct {
+        const char* road;
+        std::function<void(MusicForm*)> leave;
+    } roads[] = {
+        {"Close",
+         [](MusicForm* form) {
+             QLabel* close = form->MusicAction[1];
+             test::ClickThroughWindow(form, Middle(close, close->rect()));
+         }},
+        {"Escape", [](MusicForm* form) { test::TapKey(form, Qt::Key_Escape); }},
+        {"the window system's close", [](MusicForm* form) { test::CloseByWindowSystem(form); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.road);
+        StorePlayerFanfare(1, "earlier.wav");
+        bool left = false;
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            auto* form = qobject_cast<MusicForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            const auto close = qScopeGuard([form] {
+                if (form->isVisible()) form->reject();
+            });
+            QListWidget* list = form->File1;
+            ASSERT_GT(list->count(), 2);
+            test::ClickThroughWindow(form,
+                                     Middle(list->viewport(), list->visualItemRect(list->item(2))));
+            road.leave(form);
+            left = !form->isVisible();
+        });
+        ChooseFanfareMusic();
+        EXPECT_TRUE(left) << "the window was left";
+        EXPECT_EQ(PlayerFanfareFile(1), FanfareName(3));
     }
 }
 

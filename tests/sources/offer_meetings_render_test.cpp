@@ -17,11 +17,15 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
+#include "gfx/graphics_host.h"
+#include "gfx/main_window_values.h"
 #include "gfx/window_labels.h"
 #include "platform/mouse_pointer.h"
 #include "setup/dimmed_office.h"
 #include "sources/offer_meetings.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -101,6 +105,45 @@ TEST_F(OfferMeetingsRender, ThePitchMeetingAndItsPurchasePage) {
     EXPECT_EQ(ItemText(ScreenItems[2].Caption1), "Rex Harlan");
     SaveRender(form, "pitch_purchase.png");
     HideMeetingPanels();
+}
+
+// Regression: an overview of six roles (a pitch meeting) drew its sixth portrait past the
+// window's right edge at 1024 (to x 1031); every portrait and the names above it stand inside
+// the panel at every size (build/renders/pitch_meeting_six_roles_<width>.png).
+TEST_F(OfferMeetingsRender, SixPortraitsStandInsideThePanelAtEverySize) {
+    for (const int width : {1024, 1280}) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form(test::RenderSize(width));
+        OpenProjectFile();
+        MakeDimmedOffice(1);
+        OfferedProject(false);
+        ProjectRec& p = CurProject;
+        p.RoleActive[6] = true;
+        p.RoleKind[6] = 1;
+        p.RoleTalentKind[6] = 1;
+        p.RoleAge[6] = 60;
+        test::DrawnBoxes drawn(Panel(0));
+        ShowPitchMeetingPopup();
+        const PictureBox& main = *Panel(0);
+        const int top = main.Height() - 160;
+        int portraits = 0;
+        for (const test::DrawnBox& b : drawn.Boxes()) {
+            if (b.text || b.rect.top != top || b.rect.Width() != 125) continue;
+            ++portraits;
+            EXPECT_LE(b.rect.right, main.Width()) << test::RectText(b.rect);
+        }
+        EXPECT_EQ(portraits, 6);
+        const TextRect name = drawn.TextBox("Not Hired Yet");
+        EXPECT_GT(name.right, name.left);
+        EXPECT_LE(name.right, main.Width());
+        for (const test::DrawnBox& b : drawn.Boxes()) {
+            if (b.text && b.rect.top >= top - 3 * LineHeight && b.rect.top < top) {
+                EXPECT_LE(b.room.right, main.Width()) << b.what << " has its room in the panel";
+            }
+        }
+        SaveRender(form, ("pitch_meeting_six_roles_" + std::to_string(width) + ".png").c_str());
+        HideMeetingPanels();
+    }
 }
 
 TEST_F(OfferMeetingsRender, ThePackageMeetingAndItsPurchasePage) {

@@ -31,10 +31,13 @@ class TextEntry : public ::testing::Test {
         CurPlayer = 1;
     }
 
-    // Opens the window as a caller does: the current text in the box and in WorkText.
-    QPlainTextEdit* Open(const std::string& text, int maxLength = 50, int actionCode = 0) {
+    // Opens the window as a caller does: the current text in the box and in WorkText; a
+    // `height` above 0 is the box's.
+    QPlainTextEdit* Open(const std::string& text, int maxLength = 50, int actionCode = 0,
+                         int height = 0) {
         LoadTextEntryWindow();
         OpenTextEntryDialog();
+        if (height > 0) TxtEntry.TextHeight = height;
         TxtEntry.Text = text;
         TxtForm.MaxLength = maxLength;
         TxtForm.TxtLabel[0].Caption = "Enter a title";
@@ -179,6 +182,29 @@ TEST_F(TextEntry, ALongNameStaysInSightInItsOneLineBox) {
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(TextEntryDialog()->grab().save(
         QString::fromStdString((dir / "text_entry_one_line.png").string())));
+}
+
+// Regression: Tab in the working-title box (a one-line box, nothing else in its window to take
+// the focus) was typed into it and refused with "This character can't be stored: the control
+// character U+0009". Tab and Shift+Tab do nothing there, in a one-line box or a page.
+TEST_F(TextEntry, TabTypesNothingAndIsNotRefused) {
+    for (const int height : {20, 195}) {
+        SCOPED_TRACE(height);
+        QPlainTextEdit* box = Open("Working Title", 50, 0, height);
+        for (const auto& [key, mods] :
+             {std::pair{Qt::Key_Tab, Qt::KeyboardModifiers()},
+              std::pair{Qt::Key_Backtab, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(type, key, mods, QStringLiteral("\t"));
+                QCoreApplication::sendEvent(box, &e);
+            }
+        }
+        EXPECT_TRUE(test::ShownMessages().empty());
+        EXPECT_EQ(box->toPlainText(), "Working Title");
+        EXPECT_EQ(WorkText, "Working Title");
+        EXPECT_TRUE(TxtEntry.Loaded) << "the window stays for the title";
+        Stroke(box, Qt::Key_Escape);
+    }
 }
 
 TEST_F(TextEntry, TheClearLabelEmptiesOnlyWhenReleasedNearThePressPoint) {
