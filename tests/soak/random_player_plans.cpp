@@ -559,6 +559,9 @@ void PlayerPlans::MaybePlan() {
     }
     barClosed_ = 0;
     if (quitAt_ > 0 && figures_.sent >= quitAt_ && quitTries_ < 5) {
+        // A try the game did not take (the File entry refused while a page stood) is made again
+        // after a while.
+        quitAt_ = figures_.sent + 50;
         PlanQuitToMainMenu();
         return;
     }

@@ -52,6 +52,17 @@ Money Unsigned(Money m) {
     return m < Money() ? Money() - m : m;
 }
 
+// The project a person's studio holds in `slot`: the sheet's own buffer while the sheet shows it
+// (an act there changes it before the file), else the project file's record.
+ProjectRec ProjectOf(int studio, int slot) {
+    if (OnProjectSheet() && studio == CurPlayer && CurProject.ProjectIdx == slot &&
+        SelectedProjectSlot == slot)
+        return CurProject;
+    ProjectRec p;
+    GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+    return p;
+}
+
 // The human studios' taken project slots.
 std::vector<std::pair<int, int>> TakenSlots() {
     std::vector<std::pair<int, int>> taken;
@@ -483,6 +494,7 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         ownMoneyArmed_ = false;
         soldMarks_.clear();
         films_.clear();
+        givenUp_.clear();
         territorySales_.clear();
         shownPandA_.clear();
         armed_ = true;
@@ -519,6 +531,9 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
     checker_->BeforeMonth();
     ArmOwnMoney();
     taken_ = TakenSlots();
+    takenTitles_.clear();
+    for (const auto& [studio, slot] : taken_)
+        takenTitles_[{studio, slot}] = std::string(ProjectOf(studio, slot).Title.trimmed());
     purchases_.clear();
     resales_.clear();
     armed_ = true;
@@ -648,10 +663,15 @@ void PlayerRules::CheckAccepted(const std::string& what, const std::string& show
 
 // Every project a person's studio gained is paid for by its own price: its source's price posted
 // by that studio, or the resale price a studio was paid for it out of turnaround (the project
-// keeps its source's first price), or it is an own idea or a sequel. Another purchase of the same
+// keeps its source's first price), or it is an own idea, a sequel, or the studio's own project
+// taken back out of turnaround (the game charges nothing for it). Another purchase of the same
 // studio pays for nothing else. Returns what is wrong, or nothing.
 std::string PlayerRules::UnpaidNewProject() {
-    for (const auto& [studio, slot] : TakenSlots()) {
+    const std::vector<std::pair<int, int>> now = TakenSlots();
+    for (const auto& [held, title] : takenTitles_)
+        if (std::find(now.begin(), now.end(), held) == now.end())
+            givenUp_.insert({held.first, title});
+    for (const auto& [studio, slot] : now) {
         if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) != taken_.end())
             continue;
         ProjectRec p;
@@ -676,6 +696,8 @@ std::string PlayerRules::UnpaidNewProject() {
         const std::string at = "studio " + std::to_string(studio) + " slot " +
                                std::to_string(slot) + " " + Quoted(title);
         if (!printable) return at + ": a new project without a title";
+        // A project the studio itself put into turnaround comes back to it for nothing.
+        if (givenUp_.erase({studio, title}) != 0) continue;
         if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
         if (p.SourceCost != Money())
             return at + ": a new project whose source's price $" +
@@ -694,17 +716,6 @@ std::string PlayerRules::UnpaidNewProject() {
 // ---- A person's film on its way out: territories, release booking, P&A ---------------------
 
 namespace {
-
-// The project a person's studio holds in `slot`: the sheet's own buffer while the sheet shows it
-// (an act there changes it before the file), else the project file's record.
-ProjectRec ProjectOf(int studio, int slot) {
-    if (OnProjectSheet() && studio == CurPlayer && CurProject.ProjectIdx == slot &&
-        SelectedProjectSlot == slot)
-        return CurProject;
-    ProjectRec p;
-    GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
-    return p;
-}
 
 // What a film's P&A lines depend on: its marketing budgets, screens, trailer and teaser, its
 // partners and regional partners with their shares, and the game's print and add-on prices.
