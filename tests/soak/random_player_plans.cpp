@@ -443,8 +443,14 @@ void PlayerPlans::PlanBackIntoPlay() {
     if (CurScreen != 1) {
         formPlan_ = true;
         plan_.push_back([this] {
-            const int k = ItemCaptioned("Exit|Done|Close|Main Menu|Back", true);
-            if (k != 0 && input_.ClickItem(k)) return true;
+            int k = ItemCaptioned("Exit|Done|Close|Close Editor|Main Menu|Back", true);
+            // A way out named at more length is looked for once Escape has done nothing a few
+            // times (Escape leaves no editor).
+            if (k == 0 && ++escapesOffPanel_ > 3) k = ItemCaptioned("Close|Exit|Done|Main Menu");
+            if (k != 0 && input_.ClickItem(k)) {
+                escapesOffPanel_ = 0;
+                return true;
+            }
             log_.Note(log_.prefix + "key Escape to leave screen " + std::to_string(CurScreen));
             input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
             return true;

@@ -70,10 +70,11 @@ class PlayerPlans {
     RunLog& log_;
     RunFigures& figures_;
     const RunSpec& spec_;
-    std::deque<Step> plan_;  // the steps of the plan under way still to make
-    bool formPlan_ = false;  // the plan acts on the main window (given up when a window comes)
-    int outOfPlay_ = 0;      // events since the game ended or the player left it
-    int patience_ = 10;      // events on the main menu before a plan leads back into play
+    std::deque<Step> plan_;    // the steps of the plan under way still to make
+    bool formPlan_ = false;    // the plan acts on the main window (given up when a window comes)
+    int outOfPlay_ = 0;        // events since the game ended or the player left it
+    int patience_ = 10;        // events on the main menu before a plan leads back into play
+    int escapesOffPanel_ = 0;  // Escapes sent to leave a main-menu screen that is not the panel
     bool firstGameStarted_ = false;  // the run's first game was started
     int barClosed_ = 0;              // events in a game while a page kept the menu bar closed
     int barPatience_ = 0;            // events on such a page before a plan leaves it
