@@ -77,10 +77,12 @@ std::string RandomPlayer::Figures() const {
            share(figures_.inPlay) + "), " + std::to_string(figures_.onSheet) +
            " on a project sheet (" + share(figures_.onSheet) + "), " +
            std::to_string(figures_.newGamePlans) + " new games planned, " +
+           std::to_string(figures_.gamesPlayed) + " games played, " +
            std::to_string(figures_.bankActs) + " bank acts, " + std::to_string(figures_.buyClicks) +
            " clicks on a source's price, " + std::to_string(figures_.listClicksChecked) +
            " list clicks judged, " + std::to_string(figures_.windowsJudged) +
-           " windows' owners judged, " + std::to_string(figures_.bookingsJudged) +
+           " windows' owners judged, " + std::to_string(figures_.messagesJudged) +
+           " questions' owners judged, " + std::to_string(figures_.bookingsJudged) +
            " bookings judged, " + std::to_string(figures_.territoriesJudged) +
            " territory marks judged, " + std::to_string(figures_.premieresJudged) +
            " premieres' P&A judged, " + std::to_string(figures_.timerTicks) +
@@ -108,8 +110,8 @@ std::string RandomPlayer::FigureRow(const std::string& result) const {
         return std::to_string(f.sent == 0 ? 0 : (100 * n + f.sent / 2) / f.sent) + "%";
     };
     std::string row = "| " + std::to_string(spec_.seed) + " | " + std::to_string(spec_.people) +
-                      " | " + std::to_string(f.sent) + " | " + share(f.inPlay) + " | " +
-                      share(f.onSheet);
+                      " | " + std::to_string(f.sent) + " | " + std::to_string(f.gamesPlayed) +
+                      " | " + share(f.inPlay) + " | " + share(f.onSheet);
     for (const long n :
          {static_cast<long>(f.screensSeen.size()), static_cast<long>(f.turnsEnded),
           static_cast<long>(f.messages), static_cast<long>(f.listClicksChecked),
@@ -165,6 +167,10 @@ int RandomPlayer::Answer(const MessageRequest& r) {
             break;
     }
     std::size_t pick = dice_.Below(offered.size());
+    // A plan under way answers its own question.
+    if (const std::optional<int> wanted = plans_.WantedAnswer(text))
+        for (std::size_t k = 0; k < offered.size(); ++k)
+            if (offered[k].first == *wanted) pick = k;
     // The player stays: a question that would end the program is answered No.
     const bool ending = text.find("quit Velmora") != std::string::npos ||
                         text.find("Exit Velmora") != std::string::npos ||
@@ -179,6 +185,8 @@ int RandomPlayer::Answer(const MessageRequest& r) {
     if (repeats_ > 20) pick = offered.size() - 1;
     ++figures_.messages;
     log_.Note("    message " + Quoted(text) + " answered " + offered[pick].second);
+    const std::string unowned = rules_.JudgeQuestion(r);
+    if (!unowned.empty()) log_.Fail(unowned);
     if ((r.style & 0x70) == MbCritical &&
         (text.find("Fatal Error") != std::string::npos ||
          text.find("Record 0 In Read/Write Project") != std::string::npos))

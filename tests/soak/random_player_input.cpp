@@ -77,6 +77,7 @@ std::vector<QTimer*> PlayerInput::RunningTimers() {
 // player's own clock from the moment it was seen started (a restart or a new interval starts it
 // afresh), so the ticks fall the same way every run.
 void PlayerInput::LetTimePass(int ms) {
+    NoteTurnStands();
     const long long end = clock_ + ms;
     for (long ticks = 0; ticks < 1000 + ms && !log_.Failed(); ++ticks) {
         const std::vector<QTimer*> running = RunningTimers();
@@ -178,6 +179,7 @@ void PlayerInput::Mouse(QWidget* top, QPoint at, QEvent::Type type) {
     QWindow* handle = top->windowHandle();
     if (!handle || !top->isVisible()) return;
     lastTarget_ = top;
+    if (type == QEvent::MouseButtonPress) NoteInput(OnEndTurn(top, at));
     const QPointF local(at);
     qt_handleMouseEvent(handle, local, top->mapToGlobal(local),
                         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
@@ -198,7 +200,18 @@ void PlayerInput::SlideHeld(QWidget* top, QPoint from, QPoint to, int hold) {
 
 void PlayerInput::Clicks(QWidget* top, QPoint at, int clicks, int gap, int hold) {
     QPointer<QWidget> guard(top);
+    const int sent = figures_.sent;
+    const QWidget* modal = QApplication::activeModalWidget();
     for (int c = 0; c < clicks && guard && guard->isVisible(); ++c) {
+        // A click of the burst that opened a window with a loop of its own returns once that
+        // window has gone, the person's next events played in it: the burst's later presses
+        // came while it stood, on a desktop, and went to it or nowhere, not to the screen it
+        // left. So with a modal window come or gone.
+        if (c > 0 && (figures_.sent != sent || QApplication::activeModalWidget() != modal)) {
+            log_.Note(log_.prefix + "  (the burst's last " + std::to_string(clicks - c) +
+                      " presses came while a window it opened stood)");
+            break;
+        }
         Mouse(top, at, QEvent::MouseButtonPress);
         const int held = hold >= 0 ? hold : clicks > 1 ? static_cast<int>(dice_.Below(60)) : Hold();
         LetTimePass(held);
@@ -214,6 +227,7 @@ void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const Q
     QWindow* handle = top->windowHandle();
     if (!handle) return;
     lastTarget_ = top;
+    NoteInput(false);
     qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text, false, 1);
     if (guard && guard->isVisible() && top->windowHandle() == handle)
         qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
@@ -274,7 +288,30 @@ void PlayerInput::ClickMenuEntry(int entry, const char* name) {
     form_.SyncLabels();
     const PictureBox& bar = WindowBoxes().MenuBar;
     const QPoint at(bar.Left() + MenuEntryLeft(entry) + 17, bar.Top() + 17);
-    log_.Note(log_.prefix + "click on the menu bar's " + name);
+    if (entry != kEndTurnEntry || !dice_.Chance(0.3)) {
+        log_.Note(log_.prefix + "click on the menu bar's " + name);
+        Clicks(&form_, at, 1, 2000);
+        return;
+    }
+    // Now and then End Turn takes a second press: the second click of a double click, or a
+    // click on second thought 0.2-1.15 s after the first. It falls on the turn the first left
+    // standing, which must not end unseen.
+    if (dice_.Chance(0.4)) {
+        log_.Note(log_.prefix + "double click on the menu bar's " + name);
+        Clicks(&form_, at, 2, 100 + static_cast<int>(dice_.Below(150)));
+        return;
+    }
+    const int after = 200 + static_cast<int>(dice_.Below(951));
+    log_.Note(log_.prefix + "click on the menu bar's " + name + ", and again " +
+              std::to_string(after) + " ms later");
+    const int sent = figures_.sent;
+    Clicks(&form_, at, 1, 2000);
+    // A turn that brought up a window with a loop of its own went on under the person's
+    // events there: the second click came while it stood.
+    if (figures_.sent != sent || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget() || log_.Failed())
+        return;
+    LetTimePass(after);
     Clicks(&form_, at, 1, 2000);
 }
 
@@ -423,6 +460,37 @@ bool PlayerInput::ClickFormLabel(const std::string& words) {
     return true;
 }
 
+// ---- The turn shown ------------------------------------------------------------------------
+
+// The end of a turn runs inside the press that asked for it, waiting windows and all; once it is
+// over the next turn stands, from the person's next moment on.
+void PlayerInput::NoteTurnStands() {
+    if (!turnEnding_ || TurnInProgress) return;
+    turnEnding_ = false;
+    stoodAt_ = clock_;
+    turnSeen_ = false;
+}
+
+void PlayerInput::NoteInput(bool onEndTurn) {
+    NoteTurnStands();
+    if (!onEndTurn) turnSeen_ = true;
+}
+
+// The press falls on End Turn's entry of the main window's menu bar.
+bool PlayerInput::OnEndTurn(QWidget* top, QPoint at) const {
+    if (top != &form_) return false;
+    const PictureBox& bar = WindowBoxes().MenuBar;
+    const MenuItemRec& entry = MenuItems(kEndTurnEntry);
+    const int width = entry.Width > 0 ? entry.Width : 34;
+    const int height = entry.Height > 0 ? entry.Height : 34;
+    return QRect(bar.Left() + MenuEntryLeft(kEndTurnEntry), bar.Top(), width, height).contains(at);
+}
+
+long long PlayerInput::UnseenTurnFor() {
+    NoteTurnStands();
+    return stoodAt_ < 0 || turnSeen_ ? -1 : clock_ - stoodAt_;
+}
+
 // ---- Held keys -----------------------------------------------------------------------------
 
 // Held long enough for the desktop's key repeat (a first repeat after 500 ms, then one each
@@ -445,10 +513,20 @@ void PlayerInput::HoldKey(QWidget* top, bool answeringKey) {
         {Qt::Key_Backspace, "Backspace", ""},
         {Qt::Key_A, "a", "a"},
     };
+    // The function keys, one of which stands for all in the draw: F3 (the grant) half the time.
+    static const Named functionKeys[] = {
+        {Qt::Key_F1, "F1", ""},   {Qt::Key_F2, "F2", ""},   {Qt::Key_F3, "F3", ""},
+        {Qt::Key_F4, "F4", ""},   {Qt::Key_F5, "F5", ""},   {Qt::Key_F6, "F6", ""},
+        {Qt::Key_F7, "F7", ""},   {Qt::Key_F8, "F8", ""},   {Qt::Key_F9, "F9", ""},
+        {Qt::Key_F10, "F10", ""}, {Qt::Key_F11, "F11", ""}, {Qt::Key_F12, "F12", ""},
+    };
     // In the saved-game window Enter is the key a person leans on.
+    const std::size_t pick = dice_.Below(std::size(keys) + 1);
     const Named& k = answeringKey ? keys[dice_.Chance(0.6) ? 0 : dice_.Below(3)]
                      : SaveForm.Loaded && dice_.Chance(0.5) ? keys[0]
-                                                            : keys[dice_.Below(std::size(keys))];
+                     : pick < std::size(keys)
+                         ? keys[pick]
+                         : functionKeys[dice_.Chance(0.5) ? 2 : dice_.Below(12)];
     held_ = {k.key,
              QString::fromLatin1(k.text),
              dice_.Chance(0.5),
@@ -459,6 +537,7 @@ void PlayerInput::HoldKey(QWidget* top, bool answeringKey) {
     log_.Note(log_.prefix + "hold key " + k.name + " for " + std::to_string(held_.ms) + " ms in " +
               Describe(top) + ", its repeats " +
               (held_.flagged ? "flagged as repeats" : "sent as a release and a press"));
+    if (onKeyDown) onKeyDown();
     SendHeldKey(QEvent::KeyPress, false);
     GoOnHoldingKey();
 }
@@ -473,6 +552,7 @@ void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat) {
     QWidget* w = KeyboardWindow();
     if (QWindow* handle = w->windowHandle(); handle && w->isVisible()) {
         lastTarget_ = w;
+        if (type == QEvent::KeyPress) NoteInput(false);
         qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
     }
 }

@@ -110,10 +110,28 @@ class PlayerInput : public QObject {
     QWidget* KeyboardWindow();
     // The rest of the hold.
     void GoOnHoldingKey();
-    // Told when the held key's first repeat is due, and once it is let go after repeating
-    // (with how long it was held and whether its repeats came flagged).
+    // Told as a held key goes down, when its first repeat is due, and once it is let go after
+    // repeating (with how long it was held and whether its repeats came flagged).
+    std::function<void()> onKeyDown;
     std::function<void()> onFirstRepeat;
     std::function<void(int ms, bool flagged)> onRepeatedKeyReleased;
+
+    // The key held down, or last held.
+    int HeldKeyCode() const { return held_.key; }
+
+    // ---- The turn shown ----------------------------------------------------------------
+
+    // Told that the end of a turn begins: the next turn stands once the end is over.
+    void NoteTurnEnds() { turnEnding_ = true; }
+    // How long (ms of the person's clock) the turn standing since the last End Turn has stood
+    // with no input of the person's on it but presses on End Turn; -1 once he acted on it, or
+    // when no turn stood since an End Turn.
+    long long UnseenTurnFor();
+    // The game left: no turn stands.
+    void ForgetTurn() {
+        turnEnding_ = false;
+        stoodAt_ = -1;
+    }
 
     // The window system's close of window w, as its title bar's close button, the window
     // manager's close or Alt+F4 give it.
@@ -130,6 +148,12 @@ class PlayerInput : public QObject {
 
   private:
     void SendHeldKey(QEvent::Type type, bool repeat);
+    // The turn's end is over: the next turn stands from now on the person's clock.
+    void NoteTurnStands();
+    // A press or a key of the person's: he has seen the turn that stands, unless it is a press
+    // on End Turn.
+    void NoteInput(bool onEndTurn);
+    bool OnEndTurn(QWidget* top, QPoint at) const;
     static std::vector<QTimer*> RunningTimers();
     static QWidget* ClosingControl(QWidget* window, bool first);
 
@@ -139,8 +163,8 @@ class PlayerInput : public QObject {
     RunFigures& figures_;
     unsigned stamp_ = 100000;  // the window system's clock, in ms
     QPointer<QWidget> lastTarget_;
-    bool firing_ = false;  // LetTimePass is handing a timer its tick
-    long long clock_ = 0;  // the person's time, in ms, that the timers tick by
+    bool firing_ = false;             // LetTimePass is handing a timer its tick
+    long long clock_ = 0;             // the person's time, in ms, that the timers tick by
     long long lastSystemClose_ = -1;  // when the window system last closed a window, on it
     // Each running timer's id and its next tick on that clock.
     std::map<QTimer*, std::pair<int, long long>> due_;
@@ -160,6 +184,11 @@ class PlayerInput : public QObject {
         bool active = false;
     };
     HeldKeyState held_;
+    // The turn shown: an End Turn under way, when the turn it left has stood since (-1: none),
+    // and whether the person acted on it.
+    bool turnEnding_ = false;
+    long long stoodAt_ = -1;
+    bool turnSeen_ = false;
 };
 
 }  // namespace velmora::random_player

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "app/form1.h"
@@ -15,6 +16,7 @@
 #include "finance/ledger.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "random_player_input.h"
 #include "random_player_rules.h"
 #include "random_player_screen.h"
@@ -32,8 +34,28 @@ namespace {
 
 constexpr int kFileEntry = 0;
 constexpr int kGameOverEntry = 2;  // the menu bar's entry that ends the game, or returns to its end
+constexpr int kFileQuitTab = 4;    // the File entry's Quit To Main Menu
+// The runs long enough to leave their game for a second one: CI's runs of 1,500 events are the
+// length of one film's life, and spend it on the first game.
+constexpr int kEventsForASecondGame = 3000;
 
 }  // namespace
+
+PlayerPlans::PlayerPlans(Form1& form, PlayerInput& input, PlayerRules& rules, Dice& dice,
+                         RunLog& log, RunFigures& figures, const RunSpec& spec)
+    : form_(form),
+      input_(input),
+      rules_(rules),
+      dice_(dice),
+      log_(log),
+      figures_(figures),
+      spec_(spec) {
+    // A long run plays a second game: after 30-60% of its events its first is left for the main
+    // menu (a later one, after a game over, comes as it comes).
+    if (spec.events >= kEventsForASecondGame)
+        quitAt_ = spec.events * 3 / 10 +
+                  static_cast<int>(dice_.Below(static_cast<std::size_t>(spec.events * 3 / 10)));
+}
 
 void PlayerPlans::PlanStep(std::function<void()> step) {
     plan_.push_back([step] {
@@ -380,7 +402,7 @@ bool PlayerPlans::BookReleaseWeek() {
 }
 
 // A click on a territory of the marketing tab that shows an offer: the offer shown is the amount
-// posted.
+// posted. An offer shown cut is judged by the offer the film holds for the territory.
 bool PlayerPlans::SellTerritory() {
     if (!OnProjectSheet()) return false;
     std::vector<int> offers;
@@ -391,10 +413,14 @@ bool PlayerPlans::SellTerritory() {
     if (offers.empty()) return false;
     const int k = offers[dice_.Below(offers.size())];
     const std::string offer = std::string(ScreenItems[k].Caption2.trimmed());
+    const int territory = ScreenItems[k].ActionNo;
+    const std::optional<Money> held = territory >= 1 && territory <= 20
+                                          ? std::optional(CurProject.MarketBudget[territory])
+                                          : std::nullopt;
     const std::size_t first = rules_.PostingsMade();
     if (!input_.ClickItem(k)) return false;
     rules_.CheckAccepted("the territory " + Quoted(ItemCaption(k)) + "'s offer", offer, first,
-                         {Ledger::ForeignTerritorySale});
+                         {Ledger::ForeignTerritorySale}, held);
     return true;
 }
 
@@ -417,18 +443,46 @@ void PlayerPlans::PlanBackIntoPlay() {
     if (CurScreen != 1) {
         formPlan_ = true;
         plan_.push_back([this] {
-            const int k = ItemCaptioned("Exit|Done|Close|Main Menu|Back", true);
-            if (k != 0 && input_.ClickItem(k)) return true;
+            int k = ItemCaptioned("Exit|Done|Close|Close Editor|Main Menu|Back", true);
+            // A way out named at more length is looked for once Escape has done nothing a few
+            // times (Escape leaves no editor).
+            if (k == 0 && ++escapesOffPanel_ > 3) k = ItemCaptioned("Close|Exit|Done|Main Menu");
+            if (k != 0 && input_.ClickItem(k)) {
+                escapesOffPanel_ = 0;
+                return true;
+            }
             log_.Note(log_.prefix + "key Escape to leave screen " + std::to_string(CurScreen));
             input_.Key(&form_, Qt::Key_Escape, Qt::NoModifier, "\x1b");
             return true;
         });
         return;
     }
-    if (!ReadSlots().empty() && dice_.Chance(0.4))
+    if (!newGameNext_ && !ReadSlots().empty() && dice_.Chance(0.4))
         PlanLoad();
     else
         PlanNewGame();
+    newGameNext_ = false;
+}
+
+// The game in play left for the main menu by the File entry's Quit To Main Menu, its question
+// (a game changed since it was saved) answered Yes; a new game follows.
+void PlayerPlans::PlanQuitToMainMenu() {
+    formPlan_ = true;
+    ++quitTries_;
+    log_.Note(log_.prefix + "(the game is left for the main menu, for a second game)");
+    PlanStep([this] { input_.ClickMenuEntry(kFileEntry, "File entry"); });
+    plan_.push_back([this] {
+        if (CurScreen != 0) return false;
+        quitAsked_ = true;
+        const bool clicked = input_.ClickTab(kFileQuitTab);
+        quitAsked_ = false;
+        return clicked;
+    });
+}
+
+std::optional<int> PlayerPlans::WantedAnswer(const std::string& text) {
+    if (quitAsked_ && text.rfind("Quit to the main menu", 0) == 0) return AnsYes;
+    return std::nullopt;
 }
 
 // A finished game left by its game-over screen's buttons: now and then saved first, then left
@@ -480,6 +534,10 @@ void PlayerPlans::PlanLeavePage() {
 void PlayerPlans::MaybePlan() {
     if (!plan_.empty() || TurnInProgress) return;
     if (!GameInPlay()) {
+        if (quitTries_ > 0 && quitAt_ > 0) {
+            quitAt_ = 0;
+            newGameNext_ = true;
+        }
         // A game over: after a look at its screen the player leaves it by one of its buttons.
         if (CurGame.GameRunning.isSet()) {
             if (++outOfPlay_ > patience_ && !QApplication::activeModalWidget())
@@ -506,6 +564,13 @@ void PlayerPlans::MaybePlan() {
         return;
     }
     barClosed_ = 0;
+    if (quitAt_ > 0 && figures_.sent >= quitAt_ && quitTries_ < 5) {
+        // A try the game did not take (the File entry refused while a page stood) is made again
+        // after a while.
+        quitAt_ = figures_.sent + 50;
+        PlanQuitToMainMenu();
+        return;
+    }
     if (!dice_.Chance(0.25)) return;
     const double r = dice_.Fraction();
     if (r < 0.05)

@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "random_player_run.h"
@@ -29,20 +30,15 @@ class PlayerRules;
 class PlayerPlans {
   public:
     PlayerPlans(Form1& form, PlayerInput& input, PlayerRules& rules, Dice& dice, RunLog& log,
-                RunFigures& figures, const RunSpec& spec)
-        : form_(form),
-          input_(input),
-          rules_(rules),
-          dice_(dice),
-          log_(log),
-          figures_(figures),
-          spec_(spec) {}
+                RunFigures& figures, const RunSpec& spec);
 
     // Plans a road now and then: back into play when no game runs (after a few events on the
     // main menu), else one of the roads of a game.
     void MaybePlan();
     // The next step of the plan under way, if any acts; true when one did.
     bool PlanStepTaken();
+    // The answer a plan under way gives to the question `text`, if it wants one.
+    std::optional<int> WantedAnswer(const std::string& text);
 
   private:
     using Step = std::function<bool()>;  // false: there was nothing to do
@@ -59,6 +55,7 @@ class PlayerPlans {
     void PlanBackIntoPlay();
     void PlanLeaveFinishedGame();
     void PlanLeavePage();
+    void PlanQuitToMainMenu();
     bool ClickMainListRow();
     bool ClickFilmItem(const std::string& words);
     bool BookReleaseMonth();
@@ -73,13 +70,20 @@ class PlayerPlans {
     RunLog& log_;
     RunFigures& figures_;
     const RunSpec& spec_;
-    std::deque<Step> plan_;  // the steps of the plan under way still to make
-    bool formPlan_ = false;  // the plan acts on the main window (given up when a window comes)
-    int outOfPlay_ = 0;      // events since the game ended or the player left it
-    int patience_ = 10;      // events on the main menu before a plan leads back into play
+    std::deque<Step> plan_;    // the steps of the plan under way still to make
+    bool formPlan_ = false;    // the plan acts on the main window (given up when a window comes)
+    int outOfPlay_ = 0;        // events since the game ended or the player left it
+    int patience_ = 10;        // events on the main menu before a plan leads back into play
+    int escapesOffPanel_ = 0;  // Escapes sent to leave a main-menu screen that is not the panel
     bool firstGameStarted_ = false;  // the run's first game was started
     int barClosed_ = 0;              // events in a game while a page kept the menu bar closed
     int barPatience_ = 0;            // events on such a page before a plan leaves it
+    // A long run leaves its game for the main menu once, at event quitAt_ (0: never), and
+    // starts a new one: the tries so far, and whether the plan's question is awaited.
+    int quitAt_ = 0;
+    int quitTries_ = 0;
+    bool quitAsked_ = false;
+    bool newGameNext_ = false;  // the next game is a new one, not a load
 };
 
 }  // namespace velmora::random_player

@@ -83,12 +83,12 @@ std::string ReadWhole(const std::string& file) {
 }  // namespace
 
 std::string FigureTableHeader() {
-    return "| seed | people | events | in a game | on a sheet | screens | turns | questions | "
-           "list clicks | windows' owners | bookings | territory marks | premieres' P&A | "
-           "source | writer | pre-production | production | P&A | release | territory sale | "
-           "result |\n"
+    return "| seed | people | events | games | in a game | on a sheet | screens | turns | "
+           "questions | list clicks | windows' owners | bookings | territory marks | "
+           "premieres' P&A | source | writer | pre-production | production | P&A | release | "
+           "territory sale | result |\n"
            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-           "---:|---:|---:|---|";
+           "---:|---:|---:|---:|---|";
 }
 
 std::string WriteFigureRow(const RunSpec& spec, const std::string& row, const std::string& screens,

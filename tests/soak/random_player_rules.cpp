@@ -25,6 +25,7 @@
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "random_player_input.h"
 #include "random_player_report.h"
 #include "random_player_screen.h"
@@ -45,6 +46,22 @@ namespace velmora::random_player {
 namespace fs = std::filesystem;
 
 namespace {
+
+// An amount as a figure shows it, without its sign.
+Money Unsigned(Money m) {
+    return m < Money() ? Money() - m : m;
+}
+
+// The project a person's studio holds in `slot`: the sheet's own buffer while the sheet shows it
+// (an act there changes it before the file), else the project file's record.
+ProjectRec ProjectOf(int studio, int slot) {
+    if (OnProjectSheet() && studio == CurPlayer && CurProject.ProjectIdx == slot &&
+        SelectedProjectSlot == slot)
+        return CurProject;
+    ProjectRec p;
+    GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+    return p;
+}
 
 // The human studios' taken project slots.
 std::vector<std::pair<int, int>> TakenSlots() {
@@ -182,13 +199,17 @@ void PlayerRules::Install() {
     };
     TurnPhaseRecorder = [this](std::string_view name) {
         if (name == "AutoSave") ++autoSaves_;
-        if (name == "ResetWorkBank") ++figures_.turnsEnded;
+        if (name == "ResetWorkBank") {
+            ++figures_.turnsEnded;
+            TurnEndsSeen();
+        }
     };
     showSaveForm_ = Hooks.ShowSaveForm;
     Hooks.ShowSaveForm = [this] {
         ++figures_.saveWindows;
         Run(showSaveForm_);
     };
+    input_.onKeyDown = [this] { HeldKeyDown(); };
     input_.onFirstRepeat = [this] { HeldKeyRepeats(); };
     input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
         RepeatedKeyReleased(ms, flagged);
@@ -200,6 +221,7 @@ void PlayerRules::Remove() {
     LedgerPostingRecorder = nullptr;
     TurnPhaseRecorder = nullptr;
     Hooks.ShowSaveForm = showSaveForm_;
+    input_.onKeyDown = nullptr;
     input_.onFirstRepeat = nullptr;
     input_.onRepeatedKeyReleased = nullptr;
 }
@@ -251,10 +273,14 @@ std::string PlayerRules::SlotRule(const Slots& disk) {
         if (!disk.count(name)) changed.insert(name.substr(0, 5));
     const bool window = saveWindowUp_ || figures_.saveWindows != saveWindowsArmed_;
     const bool autoSave = autoSaves_ != autoSavesArmed_;
+    // A double click on a row of the window that opens saved games picks the game and opens it
+    // in one event, the open stamping the slot it opens: that slot, the game's own now, is the
+    // one the window named.
+    const std::string opened = openWindowUp_ && GameInPlay() ? GameSlot() : std::string();
     for (const std::string& slot : changed) {
         const bool gone = !disk.count(slot + "/");
         const std::string what = "saved game " + slot + (gone ? " went" : " was written");
-        if (window && !named_.count(slot))
+        if (window && !named_.count(slot) && (gone || slot != opened))
             return what + " by the saved-game window, where " + namedWhy_;
         if (!window && autoSave && slot != ownSlot_)
             return what + " by an auto-save of the game whose own slot is " + Quoted(ownSlot_);
@@ -264,20 +290,67 @@ std::string PlayerRules::SlotRule(const Slots& disk) {
     return {};
 }
 
-// A held key acts once: from its first repeat on, no saved game is written.
+// A held key acts once: from its first repeat on, no saved game is written; a function key
+// held, from its press to its release, makes one act at most, on its first release the game is
+// told of (the first repeat's, or its own): one posting (F3's grant), one question (F1's keys, a
+// grant refused) or one window (F2's work schedules).
+void PlayerRules::HeldKeyDown() {
+    heldKeyPostings_ = postings_.size();
+    heldKeyMessages_ = figures_.messages;
+    heldKeyWindows_.clear();
+    for (QWidget* w : SideWindows(&form_)) heldKeyWindows_.insert(w);
+}
+
 void PlayerRules::HeldKeyRepeats() {
     heldKeyDisk_ = ReadSlots();
 }
 
 void PlayerRules::RepeatedKeyReleased(int ms, bool flagged) {
+    const std::string held = "a key held " + std::to_string(ms) + " ms";
+    const std::string repeat = std::string(" after its first repeat: a repeat (") +
+                               (flagged ? "flagged" : "a release and a press") +
+                               ") acted as a press of its own";
     const Slots now = ReadSlots();
     for (const auto& [name, file] : now)
         if (const auto was = heldKeyDisk_.find(name);
             was == heldKeyDisk_.end() || !(was->second == file))
-            return log_.Fail("a key held " + std::to_string(ms) + " ms wrote saved game " +
-                             name.substr(0, 5) + " after its first repeat: a repeat (" +
-                             (flagged ? "flagged" : "a release and a press") +
-                             ") acted as a press of its own");
+            return log_.Fail(held + " wrote saved game " + name.substr(0, 5) + repeat);
+    const int key = input_.HeldKeyCode();
+    if (key < Qt::Key_F1 || key > Qt::Key_F12 || TurnInProgress) return;
+    std::vector<std::string> acts;
+    for (std::size_t n = heldKeyPostings_; n < postings_.size(); ++n)
+        if (postings_[n].studio >= 1 && postings_[n].studio <= 10)
+            acts.push_back("posted " + FormatMoney(Unsigned(postings_[n].amount)) + " (category " +
+                           std::to_string(postings_[n].category) + ") for studio " +
+                           std::to_string(postings_[n].studio));
+    if (figures_.messages != heldKeyMessages_)
+        acts.push_back("asked " + std::to_string(figures_.messages - heldKeyMessages_) +
+                       " questions (the last " + Quoted(lastQuestion_) + ")");
+    for (QWidget* w : SideWindows(&form_))
+        if (!heldKeyWindows_.count(w)) acts.push_back("opened the window " + Describe(w));
+    const bool twice = acts.size() > 1 || figures_.messages - heldKeyMessages_ > 1;
+    if (!twice) return;
+    std::string all;
+    for (const std::string& act : acts) all += (all.empty() ? "" : "; ") + act;
+    log_.Fail("F" + std::to_string(key - Qt::Key_F1 + 1) + " held " + std::to_string(ms) +
+              " ms acted more than once: it " + all + "; a repeat (" +
+              (flagged ? "flagged" : "a release and a press") + ") acted as a press of its own");
+}
+
+// ---- The turn shown ------------------------------------------------------------------------
+
+// A person's turn is shown before it ends: once an End Turn has left it standing, it ends only
+// after it has stood the game's wait or after an input of the person's on it other than a press
+// on End Turn. A second press on End Turn (the second of a double click, one on second thought)
+// falls on it unseen.
+void PlayerRules::TurnEndsSeen() {
+    const long long unseen = input_.UnseenTurnFor();
+    input_.NoteTurnEnds();
+    if (unseen < 0 || unseen >= kTurnShownWaitMs) return;
+    log_.Fail("the turn of studio " + std::to_string(CurPlayer) + " ended " +
+              std::to_string(unseen) +
+              " ms after the last End Turn left it standing, with no input of the person's on "
+              "it but presses on End Turn: it ended before it was shown");
 }
 
 // ---- The game answers ----------------------------------------------------------------------
@@ -329,8 +402,12 @@ std::string PlayerRules::GameAnswers() {
     if (!form_.isVisible()) return "the main window is gone";
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return {};
     if (!form_.isEnabled()) return "the main window takes no input: it is disabled";
+    // In a game the office picture, with the menu bar open, is the main window's own resting
+    // screen: every entry is taken there. The trade paper leaves it as it goes, and a window
+    // that came up on it (the paper at a turn's start) did not take it.
+    const bool resting = CurScreen == -1 && GameInPlay() && CurGame.MenuBarReady != 0;
     const auto took = tookBy_.find(CurScreen);
-    if (took != tookBy_.end())
+    if (took != tookBy_.end() && !resting)
         return "the main window takes no input: it stays on screen " + std::to_string(CurScreen) +
                ", which " + took->second.name + " took, and no modal window stands";
     // Any other screen the main window shows is its own from now on.
@@ -345,19 +422,39 @@ std::string PlayerRules::GameAnswers() {
 // main window's companion, made once and owned by it, shown beside whatever stands.
 std::string PlayerRules::WindowOwnedByTheOneUnder(QWidget* w) const {
     if (w->windowType() == Qt::Popup || !w->windowHandle() || IsAssistant(w)) return {};
-    QWidget* under = nullptr;
+    QWidget* modal = nullptr;
     for (const Standing& s : standing_)
-        if (s.window && s.window->isVisible() && s.window->isModal()) under = s.window;
-    if (!under) {
-        QWidget* last = input_.LastTarget();
-        under = last && last != w && last->isVisible() ? last->window() : &form_;
-    }
+        if (s.window && s.window->isVisible() && s.window->isModal()) modal = s.window;
+    QWidget* under = WindowUnder(modal, w);
     ++figures_.windowsJudged;
     const QWindow* owner = w->windowHandle()->transientParent();
     if (owner == under->windowHandle()) return {};
     return "the window " + Describe(w) + (w->isModal() ? " (modal)" : "") + " came up over " +
            Describe(under) + " but is owned by " +
            (owner ? Describe(WindowOf(owner)) : std::string("no window")) +
+           ": a window manager may stack it under another window";
+}
+
+// The window a window or message that comes up stands over: the modal window on top, else the
+// window the player's last act went to while it stands, else the main window.
+QWidget* PlayerRules::WindowUnder(QWidget* modal, const QWidget* opened) const {
+    if (modal) return modal;
+    QWidget* last = input_.LastTarget();
+    return last && last != opened && last->isVisible() ? last->window() : &form_;
+}
+
+// The stacking rule for questions: a message is owned by the window under it, as a window is,
+// so that no window manager stacks it under another where nobody sees it. A question of a
+// drop-down list's choice stands over the toolkit's own pop-up and is not judged.
+std::string PlayerRules::JudgeQuestion(const MessageRequest& r) {
+    lastQuestion_ = r.text;
+    if (QApplication::activePopupWidget() || !form_.isVisible()) return {};
+    const QWidget* under = WindowUnder(QApplication::activeModalWidget(), nullptr);
+    ++figures_.messagesJudged;
+    const auto* owner = static_cast<const QWidget*>(r.owner);
+    if (owner == under) return {};
+    return "the message " + Quoted(r.text) + " came up over " + Describe(under) +
+           " but is owned by " + (owner ? Describe(owner) : std::string("no window")) +
            ": a window manager may stack it under another window";
 }
 
@@ -376,22 +473,28 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
     saveWindowsArmed_ = figures_.saveWindows;
     autoSavesArmed_ = autoSaves_;
     saveWindowUp_ = SaveForm.Loaded;
+    openWindowUp_ = SaveForm.Loaded && SaveForm.OpenMode;
     NoteNamedSlots();
 
     // The game's own slot: the one it was started, loaded or last saved in. Nothing but a save
     // changes it; a save window closed without a save leaves it as it was.
     const bool inPlay = GameInPlay();
-    if (inPlay && !wasInPlay_) ownSlot_ = GameSlot();
+    if (inPlay && !wasInPlay_) {
+        ownSlot_ = GameSlot();
+        ++figures_.gamesPlayed;
+    }
     wasInPlay_ = inPlay;
     if (inPlay && !SaveForm.Loaded && !TurnInProgress && GameSlot() != ownSlot_)
         return log_.Fail("the game's slot is " + Quoted(GameSlot()) +
                          " but it was last started, loaded or saved as " + Quoted(ownSlot_));
 
     if (!GameInPlay()) {
+        input_.ForgetTurn();
         checker_.reset();
         ownMoneyArmed_ = false;
         soldMarks_.clear();
         films_.clear();
+        givenUp_.clear();
         territorySales_.clear();
         shownPandA_.clear();
         armed_ = true;
@@ -428,6 +531,9 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
     checker_->BeforeMonth();
     ArmOwnMoney();
     taken_ = TakenSlots();
+    takenTitles_.clear();
+    for (const auto& [studio, slot] : taken_)
+        takenTitles_[{studio, slot}] = std::string(ProjectOf(studio, slot).Title.trimmed());
     purchases_.clear();
     resales_.clear();
     armed_ = true;
@@ -500,45 +606,72 @@ std::string PlayerRules::OwnMoneyMovedUnposted() const {
     return {};
 }
 
-// A figure cut to fit its place (ending in the cut mark) is judged by the part that shows.
+// A figure cut to fit its place (ending in the cut mark) shows only its first digits, which
+// many amounts share: it matches nothing by itself. It is judged by the whole figure it stands
+// for (`whole`, what the screen would show whole), once its digits are that figure's start;
+// with no whole figure known the act is not judged.
 void PlayerRules::CheckAccepted(const std::string& what, const std::string& shown,
-                                std::size_t first, std::initializer_list<int> categories) {
-    const std::optional<Money> amount = ShownDollars(shown);
-    if (!amount) {
+                                std::size_t first, std::initializer_list<int> categories,
+                                std::optional<Money> whole) {
+    const auto peoples = [&](const Posting& p) {
+        return std::find(categories.begin(), categories.end(), p.category) != categories.end() &&
+               p.studio >= 1 && p.studio <= 10 && CurGame.HumanFlags[p.studio].isSet();
+    };
+    // The figure's text: from its dollar sign through its digits, and whether the cut mark
+    // ends it there.
+    const std::size_t dollar = shown.find('$');
+    std::size_t end = dollar == std::string::npos ? dollar : dollar + 1;
+    while (end != std::string::npos && end < shown.size() &&
+           (shown[end] == ',' || (shown[end] >= '0' && shown[end] <= '9')))
+        ++end;
+    const bool cut = end != std::string::npos && shown.compare(end, kCutMark.size(), kCutMark) == 0;
+    std::optional<Money> amount = ShownDollars(shown);
+    if (!amount && !cut) {
         // Nothing was shown to accept: no amount may be posted.
         for (std::size_t n = first; n < postings_.size(); ++n) {
             const Posting& p = postings_[n];
-            if (std::find(categories.begin(), categories.end(), p.category) != categories.end() &&
-                p.studio >= 1 && p.studio <= 10 && CurGame.HumanFlags[p.studio].isSet())
+            if (peoples(p))
                 return log_.Fail(what + " showed no figure (" + Quoted(shown) + ") but " +
-                                 FormatMoney(p.amount < Money() ? Money() - p.amount : p.amount) +
-                                 " was posted (category " + std::to_string(p.category) + ")");
+                                 FormatMoney(Unsigned(p.amount)) + " was posted (category " +
+                                 std::to_string(p.category) + ")");
         }
         return;
     }
-    const auto cut = shown.find(kCutMark);
-    const std::string part = shown.substr(
-        shown.find('$'), cut == std::string::npos ? std::string::npos : cut - shown.find('$'));
+    std::string seen = Quoted(shown);
+    if (cut) {
+        const std::string part = shown.substr(dollar, end - dollar);
+        if (!whole) {
+            log_.Note(log_.prefix + "  (" + what + " showed its figure cut, " + seen +
+                      ", and no whole figure is known: the amount posted is not judged)");
+            return;
+        }
+        const std::string wholeText = FormatMoney(*whole);
+        if (wholeText.rfind(part, 0) != 0)
+            return log_.Fail(what + " showed " + seen + ", which is not the start of " + wholeText +
+                             ", the figure it stands for");
+        amount = ShownDollars(wholeText);
+        seen += " (cut; the whole figure " + wholeText + ")";
+    }
     for (std::size_t n = first; n < postings_.size(); ++n) {
         const Posting& p = postings_[n];
-        if (std::find(categories.begin(), categories.end(), p.category) == categories.end())
-            continue;
-        if (p.studio < 1 || p.studio > 10 || !CurGame.HumanFlags[p.studio].isSet()) continue;
-        const Money posted = p.amount < Money() ? Money() - p.amount : p.amount;
-        const bool same =
-            cut == std::string::npos ? posted == *amount : FormatMoney(posted).rfind(part, 0) == 0;
-        if (!same)
-            return log_.Fail(what + " showed " + Quoted(shown) + " but " + FormatMoney(posted) +
+        if (!peoples(p)) continue;
+        if (Unsigned(p.amount) != *amount)
+            return log_.Fail(what + " showed " + seen + " but " + FormatMoney(Unsigned(p.amount)) +
                              " was posted (category " + std::to_string(p.category) + ")");
     }
 }
 
 // Every project a person's studio gained is paid for by its own price: its source's price posted
 // by that studio, or the resale price a studio was paid for it out of turnaround (the project
-// keeps its source's first price), or it is an own idea or a sequel. Another purchase of the same
+// keeps its source's first price), or it is an own idea, a sequel, or the studio's own project
+// taken back out of turnaround (the game charges nothing for it). Another purchase of the same
 // studio pays for nothing else. Returns what is wrong, or nothing.
 std::string PlayerRules::UnpaidNewProject() {
-    for (const auto& [studio, slot] : TakenSlots()) {
+    const std::vector<std::pair<int, int>> now = TakenSlots();
+    for (const auto& [held, title] : takenTitles_)
+        if (std::find(now.begin(), now.end(), held) == now.end())
+            givenUp_.insert({held.first, title});
+    for (const auto& [studio, slot] : now) {
         if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) != taken_.end())
             continue;
         ProjectRec p;
@@ -563,6 +696,8 @@ std::string PlayerRules::UnpaidNewProject() {
         const std::string at = "studio " + std::to_string(studio) + " slot " +
                                std::to_string(slot) + " " + Quoted(title);
         if (!printable) return at + ": a new project without a title";
+        // A project the studio itself put into turnaround comes back to it for nothing.
+        if (givenUp_.erase({studio, title}) != 0) continue;
         if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
         if (p.SourceCost != Money())
             return at + ": a new project whose source's price $" +
@@ -582,17 +717,6 @@ std::string PlayerRules::UnpaidNewProject() {
 
 namespace {
 
-// The project a person's studio holds in `slot`: the sheet's own buffer while the sheet shows it
-// (an act there changes it before the file), else the project file's record.
-ProjectRec ProjectOf(int studio, int slot) {
-    if (OnProjectSheet() && studio == CurPlayer && CurProject.ProjectIdx == slot &&
-        SelectedProjectSlot == slot)
-        return CurProject;
-    ProjectRec p;
-    GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
-    return p;
-}
-
 // What a film's P&A lines depend on: its marketing budgets, screens, trailer and teaser, its
 // partners and regional partners with their shares, and the game's print and add-on prices.
 std::string PandAInputs(const ProjectRec& p) {
@@ -607,16 +731,14 @@ std::string PandAInputs(const ProjectRec& p) {
     return out.str();
 }
 
-Money Unsigned(Money m) {
-    return m < Money() ? Money() - m : m;
-}
-
 }  // namespace
 
-// The territory rule: every territory of a person's film marked sold has its posting. A mark
-// new since the last check takes a sale posted by the film's studio since (of the amount the
-// territory keeps as its offer, else any); a film the studio newly holds (bought out of
-// turnaround, a game loaded) brings its marks with it. Seeds the marks when `judge` is false.
+// The territory rule: every territory of a person's film marked sold has its posting, and every
+// sale posted its mark. A mark new since the last check takes a sale posted by the film's studio
+// since, of just the amount the territory keeps as its offer: another sale of the studio, of
+// another amount, is no sale of it. A sale left over once every new mark took its own marked
+// nothing sold. A film the studio newly holds (bought out of turnaround, a game loaded) brings
+// its marks with it. Seeds the marks when `judge` is false.
 std::string PlayerRules::SoldTerritoriesPosted(bool judge) {
     std::set<std::tuple<int, int, std::string, int>> marks;
     std::set<Film> films;
@@ -632,25 +754,31 @@ std::string PlayerRules::SoldTerritoriesPosted(bool judge) {
         const auto& [studio, slot, title, k] = mark;
         if (!judge || soldMarks_.count(mark) || !films_.count({studio, slot, title})) continue;
         const Money offer = ProjectOf(studio, slot).MarketBudget[k];
-        auto sale = std::find_if(
+        const auto sale = std::find_if(
             territorySales_.begin(), territorySales_.end(),
             [&](const auto& t) { return t.first == studio && Unsigned(t.second) == offer; });
-        if (sale == territorySales_.end())
-            sale = std::find_if(territorySales_.begin(), territorySales_.end(),
-                                [&](const auto& t) { return t.first == studio; });
         if (sale == territorySales_.end()) {
+            std::string posted;
+            for (const auto& [s, amount] : territorySales_)
+                if (s == studio) posted += (posted.empty() ? "" : ", ") + FormatMoney(amount);
             broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
                      Quoted(title) + ": territory " + std::to_string(k) +
                      " is marked sold (its offer " + FormatMoney(offer) +
-                     ") but no sale of it was posted";
+                     ") but no sale of that amount was posted" +
+                     (posted.empty() ? "" : " (the studio's sales posted: " + posted + ")");
             break;
         }
         territorySales_.erase(sale);
         ++figures_.territoriesJudged;
     }
+    if (judge && broken.empty() && !territorySales_.empty())
+        broken = "studio " + std::to_string(territorySales_.front().first) +
+                 " posted a territory sale of " +
+                 FormatMoney(Unsigned(territorySales_.front().second)) +
+                 " but no territory of its films was newly marked sold";
     soldMarks_ = marks;
     films_ = films;
-    if (!judge) territorySales_.clear();
+    territorySales_.clear();
     return broken;
 }
 

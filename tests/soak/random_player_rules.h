@@ -34,6 +34,7 @@
 namespace velmora {
 class Form1;
 class SoakChecker;
+struct MessageRequest;
 }  // namespace velmora
 
 namespace velmora::random_player {
@@ -65,9 +66,11 @@ class PlayerRules {
 
     // The amount a person accepted (a price, an amount entered) is the amount posted: every
     // posting of one of `categories` by a person's studio since posting `first` moved just the
-    // amount `shown` shows.
+    // amount `shown` shows. A figure shown cut is judged by `whole`, the figure it stands for,
+    // and not at all without it.
     void CheckAccepted(const std::string& what, const std::string& shown, std::size_t first,
-                       std::initializer_list<int> categories);
+                       std::initializer_list<int> categories,
+                       std::optional<Money> whole = std::nullopt);
     // The postings made so far, to name the first of an act.
     std::size_t PostingsMade() const { return postings_.size(); }
 
@@ -89,6 +92,9 @@ class PlayerRules {
 
     // The postings of people's studios at each stage of a film's life.
     int StagePostings(const std::vector<int>& categories) const;
+
+    // A question as it comes up: it is owned by the window under it. Returns what is wrong.
+    std::string JudgeQuestion(const MessageRequest& r);
 
   private:
     struct Posting {
@@ -113,8 +119,11 @@ class PlayerRules {
     void ArmOwnMoney();
     std::string OwnMoneyMovedUnposted() const;
     std::string UnpaidNewProject();
+    void HeldKeyDown();
     void HeldKeyRepeats();
     void RepeatedKeyReleased(int ms, bool flagged);
+    void TurnEndsSeen();
+    QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;
     std::string SoldTerritoriesPosted(bool judge);
@@ -135,7 +144,12 @@ class PlayerRules {
     int saveWindowsArmed_ = 0;
     int autoSaves_ = 0, autoSavesArmed_ = 0;
     bool saveWindowUp_ = false;
+    bool openWindowUp_ = false;  // the saved-game window stood in its open mode (a load)
     std::vector<std::pair<int, int>> taken_;
+    // The title each taken slot held then, and the projects (studio and title) a studio's slots
+    // gave up since the game started: put into turnaround, abandoned or released.
+    std::map<std::pair<int, int>, std::string> takenTitles_;
+    std::set<std::pair<int, std::string>> givenUp_;
     std::vector<Posting> postings_;  // every posting since the last check of a game in play
     // Each owner's money, loan and possession sales (the four running totals) then.
     std::array<Money, 11> ownerBefore_{}, loanBefore_{}, salesBefore_{};
@@ -148,7 +162,13 @@ class PlayerRules {
     std::set<std::string> named_;  // the slots the saved-game window named and highlighted
     std::string namedWhy_;         // what it named, for the report
     ScreenAction showSaveForm_;
-    Slots heldKeyDisk_;  // the saved games on disk at a held key's first repeat
+    // At a held key's first repeat: the saved games on disk, the postings made, the questions
+    // asked and the windows standing.
+    Slots heldKeyDisk_;
+    std::size_t heldKeyPostings_ = 0;
+    int heldKeyMessages_ = 0;
+    std::set<QWidget*> heldKeyWindows_;
+    std::string lastQuestion_;  // the text of the last question asked
     // The game-answers rule's marks: each window standing with the screen it took when it came
     // up (kNoScreen: the main window's screen stayed), the screens taken by windows now gone,
     // and the screen at the last check.

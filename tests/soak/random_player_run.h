@@ -87,6 +87,8 @@ struct RunFigures {
     int filmPlans = 0;          // steps planned for a person's film
     int listClicksChecked = 0;  // clicks on list rows the list rule judged
     int windowsJudged = 0;      // windows shown over another whose owner was judged
+    int messagesJudged = 0;     // questions whose owner was judged
+    int gamesPlayed = 0;        // games started or loaded
     int bookingsJudged = 0;     // releases booked on the calendar and judged
     int territoriesJudged = 0;  // territories marked sold and matched to their postings
     int premieresJudged = 0;    // premieres of people's films whose P&A was judged

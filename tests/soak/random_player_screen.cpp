@@ -85,8 +85,10 @@ std::vector<QWidget*> SideWindows(const QWidget* form) {
     return side;
 }
 
+// The assistant's window is known by its name: its title is the page's, and its help pages
+// have none.
 bool IsAssistant(const QWidget* w) {
-    return w->windowTitle() == "Your Assistant";
+    return w->objectName() == QLatin1String("AsstForm");
 }
 
 bool GameInPlay() {

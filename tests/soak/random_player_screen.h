@@ -49,7 +49,8 @@ QWidget* ControlCaptioned(QWidget* window, const std::string& text);
 // tooltips), in the order of their kind, title and place, so a seed picks the same window
 // each run.
 std::vector<QWidget*> SideWindows(const QWidget* form);
-// The assistant's window, which comes and goes with the main window's own screens.
+// The assistant's window, which comes and goes with the main window's own screens, whatever
+// its page's title (a help page has none).
 bool IsAssistant(const QWidget* w);
 
 // A game is in play: started or loaded, and not over.

@@ -26,9 +26,11 @@
 // file holds the rows of every seed once the last has run.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,11 +38,15 @@
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
+#include "core/game_records.h"
 #include "devtools/soak_driver.h"
+#include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
 #include "random_player.h"
+#include "random_player_input.h"
 #include "random_player_report.h"
+#include "random_player_rules.h"
 #include "random_player_screen.h"
 #include "random_player_seeds.h"
 #include "setup/main_menu.h"
@@ -142,6 +148,44 @@ TEST_P(RandomPlayerRun, EveryRuleHoldsAfterEveryEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerRun, ::testing::ValuesIn(SeedRuns()), RunName);
+
+// A territory sold $1 short passed the amount rule where its offer was shown cut ("$2,34…"): a
+// cut figure matched any amount it starts. It is judged by the whole figure it stands for now,
+// and not at all where none is known.
+TEST(RandomPlayerRules, AFigureShownCutIsJudgedByTheWholeFigureItStandsFor) {
+    Form1 form;
+    CurGame.HumanFlags[1] = Flag::True;
+    const std::string cut = "$2,34\x85";
+    const struct {
+        std::string shown;
+        std::optional<Money> whole;
+        std::int64_t posted;
+        bool fails;
+    } cases[] = {
+        // shown        the whole figure        posted   fails
+        {"$2,345,000", std::nullopt, 2345000, false},
+        {"$2,345,000", std::nullopt, 2344999, true},
+        {cut, Money(2345000), 2345000, false},
+        {cut, Money(2345000), 2344999, true},
+        {cut, Money(2345000), 2349999, true},
+        {cut, Money(2355000), 2355000, true},  // the digits shown are not the whole's start
+        {cut, std::nullopt, 2344999, false},   // not judged
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Quoted(c.shown) + " posted " + std::to_string(c.posted));
+        Dice dice(1);
+        RunLog log;
+        RunFigures figures;
+        PlayerInput input(form, dice, log, figures);
+        PlayerRules rules(form, input, dice, log, figures);
+        rules.Install();
+        const std::size_t first = rules.PostingsMade();
+        LedgerPostingRecorder(Ledger::ForeignTerritorySale, 1, Money(c.posted));
+        rules.CheckAccepted("the offer", c.shown, first, {Ledger::ForeignTerritorySale}, c.whole);
+        rules.Remove();
+        EXPECT_EQ(log.Failed(), c.fails) << log.Failure();
+    }
+}
 INSTANTIATE_TEST_SUITE_P(Kept, RandomPlayerRun, ::testing::ValuesIn(KeptRuns()), RunName);
 
 }  // namespace
