@@ -412,7 +412,10 @@ void ResetGameVariables() {
     FillAll(g.BidChecks1, Flag(false));
     FillAll(g.BidChecks2, Flag(false));
     FillAll(g.SourcesDrawnByKind, Int16(0));
-    g.NewsWrittenFlag = false;  // an obituary has been written
+    FillAll(g.SourceKindsRenewed, Flag(false));  // a kind whose master records ran out
+    FillAll(g.PlayerSourceCount, Int16(0));      // the own ideas of the people's studios
+    Fill(g.NewTalentOrder, 1, 2, 3, 4);          // the year end's order of the newcomers
+    g.NewsWrittenFlag = false;                   // an obituary has been written
     // Interface and game state.
     g.ItemTextNo = 0;
     g.GameListIndex = 0;

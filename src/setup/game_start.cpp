@@ -21,12 +21,18 @@
 #include "core/source_files.h"
 #include "core/startup_files.h"
 #include "core/talent_file.h"
+#include "core/talent_tables.h"
+#include "events/news_file.h"
 #include "events/news_owner_writers.h"
+#include "finance/art_gallery.h"
+#include "finance/house_design.h"
 #include "finance/ledger.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "negotiation/contract_record.h"
+#include "negotiation/negotiation_round.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -34,7 +40,16 @@
 #include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "platform/program.h"
+#include "projects/sequel_creation.h"
+#include "records/film_vault_file.h"
+#include "release/box_office.h"
+#include "release/release_bookings.h"
+#include "release/top_ten_check.h"
+#include "rivals/rival_casting.h"
+#include "rivals/rival_scratch.h"
+#include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
+#include "setup/calendar_tables.h"
 #include "setup/database_check.h"
 #include "setup/default_records.h"
 #include "setup/dimmed_office.h"
@@ -53,6 +68,7 @@
 #include "turn/talent_ranking.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_helpers.h"
+#include "turn/turn_phases.h"
 #include "ui/panel_styles.h"
 #include "ui/progress_form.h"
 #include "ui/screen_items.h"
@@ -67,6 +83,8 @@ constexpr const char* kCrLf = "\r\n";
 constexpr int kStudios = 10;
 constexpr int kAgendaScreen = 101;
 constexpr int kAnnouncementChoice = 1322;  // the assistant heads the text with text 1253
+// The owner's personal cash and yearly salary the options give a studio by default.
+const Money kStandardOwnerMoney(10000000);
 
 // What the start is doing, for the message when a file step fails.
 const char* gStep = "";
@@ -208,8 +226,51 @@ void SetStartingCash() {
         } else {
             p.StudioCash = computer;
             p.StartingStudioCash = computer;
+            // The owner's cash and pay the options chose for a person who ran this studio in
+            // an earlier game are not the program's: its owner starts on the standard figures,
+            // which its own money steps change as it plays.
+            p.PersonalCash = kStandardOwnerMoney;
+            p.StartingPersonalCash = p.PersonalCash;
+            p.LoanStep = kStandardOwnerMoney;  // the yearly salary
+            p.BonusPercent = 0;
         }
     }
+}
+
+// Every shared table, cache and flag a game plays from, back to its start value before a new
+// game is built or a saved game is read, so that nothing of a game played earlier in the run
+// reaches this one: the build or the load then sets what the game needs, and the studios that
+// play first find the same state as in a run that starts with this game. (The game, player
+// and studio records are the main menu's: the build resets their per-game part, the load
+// replaces them.)
+void ForgetEarlierPlay() {
+    // The tables a saved game keeps: a new game fills only part of them (the talent tables
+    // only the columns of the active talent, the ranks only of talent with a salary).
+    ResetTalentTables();
+    ResetCalendarTables();
+    ResetWorkScheduleState();  // the banks, the working copy and the months-out table
+    AwardCon.Empty();
+    ResetAgenda();
+    ResetArtGalleryState();
+    ResetHouseDesignState();
+    // What the month and its steps carry from one step to the next.
+    CloseCutShort = {};
+    MonthStepPlayer = 0;
+    ResetGameOverState();  // the end's trade-paper item is written once a game
+    ResetTalentHireState();
+    ResetAIScratchRec();
+    ResetRivalCastingState();
+    ResetReleaseBookingState();
+    ResetTopTenCheckState();
+    ResetBoxOfficeState();
+    ResetSourcePoolState();
+    ResetSequelState();
+    // The buffers a step reads a record into.
+    ResetContractRec();
+    ResetNegotiationState();
+    ResetNewsState();
+    // The vault's number names no file once the start closes every file: it is opened afresh.
+    ResetFilmVaultFileState();
 }
 
 // The new-game path: the game's files in the working folder and its start values.
@@ -220,7 +281,6 @@ void BuildNewGame() {
         RegisterGameOrProjectId(1);
     });
     CurGame.SlotName = "SG000";
-    AwardCon.Empty();
     ShowProgressWindow();
     Step("Building the game's talent", [] {
         BuildGameTalentFile();
@@ -298,7 +358,6 @@ void LoadSavedGame() {
         if (!check.Ok()) RaiseError(ErrBadFileNameOrNumber, check.Message(slot));
     });
     Step("Noting the game in the list of games", StampGameListStart);
-    AwardCon.Empty();
     Step("Copying the saved game into the working folder", [&] {
         CopySlotIntoWorkingFolder(slot);
         ReadSavedGameRec();
@@ -429,7 +488,6 @@ void Closing(bool newGame) {
         DrawScreenMenuBar();
         OpenWelcomeScreen();
     }
-    SetMonthsOut();
     RankTheTalent();
     SetMousePointer(PointerShape::Arrow);
     SetInputFlags(true);
@@ -477,11 +535,15 @@ void StartGame() {
     }
     const bool newGame = CurGame.LoadingGame == 0;
     try {
+        ForgetEarlierPlay();
         if (newGame) {
             BuildNewGame();
         } else {
             LoadSavedGame();
         }
+        // The months-out table of the game's month, before any studio plays: the computer
+        // studios before the first person play their first turn in the closing.
+        SetMonthsOut();
         Closing(newGame);
         GameChangedSinceSave = false;  // a game just started or loaded has nothing to lose
     } catch (const StartFailed& failure) {

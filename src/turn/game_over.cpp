@@ -108,7 +108,9 @@ void LayOutGameOverScreen() {
 }
 
 void ExitGame() {
-    ReturnToMainMenu(false);
+    // As the quit to the main menu: the options start again from the master player records, not
+    // from the cash, pay and possessions the owners ended this game with.
+    ReturnToMainMenu(true);
 }
 
 }  // namespace

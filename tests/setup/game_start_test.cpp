@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "agenda/agenda.h"
 #include "app/main_menu_actions.h"
-#include "app/state.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
+#include "app/state.h"
 #include "assistant/assistant_help.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -33,7 +34,6 @@
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
 #include "support/test_support.h"
-#include "agenda/agenda.h"
 #include "turn/award_considerations.h"
 #include "ui/progress_form.h"
 #include "ui/screen_items.h"
@@ -79,6 +79,8 @@ struct NewGameRoad : ::testing::Test {
         for (int s = 1; s <= 10; ++s) {
             Players[s].StudioCash = Money(50000000LL * s);
             Players[s].PersonalCash = Money(1000000LL * s);
+            Players[s].LoanStep = Money(30000000);
+            Players[s].BonusPercent = 25;
         }
     }
     // The start tab of the game options.
@@ -132,10 +134,12 @@ TEST_F(NewGameRoad, ANewGamesRecordsTablesAndOpenFiles) {
         const bool human = s == 1 || s == 3;
         EXPECT_EQ(p.StudioCash, human ? (s == 3 ? computer : Money(50000000)) : computer);
         EXPECT_EQ(p.StartingStudioCash, p.StudioCash);
-        EXPECT_EQ(p.PersonalCash, Money(1000000LL * s)) << "personal cash is not touched";
-        if (human) {
-            EXPECT_EQ(p.StartingPersonalCash, p.PersonalCash);
-        }
+        // Fault pinned: a computer-run studio kept the owner's cash, salary and bonus the
+        // options chose for a person who ran it in an earlier game.
+        EXPECT_EQ(p.PersonalCash, human ? Money(1000000LL * s) : Money(10000000));
+        EXPECT_EQ(p.StartingPersonalCash, p.PersonalCash);
+        EXPECT_EQ(p.LoanStep, human ? Money(30000000) : Money(10000000));
+        EXPECT_EQ(p.BonusPercent, human ? 25 : 0);
         EXPECT_EQ(p.DiscoveryAllowance, 45);
         EXPECT_EQ(p.SourceBuysLeft, 4) << "difficulty 2 x mode 2";
         for (int slot = 1; slot <= 30; ++slot) EXPECT_EQ(p.SlotFlags[slot].get(), -1);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -16,12 +17,12 @@
 #include "gfx/alpha_panels.h"
 #include "gfx/graphics_host.h"
 #include "gfx/sound.h"
+#include "platform/clock.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "turn/game_over.h"
-#include "platform/clock.h"
-#include "platform/message_box.h"
 #include "turn/game_report.h"
 #include "ui/screen_items.h"
 
@@ -97,12 +98,25 @@ struct GameOverWindow : ::testing::Test {
 };
 
 TEST_F(GameOverWindow, ExitGameReturnsToTheMainMenuWithNoGame) {
+    // What the owner ended the game with.
+    Players[1].StudioCash = Money(987654321);
+    Players[1].BonusPercent = 44;
+    Players[1].LoanStep = Money(55000000);
     CurItem = 28;
     GameOverScreenClick();
     EXPECT_EQ(CurScreen, 1);
     EXPECT_NE(CurGame.GameRunning, -1);
     EXPECT_EQ(CurGame.MenuBarReady, 0);
     EXPECT_FALSE(std::filesystem::exists(Html("05-06-2007_Player1.htm")));
+    // Fault pinned: the way out of a finished game left the owners' end-of-game cash and pay
+    // as the main menu's options, from which the next game started.
+    const std::string master = test::ReadNativeFile(test::DataDir() / "MstFiles" / "player.mst");
+    ASSERT_GE(master.size(), sizeof(PlayerRec));
+    PlayerRec first;
+    std::memcpy(static_cast<void*>(&first), master.data(), sizeof first);
+    EXPECT_EQ(Players[1].StudioCash, first.StudioCash);
+    EXPECT_EQ(Players[1].BonusPercent, first.BonusPercent);
+    EXPECT_EQ(Players[1].LoanStep, first.LoanStep);
 }
 
 TEST_F(GameOverWindow, PrintWritesAReportForEachPersonThenReturnsToTheMainMenu) {
