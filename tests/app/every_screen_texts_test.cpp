@@ -223,8 +223,6 @@ struct Routed {
     const char* text;    // a part of the fault's line
 };
 const Routed kRoutedFaults[] = {
-    // Release and shooting weeks cut in the vault's list and a project's overview at 1,024.
-    {"", "\"Week "},
     // An award category in the vault's Awards tab.
     {"film_vault_", "\"Best Screenplay Adap"},
     // A studio's name on the marketing tab at 1,024.
