@@ -231,8 +231,6 @@ const Routed kRoutedFaults[] = {
     {"overview", "\"Maron Bramco"},
     {"overview", "\"Jesina Glencom"},
     {"", "\"Coretta Quenwi"},
-    // A name in the trade paper's item.
-    {"trade_paper", "\"Eleanor Va"},
     // The data folder's path in the background designer's and the image manager's folder
     // boxes, cut at its end.
     {"", "\"/tmp/velmora-test-"},
