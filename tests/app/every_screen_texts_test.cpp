@@ -225,8 +225,6 @@ struct Routed {
 const Routed kRoutedFaults[] = {
     // An award category in the vault's Awards tab.
     {"film_vault_", "\"Best Screenplay Adap"},
-    // A studio's name on the marketing tab at 1,024.
-    {"_tab_6", "\"Paragon Reel Co"},
     // A talent's name under a portrait of an overview at 1,024 in the bold font.
     {"overview", "\"Maron Bramco"},
     {"overview", "\"Jesina Glencom"},
