@@ -225,15 +225,11 @@ struct Routed {
 const Routed kRoutedFaults[] = {
     // An award category in the vault's Awards tab.
     {"film_vault_", "\"Best Screenplay Adap"},
-    // A talent's name under a portrait of an overview at 1,024 in the bold font.
-    {"overview", "\"Maron Bramco"},
-    {"overview", "\"Jesina Glencom"},
-    {"", "\"Coretta Quenwi"},
     // The data folder's path in the background designer's and the image manager's folder
     // boxes, cut at its end.
     {"", "\"/tmp/velmora-test-"},
     {"", "\"[..] /tmp/velmora-test-"},
-    // A genre in the source database editor's attributes view at 1,024 in the bold font.
+    // A genre in the source database editor's roles view at 1,024 in the bold font.
     {"source_db_editor_view_14", "\"Animated Feat"},
     // The source database editor's record list: titles wider than the list, uncut.
     {"source_db_editor_view_", "velmora::RowListWidget: \""},
