@@ -10,7 +10,7 @@
 #include "core/error_trace.h"
 #include "core/hooks.h"
 #include "gfx/main_window_boxes.h"
-#include "platform/text_codec.h"
+#include "gfx/picture_box_widget.h"
 
 namespace velmora {
 
@@ -54,20 +54,24 @@ void ListBoxWidget::RowChosen(int row) {
 
 void ListBoxWidget::Sync() {
     syncing_ = true;
-    if (shownItems_ != list_.Items) {
-        clear();
-        for (const std::string& text : list_.Items)
-            addItem(QString::fromStdString(Cp1252ToUtf8(text)));
-        shownItems_ = list_.Items;
-    }
-    if (list_.ListIndex != currentRow() && list_.ListIndex < count())
-        setCurrentRow(list_.ListIndex);
     const QRect place(list_.Left, list_.Top, list_.Width, list_.Height);
     if (geometry() != place) setGeometry(place);
     QFont f(QString::fromStdString(MappedFontFamily(list_.Font.name)));
     f.setPixelSize(FontPixelSize(list_.Font.size));
     f.setBold(list_.Font.bold);
     if (font() != f) setFont(f);
+    // A row wider than the list (a long title in the source database editor) gives up its end
+    // with the cut mark; the rows are fitted afresh when the list's width or font changes.
+    if (shownItems_ != list_.Items || shownWidth_ != width() || shownFont_ != list_.Font) {
+        clear();
+        for (const std::string& text : list_.Items)
+            addItem(FitListRowText(*this, list_.Font, text));
+        shownItems_ = list_.Items;
+        shownWidth_ = width();
+        shownFont_ = list_.Font;
+    }
+    if (list_.ListIndex != currentRow() && list_.ListIndex < count())
+        setCurrentRow(list_.ListIndex);
     QPalette pal = palette();
     pal.setColor(QPalette::Base, ToQColor(list_.BackColor));
     pal.setColor(QPalette::Text, ToQColor(list_.ForeColor));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gfx/row_list_widget.h"
+#include "platform/picture_box.h"
 
 namespace velmora {
 
@@ -27,7 +28,9 @@ class ListBoxWidget : public RowListWidget {
     std::function<bool()> enabled_;
     std::function<void(int, long long)> click_;
     const char* title_;
-    std::vector<std::string> shownItems_;
+    std::vector<std::string> shownItems_;  // the rows shown, as the list state held them
+    int shownWidth_ = 0;                   // the width and font they were fitted to
+    FontSpec shownFont_;
     bool syncing_ = false;
 };
 

@@ -320,7 +320,9 @@ void SetUpTalentDBList() {
     SrcList.Enabled = true;
     SrcList.Left = 10;
     SrcList.Top = Round(ScrHeight * 513.0 / 768);
-    SrcList.Width = 200;
+    // Wide enough for the default names with their record numbers ("Gwenelle Presstone
+    // (#0512)"); a longer name ends with the cut mark.
+    SrcList.Width = 240;
     SrcList.Height = 198;
 }
 

@@ -199,11 +199,13 @@ void PrintOrdinaryPage(PictureBox& paper) {
     DrawStudioLine(paper, studio, {6, 67, w - 8, 82});
 
     // The headline: fitted at its own size, then the first item of a game takes the taller
-    // box at 60 points, and it is fitted once more.
+    // box at 60 points, and it is fitted once more. The headline and the lines are fitted to
+    // the paper's width less 10 pixels, and their boxes are as wide: in narrower boxes a text
+    // the fit let stand ("Eleanor Vance" at 60 points) lost its end.
     const bool prominent = item.Prominence > 1;
     const std::string headline = ProminentCase(item, Trimmed(item.Headline));
     SetFont(paper, AmtFontName, prominent ? 40 : 30, true, OrdinaryHeadlineItalic(item));
-    TextRect headBox{8, 83, w - 8, 128};
+    TextRect headBox{5, 83, w - 5, 128};
     FitOrdinaryText(paper, headline, headBox.Height());
     if (item.NewsType == 1) {
         headBox.bottom = 163;
@@ -218,10 +220,10 @@ void PrintOrdinaryPage(PictureBox& paper) {
         bool italic;
     };
     const Line lines[] = {
-        {Trimmed(item.Line2), {5, 129, w - 6, 147}, false},
-        {ThirdLineText(item), {5, 148, w - 6, 168}, false},
-        {Trimmed(item.Line4), {5, 169, w - 6, 189}, false},
-        {item.Story.trimmed(), {5, 190, w - 6, 210}, true},
+        {Trimmed(item.Line2), {5, 129, w - 5, 147}, false},
+        {ThirdLineText(item), {5, 148, w - 5, 168}, false},
+        {Trimmed(item.Line4), {5, 169, w - 5, 189}, false},
+        {item.Story.trimmed(), {5, 190, w - 5, 210}, true},
     };
     for (const Line& line : lines) {
         SetFont(paper, MainFontName, 12, true, line.italic);

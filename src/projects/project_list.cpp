@@ -323,9 +323,10 @@ std::string ProjectListReleaseText(const ProjectRec& p, int order) {
                GetDictText(1993) + week + " " + Month(p.ReleaseMonth);
     else
         text = GetDictText(561) + " " + week + " " + Month(p.ReleaseMonth) + " " + year;
-    // Cut to its 15 characters with the mark: a long month name pushes the year out, and the
-    // cut shows rather than reading as another year ("June 202").
-    return CutTextToLength(text, 15);
+    // Its field holds the longest month's name and the year whole; a longer text (a game
+    // dictionary's own words) is cut with the mark, so the cut shows rather than reading as
+    // another year ("June 202").
+    return CutTextToLength(text, kListReleaseLength);
 }
 
 std::string ProjectListStatusLine() {

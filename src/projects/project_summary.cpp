@@ -288,16 +288,31 @@ void DrawPortraits() {
     if (!main) return;
     const int y0 = Nearest(main->Height() - kPortraitGap - 3.0 * LineHeight);
     constexpr int kFormat = DT_SINGLELINE | DT_VCENTER | DT_LEFT;
+    const auto text = [&](int pass, int i) {
+        return pass == 0 ? CodeText<RoleKindText>(p.RoleKind[i]) : HiredName(i);
+    };
+    // Where a role or a name is wider than its portrait ("Jesina Glencombe" in the bold font at
+    // 1,024 pixels), the texts' font steps down; the page's own font comes back after them.
+    // Each keeps clear of the next portrait's texts by kNameGap pixels.
+    constexpr int kNameGap = 8;
+    const KeepFont pageFont(main);
+    main->SetFont(StepFontDownToFit(main->Font(), w - kNameGap, [&](const FontSpec& font) {
+        main->SetFont(font);
+        int widest = 0;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int i = 1; i <= 6; ++i)
+                if (p.RoleActive[i] == Flag::True)
+                    widest = std::max(widest, main->TextWidth(text(pass, i)));
+        return widest;
+    }));
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 1; i <= 6; ++i) {
             if (p.RoleActive[i] != Flag::True) continue;
             const int x = SummaryPortraitLeft(i);
-            TextRect box{x, y0 + pass * LineHeight, x + w - 2, y0 + (pass + 1) * LineHeight};
+            TextRect box{x, y0 + pass * LineHeight, x + w - kNameGap, y0 + (pass + 1) * LineHeight};
             main->SetForeColor(ColorNormal());
-            // A name wider than the portrait above it gives up its end with the cut mark.
-            const std::string text =
-                pass == 0 ? CodeText<RoleKindText>(p.RoleKind[i]) : HiredName(i);
-            main->DrawText(CutTextToFit(*main, text, box.Width()), box, kFormat);
+            // A name wider than the portrait above it even so gives up its end with the mark.
+            main->DrawText(CutTextToFit(*main, text(pass, i), box.Width()), box, kFormat);
         }
     }
     main->Refresh();

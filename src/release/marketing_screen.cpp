@@ -591,8 +591,17 @@ void DrawMarketingScreen() {
     LayOut();
     ApplyMarketingLocks();
     ScreenPass();
-    // A partner's studio name ("Bluebird Motion Pictures") is wider than its caption's place at
-    // 1,024 pixels; a bid's state and the audiences, in a bold font, are wider than theirs.
+    // A partner's studio name ("Paragon Reel Company" in the bold font at 1,024 pixels) is wider
+    // than its caption's place: a deal's row has no value after its amount, so the amount runs
+    // to the value's right edge and the name ends as much further right.
+    for (const int k : {kDomesticItem, kForeignItem}) {
+        const Money deal = k == kForeignItem ? p.ForeignPartnerAmount : p.DomesticPartnerAmount;
+        ScreenItem& it = Item(k);
+        if (deal <= Money() || !ItemText(it.ValueText).empty()) continue;
+        it.Caption1Extra = ToInt16(ScreenLayout.ValueRight[1] - ScreenLayout.Cap2Right[1]);
+        it.Caption2Extra = it.Caption1Extra;
+    }
+    // A bid's state and the audiences, in a bold font, are wider than their places.
     DrawScreenItemsFitting({{kDomesticItem, ItemPlace::Caption1},
                             {kDomesticItem, ItemPlace::Caption2},
                             {kForeignItem, ItemPlace::Caption1},

@@ -13,6 +13,8 @@ constexpr int kListColumns = 6;  // title, genre, buzz, status, rating, release
 // The columns' widths in pixels after a layout reset, made for a window 1,024 pixels wide.
 constexpr std::int16_t kListColumnWidths[kListColumns] = {210, 160, 70, 290, 90, 135};
 constexpr int kListEntries = 30;
+// Characters of a row's release text: the week, the month's name and the year stand whole.
+constexpr int kListReleaseLength = 24;
 constexpr int kListViewRows = 10;
 
 struct ListScrollRec {
@@ -35,7 +37,7 @@ struct ListScrollRec {
     Array1<FixedText<23>, kListEntries> EntryGenre;
     Array1<std::int16_t, kListEntries> EntryRating;  // script rating 0-5: stars drawn
     Array1<FixedText<75>, kListEntries> EntryStatusText;
-    Array1<FixedText<15>, kListEntries> EntryRelease;
+    Array1<FixedText<kListReleaseLength>, kListEntries> EntryRelease;
     Array1<std::int16_t, kListEntries> EntryBuzz;  // buzz 0-5: icons drawn
 };
 extern ListScrollRec ListScroll;

@@ -219,36 +219,28 @@ std::vector<std::string> RowsOutOfLine() {
 // of its text (and of its screen, where given). Each is a fault: take its line out when its
 // screen is mended.
 struct Routed {
-    const char* screen;  // a part of the screen's name; "" for any screen
-    const char* text;    // a part of the fault's line
+    const char* screen;     // a part of the screen's name; "" for any screen
+    const char* text;       // a part of the fault's line
+    const char* also = "";  // another part of it, where given
 };
 const Routed kRoutedFaults[] = {
-    // Release and shooting weeks cut in the vault's list and a project's overview at 1,024.
-    {"", "\"Week "},
     // An award category in the vault's Awards tab.
     {"film_vault_", "\"Best Screenplay Adap"},
-    // A studio's name on the marketing tab at 1,024.
-    {"_tab_6", "\"Paragon Reel Co"},
-    // A talent's name under a portrait of an overview at 1,024 in the bold font.
-    {"overview", "\"Maron Bramco"},
-    {"overview", "\"Jesina Glencom"},
-    {"", "\"Coretta Quenwi"},
-    // A name in the trade paper's item.
-    {"trade_paper", "\"Eleanor Va"},
     // The data folder's path in the background designer's and the image manager's folder
     // boxes, cut at its end.
     {"", "\"/tmp/velmora-test-"},
     {"", "\"[..] /tmp/velmora-test-"},
-    // A genre in the source database editor's attributes view at 1,024 in the bold font.
+    // A genre in the source database editor's roles view at 1,024 in the bold font.
     {"source_db_editor_view_14", "\"Animated Feat"},
-    // The source database editor's record list: titles wider than the list, uncut.
-    {"source_db_editor_view_", "velmora::RowListWidget: \""},
+    // The source database editor's record list: the default titles are wider than the list
+    // and its screen leaves it no more room, so they end with the cut mark.
+    {"source_db_editor_view_", "velmora::RowListWidget: \"", "\" is cut with the default names"},
 };
 
 bool RoutedFault(const std::string& screen, const std::string& fault) {
     return std::any_of(std::begin(kRoutedFaults), std::end(kRoutedFaults), [&](const Routed& r) {
         return screen.find(r.screen) != std::string::npos &&
-               fault.find(r.text) != std::string::npos;
+               fault.find(r.text) != std::string::npos && fault.find(r.also) != std::string::npos;
     });
 }
 
@@ -289,18 +281,24 @@ class Findings {
         for (const std::string& f : test::TextsUnderControls(*drawn_, &form_)) found.push_back(f);
         for (const std::string& f : RowsOutOfLine()) found.push_back(f);
         std::vector<std::string> shown;
+        std::vector<std::string> where;  // a control's text names its control
         for (const test::DrawnBox& b : drawn_->Boxes())
             if (b.text) shown.push_back(b.what);
         // A screen that drew no text of its own (the main window's labels aside) was not looked
         // at: nothing on it could have been found.
         bool drew = !shown.empty();
-        for (const test::WidgetText& t : test::ShownWidgetTexts(windows)) shown.push_back(t.text);
+        where.resize(shown.size());
+        for (const test::WidgetText& t : test::ShownWidgetTexts(windows)) {
+            shown.push_back(t.text);
+            where.push_back(t.control + ": ");
+        }
         if (windows.size() > 1)
             drew = drew || !test::ShownWidgetTexts({windows.begin() + 1, windows.end()}).empty();
         if (!drew && textsOfItsOwn) faults_.push_back(config_ + ", " + screen + ": drew no text");
-        for (const std::string& text : shown) {
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const std::string& text = shown[i];
             if (defaultNames_ && text.find(kCutMark) != std::string::npos)
-                found.push_back("\"" + text + "\" is cut with the default names");
+                found.push_back(where[i] + "\"" + text + "\" is cut with the default names");
             if (whole_.contains(text)) continue;  // a text looked at before on another screen
             if (const std::string name = CutUnmarked(text, names_, starts_); !name.empty())
                 found.push_back("\"" + text + "\" holds \"" + name + "\" cut without the mark");

@@ -85,6 +85,18 @@ class PaperPages : public ::testing::Test {
 
 TEST_F(PaperPages, TheOrdinaryPageSetsEachElementInItsFontStyleAndBox) {
     const std::string longHeadline(50, 'W');
+    // A headline that, fitted, stands within the last 6 pixels of the fit's width.
+    std::string edgeHeadline;
+    for (int w = 1; w <= 20 && edgeHeadline.empty(); ++w)
+        for (int i = 0; i <= 12 && edgeHeadline.empty(); ++i) {
+            const std::string text = std::string(static_cast<std::size_t>(w), 'W') +
+                                     std::string(static_cast<std::size_t>(i), 'i');
+            paper_.SetFont(FontSpec{AmtFontName, 30, true});
+            FitOrdinaryText(paper_, text, 45);
+            const int width = paper_.TextWidth(text);
+            if (width + 7 <= kP - 3 && width > kP - 16) edgeHeadline = text;
+        }
+    ASSERT_FALSE(edgeHeadline.empty());
     struct Case {
         const char* name;
         int type;
@@ -120,6 +132,10 @@ TEST_F(PaperPages, TheOrdinaryPageSetsEachElementInItsFontStyleAndBox) {
          "Hollywood", "Hollywood"},
         {"retirement", 251, 3, false, "Star Retires", "", "STAR RETIRES", 40, false, 128,
          "Northstar Pictures", "third"},
+        // Fault: the headline's box was narrower than the width it is fitted to, so a headline
+        // the fit let stand lost its end ("Eleanor Va...").
+        {"headline at the fit's edge", 10, 1, false, edgeHeadline.c_str(), "", edgeHeadline, 30,
+         false, 128, "Northstar Pictures", "third"},
         {"headline too wide", 60, 1, false, longHeadline.c_str(), "", longHeadline, 30, true, 128,
          "Northstar Pictures", "third"},
     };
@@ -151,7 +167,7 @@ TEST_F(PaperPages, TheOrdinaryPageSetsEachElementInItsFontStyleAndBox) {
 
         const TextDrawCall& head = calls_[2];
         EXPECT_EQ(head.text, c.drawnHeadline);
-        EXPECT_EQ(head.rect, (TextRect{8, 83, kP - 8, c.headBottom}));
+        EXPECT_EQ(head.rect, (TextRect{5, 83, kP - 5, c.headBottom}));
         EXPECT_EQ(head.flags, kOneLine | DT_CENTER);
         EXPECT_EQ(head.font.name, AmtFontName);
         EXPECT_TRUE(head.font.bold);
@@ -170,7 +186,7 @@ TEST_F(PaperPages, TheOrdinaryPageSetsEachElementInItsFontStyleAndBox) {
         for (int i = 0; i < 4; ++i) {
             const TextDrawCall& line = calls_[static_cast<std::size_t>(3 + i)];
             EXPECT_EQ(line.text, lineTexts[i] ? lineTexts[i] : c.thirdLine);
-            EXPECT_EQ(line.rect, (TextRect{5, tops[i], kP - 6, bottoms[i]}));
+            EXPECT_EQ(line.rect, (TextRect{5, tops[i], kP - 5, bottoms[i]}));
             EXPECT_EQ(line.font.name, MainFontName);
             EXPECT_TRUE(line.font.bold);
             EXPECT_EQ(line.font.italic, i == 3);  // only the story is italic

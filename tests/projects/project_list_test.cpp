@@ -143,15 +143,13 @@ TEST_F(ProjectList, RowTextsAreCutToTheirFields) {
     p.ReleaseWeek = 3;
     const std::string dateOrder = "1996 6 " + wk + "3 " + june;
     const std::string otherOrder = week + " 3 " + june + " 1996";
-    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::ReleaseDate), CutTextToLength(dateOrder, 15));
-    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::Title), CutTextToLength(otherOrder, 15));
-    // Fault: a long month name pushed the year out unmarked, so "Week 2 June 2027" read as
-    // "Week 2 June 202": the cut ends with the mark.
+    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::ReleaseDate), dateOrder);
+    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::Title), otherOrder);
+    // Fault: the field of 15 characters cut a long month name's year away ("Week 3 Septemb..."),
+    // so the list showed no year: every month's name and year stand whole.
     p.ReleaseMonth = 9;
-    const std::string cut = ProjectListReleaseText(p, ListOrder::Status);
-    EXPECT_EQ(cut, CutTextToLength(week + " 3 " + september + " 1996", 15));
-    EXPECT_TRUE(cut.ends_with(kCutMark)) << cut;
-    EXPECT_EQ(cut.size(), 15u);
+    EXPECT_EQ(ProjectListReleaseText(p, ListOrder::Status), week + " 3 " + september + " 1996");
+    p.ReleaseMonth = 6;
     p.ReleaseYear = 0;
     EXPECT_EQ(ProjectListReleaseText(p, ListOrder::ReleaseDate), "");
 

@@ -106,7 +106,9 @@ void EachControlText(const QWidget* window,
             for (int r = 0; r < list->count(); ++r) {
                 const QListWidgetItem* item = list->item(r);
                 if (item->isHidden() || item->text().isEmpty()) continue;
-                const QFontMetrics fm(item->font());
+                // A row without a font of its own is drawn in the list's.
+                const QFontMetrics fm(item->data(Qt::FontRole).isValid() ? item->font()
+                                                                         : list->font());
                 const int width = fm.horizontalAdvance(item->text());
                 found(w,
                       {item->text(), width, room, inWindow(w, {list->frameWidth() + margin, 0})});
