@@ -211,11 +211,8 @@ HelpEditorWindow::HelpEditorWindow(QWidget* parent)
     preview_->setCursor(Qt::PointingHandCursor);
     previewBar_->setCursor(Qt::ArrowCursor);
     previewText_->setToolTip("Click or press Escape to close the preview");
-    // A close by the title bar or the window manager asks first about edits not yet added. A
-    // close the window system sent while that question was up (Alt+F4 held, its repeats reaching
-    // the editor as the answer hid the question) finds the editor closed: it asks nothing more.
+    // A close by the title bar or the window manager asks first about edits not yet added.
     RouteCloseToOwnStep(this, "Help Editor Close", [this] {
-        if (!isVisible()) return;
         if (HelpEditorMayClose()) hide();
         Sync();
     });

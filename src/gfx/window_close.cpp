@@ -30,6 +30,9 @@ class CloseRoute : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Close || watched != parent() || running_) return false;
+        // A close that finds the window already let go (a held close's repeat reaching it as
+        // its step's question hid it) has nothing to close: the step does not run again.
+        if (!static_cast<QWidget*>(parent())->isVisible()) return false;
         // The step may release the window, and this route with it, before it returns.
         QPointer<CloseRoute> self(this);
         QPointer<QWidget> window(static_cast<QWidget*>(parent()));
