@@ -47,6 +47,7 @@ constexpr int kPackageScreen = 123;
 constexpr int kPortraitGap = 160;    // portraits stand this far above the panel's bottom
 constexpr int kPortraitWidth = 125;  // a portrait's width, pixels
 constexpr int kPortraitRoles = 6;    // the roles with a portrait, one a place along a row
+constexpr int kNameGap = 8;          // pixels between a portrait's names and the next portrait's
 constexpr int kStarDisplay = 12;     // star button size code: the level without boxes
 constexpr int kRedBook = 21;
 constexpr int kPartnerHelp = 499;
@@ -259,9 +260,20 @@ void LayOut() {
     }
 }
 
-// The distance from one portrait's left edge to the next one's.
+// The portrait row's left edge: a quarter of the way across, clear of the contracts' names in
+// the first column.
+int PortraitRowLeft() {
+    return Nearest(ScrWidth / 4.0);
+}
+
+// The distance from one portrait's left edge to the next one's: the screen's own step, or less
+// where the sixth portrait or the names above it (a step less kNameGap wide) would end past the
+// window's right edge (at 1,024 the sixth portrait ended at x 1031).
 int PortraitStep() {
-    return Nearest(ScrWidth * 127.0 / 1024) + 3;
+    const int room = ScrWidth - PortraitRowLeft();
+    const int fit = std::min((room - kPortraitWidth) / (kPortraitRoles - 1),
+                             (room + kNameGap) / kPortraitRoles);
+    return std::min(Nearest(ScrWidth * 127.0 / 1024) + 3, fit);
 }
 
 // The portraits of the active cast roles 1-6 with their role kind and talent name above.
@@ -294,7 +306,6 @@ void DrawPortraits() {
     // Where a role or a name is wider than its portrait ("Jesina Glencombe" in the bold font at
     // 1,024 pixels), the texts' font steps down; the page's own font comes back after them.
     // Each keeps clear of the next portrait's texts by kNameGap pixels.
-    constexpr int kNameGap = 8;
     const KeepFont pageFont(main);
     main->SetFont(StepFontDownToFit(main->Font(), w - kNameGap, [&](const FontSpec& font) {
         main->SetFont(font);
@@ -410,12 +421,7 @@ Money SummaryTotal() {
 }
 
 int SummaryPortraitLeft(int role) {
-    const int w = PortraitStep();
-    // The row starts a quarter of the way across, or further left where the sixth portrait or
-    // the names above it (w - 2 wide) would end past the window's right edge.
-    const int lastRight = (kPortraitRoles - 1) * w + std::max(kPortraitWidth, w - 2);
-    const int x0 = std::min(Nearest(ScrWidth / 4.0), ScrWidth - lastRight);
-    return x0 + (role - 1) * w;
+    return PortraitRowLeft() + (role - 1) * PortraitStep();
 }
 
 void BuildProjectSummaryItems() {

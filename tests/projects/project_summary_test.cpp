@@ -286,8 +286,9 @@ TEST_F(ProjectSummary, LayoutPortraitPlacesAndTheAdviceRow) {
         EXPECT_EQ(L.ColRight[c], spans[c - 1][1]);
         EXPECT_EQ(L.ColRows[c], 31);
     }
-    // The sixth portrait ended at x 1031, past the window's edge: the row starts further left.
-    const int lefts[] = {246, 376, 506, 636, 766, 896};
+    // The sixth portrait ended at x 1031, past the window's edge: the portraits stand closer,
+    // the row still starting clear of the contracts' names.
+    const int lefts[] = {256, 384, 512, 640, 768, 896};
     for (int role = 1; role <= 6; ++role) EXPECT_EQ(SummaryPortraitLeft(role), lefts[role - 1]);
 
     ResetAssistantHelp();
