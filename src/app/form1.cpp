@@ -22,22 +22,27 @@
 #include <memory>
 
 #include "app/hook_wiring.h"
-#include "app/viewer_keys.h"
 #include "app/key_commands.h"
 #include "app/router_wiring.h"
-#include "app/start_splash.h"
 #include "app/source_list_widget.h"
-#include "app/writer_chooser_widget.h"
+#include "app/start_splash.h"
 #include "app/style_dialogs_window.h"
 #include "app/title_logo.h"
+#include "app/viewer_keys.h"
 #include "app/window_input.h"
+#include "app/writer_chooser_widget.h"
 #include "assistant/assistant_form_window.h"
 #include "assistant/manual_form_window.h"
+#include "casting/casting_hooks.h"
 #include "core/error_trace.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "credits/end_credits_designer.h"
 #include "credits/opening_credits_window.h"
+#include "editors/companion_lines_window.h"
+#include "editors/customise_screen.h"
+#include "editors/database_chooser_window.h"
+#include "editors/source_db_screen.h"
 #include "events/flix_window.h"
 #include "events/speech_box_window.h"
 #include "finance/finance_hooks.h"
@@ -45,11 +50,8 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/music_chooser_opener.h"
+#include "gfx/picture_box_widget.h"
 #include "gfx/window_labels.h"
-#include "editors/database_chooser_window.h"
-#include "editors/companion_lines_window.h"
-#include "editors/customise_screen.h"
-#include "editors/source_db_screen.h"
 #include "images/background_designer_window.h"
 #include "images/image_manager_window.h"
 #include "images/picture_folder_window.h"
@@ -60,32 +62,30 @@
 #include "platform/key_gate.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
-#include "gfx/picture_box_widget.h"
 #include "platform/text_codec.h"
-#include "release/marketing_hooks.h"
-#include "release/minimum_bid_window.h"
-#include "projects/setting_picker_window.h"
 #include "projects/production_sheet.h"
 #include "projects/project_page_hooks.h"
 #include "projects/project_rule_hooks.h"
-#include "release/release_calendar.h"
-#include "release/release_display.h"
-#include "sources/source_bg_editor_window.h"
-#include "sources/source_list.h"
+#include "projects/setting_picker_window.h"
+#include "records/film_vault_screen.h"
 #include "records/filmography.h"
 #include "records/filmography_window.h"
-#include "records/film_vault_screen.h"
-#include "schedules/work_schedules.h"
-#include "schedules/work_schedules_window.h"
 #include "records/history_window.h"
 #include "records/reports_screen.h"
+#include "release/marketing_hooks.h"
+#include "release/minimum_bid_window.h"
+#include "release/release_calendar.h"
+#include "release/release_display.h"
+#include "schedules/work_schedules.h"
+#include "schedules/work_schedules_window.h"
 #include "setup/file_form_window.h"
 #include "setup/main_menu.h"
 #include "setup/save_form_window.h"
 #include "setup/screen_size_entry.h"
-#include "sources/genre_rules.h"
 #include "setup/welcome_screen.h"
-#include "casting/casting_hooks.h"
+#include "sources/genre_rules.h"
+#include "sources/source_bg_editor_window.h"
+#include "sources/source_list.h"
 #include "ui/amount_field.h"
 #include "ui/file_chooser.h"
 #include "ui/menu_router.h"
@@ -318,8 +318,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint) {
     // mb(1) and mb(2) lie inside mb(0): their places are in mb(0)'s pixels (the year-end
     // cheque and sheet panels on mb(1), the writer page covering the sheet on mb(2)).
     for (int n : {0, 1, 2, 3})
-        mb_[static_cast<std::size_t>(n)] = new PanelWidget(
-            b.mb[static_cast<std::size_t>(n)], n, n == 1 || n == 2 ? mb_[0] : gameBack_);
+        mb_[static_cast<std::size_t>(n)] = new PanelWidget(b.mb[static_cast<std::size_t>(n)], n,
+                                                           n == 1 || n == 2 ? mb_[0] : gameBack_);
     // BuzzBack previews a screen picture being chosen, over the panels, in the window's pixels.
     new PictureBoxWidget(BuzzBack, gameBack_);
     // PopBack lies inside mb(0): pop-ups are placed in the screen panel's pixels.
@@ -666,7 +666,10 @@ void Form1::SyncInputBoxes() {
         if (box->text() != ToQt(state.Text)) box->setText(ToQt(state.Text));
         if (box->geometry() != QRect(state.Left, state.Top, state.Width, state.Height))
             box->setGeometry(state.Left, state.Top, state.Width, state.Height);
-        if (box->isVisible() != state.Visible) box->setVisible(state.Visible);
+        // Judged by the box's own shown flag: isVisible() is false for every box while the
+        // window is not on the screen, so a box hidden then would keep its shown flag and come
+        // up with the window.
+        if (box->isHidden() == state.Visible) box->setVisible(state.Visible);
         // The panels raise themselves when drawn; the boxes stay in front of them.
         if (state.Visible) box->raise();
     }
@@ -683,7 +686,7 @@ void Form1::SyncInputBoxes() {
     }
     // While the ceremony's speech box is up, its own labels show the speech.
     const bool linkShown = aSpeechVisible[0] && !aTextVisible;
-    if (speech->isVisible() != linkShown) speech->setVisible(linkShown);
+    if (speech->isHidden() == linkShown) speech->setVisible(linkShown);
     speechControls_->Sync();
 }
 

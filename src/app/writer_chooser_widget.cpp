@@ -59,7 +59,7 @@ void WriterChooserWidget::Sync() {
             .arg(ToQColor(Combo1.ForeColor).name(), ToQColor(Combo1.BackColor).name());
     if (styleSheet() != style) setStyleSheet(style);
     setEnabled(Combo1.Enabled);
-    if (isVisible() != Combo1.Visible) setVisible(Combo1.Visible);
+    if (isHidden() == Combo1.Visible) setVisible(Combo1.Visible);
     if (Combo1.Visible) raise();
     syncing_ = false;
 }

@@ -49,6 +49,12 @@ void ShowScreenSizeBoxes(bool visible) {
     forceText[0].Visible = forceText[1].Visible = visible;
     aSpeechVisible[0] = visible;
     if (!visible) return;
+    // The reset link borrows the ceremony's speech label. A speech box the ceremony left up (its
+    // page left before a click hid it) belongs to no main menu: it goes, or its label would
+    // show the link's caption in its place, over whatever screen the menu opens next.
+    aTextVisible = false;
+    aTextText.clear();
+    aSpeechVisible[1] = false;
     const PictureBox& mb0 = WindowBoxes().mb[0];
     const int top = mb0.Top() + 21 * LineHeight;
     // Side by side under the middle of the main menu's column 2, on its screen-size row:

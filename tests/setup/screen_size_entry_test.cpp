@@ -41,6 +41,20 @@ TEST_F(ScreenSizeEntry, OnlyDigitsBackspaceAndEnterAreTyped) {
     EXPECT_EQ(m.icon(), MbInformation);
 }
 
+// The ceremony's speech box, left up by a ceremony page left unclicked, showed the reset link's
+// caption in its own big label over the main menu's editors.
+TEST_F(ScreenSizeEntry, TheMainMenuTakesTheSpeechLabelFromASpeechBoxLeftUp) {
+    aTextVisible = true;
+    aTextText = "Thank you all";
+    aSpeechVisible = {true, true};
+    ShowScreenSizeBoxes(true);
+    EXPECT_FALSE(aTextVisible);
+    EXPECT_TRUE(aTextText.empty());
+    EXPECT_TRUE(aSpeechVisible[0]);  // the link
+    EXPECT_FALSE(aSpeechVisible[1]);
+    EXPECT_EQ(aSpeechCaption[0], "Reset Screen Resolution");
+}
+
 TEST_F(ScreenSizeEntry, TypedValuesAreCheckedAgainstTheMonitor) {
     SetForceText(0, "1100");
     SetForceText(1, "900");
