@@ -226,10 +226,10 @@ struct Routed {
 const Routed kRoutedFaults[] = {
     // An award category in the vault's Awards tab.
     {"film_vault_", "\"Best Screenplay Adap"},
-    // The data folder's path in the background designer's and the image manager's folder
-    // boxes, cut at its end.
+    // The test's own data folder, a temporary path longer than the folder boxes: the drive
+    // boxes keep its start and the folder rows its end, each with the cut mark, as a path is cut.
     {"", "\"/tmp/velmora-test-"},
-    {"", "\"[..] /tmp/velmora-test-"},
+    {"", "\"[..] \x85"},
     // A genre in the source database editor's roles view at 1,024 in the bold font.
     {"source_db_editor_view_14", "\"Animated Feat"},
     // The source database editor's record list: the default titles are wider than the list

@@ -20,7 +20,7 @@ int EnvInt(const char* name, int fallback) {
 // The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
 std::vector<unsigned> Seeds() {
     const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
-    if (!v || !*v) return {7, 12, 25};
+    if (!v || !*v) return {7, 16, 25};
     std::vector<unsigned> seeds;
     std::string text(v);
     for (char& c : text)
@@ -62,7 +62,7 @@ struct FilmStages {
 };
 const FilmStages kFilmStages[] = {
     {7, "pre-production production P&A release territory-sale"},
-    {12, "pre-production production P&A release territory-sale"},
+    {16, "pre-production production P&A release territory-sale"},
     {25, "pre-production production P&A release territory-sale"},
 };
 

@@ -48,8 +48,14 @@ std::string WindowName(const QWidget* window) {
 }
 
 std::string ControlName(const QWidget* w) {
+    if (!w) return "none";
     const QString name = w->objectName();
-    return std::string(w->metaObject()->className()) + (name.isEmpty() ? "" : " " + Utf8(name));
+    std::string text;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        text = " \"" + Utf8(label->text()) + "\" " + std::to_string(label->width()) + "x" +
+               std::to_string(label->height());
+    return std::string(w->metaObject()->className()) + (name.isEmpty() ? "" : " " + Utf8(name)) +
+           text;
 }
 
 // The windows looked at: those given, or every shown window.
@@ -242,7 +248,10 @@ std::vector<std::string> TextsUnderControls(const DrawnBoxes& drawn, const QWidg
                 const QRect covered = Covered(control, window);
                 if (!covered.isEmpty() && covered.intersects(text))
                     found.push_back(shown->box().Name() + ": \"" + b.what + "\" at " +
-                                    RectText(b.rect) + " stands under " + ControlName(control));
+                                    RectText(b.rect) + " stands under " + ControlName(control) +
+                                    " at " + std::to_string(covered.x()) + "," +
+                                    std::to_string(covered.y()) + " (parent " +
+                                    ControlName(control->parentWidget()) + ")");
             }
         }
     }
