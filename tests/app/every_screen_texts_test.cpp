@@ -224,8 +224,6 @@ struct Routed {
     const char* also = "";  // another part of it, where given
 };
 const Routed kRoutedFaults[] = {
-    // An award category in the vault's Awards tab.
-    {"film_vault_", "\"Best Screenplay Adap"},
     // The data folder's path in the background designer's and the image manager's folder
     // boxes, cut at its end.
     {"", "\"/tmp/velmora-test-"},
