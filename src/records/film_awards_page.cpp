@@ -61,6 +61,10 @@ void LayOut() {
     auto px = [w](int parts) { return static_cast<int>(RoundHalfEven(w * parts / 1024.0)); };
     const int x0 = px(130);
     const int capRight = x0 + m + px(150);
+    // The row captions end where their cell ends and reach left over the page's empty margin:
+    // the longest, "Best Screenplay Adaptation", needs more room than the column's own in the
+    // bold font at 1,024.
+    const int capLeft = px(30);
     const int valueLeft = capRight + kCellGap;
     const int valueRight = valueLeft + px(200);
     // The category starts a gap after the name that ends where its cell ends.
@@ -75,7 +79,7 @@ void LayOut() {
     set(L.ColRows, kItems);
     set(L.HelpLeft, x0);
     set(L.HelpRight, x0 + m);
-    set(L.Cap1Left, x0 + m);
+    set(L.Cap1Left, capLeft);
     set(L.Cap1Right, capRight);
     set(L.ValueLeft, valueLeft);
     set(L.ValueRight, valueRight);

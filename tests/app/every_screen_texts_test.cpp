@@ -224,8 +224,6 @@ struct Routed {
     const char* also = "";  // another part of it, where given
 };
 const Routed kRoutedFaults[] = {
-    // An award category in the vault's Awards tab.
-    {"film_vault_", "\"Best Screenplay Adap"},
     // The test's own data folder, a temporary path longer than the folder boxes: the drive
     // boxes keep its start and the folder rows its end, each with the cut mark, as a path is cut.
     {"", "\"/tmp/velmora-test-"},

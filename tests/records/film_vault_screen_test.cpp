@@ -31,6 +31,7 @@
 #include "support/money_print.h"
 #include "support/test_support.h"
 #include "ui/menu_router.h"
+#include "ui/panel_styles.h"
 #include "ui/player_wait.h"
 #include "ui/tab_router.h"
 #include "ui/window_chrome.h"
@@ -908,6 +909,44 @@ TEST_F(AwardsPage, AGapStandsBetweenEachNameAndItsCategory) {
             EXPECT_GE(won.left - said.right, 10) << "a gap between the two";
         }
         EXPECT_EQ(drawn.UnfitTexts(), std::vector<std::string>());
+    }
+}
+
+// Regression: the adapted screenplay's row caption read "Best Screenplay Adaptati..." at 1,024
+// (and shorter in the bold font); the game's own category texts stand whole in both fonts.
+TEST_F(AwardsPage, TheGamesCategoryTextsStandWholeInBothFonts) {
+    test::OpenTestGameDict({{1618, "Best Screenplay Adaptation"},
+                            {1955, "Best Adapted Screenplay"},
+                            {1617, "Best Supporting Actress"},
+                            {267, "WON"}});
+    CurGame.GameYear = 1992;
+    CurGame.GameMonth[1] = 6;
+    ProjectRec f = Nominee();
+    f.SourceKind = 3;
+    f.WritingCredit = "Gwenette Calcombe";
+    f.AwardFlagsA[8] = true;
+    f.AwardFlagsB[8] = true;
+    f.RoleTalentKind[3] = 2;
+    f.RoleAwardFlagsA[3] = true;
+    CurProject = f;
+    ActivePanel = 0;
+    Players[CurPlayer].StyleFontName = MainFontName;
+    Players[CurPlayer].StyleFontSize = 10.0f;
+    for (const int width : {1024, 1280}) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(std::to_string(width) + (bold ? " bold" : " plain"));
+            ScrWidth = static_cast<std::int16_t>(width);
+            mb0->Move(0, 267, width, 501);
+            Players[CurPlayer].StyleBold = bold ? Flag::True : Flag::False;
+            ApplyPlayerStyleToPanel();
+            test::DrawnBoxes drawn(mb0.get());
+            DrawStudioAwards();
+            EXPECT_EQ(drawn.NotDrawn({"Best Screenplay Adaptation", "Best Adapted Screenplay",
+                                      "Best Supporting Actress", "Gwenette Calcombe"}),
+                      std::vector<std::string>());
+            EXPECT_EQ(drawn.CutTexts(), std::vector<std::string>());
+            EXPECT_EQ(drawn.UnfitTexts(), std::vector<std::string>());
+        }
     }
 }
 
