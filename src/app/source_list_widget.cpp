@@ -63,9 +63,19 @@ void ListBoxWidget::Sync() {
     // A row wider than the list (a long title in the source database editor) gives up its end
     // with the cut mark; the rows are fitted afresh when the list's width or font changes.
     if (shownItems_ != list_.Items || shownWidth_ != width() || shownFont_ != list_.Font) {
-        clear();
-        for (const std::string& text : list_.Items)
-            addItem(FitListRowText(*this, list_.Font, text));
+        if (count() == static_cast<int>(list_.Items.size())) {
+            // As many rows as shown: their texts change in place, so the row under a press in
+            // progress keeps its highlight and the list its scroll place.
+            for (int row = 0; row < count(); ++row) {
+                const QString fitted =
+                    FitListRowText(*this, list_.Font, list_.Items[static_cast<std::size_t>(row)]);
+                if (item(row)->text() != fitted) item(row)->setText(fitted);
+            }
+        } else {
+            clear();
+            for (const std::string& text : list_.Items)
+                addItem(FitListRowText(*this, list_.Font, text));
+        }
         shownItems_ = list_.Items;
         shownWidth_ = width();
         shownFont_ = list_.Font;
