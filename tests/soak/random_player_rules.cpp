@@ -929,6 +929,7 @@ void PlayerRules::PressWatchingList(QWidget* top, QPoint from, QPoint to) {
     const int hold = drag ? 150 + input_.Hold() : input_.Hold();
     std::string scrolled;
     const int messages = figures_.messages;
+    const int sent = figures_.sent;  // events played in a window the press opened add to it
     QWidget* modal = QApplication::activeModalWidget();
     QWidget* popup = QApplication::activePopupWidget();
     const std::size_t windows = SideWindows(&form_).size();
@@ -962,9 +963,10 @@ void PlayerRules::PressWatchingList(QWidget* top, QPoint from, QPoint to) {
     if (!list || log_.Failed()) return;
     input_.LetTimePass(120);  // the person looks: the windows sync their lists from state
     if (!list || !list->isVisible() || !list->isEnabled() || list->count() != at.count ||
-        figures_.messages != messages || QApplication::activeModalWidget() != modal ||
-        QApplication::activePopupWidget() != popup || SideWindows(&form_).size() != windows ||
-        !list->item(row) || list->item(row)->text() != at.text)
+        figures_.messages != messages || figures_.sent != sent ||
+        QApplication::activeModalWidget() != modal || QApplication::activePopupWidget() != popup ||
+        SideWindows(&form_).size() != windows || !list->item(row) ||
+        list->item(row)->text() != at.text)
         return;
     ++figures_.listClicksChecked;
     QListWidgetItem* current = list->currentItem();
