@@ -663,8 +663,9 @@ void PlayerRules::CheckAccepted(const std::string& what, const std::string& show
 
 // Every project a person's studio gained is paid for by its own price: its source's price posted
 // by that studio, or the resale price a studio was paid for it out of turnaround (the project
-// keeps its source's first price), or it is an own idea, a sequel, or the studio's own project
-// taken back out of turnaround (the game charges nothing for it). Another purchase of the same
+// keeps its source's first price), or it is an own idea, a sequel, a project a production deal
+// brings, or the studio's own project taken back out of turnaround (the game charges nothing for
+// it). Another purchase of the same
 // studio pays for nothing else. Returns what is wrong, or nothing.
 std::string PlayerRules::UnpaidNewProject() {
     const std::vector<std::pair<int, int>> now = TakenSlots();
@@ -698,7 +699,8 @@ std::string PlayerRules::UnpaidNewProject() {
         if (!printable) return at + ": a new project without a title";
         // A project the studio itself put into turnaround comes back to it for nothing.
         if (givenUp_.erase({studio, title}) != 0) continue;
-        if (ownIdea || p.sqIsSequel.isSet() || paid) continue;
+        // A project a talent's production deal brings is paid by the deal, not by a source.
+        if (ownIdea || p.sqIsSequel.isSet() || p.ProductionDeal.isSet() || paid) continue;
         if (p.SourceCost != Money())
             return at + ": a new project whose source's price $" +
                    std::to_string(p.SourceCost.raw() / 10000) + " was never posted" +
