@@ -753,6 +753,7 @@ TEST_F(Vault, EveryTabAfterEveryOtherShowsWhatThePremiereSettled) {
             OpenVaultFilmBreakdown(film);
             SelectSubMenuItem(tab);
             first[tab] = PageTexts();
+            ASSERT_FALSE(first[tab].empty()) << "tab " << tab << " drew no text to compare";
         }
         OpenVaultFilmBreakdown(film);
         SelectSubMenuItem(1);
