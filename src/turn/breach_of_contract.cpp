@@ -17,8 +17,8 @@
 #include "gfx/menu_bar.h"
 #include "projects/project_defaults.h"
 #include "release/project_bids.h"
+#include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
-#include "schedules/work_schedule.h"
 #include "turn/production_deals.h"
 
 namespace velmora {
@@ -188,13 +188,14 @@ void CheckBreachOfContract() try {
     ClearSlotAuditions(CurPlayer, slot);
 
     ErrCallLine = 10;
+    // Each talent leaves the project as at the end of his work: its bookings go, and so do his
+    // hired marks unless another film still has him, or every studio's casting would pass him
+    // over for good.
     for (int r = 1; r <= 12; ++r) {
         const int id = CurProject.RoleTalentId[r];
         if (!TalentIdInRange(id)) continue;
         ErrLoop1 = r;
-        CurTalentId = id;
-        LoadWorkBank();
-        RemoveTalentBookings(slot, CurPlayer);
+        LetTalentGoFromFilm(id, slot, CurPlayer);
     }
 
     ErrCallLine = 11;

@@ -203,6 +203,26 @@ TEST_F(Breach, EachCaseWritesItsNewsAgendaChargesAndClearsTheProject) {
     }
 }
 
+// A breach left a talent with no other work marked hired on no film: no studio's casting would
+// take him again.
+TEST_F(Breach, TalentWithNoOtherWorkIsNoLongerMarkedHired) {
+    SetUpProject(true, false, false, false, kDealSlot);
+    for (int id : {kActor, kDirector, kProducer}) {
+        TalentStatus.TalentWorking[id] = true;
+        TalentFlags2[id] = true;
+    }
+    test::BookMonth(kActor, 9, 0, 0);
+    test::BookMonth(kActor, 12, 0, 0);
+    CheckBreachOfContract();
+    EXPECT_FALSE(TalentStatus.TalentWorking[kActor].isSet());
+    EXPECT_FALSE(TalentFlags2[kActor].isSet());
+    // The director and the producer are still booked by other films.
+    for (int id : {kDirector, kProducer}) {
+        EXPECT_TRUE(TalentStatus.TalentWorking[id].isSet()) << id;
+        EXPECT_TRUE(TalentFlags2[id].isSet()) << id;
+    }
+}
+
 TEST_F(Breach, TheProjectSheetStaysWhileOtherProjectsRemain) {
     SetUpProject(true, false, true, false, 0);
     Players[kDealStudio].SlotsInUse = 4;
