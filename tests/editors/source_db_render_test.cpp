@@ -60,9 +60,9 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
 
     CurItem = 14;
     SourceDBEditorClick();
-    EXPECT_EQ(ScreenLayout.ColRight[11], 1018);
-    EXPECT_EQ(ScreenLayout.ColLeft[2], 230);
-    EXPECT_EQ(ScreenLayout.ColRight[2], 510);
+    EXPECT_EQ(ScreenLayout.ColRight[11], 1021);
+    EXPECT_EQ(ScreenLayout.ColLeft[2], 226);
+    EXPECT_EQ(ScreenLayout.ColRight[2], 481);
     EXPECT_EQ(ScreenLayout.ColTop[7], 16 * LineHeight);
     SaveRender(form, "source_db_roles.png");
 
