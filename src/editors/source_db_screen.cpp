@@ -143,7 +143,9 @@ void FillCommandColumn() {
 }
 
 // The clearing pass of every build; it also resets the fields the two views set differently,
-// so neither view inherits a heading, action or star column from the other.
+// so neither view inherits a heading, action or star column from the other, and every row's
+// split: a long value moved left for one record (the title of view 1 is the category row of
+// role 1 in view 2) leaves the next record's row where the layout puts it.
 void ClearItems() {
     for (int k = 1; k <= kScreenItemCount; ++k) {
         ScreenItem& it = ScreenItems[k];
@@ -158,6 +160,7 @@ void ClearItems() {
         it.IsAmount = 0;
         it.HitLeft = 0;
         it.HitRight = 0;
+        it.SplitOffset = 0;
         if (k > 31) {
             it.Heading = 0;
             it.ActionNo = 0;

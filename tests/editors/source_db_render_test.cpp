@@ -57,9 +57,12 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
     ASSERT_EQ(SourceDBOpenFailed, 0);
     EXPECT_EQ(ScreenLayout.ColumnCount, 3);
     SaveRender(form, "source_db_attributes.png");
+    ASSERT_LT(ScreenItems[35].SplitOffset, 0);  // the long title starts further left
 
     CurItem = 14;
     SourceDBEditorClick();
+    // Item 35 is role 1's category there: it kept the title's split and stood out of line.
+    EXPECT_EQ(ScreenItems[35].SplitOffset, 0);
     EXPECT_EQ(ScreenLayout.ColRight[11], 1021);
     EXPECT_EQ(ScreenLayout.ColLeft[2], 226);
     EXPECT_EQ(ScreenLayout.ColRight[2], 481);
