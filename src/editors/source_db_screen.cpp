@@ -33,6 +33,7 @@
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/text_fit.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -142,7 +143,9 @@ void FillCommandColumn() {
 }
 
 // The clearing pass of every build; it also resets the fields the two views set differently,
-// so neither view inherits a heading, action or star column from the other.
+// so neither view inherits a heading, action or star column from the other, and every row's
+// split: a long value moved left for one record (the title of view 1 is the category row of
+// role 1 in view 2) leaves the next record's row where the layout puts it.
 void ClearItems() {
     for (int k = 1; k <= kScreenItemCount; ++k) {
         ScreenItem& it = ScreenItems[k];
@@ -157,6 +160,7 @@ void ClearItems() {
         it.IsAmount = 0;
         it.HitLeft = 0;
         it.HitRight = 0;
+        it.SplitOffset = 0;
         if (k > 31) {
             it.Heading = 0;
             it.ActionNo = 0;
@@ -194,31 +198,44 @@ void LayOutCommandColumn() {
     L.ValueRight[1] = 0;
 }
 
-// The roles view's columns 2-11: roles 1-5 side by side from the top, 6-10 from row 16.
+// The roles view's columns 2-11: roles 1-5 side by side from the top, 6-10 from row 16. The
+// first column of each row of roles holds the rows' captions before its role's values. The
+// values of the other four share what the window's width leaves: at 1,024 pixels that holds
+// "Animated Feature" in the bold font once the page's font has stepped down, at 1,280 the
+// voice-over genres too. The first column gives its captions more of its width and its values
+// less: a long value there starts further left over its row's short caption, and a caption
+// longer than its room ends further right over its row's short value. Role 1's one help button
+// stands a little clear of column 1's buttons.
 void LayOutRoleColumns() {
     ScreenLayoutRec& L = ScreenLayout;
     const int m = CurGame.ColumnMargin;
     const int lh = LineHeight;
-    const int v = static_cast<int>(std::nearbyint(static_cast<double>(ScrWidth) * 105 / 1024.0));
+    const int left = ScaledEdge(L.ColRight[1], 11);
+    const int captions = ScaledEdge(0, 140);  // the help button and the captions
+    const int fewer = ScaledEdge(0, 18);      // the first column's values give up to its captions
+    constexpr int kRightMargin = 3;
+    const int v = (ScrWidth - kRightMargin - left - captions - m + fewer - 4 * (m + 2)) / 5;
     const int g = v + m;
     for (int c = 2; c <= 11; ++c) {
         const bool lower = c >= 7;
         const bool first = c == 2 || c == 7;
         L.ColRows[c] = 15;
-        if (c == 2) L.ColLeft[c] = static_cast<std::int16_t>(ScaledEdge(L.ColRight[1], 15));
-        else if (c == 7) L.ColLeft[c] = L.ColLeft[2];
-        else L.ColLeft[c] = static_cast<std::int16_t>(L.ColRight[c - 1] + 2);
+        if (c == 2)
+            L.ColLeft[c] = static_cast<std::int16_t>(left);
+        else if (c == 7)
+            L.ColLeft[c] = L.ColLeft[2];
+        else
+            L.ColLeft[c] = static_cast<std::int16_t>(L.ColRight[c - 1] + 2);
         L.ColTop[c] = static_cast<std::int16_t>(lower ? 16 * lh : 0);
-        L.ColRight[c] =
-            static_cast<std::int16_t>(first ? ScaledEdge(L.ColLeft[c], 280) : L.ColLeft[c] + g);
         L.ColBottom[c] = static_cast<std::int16_t>(lower ? PanelHeight(0) - 5 : 15 * lh);
-        L.HelpLeft[c] = L.ColLeft[c];
         if (first) {
-            L.HelpRight[c] = static_cast<std::int16_t>(L.ColLeft[c] + m);
-            L.Cap1Left[c] = static_cast<std::int16_t>(L.ColLeft[c] + m);
-            L.Cap1Right[c] = static_cast<std::int16_t>(ScaledEdge(L.Cap1Left[c], 130));
+            L.HelpLeft[c] = static_cast<std::int16_t>(ScaledEdge(L.ColLeft[c], 6));
+            L.HelpRight[c] = static_cast<std::int16_t>(L.HelpLeft[c] + m);
+            L.Cap1Left[c] = L.HelpRight[c];
+            L.Cap1Right[c] = static_cast<std::int16_t>(L.ColLeft[c] + captions);
             L.Sprite1X[c] = L.Cap1Right[c];
         } else {
+            L.HelpLeft[c] = L.ColLeft[c];
             L.HelpRight[c] = static_cast<std::int16_t>(L.ColLeft[c] + 1);
             L.Cap1Left[c] = 0;
             L.Cap1Right[c] = 0;
@@ -226,7 +243,8 @@ void LayOutRoleColumns() {
         }
         L.Sprite1End[c] = static_cast<std::int16_t>(L.Sprite1X[c] + m);
         L.ValueLeft[c] = L.Sprite1End[c];
-        L.ValueRight[c] = static_cast<std::int16_t>(L.ValueLeft[c] + v);
+        L.ValueRight[c] = static_cast<std::int16_t>(L.ValueLeft[c] + (first ? v - fewer : v));
+        L.ColRight[c] = static_cast<std::int16_t>(first ? L.ValueRight[c] : L.ColLeft[c] + g);
         if (c != 6 && c != 11) {
             L.LineX1[c] = L.ColRight[c];
             L.LineX2[c] = L.ColRight[c];
@@ -308,6 +326,8 @@ void BuildRoleItems(int& itemNo) {
 
 void OpenSourceDBEditor() {
     if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);
+    // The record list takes the project list's place, as on the story sources screen.
+    HideProjectList();
     CurGame.ScreenReady = 0;
     CurGame.MenuBarReady = 0;
     ActivePanel = 0;
@@ -335,10 +355,13 @@ void SetUpSourceDBList() {
     SrcList.Sorted = true;
     SrcList.Visible = false;
     SrcList.Enabled = true;
-    SrcList.Top = ScrHeight * 495 / 768;
-    SrcList.Height = 186;
-    SrcList.Width = 220;
+    // The list stands across the window above the editor's panel, where the story sources
+    // screen keeps its list: the panel's width goes to the record's fields, and every default
+    // title shows whole.
     SrcList.Left = 5;
+    SrcList.Top = 64;
+    SrcList.Height = 172;
+    SrcList.Width = ScrWidth * 1015 / 1024;
 }
 
 void ShowSourceDBRecord() {

@@ -228,11 +228,6 @@ const Routed kRoutedFaults[] = {
     // boxes keep its start and the folder rows its end, each with the cut mark, as a path is cut.
     {"", "\"/tmp/velmora-test-"},
     {"", "\"[..] \x85"},
-    // A genre in the source database editor's roles view at 1,024 in the bold font.
-    {"source_db_editor_view_14", "\"Animated Feat"},
-    // The source database editor's record list: the default titles are wider than the list
-    // and its screen leaves it no more room, so they end with the cut mark.
-    {"source_db_editor_view_", "velmora::RowListWidget: \"", "\" is cut with the default names"},
 };
 
 bool RoutedFault(const std::string& screen, const std::string& fault) {

@@ -57,12 +57,15 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
     ASSERT_EQ(SourceDBOpenFailed, 0);
     EXPECT_EQ(ScreenLayout.ColumnCount, 3);
     SaveRender(form, "source_db_attributes.png");
+    ASSERT_LT(ScreenItems[35].SplitOffset, 0);  // the long title starts further left
 
     CurItem = 14;
     SourceDBEditorClick();
-    EXPECT_EQ(ScreenLayout.ColRight[11], 1018);
-    EXPECT_EQ(ScreenLayout.ColLeft[2], 230);
-    EXPECT_EQ(ScreenLayout.ColRight[2], 510);
+    // Item 35 is role 1's category there: it kept the title's split and stood out of line.
+    EXPECT_EQ(ScreenItems[35].SplitOffset, 0);
+    EXPECT_EQ(ScreenLayout.ColRight[11], 1021);
+    EXPECT_EQ(ScreenLayout.ColLeft[2], 226);
+    EXPECT_EQ(ScreenLayout.ColRight[2], 481);
     EXPECT_EQ(ScreenLayout.ColTop[7], 16 * LineHeight);
     SaveRender(form, "source_db_roles.png");
 
