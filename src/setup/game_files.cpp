@@ -16,6 +16,7 @@
 #include "platform/picture_box.h"
 #include "setup/working_folder.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -74,7 +75,8 @@ void ResetToNoGame() {
     CloseByFlag(CurGame.TalentFileNo, CurGame.TalentFileOpen);
     EmptyWorkingFolder();
     if (Hooks.MenuBar) Hooks.MenuBar->SetVisible(false);
-    // The closed game's month, cash and studio name bar leave the window with it.
+    // The closed game's month, cash, studio name bar and project list leave the window with it.
+    HideProjectList();
     SetLabelCaption(DateLabel, "");
     SetLabelCaption(MoneyLabel, "");
     WindowBoxes().StudioBack.SetVisible(false);

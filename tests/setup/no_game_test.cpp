@@ -73,6 +73,10 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     SetLabelCaption(DateLabel, "MARCH 2027");
     SetLabelCaption(MoneyLabel, "$847,185,000");
     WindowBoxes().StudioBack.SetVisible(true);
+    PictureBox projects("ProjList");
+    projects.SetVisible(true);
+    PictureBox* const shownList = Hooks.ProjList;
+    Hooks.ProjList = &projects;
 
     ResetToNoGame();
 
@@ -86,6 +90,8 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     EXPECT_EQ(DateLabel.Caption, "");
     EXPECT_EQ(MoneyLabel.Caption, "");
     EXPECT_FALSE(WindowBoxes().StudioBack.Visible());
+    // Regression: the closed game's project list stood over the main menu and its editors.
+    EXPECT_FALSE(projects.Visible());
     for (int no : numbers) EXPECT_FALSE(IsFileOpen(no)) << "file " << no;
     EXPECT_FALSE(CurGame.GameSourceOpen.isSet());
     EXPECT_FALSE(CurGame.TalentFileOpen.isSet());
@@ -114,6 +120,7 @@ TEST(NoGame, LeavingAGameClosesItsFilesByFlagAndEmptiesTheWorkingFolder) {
     EXPECT_EQ(CurGame.SlotName.str(), "SG000");
     EXPECT_TRUE(FilesIn("SavedGames/SG000").empty());
     Hooks.MenuBar = nullptr;
+    Hooks.ProjList = shownList;
 }
 
 TEST(NoGame, AtStartUpNothingIsOpenAndTheFoldersMayBeMissing) {
