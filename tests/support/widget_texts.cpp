@@ -223,6 +223,16 @@ QRect Covered(const QWidget* control, const QWidget* window) {
     return control_ ? whole : QRect();
 }
 
+// Whether a control stands inside a list or a pop-up box (a scroll bar in its container, say):
+// that control covers what it covers already, and clips it to its own rectangle, so a container
+// laid out for a wider list covers nothing beyond it.
+bool InsideAnotherControl(const QWidget* control, const QWidget* window) {
+    for (const QWidget* p = control->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p))
+            return true;
+    return false;
+}
+
 }  // namespace
 
 std::vector<std::string> TextsUnderControls(const DrawnBoxes& drawn, const QWidget* window) {
@@ -241,10 +251,7 @@ std::vector<std::string> TextsUnderControls(const DrawnBoxes& drawn, const QWidg
                     !control->isVisibleTo(window) ||
                     dynamic_cast<const PictureBoxWidget*>(control) || !StandsOver(control, shown))
                     continue;
-                // A control inside another control is covered by it already.
-                if (qobject_cast<const QAbstractItemView*>(control->parentWidget()) ||
-                    qobject_cast<const QComboBox*>(control->parentWidget()))
-                    continue;
+                if (InsideAnotherControl(control, window)) continue;
                 const QRect covered = Covered(control, window);
                 if (!covered.isEmpty() && covered.intersects(text))
                     found.push_back(shown->box().Name() + ": \"" + b.what + "\" at " +
