@@ -33,7 +33,6 @@
 #include "ui/popup_panel.h"
 #include "ui/screen_drawing.h"
 #include "ui/text_fit.h"
-#include "ui/window_chrome.h"
 
 namespace velmora {
 
@@ -326,8 +325,6 @@ void BuildRoleItems(int& itemNo) {
 
 void OpenSourceDBEditor() {
     if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(false);
-    // The record list takes the project list's place, as on the story sources screen.
-    HideProjectList();
     CurGame.ScreenReady = 0;
     CurGame.MenuBarReady = 0;
     ActivePanel = 0;
