@@ -122,6 +122,18 @@ class HelpEditor : public ::testing::Test {
                 return static_cast<int>(i);
         return -1;
     }
+    // Shows `window` on the help file with record 11 retitled "Added" and added with "Add To
+    // Array", not written.
+    void ShowWithRecord11Added(HelpEditorWindow& window) const {
+        ExpectMessage(AnsYes);
+        window.LoadForm();
+        window.show();
+        window.list()->OpenRow(LineOf(11));
+        window.titleBox()->selectAll();
+        window.titleBox()->insert("Added");
+        for (QPushButton* b : window.findChildren<QPushButton*>())
+            if (b->text() == "Add To Array") b->click();
+    }
     fs::path folder;
 };
 
@@ -433,14 +445,7 @@ TEST_F(HelpEditor, ClosingTheWindowAsksAboutRecordsAddedButNotWritten) {
                      << c.typedOn20 << " " << c.answers.size() << " " << c.answers[0]);
         WriteTheHelpFile();
         HelpEditorWindow window;
-        ExpectMessage(AnsYes);
-        window.LoadForm();
-        window.show();
-        window.list()->OpenRow(LineOf(11));
-        window.titleBox()->selectAll();
-        window.titleBox()->insert("Added");
-        for (QPushButton* b : window.findChildren<QPushButton*>())
-            if (b->text() == "Add To Array") b->click();
+        ShowWithRecord11Added(window);
         ASSERT_FALSE(window.editPanel()->isVisible()) << "added";
         if (c.typedOn20) {
             window.list()->OpenRow(LineOf(20));
@@ -472,14 +477,7 @@ TEST_F(HelpEditor, ClosingTheWindowAsksAboutRecordsAddedButNotWritten) {
 TEST_F(HelpEditor, ACloseThatReachesTheClosedEditorAsksNothingMore) {
     WriteTheHelpFile();
     HelpEditorWindow window;
-    ExpectMessage(AnsYes);
-    window.LoadForm();
-    window.show();
-    window.list()->OpenRow(LineOf(11));
-    window.titleBox()->selectAll();
-    window.titleBox()->insert("Added");
-    for (QPushButton* b : window.findChildren<QPushButton*>())
-        if (b->text() == "Add To Array") b->click();
+    ShowWithRecord11Added(window);
     const std::size_t before = ShownMessages().size();
     ExpectMessage(AnsNo);
     test::CloseByWindowSystem(&window);

@@ -59,6 +59,22 @@ class FanfareChooser : public ::testing::Test {
         StorePlayerFanfare(1, "earlier.wav");
     }
 
+    // Shows the chooser modally as in the game (ChooseFanfareMusic) and runs `play` on it once
+    // it is up (a window that never opens leaves no timer to run after the case). However `play`
+    // ends, the window closes, so the modal loop returns.
+    static void ChooseWhileUp(const std::function<void(MusicForm*)>& play) {
+        QObject scope;
+        QTimer::singleShot(0, &scope, [&] {
+            auto* form = qobject_cast<MusicForm*>(QApplication::activeModalWidget());
+            ASSERT_NE(form, nullptr);
+            const auto close = qScopeGuard([form] {
+                if (form->isVisible()) form->reject();
+            });
+            play(form);
+        });
+        ChooseFanfareMusic();
+    }
+
     // A data folder at `folder` holding ten silent fanfares and the skin picture.
     static void UseDataFolder(const fs::path& folder) {
         fs::create_directories(folder / "StudioFanfare");
@@ -82,16 +98,7 @@ TEST_F(FanfareChooser, EveryRowTakesAClickAndUseThisFileKeepsItAndCloses) {
         SCOPED_TRACE(row);
         StorePlayerFanfare(1, "earlier.wav");
         bool looked = false;
-        // The window is shown modally as in the game; the player's clicks arrive once it is up
-        // (a window that never opens leaves no timer to run after the case).
-        QObject scope;
-        QTimer::singleShot(0, &scope, [&] {
-            auto* form = qobject_cast<MusicForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            // However the checks end, the window closes, so the modal loop returns.
-            const auto close = qScopeGuard([form] {
-                if (form->isVisible()) form->reject();
-            });
+        ChooseWhileUp([&](MusicForm* form) {
             QListWidget* list = form->File1;
             ASSERT_EQ(list->count(), kFanfares);
             for (const int clicked : {kFanfares - 1 - row, row}) {  // the other end first
@@ -108,7 +115,6 @@ TEST_F(FanfareChooser, EveryRowTakesAClickAndUseThisFileKeepsItAndCloses) {
             EXPECT_FALSE(form->isVisible()) << "Use This File closed the window";
             looked = true;
         });
-        ChooseFanfareMusic();
         ASSERT_TRUE(looked);
         EXPECT_EQ(PlayerFanfareFile(1), FanfareName(row + 1));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Use This File closed the window";
@@ -182,13 +188,7 @@ TEST_F(FanfareChooser, AClickedFileIsKeptWhicheverWayTheWindowIsLeft) {
         SCOPED_TRACE(road.road);
         StorePlayerFanfare(1, "earlier.wav");
         bool left = false;
-        QObject scope;
-        QTimer::singleShot(0, &scope, [&] {
-            auto* form = qobject_cast<MusicForm*>(QApplication::activeModalWidget());
-            ASSERT_NE(form, nullptr);
-            const auto close = qScopeGuard([form] {
-                if (form->isVisible()) form->reject();
-            });
+        ChooseWhileUp([&](MusicForm* form) {
             QListWidget* list = form->File1;
             ASSERT_GT(list->count(), 2);
             test::ClickThroughWindow(form,
@@ -196,7 +196,6 @@ TEST_F(FanfareChooser, AClickedFileIsKeptWhicheverWayTheWindowIsLeft) {
             road.leave(form);
             left = !form->isVisible();
         });
-        ChooseFanfareMusic();
         EXPECT_TRUE(left) << "the window was left";
         EXPECT_EQ(PlayerFanfareFile(1), FanfareName(3));
     }

@@ -176,6 +176,20 @@ struct LostFilesRoad : StudioOneRoad {
         }
     }
 
+    // After a save that asked: the next save by `how`'s window asks nothing (Create New makes a
+    // new whole slot, a save over SG001 goes through); then back to the main menu, the slots
+    // the case made gone.
+    static void SaveAgainAskingNothingAndLeave(Road how) {
+        if (how == Road::CreateNew) {
+            EXPECT_FALSE(SaveIntoNewSlot("Played on").empty()) << "the game's slot is whole";
+        } else {
+            EXPECT_TRUE(SaveOverSlotOne("Played on")) << "the next save asks nothing";
+        }
+        ToMainMenu();
+        for (const std::string& slot : {std::string("SG002"), std::string("SG003")})
+            fs::remove_all(SavesDir() / slot);
+    }
+
     // Writes `count` headlines in the month being played, as the game's writers do.
     static void WriteHeadlines(int count) {
         for (int k = 0; k < count; ++k) {
@@ -514,14 +528,7 @@ TEST_F(LostFilesRoad, ASaveThatWouldHoldFewerHeadlinesThanTheGamesSlotAsks) {
                   NewsRecordCount(NewsFile::Headlines));
         EXPECT_EQ(CurGame.TotalReleases, c.vaultCut ? 2 : kFilms);
         WriteHeadlines(2);
-        if (c.how == Road::CreateNew) {
-            EXPECT_FALSE(SaveIntoNewSlot("Played on").empty()) << "the game's slot is whole";
-        } else {
-            EXPECT_TRUE(SaveOverSlotOne("Played on")) << "the next save asks nothing";
-        }
-        ToMainMenu();
-        for (const std::string& slot : {std::string("SG002"), std::string("SG003")})
-            fs::remove_all(SavesDir() / slot);
+        SaveAgainAskingNothingAndLeave(c.how);
     }
 }
 
@@ -602,14 +609,7 @@ TEST_F(LostFilesRoad, ASaveAsksWhileItWouldWriteOverTheSlotsRecords) {
         EXPECT_TRUE(LostSlotFiles(target).empty());
         WriteHeadlines(2);
         writeObituaries(1);
-        if (c.how == Road::CreateNew) {
-            EXPECT_FALSE(SaveIntoNewSlot("Played on").empty()) << "the game's slot is whole";
-        } else {
-            EXPECT_TRUE(SaveOverSlotOne("Played on")) << "the next save asks nothing";
-        }
-        ToMainMenu();
-        for (const std::string& slot : {std::string("SG002"), std::string("SG003")})
-            fs::remove_all(SavesDir() / slot);
+        SaveAgainAskingNothingAndLeave(c.how);
     }
 }
 
