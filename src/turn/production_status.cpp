@@ -112,12 +112,12 @@ void RunSlot(int month, int year) {
 
     const bool startsNow = p.PhaseStartMonth[1] == month && p.PhaseStartYear[1] == year;
 
-    // 4. A delayed start arrives.
+    // 4. A delayed start arrives. Only a start still booked is made: making it clears the
+    // booking, so a film started earlier in the month (the program's set-up books a start for
+    // the month it is in) is not started, nor charged, a second time.
     ErrCallLine = 40;
-    if (IsSet(p.PreProductionStarted) && p.Scheduled == 1 && startsNow) {
-        p.Scheduled = 0;
+    if (IsSet(p.PreProductionStarted) && p.Scheduled == 1 && startsNow)
         AdvanceProjectToPreProduction();
-    }
 
     // 5. The delayed start is next month.
     ErrCallLine = 50;
