@@ -152,10 +152,20 @@ bool ShotTogether(const ProjectRec& p, int slot) {
            other.SequelScheduleAmount == p.SequelScheduleAmount;
 }
 
-// Puts `value` in the place of the first `mark` of text.
-void FillMark(std::string& text, const std::string& mark, const std::string& value) {
-    const std::size_t at = text.find(mark);
-    if (at != std::string::npos) text.replace(at, mark.size(), value);
+// The text with each of its marks %1, %2 and %3 replaced by the first, second and third
+// value, in one pass: a value (a typed name or title) is never read for marks itself.
+std::string FillMarks(const std::string& text, const std::array<std::string, 3>& values) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '3') {
+            filled += values[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 // Enters CurTalent in the role slot.
@@ -287,11 +297,8 @@ std::string BookingClashText(const BookingClash& clash) {
     }
     std::string monthName;
     MonthText(month, monthName);
-    std::string text = GetDictText(2130);
-    FillMark(text, "%1", GetTalentFullName());
-    FillMark(text, "%2", film);
-    FillMark(text, "%3", monthName + " " + std::to_string(year));
-    return text;
+    return FillMarks(GetDictText(2130),
+                     {GetTalentFullName(), film, monthName + " " + std::to_string(year)});
 }
 
 bool TalentHired(int& column) try {
