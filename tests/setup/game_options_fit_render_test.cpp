@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
@@ -48,6 +49,29 @@ TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
         }
         test::SaveRender(form, ("game_options_fit_" + std::to_string(width) + ".png").c_str());
         GameOptionsShowAll = 0;
+    }
+}
+
+// The number of studios' picker over the options, then the Studio Options tab clicked with it
+// open: the picker goes with the options (build/renders/game_options_picker_<width>.png and
+// game_options_picker_left_<width>.png).
+TEST(GameOptionsFitRender, APickerGoesWithItsPage) {
+    ASSERT_TRUE(test::UseShippedData());
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        CurScreen = 1;
+        ShowMainMenuItems();
+        test::ClickItemRow(3);  // the main menu's new game opens the options
+        ASSERT_EQ(CurPage, 2);
+        test::ClickItemRow(32);  // "Number Of Studios"
+        ASSERT_TRUE(Hooks.PopBack->Visible());
+        const std::string size = std::to_string(width);
+        test::SaveRender(form, ("game_options_picker_" + size + ".png").c_str());
+        form.SubMenuLabelClicked(3);
+        EXPECT_EQ(CurPage, 3);
+        EXPECT_FALSE(Hooks.PopBack->Visible());
+        test::SaveRender(form, ("game_options_picker_left_" + size + ".png").c_str());
     }
 }
 
