@@ -75,6 +75,27 @@ TEST(GameOptionsFitRender, APickerGoesWithItsPage) {
     }
 }
 
+// The Studio Options page loaded its picture as it was: at 1280 x 1024 the panel right of and
+// below its 1,024 x 500 pixels stayed black.
+TEST(GameOptionsFitRender, TheStudioOptionsPictureCoversItsPanel) {
+    ASSERT_TRUE(test::UseShippedData());
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        CurScreen = 1;
+        ShowMainMenuItems();
+        test::ClickItemRow(3);  // the main menu's new game opens the options
+        form.SubMenuLabelClicked(3);
+        ASSERT_EQ(CurPage, 3);
+        const PictureBox& panel = *Panel(0);
+        ASSERT_EQ(panel.Width(), width);
+        for (const auto& [x, y] :
+             {std::pair{width - 2, 2}, std::pair{width - 2, panel.Height() - 2},
+              std::pair{2, panel.Height() - 2}})
+            EXPECT_NE(panel.Point(x, y), RGB(0, 0, 0)) << x << "," << y;
+    }
+}
+
 // The advanced game options' picture files: "awards500.jpg" read "awards500.jp" at 1024 x 768.
 TEST(GameOptionsFitRender, TheAdvancedOptionsPictureFilesShowWhole) {
     ASSERT_TRUE(test::UseShippedData());
