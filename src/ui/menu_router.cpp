@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/mouse_pointer.h"
 #include "ui/panel_styles.h"
+#include "ui/popup_input.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -269,6 +270,9 @@ void RouteMenuBarEntry(int n) {
     // under them keeps its lists, panels and selection for when they close.
     const bool over = n == 19 || n == 20;
     if (!over) VaultFilmShown = false;
+    // A pop-up goes with the screen it was opened over, its choice not taken (a press on its
+    // panel gives a running game's menu bar its input back while it stands).
+    if (!over) ClosePopUpLeftOpen();
     StopTimedWait();
     if (CurScreen == 5) ApplyPlayerStyleToPanel();
     DrawMenuBar();
