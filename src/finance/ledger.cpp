@@ -285,6 +285,11 @@ void PostLedgerEntry(int category, Money& amount) try {
     GuardedProcedureFailed();
 }
 
+void PostContractPay(int category, Money& amount) {
+    amount = ShownWholeDollars(amount);
+    PostLedgerEntry(category, amount);
+}
+
 void UpdateYearNetTotals(int year) {
     const PlayerRec& p = Players[CurPlayer];
     StudioRec& s = Studios[CurPlayer];

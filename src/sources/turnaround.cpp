@@ -174,7 +174,7 @@ Money TurnaroundPayOrPlay(bool& anyHeld) {
     for (int r = 1; r <= 12; ++r) {
         if (p.RoleTalentId[r] <= 0 || !IsSet(p.RolePayOrPlay[r])) continue;
         anyHeld = true;
-        total += p.RoleSalary[r];
+        total += ShownWholeDollars(p.RoleSalary[r]);
     }
     return total;
 }

@@ -196,7 +196,7 @@ Money CastCostDueAtShooting() {
     // single-precision factor lies a fraction below its dollar, and the ledger's cut to whole
     // dollars would otherwise charge a dollar less than the total shown. The voice-over fees
     // were charged, and cut to whole dollars in the record, when pre-production started.
-    Money due = Money(static_cast<long long>(RoundForDisplay(p.TalentCostTotal.toDouble())));
+    Money due = ShownWholeDollars(p.TalentCostTotal);
     for (int r = 1; r <= kCastRoles; ++r)
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceGenre) due -= p.RoleSalary[r];
     return due;
