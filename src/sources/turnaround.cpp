@@ -167,6 +167,10 @@ void RefreshMainPanel() {
 
 }  // namespace
 
+Money TurnaroundBuyPrice(const SourceRec& source, int buyer) {
+    return source.MarketState == buyer ? Money() : source.MarketAmount;
+}
+
 Money TurnaroundPayOrPlay(bool& anyHeld) {
     const ProjectRec& p = CurProject;
     Money total;
