@@ -532,7 +532,7 @@ TEST_F(Premiere, TheForeignPandAShownIsWhatTheStudioPaid) {
             DrawReleaseDisplay();
             shown.push_back(ItemText(ScreenItems[87].Caption2));
             BuildProjectSummaryItems();
-            shown.push_back(ItemText(ScreenItems[70].ValueText));
+            shown.push_back(ItemText(ScreenItems[kSummaryForeignItem].ValueText));
         }
         // The release summary, the box-office display and the revenue breakdown after it.
         AnswerScreens(0);
