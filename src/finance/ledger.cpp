@@ -313,6 +313,11 @@ bool IsFilmCategory(int category) {
            kLedgerRows[static_cast<std::size_t>(category)].film;
 }
 
+void PostContractPay(int category, Money& amount) {
+    amount = ShownWholeDollars(amount);
+    PostLedgerEntry(category, amount);
+}
+
 void UpdateYearNetTotals(int year) {
     const PlayerRec& p = Players[CurPlayer];
     StudioRec& s = Studios[CurPlayer];

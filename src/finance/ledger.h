@@ -161,6 +161,10 @@ extern std::function<void(int studio, Money change)> StudioCashRecorder;
 // game is over nothing is posted. A human studio's cash label is redrawn afterwards.
 // Guarded ("Studio Accounting"): a run-time failure ends the program with the report.
 void PostLedgerEntry(int category, Money& amount);
+// Posts a contract's pay as the screens show the salary: its whole dollars rounded as shown
+// (ShownWholeDollars), where PostLedgerEntry alone cuts the cents off, so "Salary $45,000" of
+// $44,999.9994 costs $45,000. The caller's amount becomes what was posted.
+void PostContractPay(int category, Money& amount);
 
 // Recomputes cell `year` (1-101) and the total of the current studio's net result: revenue
 // total less expense total and the outstanding loan.

@@ -88,7 +88,7 @@ void StartPreProductionNow(bool person) {
     PostLedgerEntry(Ledger::PreProductionCost, p.BudgetItem4);
     for (int r = 1; r <= kCastRoles; ++r) {
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceOverGenre)
-            PostLedgerEntry(Ledger::TalentCost, p.RoleSalary[r]);
+            PostContractPay(Ledger::TalentCost, p.RoleSalary[r]);
     }
     if (person) {
         Run(Hooks.HighlightProjectCostToDate);

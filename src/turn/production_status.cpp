@@ -195,8 +195,8 @@ Money CastCostDueAtShooting() {
     // The cast total as the sheets show it, in whole dollars: an agent's demand scaled by a
     // single-precision factor lies a fraction below its dollar, and the ledger's cut to whole
     // dollars would otherwise charge a dollar less than the total shown. The voice-over fees
-    // were charged, and cut to whole dollars in the record, when pre-production started.
-    Money due = Money(static_cast<long long>(RoundForDisplay(p.TalentCostTotal.toDouble())));
+    // were charged when pre-production started, rounded in the record as shown.
+    Money due = ShownWholeDollars(p.TalentCostTotal);
     for (int r = 1; r <= kCastRoles; ++r)
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceGenre) due -= p.RoleSalary[r];
     return due;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/hooks.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "credits/credit_design.h"
 #include "credits/credits_fixture.h"
@@ -307,6 +308,25 @@ TEST_F(StartOfPreProduction, APairSlotOutsideTheStudioNamesNoFilm) {
     AdvanceProjectToPreProduction();
     EXPECT_EQ(int(Stored(kFirst).Status), ProjectStatus::InPreProduction);
     EXPECT_EQ(refreshes, 1);
+}
+
+// Regression: a voice-over's fee was charged at the start with its cents cut off, a dollar below
+// the "Salary $45,000" shown for $44,999.9994; shooting charged the dollar back.
+TEST_F(StartOfPreProduction, AVoiceFeeIsChargedAsShownAndShootingTheRestOfTheCastTotal) {
+    CurGame.HumanFlags[1] = true;
+    CurScreen = 3;
+    ProjectRec p = Film(kFirst, 111001001001LL);
+    p.RoleSalary[1] = Money::FromRaw(449999994);  // the voice-over, shown $45,000
+    p.RoleSalary[2] = Money::FromRaw(669996000);  // shown $67,000
+    Store(p);
+    const Money talent = Posted(ExpenseAccount::Talent);
+    AdvanceProjectToPreProduction();
+    EXPECT_EQ(Posted(ExpenseAccount::Talent) - talent, Money(45000));
+    CurProject = Stored(kFirst);
+    EXPECT_EQ(CurProject.RoleSalary[1], Money(45000)) << "the record holds what was charged";
+    const Money due = CastCostDueAtShooting();
+    EXPECT_EQ(due, Money(67000));
+    EXPECT_EQ(FormatMoney(Money(45000) + due), FormatMoney(CurProject.TalentCostTotal));
 }
 
 }  // namespace
