@@ -67,6 +67,8 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
     void SetUp() override {
         form = std::make_unique<Form1>();
         test::StartTenStudioComputerGame(GetParam());
+        // The main menu's size boxes go as its New Game starts a game.
+        Hooks.ShowScreenSizeBoxes(false);
         ASSERT_EQ(CurPlayer, 1);
         SetPlayerWaitScript(AnswerAsTheDriver);
         TurnPhaseRecorder = [this](std::string_view name) {
@@ -273,13 +275,19 @@ TEST_P(EndTurnClicks, EndTurnTakesNoPressUntilTheNextTurnHasBeenShownASecond) {
 // The person's own input after his turn stands shows he has seen it: End Turn then takes his
 // next press at once. A key that does nothing does not.
 // Regression: Shift (or any key nothing takes) 0.25-0.45 s after End Turn lifted the wait, and
-// a second click at 0.6-0.86 s ended the next turn unseen.
+// a second click at 0.6-0.86 s ended the next turn unseen; Escape with nothing up to close did
+// the same, taken for a command run.
 TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnceAKeyThatDoesNothingDoesNot) {
-    // A box of the window with the keyboard, which takes the keys that type.
+    // A box of the window with the keyboard, which takes the keys that type: up only for the
+    // keys typed into it, so that elsewhere no control of the window takes a key.
     QLineEdit box(form.get());
     box.setGeometry(0, 0, 1, 1);
+    box.hide();
     const auto tap = [this](int key, QWidget* focus) {
-        if (focus) focus->setFocus();
+        if (focus) {
+            focus->show();
+            focus->setFocus();
+        }
         test::HeldKeyOptions at700;
         at700.pauseMs = 0;
         ClockTo(firstPress + 700);
@@ -293,6 +301,12 @@ TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnceAKeyThatDoesNothingD
     const Case cases[] = {
         {"Shift alone", [&] { tap(Qt::Key_Shift, nullptr); }, false},
         {"F12, which nothing takes", [&] { tap(Qt::Key_F12, nullptr); }, false},
+        {"Escape, with nothing up to close", [&] { tap(Qt::Key_Escape, nullptr); }, false},
+        {"Enter, with nothing to take it", [&] { tap(Qt::Key_Return, nullptr); }, false},
+        {"Space, with nothing to take it", [&] { tap(Qt::Key_Space, nullptr); }, false},
+        {"Tab, with no control to move to", [&] { tap(Qt::Key_Tab, nullptr); }, false},
+        {"F4, a developer's key out of developer mode", [&] { tap(Qt::Key_F4, nullptr); }, false},
+        {"F9, a developer's key out of developer mode", [&] { tap(Qt::Key_F9, nullptr); }, false},
         {"a letter, which nothing takes", [&] { tap(Qt::Key_Q, nullptr); }, false},
         {"F1, the main window's help",
          [&] {
@@ -306,7 +320,6 @@ TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnceAKeyThatDoesNothingD
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.setVisible(true);
         const int before = turnsEnded;
         Click();
         ASSERT_EQ(turnsEnded, before + 1);
