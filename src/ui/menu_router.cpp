@@ -118,6 +118,7 @@ void OpenInputAfterTurn() {
     TurnInProgress = false;
     CurGame.MenuBarReady = -1;
     CurGame.ListReady = -1;
+    SetPointerBusy(false);
     SetMousePointer(PointerShape::Arrow);
 }
 
@@ -127,6 +128,9 @@ void EndTurn() {
     CurGame.MenuBarReady = 0;
     CurGame.ListReady = 0;
     TurnInProgress = true;
+    // The hourglass over the whole window until the next turn stands, whatever pointer a step
+    // of the month sets on its way (a save's, a note's), but over a page it waits on.
+    SetPointerBusy(true);
     SetMousePointer(PointerShape::Hourglass);
     HideScreenLists();
     CurScreen = -1;

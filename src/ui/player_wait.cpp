@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/mouse_pointer.h"
 
 namespace velmora {
 
@@ -25,6 +26,12 @@ bool StillAnswerable(const PlayerWait& wait) {
 bool WaitForPlayer(const PlayerWait& wait) {
     PlayerWaitsAsked.emplace_back(wait.name);
     if (wait.answered()) return true;
+    // The page that answers takes the player's clicks: the pointer its owner set shows over it,
+    // not the hourglass of the month around it.
+    struct Answering {
+        bool before = SetPointerAnswering(true);
+        ~Answering() { SetPointerAnswering(before); }
+    } answering;
     if (gScript) {
         gScript(wait.name);
         return wait.answered();
