@@ -28,6 +28,7 @@
 #include "turn/game_over.h"
 #include "ui/menu_router.h"
 #include "ui/player_style.h"
+#include "ui/player_wait.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
 #include "ui/screen_drawing.h"
@@ -220,7 +221,10 @@ bool DeveloperModeOn() {
 bool HandleMainKeys(int keyCode) {
     EscapePressed = 0;
     if (AsstModal == -1 || !KeyHost.InputAllowed()) {
-        Beep();
+        // A command key refused while a page of the month waits for the player says how that
+        // page goes on; any other key refused gets the bell alone.
+        const bool command = keyCode == KeyEscape || (keyCode >= KeyF1 && keyCode <= KeyF3);
+        if (!(command && AsstModal != -1 && SayHowToAnswer())) Beep();
         return false;
     }
     const bool running = CurGame.GameRunning == -1;

@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/mouse_pointer.h"
 #include "ui/panel_styles.h"
+#include "ui/player_wait.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -237,7 +238,12 @@ void OpenMenuBarIfAGameRuns() {
 
 void MenuBarMouseDown(int n) {
     gPressedEntry = -1;
-    if (MenuBarBlocked() || (n == kEndTurnEntry && EndTurnWaits())) {
+    if (MenuBarBlocked()) {
+        // A page the month waits on (the ceremony's opening) says how to go on; else the bell.
+        if (!SayHowToAnswer()) Beep();
+        return;
+    }
+    if (n == kEndTurnEntry && EndTurnWaits()) {
         Beep();
         return;
     }
