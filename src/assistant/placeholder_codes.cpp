@@ -16,6 +16,7 @@
 #include "core/talent_names.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
+#include "projects/project_costs.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -265,12 +266,9 @@ const AsstCode kCodes[] = {
     {"0029", [](int) -> Value { return MoneyA(CurGame.ReleaseAddOnPrices[2]); }},
     {"0030", [](int) -> Value { return MoneyA(CurGame.ReleaseAddOnPrices[3]); }},
     {"0031", [](int) -> Value { return MoneyA(CurGame.ReleaseAddOnPrices[4]); }},
-    // The production budget less the pre- and post-production costs.
-    {"0032",
-     [](int) -> Value {
-         return MoneyA(CurProject.ProductionBudget - CurProject.BudgetItem4 -
-                       CurProject.BudgetItem7);
-     }},
+    // What shooting is charged: the production budget less the pre- and post-production
+    // costs and the talent paid off.
+    {"0032", [](int) -> Value { return MoneyA(ShootingCost(CurProject)); }},
     {"0033", [](int) -> Value { return MoneyA(CurProject.TalentCostTotal); }},
     {"0034", [](int) -> Value { return MoneyA(CurProject.BudgetItem7); }},
     {"0035", [](int) -> Value { return StudioNameOf(TargetPlayer); }},

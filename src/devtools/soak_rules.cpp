@@ -27,6 +27,7 @@
 #include "finance/ledger.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "projects/project_costs.h"
 #include "records/film_vault_file.h"
 #include "release/release_bookings.h"
 #include "schedules/project_withdrawals.h"
@@ -269,7 +270,7 @@ std::optional<Money> CostLine(const ProjectRec& p, int category) {
         case Ledger::PreProductionCost:
             return Whole(p.BudgetItem4);
         case Ledger::ProductionCost:
-            return Whole(p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7));
+            return Whole(ShootingCost(p));
         case Ledger::PostProductionCost:
             return Whole(p.BudgetItem7);
         case Ledger::TalentCost:

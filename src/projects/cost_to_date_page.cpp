@@ -10,6 +10,7 @@
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "projects/project_costs.h"
 #include "projects/project_page_colours.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
@@ -68,9 +69,8 @@ Money RowAmount(int row) {
         case 8:
             return CostPageVoiceFees();
         case 9:
-            // The budget less pre- and post-production: it still holds the talent paid, which
-            // row 14 shows again (both count in the total).
-            return p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7);
+            // What shooting is charged: the talent paid is row 14's alone.
+            return ShootingCost(p);
         case 11:
             return p.TalentCostTotal;
         case 13:

@@ -67,6 +67,10 @@ bool ShownFiguresSettled() {
     return VaultFilmShown;
 }
 
+Money ShootingCost(const ProjectRec& p) {
+    return p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7 + p.HireTableTotal);
+}
+
 void CalcProjectCastCosts() {
     ProjectRec& p = CurProject;
     Money fees;

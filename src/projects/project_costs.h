@@ -1,6 +1,9 @@
 // A project's release costs and cast costs: the money totals outside its production budget.
 #pragma once
 
+#include "base/money.h"
+#include "core/project_record.h"
+
 namespace velmora {
 
 // Totals CurProject's release in memory: prints for the screens of its release size
@@ -21,5 +24,10 @@ bool ShownFiguresSettled();
 // 5 is priced as 5. The one routine for these totals: the summary panel, the casting screen,
 // the production check and the computer studios' hiring all call it.
 void CalcProjectCastCosts();
+
+// The shooting's part of a film's production budget, charged when pre-production ends: the
+// budget less its pre- and post-production costs and less the talent paid off (the hire
+// table), which the budget holds but which was charged when each contract was paid out.
+Money ShootingCost(const ProjectRec& p);
 
 }  // namespace velmora

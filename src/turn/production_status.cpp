@@ -53,7 +53,7 @@ void EndPreProduction() {
     SetAgendaItem(52);
     p.ProductionStarted = true;
     p.ReadyForRelease = false;
-    Money shooting = p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7);
+    Money shooting = ShootingCost(p);
     PostLedgerEntry(Ledger::ProductionCost, shooting);
     Money cast = CastCostDueAtShooting();
     PostLedgerEntry(Ledger::TalentCost, cast);

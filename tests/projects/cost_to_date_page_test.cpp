@@ -30,7 +30,7 @@ class CostToDatePage : public ::testing::Test {
         p.WritingCost = Money(500000);
         p.BudgetItem4 = Money(2000000);        // pre-production
         p.BudgetItem7 = Money(3000000);        // post-production
-        p.ProductionBudget = Money(20000000);  // holds the talent paid
+        p.ProductionBudget = Money(20000000);  // holds the talent paid, row 14's alone
         p.TalentCostTotal = Money(4000000);
         p.HireTableTotal = Money(250000);
         p.SoundtrackCost = Money(100000);
@@ -60,7 +60,7 @@ class CostToDatePage : public ::testing::Test {
 TEST_F(CostToDatePage, LinesWaitForTheGreenlightAndTheStart) {
     // greenlit, started, the amounts of rows 4-21 and the total of row 23
     const long long before[] = {1000000, 500000, 0, 0, 0, 0, 0, 250000, 0, 0, 0, 0, 0, 0};
-    const long long after[] = {1000000, 500000, 2000000, 200000, 15000000, 4000000, 3000000,
+    const long long after[] = {1000000, 500000, 2000000, 200000, 14750000, 4000000, 3000000,
                                250000,  100000, 300000,  50000,  700000,   1250000, 60000};
     const int rows[] = {4, 5, 7, 8, 9, 11, 13, 14, 16, 17, 18, 19, 20, 21};
     const struct {

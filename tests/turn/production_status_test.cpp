@@ -8,6 +8,7 @@
 #include "core/money_text.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
+#include "schedules/project_withdrawals.h"
 #include "turn/deal_world.h"
 #include "turn/production_status.h"
 
@@ -304,6 +305,37 @@ TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
     EXPECT_EQ(TalentStatus.TalentWorking[kDirector].get(), 0);
     EXPECT_FALSE(test::MonthBooked(kDirector, 1));
     EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 3).NewsType, 61);
+}
+
+TEST_F(ProductionCheck, ATalentPaidOffBeforeShootingIsChargedOnce) {
+    // Regression: the shooting was charged the whole budget less pre- and post-production, and
+    // the budget holds the talent paid off, so a pay-or-play contract paid before shooting was
+    // charged again with it.
+    ProjectRec p = Film();
+    p.Greenlight = true;
+    p.PreProductionStarted = true;
+    p.PhaseEndMonth[1] = kNewsMonth;
+    p.PhaseEndYear[1] = kNewsYear;
+    p.PhaseEndMonth[2] = p.PhaseEndMonth[3] = kNewsMonth + 2;
+    p.PhaseEndYear[2] = p.PhaseEndYear[3] = kNewsYear;
+    p.BudgetItem4 = Money(5000000);
+    p.BudgetItem7 = Money(8000000);
+    p.BudgetSubtotal = Money(50000000);
+    Hire(p, 1, kActor, Money(2000000));
+    Hire(p, 3, kDirector, Money(400000));
+    p.RolePayOrPlay[3] = true;
+    CurPlayer = kDealStudio;
+    CurProject = p;
+    PayOutRoleSalary(3);  // the featured role is paid off, and then let go
+    CurProject.RoleTalentId[3] = CurProject.RoleHiredId[3] = 0;
+    CurProject.ProductionBudget = CurProject.BudgetSubtotal + CurProject.HireTableTotal;
+    WriteProjectRec(kSlot);
+    CheckProductionStatus();
+    // The payout (role 3 is a cast role) once, the shooting its part of the budget, the cast.
+    EXPECT_EQ(postings, (std::vector<Posting>{{14, Money(400000)},
+                                              {16, Money(37000000)},
+                                              {17, Money(2000000)}}));
+    EXPECT_EQ(Stored().CostToDate, Money(39400000));
 }
 
 TEST_F(ProductionCheck, TheCastChargesAddUpToTheCastTotalShown) {
