@@ -69,6 +69,7 @@
 #include "release/premiere_marquee.h"
 #include "release/project_bids.h"
 #include "release/release_calendar.h"
+#include "setup/calendar_tables.h"
 #include "release/release_summary.h"
 #include "release/top_ten_check.h"
 #include "schedules/production_schedule.h"
@@ -228,8 +229,11 @@ struct LetThrough {
     const char* look;    // a part of the look's name ("1024_"); "" for every look
     const char* screen;  // a part of the screen's name; "" for any screen
     const char* kind;    // the fault's kind, the end of its line
-    const char* text;    // the start of the fault's line: its control and text, or its text
+    const char* text;    // the start of the fault's line: its control and text, or its text;
+                         // kAFilmTitle: a drawn text that is the start of a film's title
 };
+// A let-through row's text that stands for the title of any film of the game in play.
+constexpr const char* kAFilmTitle = "";
 const LetThrough kLetThrough[] = {
     // The test's own data folder, a temporary path longer than the folder boxes: the drive
     // boxes keep its start and the folder rows its end, each with the cut mark, as a path is cut.
@@ -239,15 +243,44 @@ const LetThrough kLetThrough[] = {
     // ("V.O. - Action & Drama") no room at 1,024 pixels in either font, once the page's font has
     // stepped down: it ends with the cut mark.
     {"1024_", "source_db_editor_view_14_voice_over", kCutWithDefaultNames, "\"V.O. - "},
+    // The release calendar's week grid at 1,024 pixels holds a title of about 35 letters in its
+    // cell, the page's font stepped down; the source kinds' default titles run to 47 ("The
+    // Shrinking Sentinel vs. the Shadow Syndicate"), so a long one ends with the cut mark.
+    {"1024_", "release_calendar", kCutWithDefaultNames, kAFilmTitle},
 };
 
-// True when `fault`, found in the look `look` on `screen`, is a cut the table lets through.
-bool LetThroughFault(const std::string& look, const std::string& screen, const std::string& fault) {
-    return std::any_of(std::begin(kLetThrough), std::end(kLetThrough), [&](const LetThrough& r) {
-        return look.find(r.look) != std::string::npos &&
-               screen.find(r.screen) != std::string::npos && fault.ends_with(r.kind) &&
-               fault.starts_with(r.text);
+// Whether `fault` names a drawn text (no control) that, its cut mark taken away, starts one
+// of `titles`.
+bool CutOfAFilmTitle(const std::string& fault, const std::vector<std::string>& titles) {
+    const std::size_t mark = fault.find(kCutMark);
+    if (!fault.starts_with("\"") || mark == std::string::npos || mark < 2) return false;
+    const std::string start = fault.substr(1, mark - 1);
+    return std::any_of(titles.begin(), titles.end(), [&](const std::string& title) {
+        return title.size() > start.size() && title.starts_with(start);
     });
+}
+
+// True when `fault`, found in the look `look` on `screen`, is a cut the table lets through;
+// `titles` are the titles of the game's films.
+bool LetThroughFault(const std::string& look, const std::string& screen, const std::string& fault,
+                     const std::vector<std::string>& titles = {}) {
+    return std::any_of(std::begin(kLetThrough), std::end(kLetThrough), [&](const LetThrough& r) {
+        if (look.find(r.look) == std::string::npos ||
+            screen.find(r.screen) == std::string::npos || !fault.ends_with(r.kind))
+            return false;
+        return r.text == kAFilmTitle ? CutOfAFilmTitle(fault, titles) : fault.starts_with(r.text);
+    });
+}
+
+// The titles the release calendar holds.
+std::vector<std::string> CalendarTitles() {
+    std::vector<std::string> titles;
+    for (int m = 1; m <= kCalendarMonths; ++m)
+        for (int c = 1; c <= kCalendarColumns; ++c)
+            for (int r = 1; r <= kCalendarRows; ++r)
+                if (Calendar[m].BookedStudio(c, r) != 0)
+                    titles.push_back(Calendar[m].BookedTitle(c, r).trimmed());
+    return titles;
 }
 
 // One of the four ways the table draws every screen.
@@ -312,8 +345,9 @@ class Findings {
                 whole_.insert(text);
         }
         bool any = false;
+        const std::vector<std::string> titles = CalendarTitles();
         for (const std::string& f : found) {
-            if (LetThroughFault(config_, screen, f) || !seen_.insert(f).second) continue;
+            if (LetThroughFault(config_, screen, f, titles) || !seen_.insert(f).second) continue;
             faults_.push_back(config_ + ", " + screen + ": " + f);
             any = true;
         }
@@ -889,10 +923,17 @@ TEST_P(EveryScreenTexts, ShowWholeOrCutWithTheMark) {
         for (int k = 1; k <= 10; ++k) Players[k].StudioName = kLongStudios[k - 1];
     }));
     found.Check("welcome_at_the_start");
-    // A year and a third of play: films at every stage, released, nominated and awarded.
-    for (int month = 1; month <= 16; ++month) {
-        HoldAwardYearSteps();
-        ASSERT_EQ(PlayComputerMonths(1), 1);
+    // A year and a third of play: films at every stage, released, nominated and awarded. The
+    // trade paper a death or a bankruptcy opens is the driver's to count, as in the soak: its
+    // modal window would wait for a reader.
+    {
+        const ScreenAction paper = Hooks.OpenDailyFlixPaper;
+        Hooks.OpenDailyFlixPaper = [] {};
+        for (int month = 1; month <= 16; ++month) {
+            HoldAwardYearSteps();
+            ASSERT_EQ(PlayComputerMonths(1), 1);
+        }
+        Hooks.OpenDailyFlixPaper = paper;
     }
     CurGame.HumanFlags[1] = Flag::True;
     CurGame.MenuBarReady = Flag::True;
@@ -954,6 +995,7 @@ TEST(EveryScreenTextsLetThrough, ARowLetsThroughItsOwnCutAlone) {
     const std::string vo = "\"V.O. - Action & Dra\x85";
     const std::string path = "QComboBox: \"/tmp/velmora-test-1-2\x85";
     const std::string room = " in room 10,0-90,16: runs past its room";
+    const std::string title = "\"Professor Photon vs. the Shadow Sy\x85";
     const struct {
         const char* look;
         const char* screen;
@@ -974,10 +1016,18 @@ TEST(EveryScreenTextsLetThrough, ARowLetsThroughItsOwnCutAlone) {
          "QLabel: \"/tmp/velmora-test-1-2\x85" + std::string(kCutWithDefaultNames), false},
         {"1280_plain_default", "image_manager_category_0",
          path + "\" 300 px in room 200: wider than its room", false},
+        // A film's title in the calendar at 1,024; not a studio, not another screen or width.
+        {"1024_bold_default", "release_calendar_month_3", title + kCutWithDefaultNames, true},
+        {"1024_bold_default", "release_calendar_month_3",
+         "\"Crescent Moon Stu\x85" + std::string(kCutWithDefaultNames), false},
+        {"1024_bold_default", "project_list", title + kCutWithDefaultNames, false},
+        {"1280_bold_default", "release_calendar_month_3", title + kCutWithDefaultNames, false},
+        {"1024_bold_default", "release_calendar_month_3", title + "\"" + room, false},
     };
+    const std::vector<std::string> titles = {"Professor Photon vs. the Shadow Syndicate"};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.look) + ", " + c.screen + ": " + c.fault);
-        EXPECT_EQ(LetThroughFault(c.look, c.screen, c.fault), c.letThrough);
+        EXPECT_EQ(LetThroughFault(c.look, c.screen, c.fault, titles), c.letThrough);
     }
 }
 
