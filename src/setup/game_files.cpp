@@ -1,6 +1,8 @@
 // Closing and reopening the game's kept-open files around a save, and leaving a game.
 #include "setup/game_files.h"
 
+#include "assistant/assistant_window.h"
+#include "assistant/manual_window.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -15,6 +17,9 @@
 #include "platform/files.h"
 #include "platform/picture_box.h"
 #include "setup/working_folder.h"
+#include "ui/popup_panel.h"
+#include "ui/popup_texts.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
@@ -60,14 +65,30 @@ void OpenFilesToCopy() try {
     GuardedProcedureFailed();
 }
 
+void EndTheGamesWindows() {
+    // The project record inspector reads the game's project file: it closes with the game.
+    CloseProjectInspector();
+    EndAssistantWithGame();
+    ClearManualStudioName();
+    // A chooser left open on the game's page (the ageing list of the advanced options) goes
+    // without its choice; the side panel it hid belongs to the game too and stays hidden.
+    if (PopBackVisible()) {
+        HidePopUpBox();
+        PopUpValue = 0;
+        PopUpKind = 0;
+        PopUpState.PopPressed = 0;
+        SidePanelHiddenByPopUp = 0;
+    }
+}
+
 void ResetToNoGame() {
+    // Before anything else, so that no window of the game acts on the state with no game.
+    EndTheGamesWindows();
     ActivePanel = 0;
     CurGame.LoadingGame = 0;
     CurGame.SlotName = "SG000";
     CurGame.GameRunning = false;
     CurGame.AutoSave = false;
-    // The project record inspector reads the game's project file: it closes with the game.
-    CloseProjectInspector();
     for (int i = 1; i <= 10; ++i)
         CloseByFlag(CurGame.PlayerSourceFileNo[i], CurGame.PlayerSourceOpen[i]);
     CloseByFlag(CurGame.ProjectFileNo, CurGame.ProjectFileOpen);

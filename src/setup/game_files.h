@@ -11,11 +11,16 @@ void CloseFilesToCopy();
 // working folder's own-idea copy of each human studio (PlayerSourceCount left as it is).
 void OpenFilesToCopy();
 
-// The state with no game: no game loaded or running, the working slot SG000, auto-save off,
-// screens drawn into mb(0); the game files held open during play (own-idea copies, projects,
-// game sources, talent) closed by their open flags, their numbers kept; the working folder
-// emptied and the menu bar hidden. The dictionaries and the writer names stay as they are.
-// Running it again changes nothing more.
+// The windows a game leaves up end with it, at once, none acting: the project inspector, the
+// assistant's page (a help, its picture lists), a chooser left open on the game's page. The
+// manual, which outlives games, names no studio.
+void EndTheGamesWindows();
+
+// The state with no game: every window of the game ended (EndTheGamesWindows), no game
+// loaded or running, the working slot SG000, auto-save off, screens drawn into mb(0); the game
+// files held open during play (own-idea copies, projects, game sources, talent) closed by their
+// open flags, their numbers kept; the working folder emptied and the menu bar hidden. The
+// dictionaries and the writer names stay as they are. Running it again changes nothing more.
 void ResetToNoGame();
 
 }  // namespace velmora

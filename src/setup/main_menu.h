@@ -20,9 +20,10 @@ void ShowMainMenuItems();
 void ShowFileSubMenu();
 // The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
 void FileMenuClick();
-// Leaves the game, if any, for the main menu: the state with no game, the default background,
-// the main-menu tabs and panel, the menu bar's input off and UserChoice 0. With
-// readPlayerMaster the player records are read again from player.mst.
+// Leaves the game, if any, for the main menu: the state with no game (every window of the game
+// ended at once), the default background, the main-menu tabs and panel, the menu bar's input
+// off and UserChoice 0. With readPlayerMaster the player records are read again from
+// player.mst.
 void ReturnToMainMenu(bool readPlayerMaster);
 // What leaving the game in play now would lose, in a sentence that names it (the whole game, or
 // the play since the save in its slot); empty when nothing would be: no game runs, or nothing
