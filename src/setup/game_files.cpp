@@ -40,6 +40,46 @@ void CloseByFlag(const Int16& number, Flag& open) {
     open = false;
 }
 
+// What a game record holds for this run rather than for a game or for the player, taken from
+// `run` into `to`: the state with no game, what start-up works out (the window's colour, the
+// dimmed logo, the companion's line count, the measured label widths) and the kept-open files.
+void KeepRunFields(const GameRec& run, GameRec& to) {
+    to.LoadingGame = run.LoadingGame;
+    to.SlotName = run.SlotName;
+    to.GameRunning = run.GameRunning;
+    to.AutoSave = run.AutoSave;
+    to.MainBackColor = run.MainBackColor;
+    to.LogoDimFile = run.LogoDimFile;
+    to.LoveLineCount = run.LoveLineCount;
+    to.SrcLabelWidth = run.SrcLabelWidth;
+    to.LabelWidthMax = run.LabelWidthMax;
+    to.PlayerDictCount = run.PlayerDictCount;
+    to.GameDictFileNo = run.GameDictFileNo;
+    to.GameDictOpen = run.GameDictOpen;
+    to.SpareFileWords = run.SpareFileWords;
+    to.WriterFileNo = run.WriterFileNo;
+    to.WriterFileOpen = run.WriterFileOpen;
+    to.PlayerDictFileNo = run.PlayerDictFileNo;
+    to.PlayerDictOpen = run.PlayerDictOpen;
+    to.PlayerSourceFileNo = run.PlayerSourceFileNo;
+    to.PlayerSourceOpen = run.PlayerSourceOpen;
+    to.ProjectFileNo = run.ProjectFileNo;
+    to.ProjectFileOpen = run.ProjectFileOpen;
+    to.GameSourceFileNo = run.GameSourceFileNo;
+    to.GameSourceOpen = run.GameSourceOpen;
+    to.TalentFileNo = run.TalentFileNo;
+    to.TalentFileOpen = run.TalentFileOpen;
+}
+
+// The window's look, as the colour-scheme files keep it: its pictures and its colours.
+bool SameLook(const GameRec& a, const GameRec& b) {
+    return a.AsstBGFile == b.AsstBGFile && a.SkinBGFile == b.SkinBGFile &&
+           a.GameBGFile == b.GameBGFile && a.MenuBarPicFile == b.MenuBarPicFile &&
+           a.MidMenuPicFile == b.MidMenuPicFile && a.MenuTextColor == b.MenuTextColor &&
+           a.SubMenuColor == b.SubMenuColor && a.SubMenuHiColor == b.SubMenuHiColor &&
+           a.HiliteColor == b.HiliteColor && a.TextColor == b.TextColor;
+}
+
 }  // namespace
 
 void CloseFilesToCopy() try {
@@ -101,6 +141,18 @@ void ResetToNoGame() {
     SetLabelCaption(DateLabel, "");
     SetLabelCaption(MoneyLabel, "");
     WindowBoxes().StudioBack.SetVisible(false);
+}
+
+void TakeBackPlayersOwnRecords() {
+    const GameRec left = CurGame;
+    ReadGameMaster();
+    KeepRunFields(left, CurGame);
+    ReadPlayerMaster();
+    // The first player is the one the main menu is drawn for, as at start-up: not the person
+    // whose turn the game was left in.
+    CurPlayer = 1;
+    // A saved game brings its own look; the main menu has the player's.
+    if (!SameLook(left, CurGame) && Hooks.LoadSavedGamePictures) Hooks.LoadSavedGamePictures(0);
 }
 
 }  // namespace velmora

@@ -23,4 +23,13 @@ void EndTheGamesWindows();
 // dictionaries and the writer names stay as they are. Running it again changes nothing more.
 void ResetToNoGame();
 
+// After ResetToNoGame, as a game is left: the main menu's records are the player's own again,
+// as start-up reads them. The game record comes from game.mst (the options, the databases, the
+// look), keeping what belongs to this run rather than to a game: the state with no game, what
+// start-up works out (the window's colour, the dimmed logo, the companion's line count, the
+// label widths) and the kept-open files' numbers and flags; the
+// player records come from player.mst and the first player's style is the one drawn. A look
+// other than the game's is loaded onto the window.
+void TakeBackPlayersOwnRecords();
+
 }  // namespace velmora
