@@ -121,6 +121,16 @@ TEST_F(LeavingAGame, EveryWindowTheGameLeftUpEndsBeforeTheMainMenuTakesAClick) {
          [&] { OpenPictureList(false, clickItem); }, AtTheEnd::NotUp},
         {"the picture list of the window narrowed by Hide Picture",
          [&] { OpenPictureList(true, clickItem); }, AtTheEnd::NotUp},
+        {"the companion's picture list (the heart over a help page, then its New)",
+         [] {
+             Hooks.ShowAsstHelp(kSheetHelp);
+             MenuBarPress(20);
+             AsstLabelDown(AsstLabelKind::Exit, 1, 10, 10);
+             AsstLabelUp(AsstLabelKind::Exit, 1, 10, 10);
+             ASSERT_EQ(AsstMode, 0);
+             ASSERT_TRUE(AsstForm.Visible && AsstForm.Picture1Visible && !AsstForm.Modal);
+         },
+         AtTheEnd::NotUp},
         {"a chooser left open on the options page (the ageing list), Return To Game",
          [&] {
              MenuBarPress(1);
