@@ -342,6 +342,10 @@ void RemoveAssistantFormWindow() {
     if (gWindow) delete gWindow.data();
 }
 
+void SyncAssistantFormWindow() {
+    if (gWindow) gWindow->Sync();
+}
+
 QImage RenderAssistantForm() {
     if (!gWindow) return {};
     gWindow->Sync();

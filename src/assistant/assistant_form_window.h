@@ -11,6 +11,9 @@ namespace velmora {
 void InstallAssistantFormWindow(QWidget* owner);
 // Closes the window (the main window's end).
 void RemoveAssistantFormWindow();
+// The window shows what AsstForm holds now, not at its timer's next tick (nothing without the
+// window).
+void SyncAssistantFormWindow();
 // What the window shows now, drawn offscreen (an empty image without the window).
 QImage RenderAssistantForm();
 

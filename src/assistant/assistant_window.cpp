@@ -6,6 +6,7 @@
 #include "agenda/agenda_screen.h"
 #include "assistant/about_screen.h"
 #include "assistant/assistant_form.h"
+#include "assistant/assistant_form_window.h"
 #include "assistant/assistant_help.h"
 #include "assistant/franchise_report.h"
 #include "assistant/help_editor.h"
@@ -202,6 +203,13 @@ void HideAssistantWindow() {
     // Another window takes over: a page left unanswered (the picture list above all) ends, or
     // the window's next use (a help, a question, another person's turn) showed it.
     if (AsstForm.Visible) EndAssistantPage();
+}
+
+void EndAssistantWithGame() {
+    EndAssistantPage();
+    AsstMode = 0;
+    AsstPress = {};
+    SyncAssistantFormWindow();
 }
 
 void PrepareAsstWindow() {

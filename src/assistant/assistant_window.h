@@ -17,6 +17,10 @@ extern int AsstMode;
 // (hidden, its text and picture list gone), the screen beneath left as it is. Every opener of
 // the saved-game window and of the companion-lines editor calls it first.
 void HideAssistantWindow();
+// A game is left or starts: whatever page the window shows (a help, its picture lists) ends,
+// and the window goes from the screen at once rather than at its next tick, so that nothing of
+// an ended game stands over the main menu to take a click.
+void EndAssistantWithGame();
 // Readies the window for an assistant text (exit captions, hire label, width, picture, the
 // picture list closed); shows nothing and leaves the text and the action labels alone.
 void PrepareAsstWindow();

@@ -49,6 +49,11 @@ void SyncView() {
     if (ManualView.Sync) ManualView.Sync();
 }
 
+// The studio line of a manual opened with no game.
+std::string NoStudioName() {
+    return std::string(35, ' ');
+}
+
 void Navigate(const std::string& gamePath) {
     ManualForm.Page = gamePath;
     ++ManualForm.Navigations;
@@ -76,7 +81,7 @@ void OpenManualWindow(bool tutorial, const std::string& page) {
     f.CloseCaption = "Close";
     f.StudioName = CurGame.GameRunning.isSet() && CurPlayer >= 1 && CurPlayer <= 10
                        ? Players[CurPlayer].StudioName.trimmed()
-                       : std::string(35, ' ');
+                       : NoStudioName();
 
     f.BrowserWidth = ManualInnerWidth(f.Width);
     f.BrowserHeight = std::max(0, ManualInnerHeight(f.Height) - 30);
@@ -185,6 +190,10 @@ void SetManualStudioName(const std::string& studio) {
     if (ManualLoaded != -1) return;
     ManualForm.StudioName = studio;
     if (ManualForm.Loaded) SyncView();
+}
+
+void ClearManualStudioName() {
+    SetManualStudioName(NoStudioName());
 }
 
 std::string ManualFolder() {

@@ -90,6 +90,8 @@ void ManualHideClick();              // folds the window to its title and back
 
 // The studio label of the window's menu (a person's turn start, while ManualLoaded is -1).
 void SetManualStudioName(const std::string& studio);
+// The manual, which outlives a game, names no studio once the game is left.
+void ClearManualStudioName();
 
 // The page of a link clicked on `fromPage` (a native path of a page in the Manual folder):
 // the native path of a file in the Manual folder, with `fragment` set to its anchor (without

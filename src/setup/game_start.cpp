@@ -162,9 +162,11 @@ void AbandonStart(const StartFailed& failure, bool newGame) {
     ReturnToMainMenu(false);
 }
 
-// The common opening: no items, no input, the menu-bar entries that a new game has no use for
-// switched off.
+// The common opening: no window left up from before (the assistant's page a help opened on the
+// main menu), no items, no input, the menu-bar entries that a new game has no use for switched
+// off.
 void Opening() {
+    EndTheGamesWindows();
     ResetScreenItems();
     if (PictureBox* mb0 = Panel(0)) {
         mb0->SetAutoRedraw(true);

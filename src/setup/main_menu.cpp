@@ -341,14 +341,16 @@ void FileMenuClick() {
     }
 }
 
-void ReturnToMainMenu(bool readPlayerMaster) {
+void ReturnToMainMenu(bool leavingAGame) {
     ResetToNoGame();
+    // The options, the look and the owners of the game left are the game's: the main menu
+    // starts the next game from the player's own, and draws itself in them.
+    if (leavingAGame) TakeBackPlayersOwnRecords();
     ShowDefaultBackground();
     CurScreen = 1;
     ShowMainMenuItems();
     CurGame.MenuBarReady = false;
     UserChoice = 0;
-    if (readPlayerMaster) ReadPlayerMaster();
     ShowMainMenuPanel();
 }
 

@@ -20,10 +20,11 @@ void ShowMainMenuItems();
 void ShowFileSubMenu();
 // The tab router's handler of screen 0: acts on CurPage, the chosen tab of the file set.
 void FileMenuClick();
-// Leaves the game, if any, for the main menu: the state with no game, the default background,
-// the main-menu tabs and panel, the menu bar's input off and UserChoice 0. With
-// readPlayerMaster the player records are read again from player.mst.
-void ReturnToMainMenu(bool readPlayerMaster);
+// Leaves the game, if any, for the main menu: the state with no game (every window of the game
+// ended at once), the default background, the main-menu tabs and panel, the menu bar's input
+// off and UserChoice 0. Leaving a game, the main menu takes the player's own records back
+// (TakeBackPlayersOwnRecords); a start that failed keeps the records it has.
+void ReturnToMainMenu(bool leavingAGame);
 // What leaving the game in play now would lose, in a sentence that names it (the whole game, or
 // the play since the save in its slot); empty when nothing would be: no game runs, or nothing
 // changed since it was started, saved or loaded. Hooks.PlayLostByLeaving answers with it.

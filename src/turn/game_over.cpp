@@ -108,8 +108,8 @@ void LayOutGameOverScreen() {
 }
 
 void ExitGame() {
-    // As the quit to the main menu: the options start again from the master player records, not
-    // from the cash, pay and possessions the owners ended this game with.
+    // As the quit to the main menu: the options start again from the player's own records, not
+    // from the options of this game or the cash, pay and possessions its owners ended it with.
     ReturnToMainMenu(true);
 }
 

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "../app/main_window_fixture.h"
+#include "app/main_menu_actions.h"
 #include "app/main_window_setup.h"
 #include "assistant/manual_window.h"
+#include "core/error_trace.h"
 #include "core/history_files.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "devtools/soak_driver.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
@@ -20,9 +24,16 @@
 #include "platform/program.h"
 #include "platform/system.h"
 #include "schedules/work_schedule.h"
+#include "setup/advanced_game_options.h"
+#include "setup/game_start.h"
 #include "setup/main_menu.h"
+#include "setup/saved_games.h"
 #include "setup/screen_size_entry.h"
+#include "studio_one_road.h"
 #include "support/item_clicks.h"
+#include "turn/game_over.h"
+#include "turn/turn_engine.h"
+#include "ui/player_wait.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -475,6 +486,7 @@ TEST_F(MainMenuTest, QuitToMainMenuDropsTheGameAndEndsOnThePanel) {
     CurGame.AutoSave = true;
     CurGame.SlotName = "SG004";
     test::WriteDataFile("SavedGames/SG000/game.dat", "live");
+    WriteGameMaster();
     WritePlayerMaster();
     Players[1].StudioName = "Changed In Play";
     ShowFileSubMenu();
@@ -491,6 +503,155 @@ TEST_F(MainMenuTest, QuitToMainMenuDropsTheGameAndEndsOnThePanel) {
     EXPECT_FALSE(SubMenuText(2).Visible);
     EXPECT_NE(Players[1].StudioName.trimmed(), "Changed In Play");
     EXPECT_FALSE(FileExists(DataPath + "\\SavedGames\\SG000\\game.dat"));
+}
+
+// The options a game is played with, as a record of the few that tell one set from another.
+struct MenuOptions {
+    int ageing, pitches, tier, studios, difficulty, human2;
+    std::string skin, font1, font2;
+    bool operator==(const MenuOptions&) const = default;
+};
+
+MenuOptions MenuOptionsOf(const GameRec& g) {
+    return {g.AgeingYears,
+            g.PitchMeetingsOn.get(),
+            g.DefaultTierCounts(1, 1),
+            g.NumStudios,
+            g.Difficulty,
+            g.HumanFlags[2].get(),
+            g.SkinBGFile.trimmed(),
+            Players[1].StyleFontName.trimmed(),
+            Players[2].StyleFontName.trimmed()};
+}
+
+std::ostream& operator<<(std::ostream& os, const MenuOptions& o) {
+    return os << "ageing " << o.ageing << ", pitches " << o.pitches << ", tier " << o.tier
+              << ", studios " << o.studios << ", difficulty " << o.difficulty << ", studio 2 "
+              << o.human2 << ", skin " << o.skin << ", fonts " << o.font1 << "/" << o.font2;
+}
+
+// Sets a game's options, as the options pages set them.
+void SetMenuOptions(const MenuOptions& o) {
+    GameRec& g = CurGame;
+    g.AgeingYears = static_cast<std::uint8_t>(o.ageing);
+    g.PitchMeetingsOn = o.pitches == -1;
+    g.DefaultTierCounts(1, 1) = static_cast<std::int16_t>(o.tier);
+    g.NumStudios = static_cast<std::uint8_t>(o.studios);
+    g.Difficulty = static_cast<std::int16_t>(o.difficulty);
+    for (int s = 1; s <= 10; ++s) g.HumanFlags[s] = s == 1 || (s == 2 && o.human2 == -1);
+    g.SkinBGFile = o.skin;
+    // The own ideas of the people's studios.
+    for (int s = 1; s <= 2; ++s) g.OwnIdeaDBFiles[s] = "Westerns.sdb";
+    Players[1].StyleFontName = o.font1;
+    Players[2].StyleFontName = o.font2;
+}
+
+// The master game record as game.mst holds it.
+GameRec MasterGameRecord() {
+    GameRec rec;
+    ReadGameRecFile("\\MstFiles\\game.mst", rec);
+    return rec;
+}
+
+using PlayersOwnRecords = test::StudioOneRoad;
+
+// Fault pinned: leaving a game kept its options (ageing, pitch meetings, talent tiers) in the
+// main menu, which started the next game on them and, at the next look at its option pages, wrote
+// them into game.mst as the player's own; a saved game's options and look went the same way, and
+// the main menu was drawn in the style of the person whose turn the game was left in.
+TEST_F(PlayersOwnRecords, LeavingAGameGivesTheMainMenuThePlayersOwnOptionsBack) {
+    // The player's own: what the option pages wrote.
+    const MenuOptions own{1, -1, 40, 6, 2, -1, "DefaultGold.jpg", "Verdana", "Arial"};
+    // Another game's, in a saved game: another look, the second studio the program's.
+    const MenuOptions saved{3, 0, 25, 8, 4, 0, "Blue.bmp", "Courier New", "Verdana"};
+    test::WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
+    constexpr Colour kBlue = RGB(0, 0, 255);
+    test::WriteSolidPicture("PicBG/Blue.bmp", 64, 64, kBlue);
+    const auto skinShown = [] { return WindowBoxes().Form1Face.ShownPixel(5, 5); };
+    SetMenuOptions(saved);
+    StartOrResumeGame();
+    CurGame.SlotName = "SG001";
+    CurGame.CopyLiveFiles = true;
+    ASSERT_TRUE(SaveTheGame());
+    ToMainMenu();
+    SetMenuOptions(own);
+    WriteGameMaster();
+    WritePlayerMaster();
+
+    const struct {
+        const char* name;
+        std::function<void()> start;
+    } starts[] = {
+        {"a new hot-seat game whose options were changed in play, left in the second turn",
+         [] {
+             StartOrResumeGame();
+             SetPlayerWaitScript(AnswerAsTheDriver);
+             EndGameTurn();
+             SetPlayerWaitScript(nullptr);
+             ASSERT_EQ(CurPlayer, 2);
+             // The advanced options a running game lets the person change.
+             CurGame.AgeingYears = 2;
+             CurGame.PitchMeetingsOn = false;
+             CurGame.DefaultTierCounts(1, 1) = 12;
+         }},
+        {"a saved game of other options and another look, loaded from the main menu",
+         [] {
+             KeepMenuRecordsBeforeLoad();
+             StampSavedGameSlot("SG001");
+             StartGame();
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {
+        {"File > Quit To Main Menu",
+         [] {
+             if (!PlayLostByLeaving().empty()) test::ExpectMessage(AnsYes);
+             CurPage = 4;
+             FileMenuClick();
+         }},
+        {"the game's end: Exit Game",
+         [] {
+             Hooks.OpenDailyFlixPaper = [] {};
+             DeclareGameOver();
+             CurItem = 28;
+             GameOverScreenClick();
+         }},
+        {"a write given up for want of disk space",
+         [] {
+             test::ExpectMessage(AnsOk);
+             RunGuardedEntry("Write", [] { throw OperationAbandoned{"Disk full"}; });
+         }},
+    };
+    for (const auto& start : starts) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(start.name) + ", left by " + way.name);
+            start.start();
+            ASSERT_TRUE(CurGame.GameRunning.isSet());
+            ASSERT_NE(MenuOptionsOf(CurGame), own) << "the game plays on other options";
+            const bool blue = CurGame.SkinBGFile.trimmed() == "Blue.bmp";
+            if (blue) {
+                ASSERT_EQ(skinShown(), kBlue) << "the saved game shows its own look";
+            }
+            way.leave();
+            ASSERT_FALSE(CurGame.GameRunning.isSet());
+            EXPECT_EQ(MenuOptionsOf(CurGame), own);
+            EXPECT_NE(skinShown(), kBlue) << "the main menu shows the player's own look";
+            // The main menu is drawn in the first player's own style.
+            EXPECT_EQ(CurPlayer, 1);
+            ASSERT_NE(Panel(0), nullptr);
+            EXPECT_EQ(Panel(0)->Font().name, "Verdana");
+            // The option pages the player looks at write the main menu's records: his own.
+            velmora::Run(Hooks.DrawGameOptionsPanel);
+            DrawAdvancedGameOptions();
+            EXPECT_EQ(MenuOptionsOf(MasterGameRecord()), own) << "game.mst";
+            // And the next game starts from them.
+            StartOrResumeGame();
+            EXPECT_EQ(MenuOptionsOf(CurGame), own) << "the next game";
+            ToMainMenu();
+        }
+    }
 }
 
 }  // namespace
