@@ -61,9 +61,11 @@ void AwaitAsstAnswer() {
     AsstForm.Visible = true;
     AsstForm.Modal = true;
     AsstForm.Topmost = false;
+    // A menu-bar entry tried meanwhile names the two answers, as Escape over the window does.
     const bool answered =
         WaitForPlayer({"assistant question", [] { return UserChoice == 0 || UserChoice == 1; },
-                       [] { return AsstActionsUp && AsstForm.Visible; }});
+                       [] { return AsstActionsUp && AsstForm.Visible; },
+                       AsstHowToLeave});
     AsstForm.Visible = false;
     AsstForm.Modal = false;
     AsstModal = 0;

@@ -26,6 +26,7 @@
 #include "gfx/window_close.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "ui/player_style.h"
@@ -530,6 +531,18 @@ void AsstLabelUp(AsstLabelKind kind, int index, int screenX, int screenY) {
     }
 }
 
+std::string AsstHowToLeave() {
+    const AssistantWindowState& w = AsstForm;
+    const WindowLabel* ways[2] = {};
+    int n = 0;
+    for (const WindowLabel& a : w.AsstAction)
+        if (a.Visible && !TrimBlanks(a.Caption).empty() && n < 2) ways[n++] = &a;
+    if (n == 0 && w.AsstExit[2].Visible) ways[n++] = &w.AsstExit[2];
+    if (n == 2) return HowToLeave(EitherCaption(ways[0]->Caption, ways[1]->Caption));
+    if (n == 1) return HowToLeave(NamedCaption(ways[0]->Caption));
+    return {};
+}
+
 int AsstFormKeyUp(int keyCode) {
     const bool closeKey = keyCode == kKeyEscape || keyCode == kKeySpace;
     if (AsstMode == 0 && closeKey) {
@@ -541,14 +554,8 @@ int AsstFormKeyUp(int keyCode) {
         // A close refused (Escape, Space, the window system's close) says how the window is
         // left: by one of the actions it offers, or by its Close.
         if (closeKey) {
-            const AssistantWindowState& w = AsstForm;
-            const WindowLabel* ways[2] = {};
-            int n = 0;
-            for (const WindowLabel& a : w.AsstAction)
-                if (a.Visible && !TrimBlanks(a.Caption).empty() && n < 2) ways[n++] = &a;
-            if (n == 0 && w.AsstExit[2].Visible) ways[n++] = &w.AsstExit[2];
-            if (n == 2) SayHowToLeave(EitherCaption(ways[0]->Caption, ways[1]->Caption));
-            if (n == 1) SayHowToLeave(NamedCaption(ways[0]->Caption));
+            if (const std::string how = AsstHowToLeave(); !how.empty())
+                MsgBox(how, MbInformation, AppTitle);
         }
         return keyCode;
     }

@@ -78,6 +78,9 @@ void AsstLabelDown(AsstLabelKind kind, int index, int screenX, int screenY);
 void AsstLabelUp(AsstLabelKind kind, int index, int screenX, int screenY);
 // A key released over the window (Windows key code); returns the code left (0 when used).
 int AsstFormKeyUp(int keyCode);
+// How the window as it stands is left, "Leave this window by ...", naming the two actions it
+// offers, else its Close; empty when it offers neither.
+std::string AsstHowToLeave();
 
 // Fills the assistant's slots of the hook table.
 void FillAssistantSlots(HookTable& h);

@@ -75,7 +75,11 @@ void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut) {
 }
 
 void SayHowToLeave(std::string_view waysOut) {
-    MsgBox("Leave this window by " + std::string(waysOut) + ".", MbInformation, AppTitle);
+    MsgBox(HowToLeave(waysOut), MbInformation, AppTitle);
+}
+
+std::string HowToLeave(std::string_view waysOut) {
+    return "Leave this window by " + std::string(waysOut) + ".";
 }
 
 std::string NamedCaption(const std::string& caption) {

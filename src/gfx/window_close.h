@@ -26,6 +26,8 @@ void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut);
 // Tells the player how a window that refused to close is left: "Leave this window by ...".
 // Every refusal of a close (the window system's, Escape) says it.
 void SayHowToLeave(std::string_view waysOut);
+// The text SayHowToLeave shows.
+std::string HowToLeave(std::string_view waysOut);
 
 // The way out of a window named by its caption: "“Close”".
 std::string NamedCaption(const std::string& caption);

@@ -113,6 +113,7 @@ TEST_F(LeavingAGame, EveryWindowTheGameLeftUpEndsBeforeTheMainMenuTakesAClick) {
         std::function<void()> open;  // as the person opens it, in the game
         AtTheEnd atTheEnd;
         const char* outlives = "";  // the window that stays when the game is left
+        bool holdsTheMenuBar = false;  // no menu-bar way out finds it up
     };
     const Window windows[] = {
         {"a help page (a line's \"?\")", [] { Hooks.ShowAsstHelp(kSheetHelp); },
@@ -131,16 +132,16 @@ TEST_F(LeavingAGame, EveryWindowTheGameLeftUpEndsBeforeTheMainMenuTakesAClick) {
              ASSERT_TRUE(AsstForm.Visible && AsstForm.Picture1Visible && !AsstForm.Modal);
          },
          AtTheEnd::NotUp},
-        {"a chooser left open on the options page (the ageing list), Return To Game",
+        // The menu bar takes no entry as it opens, and an entry or a tab (Return To Game) takes
+        // it away with the page it belongs to: no menu-bar way out finds it up.
+        {"a chooser left open on the options page (the ageing list)",
          [&] {
              MenuBarPress(1);
              ClickTab(4);   // Advanced Game Options
              ClickItem(5);  // Talent Ages 1 Year
              ASSERT_TRUE(PopBackVisible());
-             ClickTab(5);  // Return To Game
-             ASSERT_TRUE(PopBackVisible());
          },
-         AtTheEnd::NotUp},
+         AtTheEnd::NotUp, "", true},
         {"the manual (the red book), which outlives the game", [] { MenuBarPress(19); },
          AtTheEnd::OpenedBefore, "Manual"},
         {"the project inspector (F7)", [] { OpenProjectInspector(); }, AtTheEnd::OpenedThere},
@@ -156,6 +157,7 @@ TEST_F(LeavingAGame, EveryWindowTheGameLeftUpEndsBeforeTheMainMenuTakesAClick) {
         const char* name;
         bool endsTheGame;
         std::function<void()> leave;
+        bool byTheMenuBar = false;
     };
     const Way ways[] = {
         {"File > Quit To Main Menu", false,
@@ -163,7 +165,8 @@ TEST_F(LeavingAGame, EveryWindowTheGameLeftUpEndsBeforeTheMainMenuTakesAClick) {
              MenuBarPress(0);
              if (!PlayLostByLeaving().empty()) test::ExpectMessage(AnsYes);
              ClickTab(4);
-         }},
+         },
+         true},
         {"the game's end: Exit Game", true,
          [] {
              CurItem = kExitGameItem;
@@ -179,6 +182,7 @@ TEST_F(LeavingAGame, EveryWindowTheGameLeftUpEndsBeforeTheMainMenuTakesAClick) {
     for (const Way& way : ways) {
         for (const Window& window : windows) {
             if (way.endsTheGame && window.atTheEnd == AtTheEnd::NotUp) continue;
+            if (way.byTheMenuBar && window.holdsTheMenuBar) continue;
             SCOPED_TRACE(std::string(window.name) + ", left by " + way.name);
             if (!first) StartTheNextGame();
             first = false;

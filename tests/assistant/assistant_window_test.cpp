@@ -30,11 +30,13 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "gfx/main_window_values.h"
 #include "platform/random.h"
 #include "records/film_vault_file.h"
 #include "support/mouse_clicks.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_phases.h"
+#include "ui/menu_router.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
 
@@ -162,6 +164,28 @@ TEST_F(AssistantWindowTest, HelpRecordsShowModallyOrOnTopByTheirQuestionsAndModa
             EXPECT_TRUE(AsstForm.Visible && AsstForm.Topmost);
         }
     }
+}
+
+// A menu-bar entry tried while a question waits (a pitch meeting at a turn's start) rang the bell
+// alone: it names the two answers, as Escape over the window does.
+TEST_F(AssistantWindowTest, AMenuBarEntryTriedWhileAQuestionWaitsNamesTheAnswers) {
+    WriteHelp({{5, "A Pitch Meeting", "Shall I show them in?", 0, 0, "Hear the pitch",
+                "Not today"}});
+    CurGame.MenuBarReady = 0;  // the turn's start holds the menu bar
+    const int beeps = BeepCount;
+    SetPlayerWaitScript([](std::string_view) {
+        ExpectMessage(AnsOk);
+        MenuBarMouseDown(kEndTurnEntry);
+        AsstLabelDown(AsstLabelKind::Action, 1, 100, 100);
+        AsstLabelUp(AsstLabelKind::Action, 1, 100 + AsstForm.AsstAction[1].Width / 2, 110);
+    });
+    ShowAsstHelp(5);
+    SetPlayerWaitScript(nullptr);
+    EXPECT_EQ(UserChoice, 1);
+    ASSERT_FALSE(ShownMessages().empty());
+    EXPECT_EQ(ShownMessages().back().text,
+              "Leave this window by \"Hear the pitch\" or \"Not today\".");
+    EXPECT_EQ(BeepCount, beeps) << "the message, not the bell";
 }
 
 TEST_F(AssistantWindowTest, ContinuationChainsEndAtZeroAtARepeatAndOutsideTheFile) {

@@ -26,6 +26,7 @@
 #include "gfx/main_window_boxes.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/program.h"
 #include "setup/game_start.h"
 #include "setup/main_menu.h"

@@ -174,7 +174,7 @@ Files StartAndSave(const Start& start) {
 }
 
 // Where two files first differ.
-std::string FirstDifference(const std::string& a, const std::string& b) {
+std::string WhereFilesDiffer(const std::string& a, const std::string& b) {
     std::size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at]) ++at;
     return "byte " + std::to_string(at) + " of " + std::to_string(a.size()) + " and " +
@@ -231,7 +231,7 @@ TEST(SecondGameOfTheRun, StartsAsTheFirstGameOfARunDoes) {
                 ADD_FAILURE() << name << " is missing after another game";
             } else if (it->second != bytes) {
                 ADD_FAILURE() << name << " differs after another game: "
-                              << FirstDifference(bytes, it->second);
+                              << WhereFilesDiffer(bytes, it->second);
             }
         }
         EXPECT_EQ(first.size(), second.size());
