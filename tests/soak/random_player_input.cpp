@@ -2,7 +2,9 @@
 #include "random_player_input.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -49,21 +51,53 @@ namespace velmora::random_player {
 // while it waits at the top, in a window's own loop, and while the game yields to the window
 // system within an event (a month's end, a held press). A real tick there came as the machine's
 // load let it (a 367 ms hold on an amount's arrow stepped it once under load and not at all
-// alone), so a seed played another road on a busy machine. A timer of no window or object (the
-// window system's own wake-up of a wait) keeps the real clock.
+// alone), so a seed played another road on a busy machine. The same holds for the toolkit's own
+// timers of a list and a scroll bar (ToolkitTimerInterval): a list scrolls the row pressed into
+// view half a second after the press, so a row cut by the list's edge came into view before the
+// player's next drag in some runs and not in others (seed 7 at event 1044 dragged from another row
+// under the same pixels). A timer of no window or object (the window system's own wake-up of a
+// wait) keeps the real clock, and so does a toolkit timer due at once (a list's layout put off to
+// the next pass of the event loop).
 bool PlayerInput::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::Timer || firing_) return false;
-    const auto* timer = qobject_cast<QTimer*>(watched);
-    return timer != nullptr && timer->parent() != nullptr;
+    if (const auto* timer = qobject_cast<QTimer*>(watched)) return timer->parent() != nullptr;
+    return ToolkitTimerInterval(watched, static_cast<QTimerEvent*>(e)->timerId()) > 0;
 }
 
-// Every running timer of the program: the application's and every window's.
-std::vector<QTimer*> PlayerInput::RunningTimers() {
-    std::vector<QTimer*> timers;
-    const auto add = [&timers](QObject* root) {
-        for (QTimer* t : root->findChildren<QTimer*>())
-            if (t->isActive() && std::find(timers.begin(), timers.end(), t) == timers.end())
-                timers.push_back(t);
+// The interval of timer `id` of a list or a scroll bar, which the toolkit starts with the
+// object's own timer rather than a QTimer; 0 for any other object or timer.
+int PlayerInput::ToolkitTimerInterval(QObject* object, int id) {
+    if (!qobject_cast<QAbstractItemView*>(object) && !qobject_cast<QAbstractSlider*>(object))
+        return 0;
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return 0;
+    for (const QAbstractEventDispatcher::TimerInfo& info : dispatcher->registeredTimers(object))
+        if (info.timerId == id) return info.interval;
+    return 0;
+}
+
+// Every running timer the player's clock ticks: the game's (the application's and every
+// window's) and the toolkit's own of every list and scroll bar.
+std::vector<PlayerInput::Ticking> PlayerInput::RunningTimers() {
+    std::vector<Ticking> timers;
+    const auto known = [&timers](const QObject* o, int id) {
+        return std::any_of(timers.begin(), timers.end(),
+                           [&](const Ticking& t) { return t.object == o && t.id == id; });
+    };
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const auto add = [&](QObject* root) {
+        for (QObject* o : root->findChildren<QObject*>()) {
+            if (auto* t = qobject_cast<QTimer*>(o)) {
+                if (t->isActive() && !known(t, t->timerId()))
+                    timers.push_back({t, t->timerId(), t->interval()});
+            } else if (dispatcher &&
+                       (qobject_cast<QAbstractItemView*>(o) || qobject_cast<QAbstractSlider*>(o))) {
+                for (const QAbstractEventDispatcher::TimerInfo& info :
+                     dispatcher->registeredTimers(o))
+                    if (info.interval > 0 && !known(o, info.timerId))
+                        timers.push_back({o, info.timerId, info.interval});
+            }
+        }
     };
     add(qApp);
     for (QWidget* w : QApplication::topLevelWidgets()) add(w);
@@ -71,35 +105,37 @@ std::vector<QTimer*> PlayerInput::RunningTimers() {
 }
 
 // Every tick that the game's timers (the label sync, the held amount, the waits, the side
-// windows' own) would make in `ms` is made, in the order they would fall, by handing each timer
-// its timer event. The time is not waited for: a run of thousands of held clicks stays within
-// seconds, and a timer counts ticks, not the clock. Each timer's next tick is kept on the
-// player's own clock from the moment it was seen started (a restart or a new interval starts it
-// afresh), so the ticks fall the same way every run.
+// windows' own) and the toolkit's of the lists and scroll bars would make in `ms` is made, in
+// the order they would fall, by handing each timer its timer event. The time is not waited for:
+// a run of thousands of held clicks stays within seconds, and a timer counts ticks, not the
+// clock. Each timer's next tick is kept on the player's own clock from the moment it was seen
+// started (a restart under another id starts it afresh), so the ticks fall the same way every
+// run.
 void PlayerInput::LetTimePass(int ms) {
     NoteTurnStands();
     const long long end = clock_ + ms;
     for (long ticks = 0; ticks < 1000 + ms && !log_.Failed(); ++ticks) {
-        const std::vector<QTimer*> running = RunningTimers();
+        const std::vector<Ticking> running = RunningTimers();
         std::erase_if(due_, [&](const auto& d) {
-            return std::find(running.begin(), running.end(), d.first) == running.end();
+            return std::none_of(running.begin(), running.end(), [&](const Ticking& t) {
+                return t.object == d.first.first && t.id == d.first.second;
+            });
         });
-        for (QTimer* t : running) {
-            const auto known = due_.find(t);
-            if (known == due_.end() || known->second.first != t->timerId())
-                due_[t] = {t->timerId(), clock_ + std::max(1, t->interval())};
-        }
+        for (const Ticking& t : running)
+            due_.try_emplace({t.object.data(), t.id}, clock_ + std::max(1, t.interval));
         auto next = std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
-            return a.second.second != b.second.second ? a.second.second < b.second.second
-                                                      : a.second.first < b.second.first;
+            return a.second != b.second ? a.second < b.second : a.first.second < b.first.second;
         });
-        if (next == due_.end() || next->second.second > end) break;
-        QTimer* t = next->first;
-        clock_ = next->second.second;
-        next->second.second = clock_ + std::max(1, t->interval());
-        QTimerEvent tick(t->timerId());
+        if (next == due_.end() || next->second > end) break;
+        const auto [object, id] = next->first;
+        const auto ticking = std::find_if(running.begin(), running.end(), [&](const Ticking& t) {
+            return t.object == object && t.id == id;
+        });
+        clock_ = next->second;
+        next->second = clock_ + std::max(1, ticking->interval);
+        QTimerEvent tick(id);
         firing_ = true;
-        QCoreApplication::sendEvent(t, &tick);
+        QCoreApplication::sendEvent(object, &tick);
         firing_ = false;
         ++figures_.timerTicks;
     }

@@ -154,7 +154,14 @@ class PlayerInput : public QObject {
     // on End Turn.
     void NoteInput(bool onEndTurn);
     bool OnEndTurn(QWidget* top, QPoint at) const;
-    static std::vector<QTimer*> RunningTimers();
+    // A running timer the player's clock ticks: its object, id and interval.
+    struct Ticking {
+        QPointer<QObject> object;
+        int id = 0;
+        int interval = 0;
+    };
+    static std::vector<Ticking> RunningTimers();
+    static int ToolkitTimerInterval(QObject* object, int id);
     static QWidget* ClosingControl(QWidget* window, bool first);
 
     Form1& form_;
@@ -166,8 +173,8 @@ class PlayerInput : public QObject {
     bool firing_ = false;             // LetTimePass is handing a timer its tick
     long long clock_ = 0;             // the person's time, in ms, that the timers tick by
     long long lastSystemClose_ = -1;  // when the window system last closed a window, on it
-    // Each running timer's id and its next tick on that clock.
-    std::map<QTimer*, std::pair<int, long long>> due_;
+    // Each running timer (its object and id) and its next tick on that clock.
+    std::map<std::pair<QObject*, int>, long long> due_;
     // The window being closed and the tries so far.
     QPointer<QWidget> closing_;
     int closeTries_ = 0;

@@ -26,6 +26,7 @@
 #include "gfx/text_cut.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "random_player_input.h"
 #include "random_player_report.h"
 #include "random_player_screen.h"
@@ -162,7 +163,7 @@ std::vector<QWidget*> EachAfterItsOwner(std::vector<QWidget*> windows) {
 Slots ReadSlots() {
     Slots disk;
     std::error_code ec;
-    const fs::path root = test::DataDir() / "SavedGames";
+    const fs::path root = fs::path(DataPath) / "SavedGames";
     for (const auto& dir : fs::directory_iterator(root, ec)) {
         const std::string name = dir.path().filename().string();
         if (name == "SG000" || !dir.is_directory(ec)) continue;
