@@ -9,6 +9,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +22,7 @@
 #include <iterator>
 
 #include "app/form1.h"
+#include "core/game_records.h"
 #include "core/screen_state.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
@@ -59,6 +62,11 @@ namespace velmora::random_player {
 // wait) keeps the real clock, and so does a toolkit timer due at once (a list's layout put off to
 // the next pass of the event loop).
 bool PlayerInput::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && watchingKey_ && watched->isWidgetType()) {
+        const auto* w = static_cast<const QWidget*>(watched);
+        keyReached_ = {true, w->isWindow(), qobject_cast<const QDialog*>(w) != nullptr};
+        return false;
+    }
     if (e->type() != QEvent::Timer || firing_) return false;
     if (const auto* timer = qobject_cast<QTimer*>(watched)) return timer->parent() != nullptr;
     return ToolkitTimerInterval(watched, static_cast<QTimerEvent*>(e)->timerId()) > 0;
@@ -263,10 +271,50 @@ void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const Q
     QWindow* handle = top->windowHandle();
     if (!handle) return;
     lastTarget_ = top;
-    NoteInput(false);
-    qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text, false, 1);
+    NoteTurnStands();
+    const bool runs = MainWindowRuns(top, key);
+    const bool taken = PressTaken(handle, key, mods, text, false);
     if (guard && guard->isVisible() && top->windowHandle() == handle)
         qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
+    if (taken || runs)
+        NoteInput(false);
+    else
+        NoteKeyNothingTook(key);
+}
+
+// The press of `key` sent to `window`: true when a control took it. The toolkit hands a key
+// press to the control that has the focus and on to its parents up to the window while none
+// takes it, so a press whose last stop is below the window was taken there; at the window itself
+// only a dialog takes a key (Escape closes it, Enter presses its default button). A modifier
+// alone is taken by nothing.
+bool PlayerInput::PressTaken(QWindow* window, int key, Qt::KeyboardModifiers mods,
+                             const QString& text, bool repeat) {
+    keyReached_ = {};
+    watchingKey_ = true;
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, repeat, 1);
+    watchingKey_ = false;
+    if (!keyReached_.widget || ModifierAlone(key)) return false;
+    if (!keyReached_.window) return true;
+    const bool plain =
+        mods == Qt::NoModifier || (key == Qt::Key_Enter && mods == Qt::KeypadModifier);
+    return keyReached_.dialog &&
+           (key == Qt::Key_Escape || (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)));
+}
+
+bool PlayerInput::ModifierAlone(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+// The main window runs a command key on its release, with no modal window over it and its input
+// open (no turn ending, no timed wait): Escape, F1 (the keys' help), F2 (the work schedules) and,
+// in a game, F3 (the grant).
+bool PlayerInput::MainWindowRuns(const QWidget* top, int key) const {
+    if (top != &form_ || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        TurnInProgress || WaitActive == -1)
+        return false;
+    return key == Qt::Key_Escape || key == Qt::Key_F1 || key == Qt::Key_F2 ||
+           (key == Qt::Key_F3 && CurGame.GameRunning.isSet());
 }
 
 void PlayerInput::KeyEvent(QWidget* top) {
@@ -330,24 +378,45 @@ void PlayerInput::ClickMenuEntry(int entry, const char* name) {
         return;
     }
     // Now and then End Turn takes a second press: the second click of a double click, or a
-    // click on second thought 0.2-1.15 s after the first. It falls on the turn the first left
-    // standing, which must not end unseen.
+    // click on second thought 0.2-1.15 s after the first, now and then with a key struck
+    // between them (a key no control takes, or Shift alone, is no sign that the person saw the
+    // turn). It falls on the turn the first left standing, which must not end unseen.
     if (dice_.Chance(0.4)) {
         log_.Note(log_.prefix + "double click on the menu bar's " + name);
         Clicks(&form_, at, 2, 100 + static_cast<int>(dice_.Below(150)));
         return;
     }
     const int after = 200 + static_cast<int>(dice_.Below(951));
-    log_.Note(log_.prefix + "click on the menu bar's " + name + ", and again " +
+    struct Named {
+        int key;
+        const char* name;
+        const char* text;
+    };
+    static const Named between[] = {
+        {Qt::Key_Shift, "Shift", ""},       {Qt::Key_A, "a", "a"},      {Qt::Key_7, "7", "7"},
+        {Qt::Key_Space, "Space", " "},      {Qt::Key_Down, "Down", ""}, {Qt::Key_Tab, "Tab", ""},
+        {Qt::Key_Escape, "Escape", "\x1b"}, {Qt::Key_F5, "F5", ""},
+    };
+    const Named* key = dice_.Chance(0.5) ? &between[dice_.Below(std::size(between))] : nullptr;
+    log_.Note(log_.prefix + "click on the menu bar's " + name + ", " +
+              (key ? std::string("key ") + key->name + ", " : std::string()) + "and again " +
               std::to_string(after) + " ms later");
     const int sent = figures_.sent;
     Clicks(&form_, at, 1, 2000);
     // A turn that brought up a window with a loop of its own went on under the person's
     // events there: the second click came while it stood.
-    if (figures_.sent != sent || QApplication::activeModalWidget() ||
-        QApplication::activePopupWidget() || log_.Failed())
-        return;
-    LetTimePass(after);
+    const auto windowCame = [&] {
+        return figures_.sent != sent || QApplication::activeModalWidget() ||
+               QApplication::activePopupWidget() || log_.Failed();
+    };
+    if (windowCame()) return;
+    if (key) {
+        LetTimePass(after / 2);
+        Key(&form_, key->key, key->key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier,
+            QString::fromLatin1(key->text));
+        if (windowCame()) return;
+    }
+    LetTimePass(key ? after - after / 2 : after);
     Clicks(&form_, at, 1, 2000);
 }
 
@@ -505,6 +574,15 @@ void PlayerInput::NoteTurnStands() {
     turnEnding_ = false;
     stoodAt_ = clock_;
     turnSeen_ = false;
+    keysNothingTook_.clear();
+}
+
+// A key struck on the turn standing that neither a control took nor the main window ran.
+void PlayerInput::NoteKeyNothingTook(int key) {
+    NoteTurnStands();
+    if (stoodAt_ < 0 || turnSeen_) return;
+    const QString name = QKeySequence(key).toString();
+    keysNothingTook_ += (keysNothingTook_.empty() ? "" : ", ") + name.toStdString();
 }
 
 void PlayerInput::NoteInput(bool onEndTurn) {
@@ -574,7 +652,7 @@ void PlayerInput::HoldKey(QWidget* top, bool answeringKey) {
               Describe(top) + ", its repeats " +
               (held_.flagged ? "flagged as repeats" : "sent as a release and a press"));
     if (onKeyDown) onKeyDown();
-    SendHeldKey(QEvent::KeyPress, false);
+    SendHeldKey(QEvent::KeyPress, false, true);
     GoOnHoldingKey();
 }
 
@@ -584,13 +662,22 @@ QWidget* PlayerInput::KeyboardWindow() {
     return held_.first && held_.first->isVisible() ? held_.first.data() : &form_;
 }
 
-void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat) {
+// A repeat acts as nothing of the person's own: only the hold's press, when a control takes it,
+// and its release, when the main window runs it, show that he has seen the turn that stands.
+void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat, bool stroke) {
     QWidget* w = KeyboardWindow();
-    if (QWindow* handle = w->windowHandle(); handle && w->isVisible()) {
-        lastTarget_ = w;
-        if (type == QEvent::KeyPress) NoteInput(false);
-        qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    QWindow* handle = w->windowHandle();
+    if (!handle || !w->isVisible()) return;
+    lastTarget_ = w;
+    NoteTurnStands();
+    if (type == QEvent::KeyPress) {
+        const bool taken = PressTaken(handle, held_.key, Qt::NoModifier, held_.text, repeat);
+        if (taken && stroke) NoteInput(false);
+        return;
     }
+    const bool runs = stroke && MainWindowRuns(w, held_.key);
+    qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    if (runs) NoteInput(false);
 }
 
 // A repeat that opens a window with a loop of its own returns only once that window closes: the
@@ -606,13 +693,13 @@ void PlayerInput::GoOnHoldingKey() {
         }
         if (held_.elapsed == 500 && onFirstRepeat) onFirstRepeat();
         held_.elapsed += 33;
-        SendHeldKey(QEvent::KeyRelease, held_.flagged);
-        SendHeldKey(QEvent::KeyPress, held_.flagged);
+        SendHeldKey(QEvent::KeyRelease, held_.flagged, false);
+        SendHeldKey(QEvent::KeyPress, held_.flagged, false);
         LetTimePass(33);
     }
     if (!held_.active) return;
     held_.active = false;
-    SendHeldKey(QEvent::KeyRelease, false);
+    SendHeldKey(QEvent::KeyRelease, false, true);
     if (held_.elapsed <= 500 || log_.Failed()) return;
     if (onRepeatedKeyReleased) onRepeatedKeyReleased(held_.ms, held_.flagged);
 }

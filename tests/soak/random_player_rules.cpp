@@ -21,6 +21,7 @@
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
+#include "core/source_files.h"
 #include "devtools/soak_rules.h"
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
@@ -343,15 +344,19 @@ void PlayerRules::RepeatedKeyReleased(int ms, bool flagged) {
 // A person's turn is shown before it ends: once an End Turn has left it standing, it ends only
 // after it has stood the game's wait or after an input of the person's on it other than a press
 // on End Turn. A second press on End Turn (the second of a double click, one on second thought)
-// falls on it unseen.
+// falls on it unseen. A key is input of the person's only where a control takes it or the main
+// window runs it: Shift alone, or a key nothing takes, shows nothing of the turn.
 void PlayerRules::TurnEndsSeen() {
     const long long unseen = input_.UnseenTurnFor();
+    const std::string keys = input_.KeysNothingTook();
     input_.NoteTurnEnds();
     if (unseen < 0 || unseen >= kTurnShownWaitMs) return;
     log_.Fail("the turn of studio " + std::to_string(CurPlayer) + " ended " +
               std::to_string(unseen) +
               " ms after the last End Turn left it standing, with no input of the person's on "
-              "it but presses on End Turn: it ended before it was shown");
+              "it but presses on End Turn" +
+              (keys.empty() ? "" : " and keys nothing took (" + keys + ")") +
+              ": it ended before it was shown");
 }
 
 // ---- The game answers ----------------------------------------------------------------------
@@ -532,9 +537,6 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
     checker_->BeforeMonth();
     ArmOwnMoney();
     taken_ = TakenSlots();
-    takenTitles_.clear();
-    for (const auto& [studio, slot] : taken_)
-        takenTitles_[{studio, slot}] = std::string(ProjectOf(studio, slot).Title.trimmed());
     purchases_.clear();
     resales_.clear();
     armed_ = true;
@@ -662,17 +664,31 @@ void PlayerRules::CheckAccepted(const std::string& what, const std::string& show
     }
 }
 
+// The turnaround records the studio offers: a project it puts into turnaround becomes one, and
+// comes back from it as a project whose source is that record.
+void PlayerRules::NoteOwnTurnaroundOffers(int studio) {
+    if (CurGame.GameSourceFileNo <= 0) return;
+    for (int record = kTurnaroundFirstRecord; record <= kTurnaroundLastRecord; ++record) {
+        SourceRec offer;
+        GetRecord(CurGame.GameSourceFileNo, record, offer);
+        if (offer.MarketState == studio && offer.Available.isSet())
+            givenUp_.insert({studio, record});
+    }
+}
+
 // Every project a person's studio gained is paid for by its own price: its source's price posted
 // by that studio, or the resale price a studio was paid for it out of turnaround (the project
 // keeps its source's first price), or it is an own idea, a sequel, a project a production deal
 // brings, or the studio's own project taken back out of turnaround (the game charges nothing for
-// it). Another purchase of the same
+// it): one whose source is the turnaround record the studio's project became, known by the
+// record and not by its title, which another project may share. Another purchase of the same
 // studio pays for nothing else. Returns what is wrong, or nothing.
 std::string PlayerRules::UnpaidNewProject() {
     const std::vector<std::pair<int, int>> now = TakenSlots();
-    for (const auto& [held, title] : takenTitles_)
-        if (std::find(now.begin(), now.end(), held) == now.end())
-            givenUp_.insert({held.first, title});
+    std::set<int> gaveUp;
+    for (const auto& held : taken_)
+        if (std::find(now.begin(), now.end(), held) == now.end()) gaveUp.insert(held.first);
+    for (const int studio : gaveUp) NoteOwnTurnaroundOffers(studio);
     for (const auto& [studio, slot] : now) {
         if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) != taken_.end())
             continue;
@@ -699,7 +715,7 @@ std::string PlayerRules::UnpaidNewProject() {
                                std::to_string(slot) + " " + Quoted(title);
         if (!printable) return at + ": a new project without a title";
         // A project the studio itself put into turnaround comes back to it for nothing.
-        if (givenUp_.erase({studio, title}) != 0) continue;
+        if (givenUp_.erase({studio, int(p.SourceIdx)}) != 0) continue;
         // A project a talent's production deal brings is paid by the deal, not by a source.
         if (ownIdea || p.sqIsSequel.isSet() || p.ProductionDeal.isSet() || paid) continue;
         if (p.SourceCost != Money())

@@ -119,6 +119,7 @@ class PlayerRules {
     void ArmOwnMoney();
     std::string OwnMoneyMovedUnposted() const;
     std::string UnpaidNewProject();
+    void NoteOwnTurnaroundOffers(int studio);
     void HeldKeyDown();
     void HeldKeyRepeats();
     void RepeatedKeyReleased(int ms, bool flagged);
@@ -146,10 +147,8 @@ class PlayerRules {
     bool saveWindowUp_ = false;
     bool openWindowUp_ = false;  // the saved-game window stood in its open mode (a load)
     std::vector<std::pair<int, int>> taken_;
-    // The title each taken slot held then, and the projects (studio and title) a studio's slots
-    // gave up since the game started: put into turnaround, abandoned or released.
-    std::map<std::pair<int, int>, std::string> takenTitles_;
-    std::set<std::pair<int, std::string>> givenUp_;
+    // The turnaround records (studio and record) that projects a studio gave up became.
+    std::set<std::pair<int, int>> givenUp_;
     std::vector<Posting> postings_;  // every posting since the last check of a game in play
     // Each owner's money, loan and possession sales (the four running totals) then.
     std::array<Money, 11> ownerBefore_{}, loanBefore_{}, salesBefore_{};
