@@ -37,6 +37,11 @@ namespace velmora {
 
 int AsstMode = 0;
 LabelPress AsstPress;
+std::function<void(const AsstPage&)> AsstPageRecorder;
+
+void NoteAsstPage(const std::string& text, const std::string& first, const std::string& second) {
+    if (AsstPageRecorder) AsstPageRecorder({text, first, second, false});
+}
 
 namespace {
 
@@ -369,6 +374,7 @@ void LoadLovePicture() {
 }
 
 void ShowAsstPictureList() {
+    if (AsstPageRecorder) AsstPageRecorder({{}, {}, {}, true});
     AssistantFileList& list = AsstForm.File1;
     list.Folder = DataPath + (AsstMode == -1 ? "\\PicAsst" : "\\PicLove");
     list.Files = ListFiles(list.Folder, "*.jpg;*.bmp");
@@ -423,6 +429,7 @@ void PickLoveLine() {
     if (!AsstForm.Loaded) return;
     PrepareLoveWindow();
     LoadLovePicture();
+    NoteAsstPage(line);
     AsstForm.AsstLabel.Caption = line;
     LayoutAsstLabels();
     for (WindowLabel& a : AsstForm.AsstAction) a.Visible = false;
@@ -566,6 +573,7 @@ void FillAssistantSlots(HookTable& h) {
 
 void ResetAssistantWindow() {
     AsstMode = 0;
+    AsstPageRecorder = nullptr;
     AsstPress = {};
     ResetManualWindow();
     ResetHelpEditor();

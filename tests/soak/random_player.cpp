@@ -43,7 +43,10 @@ RandomPlayer::RandomPlayer(Form1& form, const RunSpec& spec)
 std::string RandomPlayer::Play() {
     qApp->installEventFilter(&input_);
     SetMessageResponder([this](const MessageRequest& r) { return Answer(r); });
-    SetPlayerWaitScript(AnswerAsTheDriver);
+    SetPlayerWaitScript([this](std::string_view wait) {
+        rules_.AtWait(wait);
+        AnswerAsTheDriver(wait);
+    });
     rules_.Install();
     QEventLoop loop;
     loop_ = &loop;
@@ -85,7 +88,8 @@ std::string RandomPlayer::Figures() const {
            " questions' owners judged, " + std::to_string(figures_.bookingsJudged) +
            " bookings judged, " + std::to_string(figures_.territoriesJudged) +
            " territory marks judged, " + std::to_string(figures_.premieresJudged) +
-           " premieres' P&A judged, " + std::to_string(figures_.timerTicks) +
+           " premieres' P&A judged, " + std::to_string(figures_.assistantPagesJudged) +
+           " assistant's pages judged, " + std::to_string(figures_.timerTicks) +
            " timer ticks made; " + std::to_string(figures_.screensSeen.size()) +
            " screens:" + screens;
 }
@@ -116,7 +120,8 @@ std::string RandomPlayer::FigureRow(const std::string& result) const {
          {static_cast<long>(f.screensSeen.size()), static_cast<long>(f.turnsEnded),
           static_cast<long>(f.messages), static_cast<long>(f.listClicksChecked),
           static_cast<long>(f.windowsJudged), static_cast<long>(f.bookingsJudged),
-          static_cast<long>(f.territoriesJudged), static_cast<long>(f.premieresJudged)})
+          static_cast<long>(f.territoriesJudged), static_cast<long>(f.premieresJudged),
+          static_cast<long>(f.assistantPagesJudged)})
         row += " | " + std::to_string(n);
     for (const auto& [name, categories] : StageCategories())
         row += " | " + std::to_string(StagePostings(categories));

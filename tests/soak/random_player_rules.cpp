@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "app/form1.h"
+#include "assistant/assistant_form.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -199,6 +200,10 @@ void PlayerRules::Install() {
             NotePandAPosting(category, studio, amount);
         if (category == Ledger::FilmReleased && person) JudgePremierePandA(studio);
     };
+    AsstPageRecorder = [this](const AsstPage& page) {
+        asstPage_ = page;
+        asstPageJudged_ = false;
+    };
     TurnPhaseRecorder = [this](std::string_view name) {
         if (name == "AutoSave") ++autoSaves_;
         if (name == "ResetWorkBank") {
@@ -221,6 +226,7 @@ void PlayerRules::Install() {
 void PlayerRules::Remove() {
     checker_.reset();
     LedgerPostingRecorder = nullptr;
+    AsstPageRecorder = nullptr;
     TurnPhaseRecorder = nullptr;
     Hooks.ShowSaveForm = showSaveForm_;
     input_.onKeyDown = nullptr;
@@ -464,12 +470,55 @@ std::string PlayerRules::JudgeQuestion(const MessageRequest& r) {
            ": a window manager may stack it under another window";
 }
 
+// ---- The assistant's window ----------------------------------------------------------------
+
+// The assistant's window shows the page of the use that opened it. Once the window stands after
+// a use (a help, a question, a message, a prompt, a payment list, a companion line), it shows the
+// use's text, its title first, and offers just the use's answers, with no picture list an
+// earlier use left open lying over them; the picture list, a use of its own, opens over the
+// page. A page that waits for its answer is judged as the wait begins, one left up once the
+// event is over. Returns what is wrong.
+std::string PlayerRules::AssistantPageShown() {
+    if (asstPageJudged_ || !AsstForm.Visible) return {};
+    asstPageJudged_ = true;
+    ++figures_.assistantPagesJudged;
+    const AssistantWindowState& w = AsstForm;
+    const AsstPage& page = asstPage_;
+    if (page.pictureList)
+        return w.Picture1Visible ? "" : "the assistant's picture list was opened but is not shown";
+    const std::string title = page.text.substr(0, page.text.find('\r'));
+    const std::string use = "the assistant's window, used for " + Quoted(title) + ", ";
+    if (w.Picture1Visible) return use + "stands under the picture list an earlier use left open";
+    if (!w.AsstLabel.Visible || w.AsstLabel.Caption != page.text)
+        return use + "shows " + Quoted(w.AsstLabel.Visible ? w.AsstLabel.Caption : "") +
+               " in place of its text";
+    const std::string answers[2] = {page.first, page.second};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const WindowLabel& shown = w.AsstAction[k];
+        const bool offered = shown.Visible && !TrimBlanks(shown.Caption).empty();
+        if (answers[k].empty() && offered)
+            return use + "offers the answer " + Quoted(shown.Caption) + ", which it does not ask";
+        if (!answers[k].empty() && (!offered || shown.Caption != answers[k]))
+            return use + "does not offer its answer " + Quoted(answers[k]) +
+                   (offered ? " (it offers " + Quoted(shown.Caption) + ")" : "");
+    }
+    return {};
+}
+
+void PlayerRules::AtWait(std::string_view wait) {
+    if (wait != "assistant window" && wait != "assistant question") return;
+    const std::string page = AssistantPageShown();
+    if (!page.empty()) log_.Fail(page);
+}
+
 // ---- After every event ---------------------------------------------------------------------
 
 void PlayerRules::CheckAndArm(bool actUnderWay) {
     NoteWhereThePlayerIs();
     const std::string dead = GameAnswers();
     if (!dead.empty()) return log_.Fail(dead);
+    const std::string page = AssistantPageShown();
+    if (!page.empty()) return log_.Fail(page);
     const Slots disk = ReadSlots();
     if (armed_ && disk != slots_) {
         const std::string broken = SlotRule(disk);

@@ -1,11 +1,11 @@
 // The random player's rules, checked after every event, and the marks they judge by.
 //
-// The game answers, every window shown over another is owned by it, the soak's rules over the
-// records hold, money moves only by postings (and the debt's forced sales), the amount a person
-// accepts is the amount posted, each new project is paid by its own price, every territory marked
-// sold has its posting, a release books the week clicked, a film pays the P&A its sheet showed, a
-// chosen list row is highlighted and named, and saved games are written only where the player
-// asked.
+// The game answers, every window shown over another is owned by it, the assistant's window
+// shows the page of its last use, the soak's rules over the records hold, money moves only by
+// postings (and the debt's forced sales), the amount a person accepts is the amount posted, each
+// new project is paid by its own price, every territory marked sold has its posting, a release
+// books the week clicked, a film pays the P&A its sheet showed, a chosen list row is highlighted
+// and named, and saved games are written only where the player asked.
 #pragma once
 
 #include <QListWidget>
@@ -23,10 +23,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "assistant/assistant_window.h"
 #include "base/money.h"
 #include "core/hooks.h"
 #include "random_player_run.h"
@@ -95,6 +97,9 @@ class PlayerRules {
 
     // A question as it comes up: it is owned by the window under it. Returns what is wrong.
     std::string JudgeQuestion(const MessageRequest& r);
+    // A wait for the person's answer as the game asks for it (the player answers it as the
+    // headless driver does): the assistant's page that waits is judged as it stands.
+    void AtWait(std::string_view wait);
 
   private:
     struct Posting {
@@ -128,6 +133,7 @@ class PlayerRules {
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;
     std::string SoldTerritoriesPosted(bool judge);
+    std::string AssistantPageShown();
     void NoteShownPandA();
     void NotePandAPosting(int category, int studio, Money amount);
     void JudgePremierePandA(int studio);
@@ -206,6 +212,10 @@ class PlayerRules {
         std::vector<Posting> postings;
     };
     PremierePandA premiere_;
+    // The assistant's rule's marks: the page of the window's last use, and whether the window
+    // was judged since.
+    AsstPage asstPage_;
+    bool asstPageJudged_ = true;
 };
 
 }  // namespace velmora::random_player
