@@ -26,6 +26,7 @@
 #include "devtools/soak_rules.h"
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -41,6 +42,7 @@
 #include "ui/amount_field.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_state.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
@@ -511,6 +513,69 @@ void PlayerRules::AtWait(std::string_view wait) {
     if (!page.empty()) log_.Fail(page);
 }
 
+// ---- A released film's pages ---------------------------------------------------------------
+
+namespace {
+
+constexpr int kVaultScreen = 17;
+constexpr int kVaultPageTabs = 9;  // the tenth, a sequel's terms, takes the person's amounts
+
+// The texts of the shown items of the page, each with its item and field ("12.value $3,550,000").
+std::vector<std::string> ShownPageTexts() {
+    std::vector<std::string> texts;
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        const ScreenItem& it = ScreenItems[k];
+        if (it.IsShown != -1) continue;
+        const std::pair<const char*, std::string> fields[] = {
+            {"caption", std::string(it.Caption1.trimmed())},
+            {"caption 2", std::string(it.Caption2.trimmed())},
+            {"caption 3", std::string(it.Caption3.trimmed())},
+            {"caption 4", std::string(it.Caption4.trimmed())},
+            {"value", std::string(it.ValueText.trimmed())}};
+        for (const auto& [field, text] : fields)
+            if (!text.empty()) texts.push_back(std::to_string(k) + "." + field + " " + text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// The vault rule: a released film's pages show the same figures whatever tab was opened before
+// (a tab that works the film's figures out afresh as it draws changes what the others show).
+// Each page of a film opened from the vault, as it stands once an event is over, shows the texts
+// it showed the last time it stood in the month; the film's figures move only as months pass.
+std::string PlayerRules::VaultPagesSteady() {
+    // The film's pages stand under their tabs; the vault's list drawn again (another year
+    // chosen) hides the tabs and leaves no page of the film.
+    if (CurScreen != kVaultScreen || !VaultFilmShown || CurPage < 1 || CurPage > kVaultPageTabs ||
+        CurPage >= SubMenuTextCount() || !SubMenuText(CurPage).Visible || CurProject.VaultNo <= 0 ||
+        QApplication::activeModalWidget() || PopBackVisible())
+        return {};
+    if (figures_.turnsEnded != vaultTurns_) {
+        vaultPages_.clear();
+        vaultTurns_ = figures_.turnsEnded;
+    }
+    const int film = CurProject.VaultNo;
+    const std::string tab = std::to_string(CurPage);
+    if (film != vaultFilm_) vaultTrail_.clear();
+    vaultFilm_ = film;
+    if (vaultTrail_.empty() || vaultTrail_.substr(vaultTrail_.rfind(' ') + 1) != tab)
+        vaultTrail_ += (vaultTrail_.empty() ? "" : " ") + tab;
+    const std::vector<std::string> now = ShownPageTexts();
+    const auto [seen, fresh] = vaultPages_.try_emplace({film, CurPage}, now);
+    if (fresh) return {};
+    ++figures_.vaultPagesJudged;
+    if (seen->second == now) return {};
+    const std::vector<std::string>& was = seen->second;
+    std::size_t k = 0;
+    while (k < was.size() && k < now.size() && was[k] == now[k]) ++k;
+    const std::string at = "the vault's film " + std::to_string(film) + " " +
+                           Quoted(std::string(CurProject.Title.trimmed())) + ", tab " + tab;
+    return at + " shows " + (k < now.size() ? Quoted(now[k]) : std::string("no more texts")) +
+           " where it showed " + (k < was.size() ? Quoted(was[k]) : std::string("no more texts")) +
+           " earlier in the month (its tabs since the film was opened: " + vaultTrail_ + ")";
+}
+
 // ---- After every event ---------------------------------------------------------------------
 
 void PlayerRules::CheckAndArm(bool actUnderWay) {
@@ -549,6 +614,9 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         ownMoneyArmed_ = false;
         soldMarks_.clear();
         films_.clear();
+        filmGo_.clear();
+        vaultPages_.clear();
+        vaultFilm_ = 0;
         givenUp_.clear();
         territorySales_.clear();
         shownPandA_.clear();
@@ -577,12 +645,17 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         if (!moved.empty()) return log_.Fail(moved);
         const std::string unsold = SoldTerritoriesPosted(true);
         if (!unsold.empty()) return log_.Fail(unsold);
+        const std::string passed = StartsNotPassed(true);
+        if (!passed.empty()) return log_.Fail(passed);
     } else {
         // A game just started or loaded: its records are taken as they stand.
         checker_ = std::make_unique<SoakChecker>();
         SoldTerritoriesPosted(false);
+        StartsNotPassed(false);
     }
     NoteShownPandA();
+    const std::string unsteady = VaultPagesSteady();
+    if (!unsteady.empty()) return log_.Fail(unsteady);
     checker_->BeforeMonth();
     ArmOwnMoney();
     taken_ = TakenSlots();
@@ -779,6 +852,70 @@ std::string PlayerRules::UnpaidNewProject() {
                "studio was posted";
     }
     return {};
+}
+
+// ---- A film's start ------------------------------------------------------------------------
+
+namespace {
+
+// The game's month as a count of months (the month step raises the month to 13 before it wraps
+// it into the next year).
+int GameMonthCount() {
+    return CurGame.GameYear * 12 + CurGame.GameMonth[1] - 1;
+}
+
+std::string MonthYear(int count) {
+    return std::to_string(count % 12 + 1) + "/" + std::to_string(count / 12);
+}
+
+}  // namespace
+
+// The start rule: no film is greenlit or has its pre-production started on a start that has
+// passed. A film of a person's studio newly greenlit or started since the last check (by the
+// sheet, Casting's Start, a sequel pair, the delayed start that arrives in its month), and after
+// a turn a film of any studio (the program's studios set theirs up in the month), has its chosen
+// pre-production start in the month of the check before or later: the act came no earlier than
+// that month; a project new since then is judged as one that came unstarted. A film with no start
+// chosen starts next month. Films are known by their project id, so a project that takes
+// another's slot is not taken for it. Seeds the marks when `judge` is false.
+std::string PlayerRules::StartsNotPassed(bool judge) {
+    const bool turnEnded = figures_.turnsEnded != turnsArmed_;
+    std::vector<std::pair<int, int>> films = TakenSlots();
+    if (turnEnded || !judge)
+        for (int s = 1; s <= 10; ++s)
+            if (!CurGame.HumanFlags[s].isSet())
+                for (int slot = 1; slot <= kProjectSlots; ++slot)
+                    if (Players[s].SlotFlags[slot] != Flag::True) films.emplace_back(s, slot);
+    std::string broken;
+    for (const auto& [studio, slot] : films) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        if (p.ProjectIdx != slot || p.ProjectId == Money()) continue;
+        const FilmGo now{p.Greenlight.isSet(), p.PreProductionStarted.isSet()};
+        // A project new since the last check came unstarted (a source bought, a sequel made, a
+        // program's studio setting a film up) and may have gone on within the event or turn.
+        auto [was, fresh] = filmGo_.try_emplace({studio, p.ProjectId.raw()}, FilmGo{});
+        const FilmGo before = was->second;
+        was->second = now;
+        if (!judge || !broken.empty()) continue;
+        const bool greenlit = now.greenlit && !before.greenlit;
+        const bool started = now.started && !before.started;
+        if (!greenlit && !started) continue;
+        ++figures_.startsJudged;
+        if (p.PhaseStartMonth[1] == 0) continue;
+        const int start = p.PhaseStartYear[1] * 12 + p.PhaseStartMonth[1] - 1;
+        if (start >= monthArmed_) continue;
+        broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
+                 Quoted(std::string(p.Title.trimmed())) + " was " +
+                 (greenlit && started ? "greenlit and started"
+                  : greenlit          ? "greenlit"
+                                      : "started") +
+                 " on its pre-production start " + MonthYear(start) +
+                 ", which had passed: the game's month was " + MonthYear(monthArmed_) +
+                 (turnEnded ? " before the turn ended" : "");
+    }
+    monthArmed_ = GameMonthCount();
+    turnsArmed_ = figures_.turnsEnded;
+    return broken;
 }
 
 // ---- A person's film on its way out: territories, release booking, P&A ---------------------

@@ -1,7 +1,9 @@
 // The random player's rules, checked after every event, and the marks they judge by.
 //
 // The game answers, every window shown over another is owned by it, the assistant's window
-// shows the page of its last use, the soak's rules over the records hold, money moves only by
+// shows the page of its last use, no film is greenlit or started on a start that has passed, a
+// released film's pages show the same figures whatever tab came before, the soak's rules over the
+// records hold, money moves only by
 // postings (and the debt's forced sales), the amount a person accepts is the amount posted, each
 // new project is paid by its own price, every territory marked sold has its posting, a release
 // books the week clicked, a film pays the P&A its sheet showed, a chosen list row is highlighted
@@ -134,6 +136,8 @@ class PlayerRules {
     std::string GameOverLeadsOut() const;
     std::string SoldTerritoriesPosted(bool judge);
     std::string AssistantPageShown();
+    std::string StartsNotPassed(bool judge);
+    std::string VaultPagesSteady();
     void NoteShownPandA();
     void NotePandAPosting(int category, int studio, Money amount);
     void JudgePremierePandA(int studio);
@@ -212,6 +216,22 @@ class PlayerRules {
         std::vector<Posting> postings;
     };
     PremierePandA premiere_;
+    // The start rule's marks: each film's greenlight and pre-production start (studio and
+    // project id, the film's title for the report), the game's month and the turns ended at
+    // the last check.
+    struct FilmGo {
+        bool greenlit = false, started = false;
+    };
+    std::map<std::pair<int, std::int64_t>, FilmGo> filmGo_;
+    int monthArmed_ = 0;
+    int turnsArmed_ = 0;
+    // The vault rule's marks: the texts each page of each vault film showed this month (by
+    // film and tab), the turns ended when the month's marks began, and the tabs visited since the
+    // film shown was opened, for the report.
+    std::map<std::pair<int, int>, std::vector<std::string>> vaultPages_;
+    int vaultTurns_ = -1;
+    int vaultFilm_ = 0;
+    std::string vaultTrail_;
     // The assistant's rule's marks: the page of the window's last use, and whether the window
     // was judged since.
     AsstPage asstPage_;
