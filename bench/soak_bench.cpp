@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include <memory>
 #include <stdexcept>
 
 #include "bench_app.h"
@@ -32,6 +33,7 @@ void BM_WholeComputerGame(benchmark::State& state) {
     EnsureBenchApp();
     bench::MainMenuReady program("velmora-soak-bench");
     SoakReport report;
+    std::unique_ptr<SoakChecker> checker;
     for (auto _ : state) {
         state.PauseTiming();
         // The same databases and the same game every run.
@@ -47,13 +49,19 @@ void BM_WholeComputerGame(benchmark::State& state) {
         CurGame.StudioAIMode = 2;
         CurGame.GameLength = 15;
         StartOrResumeGame();
-        SoakChecker checker;
+        checker = std::make_unique<SoakChecker>();
         state.ResumeTiming();
-        report = RunSoak({kWholeGameMonths, false, kSeed}, [&] { checker.BeforeMonth(); },
-                         [&] { return checker.AfterMonth(); });
+        report = RunSoak(
+            {kWholeGameMonths, false, kSeed}, [&] { checker->BeforeMonth(); },
+            [&] { return checker->AfterMonth(); });
         if (!report.failure.empty()) throw std::runtime_error(report.failure);
         if (!report.gameOver) throw std::runtime_error("the game did not end");
     }
+    // The films whose books the checks kept (a film charged a one-time cost twice would have
+    // stopped the game).
+    const FilmBooks::Tally books = checker->Books().Totals();
+    state.counters["films"] = books.films;
+    state.counters["films_charged_twice"] = books.filmsChargedTwice;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double years = report.monthsPlayed / 12.0;

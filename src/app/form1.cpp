@@ -626,7 +626,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                     k->accept();
                     taken = true;
                 }
-                // A command that ran shows that the person has seen his turn.
+                // A command that acted shows that the person has seen his turn; Escape with
+                // nothing up to close, or a key that is no command, does not.
                 if (HandleMainKeys(code)) NoteInputBesideEndTurn();
                 SyncLabels();
             }

@@ -6,6 +6,8 @@
 #include <string>
 
 #include "assistant/assistant_help.h"
+#include "casting/casting_filters.h"
+#include "casting/discover.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
@@ -21,15 +23,14 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "casting/casting_filters.h"
-#include "casting/discover.h"
 #include "schedules/work_schedules.h"
 #include "sources/own_idea_sheet.h"
+#include "turn/game_over.h"
 #include "ui/menu_router.h"
 #include "ui/player_style.h"
+#include "ui/player_wait.h"
 #include "ui/popup_panel.h"
 #include "ui/popup_texts.h"
-#include "turn/game_over.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
@@ -155,8 +156,7 @@ void EscapeFromPanel1() {
     // does: nothing was designed, so nothing of the role changes.
     const bool discovering = InDiscover == -1;
     const bool castingPanel = discovering || (InNegotiation[1] == -1);
-    const bool projectInHand =
-        CurProject.ProjectIdx >= 1 && CurProject.ProjectIdx <= kProjectSlots;
+    const bool projectInHand = CurProject.ProjectIdx >= 1 && CurProject.ProjectIdx <= kProjectSlots;
     const int role = CurRole;
     EnableSourceControls();
     RestoreScreenItems();
@@ -186,11 +186,13 @@ void EscapeFromPanel2() {
 
 }  // namespace
 
-void EscapeLadder() {
+bool EscapeLadder() {
     if (CurScreen == 118) {
         if (!PopBackVisible()) CurItem = 91;
         Beep();
-    } else if (CurScreen == 117) {
+        return false;
+    }
+    if (CurScreen == 117) {
         HidePopUpBox();
         KeyHost.DrawProductionSchedule();
     } else if (PopBackVisible() && (CurScreen == 105 || CurScreen == 12)) {
@@ -206,7 +208,10 @@ void EscapeLadder() {
         EscapeFromPanel1();
     } else if (Mb(2)) {
         EscapeFromPanel2();
+    } else {
+        return false;
     }
+    return true;
 }
 
 bool DeveloperModeOn() {
@@ -216,7 +221,10 @@ bool DeveloperModeOn() {
 bool HandleMainKeys(int keyCode) {
     EscapePressed = 0;
     if (AsstModal == -1 || !KeyHost.InputAllowed()) {
-        Beep();
+        // A command key refused while a page of the month waits for the player says how that
+        // page goes on; any other key refused gets the bell alone.
+        const bool command = keyCode == KeyEscape || (keyCode >= KeyF1 && keyCode <= KeyF3);
+        if (!(command && AsstModal != -1 && SayHowToAnswer())) Beep();
         return false;
     }
     const bool running = CurGame.GameRunning == -1;
@@ -226,8 +234,7 @@ bool HandleMainKeys(int keyCode) {
             return running;
         case KeyEscape:
             EscapePressed = -1;
-            EscapeLadder();
-            return true;
+            return EscapeLadder();
         case KeyF1:
             MsgBox(
                 "F1 - For Context Help select book icon beside each line.\r\n"

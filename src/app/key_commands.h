@@ -50,11 +50,13 @@ struct KeyCommandServices {
 };
 extern KeyCommandServices KeyHost;
 
-// A key release: the command dispatcher. True when the key is a command that ran (false for a
-// key that is none, or one refused while input waits).
+// A key release: the command dispatcher. True when the key is a command that acted: it opened
+// a window or a message, or changed the game or the screen (false for a key that is none, one
+// refused while input waits, and Escape with nothing up to close).
 bool HandleMainKeys(int keyCode);
-// The Escape ladder alone.
-void EscapeLadder();
+// The Escape ladder alone: closes the pop-up or side panel the current screen shows; false
+// when there was none (or the screen refuses Escape with the bell).
+bool EscapeLadder();
 // True when "\MstFiles\developer.ini" holds the line "DeveloperMode=1": the developer keys act.
 bool DeveloperModeOn();
 

@@ -12,6 +12,19 @@ long long Truncate(double v) {
     return static_cast<long long>(std::trunc(v));
 }
 
+unsigned long long ShownMagnitude(Money amount) {
+    const std::int64_t raw = amount.raw();
+    const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
+                                           : static_cast<unsigned long long>(raw);
+    const auto scale = static_cast<unsigned long long>(Money::kScale);
+    return mag / scale + (mag % scale >= scale / 2 ? 1 : 0);
+}
+
+Money ShownWholeDollars(Money amount) {
+    const auto whole = static_cast<std::int64_t>(ShownMagnitude(amount));
+    return Money(amount < Money() ? -whole : whole);
+}
+
 double RoundForDisplay(double v, int decimals) {
     const double p = std::pow(10.0, decimals);
     return std::round(v * p) / p;

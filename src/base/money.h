@@ -107,4 +107,11 @@ static_assert(sizeof(Money) == 8 && alignof(Money) == 1);
 
 inline Money operator*(double factor, Money m) { return m * factor; }
 
+// The whole units of an amount's magnitude as the money texts show it: halves away from zero.
+unsigned long long ShownMagnitude(Money amount);
+// The whole dollars an amount is shown as, as money (the sign kept). What the game shows of an
+// amount and what it charges for it go through this one rounding: a contract's pay, a cost
+// total charged as the sheets show it.
+Money ShownWholeDollars(Money amount);
+
 }  // namespace velmora

@@ -281,6 +281,7 @@ void ReportUncast(int r) {
 
 // Hires the winner onto role r on his agent's demands (the studio's sequel options for talent
 // ranked below the first 24), then writes the project so that no booking outlives a failure.
+// A hire refused for another film's months leaves the role open.
 void HireWinner(int r, int winner) {
     ProjectRec& p = CurProject;
     CurTalentId = winner;
@@ -307,8 +308,11 @@ void HireWinner(int r, int winner) {
     InNegotiation[1] = 0;
     CurRole = r;
     int column = kAgentColumn;
-    TalentHired(column);
+    const bool hired = TalentHired(column);
     CurRole = r;
+    // Another film holds him in a month the role needs (a person was told which): the role
+    // stays open.
+    if (!hired) return;
 
     ErrCallLine = 16;
     TalentStatus.TalentWorking[winner] = true;

@@ -42,7 +42,9 @@ void CreateRandomTalent();
 // audition and hires it into the role with the shown terms; writes the talent and the
 // project. Refuses (false, nothing changed) a role of no gender and a role whose 15
 // audition entries are used, and, with a message, a full kind none of whose talent may die
-// for the design (PickTalentToDie found nobody).
+// for the design (PickTalentToDie found nobody). A hire refused because another film holds
+// the talent's record in a month the role needs (TalentHired told the person) leaves the
+// newcomer in play, unhired, and the project unwritten: false.
 bool CreateDiscoveredTalent();
 // First, middle and last name entry, each part trimmed, refused (the part kept, the later
 // parts not asked) when the full name is some talent's already, letter case ignored.

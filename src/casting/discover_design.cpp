@@ -192,12 +192,15 @@ bool CreateDiscoveredTalent() {
     ScratchCyE = Money(kHireFromDiscovery);
     UserChoice = kDiscoveredAuditionResult;
     int column = kOfferColumn;
-    TalentHired(column);
+    const bool hired = TalentHired(column);
     ScratchCyE = Money();
     UserChoice = 0;
 
     t.Active = true;
     WriteTalentRec();
+    // Refused for a month another film holds (the person was told which): the newcomer stays
+    // in play and the role open.
+    if (!hired) return false;
     CurProject.RoleIntroducing[r] = true;
     WriteProjectRec(CurProject.ProjectIdx);
     return true;

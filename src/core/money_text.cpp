@@ -50,20 +50,7 @@ bool AllDigits(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The whole units of an amount's magnitude as shown: halves away from zero.
-unsigned long long ShownMagnitude(std::int64_t raw) {
-    const unsigned long long mag = raw < 0 ? 0ULL - static_cast<unsigned long long>(raw)
-                                           : static_cast<unsigned long long>(raw);
-    const unsigned long long scale = static_cast<unsigned long long>(Money::kScale);
-    return mag / scale + (mag % scale >= scale / 2 ? 1 : 0);
-}
-
 }  // namespace
-
-Money ShownWholeDollars(Money amount) {
-    const auto whole = static_cast<std::int64_t>(ShownMagnitude(amount.raw()));
-    return Money(amount < Money() ? -whole : whole);
-}
 
 std::vector<Money> WholeDollarParts(const std::vector<Money>& parts, Money total) {
     // Each part rounded down first; then one dollar more for as many parts as the shown total
@@ -95,7 +82,7 @@ std::vector<Money> WholeDollarParts(const std::vector<Money>& parts, Money total
 
 std::string FormatMoney(Money amount) {
     const std::int64_t raw = amount.raw();
-    const unsigned long long whole = ShownMagnitude(raw);
+    const unsigned long long whole = ShownMagnitude(amount);
     const std::string digits = std::to_string(whole);
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {

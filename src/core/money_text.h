@@ -12,8 +12,6 @@ namespace velmora {
 // The amount as "$###,###,###,##0": whole dollars rounded (halves away from zero), a minus
 // sign before the dollar sign.
 std::string FormatMoney(Money amount);
-// The whole dollars FormatMoney shows for an amount (halves away from zero), as money.
-Money ShownWholeDollars(Money amount);
 // Whole-dollar amounts to show for parts that add up to `total`, so that the shown parts add
 // up to the total as FormatMoney shows it: each part is rounded down or up to whole dollars,
 // the parts with the largest fractions up first (the earlier of equal fractions); a whole part

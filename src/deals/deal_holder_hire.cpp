@@ -128,20 +128,21 @@ void TalentHiredDealSource(std::int16_t& slot) try {
     ErrValue1 = CurTalentId;
 
     ErrCallLine = 4;
-    if (IsTrue(n.WillProduce[kAgentColumn])) {
-        CurRole = kProducerRole;
-        if (human) p.RoleFromDealSource[kProducerRole] = true;
-    }
-    if (IsTrue(n.WillDirect[kAgentColumn])) {
-        CurRole = kDirectorRole;
-        if (human) p.RoleFromDealSource[kDirectorRole] = true;
-    }
-    if (IsTrue(n.WillAct[kAgentColumn])) {
-        CurRole = 1;
-        if (human) p.RoleFromDealSource[1] = true;
-    }
+    const bool willProduce = IsTrue(n.WillProduce[kAgentColumn]);
+    const bool willDirect = IsTrue(n.WillDirect[kAgentColumn]);
+    const bool willAct = IsTrue(n.WillAct[kAgentColumn]);
+    if (willProduce) CurRole = kProducerRole;
+    if (willDirect) CurRole = kDirectorRole;
+    if (willAct) CurRole = 1;
     ErrCallLine = 5;
-    TalentHired(column);
+    // Another film holds him in a month his jobs need (a person was told which): he is not
+    // entered, and nothing of his is booked or marked.
+    if (!TalentHired(column)) return;
+    if (human) {
+        if (willProduce) p.RoleFromDealSource[kProducerRole] = true;
+        if (willDirect) p.RoleFromDealSource[kDirectorRole] = true;
+        if (willAct) p.RoleFromDealSource[1] = true;
+    }
 
     ErrCallLine = 6;
     CurTalent.HireMark = true;

@@ -14,7 +14,9 @@ namespace velmora {
 // demands at his own salary and points for the job, marks him hired, credits the writer,
 // posts agenda 18 (production deal) or 37 (pitch) for a person's studio and, except for a
 // pitch, writes the trade-paper item. CurProject is left for the caller to write. Guarded
-// ("Talent Hired Deal Source").
+// ("Talent Hired Deal Source"). When another film holds the talent in a month his jobs on the
+// project need, the hire is refused (TalentHired): nothing of his is booked, marked, entered,
+// credited, posted or reported.
 void TalentHiredDealSource(std::int16_t& slot);
 
 }  // namespace velmora

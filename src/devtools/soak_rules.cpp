@@ -11,26 +11,28 @@
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <tuple>
 
+#include "agenda/agenda.h"
+#include "base/money.h"
 #include "core/award_files.h"
 #include "core/game_records.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/project_record.h"
 #include "core/talent_record.h"
 #include "core/talent_tables.h"
 #include "events/news_file.h"
-#include "core/money_text.h"
 #include "finance/bank.h"
 #include "finance/ledger.h"
 #include "platform/files.h"
 #include "platform/paths.h"
-#include "release/release_bookings.h"
 #include "records/film_vault_file.h"
-#include "setup/calendar_tables.h"
+#include "release/release_bookings.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
-#include "agenda/agenda.h"
+#include "setup/calendar_tables.h"
 #include "turn/award_considerations.h"
 
 namespace velmora {
@@ -83,6 +85,289 @@ std::pair<int, int> CalendarMonthOf(int m) {
 
 }  // namespace
 
+// ---- Each film's books ----
+
+namespace {
+
+// The records of the project file as it stands.
+std::vector<ProjectRec> ReadProjectFile() {
+    const std::string bytes = ReadWhole("qvr_proj.dat");
+    std::vector<ProjectRec> projects(kProjectFileRecords, ProjectRec{});
+    const long long whole = static_cast<long long>(bytes.size()) / kProjectRecLen;
+    for (long long n = 1; n <= std::min<long long>(whole, kProjectFileRecords); ++n)
+        projects[static_cast<std::size_t>(n - 1)] = RecordAt<ProjectRec>(bytes, n);
+    return projects;
+}
+
+long long VaultFilms() {
+    return std::max<long long>(FileLen(WorkingFile("FilmVault.dat")), 0) / kVaultRecLen;
+}
+
+constexpr const char* kFilmBooksRule = "film books";
+
+// The one-time costs of a film: each is posted once in the film's life, if at all.
+constexpr int kOneTimeCosts[] = {
+    Ledger::SourcePurchase,     Ledger::PreProductionCost, Ledger::ProductionCost,
+    Ledger::PostProductionCost, Ledger::SoundTrackCost,    Ledger::DvdCost,
+    Ledger::NextGenDvdCost,     Ledger::PandACost,         Ledger::ForeignPandACost,
+};
+
+// What the film-books rule calls each cost it names.
+constexpr struct {
+    int category;
+    const char* name;
+} kCostNames[] = {
+    {Ledger::SourcePurchase, "the source"},
+    {Ledger::PreProductionCost, "pre-production"},
+    {Ledger::ProductionCost, "production"},
+    {Ledger::TalentCost, "the talent due at the start and at shooting"},
+    {Ledger::PostProductionCost, "post-production"},
+    {Ledger::SoundTrackCost, "the sound track"},
+    {Ledger::DvdCost, "the discs"},
+    {Ledger::NextGenDvdCost, "the new disc formats"},
+    {Ledger::PandACost, "the P&A"},
+    {Ledger::ForeignPandACost, "the foreign P&A"},
+};
+
+const char* CostName(int category) {
+    for (const auto& c : kCostNames)
+        if (c.category == category) return c.name;
+    return "a cost";
+}
+
+Money Whole(Money m) {
+    return TruncateMoney(m);
+}
+
+}  // namespace
+
+struct FilmBooks::State {
+    // One film's postings by category: how many, and their sum.
+    struct Account {
+        int count = 0;
+        Money first;
+        Money sum;
+    };
+    struct Film {
+        int studio = 0;
+        int slot = 0;
+        long long vaultBefore = -1;  // films in the vault when its books began
+        std::map<int, Account> accounts;
+    };
+    // Films by studio and record id.
+    std::map<std::pair<int, std::int64_t>, Film> films;
+    std::set<std::pair<int, std::int64_t>> posted;  // posted to since the last check
+    long long vaultRead = 0;                        // vault films already indexed
+    // (studio, slot, record id) of a vault film -> its vault number
+    std::map<std::tuple<int, int, std::int64_t>, long long> vaultFilms;
+
+    // Films whose key a later film took (record ids are drawn again from a generator that
+    // restarts from the clock, so a film that left the game may lend its id to a later one).
+    std::vector<Film> earlier;
+
+    void Record(const FilmPosting& f) {
+        const std::pair<int, std::int64_t> key{f.studio, f.filmId.raw()};
+        // A project put in development is a new film: its books start empty.
+        if (f.category == Ledger::PutInDevelopment) {
+            const auto old = films.find(key);
+            if (old != films.end()) {
+                earlier.push_back(std::move(old->second));
+                films.erase(old);
+            }
+        }
+        Film& film = films[key];
+        if (film.vaultBefore < 0) film.vaultBefore = VaultFilms();
+        film.studio = f.studio;
+        if (f.slot >= 1 && f.slot <= kProjectSlots) film.slot = f.slot;
+        Account& a = film.accounts[f.category];
+        if (a.count == 0) a.first = f.amount;
+        ++a.count;
+        a.sum += f.amount;
+        posted.insert(key);
+    }
+};
+
+namespace {
+// The books the ledger's film postings go to now.
+const FilmBooks::State* gListening = nullptr;
+}  // namespace
+
+FilmBooks::FilmBooks() : state_(std::make_unique<State>()) {
+    Listen();
+}
+
+FilmBooks::~FilmBooks() {
+    if (gListening != state_.get()) return;
+    FilmPostingRecorder = nullptr;
+    gListening = nullptr;
+}
+
+void FilmBooks::Listen() {
+    State* s = state_.get();
+    FilmPostingRecorder = [s](const FilmPosting& f) { s->Record(f); };
+    gListening = s;
+}
+
+namespace {
+
+// What a check reads, once: the project file's records and the films released since the last
+// check, by vault number.
+struct StoredFilms {
+    const std::vector<ProjectRec>* slots = nullptr;
+    std::map<long long, ProjectRec> released;
+};
+
+// Indexes the films released since the last check and keeps their records for this check.
+void ReadReleased(FilmBooks::State& s, StoredFilms& stored) {
+    const long long count = VaultFilms();
+    if (count <= s.vaultRead) return;
+    const std::string fresh = ReadFrom("FilmVault.dat", s.vaultRead * kVaultRecLen);
+    const long long whole = static_cast<long long>(fresh.size()) / kVaultRecLen;
+    for (long long n = 1; n <= whole; ++n) {
+        const ProjectRec f = RecordAt<ProjectRec>(fresh, n);
+        s.vaultFilms[{f.OwnerStudio, f.ProjectIdx, f.ProjectId.raw()}] = s.vaultRead + n;
+        stored.released.emplace(s.vaultRead + n, f);
+    }
+    s.vaultRead += whole;
+}
+
+// The record of the film as stored: in its slot while it is there, else in the film vault once
+// released from that slot; nothing when the film left the game otherwise.
+std::optional<ProjectRec> StoredFilm(const FilmBooks::State& s, const StoredFilms& stored,
+                                     const FilmBooks::State::Film& film, Money id) {
+    const int studio = film.studio;
+    const int slot = film.slot;
+    if (studio >= 1 && studio <= kStudioCount && slot >= 1 && slot <= kProjectSlots) {
+        const auto n = static_cast<std::size_t>((studio - 1) * kProjectSlots + slot - 1);
+        if (n < stored.slots->size()) {
+            const ProjectRec& p = (*stored.slots)[n];
+            if (p.ProjectId == id && p.ProjectIdx != 0) return p;
+        }
+    }
+    // A film is its studio's, slot's and id's together, released after its books began: a
+    // record id drawn again may name an earlier film, released from the same slot.
+    const auto found = s.vaultFilms.find({studio, slot, id.raw()});
+    if (found == s.vaultFilms.end() || found->second <= film.vaultBefore) return std::nullopt;
+    if (const auto fresh = stored.released.find(found->second); fresh != stored.released.end())
+        return fresh->second;
+    const std::string one = ReadFrom("FilmVault.dat", (found->second - 1) * kVaultRecLen);
+    if (one.size() < sizeof(ProjectRec)) return std::nullopt;
+    return RecordAt<ProjectRec>(one, 1);
+}
+
+// The voice-over fees charged at the start: the hired voice roles' salaries.
+Money VoiceFees(const ProjectRec& p) {
+    Money fees;
+    for (int r = 1; r <= kCastRoles; ++r)
+        if (p.RoleHiredId[r] > 0 && p.RoleDesc5[r] >= 10) fees += Whole(p.RoleSalary[r]);
+    return fees;
+}
+
+// What the film's record shows for a cost category, or nothing where no line is kept for it.
+std::optional<Money> CostLine(const ProjectRec& p, int category) {
+    switch (category) {
+        case Ledger::PreProductionCost:
+            return Whole(p.BudgetItem4);
+        case Ledger::ProductionCost:
+            return Whole(p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7));
+        case Ledger::PostProductionCost:
+            return Whole(p.BudgetItem7);
+        case Ledger::TalentCost:
+            // The voice-over fees at the start; the whole cast total as shown once shooting began.
+            if (p.ProductionStarted.isSet())
+                return Money(static_cast<long long>(RoundForDisplay(p.TalentCostTotal.toDouble())));
+            return VoiceFees(p);
+        case Ledger::SoundTrackCost:
+            return Whole(p.SoundtrackCost);
+        case Ledger::SourcePurchase:
+            return Whole(p.SourceCost);
+        case Ledger::DvdCost:
+            return Whole(p.DvdCost - (p.DvdCostsC[1] + p.DvdCostsC[2]));
+        case Ledger::NextGenDvdCost:
+            return Whole(p.DvdCostsC[1] + p.DvdCostsC[2]);
+
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* projects) {
+    State& s = *state_;
+    std::optional<SoakViolation> out;
+    if (s.posted.empty()) return out;
+    std::vector<ProjectRec> read;
+    if (projects == nullptr) {
+        read = ReadProjectFile();
+        projects = &read;
+    }
+    StoredFilms stored;
+    stored.slots = projects;
+    ReadReleased(s, stored);
+    for (const auto& key : s.posted) {
+        const State::Film& film = s.films[key];
+        const Money id = Money::FromRaw(key.second);
+        const std::optional<ProjectRec> rec = StoredFilm(s, stored, film, id);
+        std::ostringstream at;
+        at << "film";
+        if (rec) at << " \"" << rec->Title.trimmed() << "\"";
+        at << " of studio " << film.studio << ", slot " << film.slot << ", id "
+           << key.second / Money::kScale << ": ";
+        if (id == Money()) {
+            out = SoakViolation{film.studio, kFilmBooksRule,
+                                at.str() + "a posting for a film without a record id"};
+            break;
+        }
+        for (const int c : kOneTimeCosts) {
+            const auto a = film.accounts.find(c);
+            if (a == film.accounts.end() || a->second.count <= 1) continue;
+            out = SoakViolation{film.studio, kFilmBooksRule,
+                                at.str() + CostName(c) + " posted " +
+                                    std::to_string(a->second.count) + " times, " +
+                                    FormatMoney(a->second.sum) + " in all"};
+            break;
+        }
+        if (out || !rec) {
+            if (out) break;
+            continue;
+        }
+        for (const auto& [category, a] : film.accounts) {
+            const std::optional<Money> line = CostLine(*rec, category);
+            if (!line || a.sum == *line) continue;
+            out = SoakViolation{film.studio, kFilmBooksRule,
+                                at.str() + CostName(category) + " posted " + FormatMoney(a.sum) +
+                                    " but the film's line shows " + FormatMoney(*line)};
+            break;
+        }
+        if (out) break;
+    }
+    s.posted.clear();
+    return out;
+}
+
+FilmBooks::Tally FilmBooks::Totals() const {
+    Tally t;
+    std::vector<const State::Film*> all;
+    for (const auto& [key, film] : state_->films) all.push_back(&film);
+    for (const State::Film& film : state_->earlier) all.push_back(&film);
+    for (const State::Film* f : all) {
+        const State::Film& film = *f;
+        ++t.films;
+        bool twice = false;
+        for (const int c : kOneTimeCosts) {
+            const auto a = film.accounts.find(c);
+            if (a == film.accounts.end() || a->second.count <= 1) continue;
+            twice = true;
+            ++t.filmsByCategory[c];
+            t.chargedTwice += a->second.sum - a->second.first;
+            t.chargedTwiceByCategory[c] += a->second.sum - a->second.first;
+        }
+        if (twice) ++t.filmsChargedTwice;
+    }
+    return t;
+}
+
 struct SoakState {
     // The 310 records of the project file and the game talent file's bytes as the check found
     // them.
@@ -101,6 +386,8 @@ struct SoakState {
     long long lastNewsMonthKey = 0;
     // Each talent's points when the checks began.
     std::vector<int> firstPoints;
+    // Each film's postings.
+    FilmBooks books;
 
     const ProjectRec& Slot(int studio, int slot) const {
         return projects[static_cast<std::size_t>((studio - 1) * kProjectSlots + slot - 1)];
@@ -796,6 +1083,11 @@ Outcome AwardsRule(SoakState& s) {
     return std::nullopt;
 }
 
+// Film books: each film's one-time costs posted once, and its costs as its record shows them.
+Outcome FilmBooksRule(SoakState& s) {
+    return s.books.Check(&s.projects);
+}
+
 struct NamedRule {
     const char* name;
     Rule check;
@@ -814,16 +1106,13 @@ const std::vector<NamedRule>& Rules() {
         {"news", NewsRule},
         {"vault", VaultRule},
         {"awards", AwardsRule},
+        {"film books", FilmBooksRule},
     };
     return rules;
 }
 
 void LoadProjects(SoakState& s) {
-    const std::string bytes = ReadWhole("qvr_proj.dat");
-    s.projects.assign(kProjectFileRecords, ProjectRec{});
-    const long long whole = static_cast<long long>(bytes.size()) / kProjectRecLen;
-    for (long long n = 1; n <= std::min<long long>(whole, kProjectFileRecords); ++n)
-        s.projects[static_cast<std::size_t>(n - 1)] = RecordAt<ProjectRec>(bytes, n);
+    s.projects = ReadProjectFile();
 }
 
 }  // namespace
@@ -841,6 +1130,7 @@ void SoakChecker::BeforeMonth() {
         s.cashRecorded[studio] = Money();
     }
     s.cashWatched = true;
+    s.books.Listen();
     StudioCashRecorder = [&s](int studio, Money change) {
         if (studio >= 1 && studio <= kStudioCount) s.cashRecorded[studio] += change;
     };
@@ -863,6 +1153,10 @@ std::string SoakChecker::AfterMonth() {
         << CurGame.GameMonth[2] << "), studio " << v->studio << ", rule " << v->rule << ": "
         << v->what;
     return out.str();
+}
+
+const FilmBooks& SoakChecker::Books() const {
+    return state_->books;
 }
 
 std::vector<std::string> SoakChecker::RuleNames() {

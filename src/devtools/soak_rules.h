@@ -1,14 +1,17 @@
 // The checks a soak runs after every month: named rules over the game's records (files, project
 // slots, release calendar, talent bookings, retired and dead talent, one booking a month, bids,
-// money, news, film vault, awards). Each rule is
-// one small function; the first broken rule is reported with the date, the studio and what
-// differs.
+// money, news, film vault, awards, each film's books). Each rule is one small function; the
+// first broken rule is reported with the date, the studio and what differs.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "base/money.h"
+#include "core/project_record.h"
 
 namespace velmora {
 
@@ -17,6 +20,45 @@ struct SoakViolation {
     int studio = 0;
     std::string rule;
     std::string what;
+};
+
+// Each film's own books: every posting that belongs to a film (finance/ledger.h) is kept with
+// the film, by category, from the moment the books are opened; a check holds the films posted
+// to since the last check against their records as stored (in their slots, or in the film
+// vault once released). A one-time cost (the source, pre-production, shooting,
+// post-production, each of the premiere's charges) is posted at most once, and every cost
+// posted equals the line of the film's record that the cost-to-date page shows for it.
+class FilmBooks {
+  public:
+    FilmBooks();  // opens the books: the ledger's film postings are kept from here on
+    ~FilmBooks();
+    FilmBooks(const FilmBooks&) = delete;
+    FilmBooks& operator=(const FilmBooks&) = delete;
+
+    // Keeps the ledger's film postings again (after something reset the ledger's recorders).
+    void Listen();
+    // The first film posted to since the last check whose books break ("film "T" of studio S,
+    // slot N, id I: what differs", rule "film books"), or nothing. The project file's records
+    // are those given (all 310, as a caller loaded them) or read here; the vault is read as it
+    // stands. A caller checks where the game has stored its records (after a month, or after a
+    // person's action); each film posted to is checked once.
+    std::optional<SoakViolation> Check(const std::vector<ProjectRec>* projects = nullptr);
+
+    // Over every film kept: the films posted to, those with a one-time cost posted more than
+    // once (by ledger category too), and what was posted beyond each such cost's first posting.
+    struct Tally {
+        int films = 0;
+        int filmsChargedTwice = 0;
+        std::map<int, int> filmsByCategory;
+        Money chargedTwice;
+        std::map<int, Money> chargedTwiceByCategory;
+    };
+    Tally Totals() const;
+
+    struct State;
+
+  private:
+    std::unique_ptr<State> state_;
 };
 
 // What the rules read: the project slots loaded once per check, and what earlier checks saw.
@@ -39,8 +81,10 @@ public:
     std::optional<SoakViolation> FirstBrokenRule();
     // The names of the rules, in the order they run.
     static std::vector<std::string> RuleNames();
+    // The films' books the checks keep (the "film books" rule).
+    const FilmBooks& Books() const;
 
-private:
+  private:
     std::unique_ptr<SoakState> state_;
 };
 

@@ -253,16 +253,48 @@ void LayOutRoleColumns() {
     }
 }
 
+// The game texts of the roles view's row captions, by the row's place 1-14 under its role's
+// number: the role, the performance genre, the source type, the gender, the age, the role type,
+// the trait, the three star ratings, the two switches, the lines and the character's name.
+constexpr int kRoleRowCaptions[15] = {0,  378, 238, 233, 234, 235, 236, 280,
+                                      85, 77,  80,  240, 241, 934, 392};
+
+// The first item of role r's rows (its number).
+int RoleItem(int r) {
+    return 17 + 15 * r;
+}
+
+// The captions stand in the first column of each row of roles (roles 1 and 6). A row the first
+// role leaves blank (a minor's nudity, a role not used) still takes its caption where another
+// role of the row shows it.
+void CaptionRowsOtherRolesShow() {
+    for (const int first : {1, 6}) {
+        for (int offset = 2; offset <= 14; ++offset) {
+            ScreenItem& caption = ScreenItems[RoleItem(first) + offset];
+            if (!ItemText(caption.Caption1).empty()) continue;
+            bool shown = false;
+            for (int r = first + 1; r <= first + 4; ++r) {
+                const ScreenItem& it = ScreenItems[RoleItem(r) + offset];
+                shown = shown || (it.IsShown != 0 &&
+                                  (it.Sprite1Type >= 0 || !ItemText(it.ValueText).empty()));
+            }
+            if (!shown) continue;
+            caption.Caption1 = GetDictText(kRoleRowCaptions[offset]);
+            caption.IsShown = -1;
+        }
+    }
+}
+
 }  // namespace
 
 void BuildRoleItems(int& itemNo) {
     const SourceRec& s = CurSource;
     for (int r = 1; r <= kSourceRoles; ++r) {
-        const int n = 17 + 15 * r;
+        const int n = RoleItem(r);
         const bool labelled = r == 1 || r == 6;
-        auto row = [&](int offset, int captionText, const std::string& value, int sprite) {
+        auto row = [&](int offset, const std::string& value, int sprite) {
             ScreenItem& it = ScreenItems[n + offset];
-            it.Caption1 = labelled ? GetDictText(captionText) : std::string();
+            it.Caption1 = labelled ? GetDictText(kRoleRowCaptions[offset]) : std::string();
             it.ValueText = value;
             it.Sprite1Type = static_cast<std::int16_t>(sprite);
             it.ActionNo = static_cast<std::int16_t>(r);
@@ -271,37 +303,35 @@ void BuildRoleItems(int& itemNo) {
         ScreenItems[n].Sprite1Type = -1;
 
         if (r == 1) {
-            row(1, 378, GetDictText(841), -1);
+            row(1, GetDictText(841), -1);
             ScreenItems[n + 1].Inactive = -1;
         } else {
-            row(1, 378, ConvertedText(RoleKindText, s.RoleKind[r]), kPickButton);
+            row(1, ConvertedText(RoleKindText, s.RoleKind[r]), kPickButton);
         }
         ScreenItems[n + 1].ValueColour = CurGame.ItemColorWhite;
         if (s.RoleKind[r] == 8) {
             for (int k = n + 2; k <= n + 14; ++k) SetSourceDBSpacer(k);
             continue;
         }
-        row(2, 238, ConvertedText(VoiceOverGenreText, s.RoleDesc5[r]), kPickButton);
+        row(2, ConvertedText(VoiceOverGenreText, s.RoleDesc5[r]), kPickButton);
         ScreenItems[n + 2].ValueColour =
             StyleColourOfCode(s.RoleDesc5[r] >= 10 ? 3 : 0, CurGame.ItemColorGreen);
-        row(3, 233, ConvertedText(SourceTypeText, s.RoleDesc2[r]), kPickButton);
+        row(3, ConvertedText(SourceTypeText, s.RoleDesc2[r]), kPickButton);
         // A gender of 3 belongs only to a role that is not of source type 1; the repair
         // reaches the file with the record's next write.
         if (s.RoleDesc2[r] == 1 && s.RoleTalentKind[r] == 3) CurSource.RoleTalentKind[r] = 1;
-        row(4, 234, ConvertedText(GenderText, s.RoleTalentKind[r]), kSwitchButton);
-        row(5, 235, s.RoleAge[r] == 0 ? std::string() : std::to_string(int(s.RoleAge[r])),
-            kPickButton);
+        row(4, ConvertedText(GenderText, s.RoleTalentKind[r]), kSwitchButton);
+        row(5, s.RoleAge[r] == 0 ? std::string() : std::to_string(int(s.RoleAge[r])), kPickButton);
         std::string type;
         if (r == 3 && s.RoleKind[3] == 4)
             AltRoleTypeText(s.RoleDesc8[r], type);
         else
             RoleTypeText(s.RoleDesc8[r], type);
-        row(6, 236, type, kPickButton);
-        row(7, 280, ConvertedText(RoleTraitText, s.RoleDesc7[r]), kPickButton);
-        const int stars[3][2] = {
-            {85, s.RoleDesc9[r]}, {77, s.RoleDesc11[r]}, {80, s.RoleDesc10[r]}};
+        row(6, type, kPickButton);
+        row(7, ConvertedText(RoleTraitText, s.RoleDesc7[r]), kPickButton);
+        const int stars[3] = {s.RoleDesc9[r], s.RoleDesc11[r], s.RoleDesc10[r]};
         for (int i = 0; i < 3; ++i) {
-            row(8 + i, stars[i][0], "", StarSprite(stars[i][1]));
+            row(8 + i, "", StarSprite(stars[i]));
             ScreenItems[n + 8 + i].Sprite1Size = kStarColumn;
         }
         if (s.RoleAge[r] < 18) {
@@ -311,12 +341,13 @@ void BuildRoleItems(int& itemNo) {
             it.Sprite1Type = -1;
             it.Inactive = -1;
         }
-        row(11, 240, ConvertedText(CodeText265, s.RoleDesc12[r]), kSwitchButton);
-        row(12, 241, ConvertedText(YesNoCodeText, s.RoleDesc13[r]), kSwitchButton);
-        row(13, 934, std::to_string(int(s.RoleDesc6[r])), kPickButton);
+        row(11, ConvertedText(CodeText265, s.RoleDesc12[r]), kSwitchButton);
+        row(12, ConvertedText(YesNoCodeText, s.RoleDesc13[r]), kSwitchButton);
+        row(13, std::to_string(int(s.RoleDesc6[r])), kPickButton);
         if (r == 1) SetSourceDBHelp(n + 13, 177);
-        row(14, 392, TrimBlanks(s.CharacterName[r].str()), kPickButton);
+        row(14, TrimBlanks(s.CharacterName[r].str()), kPickButton);
     }
+    CaptionRowsOtherRolesShow();
     itemNo = kScreenItemCount;
     LayOutCommandColumn();
     LayOutRoleColumns();

@@ -56,6 +56,9 @@ SpeechBoxPlace SpeechBox;
 
 namespace {
 
+bool gOpeningUp = false;          // the opening page with its three buttons stands
+constexpr int kWayOnText = 2141;  // "Go on with the ceremony by"
+
 using namespace award_layout;
 
 constexpr int kCeremonyScreen = 112;
@@ -199,6 +202,7 @@ void EndCeremony(int code) {
         }
     }
     gFoundStyle.reset();
+    gOpeningUp = false;
     UserChoice = code;
 }
 
@@ -376,6 +380,7 @@ void StartAwardCeremony() try {
     DrawScreenItems();
     ErrCallLine = 11;
     DrawIntro();
+    gOpeningUp = true;
 } catch (...) {
     GuardedProcedureFailed();
 }
@@ -404,6 +409,8 @@ void AwardCeremonyClick() {
         DrawCeremonyPage();
     };
 
+    if (CurItem == kCeremonySoundOff || CurItem == kCeremonySoundOn || CurItem == kCeremonySkip)
+        gOpeningUp = false;
     switch (CurItem) {
         case kCeremonySoundOff:
             SoundOn = 0;
@@ -655,7 +662,18 @@ void SpeechTyped(const std::string& text) {
     aSpeechCaption = {t, t};
 }
 
+std::string CeremonyWayOn() {
+    if (!gOpeningUp || CurScreen != kCeremonyScreen) return {};
+    std::string ways;
+    for (const int item : {kCeremonySoundOff, kCeremonySoundOn, kCeremonySkip}) {
+        if (!ways.empty()) ways += item == kCeremonySkip ? " or " : ", ";
+        ways += "\"" + TrimBlanks(ItemText(ScreenItems[item].Caption1)) + "\"";
+    }
+    return TrimBlanks(GetDictText(kWayOnText)) + " " + ways + ".";
+}
+
 void ResetAwardCeremonyState() {
+    gOpeningUp = false;
     CategoriesLeft = 0;
     WinnerShown = 0;
     FinalReveal = 0;

@@ -56,6 +56,10 @@ extern SpeechBoxPlace SpeechBox;
 // The text box's text changed to `text` (cut to 1,000 characters): both labels show it.
 void SpeechTyped(const std::string& text);
 
+// How the ceremony goes on while its opening page stands, for a refused menu-bar entry or key:
+// "Go on with the ceremony by" and the page's three buttons; empty on any other page.
+std::string CeremonyWayOn();
+
 // Returns the ceremony's state to its start values.
 void ResetAwardCeremonyState();
 

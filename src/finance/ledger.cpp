@@ -19,6 +19,7 @@ namespace velmora {
 std::int16_t LedgerSavedPlayer = 0;
 std::function<void(int, int, Money)> LedgerPostingRecorder;
 std::function<void(int, Money)> StudioCashRecorder;
+std::function<void(const FilmPosting&)> FilmPostingRecorder;
 
 namespace {
 
@@ -49,6 +50,7 @@ struct LedgerRow {
     bool refreshNet = false;    // UpdateYearNetTotals follows
     int counter = 0;            // ProjectCounts element raised by one; 0 none
     bool previousYear = false;  // the owner's bonus: year cell n - 1, total account's total only
+    bool film = false;          // the posting belongs to the film in CurProject
     Partner partner = Partner::None;
     LedgerSide partnerSide;  // posted for the partner studio, whose net is refreshed too
 };
@@ -101,10 +103,15 @@ constexpr LedgerRow WithNet(LedgerSide self) {
     r.refreshNet = true;
     return r;
 }
+// A row whose postings belong to the film in CurProject.
+constexpr LedgerRow OfFilm(LedgerRow r) {
+    r.film = true;
+    return r;
+}
 constexpr LedgerRow ProjectExpense(int account) {
     LedgerRow r = WithNet(Expense(account));
     r.projectCost = true;
-    return r;
+    return OfFilm(r);
 }
 constexpr LedgerRow Counter(int element) {
     LedgerRow r;
@@ -156,18 +163,18 @@ const std::array<LedgerRow, Ledger::Last + 1> kLedgerRows = {
     /* 21 */ ProjectExpense(E::NextGenDvd),
     /* 22 */ ProjectExpense(E::PandA),
     /* 23 */ ProjectExpense(E::ForeignPandA),
-    /* 24 */ WithNet(Expense(E::TalentParticipation)),
+    /* 24 */ OfFilm(WithNet(Expense(E::TalentParticipation))),
     /* 25 */ WithNet(Revenue(R::Turnaround)),
     /* 26 */ WithNet(Side(+1, 0, +1)),
     /* 27 */ WithNet(Side(-1, 0, -1)),
     /* 28 */ WithNet(PaidToOwner(E::TransfersOut)),
     /* 29 */ WithNet(Side(+1, -1, 0, Book::Revenue, R::TransfersIn)),
-    /* 30 */ PartnerPayment(R::DomesticPartner, Partner::Domestic, false),
-    /* 31 */ PartnerPayment(R::ForeignPartner, Partner::Foreign, false),
-    /* 32 */ WithNet(Revenue(R::Total)),
+    /* 30 */ OfFilm(PartnerPayment(R::DomesticPartner, Partner::Domestic, false)),
+    /* 31 */ OfFilm(PartnerPayment(R::ForeignPartner, Partner::Foreign, false)),
+    /* 32 */ OfFilm(WithNet(Revenue(R::Total))),
     /* 33 */ LastYearBonus(),
     /* 34 */ WithNet(PaidToOwner(E::Salary)),
-    /* 35 */ Counter(ProjectCount::InDevelopment),
+    /* 35 */ OfFilm(Counter(ProjectCount::InDevelopment)),
     /* 36 */ Counter(ProjectCount::Turnaround),
     /* 37 */ Counter(ProjectCount::Released),
     /* 38 */ WithNet(Expense(E::LoanInterest)),
@@ -177,9 +184,9 @@ const std::array<LedgerRow, Ledger::Last + 1> kLedgerRows = {
     /* 42 */ Plain(Owner(-1, &P::PropertyTax)),
     /* 43 */ Plain(Owner(-1, &P::StaffCost)),
     /* 44 */ WithNet(Expense(E::PayrollOther)),  // the statement's net follows every expense
-    /* 45 */ PartnerPayment(R::DomesticPartner, Partner::Domestic, true),
-    /* 46 */ PartnerPayment(R::ForeignPartner, Partner::Foreign, true),
-    /* 47 */ WithNet(Revenue(R::ForeignPartner)),
+    /* 45 */ OfFilm(PartnerPayment(R::DomesticPartner, Partner::Domestic, true)),
+    /* 46 */ OfFilm(PartnerPayment(R::ForeignPartner, Partner::Foreign, true)),
+    /* 47 */ OfFilm(WithNet(Revenue(R::ForeignPartner))),
     /* 48 */ WithNet(Side(+1, 0, 0)),
 };
 
@@ -228,6 +235,20 @@ struct PartnerScope {
     PartnerScope(const PartnerScope&) = delete;
     PartnerScope& operator=(const PartnerScope&) = delete;
 };
+
+// Tells the film's books of a posting that belongs to CurProject.
+void RecordFilmPosting(int category, Money amount) {
+    if (!FilmPostingRecorder) return;
+    const ProjectRec& p = CurProject;
+    FilmPosting f;
+    f.category = category;
+    f.payer = CurPlayer;
+    f.studio = p.OwnerStudio >= 1 ? static_cast<int>(p.OwnerStudio) : CurPlayer;
+    f.slot = p.ProjectIdx;
+    f.filmId = p.ProjectId;
+    f.amount = amount;
+    FilmPostingRecorder(f);
+}
 
 void PostRow(const LedgerRow& row, Money amount, int n) {
     PostSide(row.self, amount, n, row.previousYear);
@@ -278,11 +299,23 @@ void PostLedgerEntry(int category, Money& amount) try {
     ErrValue2 = category;
     if (category >= 1 && category <= Ledger::Last) {
         if (LedgerPostingRecorder) LedgerPostingRecorder(category, CurPlayer, posted);
-        PostRow(kLedgerRows[static_cast<std::size_t>(category)], posted, n);
+        const LedgerRow& row = kLedgerRows[static_cast<std::size_t>(category)];
+        if (row.film) RecordFilmPosting(category, posted);
+        PostRow(row, posted, n);
     }
     if (PlayedByPerson(CurPlayer)) ShowPlayerCash();
 } catch (...) {
     GuardedProcedureFailed();
+}
+
+bool IsFilmCategory(int category) {
+    return category >= 1 && category <= Ledger::Last &&
+           kLedgerRows[static_cast<std::size_t>(category)].film;
+}
+
+void PostContractPay(int category, Money& amount) {
+    amount = ShownWholeDollars(amount);
+    PostLedgerEntry(category, amount);
 }
 
 void UpdateYearNetTotals(int year) {
@@ -318,6 +351,7 @@ void ResetLedgerState() {
     LedgerSavedPlayer = 0;
     LedgerPostingRecorder = nullptr;
     StudioCashRecorder = nullptr;
+    FilmPostingRecorder = nullptr;
 }
 
 }  // namespace velmora

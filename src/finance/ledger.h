@@ -130,6 +130,27 @@ extern std::int16_t LedgerSavedPlayer;
 // (tests set it); empty by default.
 extern std::function<void(int category, int studio, Money amount)> LedgerPostingRecorder;
 
+// A posting that belongs to a film: its count as a project put in development (which begins
+// it), a cost of the film (one that adds to its cost to date), its talent's points, its revenue
+// at the premiere, a partner's payment for it or its refund, a territory sold. The film is
+// CurProject when the posting is made, named by the studio that holds it (its OwnerStudio, else the
+// studio posting) and its record id (ProjectId).
+struct FilmPosting {
+    int category = 0;
+    int payer = 0;   // the studio whose books moved (a partner carries some release costs)
+    int studio = 0;  // the film's studio
+    int slot = 0;    // the film's slot 1-30 when the posting was made
+    Money filmId;
+    Money amount;  // in whole units, as posted
+};
+
+// Whether postings of `category` belong to the film in CurProject.
+bool IsFilmCategory(int category);
+
+// Sees every posting that belongs to a film, with the film, in order (a check of each film's
+// books sets it); empty by default.
+extern std::function<void(const FilmPosting&)> FilmPostingRecorder;
+
 // Sees every change the ledger and the premiere's revenue posting make to a studio's cash,
 // with the studio and the signed change (a check of the whole game sets it); empty by default.
 extern std::function<void(int studio, Money change)> StudioCashRecorder;
@@ -140,6 +161,10 @@ extern std::function<void(int studio, Money change)> StudioCashRecorder;
 // game is over nothing is posted. A human studio's cash label is redrawn afterwards.
 // Guarded ("Studio Accounting"): a run-time failure ends the program with the report.
 void PostLedgerEntry(int category, Money& amount);
+// Posts a contract's pay as the screens show the salary: its whole dollars rounded as shown
+// (ShownWholeDollars), where PostLedgerEntry alone cuts the cents off, so "Salary $45,000" of
+// $44,999.9994 costs $45,000. The caller's amount becomes what was posted.
+void PostContractPay(int category, Money& amount);
 
 // Recomputes cell `year` (1-101) and the total of the current studio's net result: revenue
 // total less expense total and the outstanding loan.

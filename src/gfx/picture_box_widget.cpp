@@ -11,6 +11,7 @@
 
 #include "gfx/text_cut.h"
 #include "gfx/window_labels.h"
+#include "platform/paths.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -128,9 +129,11 @@ void AddFittedListRow(QListWidget& list, const FontSpec& font, std::string_view 
 
 void AddFittedPathRow(QListWidget& list, const FontSpec& font, std::string_view lead,
                       std::string_view path) {
-    list.addItem(FitListRowPath(list, font, lead, path));
-    list.item(list.count() - 1)
-        ->setToolTip(QString::fromStdString(Cp1252ToUtf8(std::string(path))));
+    // The game joins its folders with a backslash ("...Velmora\PicBG"): the row shows the folder
+    // as the system writes it, as the other folder rows and messages do.
+    const std::string shown = ShownPath(path);
+    list.addItem(FitListRowPath(list, font, lead, shown));
+    list.item(list.count() - 1)->setToolTip(QString::fromStdString(Cp1252ToUtf8(shown)));
 }
 
 }  // namespace velmora

@@ -65,7 +65,7 @@ void AddFittedComboItem(QComboBox& box, const FontSpec& font, std::string_view t
 void AddFittedListRow(QListWidget& list, const FontSpec& font, std::string_view text,
                       std::string_view tip);
 // Adds a folder's row to `list`, fitted as FitListRowPath fits it, with the whole path as its
-// tip.
+// tip; the path as the system writes it (ShownPath), not as the game joins it.
 void AddFittedPathRow(QListWidget& list, const FontSpec& font, std::string_view lead,
                       std::string_view path);
 

@@ -106,9 +106,12 @@ void ExitAgent(int column) {
         ErrddIDX = column;
 
         ErrCallLine = 1;
+        // A hire refused because another film holds the talent in a month the terms need
+        // (the person was told which) ends the negotiation with the role as it was.
+        bool refused = false;
         if (!Set(WaitActive)) {
-            TalentHired(column);
-            if (column == kAgentColumn)
+            refused = !TalentHired(column);
+            if (column == kAgentColumn || refused)
                 WaitActive = -1;
             else
                 RunOwnerStep(OwnerStep::BuildAgentNegotiationText);
@@ -118,7 +121,9 @@ void ExitAgent(int column) {
         if (!Set(WaitActive)) return;
 
         ErrCallLine = 3;
-        if (CurProject.ShootingTwoSequels.isSet()) {
+        if (refused) {
+            // Nothing was hired: the project stays as it was.
+        } else if (CurProject.ShootingTwoSequels.isSet()) {
             FinishSequelPair(column);
         } else {
             const int before = CurProject.Status;

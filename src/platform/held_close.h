@@ -11,11 +11,20 @@
 // that was up before it (the window under the one it closed). A window opened after the close
 // was handled takes its own close.
 //
+// A close is judged by the keys down when the window system sent it, where that is known: X11
+// gives each close its time, and, with its raw key events (`KeyChangesReported`), each key's
+// release its time, so a repeat still queued when the person lets go of the key (the program
+// busy meanwhile) is judged a repeat. Otherwise it is judged by the keys down when the program
+// handles it, a key seen up by the gate's look (every kHeldCloseLookMs while a close is held)
+// ending the hold.
+//
 // Where the window system cannot be asked (the offscreen platform), a close that follows
 // another within a held key's repeat (`kHeldCloseRepeatMs` of the platform clock,
 // MonotonicMs), with no key or button between, is the repeat. A move of the pointer is never
 // input that ends a hold.
 #pragma once
+
+#include <cstdint>
 
 namespace velmora {
 
@@ -33,10 +42,16 @@ constexpr int kHeldCloseLookMs = 20;
 void InstallHeldCloseGate();
 // True while the gate stands on the application's closes.
 bool HeldCloseGateInstalled();
-// Asks the window system which keys are down: a key of the last close seen up ends its hold.
-// The gate does it every kHeldCloseLookMs while a close is held.
+// Asks the window system which keys are down: a key of the last close seen up ends its hold
+// for the closes judged by the keys down when they are handled. The gate does it every
+// kHeldCloseLookMs while a close is held.
 void LookAtHeldCloseKeys();
-// Forgets the last close (a new test: no close is held).
+// Judges a close the window system sent to the window `windowId` (its native id) at `sentAt`
+// (ms of the window system's clock) as it comes from the window system, before the toolkit
+// hands it on: true when it is a held close's repeat, which must reach nothing. A close judged
+// new reaches the window's widget unjudged again. X11's closes come this way.
+bool JudgeWindowSystemClose(std::uintptr_t windowId, std::uint32_t sentAt);
+// Forgets the last close (a new test: no close is held) and the key changes noted.
 void ResetHeldCloseGate();
 
 }  // namespace velmora

@@ -1,8 +1,11 @@
 // The keys held down now, as the window system knows them. The window manager takes the keys of
 // its own commands (Alt+F4) before the program sees them, but the window system still reports
-// them down for as long as they are held.
+// them down for as long as they are held. Where it also reports each key's press and release
+// with its own time, whoever holds the keyboard (X11's raw key events), the keys down at an
+// earlier moment of its clock are known too.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -24,5 +27,34 @@ std::optional<KeysDown> KeysDownNow();
 // Makes KeysDownNow give `ask`'s answer (a test scripts the keyboard); an empty function gives
 // the window system's own answer back.
 void SetKeysDownSource(std::function<std::optional<KeysDown>()> ask);
+
+// A key's press or release as the window system reported it, at the moment of its own clock
+// (ms, running on from the window system's start and wrapping at 2^32).
+struct KeyChange {
+    unsigned code = 0;
+    bool down = false;
+    std::uint32_t at = 0;
+    bool modifier = false;
+};
+
+// Starts noting every key's presses and releases as the window system reports them, where it
+// can (X11 with raw key events): KeyChangesReported is then true. Later calls change nothing.
+void WatchKeyChanges();
+// Notes a press or release the window system reported (its watcher does; a test's keyboard
+// does while it reports them). A press of a key already down (a repeat) changes nothing.
+void NoteKeyChange(const KeyChange& change);
+// True while every key's presses and releases are noted as the window system reports them.
+bool KeyChangesReported();
+// Says whether they are (a test's keyboard that reports its keys' changes, and no more once it
+// goes).
+void SetKeyChangesReported(bool reported);
+// The keys down at the window system's moment `at`: those down as last reported, with the
+// presses and releases reported after `at` undone. Meaningful while KeyChangesReported.
+KeysDown KeysDownAt(std::uint32_t at);
+// True when `code` was reported going up at a moment from `from` to `to` (a key down at `from`
+// that went up in the same millisecond went up after it).
+bool KeyWentUpBetween(unsigned code, std::uint32_t from, std::uint32_t to);
+// Forgets the changes noted (a new test: no key is down); the watcher keeps watching.
+void ResetKeyChanges();
 
 }  // namespace velmora

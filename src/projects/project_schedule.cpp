@@ -63,23 +63,32 @@ void RefreshProjectList() {
     Run(Hooks.RefreshProjectList);
 }
 
-// A chosen start later in the current year books the start instead of making it.
-bool StartIsLaterThisYear(const ProjectRec& p) {
-    return p.Scheduled == 1 && p.PhaseStartMonth[1] > CurGame.GameMonth[1] &&
-           p.PhaseStartYear[1] == CurGame.GameYear;
+// A chosen start in a later month, this year or a later one, books the start instead of
+// making it: the month's production check makes it when the month comes.
+bool StartIsLater(const ProjectRec& p) {
+    const long chosen = p.PhaseStartYear[1] * 12L + p.PhaseStartMonth[1];
+    return p.Scheduled == 1 && chosen > CurGame.GameYear * 12L + CurGame.GameMonth[1];
 }
 
-// The start of pre-production of the film in CurProject, made now.
+// A film whose start was made already: started with no start still booked. Only a booked start
+// (Scheduled 1) or a film not started yet is taken on, so no road charges a film's start twice.
+bool StartAlreadyMade(const ProjectRec& p) {
+    return p.PreProductionStarted.get() == Flag::True && p.Scheduled == 0;
+}
+
+// The start of pre-production of the film in CurProject, made now. The start booked for this
+// month is used up with it, so the month's production check finds nothing left to start.
 void StartPreProductionNow(bool person) {
     ProjectRec& p = CurProject;
     p.PreProductionStarted = true;
+    p.Scheduled = 0;
     MakeProjectOpeningCredits();
     p.CreditsDimValue = 1;
     // The ledger takes the amounts as charged (to whole units, also in the record).
     PostLedgerEntry(Ledger::PreProductionCost, p.BudgetItem4);
     for (int r = 1; r <= kCastRoles; ++r) {
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceOverGenre)
-            PostLedgerEntry(Ledger::TalentCost, p.RoleSalary[r]);
+            PostContractPay(Ledger::TalentCost, p.RoleSalary[r]);
     }
     if (person) {
         Run(Hooks.HighlightProjectCostToDate);
@@ -100,7 +109,9 @@ void AdvanceProjectToPreProduction() {
     for (;;) {
         ProjectRec& p = CurProject;
         const bool pair = p.ShootingTwoSequels.get() == Flag::True;
-        if (StartIsLaterThisYear(p)) {
+        if (StartAlreadyMade(p)) {
+            // Nothing to make: the film (or the other film of its pair) started before.
+        } else if (StartIsLater(p)) {
             p.PreProductionStarted = true;
             p.Status = ProjectStatus::DelayedStart;
             WriteProjectRec(p.ProjectIdx);

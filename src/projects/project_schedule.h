@@ -12,14 +12,16 @@ namespace velmora {
 void ScheduleProjectPhases();
 
 // Starts the pre-production of the film in CurProject and writes it into its slot. With a
-// chosen start (Scheduled 1) later this year it is only booked: started, status 133, no money
-// moves (the production check calls again when the month comes). Otherwise it starts now: the
-// film's opening-credits design is built and stored, CreditsDimValue becomes 1, the
-// pre-production budget (BudgetItem4) is charged to the ledger and so is the salary of each
-// hired voice-over cast role (RoleDesc5 10 or more); a person's studio sees the cost to date
-// and the trade paper reports the cast; the status is recomputed. Started from the project
-// screen (screen 3), the other film of a pair follows (started or booked the same way), and
-// the first film is read back; a person's project list is redrawn.
+// chosen start (Scheduled 1) in a later month, of this year or a later one, it is only booked:
+// started, status 133, no money moves (the production check calls again when the month comes).
+// A film whose start was made already (started, Scheduled 0) is left as it is. Otherwise it
+// starts now, once: Scheduled becomes 0, the film's opening-credits design is built and stored,
+// CreditsDimValue becomes 1, the pre-production budget (BudgetItem4) is charged to the ledger
+// and so is the salary of each hired voice-over cast role (RoleDesc5 10 or more); a person's
+// studio sees the cost to date and the trade paper reports the cast; the status is recomputed.
+// Started from the project screen (screen 3), the other film of a pair follows (started,
+// booked or left alone the same way), and the first film is read back; a person's project list
+// is redrawn.
 void AdvanceProjectToPreProduction();
 
 }  // namespace velmora

@@ -195,17 +195,19 @@ void FillColumnTwo() {
 void FillColumnThree() {
     const ProjectRec& p = CurProject;
     Heading(3, 2, "Release");
-    Line(3, 3, GetDictText(1027), FormatMoney(p.WritingCost));
-    Line(3, 4, GetDictText(1028), FormatMoney(p.ProductionBudget));
-    Line(3, 5, GetDictText(1029), FormatMoney(p.TalentCostTotal));
-    Line(3, 6, GetDictText(1030), FormatMoney(p.SoundtrackCost));
-    Line(3, 7, GetDictText(1031), FormatMoney(SummaryDomesticShare()));
-    ScreenItem& foreign = Line(3, 8, GetDictText(1032), FormatMoney(SummaryForeignShare()));
+    // Every cost the total counts has its line, the story's source first.
+    Line(3, 3, GetDictText(1088), FormatMoney(p.SourceCost));
+    Line(3, 4, GetDictText(1027), FormatMoney(p.WritingCost));
+    Line(3, 5, GetDictText(1028), FormatMoney(p.ProductionBudget));
+    Line(3, 6, GetDictText(1029), FormatMoney(p.TalentCostTotal));
+    Line(3, 7, GetDictText(1030), FormatMoney(p.SoundtrackCost));
+    Line(3, 8, GetDictText(1031), FormatMoney(SummaryDomesticShare()));
+    ScreenItem& foreign = Line(3, 9, GetDictText(1032), FormatMoney(SummaryForeignShare()));
     if (RegionalShare(CurProject) < 1.0f) {
         foreign.HasHelp = -1;
         foreign.HelpNo = kPartnerHelp;
     }
-    Line(3, 9, "DVD Cost", FormatMoney(p.DvdCost));
+    Line(3, 10, "DVD Cost", FormatMoney(p.DvdCost));
     ScreenItem& total = Line(3, 11, GetDictText(1034), FormatMoney(SummaryTotal()));
     total.Caption1Colour = ColorHighlight();
     total.ValueColour = ColorHighlight();

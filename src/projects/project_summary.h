@@ -12,7 +12,7 @@ namespace velmora {
 constexpr int kSummaryRows = 31;         // rows of each of the three columns
 constexpr int kSummaryAdviceItem = 77;   // column 3 row 15: "Click Red" / "Book Icon"
 constexpr int kSummaryStatusItem = 3;    // column 1 row 3: the status line
-constexpr int kSummaryForeignItem = 70;  // column 3 row 8: the foreign release share
+constexpr int kSummaryForeignItem = 71;  // column 3 row 9: the foreign release share
 constexpr int kSummaryTotalItem = 73;    // column 3 row 11: the total
 
 // The status line of the panel: "Released" in the vault, the casting lines of the pitch and

@@ -3,12 +3,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "credits/end_credit_lines.h"
 #include "credits/end_credits_layout.h"
 #include "credits/end_credits_player.h"
 #include "base/text_utils.h"
+#include "core/award_files.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
@@ -166,18 +168,39 @@ std::int16_t ObtainResult(bool human) {
     return fresh;
 }
 
-// Step 10: the 23 lists for a new result; a reused result tests none.
-void CheckTopTenLists(bool fresh) {
+using TopTenLists = Array1<TopTenRec, kTopTenLists>;
+
+// Step 10: the 23 lists a new result enters, worked out now (the places it takes go into the
+// news and the agenda item) and kept for WriteSharedRecords; a reused result tests none.
+std::unique_ptr<TopTenLists> WorkOutTopTenLists(bool fresh) {
     ErrCallingSub = "Read Top Ten List";
     ReadTopTenFile();
+    std::unique_ptr<TopTenLists> entered;
     if (fresh) {
         ErrCallingSub = "Top Ten Check";
         TopTenCheck();
-        ErrCallingSub = "Write Top Ten List";
-        WriteTopTenFile();
+        entered = std::make_unique<TopTenLists>(TopTen);
     } else {
         TopTenPositions = {};
     }
+    TopTen = {};
+    return entered;
+}
+
+// The records every game on this computer shares, written last, once the game's own files hold
+// the release and its slot is free: a premiere given up before (a full disk) leaves them as
+// they were, and the game, gone back to its last save, premieres the film again as new. The
+// history of released movies goes first: once it holds the film, its premiere again reuses the
+// result and tests no list, so no list takes the film twice. Only for a new result.
+void WriteSharedRecords(const ProjectRec& film, const TopTenLists* lists) {
+    if (lists == nullptr) return;
+    const ProjectRec freed = CurProject;
+    CurProject = film;
+    AppendMovieListRec();
+    CurProject = freed;
+    ErrCallingSub = "Write Top Ten List";
+    TopTen = *lists;
+    WriteTopTenFile();
     TopTen = {};
 }
 
@@ -376,9 +399,9 @@ void PostReleaseAgendaItem() {
     OtherStudio = 0;
 }
 
-// Steps 19-21: the genre counts, the released films and the film's place in the vault and
-// the history of released movies.
-void RecordRelease(PlayerRec& owner, bool fresh) {
+// Steps 19-21: the genre counts, the released films and the film's place in the vault (the
+// history of released movies is written with the lists, by WriteSharedRecords).
+void RecordRelease(PlayerRec& owner) {
     const int genre = CurProject.Genre;
     // A genre code outside the tables counts in no genre.
     if (genre >= 1 && genre <= kGenres) {
@@ -390,8 +413,6 @@ void RecordRelease(PlayerRec& owner, bool fresh) {
     PostLedgerEntry(Ledger::FilmReleased, none);
     owner.SlotsInUse = ToInt16(owner.SlotsInUse - 1);
     AddFilmToVault();
-    if (VaultFileNo > 0) CloseFilmVaultFile();
-    if (fresh) AppendMovieListRec();
     if (VaultFileNo > 0) CloseFilmVaultFile();
 }
 
@@ -437,7 +458,7 @@ void StartPremiere() try {
     ErrProcName = kTitle;
     ErrPlayer = studio;
     ErrCallLine = 10;
-    CheckTopTenLists(fresh);
+    const std::unique_ptr<TopTenLists> lists = WorkOutTopTenLists(fresh);
     ErrCallLine = 11;
     WriteProjectRec(slot);
     ClearSlotBids(studio, slot);
@@ -460,7 +481,7 @@ void StartPremiere() try {
     PostFilmMoney(CurProject);
     ShowPlayerCash();
     ErrCallLine = 19;
-    RecordRelease(owner, fresh);
+    RecordRelease(owner);
     ErrProcName = kTitle;
     ErrCallLine = 22;
     if (human) {
@@ -471,7 +492,10 @@ void StartPremiere() try {
     }
     ErrProcName = kTitle;
     ErrCallLine = 23;
+    const auto released = std::make_unique<ProjectRec>(CurProject);
     FreeSlot(owner, studio, slot, human);
+    ErrCallLine = 21;
+    WriteSharedRecords(*released, lists.get());
     ErrCallLine = 26;
     CheckReleaseGoal();
     FreshResultFlag = -1;

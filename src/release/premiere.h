@@ -36,15 +36,17 @@ extern int FreshResultFlag;
 // Holds the premiere of CurProject, the studio CurPlayer's film booked for this month: the
 // release charges (partners pay the release costs of their side), the counters, the result
 // (a human studio's film already released on this computer reuses its stored result), the
-// market split, the revenue posting and the talent update; the top-ten lists for a new
-// result, the film written back, the bid requests of its slot cleared, the studio's bests, the
+// market split, the revenue posting and the talent update; the top-ten places of a new result,
+// the film written back, the bid requests of its slot cleared, the studio's bests, the
 // trade-paper items; a human studio's screens, whose waits end when the player answers (a
 // screen not built yet ends its wait at once); the talent points and the film's revenue, the
-// genre counts and released films, the film vault and the history of released movies, the
-// revenue breakdown (human) or an agenda item (computer); the slot emptied and written back,
-// its auditions cleared, and the game-goal check. A release summary that cannot be drawn
-// (DrawFailed -1) skips the remaining screens only: the closing steps run and DrawFailed is
-// cleared, so the release check goes on. Guarded ("Start Premiere").
+// genre counts and released films, the film vault, the revenue breakdown (human) or an agenda
+// item (computer); the slot emptied and written back, its auditions cleared; then the records
+// every game on this computer shares, the history of released movies and the top-ten lists of
+// a new result, so a premiere given up before them leaves them as they were; and the game-goal
+// check. A release summary that cannot be drawn (DrawFailed -1) skips the remaining screens
+// only: the closing steps run and DrawFailed is cleared, so the release check goes on.
+// Guarded ("Start Premiere").
 void StartPremiere();
 
 // The slots back to their defaults and the premiere's values to their start (test support).

@@ -306,9 +306,11 @@ void FillCostColumn() {
     ScreenItem& dvd = Line(70, "Total DVD Formats");
     dvd.Caption2 = FormatMoney(p.DvdCost);
     Pink(dvd);
-    Spacers(71, 80);
+    Spacers(71, 79);
 
-    Heading(81, Dict(1026));
+    // Every cost the total counts has its line, the story's source first.
+    Heading(80, Dict(1026));
+    Line(81, Dict(1088)).Caption2 = FormatMoney(p.SourceCost);
     Line(82, Dict(1027)).Caption2 = FormatMoney(p.WritingCost);
     Line(83, Dict(1028)).Caption2 = FormatMoney(p.ProductionBudget);
     Line(84, Dict(1029)).Caption2 = FormatMoney(p.TalentCostTotal);
@@ -427,7 +429,7 @@ void LayOut() {
     // column 1 above and below the test-screening box.
     const int rules[5][4] = {{left2 - 5, 10, left2 - 5, height0 - 10},
                              {left3 - 5, 10, left3 - 5, height0 - 10},
-                             {left3 + 5, 330, static_cast<int>(w) - 10, 330},
+                             {left3 + 5, 314, static_cast<int>(w) - 10, 314},
                              {5, lh * 8 - 8, right1 - 5, lh * 8 - 8},
                              {5, lh * 22 + 4, right1 - 5, lh * 22 + 4}};
     for (int r = 0; r < 5; ++r) {

@@ -2,6 +2,7 @@
 #include "rivals/rival_announcement.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/code_texts.h"
 #include "core/dictionary.h"
@@ -16,6 +17,7 @@
 #include "events/news_project_writers.h"
 #include "platform/random.h"
 #include "projects/project_costs.h"
+#include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
 
 namespace velmora {
@@ -75,6 +77,7 @@ void AITalentHired() try {
     ErrorGuard guard("AI Talent Hired");
     ProjectRec& p = CurProject;
     CurSlot = p.ProjectIdx;
+    std::vector<int> refused;
     for (int r = 1; r <= kRoles; ++r) {
         ErrLoop1 = r;
         ErrCallLine = 1;
@@ -92,8 +95,17 @@ void AITalentHired() try {
         CurTalentId = id;
         ReadTalentRec();
         int column = kHireColumn;
-        TalentHired(column);
+        const bool hired = TalentHired(column);
         ErrProcName = "AI Talent Hired";
+        if (!hired) {
+            // Another film holds him in a month the role books (the casting passes such a
+            // talent over): the role stays open rather than name a talent no month holds here.
+            p.RoleTalentId[r] = 0;
+            p.RoleHiredId[r] = 0;
+            p.RoleTalentName[r] = "";
+            refused.push_back(id);
+            continue;
+        }
         // The hire takes an audition rating only from the studio's audition list, which a
         // rival's cast never went through: the rating drawn here is the role's.
         if (rating >= 0) p.RoleHireByte[r] = rating;
@@ -102,6 +114,9 @@ void AITalentHired() try {
     CalcProjectCastCosts();
     ErrCallLine = 8;
     WriteProjectRec(p.ProjectIdx);
+    // The casting marked each talent taken; one not hired keeps the marks only while another
+    // film holds him.
+    for (const int id : refused) LetFiredTalentGo(id);
 } catch (...) {
     GuardedProcedureFailed();
 }

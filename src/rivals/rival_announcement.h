@@ -31,7 +31,9 @@ void AIWriteDFAndAgenda(std::int16_t& kind);
 
 // Hires every talent cast on CurProject (roles 1-12 with a talent) through TalentHired with
 // the first column of terms, gives each cast role 1-10 its audition rating, brings the cast
-// costs up to date and writes the project.
+// costs up to date and writes the project. A hire refused because another film holds the
+// talent in a month the role books leaves that role open, and the talent marked hired only
+// while another film holds him.
 void AITalentHired();
 
 }  // namespace velmora

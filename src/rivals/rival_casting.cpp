@@ -10,6 +10,7 @@
 #include "core/registers.h"
 #include "core/talent_file.h"
 #include "rivals/rival_scratch.h"
+#include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
 #include "setup/dice.h"
 
@@ -105,6 +106,18 @@ class WorkAnswersKept {
     WorkAnswersKept& operator=(const WorkAnswersKept&) = delete;
 };
 
+// Whether talent `id` is free in every month his hire onto `role` would book from the film's
+// start (AIScratch.ProjectStart): the hire refuses a month another film holds, and the
+// schedule tests look at the production months, where a voice part books the film's first
+// month. Leaves his bank in the working copy and CurTalentId his.
+bool KeepsBookedMonths(int id, int role) {
+    CurTalentId = static_cast<std::int16_t>(id);
+    if (WorkBankOf(id) == 0 || AIScratch.ProjectStart == 0) return true;
+    EnsureWorkBankLoaded();
+    SetTalentBankIndex();
+    return FindBookingClashFrom(CurProject, role, false, false, AIScratch.ProjectStart).month == 0;
+}
+
 bool CanWork(int id) {
     CurTalentId = static_cast<std::int16_t>(id);
     const bool kept = keepWorkAnswers && id >= 1 && id <= kTalentIdCount;
@@ -113,7 +126,7 @@ bool CanWork(int id) {
         SetTalentBankIndex();
         return workAnswers[id] == 1;
     }
-    const bool can = AITalentCanWork() == Flag::True;
+    const bool can = AITalentCanWork() == Flag::True && KeepsBookedMonths(id, AIScratch.RoleCode);
     if (kept) workAnswers[id] = can ? 1 : 2;
     return can;
 }
@@ -157,7 +170,8 @@ void WriteCastColumn() {
 
 // The fallback of a lead role: the first free talent of the role's age, give or take 10
 // years. Roles 2 and 3 must also be free for the film's months, so nobody is booked onto two
-// films at once; role 1 fits the film's start to the one taken.
+// films at once; role 1 fits the film's start to the one taken, who must be free in the months
+// his role books from a start found.
 bool LeadFallback(int role, const IdScan& range) {
     AIAgeMinus = kFallbackYears;
     AIAgePlus = kFallbackYears;
@@ -166,9 +180,13 @@ bool LeadFallback(int role, const IdScan& range) {
         if (!IsFree(id) || !AgeFits(id)) continue;
         if (role != 1 && !CanWork(id)) continue;
         if (TalentRecordSaysGone(id)) continue;
+        if (role == 1) {
+            AIScratch.CandidateId = static_cast<std::int16_t>(id);
+            SetAITArrayValues();
+            if (AIScratch.StartFound == Flag::True && !KeepsBookedMonths(id, role)) continue;
+        }
         CurProject.RoleTalentId[role] = static_cast<std::int16_t>(id);
         AIScratch.CandidateId = static_cast<std::int16_t>(id);
-        if (role == 1) SetAITArrayValues();
         return true;
     }
     return false;
@@ -345,7 +363,7 @@ void AICastRole123(std::int16_t& role) try {
             AITried[id] = true;
             AIScratch.CandidateId = static_cast<std::int16_t>(id);
             if (AIScratch.RoleCode == 1) SetAITArrayValues();
-            if (AIScratch.StartFound == Flag::True) {
+            if (AIScratch.StartFound == Flag::True && KeepsBookedMonths(id, role)) {
                 CurProject.RoleTalentId[role] = static_cast<std::int16_t>(id);
                 return;
             }

@@ -50,19 +50,37 @@ struct Entry {
     int rating = 0;
     std::string name;
     bool crew = false;  // director or producer: needed over the whole window
+    // The months the hire books, as months after the start (RoleMonthsOf): a voice part's
+    // month at the start, the whole film for a lead who also directs or produces.
+    RoleMonths booked;
     bool free = true;
     bool reported = false;
     std::array<bool, kWorkMonths + 1> busy{};
 };
 
-// The months a start at schedule month s needs of an entry.
+// The entry's months booked elsewhere among from-to.
+bool BusyIn(const Entry& e, int from, int to) {
+    for (int m = from; m <= to; ++m)
+        if (m >= 1 && m <= kWorkMonths && e.busy[static_cast<std::size_t>(m)]) return true;
+    return false;
+}
+
+// The months a start at schedule month s needs of an entry: the director and producer the
+// whole window, the cast the production months, and everyone the months his hire books, so
+// that no hire at s is refused.
 bool EntryFits(const Entry& e, int s, int pre, int prod, int total) {
     if (e.id == 0) return true;
     const int from = e.crew ? s : s + pre;
     const int to = e.crew ? s + total - 1 : s + pre + prod - 1;
-    for (int m = from; m <= to; ++m)
-        if (m >= 1 && m <= kWorkMonths && e.busy[static_cast<std::size_t>(m)]) return false;
-    return true;
+    if (BusyIn(e, from, to)) return false;
+    const int first = s + e.booked.offset;
+    return e.booked.length <= 0 || !BusyIn(e, first, first + e.booked.length - 1);
+}
+
+// The months the hire of role r of sequel p books: the role keeps its talent's terms.
+RoleMonths BookedMonths(const ProjectRec& p, int r) {
+    return RoleMonthsOf(p, r, p.RoleWillDirect[r] == Flag::True,
+                        p.RoleWillProduce[r] == Flag::True);
 }
 
 template <std::size_t N>
@@ -170,11 +188,13 @@ void CheckGreenlightSchedules(std::int16_t& result) {
         e.role = r;
         e.crew = r == kDirectorRole || r == kProducerRole;
         const int id = p.RoleTalentId[r];
-        // A producer id in a director's role (or the like) is tested in no bank.
+        // A producer id in a director's role (or the like) is tested in no bank: a lead who
+        // also directs is tested in his cast role, over the whole film.
         const bool inBank = r <= 10 ? (id >= 1 && id <= 1200)
                                     : r == kProducerRole ? (id >= 1201 && id <= 1800)
                                                          : (id >= 1801 && id <= 2400);
         e.id = inBank ? id : 0;
+        e.booked = BookedMonths(p, r);
     }
     // A computer studio's deal project does not clash with the months it booked itself.
     const int studio = p.OwnerStudio;
@@ -248,6 +268,7 @@ void BookGreenlitSchedules(std::int16_t& result) {
             e.crew = r > 10;
             if (p.RoleTalentId[r] <= 0) continue;
             e.id = p.RoleTalentId[r];
+            e.booked = BookedMonths(p, r);
             e.rating = r <= 10 ? int(p.RoleHireByte[r]) : 0;
             e.name = p.RoleTalentName[r].str();
         }

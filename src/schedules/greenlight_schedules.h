@@ -11,8 +11,10 @@ namespace velmora {
 // with months it booked itself). When none of them has a booking, the sequel keeps its
 // planned start (next month when none is set); otherwise the first start from next month on
 // (2 to 30 - the months of all phases) that leaves the director and producer free over the
-// whole window and the cast over the production months is taken. At that start the project
-// is moved there (SetProjectStartMonth; Scheduled ends 0 for next month) and written, and
+// whole window, the cast over the production months and every talent over the months his
+// hire books (a voice part's month at the start, the whole film for a lead who also directs
+// or produces) is taken, so that no hire writes over another film's month. At that start the
+// project is moved there (SetProjectStartMonth; Scheduled ends 0 for next month) and written, and
 // every role's talent but the deal holder's is hired again; the role slots change in
 // CurProject only. result -1 then. When no start fits, or the planned start is already past,
 // result is 0, nothing is written and a person's studio is told.

@@ -173,7 +173,7 @@ void ListScheduleConflictWithdrawals() {
             WorkText += ListLine(r);
             if (IsSet(p.RolePayOrPlay[r])) {
                 EventFlag = -1;
-                ScratchCyB += p.RoleSalary[r];
+                ScratchCyB += ShownWholeDollars(p.RoleSalary[r]);
             }
         }
         CurTalentId = savedTalent;
@@ -191,7 +191,7 @@ void ListScheduleConflictWithdrawals() {
         if (listing) {
             WorkText += ListLine(r);
             EventFlag = -1;
-            if (IsSet(p.RolePayOrPlay[r])) ScratchCyB += p.RoleSalary[r];
+            if (IsSet(p.RolePayOrPlay[r])) ScratchCyB += ShownWholeDollars(p.RoleSalary[r]);
             listed = true;
         }
         Withdraw(r, slot);
@@ -205,7 +205,7 @@ void ListScheduleConflictWithdrawals() {
 void PayOutRoleSalary(int r) {
     ProjectRec& p = CurProject;
     Money salary = p.RoleSalary[r];
-    PostLedgerEntry(RolePayCategory(r), salary);
+    PostContractPay(RolePayCategory(r), salary);
     int k = 0;
     FindFreeProjectHireSlot(k);
     if (k >= 1 && k <= 60) {

@@ -3,6 +3,7 @@
 
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
 
 namespace velmora {
@@ -54,13 +55,19 @@ void ComputeScheduleWindow() {
     ProductionConflict = 0;
     int from = s + ph.pre;
     int to = s + ph.pre + ph.prod - 1;
-    if (!ClipToSchedule(from, to)) return;
-    for (int m = from; m <= to; ++m) {
+    const bool months = ClipToSchedule(from, to);
+    for (int m = from; months && m <= to; ++m) {
         if (BookedElsewhere(m, CurPlayer, CurProject.ProjectIdx)) {
             ProductionConflict = -1;
             return;
         }
     }
+    // A hire onto the role being cast books months outside production too (the director's and
+    // the producer's whole film, a voice part's first month), and is refused when another film
+    // holds one of them: the casting sheet shows that as a conflict as well.
+    if (CurRole >= 1 && CurRole <= kRoles &&
+        FindBookingClash(CurProject, CurRole, false, false).month != 0)
+        ProductionConflict = -1;
 }
 
 void CheckRoleScheduleConflict(int role, std::int16_t& result) {

@@ -10,7 +10,9 @@ namespace velmora {
 extern std::int16_t WindowStart;   // schedule month of the pre-production start (1 when unknown)
 extern std::int16_t WindowEnd;     // WindowStart + the project's months - 1
 extern std::int16_t WindowMonths;  // pre-production + production + post-production months
-// -1 when the talent is booked by another booking in one of the production months.
+// -1 when the talent is booked by another booking in one of the production months, or when
+// another film holds him in a month a hire onto role CurRole (1-12) would book
+// (FindBookingClash: the director's and producer's whole film, a voice part's first month).
 extern std::int16_t ProductionConflict;
 
 // Set by every caller of CheckRoleScheduleConflict: the project tested (studio and slot) and

@@ -60,7 +60,7 @@ void FireFromProject(int r, int talentId, const TalentRec& talent) {
         }
 
     const bool payOrPlay = p.RolePayOrPlay[r] == Flag::True;
-    const Money paid = p.RoleSalary[r];
+    const Money paid = ShownWholeDollars(p.RoleSalary[r]);
     if (payOrPlay) {
         PayOutRoleSalary(r);
         p.ProductionBudget += paid;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/code_texts.h"
+#include "core/dictionary.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
@@ -17,6 +19,8 @@
 #include "negotiation/agent_demands.h"
 #include "negotiation/contract_record.h"
 #include "negotiation/perk_costs.h"
+#include "platform/files.h"
+#include "platform/message_box.h"
 #include "schedules/work_schedule.h"
 #include "setup/dice.h"
 
@@ -97,23 +101,71 @@ void SetHireTerms(int role, int& column) {
     }
 }
 
-// Books the months the role needs on the talent's schedule from schedule month s (the
-// pre-production start, below 1 when it has passed), clipped to the 30 months that exist:
-// months already past are never booked.
+// The schedule months role `role` of p books from schedule month s (the pre-production start,
+// below 1 when it has passed), not yet clipped to the 30 months that exist, with their jobs
+// and their number; a length of 0 books nothing. A booking names the film by its slot 1-30: a
+// project that holds none (a studio's scratch project, 301-310) has no months to book.
+struct MonthRun {
+    int from = 0;
+    int to = 0;
+    int jobs = 0;
+    int length = 0;
+};
+MonthRun BookedRun(const ProjectRec& p, int role, bool willDirect, bool willProduce, int s) {
+    const RoleMonths months = RoleMonthsOf(p, role, willDirect, willProduce);
+    const int slot = p.ProjectIdx;
+    if (months.length <= 0 || slot < 1 || slot > kProjectSlots) return {};
+    const int first = s + months.offset;
+    return {first, first + months.length - 1, months.jobs, months.length};
+}
+
+// Books the months the role needs on the talent's schedule from schedule month s, clipped to
+// the 30 months that exist: months already past are never booked.
 void BookRoleMonths(int role, int column, int s) {
     const ContractRec& n = NegotiationRec;
-    RoleMonths months = RoleMonthsOf(CurProject, role, n.WillDirect[column] == Flag::True,
-                                     n.WillProduce[column] == Flag::True);
-    int jobs = months.jobs;
+    const MonthRun run = BookedRun(CurProject, role, n.WillDirect[column] == Flag::True,
+                                   n.WillProduce[column] == Flag::True, s);
+    if (run.length <= 0) return;
+    int jobs = run.jobs;
     if (n.WillWrite[column] == Flag::True && CurScreen == kDealCheckScreen) jobs += JobWrite;
-    // A booking names the film by its slot 1-30; a project that holds none (a studio's
-    // scratch project, 301-310) has no months to book.
-    const int slot = CurProject.ProjectIdx;
-    if (months.length <= 0 || slot < 1 || slot > kProjectSlots) return;
-    const int first = s + months.offset;
-    const WorkBooking booking{ToByte(jobs), ToByte(CurPlayer), ToByte(slot),
-                              static_cast<std::uint8_t>(std::min(months.length, 255))};
-    SetWorkBooking(first, first + months.length - 1, booking);
+    const WorkBooking booking{ToByte(jobs), ToByte(CurPlayer), ToByte(CurProject.ProjectIdx),
+                              static_cast<std::uint8_t>(std::min(run.length, 255))};
+    SetWorkBooking(run.from, run.to, booking);
+}
+
+// Reads the film in slot `slot` of `studio` into `film` without touching CurProject; false
+// when there is no such film to read.
+bool ReadFilm(int studio, int slot, ProjectRec& film) {
+    if (!CurGame.ProjectFileOpen.isSet() || studio < 1 || studio > 10 || slot < 1 ||
+        slot > kProjectSlots)
+        return false;
+    GetRecord(CurGame.ProjectFileNo, studio * kProjectSlots + slot - kProjectSlots, film);
+    return true;
+}
+
+// Whether the film in `slot` of CurPlayer is shot together with p: one set of sequels, whose
+// talent work on the films of the set in the same months.
+bool ShotTogether(const ProjectRec& p, int slot) {
+    if (p.SequelScheduleByte == 0) return false;
+    ProjectRec other;
+    return ReadFilm(CurPlayer, slot, other) && other.SequelScheduleByte > 0 &&
+           other.SequelScheduleAmount == p.SequelScheduleAmount;
+}
+
+// The text with each of its marks %1, %2 and %3 replaced by the first, second and third
+// value, in one pass: a value (a typed name or title) is never read for marks itself.
+std::string FillMarks(const std::string& text, const std::array<std::string, 3>& values) {
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '%' && next >= '1' && next <= '3') {
+            filled += values[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
 // Enters CurTalent in the role slot.
@@ -209,7 +261,47 @@ int PreProductionStartMonth(const ProjectRec& p) {
     return (p.PhaseStartYear[1] - year) * 12 + p.PhaseStartMonth[1] - month + 1;
 }
 
-void TalentHired(int& column) try {
+BookingClash FindBookingClash(const ProjectRec& p, int role, bool willDirect, bool willProduce) {
+    return FindBookingClashFrom(p, role, willDirect, willProduce, PreProductionStartMonth(p));
+}
+
+BookingClash FindBookingClashFrom(const ProjectRec& p, int role, bool willDirect, bool willProduce,
+                                  int start) {
+    const MonthRun run = BookedRun(p, role, willDirect, willProduce, start);
+    int from = run.from;
+    int to = run.to;
+    if (run.length <= 0 || !ClipToSchedule(from, to)) return {};
+    for (int m = from; m <= to; ++m) {
+        const WorkBooking b = GetWorkBooking(m);
+        if (b.Studio == 0) continue;
+        if (b.Studio == CurPlayer && (b.Project == p.ProjectIdx || ShotTogether(p, b.Project)))
+            continue;
+        return {m, b.Studio, b.Project};
+    }
+    return {};
+}
+
+std::string BookingClashText(const BookingClash& clash) {
+    std::string film;
+    ProjectRec holder;
+    if (ReadFilm(clash.studio, clash.slot, holder)) film = "\"" + holder.Title.trimmed() + "\"";
+    if (clash.studio >= 1 && clash.studio <= 10)
+        film += (film.empty() ? "" : " ") + std::string("(") +
+                Players[clash.studio].StudioName.trimmed() + ")";
+    // Schedule month 1 is the game's month (a month of 13 is the next January).
+    int month = CurGame.GameMonth[1] + clash.month - 1;
+    int year = CurGame.GameYear;
+    while (month > 12) {
+        month -= 12;
+        ++year;
+    }
+    std::string monthName;
+    MonthText(month, monthName);
+    return FillMarks(GetDictText(2130),
+                     {GetTalentFullName(), film, monthName + " " + std::to_string(year)});
+}
+
+bool TalentHired(int& column) try {
     ErrorGuard guard("Talent Hired");
     const int r = CurRole;
     ErrPlayer = CurPlayer;
@@ -220,8 +312,6 @@ void TalentHired(int& column) try {
         ErrValue1 = column;
     };
 
-    step(1);
-    const int entry = FindAuditionEntry(r);
     step(2);
     SetHireTerms(r, column);
 
@@ -230,6 +320,20 @@ void TalentHired(int& column) try {
     EnsureWorkBankLoaded();
     SetTalentBankIndex();
 
+    // A month another film holds is never written over: the hire is refused before it
+    // changes anything.
+    step(3);
+    const ContractRec& n = NegotiationRec;
+    const BookingClash clash = FindBookingClash(CurProject, r, n.WillDirect[column] == Flag::True,
+                                                n.WillProduce[column] == Flag::True);
+    if (clash.month != 0) {
+        if (IsHumanStudio()) MsgBox(BookingClashText(clash), MbExclamation);
+        return false;
+    }
+
+    step(1);
+    const int entry = FindAuditionEntry(r);
+
     step(5);
     BookRoleMonths(r, column, s);
     step(6);
@@ -237,7 +341,7 @@ void TalentHired(int& column) try {
     TalentFlags2[CurTalentId] = true;
     StoreWorkBank();
     // A person's studio takes over here while its production deals are processed.
-    if (IsHumanStudio() && CurScreen == kDealCheckScreen) return;
+    if (IsHumanStudio() && CurScreen == kDealCheckScreen) return true;
 
     step(8);
     FillRoleSlot(r);
@@ -289,6 +393,7 @@ void TalentHired(int& column) try {
     CurTalent.JobSlot = CurSlot;
     CurTalent.HireMark = true;
     WriteTalentRec();
+    return true;
 } catch (...) {
     GuardedProcedureFailed();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/project_record.h"
 
@@ -36,6 +37,28 @@ RoleMonths RoleMonthsOf(const ProjectRec& p, int role, bool willDirect, bool wil
 // else next month. Worked out from the game's date, so it holds whatever the months-out table.
 int PreProductionStartMonth(const ProjectRec& p);
 
+// A month of the current talent's schedule that another film holds: the schedule month (0
+// when there is none) and the film's studio and slot.
+struct BookingClash {
+    int month = 0;
+    int studio = 0;
+    int slot = 0;
+};
+// The first month of those that role `role` of project p (a project of CurPlayer) books for
+// the current talent (bank in the working copy, WorkBankIndex set) that another film holds;
+// month 0 when the talent can keep them all. The months are those a hire books: the role's,
+// with the whole film when he also directs or produces, from p's pre-production start and
+// from the game's month on. A month held by p itself, or by a film of the same studio shot
+// together with it (one set of sequels), is no clash.
+BookingClash FindBookingClash(const ProjectRec& p, int role, bool willDirect, bool willProduce);
+// The same for a film whose pre-production is to start in schedule month `start` (a computer
+// studio's film being cast, whose start is not yet written into it).
+BookingClash FindBookingClashFrom(const ProjectRec& p, int role, bool willDirect, bool willProduce,
+                                  int start);
+// What a person is told of a hire refused for that clash, naming CurTalent, the film that
+// holds the month (its title and studio) and the month.
+std::string BookingClashText(const BookingClash& clash);
+
 // Hires CurTalent (id CurTalentId, read) onto role CurRole of CurProject (slot CurSlot of
 // CurPlayer) with the terms of column (1 or 2) of NegotiationRec; the column may become 2 and
 // the caller sees it. Books the role's months from the project's pre-production start, only
@@ -43,7 +66,11 @@ int PreProductionStartMonth(const ProjectRec& p);
 // before the game's is ever booked), marks the talent hired, fills the role slot
 // and its terms, may raise the buzz, writes the trade-paper item and the talent record.
 // CurProject is left for the caller to write; CurRole keeps its value.
-void TalentHired(int& column);
+// No month another film holds is ever written over: when one of the months the hire would
+// book is held (FindBookingClash), the hire is refused. Nothing is booked, marked or filled
+// (the terms may have been worked out in NegotiationRec), a person's studio is told which
+// film holds the talent in which month, and the answer is false; true once hired.
+bool TalentHired(int& column);
 // Copies the terms of column (1 or 2) of NegotiationRec into role CurRole of CurProject,
 // with the talent's movie-star flag and secret director rating.
 void CopyNegotiatedTerms(int column);

@@ -16,6 +16,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/startup_files.h"
+#include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
@@ -283,7 +284,11 @@ void ShowBackground() {
     } catch (const RuntimeError&) {
         file = DataPath + kDefaultDimmed;
     }
-    if (!mb0->LoadPicture(file)) mb0->LoadPicture(DataPath + kDefaultDimmed);
+    // Stretched over the whole panel, as the other options pages have theirs: loaded as it is, a
+    // picture 1,024 pixels wide left the rest of a wider window black.
+    if (Picture::Load(file).Empty()) file = DataPath + kDefaultDimmed;
+    mb0->SetBackColor(RGB(0, 0, 0));
+    StretchPictureToPanel(file, 0);
     mb0->SetVisible(true);
 }
 

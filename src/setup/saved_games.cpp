@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "agenda/agenda.h"
 #include "base/runtime_error.h"
@@ -668,10 +669,23 @@ std::string LostOf(const std::string& folder, const OptionalFile& f) {
     return {};
 }
 
+// The records runs of them name: "record 8", "records 8 to 12", "records 3, 8 to 12 and 20".
+std::string RecordRunsText(const std::vector<std::pair<long long, long long>>& runs) {
+    std::string text = runs.size() == 1 && runs[0].first == runs[0].second ? "record " : "records ";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (i > 0) text += i + 1 == runs.size() ? " and " : ", ";
+        text += GroupThousands(runs[i].first);
+        if (runs[i].second != runs[i].first) text += " to " + GroupThousands(runs[i].second);
+    }
+    return text;
+}
+
 // What is lost of the records of an added-to file of saved game `slot` in a folder, or empty
-// when the folder's file starts with every whole record of the slot's. A file that lost records
-// during play follows on from what it holds, so once as many have been written again as were
-// lost, the slot's are gone whatever the count says.
+// when the folder's file holds every whole record of the slot's where the slot holds it. A file
+// that lost records during play follows on from what it holds, so once as many have been
+// written again as were lost, the slot's are gone whatever the count says; a record changed
+// in place is lost alone. Only the records the folder's file does not hold as the slot does
+// are named.
 std::string OverwrittenOf(const std::string& folder, const std::string& slot,
                           const OptionalFile& f) {
     if (!f.Appended) return {};
@@ -680,19 +694,26 @@ std::string OverwrittenOf(const std::string& folder, const std::string& slot,
     if (held == 0 || !ReadFileBytes(InFolder(SlotPath(slot), f.Name), saved) ||
         !ReadFileBytes(InFolder(folder, f.Name), kept))
         return {};
-    long long first = 1;  // the first of the slot's records the folder's file does not hold
-    while (first <= held) {
-        const std::size_t at = static_cast<std::size_t>((first - 1) * f.Length);
-        const std::size_t length = static_cast<std::size_t>(f.Length);
-        if (kept.size() < at + length || kept.compare(at, length, saved, at, length) != 0) break;
-        ++first;
+    std::vector<std::pair<long long, long long>> lost;  // runs of the slot's records, first-last
+    long long written = 0;  // of the records lost, how many hold another record in their place
+    const auto length = static_cast<std::size_t>(f.Length);
+    for (long long n = 1; n <= held; ++n) {
+        const auto at = static_cast<std::size_t>((n - 1) * f.Length);
+        const bool there = kept.size() >= at + length;
+        if (there && kept.compare(at, length, saved, at, length) == 0) continue;
+        if (there) ++written;
+        if (!lost.empty() && lost.back().second == n - 1)
+            lost.back().second = n;
+        else
+            lost.emplace_back(n, n);
     }
-    if (first > held) return {};
-    const std::string records =
-        first == held ? "record " + GroupThousands(held)
-                      : "records " + GroupThousands(first) + " to " + GroupThousands(held);
-    return std::string(f.Name) + " (" + f.Holds + ") no longer holds " + records +
-           " of the saved game " + slot + ": others were written in their place";
+    if (lost.empty()) return {};
+    const bool one = lost.size() == 1 && lost[0].first == lost[0].second;
+    std::string text = std::string(f.Name) + " (" + f.Holds + ") no longer holds " +
+                       RecordRunsText(lost) + " of the saved game " + slot;
+    if (written > 0)
+        text += one ? ": another was written in its place" : ": others were written in their place";
+    return text;
 }
 
 // What is lost of the optional files of a folder, one line each. `partsToo`: a file that holds

@@ -25,11 +25,13 @@
 #include "negotiation/agent_demands.h"
 #include "negotiation/contract_record.h"
 #include "negotiation/perk_costs.h"
+#include "platform/message_box.h"
 #include "projects/project_budget.h"
 #include "projects/project_costs.h"
 #include "projects/project_defaults.h"
 #include "projects/project_schedule.h"
 #include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
 #include "setup/dice.h"
 #include "setup/random_whole.h"
 #include "sources/offer_meetings.h"
@@ -320,8 +322,45 @@ bool BuildPackage(PackageWork& w) {
     return true;
 }
 
+void Refused(PackageWork& w) {
+    CurScreen = -1;
+    AgentSystem.Type1Available[w.drawn] = true;
+    if (w.slot > 0) {
+        Players[CurPlayer].SlotFlags[w.slot] = true;
+        CurProject.ProjectIdx = 0;
+        int slot = w.slot;
+        WriteProjectRec(slot);
+    }
+    HideMeetingPanels();
+}
+
+// The first of the package's talent whom another film holds in a month his role on the
+// package's film would book (CurTalent then names him); month 0 when all keep their months.
+BookingClash PackageClash() {
+    const ProjectRec& p = CurProject;
+    for (int k = 1; k <= kRoles; ++k) {
+        if (p.RoleTalentId[k] <= 0) continue;
+        CurTalentId = p.RoleTalentId[k];
+        ReadTalentRec();
+        EnsureWorkBankLoaded();
+        SetTalentBankIndex();
+        const BookingClash clash = FindBookingClash(p, k, p.RoleWillDirect[k] == Flag::True,
+                                                    p.RoleWillProduce[k] == Flag::True);
+        if (clash.month != 0) return clash;
+    }
+    return {};
+}
+
 void Bought(PackageWork& w) {
     ProjectRec& p = CurProject;
+    // A package whose talent another film holds in a month the film needs cannot be hired
+    // whole: the purchase is refused before anything is paid, naming the film and the month.
+    const BookingClash clash = PackageClash();
+    if (clash.month != 0) {
+        MsgBox(BookingClashText(clash), MbExclamation);
+        Refused(w);
+        return;
+    }
     Players[CurPlayer].SlotFlags[w.slot] = false;
     CurTalentId = p.RoleTalentId[1];
     ReadTalentRec();
@@ -349,18 +388,6 @@ void Bought(PackageWork& w) {
     MenuItems(3).Enabled = -1;
     HideMeetingPanels();
     BlitMenuBar();
-}
-
-void Refused(PackageWork& w) {
-    CurScreen = -1;
-    AgentSystem.Type1Available[w.drawn] = true;
-    if (w.slot > 0) {
-        Players[CurPlayer].SlotFlags[w.slot] = true;
-        CurProject.ProjectIdx = 0;
-        int slot = w.slot;
-        WriteProjectRec(slot);
-    }
-    HideMeetingPanels();
 }
 
 }  // namespace

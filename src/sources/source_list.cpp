@@ -25,6 +25,7 @@
 #include "projects/development_sheet.h"
 #include "sources/own_idea_sheet.h"
 #include "sources/source_background.h"
+#include "sources/turnaround.h"
 #include "ui/main_window_layout.h"
 #include "ui/player_style.h"
 #include "ui/screen_items.h"
@@ -76,7 +77,8 @@ std::string SourceListRowText(const SourceRec& source, int sortOrder, bool ownId
     std::string rating = Fit("", 9);
     const int seller = source.MarketState;
     if (!ownIdea) {
-        price = Fit(PriceField(seller != 0 ? source.MarketAmount : source.Price), 12);
+        price =
+            Fit(PriceField(seller != 0 ? TurnaroundBuyPrice(source, CurPlayer) : source.Price), 12);
         std::string ratingText;
         SourceCodeText(source.Rating, ratingText);
         rating = Fit(ratingText, 9);

@@ -31,6 +31,7 @@
 #include "setup/game_list.h"
 #include "sources/own_idea_sheet.h"
 #include "sources/source_list.h"
+#include "sources/turnaround.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
@@ -107,10 +108,8 @@ Money ChargePrice() {
     }
     const int seller = CurSource.MarketState;
     if (seller > 0) {
-        amount = CurSource.MarketAmount;
-        if (seller == CurPlayer) {
-            amount = Money();
-        } else {
+        amount = TurnaroundBuyPrice(CurSource, CurPlayer);
+        if (seller != CurPlayer) {
             const int buyer = CurPlayer;
             CurPlayer = seller;
             Money paid = amount;

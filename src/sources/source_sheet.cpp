@@ -17,6 +17,7 @@
 #include "projects/project_budget.h"
 #include "sources/source_copy.h"
 #include "sources/source_list.h"
+#include "sources/turnaround.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/screen_items.h"
@@ -152,8 +153,8 @@ void ShowSourcePriceLabel() {
     label.ForeColor = CurGame.TextColor;
     std::string caption = GetDictText(text) + DictMark315 + " ";
     if (s.MarketState > 0)
-        caption += FormatMoney(s.MarketAmount) + "  " + DictMark441 + GetDictText(955) +
-                   DictMark315 + " " + FormatMoney(s.Price) + DictMark442;
+        caption += FormatMoney(TurnaroundBuyPrice(s, CurPlayer)) + "  " + DictMark441 +
+                   GetDictText(955) + DictMark315 + " " + FormatMoney(s.Price) + DictMark442;
     else
         caption += FormatMoney(amount);
     label.AutoSize = true;

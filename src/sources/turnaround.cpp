@@ -167,6 +167,10 @@ void RefreshMainPanel() {
 
 }  // namespace
 
+Money TurnaroundBuyPrice(const SourceRec& source, int buyer) {
+    return source.MarketState == buyer ? Money() : source.MarketAmount;
+}
+
 Money TurnaroundPayOrPlay(bool& anyHeld) {
     const ProjectRec& p = CurProject;
     Money total;
@@ -174,7 +178,7 @@ Money TurnaroundPayOrPlay(bool& anyHeld) {
     for (int r = 1; r <= 12; ++r) {
         if (p.RoleTalentId[r] <= 0 || !IsSet(p.RolePayOrPlay[r])) continue;
         anyHeld = true;
-        total += p.RoleSalary[r];
+        total += ShownWholeDollars(p.RoleSalary[r]);
     }
     return total;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/money.h"
+#include "core/source_record.h"
 
 namespace velmora {
 
@@ -17,6 +18,11 @@ void DrawTurnaroundScreen();
 // A click on the turnaround screen: item 2 takes the edited price, item 4 puts the project into
 // turnaround and clears the screen.
 void TurnaroundScreenClick();
+
+// What studio `buyer` pays for a source in turnaround: nothing for a project it put there
+// itself (it takes its own project back), the seller's asking price for another's. The sources
+// list and sheet show this amount, and the purchase charges it.
+Money TurnaroundBuyPrice(const SourceRec& source, int buyer);
 
 // The pay-or-play owed to the project's hired talent and whether any of them holds it.
 Money TurnaroundPayOrPlay(bool& anyHeld);

@@ -78,7 +78,8 @@ void ChargeLostSequels() {
     for (int r = 1; r <= 12; ++r) {
         if (CurProject.RoleTalentId[r] <= 0) continue;
         WorkText = TrimBlanks(WorkText) + CurProject.RoleTalentName[r].trimmed() + kCrLf;
-        if (IsSet(CurProject.RolePayOrPlay[r])) ScratchCyA += CurProject.RoleSalary[r];
+        if (IsSet(CurProject.RolePayOrPlay[r]))
+            ScratchCyA += ShownWholeDollars(CurProject.RoleSalary[r]);
     }
     if (ScratchCyA > Money(0)) PostLedgerEntry(Ledger::CastPay, ScratchCyA);
     SetAgendaItem(448);
@@ -116,9 +117,9 @@ void PayProjectTalent() {
         ReadTalentRec();
         if (IsSet(p.RolePayOrPlay[r])) {
             Money salary = p.RoleSalary[r];
+            PostContractPay(RolePayCategory(r), salary);
             ScratchCyB += salary;
             ScratchCyA += salary;
-            PostLedgerEntry(RolePayCategory(r), salary);
             int entry = 0;
             FindFreeProjectHireSlot(entry);
             // With all 60 entries in use the payment stands but is not listed.

@@ -4,6 +4,7 @@
 #include "core/award_files.h"
 #include "core/game_records.h"
 #include "core/registers.h"
+#include "events/award_ceremony.h"
 #include "platform/mouse_pointer.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
@@ -31,7 +32,7 @@ void AwardCeremony() {
     // The ceremony's last click sets UserChoice to 33; a year without a ceremony to show has
     // set it to 10 already.
     WaitForPlayer({"award ceremony", [] { return UserChoice > 0; },
-                   [] { return CurScreen == kCeremonyScreen; }});
+                   [] { return CurScreen == kCeremonyScreen; }, CeremonyWayOn});
     UserChoice = 0;
     g.MenuBarReady = Flag::True;
     g.ScreenReady = Flag::True;

@@ -112,12 +112,12 @@ void RunSlot(int month, int year) {
 
     const bool startsNow = p.PhaseStartMonth[1] == month && p.PhaseStartYear[1] == year;
 
-    // 4. A delayed start arrives.
+    // 4. A delayed start arrives. Only a start still booked is made: making it clears the
+    // booking, so a film started earlier in the month (the program's set-up books a start for
+    // the month it is in) is not started, nor charged, a second time.
     ErrCallLine = 40;
-    if (IsSet(p.PreProductionStarted) && p.Scheduled == 1 && startsNow) {
-        p.Scheduled = 0;
+    if (IsSet(p.PreProductionStarted) && p.Scheduled == 1 && startsNow)
         AdvanceProjectToPreProduction();
-    }
 
     // 5. The delayed start is next month.
     ErrCallLine = 50;
@@ -195,8 +195,8 @@ Money CastCostDueAtShooting() {
     // The cast total as the sheets show it, in whole dollars: an agent's demand scaled by a
     // single-precision factor lies a fraction below its dollar, and the ledger's cut to whole
     // dollars would otherwise charge a dollar less than the total shown. The voice-over fees
-    // were charged, and cut to whole dollars in the record, when pre-production started.
-    Money due = Money(static_cast<long long>(RoundForDisplay(p.TalentCostTotal.toDouble())));
+    // were charged when pre-production started, rounded in the record as shown.
+    Money due = ShownWholeDollars(p.TalentCostTotal);
     for (int r = 1; r <= kCastRoles; ++r)
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceGenre) due -= p.RoleSalary[r];
     return due;

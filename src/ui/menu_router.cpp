@@ -17,6 +17,8 @@
 #include "platform/clock.h"
 #include "platform/mouse_pointer.h"
 #include "ui/panel_styles.h"
+#include "ui/player_wait.h"
+#include "ui/popup_input.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -118,6 +120,7 @@ void OpenInputAfterTurn() {
     TurnInProgress = false;
     CurGame.MenuBarReady = -1;
     CurGame.ListReady = -1;
+    SetPointerBusy(false);
     SetMousePointer(PointerShape::Arrow);
 }
 
@@ -127,6 +130,9 @@ void EndTurn() {
     CurGame.MenuBarReady = 0;
     CurGame.ListReady = 0;
     TurnInProgress = true;
+    // The hourglass over the whole window until the next turn stands, whatever pointer a step
+    // of the month sets on its way (a save's, a note's), but over a page it waits on.
+    SetPointerBusy(true);
     SetMousePointer(PointerShape::Hourglass);
     HideScreenLists();
     CurScreen = -1;
@@ -233,7 +239,12 @@ void OpenMenuBarIfAGameRuns() {
 
 void MenuBarMouseDown(int n) {
     gPressedEntry = -1;
-    if (MenuBarBlocked() || (n == kEndTurnEntry && EndTurnWaits())) {
+    if (MenuBarBlocked()) {
+        // A page the month waits on (the ceremony's opening) says how to go on; else the bell.
+        if (!SayHowToAnswer()) Beep();
+        return;
+    }
+    if (n == kEndTurnEntry && EndTurnWaits()) {
         Beep();
         return;
     }
@@ -269,6 +280,9 @@ void RouteMenuBarEntry(int n) {
     // under them keeps its lists, panels and selection for when they close.
     const bool over = n == 19 || n == 20;
     if (!over) VaultFilmShown = false;
+    // A pop-up goes with the screen it was opened over, its choice not taken (a press on its
+    // panel gives a running game's menu bar its input back while it stands).
+    if (!over) ClosePopUpLeftOpen();
     StopTimedWait();
     if (CurScreen == 5) ApplyPlayerStyleToPanel();
     DrawMenuBar();

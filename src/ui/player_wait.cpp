@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "platform/clock.h"
+#include "platform/message_box.h"
+#include "platform/mouse_pointer.h"
+#include "platform/paths.h"
 
 namespace velmora {
 
@@ -12,6 +15,7 @@ std::vector<std::string> PlayerWaitsAsked;
 namespace {
 
 PlayerWaitScript gScript;
+std::vector<const PlayerWait*> gWaits;  // the waits running now, the innermost last
 
 // How long one round of the loop sleeps when no event arrives.
 constexpr int kRoundMs = 50;
@@ -25,6 +29,18 @@ bool StillAnswerable(const PlayerWait& wait) {
 bool WaitForPlayer(const PlayerWait& wait) {
     PlayerWaitsAsked.emplace_back(wait.name);
     if (wait.answered()) return true;
+    // The page that answers takes the player's clicks: the pointer its owner set shows over it,
+    // not the hourglass of the month around it. A refusal meanwhile says how it is answered.
+    struct Answering {
+        explicit Answering(const PlayerWait& w) { gWaits.push_back(&w); }
+        ~Answering() {
+            gWaits.pop_back();
+            SetPointerAnswering(before);
+        }
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+        bool before = SetPointerAnswering(true);
+    } answering(wait);
     if (gScript) {
         gScript(wait.name);
         return wait.answered();
@@ -34,6 +50,14 @@ bool WaitForPlayer(const PlayerWait& wait) {
         if (!EventLoopAvailable() || !StillAnswerable(wait)) return false;
         WaitForEvents(kRoundMs);
     }
+    return true;
+}
+
+bool SayHowToAnswer() {
+    if (gWaits.empty() || !gWaits.back()->wayOn) return false;
+    const std::string wayOn = gWaits.back()->wayOn();
+    if (wayOn.empty()) return false;
+    MsgBox(wayOn, MbInformation, AppTitle);
     return true;
 }
 

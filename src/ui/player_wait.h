@@ -17,6 +17,9 @@ struct PlayerWait {
     std::function<bool()> answered;    // true once the awaited register has changed
     std::function<bool()> answerable;  // true while the page that answers is still up; empty:
                                        // always. A wait ends unanswered when it turns false.
+    // How the page is answered ("Go on with the ceremony by ..."), said when the player tries
+    // what the wait refuses (a menu-bar entry, Escape); empty, or an empty text: the bell alone.
+    std::function<std::string()> wayOn = {};
 };
 
 // Waits until wait.answered() holds and returns true. Returns false, without an answer, when
@@ -24,6 +27,10 @@ struct PlayerWait {
 // closing down. With a script installed the script answers at once, called once with the
 // wait's name; while waits are off (tests) an unscripted wait does not wait at all.
 bool WaitForPlayer(const PlayerWait& wait);
+
+// Says how the innermost wait for the player now running is answered, when it says one (a
+// message): true when it did; false where a refusal is the bell alone.
+bool SayHowToAnswer();
 
 // Answers every wait in the player's place: sets the register the page's handler would set.
 using PlayerWaitScript = std::function<void(std::string_view name)>;

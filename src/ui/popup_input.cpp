@@ -70,6 +70,20 @@ void RedrawAfterClose() {
     if (CurScreen == 12) Hooks.DrawStudioBungalows();
 }
 
+// The side panel the pop-up hid comes back.
+void GiveSidePanelBack() {
+    if (SidePanelHiddenByPopUp != -1) return;
+    if (PictureBox* side = Panel(2)) side->SetVisible(true);
+    SidePanelHiddenByPopUp = 0;
+}
+
+// The project list takes its clicks again where it stands uncovered.
+void OpenProjectListAgain() {
+    const PictureBox* mb3 = Panel(3);
+    if (Hooks.ProjList && Hooks.ProjList->Visible() && !(mb3 && mb3->Visible()))
+        CurGame.ListReady = true;
+}
+
 // The name-change text of a chosen row: an agent's name or a player-dictionary text.
 std::string ChangeChoiceText(int number) {
     if (CurRole == 26) {
@@ -98,18 +112,23 @@ void PopBackMouseDown(int /*button*/, double /*x*/, double y) {
 void PopBackMouseUp(int /*button*/, double /*x*/, double y) {
     if (y > ListAreaTop()) return;
     HidePopUpBox();
-    if (SidePanelHiddenByPopUp == -1) {
-        if (PictureBox* side = Panel(2)) side->SetVisible(true);
-        SidePanelHiddenByPopUp = 0;
-    }
+    GiveSidePanelBack();
     if (PopUpState.PopInfoOnly == -1) ApplyChoice();
-    const PictureBox* mb3 = Panel(3);
-    if (Hooks.ProjList && Hooks.ProjList->Visible() && !(mb3 && mb3->Visible()))
-        CurGame.ListReady = true;
+    OpenProjectListAgain();
     if (CurScreen == 12) Hooks.ClearProjectPanelUp();
     PopUpValue = 0;
     PopUpKind = 0;
     RedrawAfterClose();
+}
+
+void ClosePopUpLeftOpen() {
+    if (!Hooks.PopBack || !Hooks.PopBack->Visible()) return;
+    HidePopUpBox();
+    GiveSidePanelBack();
+    OpenProjectListAgain();
+    PopUpState.PopPressed = 0;
+    PopUpValue = 0;
+    PopUpKind = 0;
 }
 
 void PopBoxMouseDown(int /*button*/, double x, double y) {

@@ -8,6 +8,11 @@ namespace velmora {
 void PopBackMouseDown(int button, double x, double y);
 // A release on PopBack: in the title strip it closes the pop-up and redraws the screen.
 void PopBackMouseUp(int button, double x, double y);
+// Closes a pop-up still open as its page gives way to another (a tab or a menu-bar entry
+// taken): nothing is chosen, the side panel comes back and the project list takes its clicks
+// again as after the title strip's close; the menu bar stays as the page leaves it. Does
+// nothing while no pop-up is open.
+void ClosePopUpLeftOpen();
 // A press on PopBox: marks the entry under the point as pressed.
 void PopBoxMouseDown(int button, double x, double y);
 // A release on PopBox: inside the pressed entry it chooses that entry.

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "ui/click_router.h"
 #include "ui/menu_router.h"
+#include "ui/popup_input.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -242,6 +243,9 @@ void TabLabelRelease(int i, int screenX, int screenY) {
         Beep();
         return;
     }
+    // A pop-up belongs to the page it was opened over: it goes with that page, its choice not
+    // taken, so no pick of it lands on the page the tab opens.
+    ClosePopUpLeftOpen();
     SelectSubMenuItem(i);
 }
 

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
 #include "gfx/window_labels.h"
+#include "platform/program.h"
 #include "support/game_hashes.h"
 #include "support/held_key.h"
 #include "support/test_support.h"
@@ -67,6 +69,8 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
     void SetUp() override {
         form = std::make_unique<Form1>();
         test::StartTenStudioComputerGame(GetParam());
+        // The main menu's size boxes go as its New Game starts a game.
+        Hooks.ShowScreenSizeBoxes(false);
         ASSERT_EQ(CurPlayer, 1);
         SetPlayerWaitScript(AnswerAsTheDriver);
         TurnPhaseRecorder = [this](std::string_view name) {
@@ -273,13 +277,19 @@ TEST_P(EndTurnClicks, EndTurnTakesNoPressUntilTheNextTurnHasBeenShownASecond) {
 // The person's own input after his turn stands shows he has seen it: End Turn then takes his
 // next press at once. A key that does nothing does not.
 // Regression: Shift (or any key nothing takes) 0.25-0.45 s after End Turn lifted the wait, and
-// a second click at 0.6-0.86 s ended the next turn unseen.
+// a second click at 0.6-0.86 s ended the next turn unseen; Escape with nothing up to close did
+// the same, taken for a command run.
 TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnceAKeyThatDoesNothingDoesNot) {
-    // A box of the window with the keyboard, which takes the keys that type.
+    // A box of the window with the keyboard, which takes the keys that type: up only for the
+    // keys typed into it, so that elsewhere no control of the window takes a key.
     QLineEdit box(form.get());
     box.setGeometry(0, 0, 1, 1);
+    box.hide();
     const auto tap = [this](int key, QWidget* focus) {
-        if (focus) focus->setFocus();
+        if (focus) {
+            focus->show();
+            focus->setFocus();
+        }
         test::HeldKeyOptions at700;
         at700.pauseMs = 0;
         ClockTo(firstPress + 700);
@@ -293,6 +303,12 @@ TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnceAKeyThatDoesNothingD
     const Case cases[] = {
         {"Shift alone", [&] { tap(Qt::Key_Shift, nullptr); }, false},
         {"F12, which nothing takes", [&] { tap(Qt::Key_F12, nullptr); }, false},
+        {"Escape, with nothing up to close", [&] { tap(Qt::Key_Escape, nullptr); }, false},
+        {"Enter, with nothing to take it", [&] { tap(Qt::Key_Return, nullptr); }, false},
+        {"Space, with nothing to take it", [&] { tap(Qt::Key_Space, nullptr); }, false},
+        {"Tab, with no control to move to", [&] { tap(Qt::Key_Tab, nullptr); }, false},
+        {"F4, a developer's key out of developer mode", [&] { tap(Qt::Key_F4, nullptr); }, false},
+        {"F9, a developer's key out of developer mode", [&] { tap(Qt::Key_F9, nullptr); }, false},
         {"a letter, which nothing takes", [&] { tap(Qt::Key_Q, nullptr); }, false},
         {"F1, the main window's help",
          [&] {
@@ -306,7 +322,6 @@ TEST_P(EndTurnClicks, ThePersonsOtherInputLiftsTheWaitAtOnceAKeyThatDoesNothingD
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        box.setVisible(true);
         const int before = turnsEnded;
         Click();
         ASSERT_EQ(turnsEnded, before + 1);
@@ -346,6 +361,73 @@ TEST_P(EndTurnClicks, EndTurnShowsTheBusyPointerWhileItTakesNoPress) {
     ASSERT_EQ(pointer(), Qt::WaitCursor);
     ClickTheDate(700);
     EXPECT_EQ(pointer(), Qt::ArrowCursor) << "the person's click lifted the wait";
+}
+
+// Regression: while a month was worked out (12-17 s under load) the pointer went back to the
+// arrow as soon as a step of the month set it (a save on the way), and presses went nowhere
+// unseen. The hourglass shows over the whole window while the month is worked out, the arrow
+// over a page it waits on, and the arrow again however the month ends.
+TEST_P(EndTurnClicks, TheBusyPointerShowsWhileTheMonthIsWorkedOut) {
+    const QWidget* endTurn = form->childAt(EndTurnPlace().toPoint());
+    struct Seen {
+        std::string phase;
+        Qt::CursorShape window, endTurn;
+    };
+    std::vector<Seen> seen;
+    const auto recordTurn = TurnPhaseRecorder;
+    TurnPhaseRecorder = [&](std::string_view name) {
+        recordTurn(name);
+        seen.push_back({std::string(name), form->cursor().shape(), endTurn->cursor().shape()});
+    };
+    std::vector<std::pair<std::string, Qt::CursorShape>> atWaits;
+    SetPlayerWaitScript([&](std::string_view name) {
+        atWaits.emplace_back(name, form->cursor().shape());
+        AnswerAsTheDriver(name);
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> before;  // sets the month up
+        bool abandoned;                // the month ends in an operation given up
+    };
+    const Case cases[] = {
+        // name                                   before                               abandoned
+        {"a month saved on its way",
+         [] {
+             CurGame.AutoSave = Flag::True;
+             CurGame.SlotName = "SG001";
+         },
+         false},
+        {"a month with a page it waits on", [] { Hooks.OpenDailyFlixPaper = [] {}; }, false},
+        {"a month given up on a full disk", [] {}, true},
+    };
+    bool waitsSeen = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.before();
+        seen.clear();
+        atWaits.clear();
+        if (c.abandoned) {
+            Hooks.OperationAbandoned = [](const std::string&) {};
+            TurnPhaseRecorder = [&](std::string_view name) {
+                seen.push_back(
+                    {std::string(name), form->cursor().shape(), endTurn->cursor().shape()});
+                if (name == "AutoSave") throw OperationAbandoned{"Disk full"};
+            };
+        }
+        Click();
+        ASSERT_FALSE(seen.empty());
+        for (const Seen& s : seen) {
+            EXPECT_EQ(s.window, Qt::WaitCursor) << "over the window at " << s.phase;
+            EXPECT_EQ(s.endTurn, Qt::WaitCursor) << "over End Turn at " << s.phase;
+        }
+        EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor) << "the month is over";
+        for (const auto& [wait, shape] : atWaits)
+            EXPECT_EQ(shape, Qt::ArrowCursor) << "over the page of the " << wait;
+        waitsSeen = waitsSeen || !atWaits.empty();
+        firstPress += 10000;
+        ClockTo(firstPress);
+    }
+    EXPECT_TRUE(waitsSeen) << "the months waited on a page";
 }
 
 // Regression: a press on End Turn slid off its icon before the release still ended the turn,

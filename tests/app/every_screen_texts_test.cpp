@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -33,9 +34,11 @@
 #include "casting/casting_screen.h"
 #include "core/award_files.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "core/source_record.h"
 #include "core/talent_file.h"
 #include "deals/deal_screen_open.h"
 #include "deals/pool_screen.h"
@@ -215,25 +218,35 @@ std::vector<std::string> RowsOutOfLine() {
     return found;
 }
 
-// Faults the table finds on screens whose mending belongs to other work, each named by a part
-// of its text (and of its screen, where given). Each is a fault: take its line out when its
-// screen is mended.
-struct Routed {
-    const char* screen;     // a part of the screen's name; "" for any screen
-    const char* text;       // a part of the fault's line
-    const char* also = "";  // another part of it, where given
+// The kinds of fault the table lets through, each the end of a fault's line.
+constexpr const char* kCutWithDefaultNames = "\" is cut with the default names";
+
+// The cuts the table lets through, each named by its kind, the start of the text (after its
+// control, where it names one) and where it is found: a fault of another kind, the same cut of
+// another text or control, or the cut on another screen or in another look, is found.
+struct LetThrough {
+    const char* look;    // a part of the look's name ("1024_"); "" for every look
+    const char* screen;  // a part of the screen's name; "" for any screen
+    const char* kind;    // the fault's kind, the end of its line
+    const char* text;    // the start of the fault's line: its control and text, or its text
 };
-const Routed kRoutedFaults[] = {
+const LetThrough kLetThrough[] = {
     // The test's own data folder, a temporary path longer than the folder boxes: the drive
     // boxes keep its start and the folder rows its end, each with the cut mark, as a path is cut.
-    {"", "\"/tmp/velmora-test-"},
-    {"", "\"[..] \x85"},
+    {"", "", kCutWithDefaultNames, "QComboBox: \"/tmp/velmora-test-"},
+    {"", "", kCutWithDefaultNames, "velmora::RowListWidget: \"[..] \x85"},
+    // The roles view's five columns of roles leave a voice-over genre of two genres
+    // ("V.O. - Action & Drama") no room at 1,024 pixels in either font, once the page's font has
+    // stepped down: it ends with the cut mark.
+    {"1024_", "source_db_editor_view_14_voice_over", kCutWithDefaultNames, "\"V.O. - "},
 };
 
-bool RoutedFault(const std::string& screen, const std::string& fault) {
-    return std::any_of(std::begin(kRoutedFaults), std::end(kRoutedFaults), [&](const Routed& r) {
-        return screen.find(r.screen) != std::string::npos &&
-               fault.find(r.text) != std::string::npos && fault.find(r.also) != std::string::npos;
+// True when `fault`, found in the look `look` on `screen`, is a cut the table lets through.
+bool LetThroughFault(const std::string& look, const std::string& screen, const std::string& fault) {
+    return std::any_of(std::begin(kLetThrough), std::end(kLetThrough), [&](const LetThrough& r) {
+        return look.find(r.look) != std::string::npos &&
+               screen.find(r.screen) != std::string::npos && fault.ends_with(r.kind) &&
+               fault.starts_with(r.text);
     });
 }
 
@@ -247,7 +260,7 @@ struct Look {
 class Findings {
   public:
     // With the game's default names (`defaultNames`) every text stands whole: none is cut,
-    // not even with the mark.
+    // not even with the mark, but for the cuts kLetThrough names.
     Findings(Form1& form, std::string config, bool defaultNames)
         : form_(form), config_(std::move(config)), defaultNames_(defaultNames) {
         drawn_ = std::make_unique<test::DrawnBoxes>();
@@ -291,7 +304,7 @@ class Findings {
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const std::string& text = shown[i];
             if (defaultNames_ && text.find(kCutMark) != std::string::npos)
-                found.push_back(where[i] + "\"" + text + "\" is cut with the default names");
+                found.push_back(where[i] + "\"" + text + kCutWithDefaultNames);
             if (whole_.contains(text)) continue;  // a text looked at before on another screen
             if (const std::string name = CutUnmarked(text, names_, starts_); !name.empty())
                 found.push_back("\"" + text + "\" holds \"" + name + "\" cut without the mark");
@@ -300,7 +313,7 @@ class Findings {
         }
         bool any = false;
         for (const std::string& f : found) {
-            if (RoutedFault(screen, f) || !seen_.insert(f).second) continue;
+            if (LetThroughFault(config_, screen, f) || !seen_.insert(f).second) continue;
             faults_.push_back(config_ + ", " + screen + ": " + f);
             any = true;
         }
@@ -736,9 +749,34 @@ void ChooseInChooser(const std::string& name) {
     };
 }
 
+// The first record of the source database `file` with a role of a voice-over genre of two
+// genres ("V.O. - Action & Comedy"), the longest genre names; 0 when none has one.
+int VoiceOverRecord(const fs::path& file) {
+    const std::string bytes = test::ReadNativeFile(file);
+    SourceRec s;
+    for (std::size_t at = 0, n = 1; at + sizeof s <= bytes.size(); at += sizeof s, ++n) {
+        std::memcpy(RecordBytes(s), bytes.data() + at, sizeof s);
+        for (int r = 1; r <= kSourceRoles; ++r)
+            if (s.RoleKind[r] != 8 && s.RoleDesc5[r] >= 14) return static_cast<int>(n);
+    }
+    return 0;
+}
+
+// Record n of the open source database chosen in the editor's list, as a player clicks its row.
+void ChooseSourceRecord(int n) {
+    for (std::size_t row = 0; row < SrcList.ItemData.size(); ++row) {
+        if (SrcList.ItemData[row] != n) continue;
+        SrcList.ListIndex = static_cast<int>(row);
+        Hooks.ClickSourceListRow(static_cast<int>(row), n);
+        return;
+    }
+    ADD_FAILURE() << "record " << n << " is not listed";
+}
+
 // The editors the main menu opens while no game runs: the names' customising screen with a
 // short list and the longest, the talent database editor on a database of each kind, and the
-// story-source and own-idea database editors on a database in both their views.
+// story-source and own-idea database editors on a database in both their views, the master
+// database's roles view also on a record with a voice-over genre of two genres.
 void EditorScreens(Findings& f) {
     CurItem = 19;
     MainMenuPanelClick();
@@ -782,6 +820,14 @@ void EditorScreens(Findings& f) {
                 CurItem = static_cast<std::int16_t>(view);
                 SourceDBEditorClick();
                 f.Check(std::string(e.name) + "_view_" + std::to_string(view));
+            }
+            if (e.entry == 23) {
+                const int n = VoiceOverRecord(test::DataDir() / e.folder / names.front());
+                EXPECT_GT(n, 0) << "no record of " << names.front() << " has a voice-over role";
+                if (n > 0) {
+                    ChooseSourceRecord(n);
+                    f.Check(std::string(e.name) + "_view_14_voice_over");
+                }
             }
         }
         CurItem = 31;  // back to the main menu
@@ -901,6 +947,39 @@ INSTANTIATE_TEST_SUITE_P(FourLooks, EveryScreenTexts,
                              return std::to_string(info.param.width) +
                                     (info.param.longNames ? "_long_names" : "_default_names");
                          });
+
+// The let-through rows matched a part of a fault's line only, so a cut of the same text let
+// through any other fault of it: a row lets through only its kind, its text and its place.
+TEST(EveryScreenTextsLetThrough, ARowLetsThroughItsOwnCutAlone) {
+    const std::string vo = "\"V.O. - Action & Dra\x85";
+    const std::string path = "QComboBox: \"/tmp/velmora-test-1-2\x85";
+    const std::string room = " in room 10,0-90,16: runs past its room";
+    const struct {
+        const char* look;
+        const char* screen;
+        std::string fault;
+        bool letThrough;
+    } cases[] = {
+        // look, screen, the fault's line, whether it is let through
+        {"1024_bold_default", "source_db_editor_view_14_voice_over", vo + kCutWithDefaultNames,
+         true},
+        {"1280_bold_default", "source_db_editor_view_14_voice_over", vo + kCutWithDefaultNames,
+         false},
+        {"1024_bold_default", "own_idea_db_editor_view_14", vo + kCutWithDefaultNames, false},
+        {"1024_bold_default", "source_db_editor_view_14_voice_over", vo + "\"" + room, false},
+        {"1024_bold_default", "source_db_editor_view_14_voice_over",
+         "\"Animated Fea\x85" + std::string(kCutWithDefaultNames), false},
+        {"1280_plain_default", "image_manager_category_0", path + kCutWithDefaultNames, true},
+        {"1280_plain_default", "image_manager_category_0",
+         "QLabel: \"/tmp/velmora-test-1-2\x85" + std::string(kCutWithDefaultNames), false},
+        {"1280_plain_default", "image_manager_category_0",
+         path + "\" 300 px in room 200: wider than its room", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.look) + ", " + c.screen + ": " + c.fault);
+        EXPECT_EQ(LetThroughFault(c.look, c.screen, c.fault), c.letThrough);
+    }
+}
 
 }  // namespace
 }  // namespace velmora

@@ -107,8 +107,10 @@ TEST_F(KeyCommands, FreeMoneyAtTheEasyLevelsUpToFiveBillion) {
     EXPECT_EQ(posted, 2);
 }
 
+// Regression: Escape with nothing up to close was reported as a command run, and lifted End
+// Turn's wait as if the person had done something.
 TEST_F(KeyCommands, EscapeWithNothingOpenDoesNothing) {
-    HandleMainKeys(KeyEscape);
+    EXPECT_FALSE(HandleMainKeys(KeyEscape)) << "nothing acted";
     EXPECT_EQ(BeepCount, 0);
     EXPECT_EQ(EscapePressed, -1);
     HandleMainKeys(KeyF12);
@@ -117,7 +119,7 @@ TEST_F(KeyCommands, EscapeWithNothingOpenDoesNothing) {
 
 TEST_F(KeyCommands, EscapeOnTheTestScreeningAndScheduleScreens) {
     CurScreen = 118;
-    HandleMainKeys(KeyEscape);
+    EXPECT_FALSE(HandleMainKeys(KeyEscape)) << "only the bell";
     EXPECT_EQ(CurItem, 91);
     EXPECT_EQ(BeepCount, 1);
 
@@ -131,7 +133,7 @@ TEST_F(KeyCommands, EscapeOnTheTestScreeningAndScheduleScreens) {
     int redraws = 0;
     KeyHost.DrawProductionSchedule = [&] { ++redraws; };
     CurScreen = 117;
-    HandleMainKeys(KeyEscape);
+    EXPECT_TRUE(HandleMainKeys(KeyEscape)) << "the pop-up closed";
     EXPECT_FALSE(WindowBoxes().PopBack.Visible());
     HandleMainKeys(KeyEscape);  // also with no pop-up open
     EXPECT_EQ(redraws, 2);

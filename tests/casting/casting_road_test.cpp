@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "schedules/booking_clash_world.h"
 #include "support/test_support.h"
 #include "ui/screen_modes.h"
 
@@ -113,6 +114,57 @@ TEST_F(CastingRoad, EveryRoleCastAndPreProductionStartedTheSameWayTwice) {
     const auto second = Play();
     ASSERT_EQ(first.size(), second.size());
     for (const auto& [name, bytes] : first) EXPECT_TRUE(second.at(name) == bytes) << name;
+}
+
+// Fault (seen in play): a lead booked on another studio's film for a month of the film's
+// pre-production was hired "Act, Direct" over that month; fired as director, the month read
+// free and the other film's booking was gone. The hire to direct is refused, naming the film
+// and the month; hired to act, he keeps the month for the other film.
+TEST_F(CastingRoad, ALeadHeldByAnotherFilmIsNotHiredToDirectOverItsMonth) {
+    ASSERT_TRUE(test::UseShippedGameDict());
+    test::PutHoldingFilm();
+    test::BookHoldingFilm(1, 2, 2);     // Ann Lee in June: the film's pre-production
+    test::BookHoldingFilm(1801, 1, 1);  // the director in May
+    const auto months = [] { return test::MonthsOfTalent(1, 1, kSlot).substr(0, 7); };
+    ActionCode = 0;
+    OpenCastingScreen();
+
+    // The director the other film holds in May cannot be contacted: he would direct the whole
+    // film, pre-production included.
+    Click(64);
+    EXPECT_TRUE(TalList.ItemData.empty());  // listed only when free for the film
+    Click(39);                              // "Available Now": No
+    Pick(1801);
+    EXPECT_EQ(Cap(30), "Schedule");
+    EXPECT_EQ(Value(30), "Conflict");
+
+    // Ann Lee is free for the shoot: she is auditioned and her agent contacted.
+    Click(66);
+    Pick(1);
+    Click(30);
+    EXPECT_EQ(Cap(30), "Contact Agent");
+    Click(30);
+    ASSERT_EQ(InNegotiation[1], -1);
+    // Every demand of her agent taken, and she will direct as well.
+    for (int item = 64; item <= 82; ++item) Click(item);
+    Click(53);
+    test::ExpectMessage();
+    Click(60);  // the offer, which her agent accepts
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages().back().text,
+              "Schedule Conflict: Ann Lee is booked on \"Low Tide\" (Harbour Films) in June 2004.");
+    EXPECT_EQ(InNegotiation[1], 0);
+    EXPECT_EQ(CurProject.RoleTalentId[1], 0);
+    EXPECT_EQ(CurProject.RoleTalentId[11], 0);
+    EXPECT_EQ(months(), ".H.....");
+
+    // Her agent, who accepted the offer, takes it again as it opens, without the directing:
+    // she is hired for the shoot and the other film keeps June.
+    EXPECT_EQ(Cap(30), "Contact Agent");
+    Click(30);
+    EXPECT_EQ(InNegotiation[1], 0);
+    EXPECT_EQ(CurProject.RoleTalentId[1], 1);
+    EXPECT_EQ(months(), ".Hooo..");
 }
 
 }  // namespace

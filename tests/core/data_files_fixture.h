@@ -2,6 +2,7 @@
 // file sizes.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -32,8 +33,12 @@ inline long long FileSize(const std::string& relative) {
 // Writes the standard test game dictionary with the given texts added and opens it.
 inline void OpenTestGameDict(std::initializer_list<std::pair<int, std::string>> texts) {
     auto all = StandardGameTexts();
-    for (const auto& [n, text] : texts) all[n] = text;
-    WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(all, kStandardGameDictCount));
+    int count = kStandardGameDictCount;  // and as many more as a text numbered past them needs
+    for (const auto& [n, text] : texts) {
+        all[n] = text;
+        count = std::max(count, n);
+    }
+    WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(all, count));
     OpenGameDict();
     LoadDictMarks();
 }

@@ -8,11 +8,12 @@
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
-#include "core/talent_file.h"
 #include "core/screen_state.h"
+#include "core/talent_file.h"
 #include "core/talent_tables.h"
-#include "platform/random.h"
 #include "deals/deal_holder_hire.h"
+#include "platform/random.h"
+#include "schedules/booking_clash_world.h"
 #include "schedules/work_schedule.h"
 #include "turn/deal_world.h"
 
@@ -180,6 +181,43 @@ TEST_F(DealHolderHire, EachJobCombinationOfADealProject) {
         EXPECT_EQ(Jobs(8), 0);
         EXPECT_EQ(test::TalentOnDisk(kTalent).HireMark, Flag::True);
         EXPECT_EQ(TalentFlags2[kTalent], Flag::True);
+    }
+}
+
+TEST_F(DealHolderHire, AHolderAnotherFilmHoldsInAMonthOfHisJobsIsNotEntered) {
+    // Fault: the deal talent's hire booked his whole film over months another film held.
+    // The film runs from next month, months 2-7; another studio's film holds month 3.
+    struct Case {
+        const char* name;
+        bool pitch;
+        bool act, direct, produce;
+    } const cases[] = {
+        {"a pitch: acts and produces", true, true, false, true},
+        {"a deal project: acts and directs", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        test::PutHoldingFilm();
+        test::BookHoldingFilm(kTalent, 3, 3);
+        CurScreen = c.pitch ? 121 : 115;
+        CurProject.PitchDeal = c.pitch;
+        CurProject.ProductionDeal = !c.pitch;
+        CurProject.RoleWillProduce[1] = c.pitch && c.produce;
+        Entry(c.act, c.direct, c.produce);
+        test::ExpectMessage();
+        std::int16_t entry = 10;
+        TalentHiredDealSource(entry);
+        CurScreen = 3;
+        EXPECT_EQ(test::MonthsOfTalent(kTalent, kDealStudio, kSlot).substr(0, 8), "..H.....");
+        for (int r : {1, 11, 12}) {
+            EXPECT_EQ(CurProject.RoleTalentId[r], 0) << r;
+            EXPECT_EQ(CurProject.RoleFromDealSource[r], Flag::False) << r;
+        }
+        EXPECT_FALSE(TalentStatus.TalentWorking[kTalent].isSet());
+        EXPECT_FALSE(test::TalentOnDisk(kTalent).HireMark.isSet());
+        EXPECT_TRUE(test::AgendaKinds().empty());
+        EXPECT_LE(test::NewsFileLength(NewsFile::Headlines), 0);
     }
 }
 

@@ -2,10 +2,10 @@
 // field and nothing else of the file, the pop-up kinds and placement, the description, add,
 // template, title, storyline and role-name commands, save as new, the chooser's Use and
 // Close, and the player-text picker closed without a choice.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QAbstractButton>
 #include <QScopeGuard>
 #include <QTimer>
 
@@ -102,12 +102,13 @@ TEST_F(SourceDBCommands, EveryAttributeCommandChangesItsFieldAndNothingElse) {
     };
     const Case cases[] = {
         // item star amount offset width expected
-        {66, 4, 0, 499, 1, 4}, {67, 0, 0, 500, 1, 0},  {70, 5, 0, 503, 1, 5},
-        {72, 2, 0, 507, 1, 2}, {74, 3, 0, 509, 1, 3},  {76, 1, 0, 498, 1, 1},
-        {78, 5, 0, 497, 1, 5}, {79, 4, 0, 504, 1, 4},  {81, 2, 0, 506, 1, 2},
-        {83, -1, 0, 873, 1, 0},  // Code666 1 becomes 0
-        {83, -1, 0, 873, 1, 2},  // then 0 becomes 2
-        {84, -1, 7, 866, 1, 7},  {85, -1, 12, 867, 1, 12},
+        {66, 4, 0, 499, 1, 4},  {67, 0, 0, 500, 1, 0},
+        {70, 5, 0, 503, 1, 5},  {72, 2, 0, 507, 1, 2},
+        {74, 3, 0, 509, 1, 3},  {76, 1, 0, 498, 1, 1},
+        {78, 5, 0, 497, 1, 5},  {79, 4, 0, 504, 1, 4},
+        {81, 2, 0, 506, 1, 2},  {83, -1, 0, 873, 1, 0},  // Code666 1 becomes 0
+        {83, -1, 0, 873, 1, 2},                          // then 0 becomes 2
+        {84, -1, 7, 866, 1, 7}, {85, -1, 12, 867, 1, 12},
         {64, 4, 0, 497, 13, 4},  // all thirteen ratings
     };
     for (const Case& c : cases) {
@@ -159,8 +160,8 @@ TEST_F(SourceDBCommands, PopUpsOpenWithTheirKindsPlacementAndRole) {
     struct Role {
         int role, place, kind;
     };
-    const Role roles[] = {{2, 0, 54}, {2, 1, 15}, {2, 2, 11}, {4, 4, 12}, {4, 5, 13},
-                          {3, 5, 18}, {4, 6, 14}, {4, 12, 63}};
+    const Role roles[] = {{2, 0, 54}, {2, 1, 15}, {2, 2, 11}, {4, 4, 12},
+                          {4, 5, 13}, {3, 5, 18}, {4, 6, 14}, {4, 12, 63}};
     for (const Role& c : roles) {
         SCOPED_TRACE(c.role * 100 + c.place);
         popUps.clear();
@@ -215,6 +216,47 @@ TEST_F(SourceDBCommands, RoleSwitchesStarsAndNameChangeTheirRoleOnly) {
     EXPECT_EQ(test::ShownMessages()[0].text,
               "The role name is 21 characters long; at most 20 fit, so it was not stored.");
     EXPECT_EQ(CurSource.CharacterName[5].trimmed(), "Captain Vale");
+}
+
+// With role 1 a minor and role 3 an adult, role 3's nudity row stood without a caption: the
+// captions are role 1's (and role 6's), whose own row was blank.
+TEST_F(SourceDBCommands, ARowOfRolesCaptionsEveryRowAnyOfItsRolesShows) {
+    OpenIdeas(3);
+    SelectRecord(2);
+    Click(14);
+    const auto first = [](int r) { return 17 + 15 * r; };  // role r's number
+    // the roles' ages (0: not used), the role whose rows hold the captions, the row, its caption
+    struct Case {
+        std::vector<int> ages;
+        int captions, row;
+        bool captioned;
+    };
+    const Case cases[] = {
+        {{12, 30, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 8, true},  // role 1 a minor, role 2 an adult
+        {{12, 0, 30, 0, 0, 0, 0, 0, 0, 0}, 1, 8, true},
+        {{12, 10, 16, 0, 0, 0, 0, 0, 0, 0}, 1, 8, false},  // no role of the row shows nudity
+        {{30, 12, 0, 0, 0, 0, 0, 0, 0, 0}, 1, 8, true},
+        {{30, 0, 0, 0, 0, 0, 30, 0, 0, 0}, 6, 3, true},  // role 6 not used, role 7 is
+        {{30, 0, 0, 0, 0, 0, 12, 0, 0, 0}, 6, 8, false},
+        {{30, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 6, 3, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ages) + " row " + std::to_string(c.row));
+        for (int r = 1; r <= kSourceRoles; ++r) {
+            const int age = c.ages[static_cast<std::size_t>(r - 1)];
+            CurSource.RoleKind[r] = static_cast<std::uint8_t>(age == 0 && r != 1 ? 8 : 1);
+            CurSource.RoleAge[r] = static_cast<std::uint8_t>(age);
+        }
+        ShowSourceDBRecord();
+        const ScreenItem& it = ScreenItems[first(c.captions) + c.row];
+        const int caption = c.row == 8 ? 85 : 233;
+        EXPECT_EQ(ItemText(it.Caption1), c.captioned ? GetDictText(caption) : "");
+        EXPECT_EQ(it.IsShown != 0, c.captioned || c.captions == 1);
+        if (c.ages[static_cast<std::size_t>(c.captions - 1)] < 18) {
+            EXPECT_EQ(ItemText(it.ValueText), "") << "the caption's own role shows nothing there";
+            EXPECT_EQ(it.Sprite1Type, -1);
+        }
+    }
 }
 
 TEST_F(SourceDBCommands, TheTitleIsCollapsedWrittenAndItsMovedRowChosenAgain) {

@@ -8,6 +8,7 @@
 #include "app/main_window_setup.h"
 #include "core/dictionary.h"
 #include "core/screen_state.h"
+#include "gfx/graphics_host.h"
 #include "editors/database_chooser.h"
 #include "editors/source_db_commands.h"
 #include "editors/source_db_files.h"
@@ -16,7 +17,9 @@
 #include "platform/random.h"
 #include "setup/source_db_generator.h"
 #include "source_db_fixture.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "ui/panel_styles.h"
 
@@ -97,6 +100,51 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
     EXPECT_EQ(ItemText(ScreenItems[47].ValueText), "A lighthouse");
     EXPECT_EQ(ItemText(ScreenItems[78].ValueText), "Animation");
     SaveRender(form, "source_db_own_idea.png");
+}
+
+// The roles view of a folklore record whose lead is a minor and whose third role is an adult, at
+// both sizes: the third role's nudity row has its caption in the first column
+// (build/renders/source_db_roles_minor_lead_<width>.png).
+TEST(SourceDBRender, ARowOfRolesWithAMinorLeadCaptionsTheNudityOfAnAdult) {
+    ASSERT_TRUE(test::UseShippedData());
+    SeedRandom(5);
+    std::filesystem::create_directories(test::DataDir() / "SourceDB");
+    constexpr int kFolklore = 13;
+    CreateSourceDatabase(kFolklore);
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        CurPlayer = 1;
+        ShowQvForm = [] {
+            SecondaryItems[1].Caption1 = "Velmora Story Desk";
+            SecondaryItems[1].ScratchNo = kFolklore;
+            SecondaryItems[1].ValueText = test::KindFileName(kFolklore);
+            ChooserLeftThroughUse = true;
+        };
+        Hooks.BuildPopUpPanel = [] {};
+        CurItem = 23;
+        MainMenuPanelClick();
+        CurItem = 1;
+        SourceDBEditorClick();
+        CurItem = 14;
+        SourceDBEditorClick();
+        CurSource.RoleAge[1] = 12;
+        CurSource.RoleKind[3] = 1;
+        CurSource.RoleAge[3] = 30;
+        test::DrawnBoxes drawn(Panel(0));
+        ShowSourceDBRecord();
+        // The caption stands in the first column of roles 1-5.
+        bool captioned = false;
+        for (const test::DrawnBox& b : drawn.Boxes())
+            captioned = captioned || (b.text && b.what == GetDictText(85) &&
+                                      b.rect.right <= ScreenLayout.ColRight[2] &&
+                                      b.rect.bottom <= ScreenLayout.ColBottom[2]);
+        EXPECT_TRUE(captioned);
+        test::SaveRender(form,
+                         ("source_db_roles_minor_lead_" + std::to_string(width) + ".png").c_str());
+        CurItem = 31;  // back to the main menu
+        SourceDBEditorClick();
+    }
 }
 
 }  // namespace

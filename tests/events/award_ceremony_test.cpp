@@ -11,6 +11,7 @@
 
 #include "agenda/agenda.h"
 #include "agenda/agenda_screen.h"
+#include "app/key_commands.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -21,14 +22,17 @@
 #include "events/news_file.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/main_window_values.h"
 #include "gfx/sound.h"
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/picture_box.h"
 #include "support/silent_wav.h"
+#include "support/test_support.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
 #include "ui/click_router.h"
+#include "ui/menu_router.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/player_wait.h"
@@ -253,7 +257,8 @@ TEST_F(Ceremony, TheSpeechIsOfferedOnAPersonsBestMovieWinAndSavedWhenTyped) {
         bool applause;
     };
     const std::string longSpeech(1200, 'x');
-    const Case cases[] = {{"", "", false}, {"  Thank you & all!  ", "Thank you & all!", true},
+    const Case cases[] = {{"", "", false},
+                          {"  Thank you & all!  ", "Thank you & all!", true},
                           {longSpeech.c_str(), nullptr, true}};
     for (const Case& c : cases) {
         ClearAwardRec();
@@ -429,6 +434,54 @@ TEST_F(Ceremony, TheScreensAfterTheCeremonyKeepThePersonsBoldFont) {
         ASSERT_FALSE(fonts.empty());
         for (const FontSpec& f : fonts) EXPECT_TRUE(f.bold);
     }
+}
+
+// Regression: on the ceremony's opening page End Turn, the menu-bar icons and Escape did
+// nothing but ring the bell. Each says how the ceremony goes on; once it has begun, its pages
+// go on by a click, and a refusal there is the bell as before.
+TEST_F(Ceremony, TheOpeningPageSaysHowToGoOnWhenAnythingElseIsTried) {
+    test::OpenTestGameDict({{2141, "Go on with the ceremony by"}});
+    const std::string wayOn =
+        "Go on with the ceremony by \"Start Ceremony / Sound Off\", \"Start The Ceremony / Sound "
+        "On\" or \"Skip The Ceremony\".";
+    struct Row {
+        const char* tried;
+        std::function<void()> act;
+    };
+    const Row rows[] = {
+        {"End Turn", [] { MenuBarMouseDown(kEndTurnEntry); }},
+        {"the agenda's icon", [] { MenuBarMouseDown(21); }},
+        {"Escape", [] { HandleMainKeys(KeyEscape); }},
+        {"F2", [] { HandleMainKeys(KeyF2); }},
+    };
+    Category(4, 2);
+    WriteAwardDB(2);
+    TurnInProgress = true;  // the month step runs within End Turn
+    SetPlayerWaitScript([&](std::string_view) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.tried);
+            const int beeps = BeepCount;
+            test::ExpectMessage(AnsOk);
+            row.act();
+            ASSERT_FALSE(test::ShownMessages().empty());
+            EXPECT_EQ(test::ShownMessages().back().text, wayOn);
+            EXPECT_EQ(BeepCount, beeps) << "the message, not the bell";
+        }
+        Click(kCeremonySoundOff);
+        const std::size_t said = test::ShownMessages().size();
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.tried) + ", on a category's page");
+            const int beeps = BeepCount;
+            row.act();
+            EXPECT_EQ(test::ShownMessages().size(), said);
+            EXPECT_EQ(BeepCount, beeps + 1);
+        }
+        RunThrough();
+    });
+    AwardCeremony();
+    SetPlayerWaitScript(nullptr);
+    TurnInProgress = false;
+    EXPECT_EQ(CurGame.MenuBarReady.get(), -1) << "the ceremony is over";
 }
 
 TEST_F(Ceremony, EachEndCodeReleasesTheMonthStepsWait) {

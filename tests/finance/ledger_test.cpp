@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/key_commands.h"
 #include "core/converter_fixture.h"
@@ -259,6 +261,40 @@ TEST_F(Ledgers, EveryCategoryChangesItsFieldsForAHumanAndAComputerStudio) {
             EXPECT_EQ(MoneyLabel.Caption, human ? CashLabelText(Players[1].StudioCash) : "(label)");
         }
     }
+}
+
+// Each film's books are kept from the postings that belong to it: its count as a project put in
+// development, its costs, its points, revenue and partner payments, a territory sold.
+TEST_F(Ledgers, EachPostingThatBelongsToAFilmIsToldWithTheFilm) {
+    const std::set<int> film = {1,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                21, 22, 23, 24, 30, 31, 32, 35, 45, 46, 47};
+    // the film's owner (0: a project set up before owners were recorded), the studio posting
+    const struct { int owner, payer, studio; } owners[] = {{1, 1, 1}, {3, 1, 3}, {0, 2, 2}};
+    std::vector<FilmPosting> told;
+    FilmPostingRecorder = [&told](const FilmPosting& f) { told.push_back(f); };
+    for (const auto& o : owners)
+        for (int category = 0; category <= 49; ++category) {
+            SCOPED_TRACE(testing::Message() << "category " << category << ", owner " << o.owner);
+            Fill();
+            CurPlayer = o.payer;
+            CurProject.OwnerStudio = static_cast<std::int16_t>(o.owner);
+            CurProject.ProjectIdx = 7;
+            CurProject.ProjectId = Money(123456789012LL);
+            told.clear();
+            Money amount = Money::FromDouble(1234.5678);
+            PostLedgerEntry(category, amount);
+            EXPECT_EQ(IsFilmCategory(category), film.count(category) == 1);
+            ASSERT_EQ(told.size(), film.count(category));
+            if (told.empty()) continue;
+            EXPECT_EQ(told[0].category, category);
+            EXPECT_EQ(told[0].payer, o.payer);
+            EXPECT_EQ(told[0].studio, o.studio);
+            EXPECT_EQ(told[0].slot, 7);
+            EXPECT_EQ(told[0].filmId, Money(123456789012LL));
+            EXPECT_EQ(told[0].amount, Money(1234));
+        }
+    FilmPostingRecorder = nullptr;
+    CurPlayer = 1;
 }
 
 TEST_F(Ledgers, TheCallersAmountIsCutToWholeUnitsEvenWhenNothingIsPosted) {

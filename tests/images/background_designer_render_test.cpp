@@ -14,6 +14,7 @@
 
 #include "background_designer_fixture.h"
 #include "images/background_designer_window.h"
+#include "platform/paths.h"
 
 namespace velmora {
 namespace {
@@ -117,6 +118,24 @@ TEST_F(BackgroundDesignerTest, EveryButtonCaptionFitsItsButton) {
     BgFormHost.Closed();
 }
 
+// The folder row read "...Velmora\\PicBG", the folder joined as the game joins it: the row and
+// its tip show it as the system writes it.
+TEST_F(BackgroundDesignerTest, TheFolderRowWritesThePathAsTheSystemDoes) {
+    QWidget owner;
+    InstallBackgroundDesignerWindow(&owner);
+    OpenBackgroundDesigner();
+    const QListWidget* folders = nullptr;
+    for (const QListWidget* list : owner.findChildren<QListWidget*>())
+        if (list->count() > 0 && list->item(0)->text().startsWith("[..] ")) folders = list;
+    ASSERT_NE(folders, nullptr);
+    const std::string whole = (fs::path(DataPath) / "PicBG").string();
+    EXPECT_EQ(folders->item(0)->toolTip().toStdString(), whole);
+    const QString row = folders->item(0)->text();
+    EXPECT_FALSE(row.contains('\\')) << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QStringLiteral("/PicBG"))) << row.toStdString();
+    BgFormHost.Closed();
+}
+
 // Regression: the folder box cut a path too long for it at its end, so that a deep data folder
 // showed where it began and never the folder open; it keeps the path's end, the folder's name.
 TEST_F(BackgroundDesignerTest, TheFolderBoxKeepsTheEndOfAPathTooLongForIt) {
@@ -140,7 +159,8 @@ TEST_F(BackgroundDesignerTest, TheFolderBoxKeepsTheEndOfAPathTooLongForIt) {
     const QString row = folders->item(0)->text();
     EXPECT_TRUE(row.startsWith(QStringLiteral("[..] \u2026"))) << row.toStdString();
     EXPECT_TRUE(row.endsWith(QStringLiteral("PicBG"))) << row.toStdString();
-    EXPECT_EQ(folders->item(0)->toolTip().toStdString(), BgForm.Dir1.Path) << "the whole path";
+    EXPECT_EQ(folders->item(0)->toolTip().toStdString(), ShownPath(BgForm.Dir1.Path))
+        << "the whole path";
     const QFontMetrics metrics(folders->font());
     EXPECT_LE(metrics.horizontalAdvance(row), folders->viewport()->width()) << "it fits";
     BgFormHost.Closed();

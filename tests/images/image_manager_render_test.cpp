@@ -17,6 +17,7 @@
 #include "images/image_categories.h"
 #include "images/image_manager_window.h"
 #include "images/image_tools.h"
+#include "platform/paths.h"
 #include "platform/picture_box.h"
 #include "support/held_key.h"
 #include "support/render_window.h"
@@ -124,7 +125,7 @@ TEST_F(ImageManagerRender, ALongFolderPathIsCutWithTheMarkAndWholeInItsTip) {
                 << row->text().toStdString();
             EXPECT_LE(QFontMetrics(folders->font()).horizontalAdvance(row->text()) + 2 * margin,
                       folders->viewport()->width());
-            EXPECT_EQ(row->toolTip().toStdString(), deep);
+            EXPECT_EQ(row->toolTip().toStdString(), ShownPath(deep));
 
             EXPECT_TRUE(drive->currentText().endsWith(mark)) << drive->currentText().toStdString();
             EXPECT_LT(QFontMetrics(drive->font()).horizontalAdvance(drive->currentText()),

@@ -10,6 +10,7 @@
 #include "negotiation/negotiation_fixture.h"
 #include "projects/project_status.h"
 #include "support/test_support.h"
+#include "turn/deal_world.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -168,6 +169,41 @@ TEST_F(EndNegotiation, TwoSequelsShotTogether) {
             EXPECT_EQ(other.RoleHireByte2[1], 66);
         }
         EXPECT_EQ(std::count(steps.begin(), steps.end(), "list"), 1);
+    }
+}
+
+// Fault: a hire refused because another film held the talent in a month of the film went on
+// as a hire: the other sequel shot with the film was offered him, and took him with no booking.
+TEST_F(EndNegotiation, AHireRefusedForAnotherFilmsMonthEndsTheNegotiationAskingNothing) {
+    for (const int column : {1, 2}) {
+        SCOPED_TRACE(column);
+        Project();
+        CurProject.ProjectIdx = kOtherSlot;
+        CurProject.ShootingTwoSequels = true;
+        CurProject.SiblingSlots[1] = kNegSlot;
+        CurProject.SiblingSlots[2] = kOtherSlot;
+        WriteProjectRec(kOtherSlot);
+        CurProject.ProjectIdx = kNegSlot;
+        CurSlot = kNegSlot;
+        WriteProjectRec(kNegSlot);
+        Talent(kNegTalent, 20);
+        ClearWorkBanks();
+        test::BookMonth(kNegTalent, 4, 5, 9);  // another studio's film, in production
+        Terms();
+        NegotiationRec.OfferAccepted = true;
+        WaitActive = 0;
+        InNegotiation[1] = -1;
+        steps.clear();
+        const std::size_t before = test::ShownMessages().size();
+        test::ExpectMessage();
+        ExitAgent(column);
+        ASSERT_EQ(test::ShownMessages().size(), before + 1);  // the refusal, no question
+        EXPECT_EQ(test::ShownMessages().back().text, test::T(2130));
+        EXPECT_EQ(InNegotiation[1], 0);
+        EXPECT_EQ(steps, std::vector<std::string>{"casting"});
+        EXPECT_EQ(CurProject.RoleTalentId[1], 0);
+        EXPECT_EQ(Stored(kNegSlot).RoleTalentId[1], 0);
+        EXPECT_EQ(Stored(kOtherSlot).RoleTalentId[1], 0);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "support/held_close.h"
 #include "support/held_key.h"
 #include "support/mouse_clicks.h"
+#include "support/timed_steps.h"
 
 namespace velmora {
 namespace {
@@ -61,18 +62,25 @@ class HeldClose : public ::testing::Test {
 
 // Alt+F4 held showed the quit question and a repeat answered it No, when the desktop's repeat
 // delay was longer than the gate's guess of it, or the mouse moved while the key was held.
+// Regression: with the program busy around the key's release, the repeats still queued then
+// were judged by the keys down when they were handled, after the release, and taken for new
+// closes (the quit question over the work schedules, the program ended at the main menu).
 TEST_F(HeldClose, TheRepeatsLeaveTheQuestionTheCloseOpenedForThePersonToAnswer) {
     struct Row {
         int heldMs, delayMs;
         bool mouseMoves;
+        int busyMs;  // the program busy this long around the release
     };
     const Row rows[] = {
-        {600, 500, false},   {1500, 500, false}, {3000, 500, false},
-        {3000, 1500, false}, {1500, 500, true},  {3000, 1500, true},
+        // held delay  mouse  busy
+        {600, 500, false, 0},   {1500, 500, false, 0},   {3000, 500, false, 0},
+        {3000, 1500, false, 0}, {1500, 500, true, 0},    {3000, 1500, true, 0},
+        {2500, 500, true, 100}, {2000, 500, false, 300},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(testing::Message() << row.heldMs << " ms held, " << row.delayMs << " ms delay"
-                                        << (row.mouseMoves ? ", mouse moving" : ""));
+                                        << (row.mouseMoves ? ", mouse moving" : "") << ", busy "
+                                        << row.busyMs << " ms around the release");
         main_->asked = 0;
         bool upAtRelease = false;
         test::HoldClose(main_.get(), row.heldMs,
@@ -82,7 +90,8 @@ TEST_F(HeldClose, TheRepeatsLeaveTheQuestionTheCloseOpenedForThePersonToAnswer) 
                                  if (main_->question) main_->question->reject();
                              },
                          .delayMs = row.delayMs,
-                         .mouseMoves = row.mouseMoves});
+                         .mouseMoves = row.mouseMoves,
+                         .busyAroundReleaseMs = row.busyMs});
         EXPECT_TRUE(upAtRelease) << "the question waits for its answer";
         EXPECT_EQ(main_->asked, 1) << "one close, one question";
         EXPECT_TRUE(main_->isVisible());
@@ -113,51 +122,64 @@ TEST_F(HeldClose, TheRepeatsDoNotReachTheWindowUnderTheOneTheyClosed) {
 
 // Alt held and F4 tapped twice, 0.4 s apart, to close two windows closed only the first: a
 // close that came soon after another with no input the program saw was taken as its repeat.
+// Where the keyboard tells no key's release, the gate's own look at the keys, on its timer,
+// sees F4 up between the taps.
 TEST_F(HeldClose, EachTapOfTheKeyIsAClose) {
-    test::ScriptedKeyboard keys;
-    keys.Press(test::kAltKeyCode, true);
-    QDialog under(main_.get()), over(main_.get());
-    for (QDialog* d : {&under, &over}) {
-        d->show();
-        QApplication::setActiveWindow(d);
-    }
-    QApplication::processEvents();
-    const auto tap = [&](QWidget* w) {
+    for (const bool reportsChanges : {false, true}) {
+        SCOPED_TRACE(reportsChanges ? "the keys' changes reported" : "the keys asked");
+        test::ScriptedKeyboard keys(reportsChanges);
+        keys.Press(test::kAltKeyCode, true);
+        QDialog under(main_.get()), over(main_.get());
+        for (QDialog* d : {&under, &over}) {
+            d->show();
+            QApplication::setActiveWindow(d);
+        }
+        QApplication::processEvents();
+        const auto close = [&](QWidget* w) {
+            test::CloseByWindowSystem(w, reportsChanges ? test::WindowSystemNow() : 0);
+        };
+        const auto tap = [&](QWidget* w) {
+            keys.Press(test::kF4KeyCode);
+            close(w);
+            test::LetPersonsTimePass(100);
+            keys.Release(test::kF4KeyCode);
+            test::LetPersonsTimePass(300);
+        };
+        tap(&over);
+        EXPECT_FALSE(over.isVisible());
+        tap(&under);
+        EXPECT_FALSE(under.isVisible()) << "the second tap closed the second window";
+        // The second tap answers the question the first one asked.
+        bool closedByTheSecond = false;
+        main_->whileAsking = [&] {
+            QPointer<QDialog> question = main_->question;
+            keys.Release(test::kF4KeyCode);  // the first tap's key comes up under the question
+            test::LetPersonsTimePass(300);
+            tap(question);
+            closedByTheSecond = !question || !question->isVisible();
+            if (question) question->reject();
+        };
+        main_->asked = 0;
         keys.Press(test::kF4KeyCode);
-        test::CloseByWindowSystem(w);
-        test::AdvanceFixedClock(100);
-        keys.Release(test::kF4KeyCode);
-        test::AdvanceFixedClock(300);
-    };
-    tap(&over);
-    EXPECT_FALSE(over.isVisible());
-    tap(&under);
-    EXPECT_FALSE(under.isVisible()) << "the second tap closed the second window";
-    // The second tap answers the question the first one asked.
-    bool closedByTheSecond = false;
-    main_->whileAsking = [&] {
-        QPointer<QDialog> question = main_->question;
-        keys.Release(test::kF4KeyCode);  // the first tap's key comes up under the question
-        test::AdvanceFixedClock(300);
-        tap(question);
-        closedByTheSecond = !question || !question->isVisible();
-        if (question) question->reject();
-    };
-    tap(main_.get());
-    EXPECT_TRUE(closedByTheSecond);
-    EXPECT_EQ(main_->asked, 1);
-    // The title bar's button clicked twice, no key down: two closes.
-    closedByTheSecond = false;
-    keys.Release(test::kAltKeyCode);
-    main_->whileAsking = [&] {
-        QPointer<QDialog> question = main_->question;
-        test::CloseByWindowSystem(question);
-        closedByTheSecond = !question || !question->isVisible();
-        if (question) question->reject();
-    };
-    test::CloseByWindowSystem(main_.get());
-    EXPECT_TRUE(closedByTheSecond);
-    EXPECT_EQ(main_->asked, 2);
+        close(main_.get());
+        EXPECT_TRUE(closedByTheSecond);
+        EXPECT_EQ(main_->asked, 1);
+        // The title bar's button clicked twice, no key down: two closes.
+        closedByTheSecond = false;
+        keys.Release(test::kAltKeyCode);
+        test::LetPersonsTimePass(300);
+        main_->whileAsking = [&] {
+            QPointer<QDialog> question = main_->question;
+            close(question);
+            closedByTheSecond = !question || !question->isVisible();
+            if (question) question->reject();
+        };
+        close(main_.get());
+        EXPECT_TRUE(closedByTheSecond);
+        EXPECT_EQ(main_->asked, 2);
+        main_->whileAsking = nullptr;
+        test::LetPersonsTimePass(2000);
+    }
 }
 
 // Where the window system cannot say which keys are down, a person's own close after another

@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/hooks.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
 #include "credits/credit_design.h"
 #include "credits/credits_fixture.h"
@@ -16,6 +18,7 @@
 #include "projects/project_schedule.h"
 #include "projects/project_status.h"
 #include "support/money_print.h"
+#include "turn/production_status.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
@@ -172,23 +175,126 @@ TEST_F(StartOfPreProduction, BookedOrMadeForOneFilmOrAPair) {
     }
 }
 
-TEST_F(StartOfPreProduction, AChosenStartOutsideTheRestOfThisYearStartsAtOnce) {
-    // current month, chosen start month and year
-    const int cases[][3] = {{11, 1, 1991}, {5, 3, 1990}, {5, 5, 1990}};
+TEST_F(StartOfPreProduction, AChosenStartIsMadeAtOnceOnlyOnceItsMonthHasCome) {
+    // A start chosen in the next calendar year was made at once, months early.
+    const struct {
+        int now, month, year;
+        bool booked;
+    } cases[] = {{11, 1, 1991, true}, {12, 2, 1991, true}, {5, 3, 1991, true},
+                 {5, 8, 1990, true},  {5, 3, 1990, false}, {5, 5, 1990, false}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c[1] << "/" << c[2] << " chosen in month " << c[0]);
+        SCOPED_TRACE(testing::Message()
+                     << c.month << "/" << c.year << " chosen in month " << c.now);
         Fresh();
-        CurGame.GameMonth[1] = c[0];
+        CurGame.GameMonth[1] = c.now;
         CurGame.HumanFlags[1] = false;
         ProjectRec p = Film(kFirst, 111001001001LL);
         p.Scheduled = 1;
-        p.PhaseStartMonth[1] = c[1];
-        p.PhaseStartYear[1] = c[2];
+        p.PhaseStartMonth[1] = c.month;
+        p.PhaseStartYear[1] = c.year;
         Store(p);
+        const Money cost = Posted(ExpenseAccount::PreProduction);
         AdvanceProjectToPreProduction();
-        EXPECT_EQ(int(Stored(kFirst).Status), ProjectStatus::InPreProduction);
-        EXPECT_EQ(CreditsDesign.ProjectId, Money(111001001001LL));
+        const ProjectRec q = Stored(kFirst);
+        EXPECT_EQ(int(q.Status),
+                  c.booked ? ProjectStatus::DelayedStart : ProjectStatus::InPreProduction);
+        EXPECT_EQ(int(q.Scheduled), c.booked ? 1 : 0);
+        EXPECT_EQ(Posted(ExpenseAccount::PreProduction) - cost,
+                  c.booked ? Money() : Money(kPreProduction));
     }
+}
+
+// Every road to a film's start makes it once, in its start month: the sheet or Casting (the
+// project screen), a pair, the program's set-up (the film marked started, then the start made
+// at once), a start booked for later, and the month's production checks up to the month after
+// the start, with the project screen still up or not.
+TEST_F(StartOfPreProduction, EachRoadMakesTheStartOnceInItsStartMonth) {
+    // The program's films, whose start came this month, were started again by the month's
+    // check; so were the films of a pair started together, with the project screen left up.
+    struct Road {
+        const char* name;
+        bool person;
+        int screen;  // while the film is started
+        bool pair;
+        bool marked;      // marked started before the start, as the program's set-up does
+        int now;          // the month the film is started in (of 1990)
+        int month, year;  // its chosen start
+        int checkScreen;  // while the month's checks run
+    } roads[] = {
+        {"the sheet, this month", true, 3, false, false, 5, 5, 1990, 3},
+        {"the sheet, later this year", true, 3, false, false, 5, 7, 1990, 0},
+        {"the sheet, next year", true, 3, false, false, 11, 2, 1991, 3},
+        {"Casting's Start, from another screen", true, 8, false, false, 5, 6, 1990, 8},
+        {"the program's set-up, this month", false, 0, false, true, 5, 5, 1990, 0},
+        {"the program's set-up, later", false, 0, false, true, 5, 6, 1990, 0},
+        {"a pair, this month, the screen left up", true, 3, true, false, 5, 5, 1990, 3},
+        {"a pair, later, the screen left up", true, 3, true, false, 5, 7, 1990, 3},
+        {"a pair of the program", false, 3, true, true, 5, 5, 1990, 3},
+    };
+    struct Posting {
+        int category;
+        Money amount;
+        int month, year;
+    };
+    std::vector<Posting> postings;
+    LedgerPostingRecorder = [&postings](int category, int, Money amount) {
+        postings.push_back({category, amount, CurGame.GameMonth[1], CurGame.GameYear});
+    };
+    for (const Road& r : roads) {
+        SCOPED_TRACE(r.name);
+        Fresh();
+        postings.clear();
+        CurGame.HumanFlags[1] = r.person;
+        CurGame.GameMonth[1] = r.now;
+        CurGame.GameYear = 1990;
+        const int films = r.pair ? 2 : 1;
+        for (const int slot : {kSecond, kFirst}) {
+            if (slot == kSecond && !r.pair) continue;
+            ProjectRec p = Film(slot, slot * 100001001001LL);
+            p.ShootingTwoSequels = r.pair;
+            p.SiblingSlots[1] = kFirst;
+            p.SiblingSlots[2] = kSecond;
+            p.Scheduled = 1;
+            p.ScheduleValue1 = r.month;
+            p.ScheduleValue2 = r.year;
+            CurProject = p;
+            ScheduleProjectPhases();
+            CurProject.PreProductionStarted = r.marked;
+            WriteProjectRec(slot);
+        }
+        const long long news = NewsRecordCount(NewsFile::Headlines);
+        CurScreen = r.screen;
+        ReadProjectRec(kFirst);
+        AdvanceProjectToPreProduction();
+        // The months from the start through the month after the film's start.
+        CurScreen = r.checkScreen;
+        for (int m = r.now; m <= (r.year - 1990) * 12 + r.month + 1; ++m) {
+            CurGame.GameMonth[1] = (m - 1) % 12 + 1;
+            CurGame.GameYear = 1990 + (m - 1) / 12;
+            CurPlayer = 1;
+            CheckProductionStatus();
+        }
+        for (const int category : {13, 17}) {
+            SCOPED_TRACE(category);
+            int count = 0;
+            for (const Posting& p : postings) {
+                if (p.category != category) continue;
+                ++count;
+                EXPECT_EQ(p.month, r.month);
+                EXPECT_EQ(p.year, r.year);
+            }
+            EXPECT_EQ(count, films);
+        }
+        for (const int slot : {kFirst, kSecond}) {
+            if (slot == kSecond && !r.pair) continue;
+            const ProjectRec p = Stored(slot);
+            EXPECT_EQ(p.CostToDate, Money(kPreProduction + kVoiceSalary)) << slot;
+            EXPECT_EQ(int(p.Scheduled), 0) << slot;
+        }
+        EXPECT_EQ(std::max(0LL, test::FileSize("SavedGames/SG000/oc1.dat")), films * 32714LL);
+        EXPECT_EQ(NewsRecordCount(NewsFile::Headlines) - news, r.person ? 2 * films : 0);
+    }
+    LedgerPostingRecorder = nullptr;
 }
 
 TEST_F(StartOfPreProduction, APairSlotOutsideTheStudioNamesNoFilm) {
@@ -202,6 +308,25 @@ TEST_F(StartOfPreProduction, APairSlotOutsideTheStudioNamesNoFilm) {
     AdvanceProjectToPreProduction();
     EXPECT_EQ(int(Stored(kFirst).Status), ProjectStatus::InPreProduction);
     EXPECT_EQ(refreshes, 1);
+}
+
+// Regression: a voice-over's fee was charged at the start with its cents cut off, a dollar below
+// the "Salary $45,000" shown for $44,999.9994; shooting charged the dollar back.
+TEST_F(StartOfPreProduction, AVoiceFeeIsChargedAsShownAndShootingTheRestOfTheCastTotal) {
+    CurGame.HumanFlags[1] = true;
+    CurScreen = 3;
+    ProjectRec p = Film(kFirst, 111001001001LL);
+    p.RoleSalary[1] = Money::FromRaw(449999994);  // the voice-over, shown $45,000
+    p.RoleSalary[2] = Money::FromRaw(669996000);  // shown $67,000
+    Store(p);
+    const Money talent = Posted(ExpenseAccount::Talent);
+    AdvanceProjectToPreProduction();
+    EXPECT_EQ(Posted(ExpenseAccount::Talent) - talent, Money(45000));
+    CurProject = Stored(kFirst);
+    EXPECT_EQ(CurProject.RoleSalary[1], Money(45000)) << "the record holds what was charged";
+    const Money due = CastCostDueAtShooting();
+    EXPECT_EQ(due, Money(67000));
+    EXPECT_EQ(FormatMoney(Money(45000) + due), FormatMoney(CurProject.TalentCostTotal));
 }
 
 }  // namespace

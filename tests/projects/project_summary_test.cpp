@@ -118,10 +118,10 @@ TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
     EXPECT_EQ(Value(43), "No");
     EXPECT_EQ(Value(44), "$750,000");
     EXPECT_EQ(ScreenItems[44].ValueColour, ColorActive());
-    EXPECT_EQ(Value(69), "$4,000,000");
-    EXPECT_EQ(Value(70), "$1,500,000");  // less 25% for the regional partners
-    EXPECT_EQ(ScreenItems[70].HasHelp, -1);
-    EXPECT_EQ(ScreenItems[70].HelpNo, 499);
+    EXPECT_EQ(Value(70), "$4,000,000");
+    EXPECT_EQ(Value(kSummaryForeignItem), "$1,500,000");  // less 25% for the regional partners
+    EXPECT_EQ(ScreenItems[kSummaryForeignItem].HasHelp, -1);
+    EXPECT_EQ(ScreenItems[kSummaryForeignItem].HelpNo, 499);
     EXPECT_EQ(Value(kSummaryTotalItem), "$20,300,000");  // the foreign share as shown
     EXPECT_EQ(ScreenItems[kSummaryTotalItem].ValueColour, ColorHighlight());
 
@@ -132,8 +132,8 @@ TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
     p.MarketBudget[7] = Money(0);
     p.AdvancedRevenue = Money(0);
     BuildProjectSummaryItems();
-    EXPECT_EQ(Value(69), "$0");
     EXPECT_EQ(Value(70), "$0");
+    EXPECT_EQ(Value(kSummaryForeignItem), "$0");
     EXPECT_EQ(Value(44), "No");
     EXPECT_EQ(Value(45), "$0");
     EXPECT_EQ(ScreenItems[45].ValueColour, ColorNormal());
@@ -187,10 +187,10 @@ TEST_F(ProjectSummary, TheTotalIsItsLinesBeforeAndAfterThePremiere) {
             p.MarketBudgetTotal = Money(1740000);
         }
         RecalcProjectReleaseCosts();
-        // The cost lines of column 3 (Writing to DVD Cost) and the total, as shown.
+        // The cost lines of column 3 (Story Source to DVD Cost) and the total, as shown.
         const auto shown = [] {
             std::vector<std::string> texts;
-            for (int item = 65; item <= 71; ++item) texts.push_back(Value(item));
+            for (int item = 65; item <= 72; ++item) texts.push_back(Value(item));
             texts.push_back(Value(kSummaryTotalItem));
             return texts;
         };
@@ -199,8 +199,9 @@ TEST_F(ProjectSummary, TheTotalIsItsLinesBeforeAndAfterThePremiere) {
         const std::vector<std::string> before = shown();
         long long lines = 0;
         for (std::size_t k = 0; k + 1 < before.size(); ++k) lines += test::ShownDollars(before[k]);
-        // The story's source has no line of its own on the page; the total counts it.
-        EXPECT_EQ(test::ShownDollars(before.back()), lines + 1000000);
+        // Regression: the total counted the story's source, which no line showed.
+        EXPECT_EQ(test::ShownDollars(before.back()), lines);
+        EXPECT_EQ(before.front(), "$1,000,000");
 
         // Released: the premiere's totals, the film shown from the vault.
         ComputeFilmRevenueTotals();
@@ -255,7 +256,7 @@ TEST_F(ProjectSummary, ContractsAndTheGreyedRowsWithoutAScreenplay) {
         EXPECT_EQ(ScreenItems[k].Caption1Colour, ColorDim());
     }
     for (int k : {23, 24, 26, 28, 29, 34}) EXPECT_EQ(Caption(k), "") << k;
-    EXPECT_EQ(Caption(63 + 3 - 1), GetDictText(1027));  // captions stay
+    EXPECT_EQ(Caption(63 + 3 - 1), GetDictText(1088));  // captions stay
     EXPECT_EQ(Caption(14), GetDictText(71));            // rows above 19 untouched
     EXPECT_EQ(ScreenItems[14].Sprite1Size, 12);
     EXPECT_EQ(Caption(77), "Click Red");

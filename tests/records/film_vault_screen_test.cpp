@@ -645,7 +645,7 @@ TEST_F(Vault, EveryTabShowsThePandAThePremiereSettledInAnyOrder) {
         int domestic, foreign;
         ItemField field;
     };
-    const Shown pages[] = {{1, 69, 70, &ScreenItem::ValueText},
+    const Shown pages[] = {{1, 70, kSummaryForeignItem, &ScreenItem::ValueText},
                            {6, 86, 87, &ScreenItem::Caption2},
                            {7, 38, 40, &ScreenItem::Caption3},
                            {9, 8, 9, &ScreenItem::ValueText}};
@@ -747,7 +747,7 @@ TEST_F(Vault, EveryTabAfterEveryOtherShowsWhatThePremiereSettled) {
         ASSERT_GT(settled.MarketBudgetTotal + settled.ForeignPartnerAmount, Money());
 
         // Each tab as it is drawn first after the film is opened. The overview shows the
-        // P&A the premiere settled, and a total that is the sum of its source cost and lines.
+        // P&A the premiere settled, and a total that is the sum of its lines, the source's first.
         std::vector<std::vector<std::string>> first(kTabs + 1);
         for (int tab = 1; tab <= kTabs; ++tab) {
             OpenVaultFilmBreakdown(film);
@@ -757,8 +757,8 @@ TEST_F(Vault, EveryTabAfterEveryOtherShowsWhatThePremiereSettled) {
         }
         OpenVaultFilmBreakdown(film);
         SelectSubMenuItem(1);
-        EXPECT_EQ(V(69), FormatMoney(settled.DomesticPA));
-        EXPECT_EQ(V(70), FormatMoney(settled.ForeignPA));
+        EXPECT_EQ(V(70), FormatMoney(settled.DomesticPA));
+        EXPECT_EQ(V(kSummaryForeignItem), FormatMoney(settled.ForeignPA));
         EXPECT_EQ(V(kSummaryTotalItem),
                   FormatMoney(settled.SourceCost + settled.WritingCost + settled.ProductionBudget +
                               settled.TalentCostTotal + settled.SoundtrackCost +

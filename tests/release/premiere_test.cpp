@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
+#include "platform/disk_files.h"
+#include "platform/message_box.h"
+#include "platform/program.h"
 #include "platform/random.h"
 #include "projects/project_costs.h"
 #include "projects/project_summary.h"
@@ -532,7 +536,7 @@ TEST_F(Premiere, TheForeignPandAShownIsWhatTheStudioPaid) {
             DrawReleaseDisplay();
             shown.push_back(ItemText(ScreenItems[87].Caption2));
             BuildProjectSummaryItems();
-            shown.push_back(ItemText(ScreenItems[70].ValueText));
+            shown.push_back(ItemText(ScreenItems[kSummaryForeignItem].ValueText));
         }
         // The release summary, the box-office display and the revenue breakdown after it.
         AnswerScreens(0);
@@ -577,6 +581,88 @@ TEST_F(Premiere, TheForeignPandAShownIsWhatTheStudioPaid) {
         EXPECT_EQ(f.TotalCost,
                   f.ProductionBudget + f.TalentCostTotal + f.OtherCost + f.DomesticPA + own);
         EXPECT_EQ(f.RevenueTotal1, f.RevenueTotal9 - f.TotalCost);
+    }
+}
+
+// Regression: a premiere given up at a full disk had written the top-ten lists before the game's
+// own files; the game went back to its last save and premiered the film again, and the lists
+// kept a result it never released there.
+TEST_F(Premiere, APremiereGivenUpAtAFullDiskLeavesTheSharedRecordsAsBeforeIt) {
+    namespace fs = std::filesystem;
+    const fs::path shared = test::DataDir() / "MstFiles";
+    Money gross;  // the domestic gross the box office gives
+    PremiereServices.RunBoxOfficeResults = [&] {
+        CurProject.RevenueA[1] = gross;
+        CurProject.RevenueB[1] = kForeign;
+    };
+    bool listsFull = false;  // the disk was full for the top-ten lists themselves
+    SetMessageResponder([&](const MessageRequest& m) {
+        if (m.text.rfind("The disk is full: ", 0) != 0) return int(AnsOk);
+        listsFull = m.text.find("TopTen.dat") != std::string::npos;
+        return int(AnsCancel);
+    });
+    const auto game = std::make_unique<GameRec>(CurGame);
+    const auto players = std::make_unique<Array1<PlayerRec, 10>>(Players);
+    const auto studios = std::make_unique<Array1<StudioRec, 10>>(Studios);
+    // whose film: a computer studio's, or a person's (its result goes into the history)
+    for (const int studio : {3, 2}) {
+        const bool person = studio == 2;
+        // the write that finds the disk full, counted from the premiere's start
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(testing::Message() << "studio " << studio << ", write " << n);
+            // The game as last saved, and no shared record of the film yet.
+            CurGame = *game;
+            Players = *players;
+            Studios = *studios;
+            CurGame.HumanFlags[2] = person;
+            fs::remove(shared / "TopTen.dat");
+            fs::remove(shared / "QVRg.dat");
+            const ProjectRec film = Film(studio, Money(), Money());
+            Book(studio, film);
+            AnswerScreens(0);
+            gross = Money(40000000);
+            listsFull = false;
+            FillDiskAtNthWrite(n, 1000);
+            bool givenUp = false;
+            try {
+                StartPremiere();
+            } catch (const OperationAbandoned&) {
+                givenUp = true;
+            }
+            FillDiskAtNthWrite(0);
+            if (!givenUp) break;  // every write of the premiere has found the disk full
+
+            // Back to the last save: the film premieres again, to another result.
+            CurGame = *game;
+            Players = *players;
+            Studios = *studios;
+            CurGame.HumanFlags[2] = person;
+            Book(studio, film);
+            gross = Money(50000000);
+            StartPremiere();
+            ASSERT_TRUE(ReadVaultFilm(VaultCount));
+            const Money released = OtherProject.RevenueA[1];
+
+            // Every list holds the film once at most; the domestic list, with what the game
+            // released, unless the lists' own write was given up.
+            ReadTopTenFile();
+            for (int list = 1; list <= kTopTenLists; ++list) {
+                int entries = 0;
+                Money value;
+                for (int e = 1; e <= kTopTenEntries; ++e) {
+                    if (TopTen[list].ProjectId[e] != film.ProjectId) continue;
+                    ++entries;
+                    value = TopTen[list].ListGross[e];
+                }
+                EXPECT_LE(entries, 1) << "list " << list;
+                if (list == 21 && !listsFull) {
+                    EXPECT_EQ(entries, 1);
+                    EXPECT_EQ(value, released);
+                }
+            }
+            TopTen = {};
+            EXPECT_EQ(HistoryRecords(), person ? 1 : 0);
+        }
     }
 }
 

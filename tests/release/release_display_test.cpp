@@ -189,7 +189,7 @@ TEST_F(ReleaseDisplayTest, CinemaAndStraightToDvdLayouts) {
             EXPECT_EQ(ButtonOf(e.item), e.button);
             EXPECT_EQ(ScreenItems[e.item].IsShown != 0, e.shown);
         }
-        for (int k : {1, 3, 8, 31, 33, 61, 81})
+        for (int k : {1, 3, 8, 31, 33, 61, 80})
             EXPECT_EQ(ScreenItems[k].Caption1Colour, BrightTextColor()) << "heading " << k;
     }
 }
@@ -307,6 +307,11 @@ TEST_F(ReleaseDisplayTest, CostLinesWithPartnerDealsAndTerritorySales) {
         EXPECT_EQ(Amount(70), FormatMoney(Money(4000000)));
         EXPECT_EQ(Amount(90), FormatMoney(Money(c.total)));
         EXPECT_EQ(ScreenItems[90].Caption1Colour, AccentTextColor());
+        // Regression: the total counted the story's source, which no line showed.
+        EXPECT_EQ(Amount(81), "$1,000,000");
+        long long lines = 0;
+        for (int k = 81; k <= 88; ++k) lines += test::ShownDollars(Amount(k));
+        EXPECT_EQ(lines, c.total);
     }
 }
 

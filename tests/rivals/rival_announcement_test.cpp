@@ -16,6 +16,7 @@
 #include "rivals/rival_announcement.h"
 #include "rivals/rival_start_world.h"
 #include "rivals/rival_turn.h"
+#include "schedules/booking_clash_world.h"
 
 namespace velmora {
 namespace {
@@ -131,6 +132,31 @@ TEST_F(RivalAnnouncement, OnlyTheRemainingRolesAreHired) {
         for (int id : {test::kStartDirector, test::kStartProducer})
             EXPECT_EQ(test::TalentOnDisk(id).JobSlot, 2) << id;
     }
+}
+
+// The casting passes over a talent another film holds in a month his role books; were one
+// taken all the same, his hire would write over that film's month.
+TEST_F(RivalAnnouncement, AHireRefusedForAnotherFilmsMonthLeavesItsRoleOpen) {
+    ProjectRec& p = CurProject;
+    p.RoleActive[1] = true;
+    p.RoleTalentId[1] = test::kLeadActors[2];
+    p.RoleTalentId[11] = test::kStartDirector;
+    p.PhaseStartMonth[1] = test::kNewsMonth;
+    p.PhaseStartYear[1] = test::kNewsYear;
+    p.PhaseMonths[1] = 2;
+    p.PhaseMonths[2] = 4;
+    p.PhaseMonths[3] = 3;
+    test::PutHoldingFilm();
+    test::BookHoldingFilm(test::kStartDirector, 2, 2);  // June: the film's pre-production
+    AITalentHired();
+    const ProjectRec onDisk = test::ProjectOnDisk(kStudio, 2);
+    EXPECT_EQ(onDisk.RoleTalentId[1], test::kLeadActors[2]);
+    EXPECT_EQ(onDisk.RoleTalentId[11], 0);
+    EXPECT_EQ(onDisk.RoleHiredId[11], 0);
+    EXPECT_EQ(test::MonthsOfTalent(test::kStartDirector, kStudio, 2).substr(0, 10), ".H........");
+    EXPECT_EQ(test::MonthsOfTalent(test::kLeadActors[2], kStudio, 2).substr(0, 10), "..oooo....");
+    EXPECT_FALSE(TalentStatus.TalentWorking[test::kStartDirector].isSet());
+    EXPECT_TRUE(test::ShownMessages().empty());
 }
 
 }  // namespace

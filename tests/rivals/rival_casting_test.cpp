@@ -358,6 +358,35 @@ TEST_F(RivalCasting, FallbacksTakeOnlyTalentFreeForTheFilmsMonths) {
     }
 }
 
+// Fault: a voice part books the film's first month, and the casting tested the production
+// months alone; the hire then took the month another film held.
+TEST_F(RivalCasting, NoTalentIsCastWhomAnotherFilmHoldsInAMonthHisRoleBooks) {
+    // Phases 2, 6, 3 from this month: the voice part's month is month 1, production 3-8.
+    struct Case {
+        const char* name;
+        int role, gender, age;
+        int held, free;  // the first candidate, held in month 1, and the next one
+    } const cases[] = {
+        {"the lead", 1, 1, 30, kActor, 11},
+        {"the second lead", 2, 2, 28, kActress, 611},
+        {"a cast role", 4, 1, 40, 30, 31},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FreeEveryone();
+        NewProject();
+        Role(c.role, c.gender, c.age, 10);
+        Put(c.held, 300, c.age);
+        Put(c.free, 300, c.age);
+        ClearWorkBanks();
+        Book(c.held, 1, 1);
+        Cast();
+        ASSERT_TRUE(Succeeded());
+        EXPECT_EQ(AIScratch.ProjectStart, 1);
+        EXPECT_EQ(Hired(c.role), c.free);
+    }
+}
+
 TEST_F(RivalCasting, ALeadWithoutAFittingStartLeavesEveryoneElseUnableToWork) {
     Book(kActor, 1, 30);  // the only actor: the fallback takes him without a start
     for (const bool second : {true, false}) {

@@ -176,6 +176,47 @@ TEST_F(GreenlightSchedules, ASingleSequelFindsItsStart) {
     }
 }
 
+TEST_F(GreenlightSchedules, NoHireOfTheSequelTakesAnotherFilmsMonth) {
+    // Fault: the start test looked at a cast member's production months only, so a voice part
+    // (booked in the film's first month) and a lead who also directs (booked over the whole
+    // film) were hired over months another film held.
+    struct Case {
+        const char* name;
+        void (*setUp)();
+        int start;
+        int actorFrom, actorTo;  // the actor's months for the sequel, after the start
+    } const cases[] = {
+        {"a voice part's month",
+         [] {
+             ReadProjectRec(kSlot);
+             CurProject.RoleDesc5[1] = 10;
+             WriteProjectRec(kSlot);
+             Busy(kActor, 2, 2);
+         },
+         3, 0, 0},
+        {"a lead who also directs",
+         [] {
+             ReadProjectRec(kSlot);
+             CurProject.RoleWillDirect[1] = true;
+             Hire(CurProject, 11, kActor);
+             WriteProjectRec(kSlot);
+             Busy(kActor, 2, 3);
+         },
+         4, 0, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        c.setUp();
+        EXPECT_EQ(Check(), -1);
+        const int s = c.start;
+        EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).PhaseStartMonth[1], MonthsOut[s].Month);
+        EXPECT_EQ(BookedFor(kActor, kSlot), Range(s + c.actorFrom, s + c.actorTo));
+        // The other film keeps its months: booked, and not for the sequel.
+        for (int m = 2; m < s; ++m) EXPECT_TRUE(test::MonthBooked(kActor, m)) << m;
+    }
+}
+
 TEST_F(GreenlightSchedules, RefusalsWriteNothing) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 // firing and the walk-off with its partners.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -43,6 +44,12 @@ class Leaving : public ::testing::Test {
         for (int m = 1; m <= 30; ++m) test::BookMonth(kBusy, m, 5, 9);
         Players[kPartner].StudioName = "Coastline Films";
         CurPlayer = kDealStudio;
+        PutProject();
+    }
+    void TearDown() override { LedgerPostingRecorder = nullptr; }
+
+    // The project of every test: the actor on pay-or-play, the director not.
+    static void PutProject() {
         CurProject = ProjectRec();
         ProjectRec& p = CurProject;
         p.ProjectIdx = kSlot;
@@ -57,7 +64,6 @@ class Leaving : public ::testing::Test {
         p.TalentHiredFlag = true;
         p.HireStep = 2;
     }
-    void TearDown() override { LedgerPostingRecorder = nullptr; }
 
     // Role r alone is hired: every other role of the project is empty.
     static void OnlyRole(int r, int id, Money salary, bool payOrPlay) {
@@ -339,6 +345,68 @@ TEST_F(Leaving, FiringPaysOutAPayOrPlayContractOrGoesAtNoCost) {
         EXPECT_EQ(news.Line4.trimmed(), "Rumors Run Rampant");
         EXPECT_EQ(news.Story.trimmed(), c.line5);
     }
+}
+
+// Regression: a contract paid out posted its salary with the cents cut off, a dollar below the
+// "Salary $45,000" the screens show for $44,999.9994.
+TEST_F(Leaving, EveryRoadPaysAContractAsItsSalaryIsShown) {
+    using Postings = std::vector<std::tuple<int, int, Money>>;
+    const Money actor = Money::FromRaw(669996000);     // $66,999.60, shown $67,000
+    const Money director = Money::FromRaw(449999994);  // $44,999.9994, shown $45,000
+    const auto fire = [] {
+        CurTalentId = kFree;
+        ReadTalentRec();
+        CurTalent.Gender = 1;
+        WriteTalentRec();
+        CurRole = 11;
+        FireTalentFromProject();
+    };
+    const struct {
+        const char* road;
+        std::function<void()> run;
+        Postings postings;
+        Money listed;  // the pay-or-play total the message shows (ScratchCyB)
+        Money budget;  // the production budget afterwards
+    } cases[] = {
+        // road, what the player or the month does, postings, total shown, budget
+        {"fired",
+         fire,
+         {{Ledger::DirectorPay, kDealStudio, Money(45000)}},
+         Money(),
+         Money(10045000)},
+        {"withdrawn",
+         [] { MonthlyPass(-1); },
+         {{Ledger::CastPay, kDealStudio, Money(67000)}},
+         Money(67000),
+         Money(10000000)},
+        {"walked off",
+         [] { TalentWalksOffProject(kSlot, kDealStudio); },
+         {{Ledger::CastPay, kDealStudio, Money(67000)},
+          {Ledger::DirectorPay, kDealStudio, Money(45000)}},
+         Money(112000),
+         Money(10000000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.road);
+        PutProject();
+        postings.clear();
+        ScratchCyB = Money();
+        ProjectRec& p = CurProject;
+        p.RoleSalary[1] = actor;
+        p.RoleSalary[11] = director;
+        p.RolePayOrPlay[11] = true;
+        p.ProductionBudget = Money(10000000);
+        ASSERT_EQ(FormatMoney(director), "$45,000");
+        c.run();
+        EXPECT_EQ(postings, c.postings);
+        EXPECT_EQ(ScratchCyB, c.listed);
+        Money paid;
+        for (const auto& posting : postings) paid += std::get<2>(posting);
+        EXPECT_EQ(CurProject.HireTableTotal, paid);
+        EXPECT_EQ(CurProject.ProductionBudget, c.budget);
+    }
+    // The fired director's headline names what was paid.
+    EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 1).Story.trimmed(), "Pay Or Play $45,000");
 }
 
 TEST_F(Leaving, TheFiringHeadlineFollowsTheDraw) {

@@ -91,6 +91,38 @@ TEST(ScheduleWindow, WindowAndProductionConflict) {
     }
 }
 
+TEST(ScheduleWindow, TheRoleBeingCastConflictsInEveryMonthItsHireWouldBook) {
+    // Fault: the casting sheet offered "Contact Agent" for a director, a producer or a voice
+    // part whom another film held in a month the role takes outside production, and the hire
+    // then took that film's month.
+    struct Case {
+        const char* name;
+        int role, voice;
+        int booked;  // the month another film holds
+        int conflict;
+    };
+    // Phases 2, 4, 2 from this month: pre-production 1-2, production 3-6, post-production 7-8.
+    const Case cases[] = {
+        {"no role being cast: production only", 0, 0, 1, 0},
+        {"the director, in pre-production", 11, 0, 1, -1},
+        {"the producer, in post-production", 12, 0, 8, -1},
+        {"a voice part, in its month", 2, 10, 1, -1},
+        {"a part, in pre-production", 2, 0, 1, 0},
+        {"the director, after the film", 11, 0, 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetWorkScheduleState();
+        SetUpProject(1, 2, 4, 2);
+        CurProject.RoleKind[2] = 3;
+        CurProject.RoleDesc5[2] = c.voice;
+        Book(c.booked, c.booked, {JobAct, 5, 9, 1});
+        CurRole = c.role;
+        ComputeScheduleWindow();
+        EXPECT_EQ(ProductionConflict, c.conflict);
+    }
+}
+
 // One role of a project with phases 2, 4, 2 from schedule month `start`: s = start,
 // production p1 = start + 2 to p2 = start + 5, window end start + 7.
 struct RoleCase {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "gfx/graphics_host.h"
@@ -48,6 +49,50 @@ TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
         }
         test::SaveRender(form, ("game_options_fit_" + std::to_string(width) + ".png").c_str());
         GameOptionsShowAll = 0;
+    }
+}
+
+// The number of studios' picker over the options, then the Studio Options tab clicked with it
+// open: the picker goes with the options (build/renders/game_options_picker_<width>.png and
+// game_options_picker_left_<width>.png).
+TEST(GameOptionsFitRender, APickerGoesWithItsPage) {
+    ASSERT_TRUE(test::UseShippedData());
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        CurScreen = 1;
+        ShowMainMenuItems();
+        test::ClickItemRow(3);  // the main menu's new game opens the options
+        ASSERT_EQ(CurPage, 2);
+        test::ClickItemRow(32);  // "Number Of Studios"
+        ASSERT_TRUE(Hooks.PopBack->Visible());
+        const std::string size = std::to_string(width);
+        test::SaveRender(form, ("game_options_picker_" + size + ".png").c_str());
+        form.SubMenuLabelClicked(3);
+        EXPECT_EQ(CurPage, 3);
+        EXPECT_FALSE(Hooks.PopBack->Visible());
+        test::SaveRender(form, ("game_options_picker_left_" + size + ".png").c_str());
+    }
+}
+
+// The Studio Options page loaded its picture as it was: at 1280 x 1024 the panel right of and
+// below its 1,024 x 500 pixels stayed black.
+TEST(GameOptionsFitRender, TheStudioOptionsPictureCoversItsPanel) {
+    ASSERT_TRUE(test::UseShippedData());
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        CurScreen = 1;
+        ShowMainMenuItems();
+        test::ClickItemRow(3);  // the main menu's new game opens the options
+        form.SubMenuLabelClicked(3);
+        ASSERT_EQ(CurPage, 3);
+        const PictureBox& panel = *Panel(0);
+        ASSERT_EQ(panel.Width(), width);
+        for (const auto& [x, y] :
+             {std::pair{width - 2, 2}, std::pair{width - 2, panel.Height() - 2},
+              std::pair{2, panel.Height() - 2}})
+            EXPECT_NE(panel.Point(x, y), RGB(0, 0, 0)) << x << "," << y;
     }
 }
 

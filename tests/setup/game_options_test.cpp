@@ -35,6 +35,8 @@
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
+#include "ui/tab_router.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
@@ -74,7 +76,7 @@ std::string Describe(int k) {
     return s;
 }
 
-const std::string kLongOwnIdea = std::string(48, 'o') + "54.sdb";    // 54 characters
+const std::string kLongOwnIdea = std::string(48, 'o') + "54.sdb";  // 54 characters
 // How the items describe the long own-idea name, of which the value keeps its start: the drawing
 // cuts it to its place with the cut mark (it was the first 50 characters, cut unmarked).
 const std::string kLongOwnIdeaCut = "<start of the long name, cut with the mark>";
@@ -243,9 +245,7 @@ struct GameOptions : test::MainWindowFixture {
     }
 
     // A press and release in the middle of item k's row.
-    static void Click(int k) {
-        test::ClickItemRow(k);
-    }
+    static void Click(int k) { test::ClickItemRow(k); }
 
     static std::string MasterFile(const char* name) {
         return (test::DataDir() / "MstFiles" / name).string();
@@ -722,6 +722,52 @@ TEST_F(GameOptions, PopUpChoicesAreStoredAndThePanelDrawnAgain) {
         test::PickPopUpLine(lines);
         EXPECT_EQ(CurGame.StudioAIMode, lines);
         EXPECT_EQ(ItemText(ScreenItems[58].ValueText), last);
+    }
+}
+
+// "Number Of Studios" left open across a click on the Studio Options tab stayed up over that
+// page, and a pick of "10" there closed it with the number unchanged.
+TEST_F(GameOptions, APickerLeftOpenClosesWithItsPageWhenATabOpensAnother) {
+    // the page, the item that opens its picker, the field the picker sets, the tab clicked with
+    // the picker open
+    struct Case {
+        int page, item;
+        std::function<int()> field;
+        int tab;
+    };
+    const Case cases[] = {
+        {2, 32, [] { return int(CurGame.NumStudios); }, 3},
+        {2, 4, [] { return int(CurGame.GameLength); }, 4},
+        {2, 5, [] { return int(CurGame.Difficulty); }, 3},
+        {2, 58, [] { return int(CurGame.StudioAIMode); }, 4},
+        {2, 60, [] { return int(CurGame.StartYear); }, 3},
+        {3, 46, [] { return int(Players[1].ContractAgePlus); }, 2},
+        {4, 5, [] { return int(CurGame.AgeingYears); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("page " + std::to_string(c.page) + " item " + std::to_string(c.item));
+        BaseGame();
+        PlayerOptionsShowAll = -1;
+        AdvGameOptionsShowAll = -1;
+        CurScreen = 1;
+        SelectSubMenuItem(c.page);
+        test::ClickItemRow(c.item);
+        ASSERT_TRUE(PopBackVisible());
+        const int before = c.field();
+        TabLabelPress(c.tab, 0, 0);
+        TabLabelRelease(c.tab, 0, 0);
+        EXPECT_EQ(CurPage, c.tab);
+        EXPECT_FALSE(PopBackVisible());
+        EXPECT_EQ(PopUpKind, 0);
+        EXPECT_EQ(c.field(), before) << "nothing was chosen";
+        // The options take their clicks again: the picker no longer holds the panel.
+        const int beeps = BeepCount;
+        SelectSubMenuItem(2);
+        test::ClickItemRow(32);
+        EXPECT_EQ(BeepCount, beeps);
+        ASSERT_TRUE(PopBackVisible());
+        test::PickPopUpLine(10);
+        EXPECT_EQ(CurGame.NumStudios, 10);
     }
 }
 

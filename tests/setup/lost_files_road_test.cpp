@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -610,6 +611,48 @@ TEST_F(LostFilesRoad, ASaveAsksWhileItWouldWriteOverTheSlotsRecords) {
         WriteHeadlines(2);
         writeObituaries(1);
         SaveAgainAskingNothingAndLeave(c.how);
+    }
+}
+
+// Regression: one headline garbled in place made the question name every record from it to the
+// last as written over ("records 8 to 46"), though all the others were there as saved.
+TEST_F(LostFilesRoad, TheQuestionNamesOnlyTheRecordsChangedInPlace) {
+    const struct {
+        std::vector<long long> garbled;  // working headline records written over in place
+        const char* lost;                // what the question names
+    } cases[] = {
+        {{8}, "record 8 of the saved game SG001: another was written in its place"},
+        {{8, 9, 10}, "records 8 to 10 of the saved game SG001: others were written in their place"},
+        {{3, 8, 9, 20},
+         "records 3, 8 to 9 and 20 of the saved game SG001: others were written in their place"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lost);
+        StartGameWithFilmsInSlotOne();
+        WriteHeadlines(40);
+        ASSERT_TRUE(SaveOverSlotOne("Before the damage"));
+        {
+            std::fstream file(SavesDir() / "SG000" / "DailyFlix.dat",
+                              std::ios::in | std::ios::out | std::ios::binary);
+            for (const long long n : c.garbled) {
+                file.seekp((n - 1) * kNewsRecLen + 20);
+                file.write("garbled", 7);
+            }
+            ASSERT_TRUE(file.good());
+        }
+        const auto before = FolderBytes(SavesDir() / "SG001");
+        ExpectMessage(AnsNo);
+        SaveOverSlotOne("After the damage", 1);
+        EXPECT_EQ(LastMessage(),
+                  "Part of the running game's files is lost:\r\n\r\nDailyFlix.dat (the trade "
+                  "paper's headlines) no longer holds " +
+                      std::string(c.lost) +
+                      ".\r\n\r\nSave the game into SG001 without what is lost? The game goes "
+                      "on with what its files hold.");
+        EXPECT_TRUE(FolderBytes(SavesDir() / "SG001") == before) << "the slot is kept";
+        ExpectMessage(AnsYes);
+        EXPECT_TRUE(SaveOverSlotOne("Saved with the damage", 1));
+        ToMainMenu();
     }
 }
 

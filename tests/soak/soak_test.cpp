@@ -15,6 +15,7 @@
 #include "devtools/soak_driver.h"
 #include "devtools/soak_rules.h"
 #include "events/news_file.h"
+#include "finance/ledger.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "records/film_vault_file.h"
@@ -252,6 +253,63 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ(v->rule, "files");
     EXPECT_NE(v->what.find("DailyFlix.dat"), std::string::npos) << v->what;
+}
+
+// Each film's books: a one-time cost posted twice, and a cost posted that its film's line does
+// not show, are named with the film; the books hold over the months played before.
+TEST(Soak, FilmBooksNameAFilmChargedTwiceOrOffItsLine) {
+    StartTenStudioComputerGame();
+    const long long watched = CurGame.GameYear * 12LL + CurGame.GameMonth[1];
+    SoakChecker checker;
+    ASSERT_EQ(
+        RunSoak(
+            {6, false, kSeed}, [&] { checker.BeforeMonth(); }, [&] { return checker.AfterMonth(); })
+            .failure,
+        "");
+    // A film whose pre-production started while the books were kept, and any other film.
+    int studio = 0, slot = 0, other = 0;
+    for (int s = 1; s <= 10 && slot == 0; ++s)
+        for (int k = 1; k <= 30 && slot == 0; ++k) {
+            ProjectRec p;
+            GetRecord(CurGame.ProjectFileNo, s * 30 + k - 30, p);
+            const long long start = p.PhaseStartYear[1] * 12LL + p.PhaseStartMonth[1];
+            if (p.ProjectIdx != 0 && p.PreProductionStarted.isSet() && p.Scheduled == 0 &&
+                !p.ProductionStarted.isSet() && start > watched) {
+                studio = s;
+                slot = k;
+            } else if (p.ProjectIdx != 0 && other == 0) {
+                other = s * 30 + k - 30;
+            }
+        }
+    ASSERT_GT(slot, 0) << "some film started within the six months";
+    ASSERT_GT(other, 0);
+    const int player = CurPlayer;
+    const struct {
+        const char* name;
+        int record, category;
+        bool twice;
+        const char* named;
+    } cases[] = {
+        {"pre-production charged again", (studio - 1) * 30 + slot, 13, true,
+         "pre-production posted 2 times"},
+        {"a talent payment off the film's line", other, 17, false,
+         "the talent due at the start and at shooting posted"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurPlayer = (c.record - 1) / 30 + 1;
+        ReadProjectRec((c.record - 1) % 30 + 1);
+        Money amount = c.twice ? CurProject.BudgetItem4 : Money(1);
+        PostLedgerEntry(c.category, amount);
+        const auto v = checker.FirstBrokenRule();
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(v->rule, "film books");
+        EXPECT_EQ(v->studio, CurPlayer);
+        EXPECT_NE(v->what.find("\"" + CurProject.Title.trimmed() + "\""), std::string::npos)
+            << v->what;
+        EXPECT_NE(v->what.find(c.named), std::string::npos) << v->what;
+    }
+    CurPlayer = player;
 }
 
 // A check may run as often as the caller likes, in the middle of a month too: the month being

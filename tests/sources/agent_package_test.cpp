@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "gfx/menu_bar.h"
 #include "platform/random.h"
 #include "projects/project_defaults.h"
+#include "schedules/booking_clash_world.h"
 #include "sources/agent_package.h"
 #include "sources/offer_meetings.h"
 #include "turn/deal_world.h"
@@ -362,6 +364,36 @@ TEST_F(AgentPackage, ARefusedPackageReturnsTheScreenplayAndLeavesTheSlotEmptyAnd
         EXPECT_TRUE(test::AgendaKinds().empty());
         EXPECT_LE(test::NewsFileLength(NewsFile::Headlines), 0);
         EXPECT_EQ(CurScreen, -1);
+    }
+}
+
+TEST_F(AgentPackage, APackageWhoseTalentAnotherFilmHoldsIsRefusedAtThePurchase) {
+    // Fault: a bought package hired every role of it with no schedule test, over the months
+    // another film held; the other film lost its bookings.
+    ASSERT_TRUE(test::UseShippedGameDict());
+    test::PutHoldingFilm();
+    for (int id = 1; id <= kPerformerIdCount; ++id) test::BookHoldingFilm(id, 1, 30);
+    const std::string held(30, 'H');
+    Answer(2);
+    Script(40);
+    test::ExpectMessage();
+    OfferAgentPackage();
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    const std::string text = test::ShownMessages().back().text;
+    EXPECT_TRUE(std::regex_match(
+        text, std::regex(R"(Schedule Conflict: Cast Member \d+ is booked on "Low Tide" )"
+                         R"(\(Harbour Films\) in [A-Z][a-z]+ 200[45]\.)")))
+        << text;
+    // Refused before anything was paid or hired: the offer goes as a refused one does.
+    EXPECT_TRUE(charged.empty());
+    EXPECT_EQ(Players[kDealStudio].SlotFlags[2], Flag::True);
+    EXPECT_EQ(test::ProjectOnDisk(kDealStudio, 2).ProjectIdx, 0);
+    EXPECT_EQ(AgentSystem.Type1Available[kRecord], Flag::True);
+    EXPECT_TRUE(test::AgendaKinds().empty());
+    EXPECT_EQ(CurScreen, -1);
+    for (int id = 1; id <= kPerformerIdCount; ++id) {
+        EXPECT_EQ(test::MonthsOfTalent(id, kDealStudio, 2), held) << id;
+        EXPECT_FALSE(TalentStatus.TalentWorking[id].isSet()) << id;
     }
 }
 

@@ -186,6 +186,9 @@ TEST_F(SourceScreen, RowTextsFollowTheColumnOrder) {
     EXPECT_EQ(SourceListRowText(s, 1, false).substr(0, 12), "$    500,000");
     EXPECT_EQ(SourceListRowText(s, 1, false).substr(SourceListRowText(s, 1, true).size() - 21),
               " Bluebird Pictures In");
+    // The seller's own list shows what taking its project back costs: nothing.
+    CurPlayer = 3;
+    EXPECT_EQ(SourceListRowText(s, 1, false).substr(0, 12), "$          0");
     // A seller byte beyond the ten studios names nobody.
     s.MarketState = 200;
     EXPECT_EQ(SourceListRowText(s, 1, false).size(), 12u + 5 + 26 + 5 + 25 + 5 + 9 + 5 + 10);

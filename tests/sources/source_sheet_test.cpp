@@ -114,10 +114,17 @@ TEST_F(SourceSheet, PriceLabelTexts) {
     };
     const std::vector<Case> cases = {
         // kind, seller, sheet source number, caption (the test dictionary's marks: # [ ])
-        {1, 0, 5, "Script# $1,500,000"},  {7, 0, 5, "Rights# $1,500,000"},
-        {40, 0, 5, "Idea# $1,500,000"},   {40, 0, 0, "Idea# $0"},
-        {20, 0, 5, "Asking# $1,500,000"}, {20, 3, 5, "Resale# $900,000  [Asking# $1,500,000]"},
+        {1, 0, 5, "Script# $1,500,000"},
+        {7, 0, 5, "Rights# $1,500,000"},
+        {40, 0, 5, "Idea# $1,500,000"},
+        {40, 0, 0, "Idea# $0"},
+        {20, 0, 5, "Asking# $1,500,000"},
+        {20, 3, 5, "Resale# $900,000  [Asking# $1,500,000]"},
+        {20, 2, 5, "Resale# $0  [Asking# $1,500,000]"},
     };
+    // Regression: studio 2's own project in turnaround showed its asking price as what buying
+    // it back costs, and was taken back for $0.
+    CurPlayer = 2;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         CurSource = SourceRec();

@@ -444,6 +444,32 @@ TEST_F(Turnaround, AbandoningPaysOffTheTalentAndLeavesNothingBehind) {
     EXPECT_EQ(MenuItems(3).Enabled, 0);
 }
 
+// Regression: the pay-or-play owed was charged with its cents cut off, below the total shown:
+// salaries of $66,999.60 and $44,999.9994 showed $112,000 owed and cost $111,999.
+TEST_F(Turnaround, ThePayOrPlayOwedIsChargedAsShown) {
+    const Money refunds = kDomesticPrice + kForeignPrice;
+    for (const bool started : {false, true}) {
+        SCOPED_TRACE(started ? "abandoned" : "put in turnaround");
+        CurProject = Project();
+        CurProject.RoleSalary[1] = Money::FromRaw(669996000);
+        CurProject.RoleSalary[12] = Money::FromRaw(449999994);
+        Money told;  // the owed total the screen or the assistant shows
+        Hooks.ShowAsstHelp = [&](int) { told = ScratchCyA; };
+        const Money cash = Players[kDealStudio].StudioCash;
+        if (started) {
+            CurProject.PreProductionStarted = true;
+            AbandonProject();
+        } else {
+            CurScreen = 3;
+            OpenTurnaroundScreen();
+            told = Money(ItemText(ScreenItems[7].ValueText) == "$112,000" ? 112000 : 0);
+            PutProjectInTurnaround();
+        }
+        EXPECT_EQ(told, Money(112000));
+        EXPECT_EQ(Players[kDealStudio].StudioCash, cash - refunds - told);
+    }
+}
+
 TEST_F(Turnaround, MoneyNetsToZeroAcrossStudios) {
     // The partners paid for their partnerships (ledger 30/31), then the project goes into
     // turnaround: the partners' money comes back (45/46).

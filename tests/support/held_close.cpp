@@ -14,7 +14,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/held_close.h"
+#include "platform/keys_down.h"
 #include "support/timed_steps.h"
 
 namespace velmora::test {
@@ -36,9 +38,15 @@ void MoveTheMouse(QWidget* w) {
 
 }  // namespace
 
-ScriptedKeyboard::ScriptedKeyboard() : before_(gKeyboard) {
+std::uint32_t WindowSystemNow() {
+    return static_cast<std::uint32_t>(MonotonicMs());
+}
+
+ScriptedKeyboard::ScriptedKeyboard(bool reportsChanges)
+    : reports_(reportsChanges), before_(gKeyboard) {
     gKeyboard = this;
     SetKeysDownSource([this] { return std::optional<KeysDown>(down_); });
+    SetKeyChangesReported(reports_);
 }
 
 ScriptedKeyboard::~ScriptedKeyboard() {
@@ -47,17 +55,19 @@ ScriptedKeyboard::~ScriptedKeyboard() {
         SetKeysDownSource([k = before_] { return std::optional<KeysDown>(k->down_); });
     else
         SetKeysDownSource({});
+    SetKeyChangesReported(before_ && before_->reports_);
 }
 
 void ScriptedKeyboard::Press(unsigned code, bool modifier) {
     if (std::none_of(down_.begin(), down_.end(),
                      [code](const KeyDown& k) { return k.code == code; }))
         down_.push_back({code, modifier});
+    if (reports_) NoteKeyChange({code, true, WindowSystemNow(), modifier});
 }
 
 void ScriptedKeyboard::Release(unsigned code) {
     std::erase_if(down_, [code](const KeyDown& k) { return k.code == code; });
-    LookAtHeldCloseKeys();
+    if (reports_) NoteKeyChange({code, false, WindowSystemNow(), false});
 }
 
 ScriptedKeyboard* ScriptedKeyboard::Current() {
@@ -74,7 +84,7 @@ QWidget* WindowInFront(QWidget* fallback) {
     return nullptr;
 }
 
-void CloseByWindowSystem(QWidget* w) {
+void CloseByWindowSystem(QWidget* w, std::uint32_t sentAt) {
     QPointer<QWindow> handle = w->window()->windowHandle();
     if (!handle) {
         ADD_FAILURE() << "the window to close has no handle";
@@ -87,6 +97,9 @@ void CloseByWindowSystem(QWidget* w) {
             over = over->transientParent() ? over->transientParent() : over->parent();
         if (!over) return;
     }
+    // X11's road: the close is judged as it comes from the window system, and a repeat goes
+    // no further.
+    if (sentAt != 0 && JudgeWindowSystemClose(handle->winId(), sentAt)) return;
     // The window system's road: the event comes to the window's handle, which hands its widget
     // a close of the window system's own (the program's close() goes another way).
     QCloseEvent close;
@@ -96,25 +109,44 @@ void CloseByWindowSystem(QWidget* w) {
 
 void HoldClose(QWidget* w, int ms, const HeldCloseOptions& options) {
     std::unique_ptr<ScriptedKeyboard> own;
-    if (!ScriptedKeyboard::Current()) own = std::make_unique<ScriptedKeyboard>();
+    if (!ScriptedKeyboard::Current()) own = std::make_unique<ScriptedKeyboard>(true);
     ScriptedKeyboard* keys = ScriptedKeyboard::Current();
+    // A close carries the moment it was sent where the keyboard reports its changes, as X11's
+    // closes and raw key events do.
+    const auto sentNow = [keys] { return keys->ReportsChanges() ? WindowSystemNow() : 0u; };
+    // The closes sent while the program is busy, waiting in its queue.
+    struct Queued {
+        QPointer<QWidget> target;
+        std::uint32_t sentAt;
+    };
+    auto queued = std::make_shared<std::vector<Queued>>();
     // The first close goes to `w`, the repeats to whichever window is in front then; when the
     // key comes up the window manager sends nothing more, and the person's time passes.
     const QPointer<QWidget> first(w);
-    std::vector<TimedStep> steps{{0, [first, keys] {
+    std::vector<TimedStep> steps{{0, [first, keys, sentNow] {
                                       keys->Press(kAltKeyCode, true);
                                       keys->Press(kF4KeyCode);
-                                      if (first) CloseByWindowSystem(first);
+                                      if (first) CloseByWindowSystem(first, sentNow());
                                   }}};
+    const int busyFrom = ms - options.busyAroundReleaseMs;
     for (int t = options.delayMs; t < ms; t += options.intervalMs)
-        steps.push_back({t, [first, moves = options.mouseMoves] {
+        steps.push_back({t, [=, moves = options.mouseMoves] {
                              QWidget* target = WindowInFront(first);
                              if (moves) MoveTheMouse(target);
-                             if (target) CloseByWindowSystem(target);
+                             if (t >= busyFrom)
+                                 queued->push_back({target, sentNow()});
+                             else if (target)
+                                 CloseByWindowSystem(target, sentNow());
                          }});
     steps.push_back({ms, [keys] {
                          keys->Release(kF4KeyCode);
                          keys->Release(kAltKeyCode);
+                     }});
+    // The program takes the waiting closes once it is free, after the gate's look has had its
+    // time; the look sees the keys up in time for the person's next close.
+    steps.push_back({ms + std::max(options.busyAroundReleaseMs, 2 * kHeldCloseLookMs), [queued] {
+                         for (const Queued& q : *queued)
+                             if (q.target) CloseByWindowSystem(q.target, q.sentAt);
                      }});
     RunTimedSteps(std::move(steps), {options.afterRelease, {}, "the held close"});
 }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,25 +20,32 @@ constexpr unsigned kAltKeyCode = 64;
 constexpr unsigned kF4KeyCode = 70;
 
 // The keyboard as the window system reports it, scripted for as long as it stands: no key is
-// down at first.
+// down at first. One that reports its keys' changes tells each press and release with its
+// moment, as X11's raw key events do (the window system's clock is the platform clock here);
+// one that does not is only asked which keys are down, as the held-close gate's look does.
 class ScriptedKeyboard {
   public:
-    ScriptedKeyboard();
+    explicit ScriptedKeyboard(bool reportsChanges = false);
     ~ScriptedKeyboard();
     ScriptedKeyboard(const ScriptedKeyboard&) = delete;
     ScriptedKeyboard& operator=(const ScriptedKeyboard&) = delete;
 
     void Press(unsigned code, bool modifier = false);
-    // The key comes up, and the held-close gate sees it up, as its look at the keys does
-    // while a close is held.
+    // The key comes up; the held-close gate sees it up at its next look, or by the release's
+    // moment where the keyboard reports its changes.
     void Release(unsigned code);
+    bool ReportsChanges() const { return reports_; }
     // The keyboard that stands now, if any.
     static ScriptedKeyboard* Current();
 
   private:
     KeysDown down_;
+    bool reports_;
     ScriptedKeyboard* before_;
 };
+
+// The window system's moment now, as a scripted keyboard that reports its changes tells it.
+std::uint32_t WindowSystemNow();
 
 struct HeldCloseOptions {
     // Runs once the key is up, in whatever loop is running then: a window the hold opened
@@ -46,12 +54,16 @@ struct HeldCloseOptions {
     int delayMs = 500;        // the desktop's repeat delay
     int intervalMs = 33;      // and its interval
     bool mouseMoves = false;  // the person moves the mouse before each repeat
+    // The program is busy this long before the key comes up and as long after: the closes
+    // sent meanwhile wait in its queue and reach it after the release, each with its moment.
+    int busyAroundReleaseMs = 0;
 };
 
 // Holds the close down for `ms` milliseconds: Alt and F4 go down on the keyboard (a scripted
-// one, unless one stands), a close goes to `w`'s window, then after the repeat delay one every
-// interval to the window in front at that moment (a window the first close opened, or the one
-// under a window it closed); then F4 and Alt come up.
+// one that reports its changes, unless one stands), a close goes to `w`'s window, then after the
+// repeat delay one every interval to the window in front at that moment (a window the first
+// close opened, or the one under a window it closed); then F4 and Alt come up, and the gate's
+// look at the keys has its time to see them up.
 void HoldClose(QWidget* w, int ms, const HeldCloseOptions& options = {});
 
 // The window a close from the window manager goes to now: a modal window over the others, else
@@ -59,7 +71,8 @@ void HoldClose(QWidget* w, int ms, const HeldCloseOptions& options = {});
 QWidget* WindowInFront(QWidget* fallback = nullptr);
 
 // Closes `w` as the window manager or its title bar's button does: the close goes to the
-// window's handle, and the window system hands the window its close event.
-void CloseByWindowSystem(QWidget* w);
+// window's handle, and the window system hands the window its close event. A close sent at a
+// moment of the window system's clock (`sentAt`, not 0) is judged as it comes, as X11's is.
+void CloseByWindowSystem(QWidget* w, std::uint32_t sentAt = 0);
 
 }  // namespace velmora::test

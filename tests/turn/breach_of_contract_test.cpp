@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/money_text.h"
 #include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "gfx/menu_bar.h"
@@ -250,6 +251,29 @@ TEST_F(Breach, PayingOffTheTalent) {
     EXPECT_EQ(CurProject.HireCodes[3], 0);
     EXPECT_EQ(CurProject.HireTableTotal, kPayOrPlay);
     for (int id : {kActor, kDirector, kProducer}) EXPECT_EQ(test::TalentOnDisk(id).HireMark, 0);
+}
+
+// Regression: the pay-or-play salaries were charged with their cents cut off, a dollar below
+// each "Salary" shown: $66,999.60 and $44,999.9994 cost $111,998 where $112,000 was shown.
+TEST_F(Breach, EachContractIsChargedAsItsSalaryIsShown) {
+    const struct {
+        const char* name;
+        bool sequels;
+        int times;  // how often the pay-or-play is charged
+    } cases[] = {
+        {"a person's pitch deal", false, 1},
+        {"a person's sequel pair", true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpProject(true, c.sequels, !c.sequels, false, 0);
+        CurProject.RoleSalary[1] = Money::FromRaw(669996000);
+        CurProject.RoleSalary[12] = Money::FromRaw(449999994);
+        ASSERT_EQ(FormatMoney(CurProject.RoleSalary[1]), "$67,000");
+        ASSERT_EQ(FormatMoney(CurProject.RoleSalary[12]), "$45,000");
+        CheckBreachOfContract();
+        EXPECT_EQ(Players[kDealStudio].StudioCash, kCash - Money(112000) * c.times);
+    }
 }
 
 TEST_F(Breach, PayingOffWithAFullHireTablePostsButListsNothing) {

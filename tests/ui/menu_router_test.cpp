@@ -22,6 +22,7 @@
 #include "turn/turn_phases.h"
 #include "ui/click_router.h"
 #include "ui/menu_router.h"
+#include "ui/popup_input.h"
 #include "ui/project_list_input.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -214,6 +215,28 @@ TEST_F(MenuRouter, LeavingAScreenClosesTheVaultFileAndStopsAWait) {
     EXPECT_EQ(WaitActive, 0);
     EXPECT_EQ(TimerTick, -1);
     EXPECT_FALSE(qvChangeList.Visible);
+}
+
+// A press on a pop-up's panel gives a running game's menu bar its input back while the pop-up
+// stands: an entry then opened another screen under the pop-up, where its pick landed.
+TEST_F(MenuRouter, AnEntryThatLeavesTheScreenClosesItsPopUpTheManualLeavesIt) {
+    PictureBox& pop = WindowBoxes().PopBack;
+    CurGame.GameRunning = Flag::True;
+    // entry pressed, whether the pop-up goes with the screen
+    const std::pair<int, bool> cases[] = {{7, true}, {9, true}, {19, false}, {20, false}};
+    for (const auto& [entry, closes] : cases) {
+        SCOPED_TRACE(entry);
+        CurScreen = 5;
+        pop.SetVisible(true);
+        PopUpKind = 20;
+        CurGame.MenuBarReady = Flag::False;
+        PopBackMouseDown(1, 5, pop.Height() - 2);  // beside the list, below the title strip
+        ASSERT_TRUE(pop.Visible());
+        Press(entry, 5);
+        EXPECT_NE(calls, std::vector<std::string>{});
+        EXPECT_EQ(pop.Visible(), !closes);
+        EXPECT_EQ(PopUpKind, closes ? 0 : 20);
+    }
 }
 
 TEST_F(MenuRouter, TheProjectScreenStartsFromTheTopOfTheList) {

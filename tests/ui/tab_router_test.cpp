@@ -237,6 +237,26 @@ TEST_F(TabRouter, BlockedInputRefusesTabsExceptOnTheMainMenuAndTheOffers) {
     EXPECT_EQ(AsstHelpShown, std::vector<int>{3});
 }
 
+// A pop-up opened over a page stayed up over the page a tab opened, where its pick landed.
+TEST_F(TabRouter, ATabTakenClosesThePopUpOfThePageItLeavesARefusedOneLeavesIt) {
+    PictureBox& pop = WindowBoxes().PopBack;
+    CurGame.GameRunning = Flag::True;
+    // screen, whether its tab is taken while the pop-up blocks the input
+    const std::pair<int, bool> cases[] = {
+        {1, true}, {-700, true}, {121, true}, {123, true}, {7, false}};
+    for (const auto& [screen, taken] : cases) {
+        SCOPED_TRACE(screen);
+        CurGame.MenuBarReady = 0;
+        CurScreen = static_cast<std::int16_t>(screen);
+        pop.SetVisible(true);
+        PopUpKind = 58;
+        EXPECT_EQ(PressRelease(2, 100, 300).empty(), !taken);
+        EXPECT_EQ(pop.Visible(), !taken);
+        EXPECT_EQ(PopUpKind, taken ? 0 : 58);
+        EXPECT_EQ(CurGame.MenuBarReady, 0) << "the menu bar stays as the page leaves it";
+    }
+}
+
 TEST_F(TabRouter, QuitAnsweredNoShowsTheMainMenuAgain) {
     test::ExpectMessage(AnsNo);
     EXPECT_EQ(Select(1, 7),
