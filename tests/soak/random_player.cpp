@@ -91,7 +91,8 @@ std::string RandomPlayer::Figures() const {
            " premieres' P&A judged, " + std::to_string(figures_.assistantPagesJudged) +
            " assistant's pages judged, " + std::to_string(figures_.startsJudged) +
            " films' starts judged, " + std::to_string(figures_.vaultPagesJudged) +
-           " vault pages judged, " + std::to_string(figures_.timerTicks) + " timer ticks made; " +
+           " vault pages judged, " + std::to_string(figures_.filmsBooked) + " films' books kept, " +
+           std::to_string(figures_.timerTicks) + " timer ticks made; " +
            std::to_string(figures_.screensSeen.size()) + " screens:" + screens;
 }
 
@@ -124,7 +125,7 @@ std::string RandomPlayer::FigureRow(const std::string& result) const {
           static_cast<long>(f.windowsJudged), static_cast<long>(f.bookingsJudged),
           static_cast<long>(f.territoriesJudged), static_cast<long>(f.premieresJudged),
           static_cast<long>(f.assistantPagesJudged), static_cast<long>(f.startsJudged),
-          static_cast<long>(f.vaultPagesJudged)})
+          static_cast<long>(f.vaultPagesJudged), static_cast<long>(f.filmsBooked)})
         row += " | " + std::to_string(n);
     for (const auto& [name, categories] : StageCategories())
         row += " | " + std::to_string(StagePostings(categories));

@@ -250,12 +250,15 @@ void PlayerPlans::PlanBuySource() {
 void PlayerPlans::PlanVaultFilm() {
     formPlan_ = true;
     ++figures_.vaultPlans;
-    PlanStep([this] { input_.ClickMenuEntry(kVaultEntry, "Film Vault"); });
+    PlanStep([this] {
+        rules_.ForgetVaultPages();
+        input_.ClickMenuEntry(kVaultEntry, "Film Vault");
+    });
     plan_.push_back([this] { return CurScreen == kVaultScreen && ClickMainListRow(); });
-    for (int n = 4 + static_cast<int>(dice_.Below(9)); n > 0; --n) {
+    for (int n = 6 + static_cast<int>(dice_.Below(12)); n > 0; --n) {
         const int tab = 1 + static_cast<int>(dice_.Below(kVaultPageTabs));
         plan_.push_back([this, tab] {
-            return CurScreen == kVaultScreen && VaultFilmShown && input_.ClickTab(tab);
+            return CurScreen == kVaultScreen && VaultFilmShown && rules_.VaultTabWatched(tab);
         });
     }
 }

@@ -225,8 +225,15 @@ void PlayerRules::Install() {
     };
 }
 
-void PlayerRules::Remove() {
+// The soak's rules over the records, the films' books among them, are let go with the game
+// they watched; the films they kept books for are counted.
+void PlayerRules::ForgetChecker() {
+    if (checker_) figures_.filmsBooked += checker_->Books().Totals().films;
     checker_.reset();
+}
+
+void PlayerRules::Remove() {
+    ForgetChecker();
     LedgerPostingRecorder = nullptr;
     AsstPageRecorder = nullptr;
     TurnPhaseRecorder = nullptr;
@@ -542,38 +549,41 @@ std::vector<std::string> ShownPageTexts() {
 
 // The vault rule: a released film's pages show the same figures whatever tab was opened before
 // (a tab that works the film's figures out afresh as it draws changes what the others show).
-// Each page of a film opened from the vault, as it stands once an event is over, shows the texts
-// it showed the last time it stood in the month; the film's figures move only as months pass.
-std::string PlayerRules::VaultPagesSteady() {
-    // The film's pages stand under their tabs; the vault's list drawn again (another year
-    // chosen) hides the tabs and leaves no page of the film.
-    if (CurScreen != kVaultScreen || !VaultFilmShown || CurPage < 1 || CurPage > kVaultPageTabs ||
-        CurPage >= SubMenuTextCount() || !SubMenuText(CurPage).Visible || CurProject.VaultNo <= 0 ||
-        QApplication::activeModalWidget() || PopBackVisible())
-        return {};
-    if (figures_.turnsEnded != vaultTurns_) {
-        vaultPages_.clear();
-        vaultTurns_ = figures_.turnsEnded;
-    }
+// Through a visit to a film of the vault, each page its tab draws shows the texts it showed when
+// its tab drew it before, whatever tabs came between; the film's figures move only as months
+// pass, and a visit is played within a month. A press on a page itself may choose what the page
+// shows (a role of the development tab), so a visit is only tab after tab.
+bool PlayerRules::VaultTabWatched(int tab) {
+    if (!input_.ClickTab(tab)) return false;
+    if (CurScreen != kVaultScreen || !VaultFilmShown || CurPage != tab || tab > kVaultPageTabs ||
+        tab >= SubMenuTextCount() || !SubMenuText(tab).Visible || CurProject.VaultNo <= 0 ||
+        TurnInProgress || QApplication::activeModalWidget() || PopBackVisible())
+        return true;
     const int film = CurProject.VaultNo;
-    const std::string tab = std::to_string(CurPage);
     if (film != vaultFilm_) vaultTrail_.clear();
     vaultFilm_ = film;
-    if (vaultTrail_.empty() || vaultTrail_.substr(vaultTrail_.rfind(' ') + 1) != tab)
-        vaultTrail_ += (vaultTrail_.empty() ? "" : " ") + tab;
+    vaultTrail_ += (vaultTrail_.empty() ? "" : " ") + std::to_string(tab);
     const std::vector<std::string> now = ShownPageTexts();
-    const auto [seen, fresh] = vaultPages_.try_emplace({film, CurPage}, now);
-    if (fresh) return {};
+    const auto [seen, fresh] = vaultPages_.try_emplace({film, tab}, now);
+    if (fresh) return true;
     ++figures_.vaultPagesJudged;
-    if (seen->second == now) return {};
+    if (seen->second == now) return true;
     const std::vector<std::string>& was = seen->second;
     std::size_t k = 0;
     while (k < was.size() && k < now.size() && was[k] == now[k]) ++k;
-    const std::string at = "the vault's film " + std::to_string(film) + " " +
-                           Quoted(std::string(CurProject.Title.trimmed())) + ", tab " + tab;
-    return at + " shows " + (k < now.size() ? Quoted(now[k]) : std::string("no more texts")) +
-           " where it showed " + (k < was.size() ? Quoted(was[k]) : std::string("no more texts")) +
-           " earlier in the month (its tabs since the film was opened: " + vaultTrail_ + ")";
+    log_.Fail("the vault's film " + std::to_string(film) + " " +
+              Quoted(std::string(CurProject.Title.trimmed())) + ", tab " + std::to_string(tab) +
+              " shows " + (k < now.size() ? Quoted(now[k]) : std::string("no more texts")) +
+              " where it showed " +
+              (k < was.size() ? Quoted(was[k]) : std::string("no more texts")) +
+              " when its tab drew it before (the tabs of the visit: " + vaultTrail_ + ")");
+    return true;
+}
+
+void PlayerRules::ForgetVaultPages() {
+    vaultPages_.clear();
+    vaultFilm_ = 0;
+    vaultTrail_.clear();
 }
 
 // ---- After every event ---------------------------------------------------------------------
@@ -610,13 +620,12 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
 
     if (!GameInPlay()) {
         input_.ForgetTurn();
-        checker_.reset();
+        ForgetChecker();
         ownMoneyArmed_ = false;
         soldMarks_.clear();
         films_.clear();
         filmGo_.clear();
-        vaultPages_.clear();
-        vaultFilm_ = 0;
+        ForgetVaultPages();
         givenUp_.clear();
         territorySales_.clear();
         shownPandA_.clear();
@@ -654,8 +663,6 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         StartsNotPassed(false);
     }
     NoteShownPandA();
-    const std::string unsteady = VaultPagesSteady();
-    if (!unsteady.empty()) return log_.Fail(unsteady);
     checker_->BeforeMonth();
     ArmOwnMoney();
     taken_ = TakenSlots();

@@ -3,7 +3,7 @@
 // The game answers, every window shown over another is owned by it, the assistant's window
 // shows the page of its last use, no film is greenlit or started on a start that has passed, a
 // released film's pages show the same figures whatever tab came before, the soak's rules over the
-// records hold, money moves only by
+// records hold (each film's books among them), money moves only by
 // postings (and the debt's forced sales), the amount a person accepts is the amount posted, each
 // new project is paid by its own price, every territory marked sold has its posting, a release
 // books the week clicked, a film pays the P&A its sheet showed, a chosen list row is highlighted
@@ -94,6 +94,13 @@ class PlayerRules {
     // calendar shows chosen. False when the item is not there to click.
     bool BookWeekWatched(int weekItem);
 
+    // The vault rule: a click on tab `tab` of a film opened from the film vault draws the page
+    // of the tab, which shows the texts it showed when its tab drew it before in the visit.
+    // False when the tab is not there to click.
+    bool VaultTabWatched(int tab);
+    // A new visit to the vault begins: the pages seen are forgotten.
+    void ForgetVaultPages();
+
     // The postings of people's studios at each stage of a film's life.
     int StagePostings(const std::vector<int>& categories) const;
 
@@ -119,6 +126,7 @@ class PlayerRules {
     static ListRow RowAt(QWidget* top, QPoint at);
     void PressWatchingList(QWidget* top, QPoint from, QPoint to);
 
+    void ForgetChecker();
     void NoteWhereThePlayerIs();
     void NoteNamedSlots();
     std::string SlotRule(const Slots& disk);
@@ -137,7 +145,6 @@ class PlayerRules {
     std::string SoldTerritoriesPosted(bool judge);
     std::string AssistantPageShown();
     std::string StartsNotPassed(bool judge);
-    std::string VaultPagesSteady();
     void NoteShownPandA();
     void NotePandAPosting(int category, int studio, Money amount);
     void JudgePremierePandA(int studio);
@@ -225,11 +232,9 @@ class PlayerRules {
     std::map<std::pair<int, std::int64_t>, FilmGo> filmGo_;
     int monthArmed_ = 0;
     int turnsArmed_ = 0;
-    // The vault rule's marks: the texts each page of each vault film showed this month (by
-    // film and tab), the turns ended when the month's marks began, and the tabs visited since the
-    // film shown was opened, for the report.
+    // The vault rule's marks: the texts each page of each vault film showed as its tab drew it
+    // in the visit (by film and tab), and the tabs of the visit, for the report.
     std::map<std::pair<int, int>, std::vector<std::string>> vaultPages_;
-    int vaultTurns_ = -1;
     int vaultFilm_ = 0;
     std::string vaultTrail_;
     // The assistant's rule's marks: the page of the window's last use, and whether the window

@@ -96,6 +96,7 @@ struct RunFigures {
     int assistantPagesJudged = 0;  // pages of the assistant's window judged as they stood
     int startsJudged = 0;          // films greenlit or started whose start was judged
     int vaultPagesJudged = 0;      // pages of released films seen again and judged
+    int filmsBooked = 0;           // films whose books the soak's rules kept
     long timerTicks = 0;           // timer ticks made while buttons were held or between events
     std::set<int> screensSeen;
     std::set<std::string> windowsSeen;
