@@ -136,6 +136,7 @@ int ShowAsstHelp(int n) {
     if (CurHelp.Modal.get() == 0) t = TrimBlanks(t) + "\r\n\r\n" + GetDictText(390);
 
     w.AsstLabel.Visible = false;
+    NoteAsstPage(t, actions ? q1 : "", actions ? q2 : "");
     w.AsstLabel.Caption = t;
     PrepareAsstWindow();
     LayoutAsstLabels();
@@ -181,6 +182,7 @@ void ShowAsstMessage(const std::string& text) {
     PrepareAsstWindow();
     LoadAsstPicture();
     LayoutAsstLabels();
+    NoteAsstPage(s);
     w.AsstLabel.Caption = s;
     LayoutAsstLabels();
     w.AsstLabel.Visible = true;
@@ -196,6 +198,7 @@ void ShowAsstPrompt(const std::string& text, [[maybe_unused]] int mode) {
     AsstPromptShown = text;
     if (!AsstForm.Loaded) return;
     AssistantWindowState& w = AsstForm;
+    NoteAsstPage(text);
     w.AsstLabel.Caption = text;
     PrepareAsstWindow();
     LoadAsstPicture();
@@ -228,6 +231,7 @@ void ShowAsstProjectItemCosts() {
     if (!w.Loaded) return;
     PrepareAsstWindow();
     LoadAsstPicture();
+    NoteAsstPage(text);
     w.AsstLabel.Caption = text;
     LayoutAsstLabels();
     for (WindowLabel& a : w.AsstAction) a.Visible = false;

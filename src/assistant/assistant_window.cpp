@@ -39,6 +39,11 @@ namespace velmora {
 
 int AsstMode = 0;
 LabelPress AsstPress;
+std::function<void(const AsstPage&)> AsstPageRecorder;
+
+void NoteAsstPage(const std::string& text, const std::string& first, const std::string& second) {
+    if (AsstPageRecorder) AsstPageRecorder({text, first, second, false});
+}
 
 namespace {
 
@@ -378,6 +383,7 @@ void LoadLovePicture() {
 }
 
 void ShowAsstPictureList() {
+    if (AsstPageRecorder) AsstPageRecorder({{}, {}, {}, true});
     AssistantFileList& list = AsstForm.File1;
     list.Folder = DataPath + (AsstMode == -1 ? "\\PicAsst" : "\\PicLove");
     list.Files = ListFiles(list.Folder, "*.jpg;*.bmp");
@@ -432,6 +438,7 @@ void PickLoveLine() {
     if (!AsstForm.Loaded) return;
     PrepareLoveWindow();
     LoadLovePicture();
+    NoteAsstPage(line);
     AsstForm.AsstLabel.Caption = line;
     LayoutAsstLabels();
     for (WindowLabel& a : AsstForm.AsstAction) a.Visible = false;
@@ -581,6 +588,7 @@ void FillAssistantSlots(HookTable& h) {
 
 void ResetAssistantWindow() {
     AsstMode = 0;
+    AsstPageRecorder = nullptr;
     AsstPress = {};
     ResetManualWindow();
     ResetHelpEditor();

@@ -4,11 +4,27 @@
 // beneath. The window on screen shows AsstForm and passes its input here.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace velmora {
 
 struct HookTable;
+
+// The page a use of the window shows: its text, the two answers it offers (empty: it asks
+// nothing), or the picture list, which opens over the page standing.
+struct AsstPage {
+    std::string text;
+    std::string first, second;
+    bool pictureList = false;
+};
+// Told of the page of each use of the window as the use readies it (a help, a question, a
+// message, a prompt, a payment list, a franchise report, a companion line, the picture list);
+// test support: a test holds the window to the page of its last use. Empty: no call.
+extern std::function<void(const AsstPage&)> AsstPageRecorder;
+// Tells AsstPageRecorder, when one is set, of the page a use shows: its text and its answers.
+void NoteAsstPage(const std::string& text, const std::string& first = {},
+                  const std::string& second = {});
 
 // -1: the window works for the assistant; 0: for the companion.
 extern int AsstMode;

@@ -126,6 +126,7 @@ void ShowFranchiseEarnings() {
         }
         PrepareAsstWindow();
         LoadAsstPicture();
+        NoteAsstPage(report);
         AsstForm.AsstLabel.Caption = report;
         LayoutAsstLabels();
         AsstPicBox().SetVisible(true);

@@ -43,7 +43,10 @@ RandomPlayer::RandomPlayer(Form1& form, const RunSpec& spec)
 std::string RandomPlayer::Play() {
     qApp->installEventFilter(&input_);
     SetMessageResponder([this](const MessageRequest& r) { return Answer(r); });
-    SetPlayerWaitScript(AnswerAsTheDriver);
+    SetPlayerWaitScript([this](std::string_view wait) {
+        rules_.AtWait(wait);
+        AnswerAsTheDriver(wait);
+    });
     rules_.Install();
     QEventLoop loop;
     loop_ = &loop;
@@ -85,9 +88,12 @@ std::string RandomPlayer::Figures() const {
            " questions' owners judged, " + std::to_string(figures_.bookingsJudged) +
            " bookings judged, " + std::to_string(figures_.territoriesJudged) +
            " territory marks judged, " + std::to_string(figures_.premieresJudged) +
-           " premieres' P&A judged, " + std::to_string(figures_.timerTicks) +
-           " timer ticks made; " + std::to_string(figures_.screensSeen.size()) +
-           " screens:" + screens;
+           " premieres' P&A judged, " + std::to_string(figures_.assistantPagesJudged) +
+           " assistant's pages judged, " + std::to_string(figures_.startsJudged) +
+           " films' starts judged, " + std::to_string(figures_.vaultPagesJudged) +
+           " vault pages judged, " + std::to_string(figures_.filmsBooked) + " films' books kept, " +
+           std::to_string(figures_.timerTicks) + " timer ticks made; " +
+           std::to_string(figures_.screensSeen.size()) + " screens:" + screens;
 }
 
 std::string RandomPlayer::FilmFigures() const {
@@ -101,7 +107,8 @@ std::string RandomPlayer::FilmFigures() const {
            std::to_string(StagePostings({Ledger::PandACost, Ledger::ForeignPandACost})) + " P&A, " +
            std::to_string(StagePostings({Ledger::FilmReleased})) + " release, " +
            std::to_string(StagePostings({Ledger::ForeignTerritorySale})) + " territory sale; " +
-           std::to_string(figures_.filmPlans) + " film plans, statuses met:" + statuses;
+           std::to_string(figures_.filmPlans) + " film plans, " +
+           std::to_string(figures_.vaultPlans) + " vault visits, statuses met:" + statuses;
 }
 
 std::string RandomPlayer::FigureRow(const std::string& result) const {
@@ -116,7 +123,9 @@ std::string RandomPlayer::FigureRow(const std::string& result) const {
          {static_cast<long>(f.screensSeen.size()), static_cast<long>(f.turnsEnded),
           static_cast<long>(f.messages), static_cast<long>(f.listClicksChecked),
           static_cast<long>(f.windowsJudged), static_cast<long>(f.bookingsJudged),
-          static_cast<long>(f.territoriesJudged), static_cast<long>(f.premieresJudged)})
+          static_cast<long>(f.territoriesJudged), static_cast<long>(f.premieresJudged),
+          static_cast<long>(f.assistantPagesJudged), static_cast<long>(f.startsJudged),
+          static_cast<long>(f.vaultPagesJudged), static_cast<long>(f.filmsBooked)})
         row += " | " + std::to_string(n);
     for (const auto& [name, categories] : StageCategories())
         row += " | " + std::to_string(StagePostings(categories));

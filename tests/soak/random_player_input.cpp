@@ -2,11 +2,15 @@
 #include "random_player_input.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,6 +22,7 @@
 #include <iterator>
 
 #include "app/form1.h"
+#include "core/game_records.h"
 #include "core/screen_state.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
@@ -49,21 +54,58 @@ namespace velmora::random_player {
 // while it waits at the top, in a window's own loop, and while the game yields to the window
 // system within an event (a month's end, a held press). A real tick there came as the machine's
 // load let it (a 367 ms hold on an amount's arrow stepped it once under load and not at all
-// alone), so a seed played another road on a busy machine. A timer of no window or object (the
-// window system's own wake-up of a wait) keeps the real clock.
+// alone), so a seed played another road on a busy machine. The same holds for the toolkit's own
+// timers of a list and a scroll bar (ToolkitTimerInterval): a list scrolls the row pressed into
+// view half a second after the press, so a row cut by the list's edge came into view before the
+// player's next drag in some runs and not in others (seed 7 at event 1044 dragged from another row
+// under the same pixels). A timer of no window or object (the window system's own wake-up of a
+// wait) keeps the real clock, and so does a toolkit timer due at once (a list's layout put off to
+// the next pass of the event loop).
 bool PlayerInput::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && watchingKey_ && watched->isWidgetType()) {
+        const auto* w = static_cast<const QWidget*>(watched);
+        keyReached_ = {true, w->isWindow(), qobject_cast<const QDialog*>(w) != nullptr};
+        return false;
+    }
     if (e->type() != QEvent::Timer || firing_) return false;
-    const auto* timer = qobject_cast<QTimer*>(watched);
-    return timer != nullptr && timer->parent() != nullptr;
+    if (const auto* timer = qobject_cast<QTimer*>(watched)) return timer->parent() != nullptr;
+    return ToolkitTimerInterval(watched, static_cast<QTimerEvent*>(e)->timerId()) > 0;
 }
 
-// Every running timer of the program: the application's and every window's.
-std::vector<QTimer*> PlayerInput::RunningTimers() {
-    std::vector<QTimer*> timers;
-    const auto add = [&timers](QObject* root) {
-        for (QTimer* t : root->findChildren<QTimer*>())
-            if (t->isActive() && std::find(timers.begin(), timers.end(), t) == timers.end())
-                timers.push_back(t);
+// The interval of timer `id` of a list or a scroll bar, which the toolkit starts with the
+// object's own timer rather than a QTimer; 0 for any other object or timer.
+int PlayerInput::ToolkitTimerInterval(QObject* object, int id) {
+    if (!qobject_cast<QAbstractItemView*>(object) && !qobject_cast<QAbstractSlider*>(object))
+        return 0;
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    if (!dispatcher) return 0;
+    for (const QAbstractEventDispatcher::TimerInfo& info : dispatcher->registeredTimers(object))
+        if (info.timerId == id) return info.interval;
+    return 0;
+}
+
+// Every running timer the player's clock ticks: the game's (the application's and every
+// window's) and the toolkit's own of every list and scroll bar.
+std::vector<PlayerInput::Ticking> PlayerInput::RunningTimers() {
+    std::vector<Ticking> timers;
+    const auto known = [&timers](const QObject* o, int id) {
+        return std::any_of(timers.begin(), timers.end(),
+                           [&](const Ticking& t) { return t.object == o && t.id == id; });
+    };
+    const QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const auto add = [&](QObject* root) {
+        for (QObject* o : root->findChildren<QObject*>()) {
+            if (auto* t = qobject_cast<QTimer*>(o)) {
+                if (t->isActive() && !known(t, t->timerId()))
+                    timers.push_back({t, t->timerId(), t->interval()});
+            } else if (dispatcher &&
+                       (qobject_cast<QAbstractItemView*>(o) || qobject_cast<QAbstractSlider*>(o))) {
+                for (const QAbstractEventDispatcher::TimerInfo& info :
+                     dispatcher->registeredTimers(o))
+                    if (info.interval > 0 && !known(o, info.timerId))
+                        timers.push_back({o, info.timerId, info.interval});
+            }
+        }
     };
     add(qApp);
     for (QWidget* w : QApplication::topLevelWidgets()) add(w);
@@ -71,35 +113,37 @@ std::vector<QTimer*> PlayerInput::RunningTimers() {
 }
 
 // Every tick that the game's timers (the label sync, the held amount, the waits, the side
-// windows' own) would make in `ms` is made, in the order they would fall, by handing each timer
-// its timer event. The time is not waited for: a run of thousands of held clicks stays within
-// seconds, and a timer counts ticks, not the clock. Each timer's next tick is kept on the
-// player's own clock from the moment it was seen started (a restart or a new interval starts it
-// afresh), so the ticks fall the same way every run.
+// windows' own) and the toolkit's of the lists and scroll bars would make in `ms` is made, in
+// the order they would fall, by handing each timer its timer event. The time is not waited for:
+// a run of thousands of held clicks stays within seconds, and a timer counts ticks, not the
+// clock. Each timer's next tick is kept on the player's own clock from the moment it was seen
+// started (a restart under another id starts it afresh), so the ticks fall the same way every
+// run.
 void PlayerInput::LetTimePass(int ms) {
     NoteTurnStands();
     const long long end = clock_ + ms;
     for (long ticks = 0; ticks < 1000 + ms && !log_.Failed(); ++ticks) {
-        const std::vector<QTimer*> running = RunningTimers();
+        const std::vector<Ticking> running = RunningTimers();
         std::erase_if(due_, [&](const auto& d) {
-            return std::find(running.begin(), running.end(), d.first) == running.end();
+            return std::none_of(running.begin(), running.end(), [&](const Ticking& t) {
+                return t.object == d.first.first && t.id == d.first.second;
+            });
         });
-        for (QTimer* t : running) {
-            const auto known = due_.find(t);
-            if (known == due_.end() || known->second.first != t->timerId())
-                due_[t] = {t->timerId(), clock_ + std::max(1, t->interval())};
-        }
+        for (const Ticking& t : running)
+            due_.try_emplace({t.object.data(), t.id}, clock_ + std::max(1, t.interval));
         auto next = std::min_element(due_.begin(), due_.end(), [](const auto& a, const auto& b) {
-            return a.second.second != b.second.second ? a.second.second < b.second.second
-                                                      : a.second.first < b.second.first;
+            return a.second != b.second ? a.second < b.second : a.first.second < b.first.second;
         });
-        if (next == due_.end() || next->second.second > end) break;
-        QTimer* t = next->first;
-        clock_ = next->second.second;
-        next->second.second = clock_ + std::max(1, t->interval());
-        QTimerEvent tick(t->timerId());
+        if (next == due_.end() || next->second > end) break;
+        const auto [object, id] = next->first;
+        const auto ticking = std::find_if(running.begin(), running.end(), [&](const Ticking& t) {
+            return t.object == object && t.id == id;
+        });
+        clock_ = next->second;
+        next->second = clock_ + std::max(1, ticking->interval);
+        QTimerEvent tick(id);
         firing_ = true;
-        QCoreApplication::sendEvent(t, &tick);
+        QCoreApplication::sendEvent(object, &tick);
         firing_ = false;
         ++figures_.timerTicks;
     }
@@ -227,10 +271,50 @@ void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const Q
     QWindow* handle = top->windowHandle();
     if (!handle) return;
     lastTarget_ = top;
-    NoteInput(false);
-    qt_handleKeyEvent(handle, QEvent::KeyPress, key, mods, text, false, 1);
+    NoteTurnStands();
+    const bool runs = MainWindowRuns(top, key);
+    const bool taken = PressTaken(handle, key, mods, text, false);
     if (guard && guard->isVisible() && top->windowHandle() == handle)
         qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
+    if (taken || runs)
+        NoteInput(false);
+    else
+        NoteKeyNothingTook(key);
+}
+
+// The press of `key` sent to `window`: true when a control took it. The toolkit hands a key
+// press to the control that has the focus and on to its parents up to the window while none
+// takes it, so a press whose last stop is below the window was taken there; at the window itself
+// only a dialog takes a key (Escape closes it, Enter presses its default button). A modifier
+// alone is taken by nothing.
+bool PlayerInput::PressTaken(QWindow* window, int key, Qt::KeyboardModifiers mods,
+                             const QString& text, bool repeat) {
+    keyReached_ = {};
+    watchingKey_ = true;
+    qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, repeat, 1);
+    watchingKey_ = false;
+    if (!keyReached_.widget || ModifierAlone(key)) return false;
+    if (!keyReached_.window) return true;
+    const bool plain =
+        mods == Qt::NoModifier || (key == Qt::Key_Enter && mods == Qt::KeypadModifier);
+    return keyReached_.dialog &&
+           (key == Qt::Key_Escape || (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)));
+}
+
+bool PlayerInput::ModifierAlone(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt ||
+           key == Qt::Key_Meta || key == Qt::Key_AltGr;
+}
+
+// The main window runs a command key on its release, with no modal window over it and its input
+// open (no turn ending, no timed wait): Escape, F1 (the keys' help), F2 (the work schedules) and,
+// in a game, F3 (the grant).
+bool PlayerInput::MainWindowRuns(const QWidget* top, int key) const {
+    if (top != &form_ || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+        TurnInProgress || WaitActive == -1)
+        return false;
+    return key == Qt::Key_Escape || key == Qt::Key_F1 || key == Qt::Key_F2 ||
+           (key == Qt::Key_F3 && CurGame.GameRunning.isSet());
 }
 
 void PlayerInput::KeyEvent(QWidget* top) {
@@ -294,24 +378,45 @@ void PlayerInput::ClickMenuEntry(int entry, const char* name) {
         return;
     }
     // Now and then End Turn takes a second press: the second click of a double click, or a
-    // click on second thought 0.2-1.15 s after the first. It falls on the turn the first left
-    // standing, which must not end unseen.
+    // click on second thought 0.2-1.15 s after the first, now and then with a key struck
+    // between them (a key no control takes, or Shift alone, is no sign that the person saw the
+    // turn). It falls on the turn the first left standing, which must not end unseen.
     if (dice_.Chance(0.4)) {
         log_.Note(log_.prefix + "double click on the menu bar's " + name);
         Clicks(&form_, at, 2, 100 + static_cast<int>(dice_.Below(150)));
         return;
     }
     const int after = 200 + static_cast<int>(dice_.Below(951));
-    log_.Note(log_.prefix + "click on the menu bar's " + name + ", and again " +
+    struct Named {
+        int key;
+        const char* name;
+        const char* text;
+    };
+    static const Named between[] = {
+        {Qt::Key_Shift, "Shift", ""},       {Qt::Key_A, "a", "a"},      {Qt::Key_7, "7", "7"},
+        {Qt::Key_Space, "Space", " "},      {Qt::Key_Down, "Down", ""}, {Qt::Key_Tab, "Tab", ""},
+        {Qt::Key_Escape, "Escape", "\x1b"}, {Qt::Key_F5, "F5", ""},
+    };
+    const Named* key = dice_.Chance(0.5) ? &between[dice_.Below(std::size(between))] : nullptr;
+    log_.Note(log_.prefix + "click on the menu bar's " + name + ", " +
+              (key ? std::string("key ") + key->name + ", " : std::string()) + "and again " +
               std::to_string(after) + " ms later");
     const int sent = figures_.sent;
     Clicks(&form_, at, 1, 2000);
     // A turn that brought up a window with a loop of its own went on under the person's
     // events there: the second click came while it stood.
-    if (figures_.sent != sent || QApplication::activeModalWidget() ||
-        QApplication::activePopupWidget() || log_.Failed())
-        return;
-    LetTimePass(after);
+    const auto windowCame = [&] {
+        return figures_.sent != sent || QApplication::activeModalWidget() ||
+               QApplication::activePopupWidget() || log_.Failed();
+    };
+    if (windowCame()) return;
+    if (key) {
+        LetTimePass(after / 2);
+        Key(&form_, key->key, key->key == Qt::Key_Shift ? Qt::ShiftModifier : Qt::NoModifier,
+            QString::fromLatin1(key->text));
+        if (windowCame()) return;
+    }
+    LetTimePass(key ? after - after / 2 : after);
     Clicks(&form_, at, 1, 2000);
 }
 
@@ -469,6 +574,15 @@ void PlayerInput::NoteTurnStands() {
     turnEnding_ = false;
     stoodAt_ = clock_;
     turnSeen_ = false;
+    keysNothingTook_.clear();
+}
+
+// A key struck on the turn standing that neither a control took nor the main window ran.
+void PlayerInput::NoteKeyNothingTook(int key) {
+    NoteTurnStands();
+    if (stoodAt_ < 0 || turnSeen_) return;
+    const QString name = QKeySequence(key).toString();
+    keysNothingTook_ += (keysNothingTook_.empty() ? "" : ", ") + name.toStdString();
 }
 
 void PlayerInput::NoteInput(bool onEndTurn) {
@@ -538,7 +652,7 @@ void PlayerInput::HoldKey(QWidget* top, bool answeringKey) {
               Describe(top) + ", its repeats " +
               (held_.flagged ? "flagged as repeats" : "sent as a release and a press"));
     if (onKeyDown) onKeyDown();
-    SendHeldKey(QEvent::KeyPress, false);
+    SendHeldKey(QEvent::KeyPress, false, true);
     GoOnHoldingKey();
 }
 
@@ -548,13 +662,22 @@ QWidget* PlayerInput::KeyboardWindow() {
     return held_.first && held_.first->isVisible() ? held_.first.data() : &form_;
 }
 
-void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat) {
+// A repeat acts as nothing of the person's own: only the hold's press, when a control takes it,
+// and its release, when the main window runs it, show that he has seen the turn that stands.
+void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat, bool stroke) {
     QWidget* w = KeyboardWindow();
-    if (QWindow* handle = w->windowHandle(); handle && w->isVisible()) {
-        lastTarget_ = w;
-        if (type == QEvent::KeyPress) NoteInput(false);
-        qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    QWindow* handle = w->windowHandle();
+    if (!handle || !w->isVisible()) return;
+    lastTarget_ = w;
+    NoteTurnStands();
+    if (type == QEvent::KeyPress) {
+        const bool taken = PressTaken(handle, held_.key, Qt::NoModifier, held_.text, repeat);
+        if (taken && stroke) NoteInput(false);
+        return;
     }
+    const bool runs = stroke && MainWindowRuns(w, held_.key);
+    qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    if (runs) NoteInput(false);
 }
 
 // A repeat that opens a window with a loop of its own returns only once that window closes: the
@@ -570,13 +693,13 @@ void PlayerInput::GoOnHoldingKey() {
         }
         if (held_.elapsed == 500 && onFirstRepeat) onFirstRepeat();
         held_.elapsed += 33;
-        SendHeldKey(QEvent::KeyRelease, held_.flagged);
-        SendHeldKey(QEvent::KeyPress, held_.flagged);
+        SendHeldKey(QEvent::KeyRelease, held_.flagged, false);
+        SendHeldKey(QEvent::KeyPress, held_.flagged, false);
         LetTimePass(33);
     }
     if (!held_.active) return;
     held_.active = false;
-    SendHeldKey(QEvent::KeyRelease, false);
+    SendHeldKey(QEvent::KeyRelease, false, true);
     if (held_.elapsed <= 500 || log_.Failed()) return;
     if (onRepeatedKeyReleased) onRepeatedKeyReleased(held_.ms, held_.flagged);
 }

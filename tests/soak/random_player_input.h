@@ -127,6 +127,9 @@ class PlayerInput : public QObject {
     // with no input of the person's on it but presses on End Turn; -1 once he acted on it, or
     // when no turn stood since an End Turn.
     long long UnseenTurnFor();
+    // The keys struck on that turn that neither a control took nor the main window ran, for the
+    // report ("Shift, Space").
+    const std::string& KeysNothingTook() const { return keysNothingTook_; }
     // The game left: no turn stands.
     void ForgetTurn() {
         turnEnding_ = false;
@@ -147,14 +150,28 @@ class PlayerInput : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    void SendHeldKey(QEvent::Type type, bool repeat);
+    // A held key's press or release sent to the window that has the keyboard; `stroke`: the
+    // hold's own press or release, not one of its repeats.
+    void SendHeldKey(QEvent::Type type, bool repeat, bool stroke);
+    bool PressTaken(QWindow* window, int key, Qt::KeyboardModifiers mods, const QString& text,
+                    bool repeat);
+    static bool ModifierAlone(int key);
+    bool MainWindowRuns(const QWidget* top, int key) const;
     // The turn's end is over: the next turn stands from now on the person's clock.
     void NoteTurnStands();
     // A press or a key of the person's: he has seen the turn that stands, unless it is a press
     // on End Turn.
     void NoteInput(bool onEndTurn);
     bool OnEndTurn(QWidget* top, QPoint at) const;
-    static std::vector<QTimer*> RunningTimers();
+    void NoteKeyNothingTook(int key);
+    // A running timer the player's clock ticks: its object, id and interval.
+    struct Ticking {
+        QPointer<QObject> object;
+        int id = 0;
+        int interval = 0;
+    };
+    static std::vector<Ticking> RunningTimers();
+    static int ToolkitTimerInterval(QObject* object, int id);
     static QWidget* ClosingControl(QWidget* window, bool first);
 
     Form1& form_;
@@ -163,11 +180,20 @@ class PlayerInput : public QObject {
     RunFigures& figures_;
     unsigned stamp_ = 100000;  // the window system's clock, in ms
     QPointer<QWidget> lastTarget_;
-    bool firing_ = false;             // LetTimePass is handing a timer its tick
+    bool firing_ = false;  // LetTimePass is handing a timer its tick
+    // The last widget a key press being watched reached: whether one did, whether it was a
+    // window, and a dialog.
+    struct KeyReached {
+        bool widget = false;
+        bool window = false;
+        bool dialog = false;
+    };
+    bool watchingKey_ = false;
+    KeyReached keyReached_;
     long long clock_ = 0;             // the person's time, in ms, that the timers tick by
     long long lastSystemClose_ = -1;  // when the window system last closed a window, on it
-    // Each running timer's id and its next tick on that clock.
-    std::map<QTimer*, std::pair<int, long long>> due_;
+    // Each running timer (its object and id) and its next tick on that clock.
+    std::map<std::pair<QObject*, int>, long long> due_;
     // The window being closed and the tries so far.
     QPointer<QWidget> closing_;
     int closeTries_ = 0;
@@ -189,6 +215,7 @@ class PlayerInput : public QObject {
     bool turnEnding_ = false;
     long long stoodAt_ = -1;
     bool turnSeen_ = false;
+    std::string keysNothingTook_;
 };
 
 }  // namespace velmora::random_player

@@ -20,6 +20,7 @@
 #include "random_player_input.h"
 #include "random_player_rules.h"
 #include "random_player_screen.h"
+#include "records/film_vault_file.h"
 #include "release/release_calendar.h"
 #include "setup/save_form.h"
 #include "turn/game_over.h"
@@ -35,6 +36,17 @@ namespace {
 constexpr int kFileEntry = 0;
 constexpr int kGameOverEntry = 2;  // the menu bar's entry that ends the game, or returns to its end
 constexpr int kFileQuitTab = 4;    // the File entry's Quit To Main Menu
+// A film's casting tab's Work, the production schedule page it opens (its months, items 1-30,
+// choose the film's start) and that page's Done; the production tab's Greenlight.
+constexpr int kCastingWorkItem = 8;
+constexpr int kScheduleScreen = 117;
+constexpr int kScheduleMonthItems = 30;
+constexpr int kScheduleDoneItem = 73;
+constexpr int kGreenlightItem = 80;
+// The film vault: its screen and its pages' tabs (the tenth, a sequel's terms, is left alone).
+constexpr int kVaultEntry = 17;
+constexpr int kVaultScreen = 17;
+constexpr int kVaultPageTabs = 9;
 // The runs long enough to leave their game for a second one: CI's runs of 1,500 events are the
 // length of one film's life, and spend it on the first game.
 constexpr int kEventsForASecondGame = 3000;
@@ -231,6 +243,26 @@ void PlayerPlans::PlanBuySource() {
     });
 }
 
+// ---- A released film's pages ---------------------------------------------------------------
+
+// A released film's pages in the film vault: the vault, a film of its list, then its tabs in an
+// order of the dice's, some of them again, so each page is seen after different others.
+void PlayerPlans::PlanVaultFilm() {
+    formPlan_ = true;
+    ++figures_.vaultPlans;
+    PlanStep([this] {
+        rules_.ForgetVaultPages();
+        input_.ClickMenuEntry(kVaultEntry, "Film Vault");
+    });
+    plan_.push_back([this] { return CurScreen == kVaultScreen && ClickMainListRow(); });
+    for (int n = 6 + static_cast<int>(dice_.Below(12)); n > 0; --n) {
+        const int tab = 1 + static_cast<int>(dice_.Below(kVaultPageTabs));
+        plan_.push_back([this, tab] {
+            return CurScreen == kVaultScreen && VaultFilmShown && rules_.VaultTabWatched(tab);
+        });
+    }
+}
+
 // ---- A film's life on its project sheet ----------------------------------------------------
 
 // A stretch of a film's life on its project sheet: the project screen, a project, then its tabs,
@@ -352,7 +384,9 @@ void PlayerPlans::PlanFilm() {
                         // "Screenplay" once the story has been asked to be written again)
         tab(3);
         item("Hire A Writer|Screenplay");
-        numbered(31);           // the writer of the chooser
+        numbered(31);  // the writer of the chooser
+    } else if (status == 30 && dice_.Chance(0.3)) {
+        PlanStartLeftToPass(slot);
     } else if (status == 30) {  // the budget, then the greenlight
         tab(4);
         amounts(static_cast<int>(dice_.Below(3)), 1, kScreenItemCount);
@@ -378,6 +412,41 @@ void PlayerPlans::PlanFilm() {
         plan_.push_back([this] { return SellTerritory(); });
         tab(kSummaryPage);
     }
+}
+
+// A start chosen for the film and left to pass before the greenlight: on a talent's Work page in
+// the film's casting a month for its pre-production to start, then the turns ended until the
+// game's month is past it (the people's turns of a hot-seat game all ended), then the greenlight
+// on the production tab, which must refuse a film whose start has passed.
+void PlayerPlans::PlanStartLeftToPass(int slot) {
+    const int studio = CurPlayer;
+    const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
+    plan_.push_back([this, sheet] { return sheet() && ClickMainListRow(); });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kCastingWorkItem); });
+    plan_.push_back([this] {
+        std::vector<int> months;
+        for (int k = 1; k <= kScheduleMonthItems; ++k)
+            if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Sprite1Type >= 0 &&
+                ScreenItems[k].ActionNo > 0)
+                months.push_back(k);
+        return CurScreen == kScheduleScreen && !months.empty() &&
+               input_.ClickItem(months[dice_.Below(std::min<std::size_t>(months.size(), 3))]);
+    });
+    plan_.push_back(
+        [this] { return CurScreen == kScheduleScreen && input_.ClickItem(kScheduleDoneItem); });
+    for (int n = (1 + static_cast<int>(dice_.Below(2))) * spec_.people; n > 0; --n)
+        PlanStep([this] { input_.ClickMenuEntry(kEndTurnEntry, "End Turn"); });
+    plan_.push_back([this, studio] {
+        if (CurPlayer != studio) return false;
+        input_.ClickMenuEntry(3, "Projects");
+        return true;
+    });
+    plan_.push_back([this, slot, studio] {
+        return CurScreen == 3 && CurPlayer == studio && input_.ClickProjectRowOfSlot(slot);
+    });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(4); });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kGreenlightItem); });
 }
 
 // On the release calendar of the film's sheet: a month the film may be booked in, mostly the
@@ -583,6 +652,8 @@ void PlayerPlans::MaybePlan() {
         PlanProjectSheet();
     else if (r < 0.33)
         PlanHeldKeyInSaveWindow();
+    else if (r < 0.38 && VaultCount > 0)
+        PlanVaultFilm();
     else
         PlanFilm();
 }

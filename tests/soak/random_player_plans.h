@@ -3,7 +3,9 @@
 // Between the random events: the run's first game and every later one started through the
 // new-game screens or loaded through the load window, a save through the saved-game window and a
 // key held there, the bank's acts after an amount is held, a story source bought, stretches of a
-// film's life on its project sheet, and a person's film taken from its source to its release.
+// film's life on its project sheet, a person's film taken from its source to its release (now and
+// then with a start chosen and left to pass before its greenlight), and a released film's pages
+// visited in the film vault.
 #pragma once
 
 #include <deque>
@@ -52,6 +54,8 @@ class PlayerPlans {
     void PlanBuySource();
     void PlanProjectSheet();
     void PlanFilm();
+    void PlanStartLeftToPass(int slot);
+    void PlanVaultFilm();
     void PlanBackIntoPlay();
     void PlanLeaveFinishedGame();
     void PlanLeavePage();

@@ -85,10 +85,10 @@ std::string ReadWhole(const std::string& file) {
 std::string FigureTableHeader() {
     return "| seed | people | events | games | in a game | on a sheet | screens | turns | "
            "questions | list clicks | windows' owners | bookings | territory marks | "
-           "premieres' P&A | source | writer | pre-production | production | P&A | release | "
-           "territory sale | result |\n"
+           "premieres' P&A | assistant's pages | starts | vault pages | films' books | source | "
+           "writer | pre-production | production | P&A | release | territory sale | result |\n"
            "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-           "---:|---:|---:|---:|---|";
+           "---:|---:|---:|---:|---:|---:|---:|---:|---|";
 }
 
 std::string WriteFigureRow(const RunSpec& spec, const std::string& row, const std::string& screens,

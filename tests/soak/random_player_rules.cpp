@@ -15,17 +15,21 @@
 #include <sstream>
 
 #include "app/form1.h"
+#include "assistant/assistant_form.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/money_text.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
+#include "core/source_files.h"
 #include "devtools/soak_rules.h"
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "platform/paths.h"
 #include "random_player_input.h"
 #include "random_player_report.h"
 #include "random_player_screen.h"
@@ -38,6 +42,7 @@
 #include "ui/amount_field.h"
 #include "ui/menu_router.h"
 #include "ui/project_list_state.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
@@ -162,7 +167,7 @@ std::vector<QWidget*> EachAfterItsOwner(std::vector<QWidget*> windows) {
 Slots ReadSlots() {
     Slots disk;
     std::error_code ec;
-    const fs::path root = test::DataDir() / "SavedGames";
+    const fs::path root = fs::path(DataPath) / "SavedGames";
     for (const auto& dir : fs::directory_iterator(root, ec)) {
         const std::string name = dir.path().filename().string();
         if (name == "SG000" || !dir.is_directory(ec)) continue;
@@ -197,6 +202,10 @@ void PlayerRules::Install() {
             NotePandAPosting(category, studio, amount);
         if (category == Ledger::FilmReleased && person) JudgePremierePandA(studio);
     };
+    AsstPageRecorder = [this](const AsstPage& page) {
+        asstPage_ = page;
+        asstPageJudged_ = false;
+    };
     TurnPhaseRecorder = [this](std::string_view name) {
         if (name == "AutoSave") ++autoSaves_;
         if (name == "ResetWorkBank") {
@@ -216,9 +225,17 @@ void PlayerRules::Install() {
     };
 }
 
-void PlayerRules::Remove() {
+// The soak's rules over the records, the films' books among them, are let go with the game
+// they watched; the films they kept books for are counted.
+void PlayerRules::ForgetChecker() {
+    if (checker_) figures_.filmsBooked += checker_->Books().Totals().films;
     checker_.reset();
+}
+
+void PlayerRules::Remove() {
+    ForgetChecker();
     LedgerPostingRecorder = nullptr;
+    AsstPageRecorder = nullptr;
     TurnPhaseRecorder = nullptr;
     Hooks.ShowSaveForm = showSaveForm_;
     input_.onKeyDown = nullptr;
@@ -342,15 +359,19 @@ void PlayerRules::RepeatedKeyReleased(int ms, bool flagged) {
 // A person's turn is shown before it ends: once an End Turn has left it standing, it ends only
 // after it has stood the game's wait or after an input of the person's on it other than a press
 // on End Turn. A second press on End Turn (the second of a double click, one on second thought)
-// falls on it unseen.
+// falls on it unseen. A key is input of the person's only where a control takes it or the main
+// window runs it: Shift alone, or a key nothing takes, shows nothing of the turn.
 void PlayerRules::TurnEndsSeen() {
     const long long unseen = input_.UnseenTurnFor();
+    const std::string keys = input_.KeysNothingTook();
     input_.NoteTurnEnds();
     if (unseen < 0 || unseen >= kTurnShownWaitMs) return;
     log_.Fail("the turn of studio " + std::to_string(CurPlayer) + " ended " +
               std::to_string(unseen) +
               " ms after the last End Turn left it standing, with no input of the person's on "
-              "it but presses on End Turn: it ended before it was shown");
+              "it but presses on End Turn" +
+              (keys.empty() ? "" : " and keys nothing took (" + keys + ")") +
+              ": it ended before it was shown");
 }
 
 // ---- The game answers ----------------------------------------------------------------------
@@ -458,12 +479,121 @@ std::string PlayerRules::JudgeQuestion(const MessageRequest& r) {
            ": a window manager may stack it under another window";
 }
 
+// ---- The assistant's window ----------------------------------------------------------------
+
+// The assistant's window shows the page of the use that opened it. Once the window stands after
+// a use (a help, a question, a message, a prompt, a payment list, a companion line), it shows the
+// use's text, its title first, and offers just the use's answers, with no picture list an
+// earlier use left open lying over them; the picture list, a use of its own, opens over the
+// page. A page that waits for its answer is judged as the wait begins, one left up once the
+// event is over. Returns what is wrong.
+std::string PlayerRules::AssistantPageShown() {
+    if (asstPageJudged_ || !AsstForm.Visible) return {};
+    asstPageJudged_ = true;
+    ++figures_.assistantPagesJudged;
+    const AssistantWindowState& w = AsstForm;
+    const AsstPage& page = asstPage_;
+    if (page.pictureList)
+        return w.Picture1Visible ? "" : "the assistant's picture list was opened but is not shown";
+    const std::string title = page.text.substr(0, page.text.find('\r'));
+    const std::string use = "the assistant's window, used for " + Quoted(title) + ", ";
+    if (w.Picture1Visible) return use + "stands under the picture list an earlier use left open";
+    if (!w.AsstLabel.Visible || w.AsstLabel.Caption != page.text)
+        return use + "shows " + Quoted(w.AsstLabel.Visible ? w.AsstLabel.Caption : "") +
+               " in place of its text";
+    const std::string answers[2] = {page.first, page.second};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const WindowLabel& shown = w.AsstAction[k];
+        const bool offered = shown.Visible && !TrimBlanks(shown.Caption).empty();
+        if (answers[k].empty() && offered)
+            return use + "offers the answer " + Quoted(shown.Caption) + ", which it does not ask";
+        if (!answers[k].empty() && (!offered || shown.Caption != answers[k]))
+            return use + "does not offer its answer " + Quoted(answers[k]) +
+                   (offered ? " (it offers " + Quoted(shown.Caption) + ")" : "");
+    }
+    return {};
+}
+
+void PlayerRules::AtWait(std::string_view wait) {
+    if (wait != "assistant window" && wait != "assistant question") return;
+    const std::string page = AssistantPageShown();
+    if (!page.empty()) log_.Fail(page);
+}
+
+// ---- A released film's pages ---------------------------------------------------------------
+
+namespace {
+
+constexpr int kVaultScreen = 17;
+constexpr int kVaultPageTabs = 9;  // the tenth, a sequel's terms, takes the person's amounts
+
+// The texts of the shown items of the page, each with its item and field ("12.value $3,550,000").
+std::vector<std::string> ShownPageTexts() {
+    std::vector<std::string> texts;
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        const ScreenItem& it = ScreenItems[k];
+        if (it.IsShown != -1) continue;
+        const std::pair<const char*, std::string> fields[] = {
+            {"caption", std::string(it.Caption1.trimmed())},
+            {"caption 2", std::string(it.Caption2.trimmed())},
+            {"caption 3", std::string(it.Caption3.trimmed())},
+            {"caption 4", std::string(it.Caption4.trimmed())},
+            {"value", std::string(it.ValueText.trimmed())}};
+        for (const auto& [field, text] : fields)
+            if (!text.empty()) texts.push_back(std::to_string(k) + "." + field + " " + text);
+    }
+    return texts;
+}
+
+}  // namespace
+
+// The vault rule: a released film's pages show the same figures whatever tab was opened before
+// (a tab that works the film's figures out afresh as it draws changes what the others show).
+// Through a visit to a film of the vault, each page its tab draws shows the texts it showed when
+// its tab drew it before, whatever tabs came between; the film's figures move only as months
+// pass, and a visit is played within a month. A press on a page itself may choose what the page
+// shows (a role of the development tab), so a visit is only tab after tab.
+bool PlayerRules::VaultTabWatched(int tab) {
+    if (!input_.ClickTab(tab)) return false;
+    if (CurScreen != kVaultScreen || !VaultFilmShown || CurPage != tab || tab > kVaultPageTabs ||
+        tab >= SubMenuTextCount() || !SubMenuText(tab).Visible || CurProject.VaultNo <= 0 ||
+        TurnInProgress || QApplication::activeModalWidget() || PopBackVisible())
+        return true;
+    const int film = CurProject.VaultNo;
+    if (film != vaultFilm_) vaultTrail_.clear();
+    vaultFilm_ = film;
+    vaultTrail_ += (vaultTrail_.empty() ? "" : " ") + std::to_string(tab);
+    const std::vector<std::string> now = ShownPageTexts();
+    const auto [seen, fresh] = vaultPages_.try_emplace({film, tab}, now);
+    if (fresh) return true;
+    ++figures_.vaultPagesJudged;
+    if (seen->second == now) return true;
+    const std::vector<std::string>& was = seen->second;
+    std::size_t k = 0;
+    while (k < was.size() && k < now.size() && was[k] == now[k]) ++k;
+    log_.Fail("the vault's film " + std::to_string(film) + " " +
+              Quoted(std::string(CurProject.Title.trimmed())) + ", tab " + std::to_string(tab) +
+              " shows " + (k < now.size() ? Quoted(now[k]) : std::string("no more texts")) +
+              " where it showed " +
+              (k < was.size() ? Quoted(was[k]) : std::string("no more texts")) +
+              " when its tab drew it before (the tabs of the visit: " + vaultTrail_ + ")");
+    return true;
+}
+
+void PlayerRules::ForgetVaultPages() {
+    vaultPages_.clear();
+    vaultFilm_ = 0;
+    vaultTrail_.clear();
+}
+
 // ---- After every event ---------------------------------------------------------------------
 
 void PlayerRules::CheckAndArm(bool actUnderWay) {
     NoteWhereThePlayerIs();
     const std::string dead = GameAnswers();
     if (!dead.empty()) return log_.Fail(dead);
+    const std::string page = AssistantPageShown();
+    if (!page.empty()) return log_.Fail(page);
     const Slots disk = ReadSlots();
     if (armed_ && disk != slots_) {
         const std::string broken = SlotRule(disk);
@@ -490,10 +620,12 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
 
     if (!GameInPlay()) {
         input_.ForgetTurn();
-        checker_.reset();
+        ForgetChecker();
         ownMoneyArmed_ = false;
         soldMarks_.clear();
         films_.clear();
+        filmGo_.clear();
+        ForgetVaultPages();
         givenUp_.clear();
         territorySales_.clear();
         shownPandA_.clear();
@@ -522,18 +654,18 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         if (!moved.empty()) return log_.Fail(moved);
         const std::string unsold = SoldTerritoriesPosted(true);
         if (!unsold.empty()) return log_.Fail(unsold);
+        const std::string passed = StartsNotPassed(true);
+        if (!passed.empty()) return log_.Fail(passed);
     } else {
         // A game just started or loaded: its records are taken as they stand.
         checker_ = std::make_unique<SoakChecker>();
         SoldTerritoriesPosted(false);
+        StartsNotPassed(false);
     }
     NoteShownPandA();
     checker_->BeforeMonth();
     ArmOwnMoney();
     taken_ = TakenSlots();
-    takenTitles_.clear();
-    for (const auto& [studio, slot] : taken_)
-        takenTitles_[{studio, slot}] = std::string(ProjectOf(studio, slot).Title.trimmed());
     purchases_.clear();
     resales_.clear();
     armed_ = true;
@@ -661,17 +793,31 @@ void PlayerRules::CheckAccepted(const std::string& what, const std::string& show
     }
 }
 
+// The turnaround records the studio offers: a project it puts into turnaround becomes one, and
+// comes back from it as a project whose source is that record.
+void PlayerRules::NoteOwnTurnaroundOffers(int studio) {
+    if (CurGame.GameSourceFileNo <= 0) return;
+    for (int record = kTurnaroundFirstRecord; record <= kTurnaroundLastRecord; ++record) {
+        SourceRec offer;
+        GetRecord(CurGame.GameSourceFileNo, record, offer);
+        if (offer.MarketState == studio && offer.Available.isSet())
+            givenUp_.insert({studio, record});
+    }
+}
+
 // Every project a person's studio gained is paid for by its own price: its source's price posted
 // by that studio, or the resale price a studio was paid for it out of turnaround (the project
 // keeps its source's first price), or it is an own idea, a sequel, a project a production deal
 // brings, or the studio's own project taken back out of turnaround (the game charges nothing for
-// it). Another purchase of the same
+// it): one whose source is the turnaround record the studio's project became, known by the
+// record and not by its title, which another project may share. Another purchase of the same
 // studio pays for nothing else. Returns what is wrong, or nothing.
 std::string PlayerRules::UnpaidNewProject() {
     const std::vector<std::pair<int, int>> now = TakenSlots();
-    for (const auto& [held, title] : takenTitles_)
-        if (std::find(now.begin(), now.end(), held) == now.end())
-            givenUp_.insert({held.first, title});
+    std::set<int> gaveUp;
+    for (const auto& held : taken_)
+        if (std::find(now.begin(), now.end(), held) == now.end()) gaveUp.insert(held.first);
+    for (const int studio : gaveUp) NoteOwnTurnaroundOffers(studio);
     for (const auto& [studio, slot] : now) {
         if (std::find(taken_.begin(), taken_.end(), std::make_pair(studio, slot)) != taken_.end())
             continue;
@@ -698,7 +844,7 @@ std::string PlayerRules::UnpaidNewProject() {
                                std::to_string(slot) + " " + Quoted(title);
         if (!printable) return at + ": a new project without a title";
         // A project the studio itself put into turnaround comes back to it for nothing.
-        if (givenUp_.erase({studio, title}) != 0) continue;
+        if (givenUp_.erase({studio, int(p.SourceIdx)}) != 0) continue;
         // A project a talent's production deal brings is paid by the deal, not by a source.
         if (ownIdea || p.sqIsSequel.isSet() || p.ProductionDeal.isSet() || paid) continue;
         if (p.SourceCost != Money())
@@ -713,6 +859,70 @@ std::string PlayerRules::UnpaidNewProject() {
                "studio was posted";
     }
     return {};
+}
+
+// ---- A film's start ------------------------------------------------------------------------
+
+namespace {
+
+// The game's month as a count of months (the month step raises the month to 13 before it wraps
+// it into the next year).
+int GameMonthCount() {
+    return CurGame.GameYear * 12 + CurGame.GameMonth[1] - 1;
+}
+
+std::string MonthYear(int count) {
+    return std::to_string(count % 12 + 1) + "/" + std::to_string(count / 12);
+}
+
+}  // namespace
+
+// The start rule: no film is greenlit or has its pre-production started on a start that has
+// passed. A film of a person's studio newly greenlit or started since the last check (by the
+// sheet, Casting's Start, a sequel pair, the delayed start that arrives in its month), and after
+// a turn a film of any studio (the program's studios set theirs up in the month), has its chosen
+// pre-production start in the month of the check before or later: the act came no earlier than
+// that month; a project new since then is judged as one that came unstarted. A film with no start
+// chosen starts next month. Films are known by their project id, so a project that takes
+// another's slot is not taken for it. Seeds the marks when `judge` is false.
+std::string PlayerRules::StartsNotPassed(bool judge) {
+    const bool turnEnded = figures_.turnsEnded != turnsArmed_;
+    std::vector<std::pair<int, int>> films = TakenSlots();
+    if (turnEnded || !judge)
+        for (int s = 1; s <= 10; ++s)
+            if (!CurGame.HumanFlags[s].isSet())
+                for (int slot = 1; slot <= kProjectSlots; ++slot)
+                    if (Players[s].SlotFlags[slot] != Flag::True) films.emplace_back(s, slot);
+    std::string broken;
+    for (const auto& [studio, slot] : films) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        if (p.ProjectIdx != slot || p.ProjectId == Money()) continue;
+        const FilmGo now{p.Greenlight.isSet(), p.PreProductionStarted.isSet()};
+        // A project new since the last check came unstarted (a source bought, a sequel made, a
+        // program's studio setting a film up) and may have gone on within the event or turn.
+        auto [was, fresh] = filmGo_.try_emplace({studio, p.ProjectId.raw()}, FilmGo{});
+        const FilmGo before = was->second;
+        was->second = now;
+        if (!judge || !broken.empty()) continue;
+        const bool greenlit = now.greenlit && !before.greenlit;
+        const bool started = now.started && !before.started;
+        if (!greenlit && !started) continue;
+        ++figures_.startsJudged;
+        if (p.PhaseStartMonth[1] == 0) continue;
+        const int start = p.PhaseStartYear[1] * 12 + p.PhaseStartMonth[1] - 1;
+        if (start >= monthArmed_) continue;
+        broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
+                 Quoted(std::string(p.Title.trimmed())) + " was " +
+                 (greenlit && started ? "greenlit and started"
+                  : greenlit          ? "greenlit"
+                                      : "started") +
+                 " on its pre-production start " + MonthYear(start) +
+                 ", which had passed: the game's month was " + MonthYear(monthArmed_) +
+                 (turnEnded ? " before the turn ended" : "");
+    }
+    monthArmed_ = GameMonthCount();
+    turnsArmed_ = figures_.turnsEnded;
+    return broken;
 }
 
 // ---- A person's film on its way out: territories, release booking, P&A ---------------------

@@ -1,11 +1,13 @@
 // The random player's rules, checked after every event, and the marks they judge by.
 //
-// The game answers, every window shown over another is owned by it, the soak's rules over the
-// records hold, money moves only by postings (and the debt's forced sales), the amount a person
-// accepts is the amount posted, each new project is paid by its own price, every territory marked
-// sold has its posting, a release books the week clicked, a film pays the P&A its sheet showed, a
-// chosen list row is highlighted and named, and saved games are written only where the player
-// asked.
+// The game answers, every window shown over another is owned by it, the assistant's window
+// shows the page of its last use, no film is greenlit or started on a start that has passed, a
+// released film's pages show the same figures whatever tab came before, the soak's rules over the
+// records hold (each film's books among them), money moves only by
+// postings (and the debt's forced sales), the amount a person accepts is the amount posted, each
+// new project is paid by its own price, every territory marked sold has its posting, a release
+// books the week clicked, a film pays the P&A its sheet showed, a chosen list row is highlighted
+// and named, and saved games are written only where the player asked.
 #pragma once
 
 #include <QListWidget>
@@ -23,10 +25,12 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include "assistant/assistant_window.h"
 #include "base/money.h"
 #include "core/hooks.h"
 #include "random_player_run.h"
@@ -90,11 +94,21 @@ class PlayerRules {
     // calendar shows chosen. False when the item is not there to click.
     bool BookWeekWatched(int weekItem);
 
+    // The vault rule: a click on tab `tab` of a film opened from the film vault draws the page
+    // of the tab, which shows the texts it showed when its tab drew it before in the visit.
+    // False when the tab is not there to click.
+    bool VaultTabWatched(int tab);
+    // A new visit to the vault begins: the pages seen are forgotten.
+    void ForgetVaultPages();
+
     // The postings of people's studios at each stage of a film's life.
     int StagePostings(const std::vector<int>& categories) const;
 
     // A question as it comes up: it is owned by the window under it. Returns what is wrong.
     std::string JudgeQuestion(const MessageRequest& r);
+    // A wait for the person's answer as the game asks for it (the player answers it as the
+    // headless driver does): the assistant's page that waits is judged as it stands.
+    void AtWait(std::string_view wait);
 
   private:
     struct Posting {
@@ -112,6 +126,7 @@ class PlayerRules {
     static ListRow RowAt(QWidget* top, QPoint at);
     void PressWatchingList(QWidget* top, QPoint from, QPoint to);
 
+    void ForgetChecker();
     void NoteWhereThePlayerIs();
     void NoteNamedSlots();
     std::string SlotRule(const Slots& disk);
@@ -119,6 +134,7 @@ class PlayerRules {
     void ArmOwnMoney();
     std::string OwnMoneyMovedUnposted() const;
     std::string UnpaidNewProject();
+    void NoteOwnTurnaroundOffers(int studio);
     void HeldKeyDown();
     void HeldKeyRepeats();
     void RepeatedKeyReleased(int ms, bool flagged);
@@ -127,6 +143,8 @@ class PlayerRules {
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;
     std::string SoldTerritoriesPosted(bool judge);
+    std::string AssistantPageShown();
+    std::string StartsNotPassed(bool judge);
     void NoteShownPandA();
     void NotePandAPosting(int category, int studio, Money amount);
     void JudgePremierePandA(int studio);
@@ -146,10 +164,8 @@ class PlayerRules {
     bool saveWindowUp_ = false;
     bool openWindowUp_ = false;  // the saved-game window stood in its open mode (a load)
     std::vector<std::pair<int, int>> taken_;
-    // The title each taken slot held then, and the projects (studio and title) a studio's slots
-    // gave up since the game started: put into turnaround, abandoned or released.
-    std::map<std::pair<int, int>, std::string> takenTitles_;
-    std::set<std::pair<int, std::string>> givenUp_;
+    // The turnaround records (studio and record) that projects a studio gave up became.
+    std::set<std::pair<int, int>> givenUp_;
     std::vector<Posting> postings_;  // every posting since the last check of a game in play
     // Each owner's money, loan and possession sales (the four running totals) then.
     std::array<Money, 11> ownerBefore_{}, loanBefore_{}, salesBefore_{};
@@ -207,6 +223,24 @@ class PlayerRules {
         std::vector<Posting> postings;
     };
     PremierePandA premiere_;
+    // The start rule's marks: each film's greenlight and pre-production start (studio and
+    // project id, the film's title for the report), the game's month and the turns ended at
+    // the last check.
+    struct FilmGo {
+        bool greenlit = false, started = false;
+    };
+    std::map<std::pair<int, std::int64_t>, FilmGo> filmGo_;
+    int monthArmed_ = 0;
+    int turnsArmed_ = 0;
+    // The vault rule's marks: the texts each page of each vault film showed as its tab drew it
+    // in the visit (by film and tab), and the tabs of the visit, for the report.
+    std::map<std::pair<int, int>, std::vector<std::string>> vaultPages_;
+    int vaultFilm_ = 0;
+    std::string vaultTrail_;
+    // The assistant's rule's marks: the page of the window's last use, and whether the window
+    // was judged since.
+    AsstPage asstPage_;
+    bool asstPageJudged_ = true;
 };
 
 }  // namespace velmora::random_player

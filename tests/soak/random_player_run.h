@@ -82,17 +82,22 @@ struct RunFigures {
     int turnsEnded = 0;
     int saveWindows = 0;  // saved-game windows shown
     int newGamePlans = 0;
-    int bankActs = 0;           // clicks on the bank's acts (a loan, a repayment, a transfer)
-    int buyClicks = 0;          // clicks on a source's price label
-    int filmPlans = 0;          // steps planned for a person's film
-    int listClicksChecked = 0;  // clicks on list rows the list rule judged
-    int windowsJudged = 0;      // windows shown over another whose owner was judged
-    int messagesJudged = 0;     // questions whose owner was judged
-    int gamesPlayed = 0;        // games started or loaded
-    int bookingsJudged = 0;     // releases booked on the calendar and judged
-    int territoriesJudged = 0;  // territories marked sold and matched to their postings
-    int premieresJudged = 0;    // premieres of people's films whose P&A was judged
-    long timerTicks = 0;        // timer ticks made while buttons were held or between events
+    int bankActs = 0;              // clicks on the bank's acts (a loan, a repayment, a transfer)
+    int buyClicks = 0;             // clicks on a source's price label
+    int filmPlans = 0;             // steps planned for a person's film
+    int vaultPlans = 0;            // visits planned to a released film's pages
+    int listClicksChecked = 0;     // clicks on list rows the list rule judged
+    int windowsJudged = 0;         // windows shown over another whose owner was judged
+    int messagesJudged = 0;        // questions whose owner was judged
+    int gamesPlayed = 0;           // games started or loaded
+    int bookingsJudged = 0;        // releases booked on the calendar and judged
+    int territoriesJudged = 0;     // territories marked sold and matched to their postings
+    int premieresJudged = 0;       // premieres of people's films whose P&A was judged
+    int assistantPagesJudged = 0;  // pages of the assistant's window judged as they stood
+    int startsJudged = 0;          // films greenlit or started whose start was judged
+    int vaultPagesJudged = 0;      // pages of released films seen again and judged
+    int filmsBooked = 0;           // films whose books the soak's rules kept
+    long timerTicks = 0;           // timer ticks made while buttons were held or between events
     std::set<int> screensSeen;
     std::set<std::string> windowsSeen;
     std::set<int> filmStatuses;          // the statuses the film plans met

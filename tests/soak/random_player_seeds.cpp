@@ -20,7 +20,7 @@ int EnvInt(const char* name, int fallback) {
 // The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
 std::vector<unsigned> Seeds() {
     const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
-    if (!v || !*v) return {7, 16, 25};
+    if (!v || !*v) return {7, 25, 30};
     std::vector<unsigned> seeds;
     std::string text(v);
     for (char& c : text)
@@ -49,8 +49,8 @@ struct KeptSeed {
     const char* found;
 };
 const KeptSeed kKeptSeeds[] = {
-    {42, 3, 60,
-     "the background designer, opened from the main menu with no game (event 10) and closed by "
+    {14, 3, 60,
+     "the background designer, opened from the main menu with no game (event 3) and closed by "
      "the window system (event 11), left the main menu on its screen, taking no input"},
 };
 
@@ -62,8 +62,8 @@ struct FilmStages {
 };
 const FilmStages kFilmStages[] = {
     {7, "pre-production production P&A release territory-sale"},
-    {16, "pre-production production P&A release territory-sale"},
     {25, "pre-production production P&A release territory-sale"},
+    {30, "pre-production production P&A release territory-sale"},
 };
 
 }  // namespace

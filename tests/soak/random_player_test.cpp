@@ -9,8 +9,10 @@
 // follows plans for the roads that take a few steps (random_player_plans.h), and after every
 // event the game's rules are checked (random_player_rules.h); now and then every window that
 // opened is closed again, first as the window system closes it. The input driver
-// (random_player_input.h) keeps a person's clock: the game's timers tick only on it, never on the
-// real one, so a seed plays the same road each run however busy the machine.
+// (random_player_input.h) keeps a person's clock: the game's timers, and the toolkit's own of its
+// lists and scroll bars, tick only on it, never on the real one, and the run plays in a data
+// folder whose path is as long in every run, so a seed plays the same road each run however busy
+// the machine and whatever the test's folder is named.
 //
 // VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"; three seeds by default),
 // VELMORA_RANDOM_PLAYER_EVENTS the events of each (1,500 by default); a failure prints its seed
@@ -26,9 +28,12 @@
 // file holds the rows of every seed once the last has run.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +48,8 @@
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
 #include "platform/files.h"
+#include "platform/paths.h"
+#include "platform/system.h"
 #include "random_player.h"
 #include "random_player_input.h"
 #include "random_player_report.h"
@@ -54,6 +61,8 @@
 
 namespace velmora::random_player {
 namespace {
+
+namespace fs = std::filesystem;
 
 // The figure table as the last run of this process left it (empty when none ran).
 std::string gFigureTable;
@@ -70,14 +79,49 @@ class FigureTableAtTheEnd : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kFigureTable =
     ::testing::AddGlobalTestEnvironment(new FigureTableAtTheEnd);
 
+// The run's data folder, in place of the test's while the run plays: its path is as long in every
+// run (the process's number written with ten digits), where the test's folder name takes a
+// random number of digits. The path stands in texts whose width the layout measures: the music
+// chooser's drive list names the data folder, and its drop-down is as wide as its widest row, so
+// a click at the same share of the drop-down fell a pixel or two further along in one run than
+// in another (seed 8 at event 777).
+class RunDataFolder {
+  public:
+    RunDataFolder() : path_(fs::path("/tmp") / ("velmora-random-player-" + TenDigits(::getpid()))) {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+        fs::create_directories(path_);
+        fs::copy(test::DataDir(), path_, fs::copy_options::recursive);
+        DataPath = path_.string();
+        SetDocumentsFolderOverride((path_ / "Documents").string());
+    }
+    ~RunDataFolder() {
+        CloseAllFiles();
+        DataPath = test::DataDir().string();
+        SetDocumentsFolderOverride(test::DocumentsDir().string());
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    RunDataFolder(const RunDataFolder&) = delete;
+    RunDataFolder& operator=(const RunDataFolder&) = delete;
+
+  private:
+    static std::string TenDigits(long n) {
+        std::string digits = std::to_string(n);
+        return std::string(digits.size() < 10 ? 10 - digits.size() : 0, '0') + digits;
+    }
+    fs::path path_;
+};
+
 // Plays a run from the main menu: its first game started through the new-game screens.
 std::string PlayOne(const RunSpec& spec) {
     // The program's data folder as the installation leaves it, and its main menu; the player
     // starts the run's first game through the new-game screens, as later ones.
+    test::WriteFullSizeDatabases();
+    const RunDataFolder folder;
     auto form = std::make_unique<Form1>();
     DataImageFolder = test::ImageDir();
     HandBoxesToGraphicsHost();
-    test::WriteFullSizeDatabases();
     PrepareDataFolders();
     WriteMasterDatabases();
     form->show();
