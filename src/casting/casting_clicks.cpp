@@ -231,7 +231,11 @@ void CastingScreenClick() {
             EditTalentNotes();
             break;
         case 28:
-            AdvanceProjectToPreProduction();
+            // As the production sheet's Start: a film whose start has passed is not started.
+            if (StartHasPassed())
+                SayStartHasPassed("start pre-production", "start it");
+            else
+                AdvanceProjectToPreProduction();
             break;
         case 29:
             PopUp(77);

@@ -137,32 +137,6 @@ void ExamineSetCast() {
     Hooks.ShowAsstHelp(447);
 }
 
-// Whether the pre-production start of the film in CurProject has passed before the film
-// started it: no month of its plan is left to cast or make it in.
-bool StartHasPassed() {
-    const ProjectRec& p = CurProject;
-    return !IsSet(p.PreProductionStarted) && PreProductionStartMonth(p) < 1;
-}
-
-// Tells the person that the film's start has passed, so that it cannot `refused` ("be
-// greenlit"), and how to go on: a new start chosen, then `then` ("greenlight it"). Nothing is
-// changed.
-void SayStartHasPassed(const std::string& refused, const std::string& then) {
-    const ProjectRec& p = CurProject;
-    std::string passed, earliest;
-    MonthText(p.PhaseStartMonth[1], passed);
-    std::int16_t month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
-    std::int16_t year = CurGame.GameYear;
-    NormaliseMonthYear(month, year);
-    MonthText(month, earliest);
-    MsgBox("The pre-production start of " + p.Title.trimmed() + ", " + passed + " " +
-               std::to_string(p.PhaseStartYear[1]) + ", has passed, so the film cannot " + refused +
-               ".\r\n\r\nChoose a new start: in Casting, open a talent's Work (F2) page and "
-               "click the month pre-production is to start (the earliest is " +
-               earliest + " " + std::to_string(year) + "). Then " + then + ".",
-           MbOkOnly);
-}
-
 // The greenlight of the film in CurProject (item 80). A film whose start has passed is not
 // greenlit; a film of a two-film set is, as its booking lays both films out afresh from the
 // first month that suits them.

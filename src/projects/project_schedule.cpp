@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "core/code_texts.h"
 #include "core/game_records.h"
 #include "core/helpers.h"
 #include "core/hooks.h"
@@ -12,7 +14,9 @@
 #include "credits/credit_design.h"
 #include "events/news_project_writers.h"
 #include "finance/ledger.h"
+#include "platform/message_box.h"
 #include "projects/project_status.h"
+#include "schedules/talent_hire.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
@@ -99,6 +103,27 @@ void StartPreProductionNow(bool person) {
 }
 
 }  // namespace
+
+bool StartHasPassed() {
+    const ProjectRec& p = CurProject;
+    return p.PreProductionStarted.get() != Flag::True && PreProductionStartMonth(p) < 1;
+}
+
+void SayStartHasPassed(const std::string& refused, const std::string& then) {
+    const ProjectRec& p = CurProject;
+    std::string passed, earliest;
+    MonthText(p.PhaseStartMonth[1], passed);
+    std::int16_t month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
+    std::int16_t year = CurGame.GameYear;
+    NormaliseMonthYear(month, year);
+    MonthText(month, earliest);
+    MsgBox("The pre-production start of " + p.Title.trimmed() + ", " + passed + " " +
+               std::to_string(p.PhaseStartYear[1]) + ", has passed, so the film cannot " + refused +
+               ".\r\n\r\nChoose a new start: in Casting, open a talent's Work (F2) page and "
+               "click the month pre-production is to start (the earliest is " +
+               earliest + " " + std::to_string(year) + "). Then " + then + ".",
+           MbOkOnly);
+}
 
 void AdvanceProjectToPreProduction() {
     const int first = CurProject.ProjectIdx;

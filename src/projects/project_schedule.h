@@ -2,6 +2,8 @@
 // its pre-production.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 // Recomputes CurProject's phase calendar in memory from its PhaseMonths (the caller writes the
@@ -23,5 +25,13 @@ void ScheduleProjectPhases();
 // booked or left alone the same way), and the first film is read back; a person's project list
 // is redrawn.
 void AdvanceProjectToPreProduction();
+
+// Whether the pre-production start of the film in CurProject has passed before the film
+// started it: no month of its plan is left to cast or make it in.
+bool StartHasPassed();
+// Tells the person that the film's start has passed, so that it cannot `refused` ("be
+// greenlit"), and how to go on: a new start chosen, then `then` ("greenlight it"). Nothing is
+// changed.
+void SayStartHasPassed(const std::string& refused, const std::string& then);
 
 }  // namespace velmora

@@ -13,7 +13,9 @@
 #include "casting/casting_hooks.h"
 #include "casting/casting_screen.h"
 #include "casting/casting_screen_fixture.h"
+#include "core/helpers.h"
 #include "core/hooks.h"
+#include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_tables.h"
 #include "platform/files.h"
@@ -71,8 +73,8 @@ struct CastingRoad : test::CastingScreenFixture {
         ADD_FAILURE() << "talent " << id << " is not in the list";
     }
 
-    // Casts every role through the screen and starts pre-production; the saved game's files.
-    static std::map<std::string, std::string> Play() {
+    // Casts every role through the screen, as the player does.
+    static void CastEveryRole() {
         ActionCode = 0;
         OpenCastingScreen();
         const struct {
@@ -91,6 +93,11 @@ struct CastingRoad : test::CastingScreenFixture {
             EXPECT_EQ(InNegotiation[1], 0);
         }
         for (const int r : {1, 2, 3, 11, 12}) EXPECT_GT(CurProject.RoleTalentId[r], 0) << r;
+    }
+
+    // Casts every role through the screen and starts pre-production; the saved game's files.
+    static std::map<std::string, std::string> Play() {
+        CastEveryRole();
         Click(28);
         EXPECT_EQ(CurProject.PreProductionStarted, Flag::True);
         CloseAllFiles();
@@ -114,6 +121,32 @@ TEST_F(CastingRoad, EveryRoleCastAndPreProductionStartedTheSameWayTwice) {
     const auto second = Play();
     ASSERT_EQ(first.size(), second.size());
     for (const auto& [name, bytes] : first) EXPECT_TRUE(second.at(name) == bytes) << name;
+}
+
+// Fault (found by the random player): Casting's Start started a film whose chosen start had
+// passed, which the production sheet's Start refuses. It is refused the same way.
+TEST_F(CastingRoad, AFilmWhoseStartHasPassedIsNotStartedFromCasting) {
+    CastEveryRole();
+    ProjectRec& p = CurProject;
+    std::int16_t month = static_cast<std::int16_t>(CurGame.GameMonth[1] - 1);
+    std::int16_t year = CurGame.GameYear;
+    NormaliseMonthYear(month, year);
+    p.Scheduled = 1;
+    p.ScheduleValue1 = month;
+    p.ScheduleValue2 = year;
+    p.PhaseStartMonth[1] = static_cast<std::uint8_t>(month);
+    p.PhaseStartYear[1] = year;
+    WriteProjectRec(p.ProjectIdx);
+    const std::size_t shown = test::ShownMessages().size();
+    test::ExpectMessage(AnsOk);
+    Click(28);
+    ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+    EXPECT_NE(test::ShownMessages().back().text.find(", has passed, so the film cannot start "
+                                                     "pre-production."),
+              std::string::npos);
+    EXPECT_EQ(CurProject.PreProductionStarted.get(), 0);
+    ReadProjectRec(CurProject.ProjectIdx);
+    EXPECT_EQ(CurProject.PreProductionStarted.get(), 0) << "nothing stored started";
 }
 
 // Fault (seen in play): a lead booked on another studio's film for a month of the film's
