@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/clock.h"
+
 namespace velmora {
 
 namespace {
@@ -123,9 +125,10 @@ void RowListWidget::Choose(int row) {
 
 void RowListWidget::keyboardSearch(const QString& search) {
     if (search.isEmpty() || count() == 0) return;
-    const bool fresh =
-        !typedTimer_.isValid() || typedTimer_.elapsed() > QApplication::keyboardInputInterval();
-    typedTimer_.start();
+    // Timed on the platform clock, as every other input of the player is.
+    const long long now = MonotonicMs();
+    const bool fresh = typedAt_ < 0 || now - typedAt_ > QApplication::keyboardInputInterval();
+    typedAt_ = now;
     typed_ = fresh ? search : typed_ + search;
     const bool sameLetter = typed_.count(typed_.at(0)) == typed_.size();
     const QString wanted = sameLetter ? typed_.left(1) : typed_;

@@ -2,7 +2,6 @@
 // it highlights, however the player highlighted it, as the window toolkit's lists do.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QListWidget>
 
 #include <functional>
@@ -102,7 +101,7 @@ class RowListWidget : public QListWidget {
     bool opened_ = false;
     // The letters typed in a row and the time since the last.
     QString typed_;
-    QElapsedTimer typedTimer_;
+    long long typedAt_ = -1;  // the platform clock at the last letter typed; -1 none yet
 };
 
 }  // namespace velmora

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "gfx/row_list_widget.h"
+#include "support/held_key.h"
 #include "support/mouse_clicks.h"
 
 namespace velmora {
@@ -68,6 +69,21 @@ TEST(RowList, TypedLettersFindRowsIndentedWithBlanksAndStepThroughThem) {
         for (const int row : c.rows)
             if (row >= 0 && (expected.empty() || expected.back() != row)) expected.push_back(row);
         EXPECT_EQ(l.chosen, expected);
+    }
+}
+
+// Letters were timed on the machine's clock, not the platform's: under load two letters typed
+// together were taken apart (and a script's replay differed). A pause on the platform clock
+// longer than the toolkit's typing interval starts a fresh search; none joins the letters.
+TEST(RowList, LettersTypedJoinOrStartAfreshByThePlatformClock) {
+    for (const bool pause : {false, true}) {
+        SCOPED_TRACE(pause ? "a pause between" : "no pause between");
+        RecordingList l;
+        l.Key('B', "b");
+        if (pause) test::AdvanceFixedClock(QApplication::keyboardInputInterval() + 1);
+        l.Key('C', "c");
+        // "bc" finds nothing and stays on "  Ballads"; "c" alone finds "  Chorales".
+        EXPECT_EQ(l.list.HighlightedRow(), pause ? 4 : 2);
     }
 }
 
