@@ -118,15 +118,20 @@ TEST_F(BackgroundDesignerTest, EveryButtonCaptionFitsItsButton) {
     BgFormHost.Closed();
 }
 
+// Opens the designer in `owner`; its folder list (its first row the folder open), or null.
+const QListWidget* OpenWithItsFolderList(QWidget& owner) {
+    InstallBackgroundDesignerWindow(&owner);
+    OpenBackgroundDesigner();
+    for (const QListWidget* list : owner.findChildren<QListWidget*>())
+        if (list->count() > 0 && list->item(0)->text().startsWith("[..] ")) return list;
+    return nullptr;
+}
+
 // The folder row read "...Velmora\\PicBG", the folder joined as the game joins it: the row and
 // its tip show it as the system writes it.
 TEST_F(BackgroundDesignerTest, TheFolderRowWritesThePathAsTheSystemDoes) {
     QWidget owner;
-    InstallBackgroundDesignerWindow(&owner);
-    OpenBackgroundDesigner();
-    const QListWidget* folders = nullptr;
-    for (const QListWidget* list : owner.findChildren<QListWidget*>())
-        if (list->count() > 0 && list->item(0)->text().startsWith("[..] ")) folders = list;
+    const QListWidget* folders = OpenWithItsFolderList(owner);
     ASSERT_NE(folders, nullptr);
     const std::string whole = (fs::path(DataPath) / "PicBG").string();
     EXPECT_EQ(folders->item(0)->toolTip().toStdString(), whole);
@@ -150,11 +155,7 @@ TEST_F(BackgroundDesignerTest, TheFolderBoxKeepsTheEndOfAPathTooLongForIt) {
         fs::copy(entry, deep / entry.filename(), fs::copy_options::recursive);
     DataPath = deep.string();
     QWidget owner;
-    InstallBackgroundDesignerWindow(&owner);
-    OpenBackgroundDesigner();
-    const QListWidget* folders = nullptr;
-    for (const QListWidget* list : owner.findChildren<QListWidget*>())
-        if (list->count() > 0 && list->item(0)->text().startsWith("[..] ")) folders = list;
+    const QListWidget* folders = OpenWithItsFolderList(owner);
     ASSERT_NE(folders, nullptr);
     const QString row = folders->item(0)->text();
     EXPECT_TRUE(row.startsWith(QStringLiteral("[..] \u2026"))) << row.toStdString();

@@ -25,6 +25,13 @@
 namespace velmora {
 namespace {
 
+// The main menu's new game, which opens the options on their first page.
+void OpenNewGameOptions() {
+    CurScreen = 1;
+    ShowMainMenuItems();
+    test::ClickItemRow(3);
+}
+
 // The game background read "GameBG_DefaultGold.jp" at 1024 x 768, and a story-source database
 // of a longer name ran past the panel's right edge.
 TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
@@ -35,9 +42,7 @@ TEST(GameOptionsFitRender, EveryFileNameShowsWhole) {
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});
-        CurScreen = 1;
-        ShowMainMenuItems();
-        test::ClickItemRow(3);  // the main menu's new game opens the options
+        OpenNewGameOptions();
         ASSERT_EQ(CurPage, 2);
         {
             test::DrawnBoxes drawn(Panel(0));
@@ -60,9 +65,7 @@ TEST(GameOptionsFitRender, APickerGoesWithItsPage) {
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});
-        CurScreen = 1;
-        ShowMainMenuItems();
-        test::ClickItemRow(3);  // the main menu's new game opens the options
+        OpenNewGameOptions();
         ASSERT_EQ(CurPage, 2);
         test::ClickItemRow(32);  // "Number Of Studios"
         ASSERT_TRUE(Hooks.PopBack->Visible());
@@ -82,9 +85,7 @@ TEST(GameOptionsFitRender, TheStudioOptionsPictureCoversItsPanel) {
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});
-        CurScreen = 1;
-        ShowMainMenuItems();
-        test::ClickItemRow(3);  // the main menu's new game opens the options
+        OpenNewGameOptions();
         form.SubMenuLabelClicked(3);
         ASSERT_EQ(CurPage, 3);
         const PictureBox& panel = *Panel(0);
