@@ -236,6 +236,9 @@ struct PartnerScope {
     PartnerScope& operator=(const PartnerScope&) = delete;
 };
 
+// The role (1-12) whose contract the posting being made pays, 0 for any other posting.
+int gContractRole = 0;
+
 // Tells the film's books of a posting that belongs to CurProject.
 void RecordFilmPosting(int category, Money amount) {
     if (!FilmPostingRecorder) return;
@@ -247,6 +250,7 @@ void RecordFilmPosting(int category, Money amount) {
     f.slot = p.ProjectIdx;
     f.filmId = p.ProjectId;
     f.amount = amount;
+    f.role = gContractRole;
     FilmPostingRecorder(f);
 }
 
@@ -313,8 +317,14 @@ bool IsFilmCategory(int category) {
            kLedgerRows[static_cast<std::size_t>(category)].film;
 }
 
-void PostContractPay(int category, Money& amount) {
+void PostContractPay(int category, Money& amount, int role) {
     amount = ShownWholeDollars(amount);
+    struct RoleScope {
+        explicit RoleScope(int r) { gContractRole = r; }
+        ~RoleScope() { gContractRole = 0; }
+        RoleScope(const RoleScope&) = delete;
+        RoleScope& operator=(const RoleScope&) = delete;
+    } scope(role);
     PostLedgerEntry(category, amount);
 }
 

@@ -142,6 +142,7 @@ struct FilmPosting {
     int slot = 0;    // the film's slot 1-30 when the posting was made
     Money filmId;
     Money amount;  // in whole units, as posted
+    int role = 0;  // the role 1-12 whose contract a contract payment pays, else 0
 };
 
 // Whether postings of `category` belong to the film in CurProject.
@@ -163,8 +164,9 @@ extern std::function<void(int studio, Money change)> StudioCashRecorder;
 void PostLedgerEntry(int category, Money& amount);
 // Posts a contract's pay as the screens show the salary: its whole dollars rounded as shown
 // (ShownWholeDollars), where PostLedgerEntry alone cuts the cents off, so "Salary $45,000" of
-// $44,999.9994 costs $45,000. The caller's amount becomes what was posted.
-void PostContractPay(int category, Money& amount);
+// $44,999.9994 costs $45,000. The caller's amount becomes what was posted. `role` is the role
+// of CurProject (1-12) whose contract is paid; the film's books see it with the posting.
+void PostContractPay(int category, Money& amount, int role);
 
 // Recomputes cell `year` (1-101) and the total of the current studio's net result: revenue
 // total less expense total and the outstanding loan.

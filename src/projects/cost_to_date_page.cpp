@@ -69,7 +69,7 @@ Money RowAmount(int row) {
         case 8:
             return CostPageVoiceFees();
         case 9:
-            // What shooting is charged: the talent paid is row 14's alone.
+            // What shooting is charged: its own lines (the talent paid off is row 14's).
             return ShootingCost(p);
         case 11:
             return p.TalentCostTotal;

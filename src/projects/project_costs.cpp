@@ -12,6 +12,8 @@ namespace velmora {
 
 namespace {
 
+constexpr int kVoiceRoleGenre = 10;  // role genres from here on are voice parts
+
 // The price of a release add-on code for a release on `screens` screens: code 1 a flat price,
 // 2-4 a price per screen, any other code nothing.
 Money ReleaseAddOnPrice(int code, int screens) {
@@ -68,7 +70,20 @@ bool ShownFiguresSettled() {
 }
 
 Money ShootingCost(const ProjectRec& p) {
-    return p.ProductionBudget - (p.BudgetItem4 + p.BudgetItem7 + p.HireTableTotal);
+    return p.BudgetItem1 + p.BudgetItem3 + p.BudgetItem5;
+}
+
+bool RoleContractPaid(const ProjectRec& p, int r) {
+    if (r < 1 || r > kCastRoles || p.RoleTalentId[r] <= 0) return false;
+    if (p.RoleDesc5[r] >= kVoiceRoleGenre)
+        return p.PreProductionStarted.get() == Flag::True && p.Scheduled == 0;
+    return p.ProductionStarted.get() == Flag::True;
+}
+
+Money ContractOwed(const ProjectRec& p, int r) {
+    if (r < 1 || r > kRoles || p.RoleTalentId[r] <= 0) return Money();
+    if (p.RolePayOrPlay[r].get() != Flag::True || RoleContractPaid(p, r)) return Money();
+    return ShownWholeDollars(p.RoleSalary[r]);
 }
 
 void CalcProjectCastCosts() {

@@ -25,9 +25,19 @@ bool ShownFiguresSettled();
 // the production check and the computer studios' hiring all call it.
 void CalcProjectCastCosts();
 
-// The shooting's part of a film's production budget, charged when pre-production ends: the
-// budget less its pre- and post-production costs and less the talent paid off (the hire
-// table), which the budget holds but which was charged when each contract was paid out.
+// The shooting's part of a film's production budget, charged when pre-production ends: its
+// three shooting lines (crews, level lines, departments). Worked out from the lines alone, so
+// every road charges the same whatever the budget total held at the time (the talent paid off
+// is in that total only once the budget is worked out again).
 Money ShootingCost(const ProjectRec& p);
+
+// Whether the contract of role r was paid as the film went on: a voice part's with the start of
+// pre-production, a live-action part's (roles 1-10) when shooting began. The director and the
+// producer are paid only when paid off.
+bool RoleContractPaid(const ProjectRec& p, int r);
+// What paying off role r's contract costs now, as the screens show it: the salary of a
+// pay-or-play contract not paid yet, else nothing. Every road that pays a contract off (firing,
+// a withdrawal, a walk-off, a breach, turnaround, abandoning) pays this, so none pays twice.
+Money ContractOwed(const ProjectRec& p, int r);
 
 }  // namespace velmora

@@ -92,7 +92,7 @@ void StartPreProductionNow(bool person) {
     PostLedgerEntry(Ledger::PreProductionCost, p.BudgetItem4);
     for (int r = 1; r <= kCastRoles; ++r) {
         if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceOverGenre)
-            PostContractPay(Ledger::TalentCost, p.RoleSalary[r]);
+            PostContractPay(Ledger::TalentCost, p.RoleSalary[r], r);
     }
     if (person) {
         Run(Hooks.HighlightProjectCostToDate);

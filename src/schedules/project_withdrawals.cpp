@@ -19,6 +19,7 @@
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "platform/files.h"
+#include "projects/project_costs.h"
 #include "projects/project_defaults.h"
 #include "projects/project_status.h"
 #include "schedules/schedule_window.h"
@@ -71,7 +72,7 @@ void WriteWithdrawalNews() {
 // The withdrawal of the talent of role r (current) from the project.
 void Withdraw(int r, int slot) {
     ProjectRec& p = CurProject;
-    if (IsSet(p.RolePayOrPlay[r])) PayOutRoleSalary(r);
+    PayOutRoleSalary(r);
     if (slot >= 1 && slot <= kProjectSlots) {
         AuditionResultsRec& results = AuditionResults[CurPlayer];
         for (int e = 1; e <= kAuditionEntries; ++e) {
@@ -173,7 +174,7 @@ void ListScheduleConflictWithdrawals() {
             WorkText += ListLine(r);
             if (IsSet(p.RolePayOrPlay[r])) {
                 EventFlag = -1;
-                ScratchCyB += ShownWholeDollars(p.RoleSalary[r]);
+                ScratchCyB += ContractOwed(p, r);
             }
         }
         CurTalentId = savedTalent;
@@ -191,7 +192,7 @@ void ListScheduleConflictWithdrawals() {
         if (listing) {
             WorkText += ListLine(r);
             EventFlag = -1;
-            if (IsSet(p.RolePayOrPlay[r])) ScratchCyB += ShownWholeDollars(p.RoleSalary[r]);
+            ScratchCyB += ContractOwed(p, r);
             listed = true;
         }
         Withdraw(r, slot);
@@ -202,17 +203,21 @@ void ListScheduleConflictWithdrawals() {
     CurTalentId = savedTalent;
 }
 
-void PayOutRoleSalary(int r) {
+Money PayOutRoleSalary(int r) {
     ProjectRec& p = CurProject;
-    Money salary = p.RoleSalary[r];
-    PostContractPay(RolePayCategory(r), salary);
+    Money salary = ContractOwed(p, r);
+    if (salary == Money()) return salary;
+    PostContractPay(RolePayCategory(r), salary, r);
     int k = 0;
     FindFreeProjectHireSlot(k);
+    // With all 60 entries in use the payment stands but is not listed.
     if (k >= 1 && k <= 60) {
         p.HireCodes[k] = static_cast<std::int16_t>(RolePayKind(r));
         p.HireAmounts[k] = salary;
         p.HireTableTotal += salary;
+        p.ProductionBudget += salary;
     }
+    return salary;
 }
 
 void ReleaseProjectTalent(int group) {

@@ -21,9 +21,12 @@ namespace velmora {
 // CurTalentId keeps its value.
 void ListScheduleConflictWithdrawals();
 
-// Pays out the salary of role r of CurProject (studio CurPlayer): the ledger (14 a cast role,
-// 12 the director, 11 the producer) and, when one is free, an entry of the hire table.
-void PayOutRoleSalary(int r);
+// Pays off the contract of role r of CurProject (studio CurPlayer): what it is still owed
+// (ContractOwed: nothing for a contract without pay-or-play or one the film already paid) goes
+// to the ledger (14 a cast role, 12 the director, 11 the producer) and, when one is free, to an
+// entry of the hire table; the production budget, which holds the hire table, grows by the
+// same. Every road that pays a contract off comes here. Returns what was paid.
+Money PayOutRoleSalary(int r);
 
 // Releases the talent of a role group of CurProject (studio CurPlayer) whose work is done:
 // group 0 the cast roles 1-10, any other value the director and producer. After the start of

@@ -13,6 +13,7 @@
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
 #include "events/news_file.h"
+#include "projects/project_costs.h"
 #include "projects/project_list.h"
 #include "projects/project_status.h"
 #include "schedules/project_withdrawals.h"
@@ -60,10 +61,11 @@ void FireFromProject(int r, int talentId, const TalentRec& talent) {
         }
 
     const bool payOrPlay = p.RolePayOrPlay[r] == Flag::True;
-    const Money paid = ShownWholeDollars(p.RoleSalary[r]);
-    if (payOrPlay) {
+    // A contract the film already paid (a voice part after the start, a live-action part once
+    // shooting began) costs nothing more to end.
+    const Money paid = ContractOwed(p, r);
+    if (paid > Money()) {
         PayOutRoleSalary(r);
-        p.ProductionBudget += paid;
         ShowProjectCostToDate();
     }
 
@@ -72,7 +74,7 @@ void FireFromProject(int r, int talentId, const TalentRec& talent) {
     CurNews.Line2 = JobText(r, talent.Gender);
     CurNews.Line3 = FormatTalentRecName(talent) + " " + Headline();
     CurNews.Line4 = "Rumors Run Rampant";
-    CurNews.Story = payOrPlay ? "Pay Or Play " + FormatMoney(paid)
+    CurNews.Story = paid > Money() ? "Pay Or Play " + FormatMoney(paid)
                               : std::string("Studio Says Bye-Bye At No Cost");
     CurNews.Line6 = "";
     CurNews.NewsType = kFiredNewsType;

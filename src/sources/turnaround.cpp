@@ -20,6 +20,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "projects/project_costs.h"
 #include "projects/project_defaults.h"
 #include "projects/project_list.h"
 #include "release/project_bids.h"
@@ -178,7 +179,7 @@ Money TurnaroundPayOrPlay(bool& anyHeld) {
     for (int r = 1; r <= 12; ++r) {
         if (p.RoleTalentId[r] <= 0 || !IsSet(p.RolePayOrPlay[r])) continue;
         anyHeld = true;
-        total += ShownWholeDollars(p.RoleSalary[r]);
+        total += ContractOwed(p, r);
     }
     return total;
 }

@@ -15,6 +15,7 @@
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
+#include "projects/project_costs.h"
 #include "projects/project_defaults.h"
 #include "release/project_bids.h"
 #include "schedules/project_withdrawals.h"
@@ -70,18 +71,17 @@ void WriteBreachNews(bool human, int dealSlot) {
     WriteNewsRec();
 }
 
-// A person's sequel pair: the cast list in WorkText and its pay-or-play salaries charged as
-// one total, then agenda item 448.
+// A person's sequel pair: the cast list in WorkText and the total its pay-or-play contracts
+// cost (ScratchCyA), then agenda item 448. The contracts themselves are paid once, by the
+// payoff that follows, as on every other road.
 void ChargeLostSequels() {
     WorkText.clear();
     ScratchCyA = Money();  // the total
     for (int r = 1; r <= 12; ++r) {
         if (CurProject.RoleTalentId[r] <= 0) continue;
         WorkText = TrimBlanks(WorkText) + CurProject.RoleTalentName[r].trimmed() + kCrLf;
-        if (IsSet(CurProject.RolePayOrPlay[r]))
-            ScratchCyA += ShownWholeDollars(CurProject.RoleSalary[r]);
+        ScratchCyA += ContractOwed(CurProject, r);
     }
-    if (ScratchCyA > Money(0)) PostLedgerEntry(Ledger::CastPay, ScratchCyA);
     SetAgendaItem(448);
 }
 
@@ -115,20 +115,11 @@ void PayProjectTalent() {
         if (!TalentIdInRange(id)) continue;
         CurTalentId = id;
         ReadTalentRec();
-        if (IsSet(p.RolePayOrPlay[r])) {
-            Money salary = p.RoleSalary[r];
-            PostContractPay(RolePayCategory(r), salary);
-            ScratchCyB += salary;
-            ScratchCyA += salary;
-            int entry = 0;
-            FindFreeProjectHireSlot(entry);
-            // With all 60 entries in use the payment stands but is not listed.
-            if (entry > 0) {
-                p.HireCodes[entry] = static_cast<std::int16_t>(RolePayKind(r));
-                p.HireAmounts[entry] = salary;
-                p.HireTableTotal += salary;
-            }
-        }
+        // A contract the film paid as it went on (a voice part at the start, a live-action
+        // part at shooting) is owed nothing more.
+        const Money paid = PayOutRoleSalary(r);
+        ScratchCyB += paid;
+        ScratchCyA += paid;
         WorkText += kCrLf;
         if (r == kDirectorRole) WorkText += "(D) ";
         if (r == kProducerRole) WorkText += "(P) ";
@@ -177,7 +168,7 @@ void CheckBreachOfContract() try {
     else if (!sequels)
         SetAgendaItem(478);
     else if (human)
-        ChargeLostSequels();  // the same salaries are paid once more below
+        ChargeLostSequels();
 
     ErrCallLine = 7;
     owner.BreachCount = ToByte(owner.BreachCount + 3);

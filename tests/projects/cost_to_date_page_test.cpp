@@ -30,7 +30,10 @@ class CostToDatePage : public ::testing::Test {
         p.WritingCost = Money(500000);
         p.BudgetItem4 = Money(2000000);        // pre-production
         p.BudgetItem7 = Money(3000000);        // post-production
-        p.ProductionBudget = Money(20000000);  // holds the talent paid, row 14's alone
+        p.BudgetItem1 = Money(10000000);       // the shooting lines: crews,
+        p.BudgetItem3 = Money(3000000);        // level lines
+        p.BudgetItem5 = Money(1750000);        // and departments
+        p.ProductionBudget = Money(99000000);  // a stale total: no row reads it
         p.TalentCostTotal = Money(4000000);
         p.HireTableTotal = Money(250000);
         p.SoundtrackCost = Money(100000);
@@ -78,8 +81,7 @@ TEST_F(CostToDatePage, LinesWaitForTheGreenlightAndTheStart) {
             EXPECT_EQ(Value(rows[k]), FormatMoney(Money(c.amounts[k]))) << "row " << rows[k];
             total += c.amounts[k];
         }
-        // The talent paid counts in row 9 and again in row 14; prints and add-ons in rows 17,
-        // 18 and again in row 20.
+        // Prints and add-ons count in rows 17, 18 and again in row 20.
         EXPECT_EQ(Value(kCostTotalRow), FormatMoney(Money(total)));
         EXPECT_EQ(ScreenItems[kCostTotalRow].ValueColour, ColorHighlight());
         for (int blank : {1, 3, 6, 10, 12, 15, 22, 24, 25})

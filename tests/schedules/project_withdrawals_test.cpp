@@ -366,7 +366,7 @@ TEST_F(Leaving, EveryRoadPaysAContractAsItsSalaryIsShown) {
         std::function<void()> run;
         Postings postings;
         Money listed;  // the pay-or-play total the message shows (ScratchCyB)
-        Money budget;  // the production budget afterwards
+        Money budget;  // the production budget afterwards: it holds what was paid off
     } cases[] = {
         // road, what the player or the month does, postings, total shown, budget
         {"fired",
@@ -378,13 +378,13 @@ TEST_F(Leaving, EveryRoadPaysAContractAsItsSalaryIsShown) {
          [] { MonthlyPass(-1); },
          {{Ledger::CastPay, kDealStudio, Money(67000)}},
          Money(67000),
-         Money(10000000)},
+         Money(10067000)},
         {"walked off",
          [] { TalentWalksOffProject(kSlot, kDealStudio); },
          {{Ledger::CastPay, kDealStudio, Money(67000)},
           {Ledger::DirectorPay, kDealStudio, Money(45000)}},
          Money(112000),
-         Money(10000000)},
+         Money(10112000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);

@@ -130,9 +130,9 @@ TEST_F(Breach, EachCaseWritesItsNewsAgendaChargesAndClearsTheProject) {
          false},
         {"a computer studio's package deal", false, false, false, true, 0,
          "Studio Bungalow #0 Empty Once Again", 478, kPayOrPlay, false},
-        // The sequel pair's pay-or-play salaries are charged twice, as the rule has it.
+        // The lost sequels' agenda item names what the contracts cost; they are paid once.
         {"a person's sequel pair", true, true, false, false, 0, "Studio Loses Both Sequels!", 448,
-         kPayOrPlay + kPayOrPlay, false},
+         kPayOrPlay, false},
         {"a computer studio's sequel pair", false, true, false, false, 0,
          "Studio Loses Both Sequels!", 0, kPayOrPlay, false},
         {"a deal slot outside 1-18 reads and clears no deal slot", true, false, false, false, 25,
@@ -262,7 +262,7 @@ TEST_F(Breach, EachContractIsChargedAsItsSalaryIsShown) {
         int times;  // how often the pay-or-play is charged
     } cases[] = {
         {"a person's pitch deal", false, 1},
-        {"a person's sequel pair", true, 2},
+        {"a person's sequel pair", true, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

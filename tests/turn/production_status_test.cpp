@@ -256,7 +256,10 @@ TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
     }
     p.PhaseEndMonth[3] = kNewsMonth + 2;
     p.PhaseEndYear[3] = kNewsYear;
-    p.ProductionBudget = Money(50000000);
+    // The shooting lines: crews, level lines, departments.
+    p.BudgetItem1 = Money(20000000);
+    p.BudgetItem3 = Money(10000000);
+    p.BudgetItem5 = Money(7000000);
     p.BudgetItem4 = Money(5000000);
     p.BudgetItem7 = Money(8000000);
     p.TalentCostTotal = Money(99000000);  // stale: recomputed at the end of pre-production
@@ -310,7 +313,9 @@ TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
 TEST_F(ProductionCheck, ATalentPaidOffBeforeShootingIsChargedOnce) {
     // Regression: the shooting was charged the whole budget less pre- and post-production, and
     // the budget holds the talent paid off, so a pay-or-play contract paid before shooting was
-    // charged again with it.
+    // charged again with it; then the budget less the hire table, which the budget holds only
+    // once worked out again, so a payoff on a road that does not work it out was taken off the
+    // shooting. The shooting is its own lines, whatever the budget holds.
     ProjectRec p = Film();
     p.Greenlight = true;
     p.PreProductionStarted = true;
@@ -318,9 +323,11 @@ TEST_F(ProductionCheck, ATalentPaidOffBeforeShootingIsChargedOnce) {
     p.PhaseEndYear[1] = kNewsYear;
     p.PhaseEndMonth[2] = p.PhaseEndMonth[3] = kNewsMonth + 2;
     p.PhaseEndYear[2] = p.PhaseEndYear[3] = kNewsYear;
+    p.BudgetItem1 = Money(20000000);
+    p.BudgetItem3 = Money(10000000);
+    p.BudgetItem5 = Money(7000000);
     p.BudgetItem4 = Money(5000000);
     p.BudgetItem7 = Money(8000000);
-    p.BudgetSubtotal = Money(50000000);
     Hire(p, 1, kActor, Money(2000000));
     Hire(p, 3, kDirector, Money(400000));
     p.RolePayOrPlay[3] = true;
@@ -328,7 +335,6 @@ TEST_F(ProductionCheck, ATalentPaidOffBeforeShootingIsChargedOnce) {
     CurProject = p;
     PayOutRoleSalary(3);  // the featured role is paid off, and then let go
     CurProject.RoleTalentId[3] = CurProject.RoleHiredId[3] = 0;
-    CurProject.ProductionBudget = CurProject.BudgetSubtotal + CurProject.HireTableTotal;
     WriteProjectRec(kSlot);
     CheckProductionStatus();
     // The payout (role 3 is a cast role) once, the shooting its part of the budget, the cast.
