@@ -318,6 +318,7 @@ const AgendaKind kKinds[] = {
     {412, kZero, Lit("Warning!"), Lit("Talent May Walk"), kHelp, kNoEffect},
     {413, kZero, Lit("Talent Withdraws!"), Lit("Pursuing Other Projects"), kHelp, kNoEffect},
     {414, kZero, Lit("Pre-Production"), Lit("Delay Almost Over"), kHelp, kNoEffect},
+    {416, kZero, Lit("Talent Withdraws!"), Lit("Start Date Missed"), kHelp, kNoEffect},
     {417, kZero, Lit("Schedule Conflict(s)"), Lit("Cannot Greenlight"), kHelp, kNoEffect},
     {422, kZero, Lit("Partnership Ends!"), Lit("Money Returned"), kHelp, kNoEffect},
     {423, kZero, Lit("Partnership Bid!"), kBlank, kHelp, kPartnerFromChoice},

@@ -38,6 +38,10 @@ void ComputeProjectStatus() {
     if (pre && prod && IsFalse(p.PostProductionStarted)) status = S::InProduction;
     if (pre && IsFalse(p.ProductionStarted) && IsFalse(p.PostProductionStarted))
         status = S::InPreProduction;
+    // A start booked for a later month is marked started but has not begun: its list row keeps
+    // saying so until the month's production check makes the start (which clears the booking),
+    // rather than reading "In Pre-Production to" months before pre-production runs.
+    if (pre && p.Scheduled == 1 && IsFalse(p.ProductionStarted)) status = S::DelayedStart;
     if (IsFalse(p.PreProductionStarted)) status = S::NoStartDate;
     if (p.RoleHiredId[11] == 0) status = S::NoDirector;
     if (p.RoleHiredId[12] == 0) status = S::NoProducer;

@@ -26,7 +26,7 @@ struct PremiereServiceSet {
 
 // The slots in use.
 extern PremiereServiceSet PremiereServices;
-// The slots filled by the parts of the game built so far.
+// The slots as the game fills them, each with its owner's procedure.
 PremiereServiceSet DefaultPremiereServices();
 
 // -1 when the premiering film's result was computed at this premiere (and outside a premiere),

@@ -2,7 +2,6 @@
 #include "rivals/rival_announcement.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/code_texts.h"
 #include "core/dictionary.h"
@@ -17,7 +16,6 @@
 #include "events/news_project_writers.h"
 #include "platform/random.h"
 #include "projects/project_costs.h"
-#include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
 
 namespace velmora {
@@ -77,7 +75,6 @@ void AITalentHired() try {
     ErrorGuard guard("AI Talent Hired");
     ProjectRec& p = CurProject;
     CurSlot = p.ProjectIdx;
-    std::vector<int> refused;
     for (int r = 1; r <= kRoles; ++r) {
         ErrLoop1 = r;
         ErrCallLine = 1;
@@ -100,10 +97,10 @@ void AITalentHired() try {
         if (!hired) {
             // Another film holds him in a month the role books (the casting passes such a
             // talent over): the role stays open rather than name a talent no month holds here.
+            // His hired marks are that film's and stay as they are.
             p.RoleTalentId[r] = 0;
             p.RoleHiredId[r] = 0;
             p.RoleTalentName[r] = "";
-            refused.push_back(id);
             continue;
         }
         // The hire takes an audition rating only from the studio's audition list, which a
@@ -114,9 +111,6 @@ void AITalentHired() try {
     CalcProjectCastCosts();
     ErrCallLine = 8;
     WriteProjectRec(p.ProjectIdx);
-    // The casting marked each talent taken; one not hired keeps the marks only while another
-    // film holds him.
-    for (const int id : refused) LetFiredTalentGo(id);
 } catch (...) {
     GuardedProcedureFailed();
 }

@@ -324,7 +324,7 @@ void RemoveProjectBookings(int slot) {
     }
 }
 
-void TalentWalksOffProject(int slot, int studio) try {
+void TalentWalksOffProject(int slot, int studio, int agendaKind) try {
     ErrorGuard guard("Talent Walks Off Project");
     ErrCallLine = 1;
     PlayerRec& owner = Players[CurPlayer];
@@ -359,7 +359,7 @@ void TalentWalksOffProject(int slot, int studio) try {
         ScratchCyB = Money();
         PayProjectTalent();
         ClearProjectMonthTables();
-        SetAgendaItem(413);
+        SetAgendaItem(agendaKind);
     }
 
     ErrCallLine = 5;

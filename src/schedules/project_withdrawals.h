@@ -61,11 +61,12 @@ void RemoveProjectBookings(int slot);
 
 // Every hired talent of CurProject (its slot and studio) walks off: bookings and hired marks
 // gone, terms cleared (pay-or-play), audition counts cleared; the studio's grievances rise by
-// 3. When anyone walked each is paid his salary, the role tables are cleared and agenda item
-// 413 is posted. A domestic or foreign partner other than the studio pulls out and gets its
+// 3. When anyone walked each is paid his salary, the role tables are cleared and the agenda item
+// of the kind given is posted (413, talent leaving to pursue other projects, unless the caller
+// names the reason). A domestic or foreign partner other than the studio pulls out and gets its
 // money back (ledger 45/46, agenda 422, news type 78) and the project is written then.
 // TalentHiredFlag and the waiting months (HireStep) become 0 and the status 110; the caller writes
 // the project. Guarded ("Talent Walks Off Project").
-void TalentWalksOffProject(int slot, int studio);
+void TalentWalksOffProject(int slot, int studio, int agendaKind = 413);
 
 }  // namespace velmora

@@ -219,6 +219,12 @@ void SaveListOpen(int row) {
     SaveFormOpenGameAct();
 }
 
+void SaveListEnterOnEmpty() {
+    const SaveFormState& f = SaveForm;
+    if (f.OpenMode || !f.ListEnabled || !f.Rows.empty()) return;
+    SaveFormCreateNewAct();
+}
+
 void SaveFormOpenGameAct() {
     SaveFormState& f = SaveForm;
     if (!f.OpenGame.Visible || !f.OpenGame.Enabled) return;

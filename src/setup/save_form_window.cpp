@@ -87,6 +87,7 @@ class SaveFormDialog : public QDialog {
             RunGuardedEntry("Save Text Change", [&] { SaveFormTextChanged(t); });
         });
         text_->installEventFilter(this);
+        list_->installEventFilter(this);
         Sync();
     }
 
@@ -146,6 +147,14 @@ class SaveFormDialog : public QDialog {
             p.fillRect(rect(), QColor(40, 40, 40));
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == list_ && e->type() == QEvent::KeyPress && list_->count() == 0) {
+            // An empty list has no row for Enter to open: Enter makes the first save.
+            const auto* key = static_cast<QKeyEvent*>(e);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                if (!key->isAutoRepeat()) Entry("Save List Enter", [] { SaveListEnterOnEmpty(); });
+                return true;
+            }
+        }
         if (watched == text_ && e->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(e);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -23,6 +23,8 @@ namespace velmora {
 namespace {
 
 constexpr int kVoiceGenre = 10;  // role genres from here on are voice parts
+constexpr int kTalentWalkedItem = 413;  // the talent waited too long and walked off
+constexpr int kStartMissedItem = 416;   // the chosen start came before pre-production began
 
 bool IsSet(const Flag& f) {
     return f == Flag::True;
@@ -42,8 +44,9 @@ void Store() {
     WriteProjectRec(CurProject.ProjectIdx);
 }
 
-void WalkOff() {
-    TalentWalksOffProject(CurProject.ProjectIdx, CurPlayer);
+// The film's hired talent walk off; the agenda item of the kind given says why.
+void WalkOff(int agendaKind) {
+    TalentWalksOffProject(CurProject.ProjectIdx, CurPlayer, agendaKind);
     Store();
 }
 
@@ -130,7 +133,7 @@ void RunSlot(int month, int year) {
     ErrCallLine = 60;
     if (waitingStart) {
         if (startsNow)
-            WalkOff();
+            WalkOff(kStartMissedItem);
         else
             SetAgendaItem(451);
     }
@@ -142,7 +145,7 @@ void RunSlot(int month, int year) {
         if ((p.HireStep == 1 && !IsDeal(p)) || p.HireStep == 2)
             SetAgendaItem(412);
         else if (p.HireStep == 3)
-            WalkOff();
+            WalkOff(kTalentWalkedItem);
     }
 
     // 8. A greenlit project.

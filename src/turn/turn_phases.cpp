@@ -71,8 +71,7 @@ TurnPhaseSet DefaultTurnPhases() {
     p.ClearEventFlag = ClearEventFlag;
     p.RestoreCurPlayer = RestoreCurPlayer;
 
-    // Owned phases, one line each as their owners build them. The least forms stand in until
-    // then; a slot left out does nothing.
+    // Owned phases, one line each: the owner's procedure. A slot left out does nothing.
     p.CheckProductionDeals = CheckProductionDeals;
     p.SetAISourceBuy = SetAISourceBuy;
     p.MaintenanceCheck = MaintenanceCheck;

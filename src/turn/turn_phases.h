@@ -77,8 +77,8 @@ struct TurnPhaseSet {
 // The slots in use.
 extern TurnPhaseSet TurnPhases;
 
-// The slots filled by the parts of the game built so far: the turn engine's own phases and
-// the owned phases registered by their owners.
+// The slots as the game fills them: the turn engine's own phases, and the owned phases each
+// with its owner's procedure.
 TurnPhaseSet DefaultTurnPhases();
 
 // When a row runs, tested just before it.

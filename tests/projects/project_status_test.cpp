@@ -89,8 +89,16 @@ TEST(ProjectStatus, TheEarliestMissingStepDecides) {
         {"post-production outranks no advertising budget", All({NoAdBudget, InPost}), 141},
         {"shooting", Shooting, 135},
         {"pre-production", InPre, 132},
-        {"the delayed start gives way to pre-production",
+        {"a delayed start, once made, gives way to pre-production",
          All({InPre, [](ProjectRec& p) { p.Status = 133; }}), 132},
+        // A start booked for a later month read "In Pre-Production to" once recomputed.
+        {"a start still booked stays delayed",
+         All({InPre, [](ProjectRec& p) { p.Scheduled = std::int16_t{1}; }}), 133},
+        {"a booked start with a role to fill shows the gap", All({InPre, NoDirector,
+              [](ProjectRec& p) {
+                  p.PreProductionStarted = true;
+                  p.Scheduled = std::int16_t{1};
+              }}), 112},
         {"not started", NotStarted, 130},
         {"no director", NoDirector, 112},
         {"no producer", NoProducer, 111},

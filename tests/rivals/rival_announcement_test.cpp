@@ -148,6 +148,9 @@ TEST_F(RivalAnnouncement, AHireRefusedForAnotherFilmsMonthLeavesItsRoleOpen) {
     p.PhaseMonths[3] = 3;
     test::PutHoldingFilm();
     test::BookHoldingFilm(test::kStartDirector, 2, 2);  // June: the film's pre-production
+    // The holding film's hire marked him hired, as every hire does.
+    TalentStatus.TalentWorking[test::kStartDirector] = true;
+    TalentFlags2[test::kStartDirector] = true;
     AITalentHired();
     const ProjectRec onDisk = test::ProjectOnDisk(kStudio, 2);
     EXPECT_EQ(onDisk.RoleTalentId[1], test::kLeadActors[2]);
@@ -155,7 +158,9 @@ TEST_F(RivalAnnouncement, AHireRefusedForAnotherFilmsMonthLeavesItsRoleOpen) {
     EXPECT_EQ(onDisk.RoleHiredId[11], 0);
     EXPECT_EQ(test::MonthsOfTalent(test::kStartDirector, kStudio, 2).substr(0, 10), ".H........");
     EXPECT_EQ(test::MonthsOfTalent(test::kLeadActors[2], kStudio, 2).substr(0, 10), "..oooo....");
-    EXPECT_FALSE(TalentStatus.TalentWorking[test::kStartDirector].isSet());
+    // He is still the holding film's: the refused hire leaves the marks that film's hire made.
+    EXPECT_TRUE(TalentStatus.TalentWorking[test::kStartDirector].isSet());
+    EXPECT_TRUE(TalentFlags2[test::kStartDirector].isSet());
     EXPECT_TRUE(test::ShownMessages().empty());
 }
 

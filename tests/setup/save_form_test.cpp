@@ -586,6 +586,36 @@ TEST_F(SaveWindow, AHeldEnterOpensTheDescriptionBoxAndSavesOnlyOnAFreshStroke) {
     }
 }
 
+// With no game saved yet the list has no row for Enter to open, and the create label takes no
+// focus: the first save could not be made without the mouse. Enter on the empty list makes it,
+// a held Enter no more than opening the box; in open mode it does nothing.
+TEST_F(SaveWindow, EnterOnAnEmptyListMakesTheFirstSave) {
+    for (const bool openMode : {true, false}) {
+        SCOPED_TRACE(openMode ? "open mode" : "save mode");
+        OpenIn(openMode);
+        ASSERT_TRUE(SaveForm.Rows.empty());
+        KeyedSaveWindow w;
+        HoldKey(w.dialog.get(), Qt::Key_Return, 1500, RepeatStyle::Pairs);
+        EXPECT_FALSE(SaveForm.Saved);
+        EXPECT_FALSE(fs::exists(SavesDir() / "SG001"));
+        EXPECT_TRUE(w.dialog->isVisible());
+        EXPECT_EQ(SaveForm.Describing, !openMode);
+        if (openMode) {
+            UnloadSaveForm();
+            continue;
+        }
+        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "Red Canyon Pictures");
+        w.Stroke(Qt::Key_Return);
+        EXPECT_TRUE(SaveForm.Saved);
+        EXPECT_FALSE(w.dialog->isVisible());
+        UnloadSaveForm();
+        EXPECT_EQ(CurGame.SlotName.str(), "SG001");
+        EXPECT_TRUE(fs::exists(SavesDir() / "SG001" / "Game.dat"));
+    }
+}
+
 // In a saved-games folder that may be written but not listed, Create New wrote the new slot,
 // was told it failed, and the game's slot went back to the old one: the next auto-save went
 // there. The save stands and the new slot is the game's.

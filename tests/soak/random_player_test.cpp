@@ -11,8 +11,9 @@
 // opened is closed again, first as the window system closes it. The input driver
 // (random_player_input.h) keeps a person's clock: the game's timers, and the toolkit's own of its
 // lists and scroll bars, tick only on it, never on the real one, and the run plays in a data
-// folder whose path is as long in every run, so a seed plays the same road each run however busy
-// the machine and whatever the test's folder is named.
+// folder whose path is as long in every run, with a home folder of its own, so a seed plays the
+// same road each run however busy the machine, whatever the test's folder is named and whatever
+// the machine's home.
 //
 // VELMORA_RANDOM_PLAYER_SEEDS picks the seeds ("7", "1 2 3", "1-40"; three seeds by default),
 // VELMORA_RANDOM_PLAYER_EVENTS the events of each (1,500 by default); a failure prints its seed
@@ -28,6 +29,7 @@
 // file holds the rows of every seed once the last has run.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <unistd.h>
 
 #include <cstdint>
@@ -84,7 +86,9 @@ class FigureTableAtTheEnd : public ::testing::Environment {
 // random number of digits. The path stands in texts whose width the layout measures: the music
 // chooser's drive list names the data folder, and its drop-down is as wide as its widest row, so
 // a click at the same share of the drop-down fell a pixel or two further along in one run than
-// in another (seed 8 at event 777).
+// in another (seed 8 at event 777). The same list, and the image manager's and the background
+// designer's, name the home folder too: the run's home is an empty folder inside the run's, so
+// neither the machine's home path nor what it holds changes a seed's road.
 class RunDataFolder {
   public:
     RunDataFolder() : path_(fs::path("/tmp") / ("velmora-random-player-" + TenDigits(::getpid()))) {
@@ -94,11 +98,18 @@ class RunDataFolder {
         fs::copy(test::DataDir(), path_, fs::copy_options::recursive);
         DataPath = path_.string();
         SetDocumentsFolderOverride((path_ / "Documents").string());
+        if (const char* home = std::getenv("HOME")) machineHome_ = home;
+        fs::create_directories(path_ / "Home");
+        ::setenv("HOME", (path_ / "Home").c_str(), 1);
     }
     ~RunDataFolder() {
         CloseAllFiles();
         DataPath = test::DataDir().string();
         SetDocumentsFolderOverride(test::DocumentsDir().string());
+        if (machineHome_)
+            ::setenv("HOME", machineHome_->c_str(), 1);
+        else
+            ::unsetenv("HOME");
         std::error_code ec;
         fs::remove_all(path_, ec);
     }
@@ -111,6 +122,7 @@ class RunDataFolder {
         return std::string(digits.size() < 10 ? 10 - digits.size() : 0, '0') + digits;
     }
     fs::path path_;
+    std::optional<std::string> machineHome_;
 };
 
 // Plays a run from the main menu: its first game started through the new-game screens.
@@ -192,6 +204,29 @@ TEST_P(RandomPlayerRun, EveryRuleHoldsAfterEveryEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayerRun, ::testing::ValuesIn(SeedRuns()), RunName);
+
+// The music chooser's drive list named the machine's home folder, and its drop-down is as wide as
+// its widest row: under a home of another length a seed's clicks fell elsewhere. In a run the
+// home the game sees is the run's own, whatever the machine's, and the machine's comes back.
+TEST(RandomPlayerRunFolder, TheHomeIsTheRunsWhateverTheMachinesHome) {
+    const std::optional<std::string> before =
+        std::getenv("HOME") ? std::optional<std::string>(std::getenv("HOME")) : std::nullopt;
+    std::vector<std::string> seen;
+    for (const char* machine : {"/h", "/home/a-person-with-a-much-longer-name"}) {
+        ::setenv("HOME", machine, 1);
+        {
+            const RunDataFolder folder;
+            seen.push_back(QDir::homePath().toStdString());
+            EXPECT_TRUE(fs::is_directory(seen.back()));
+        }
+        EXPECT_STREQ(std::getenv("HOME"), machine);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    if (before)
+        ::setenv("HOME", before->c_str(), 1);
+    else
+        ::unsetenv("HOME");
+}
 
 // A territory sold $1 short passed the amount rule where its offer was shown cut ("$2,34…"): a
 // cut figure matched any amount it starts. It is judged by the whole figure it stands for now,

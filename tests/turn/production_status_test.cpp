@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/money_text.h"
+#include "data/data_image.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "schedules/project_withdrawals.h"
@@ -203,14 +204,26 @@ TEST_F(ProductionCheck, DelayedStartsAndTheReleaseDateReminders) {
              Hire(p, 1, kActor, Money(1000000));
          },
          {451}, 30},
-        {"a delayed start missed: the talent walks", kNewsMonth,
+        // The walk-off said only that a talent left to pursue other projects.
+        {"a delayed start missed: the talent walks, the item says why", kNewsMonth,
          [](ProjectRec& p) {
              p.Scheduled = 1;
              p.PhaseStartMonth[1] = kNewsMonth;
              p.PhaseStartYear[1] = kNewsYear;
              Hire(p, 1, kActor, Money(1000000));
          },
-         {413}, 110},
+         {416}, 110},
+        {"a greenlit, cast film's start missed: the greenlight goes too", kNewsMonth,
+         [](ProjectRec& p) {
+             p.Greenlight = true;
+             p.Scheduled = 1;
+             p.PhaseStartMonth[1] = kNewsMonth;
+             p.PhaseStartYear[1] = kNewsYear;
+             Hire(p, 1, kActor, Money(1000000));
+             Hire(p, 11, kDirector, Money(2000000));
+             Hire(p, 12, kProducer, Money(1500000));
+         },
+         {416}, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +236,27 @@ TEST_F(ProductionCheck, DelayedStartsAndTheReleaseDateReminders) {
         EXPECT_EQ(test::AgendaKinds(), c.agenda);
         EXPECT_EQ(Stored().Status, c.status);
     }
+}
+
+// The agenda told the player of a missed start only "A talent has walked off ... to pursue
+// other projects. Cast the role again": it now names the start that came first.
+TEST_F(ProductionCheck, AMissedStartSaysWhyTheTalentWalked) {
+    test::CopyImageFile("MstFiles/qvr_help.dat");
+    ProjectRec p = Film();
+    p.Greenlight = true;
+    p.Scheduled = 1;
+    p.PhaseStartMonth[1] = kNewsMonth;
+    p.PhaseStartYear[1] = kNewsYear;
+    Hire(p, 1, kActor, Money(1000000));
+    Put(p);
+    CheckProductionStatus();
+    ASSERT_EQ(AgendaCount, 1);
+    EXPECT_EQ(Agenda[1].SecondLine.trimmed(), "Start Date Missed");
+    const std::string text = Agenda[1].Text.trimmed();
+    EXPECT_NE(text.find("The chosen pre-production start of Harbour Lights came before its "
+                        "pre-production was started"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(ProductionCheck, ADelayedStartThatArrivesStartsPreProduction) {
