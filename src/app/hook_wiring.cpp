@@ -58,7 +58,7 @@ void InstallDefaultHooks() {
     FillAssistantSlots(Hooks);
     Hooks.ClickSourceListRow = ClickSourceList;
     Hooks.LoadSavedGamePictures = [](int n) { LoadSavedGamePictures(n); };
-    // The router slots of the screens built so far.
+    // The router slots of the screens.
     Hooks.MainMenuPanelClick = MainMenuPanelClick;
     Hooks.StartOrResumeGame = StartOrResumeGame;
     Hooks.BuildPopUpPanel = BuildPopUpPanel;

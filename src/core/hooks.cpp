@@ -107,7 +107,7 @@ HookTable DefaultHooks() {
     h.ShowFileForm = [] { WorkText.clear(); };  // as if the player closed the form
     h.CheckOwnIdeaDatabase = [](int) { return true; };
     SetDialogStandIns(h);
-    // The screen engine's calls of screens not built yet.
+    // The screen engine's calls of other subsystems' screens: silent until those install theirs.
     h.ShowAsstHelp = [](int) {};
     for (ScreenAction* f : {&h.DrawProjectSummary, &h.DrawStudioBungalows, &h.DrawWelcomeButtons,
                             &h.DrawReleaseSummary, &h.DrawHallOfFame, &h.DrawTalentListHeaders,

@@ -4,7 +4,7 @@
 namespace velmora {
 
 // Draws the lines of BevelBox on its target: the main screen panel (target 1) or the
-// assistant window's picture (target 8); nothing for another target or a box not built yet.
+// assistant window's picture (target 8); nothing for another target or a box not laid out.
 void DrawBevelBox();
 
 }  // namespace velmora

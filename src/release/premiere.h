@@ -39,7 +39,7 @@ extern int FreshResultFlag;
 // market split, the revenue posting and the talent update; the top-ten places of a new result,
 // the film written back, the bid requests of its slot cleared, the studio's bests, the
 // trade-paper items; a human studio's screens, whose waits end when the player answers (a
-// screen not built yet ends its wait at once); the talent points and the film's revenue, the
+// screen whose slot is empty ends its wait at once); the talent points and the film's revenue, the
 // genre counts and released films, the film vault, the revenue breakdown (human) or an agenda
 // item (computer); the slot emptied and written back, its auditions cleared; then the records
 // every game on this computer shares, the history of released movies and the top-ten lists of

@@ -1,6 +1,6 @@
 // Routing a click on a screen item to the handler of the screen that owns it, by screen code
-// and tab: one table, one row per screen and tab. A pair without a row, or whose handler is
-// not built yet, does nothing.
+// and tab: one table, one row per screen and tab. A pair without a row, or whose handler slot
+// is empty, does nothing.
 #pragma once
 
 namespace velmora {

@@ -141,7 +141,7 @@ TEST_F(ClickRouter, EveryRowOfTheTableIsReachable) {
 TEST_F(ClickRouter, ScreensWithoutHandlersAndEmptySlotsDoNothing) {
     for (int screen : {0, 2, 11, 13, 21, 25, 108, 110, 115, 116, 120, 124, 400, 500, -1})
         EXPECT_TRUE(Click(screen, 1).empty()) << screen;
-    // A screen whose subsystem is not built yet: its slot is empty and the click is silent.
+    // A screen whose slot is empty: the click is silent.
     Hooks.BankScreenClick = nullptr;
     EXPECT_TRUE(Click(10, 1).empty());
 }
