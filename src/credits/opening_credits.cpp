@@ -216,6 +216,17 @@ void ShortenOpeningCredits(const std::array<long long, 3>& lengths) {
         ShortenFile(DataPath + FilePath(k), lengths[k]);
 }
 
+bool OpeningCreditsDesignStored(const Money& projectId) {
+    if (projectId == Money() || !StampOf(DataPath + FilePath(0)).ok) return false;
+    try {
+        RecordFileScope file(FilePath(0), sizeof(CreditsRec));
+        const std::vector<Money>& keys = KeysOf(0, file.number());
+        return std::find(keys.begin(), keys.end(), projectId) != keys.end();
+    } catch (const RuntimeError&) {
+        return false;  // a file that cannot be read holds no design that can be told
+    }
+}
+
 void ReadOpeningCredits() {
     const Money id = CurProject.ProjectId;
     try {

@@ -160,6 +160,9 @@ void WriteOpeningCredits();
 // project's, with RecNo set to its place in the file. When a file holds none, that buffer is
 // made afresh with the project's id and RecNo 0. A file error ends the read quietly.
 void ReadOpeningCredits();
+// Whether the design file holds a design of the project with this id (0: none has one). Reads
+// no buffer and creates no file.
+bool OpeningCreditsDesignStored(const Money& projectId);
 
 // The byte lengths of the three files now (0 for a missing one), and the files cut back to
 // such lengths: a film start that is undone takes back the design it appended.

@@ -34,7 +34,10 @@
 #include "negotiation/negotiation_end.h"
 #include "negotiation/negotiation_round.h"
 #include "negotiation/perk_costs.h"
+#include "platform/message_box.h"
 #include "platform/paths.h"
+#include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
 #include "ui/popup_texts.h"
@@ -790,6 +793,22 @@ void Take(F& field) {
     field[kOfferColumn] = field[kAgentColumn];
 }
 
+// Whether another film holds a month the hire on the offer's terms would book: the role's
+// months, with the whole film when the offer has him direct or produce as well. The person is
+// told which film holds him in which month, as the hire itself would refuse, so the agent never
+// accepts an offer the studio cannot keep.
+bool OfferBookingHeldElsewhere() {
+    const ContractRec& n = NegotiationRec;
+    EnsureWorkBankLoaded();
+    SetTalentBankIndex();
+    const BookingClash clash =
+        FindBookingClash(CurProject, CurRole, n.WillDirect[kOfferColumn] == Flag::True,
+                         n.WillProduce[kOfferColumn] == Flag::True);
+    if (clash.month == 0) return false;
+    MsgBox(BookingClashText(clash), MbExclamation);
+    return true;
+}
+
 }  // namespace
 
 void RestoreOpeningOffer() {
@@ -944,6 +963,7 @@ void AgentNegotiationClick() {
             PopUp(80);
             return;
         case 60:
+            if (OfferBookingHeldElsewhere()) return;
             AgentNextNegotiation();
             return;
         case kLeaveItem:

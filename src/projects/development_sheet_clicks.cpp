@@ -25,6 +25,7 @@
 #include "projects/setting_picker.h"
 #include "setup/calendar_tables.h"
 #include "sources/source_sheet.h"
+#include "turn/stage_release.h"
 #include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
@@ -240,7 +241,9 @@ void ChangeProjectTitle() {
     }
     if (CurScreen == kProjectScreen) {
         RenameBookings(oldTitle, newTitle);
+        const std::string stored = CurProject.Title.str();
         CurProject.Title = newTitle;
+        RetitleProjectStages(stored);
         WriteProjectRec(CurProject.ProjectIdx);
         Run(Hooks.RefreshProjectList);
     } else if (CurScreen == kSourceScreen) {

@@ -12,6 +12,7 @@
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "credits/credit_design.h"
+#include "credits/opening_credits.h"
 #include "events/news_project_writers.h"
 #include "finance/ledger.h"
 #include "platform/message_box.h"
@@ -103,6 +104,13 @@ void StartPreProductionNow(bool person) {
 }
 
 }  // namespace
+
+bool StartStillBooked(const ProjectRec& p) {
+    if (p.PreProductionStarted.get() != Flag::True || p.Scheduled != 1) return false;
+    // A start made leaves the film's opening-credits design; a booked one leaves none. The
+    // status shows a booking only until it is next worked out, so it alone cannot tell.
+    return p.Status == ProjectStatus::DelayedStart || !OpeningCreditsDesignStored(p.ProjectId);
+}
 
 bool StartHasPassed() {
     const ProjectRec& p = CurProject;

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/project_record.h"
+
 namespace velmora {
 
 // Recomputes CurProject's phase calendar in memory from its PhaseMonths (the caller writes the
@@ -25,6 +27,13 @@ void ScheduleProjectPhases();
 // booked or left alone the same way), and the first film is read back; a person's project list
 // is redrawn.
 void AdvanceProjectToPreProduction();
+
+// Whether film p holds a pre-production start booked for a later month and not made yet:
+// started (PreProductionStarted) with its start still chosen (Scheduled 1), and either shown
+// as a delayed start or without the opening-credits design that making a start stores. A film
+// whose start was made at once while its chosen month still lay ahead (as the game once made
+// a start chosen in a later year) holds no booking.
+bool StartStillBooked(const ProjectRec& p);
 
 // Whether the pre-production start of the film in CurProject has passed before the film
 // started it: no month of its plan is left to cast or make it in.

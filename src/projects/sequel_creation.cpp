@@ -495,6 +495,10 @@ void CreateSequels() {
     ProjectRec& p = CurProject;
     p.ProjectIdx = slot;
     CurSlot = slot;
+    // The slot may have held a film given up (turnaround, abandoned): the sequel starts its
+    // casting with none of that film's auditions, refusals or rounds.
+    ClearSlotAuditionEntries(CurPlayer, slot);
+    for (int r = 1; r <= kRoles; ++r) Players[CurPlayer].CastingCounts(slot, r) = 0;
     p.AutoCastDone = false;
     p.PrevWriterName = "";
     p.Title = WorkText;

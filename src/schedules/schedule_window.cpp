@@ -77,7 +77,12 @@ void CheckRoleScheduleConflict(int role, std::int16_t& result) {
     const int p2 = p1 + ph.prod - 1;
     int from = s;
     int to = s + ph.whole() - 1;
-    if (role <= 10) {
+    // A cast role whose talent also directs or produces holds him for the whole film, as his
+    // hire booked it: his acting months alone would move or test only part of his booking.
+    const bool alsoWholeFilm = role >= 1 && role <= 10 &&
+                               (CurProject.RoleWillDirect[role] == Flag::True ||
+                                CurProject.RoleWillProduce[role] == Flag::True);
+    if (role <= 10 && !alsoWholeFilm) {
         if (CurProject.RoleDesc5[role] >= 10) {  // a voice part: its one month
             to = s;
         } else if (CurProject.RoleKind[role] == 7) {  // a cameo: the last production month

@@ -25,7 +25,8 @@ extern std::int16_t ScheduleTestOnly;
 // schedule months 1-30 are looked at.
 void ComputeScheduleWindow();
 // result := -1 when the current talent (bank loaded, WorkBankIndex set) cannot keep the
-// months that role (1-12) of CurProject needs, else 0. In move mode the talent's bookings on
+// months that role (1-12) of CurProject needs, else 0. A cast role whose talent will also
+// direct or produce needs the whole film, as the director's and the producer's do. In move mode the talent's bookings on
 // the project first move to the project's dates; when they cannot, they stay removed. Only
 // schedule months 1-30 are read or written, and a project whose start is not in the
 // months-out table is booked nowhere.

@@ -39,10 +39,12 @@ bool IsSet(const Flag& f) {
     return f == Flag::True;
 }
 
-// Line 5 of the trade-paper item: the first row that applies.
-std::string BreachStoryLine(bool human, int dealSlot) {
+// Line 5 of the trade-paper item: the first row that applies. A deal slot that another
+// holder keeps (otherHolder) is named nowhere: it is not empty again.
+std::string BreachStoryLine(bool human, int dealSlot, bool otherHolder) {
     const ProjectRec& p = CurProject;
     if (IsSet(p.ShootingTwoSequels)) return "Studio Loses Both Sequels!";
+    if (otherHolder) return "";
     const bool pitch = IsSet(p.PitchDeal);
     const bool package = IsSet(p.PackageDeal);
     if (human && !pitch && !package) {
@@ -56,13 +58,13 @@ std::string BreachStoryLine(bool human, int dealSlot) {
     return "";
 }
 
-void WriteBreachNews(bool human, int dealSlot) {
+void WriteBreachNews(bool human, int dealSlot, bool otherHolder) {
     ClearNewsRec();
     CurNews.Headline = CurProject.Title.trimmed();
     CurNews.Line2 = "Breach Of Contract - Talent Walks!";
     CurNews.Line3 = GetPlayerFullName();
     CurNews.Line4 = "Fails To Start Pre-Production";
-    CurNews.Story = BreachStoryLine(human, dealSlot);
+    CurNews.Story = BreachStoryLine(human, dealSlot, otherHolder);
     CurNews.Line6 = "";
     CurNews.NewsType = kBreachNewsType;
     CurNews.SubType = 0;
@@ -143,9 +145,16 @@ void CheckBreachOfContract() try {
     ErrCallLine = 2;
     int dealSlot = 0;
     int talentId = 0;
+    // Whether the deal slot is still held by the holder the project was made for: a deal that
+    // ended since may have given his bungalow to another talent, whose deal this breach is not.
+    bool ownHolder = false;
     if (dealCase) {
         dealSlot = CurProject.DealKind;  // the deal slot whose holder the project is for
-        if (dealSlot >= 1 && dealSlot <= 18) talentId = owner.Deals.DealTalentId[dealSlot];
+        if (dealSlot >= 1 && dealSlot <= 18) {
+            const int bungalow = owner.Deals.DealTalentId[dealSlot];
+            talentId = CurProject.DealValue > 0 ? CurProject.DealValue.get() : bungalow;
+            ownHolder = bungalow == talentId;
+        }
     } else if (!sequels) {
         talentId = CurProject.RoleTalentId[1];
     }
@@ -156,10 +165,15 @@ void CheckBreachOfContract() try {
     const bool dealSlotValid = dealSlot >= 1 && dealSlot <= 18;
 
     ErrCallLine = 3;
-    WriteBreachNews(human, dealSlot);
+    WriteBreachNews(human, dealSlot, dealCase && dealSlotValid && !ownHolder);
 
     ErrCallLine = 4;
-    if (dealCase && dealSlotValid) ClearDealSlot(dealSlot);
+    if (dealCase && dealSlotValid && ownHolder) {
+        ClearDealSlot(dealSlot);
+    } else if (dealCase && dealSlotValid && slot >= 1 && slot <= kProjectSlots) {
+        // The emptied project slot keeps no casting rounds, as the deal's end clears them.
+        for (int r = 1; r <= 12; ++r) owner.CastingCounts(slot, r) = 0;
+    }
     UserChoice = dealCase && dealSlotValid ? dealSlot : 0;
 
     ErrCallLine = 6;

@@ -118,9 +118,17 @@ void RunSlot(int month, int year) {
     // 4. A delayed start arrives. Only a start still booked is made: making it clears the
     // booking, so a film started earlier in the month (the program's set-up books a start for
     // the month it is in) is not started, nor charged, a second time.
+    // A start made already that kept its chosen start (the game once made a start chosen in a
+    // later year at once) is not made, nor charged, again: its choice is only used up.
     ErrCallLine = 40;
-    if (IsSet(p.PreProductionStarted) && p.Scheduled == 1 && startsNow)
-        AdvanceProjectToPreProduction();
+    if (IsSet(p.PreProductionStarted) && p.Scheduled == 1 && startsNow) {
+        if (StartStillBooked(p)) {
+            AdvanceProjectToPreProduction();
+        } else {
+            p.Scheduled = 0;
+            Store();
+        }
+    }
 
     // 5. The delayed start is next month.
     ErrCallLine = 50;

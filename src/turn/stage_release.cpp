@@ -8,16 +8,32 @@
 
 namespace velmora {
 
+namespace {
+
+// The title as a booking stores it: its first 30 characters.
+std::string BookedTitle(const std::string& title) {
+    return FixedText<30>(title).rtrimmed();
+}
+
+// Whether stage n is booked for CurProject's slot under `title`.
+bool StageBookedUnder(int n, const std::string& title) {
+    const int slot = CurProject.ProjectIdx;
+    return slot != 0 && StageTable.StageProjectSlot[n] == slot &&
+           StageTable.StageTitle[n].rtrimmed() == BookedTitle(title);
+}
+
+}  // namespace
+
 void ReleaseProjectStages() {
     if (CurPlayer < 1 || CurPlayer > 10 || CurGame.HumanFlags[CurPlayer] != Flag::True) return;
-    const int slot = CurProject.ProjectIdx;
-    if (slot == 0) return;
-    // The title as a booking stores it: its first 30 characters.
-    const std::string booked = FixedText<30>(CurProject.Title.str()).rtrimmed();
-    for (int n = 1; n <= kStages; ++n) {
-        if (StageTable.StageProjectSlot[n] == slot && StageTable.StageTitle[n].rtrimmed() == booked)
-            ClearStageEntry(n);
-    }
+    const std::string title = CurProject.Title.str();
+    for (int n = 1; n <= kStages; ++n)
+        if (StageBookedUnder(n, title)) ClearStageEntry(n);
+}
+
+void RetitleProjectStages(const std::string& oldTitle) {
+    for (int n = 1; n <= kStages; ++n)
+        if (StageBookedUnder(n, oldTitle)) StageTable.StageTitle[n] = CurProject.Title.str();
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
-// Freeing the sound stages of a project that enters post-production.
+// Freeing the sound stages of a project that enters post-production, and keeping them with a
+// project that is renamed.
 #pragma once
+
+#include <string>
 
 namespace velmora {
 
@@ -9,5 +12,9 @@ namespace velmora {
 // title tells this project's stages from another studio's project in a slot of the same
 // number. A computer-run studio's call changes nothing.
 void ReleaseProjectStages();
+
+// The stages booked for CurProject under title `oldTitle` (as ReleaseProjectStages finds them)
+// take CurProject's title, so a renamed film still finds and frees its stages.
+void RetitleProjectStages(const std::string& oldTitle);
 
 }  // namespace velmora

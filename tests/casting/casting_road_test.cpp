@@ -18,6 +18,7 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/talent_tables.h"
+#include "negotiation/contract_record.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -181,22 +182,30 @@ TEST_F(CastingRoad, ALeadHeldByAnotherFilmIsNotHiredToDirectOverItsMonth) {
     // Every demand of her agent taken, and she will direct as well.
     for (int item = 64; item <= 82; ++item) Click(item);
     Click(53);
+    const int rounds = NegotiationRec.RoundCount;
+    // Fault: the offer went to her agent, who accepted it ("We accept your offer."), and the
+    // hire was then refused. The offer's whole booking is tested before it goes: it stays with
+    // the studio, the agent has not answered it and the negotiation stays open.
     test::ExpectMessage();
-    Click(60);  // the offer, which her agent accepts
+    Click(60);
     ASSERT_EQ(test::ShownMessages().size(), 1u);
     EXPECT_EQ(test::ShownMessages().back().text,
               "Schedule Conflict: Ann Lee is booked on \"Low Tide\" (Harbour Films) in June 2004.");
-    EXPECT_EQ(InNegotiation[1], 0);
+    EXPECT_EQ(InNegotiation[1], -1);
+    EXPECT_EQ(NegotiationRec.RoundCount, rounds);
+    EXPECT_FALSE(NegotiationRec.OfferAccepted.isSet());
     EXPECT_EQ(CurProject.RoleTalentId[1], 0);
     EXPECT_EQ(CurProject.RoleTalentId[11], 0);
     EXPECT_EQ(months(), ".H.....");
 
-    // Her agent, who accepted the offer, takes it again as it opens, without the directing:
-    // she is hired for the shoot and the other film keeps June.
-    EXPECT_EQ(Cap(30), "Contact Agent");
-    Click(30);
+    // Without the directing her agent accepts the offer: she is hired for the shoot and the
+    // other film keeps June.
+    Click(53);
+    Click(60);
+    EXPECT_EQ(test::ShownMessages().size(), 1u);
     EXPECT_EQ(InNegotiation[1], 0);
     EXPECT_EQ(CurProject.RoleTalentId[1], 1);
+    EXPECT_EQ(CurProject.RoleTalentId[11], 0);
     EXPECT_EQ(months(), ".Hooo..");
 }
 

@@ -381,10 +381,15 @@ TEST_F(Ledgers, TheLastYearPostsAndTheNextEndsTheGameOnce) {
     Array1<PlayerRec, 10> players = Players;
     const Array1<StudioRec, 10> studios = Studios;
     MoneyLabel.Caption = "(label)";
+    // A computer studio's posting ends the game; the game's end goes through every studio.
+    CurPlayer = 2;
     Money b = Money::FromDouble(55.5);
     PostLedgerEntry(Ledger::CashGrant, b);
     EXPECT_EQ(b, Money(55));
     EXPECT_EQ(CurGame.GameOver, Flag::True);
+    // Fault: CurPlayer was left on the person's studio, and the rest of the posting's step
+    // wrote its film and records into that studio's.
+    EXPECT_EQ(CurPlayer, 2);
     EXPECT_EQ(CurGame.MenuBarReady, Flag::True);
     EXPECT_EQ(SoundFile, DataPath + "\\MstFiles\\you_win.mp3");
     EXPECT_EQ(MoneyLabel.Caption, "(label)");

@@ -30,6 +30,7 @@
 #include "projects/setting_picker.h"
 #include "setup/calendar_tables.h"
 #include "support/test_support.h"
+#include "turn/stage_release.h"
 #include "ui/popup_choice.h"
 #include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
@@ -716,6 +717,33 @@ TEST_F(DevelopmentSheetTest, TitleChangeRenamesOnlyThisProjectsBookings) {
             EXPECT_EQ(n.Studio, 0);
         }
     }
+}
+
+// Fault: a stage booked before the film was renamed kept the old title, and the film's entry
+// into post-production, which frees its stages by title, never freed it.
+TEST_F(DevelopmentSheetTest, ARenamedFilmStillFreesTheStagesItBooked) {
+    const auto book = [](int n, int slot, const char* title) {
+        StageTable.StageProjectSlot[n] = static_cast<std::int16_t>(slot);
+        StageTable.StageTitle[n] = title;
+    };
+    ResetCalendarTables();
+    book(1, kSlot, "Night Shift");
+    book(2, kSlot, "Night Shift");
+    book(3, 9, "Night Shift");        // another project of the same title
+    book(4, kSlot, "Harvest Moon");   // another studio's film in a slot of the same number
+    Show(Story());
+    Hooks.ShowTextEntry = [] { WorkText = "Day Shift"; };
+    Press(kDevTitleItem);
+    ASSERT_EQ(CurProject.Title.trimmed(), "Day Shift");
+    EXPECT_EQ(StageTable.StageTitle[1].trimmed(), "Day Shift");
+    EXPECT_EQ(StageTable.StageTitle[3].trimmed(), "Night Shift");
+    EXPECT_EQ(StageTable.StageTitle[4].trimmed(), "Harvest Moon");
+
+    CurGame.HumanFlags[CurPlayer] = true;
+    ReleaseProjectStages();
+    const char* const held = "..XX";
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(StageTable.StageProjectSlot[n] != 0, held[n - 1] == 'X') << "stage " << n;
 }
 
 // Fault: an empty old title matched every free booking; an empty new title replaced the title.

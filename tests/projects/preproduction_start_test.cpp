@@ -297,6 +297,45 @@ TEST_F(StartOfPreProduction, EachRoadMakesTheStartOnceInItsStartMonth) {
     LedgerPostingRecorder = nullptr;
 }
 
+// Fault: a start chosen in a later year that the game once made at once kept its chosen start;
+// a game saved so charged the film's start a second time when its month came. Only a start
+// still booked is made then, whatever its status has been worked out as since.
+TEST_F(StartOfPreProduction, TheMonthsCheckMakesOnlyAStartStillBooked) {
+    const struct {
+        const char* name;
+        bool made;   // made at once, its opening credits stored
+        int status;  // as the record holds it in the start month
+        bool startedThen;
+    } cases[] = {
+        {"made at once, its choice kept", true, ProjectStatus::InPreProduction, false},
+        {"booked, shown as a delayed start", false, ProjectStatus::DelayedStart, true},
+        {"booked, its status worked out again", false, ProjectStatus::InPreProduction, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        CurGame.HumanFlags[1] = false;
+        CurGame.GameMonth[1] = 5;
+        ProjectRec p = Film(kFirst, 222001001001LL);
+        BookLater(p);
+        p.PreProductionStarted = true;
+        p.Status = c.status;
+        CurProject = p;
+        if (c.made) MakeProjectOpeningCredits();
+        Store(p);
+        const Money cost = Posted(ExpenseAccount::PreProduction);
+        CurGame.GameMonth[1] = 8;
+        CurPlayer = 1;
+        CheckProductionStatus();
+        const ProjectRec q = Stored(kFirst);
+        EXPECT_EQ(Posted(ExpenseAccount::PreProduction) - cost,
+                  c.startedThen ? Money(kPreProduction) : Money());
+        EXPECT_EQ(int(q.Scheduled), 0);
+        EXPECT_TRUE(q.PreProductionStarted.isSet());
+        EXPECT_EQ(test::FileSize("SavedGames/SG000/oc1.dat"), 32714LL);
+    }
+}
+
 TEST_F(StartOfPreProduction, APairSlotOutsideTheStudioNamesNoFilm) {
     CurGame.HumanFlags[1] = true;
     CurScreen = 3;

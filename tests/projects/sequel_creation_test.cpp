@@ -280,6 +280,45 @@ TEST_F(SequelCreation, CarriedRoles) {
     EXPECT_EQ(int(s.RolePoints[12]), 1);
 }
 
+// Fault: a sequel placed in a slot emptied by turnaround or abandoning took over the old
+// film's audition entries: its ratings, refusal marks and rounds.
+TEST_F(SequelCreation, ASequelStartsItsCastingAfresh) {
+    PutTalent(11, TalentRec());
+    // The film given up in slot 1: auditions held for roles 1 (entries 1-3), 2 and 11.
+    for (int r : {1, 2, 11}) {
+        for (int e = 1; e <= 3; ++e) {
+            const int cell = AuditionResultsRec::Cell(e, r, 1);
+            AuditionResults[kStudio].TalentIds[cell] = static_cast<std::int16_t>(40 + e);
+            AuditionResults[kStudio].Ratings[cell] = 55;
+            AuditionResults[kStudio].Marks[cell] = 128;
+            AuditionList[kStudio].TalentIds[cell] = static_cast<std::int16_t>(40 + e);
+        }
+        Players[kStudio].CastingCounts(1, r) = 3;
+    }
+    ProjectRec f = Film("Iron Meadow");
+    Earn(f, 10000000);
+    Hire(f, 1, 11, true, 0, 2000000, 6);  // the lead comes back under his sequel clause
+    f.RoleHireByte[1] = 70;
+    Make(Store(f));
+    ASSERT_EQ(Slot(1).RoleHiredId[1], 11);
+
+    for (int r : {1, 2, 11}) {
+        SCOPED_TRACE(r);
+        // The carried lead is the role's one audition; every other entry is empty.
+        const bool carried = r == 1;
+        EXPECT_EQ(int(Players[kStudio].CastingCounts(1, r)), carried ? 1 : 0);
+        for (int e = 1; e <= 3; ++e) {
+            SCOPED_TRACE(e);
+            const int cell = AuditionResultsRec::Cell(e, r, 1);
+            const bool lead = carried && e == 1;
+            EXPECT_EQ(AuditionResults[kStudio].TalentIds[cell], lead ? 11 : 0);
+            EXPECT_EQ(int(AuditionResults[kStudio].Ratings[cell]), lead ? 70 : 0);
+            EXPECT_EQ(int(AuditionResults[kStudio].Marks[cell]), 0);
+            EXPECT_EQ(AuditionList[kStudio].TalentIds[cell], 0);
+        }
+    }
+}
+
 // A first film of 500,000,000 and two follow-ups of 500,000,000: the walk stops after the
 // first, so the news counts one follow-up and the roles come from the chosen film.
 TEST_F(SequelCreation, TheFranchiseWalkStopsAbove900Million) {

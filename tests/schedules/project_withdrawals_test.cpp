@@ -227,6 +227,45 @@ TEST_F(Leaving, ThePreviewMarksTheDirectorAndTotalsThePayOrPlaySalaries) {
     EXPECT_EQ(CurProject.RoleTalentId[11], kFree);
 }
 
+// Fault: the pass moved a lead who also directs or produces by his acting months only; when
+// another film held a month of the new pre-production, his director's role went and the lead
+// stayed with no month booked, so another film could hire him over this one's shoot.
+TEST_F(Leaving, ALeadWhoAlsoDirectsMovesOrLeavesWithHisWholeBooking) {
+    // The film's new window: pre-production 2-3, acting 4-5, post-production 6-7.
+    const struct {
+        const char* what;
+        int other;  // a month another film holds, 0 none
+        bool stays;
+    } cases[] = {
+        {"the new window free", 0, true},
+        {"a new pre-production month held", 2, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClearWorkBanks();
+        PutProject();
+        OnlyRole(1, kFree, Money(1000000), false);
+        Role(11, kFree, "Rae Dunn", Money(1000000), false);
+        CurProject.RoleKind[1] = 3;
+        CurProject.RoleWillDirect[1] = true;
+        for (int m = 5; m <= 10; ++m) test::BookMonth(kFree, m, kDealStudio, kSlot);  // old dates
+        if (c.other != 0) test::BookMonth(kFree, c.other, 6, 2);
+        MonthlyPass(-1);
+        const ProjectRec disk = test::ProjectOnDisk(kDealStudio, kSlot);
+        EXPECT_EQ(disk.RoleTalentId[1], c.stays ? kFree : 0);
+        EXPECT_EQ(disk.RoleTalentId[11], c.stays ? kFree : 0);
+        std::int16_t k = kFree;
+        ToBankIndex(k);
+        const WorkBankArrays& bank = WorkBanks[WorkBankOf(kFree)];
+        std::string months;
+        for (int m = 1; m <= 10; ++m)
+            months += bank.WorkStudio(k, m) == kDealStudio && bank.WorkProject(k, m) == kSlot
+                          ? 'X'
+                          : '.';
+        EXPECT_EQ(months, c.stays ? ".XXXXXX..." : "..........");
+    }
+}
+
 // The release at the end of each phase, by the flags the monthly check has set.
 TEST_F(Leaving, EachPhaseEndReleasesItsTalent) {
     constexpr int kVoice = 30, kActor = 31, kDirector = 1830, kProducer = 1230;

@@ -233,6 +233,62 @@ TEST(RoleScheduleConflict, MoveModeKeepsTheBookingsValues) {
     }
 }
 
+TEST(RoleScheduleConflict, ALeadWhoAlsoDirectsOrProducesKeepsHisWholeBooking) {
+    // Fault: a moved start tested and rewrote only the lead's acting months; his other months
+    // were taken off, and another film holding one of the new pre-production months left him
+    // the lead with no month booked.
+    struct Case {
+        const char* name;
+        bool direct, produce;
+        int other;  // a month another film holds, 0 none
+        int result;
+        const char* months;  // studio of months 1-12 afterwards
+    };
+    // The film moves from a start in month 1 to month 3: pre-production 3-4, acting 5-8,
+    // post-production 9-10.
+    const Case cases[] = {
+        {"directs, free", true, false, 0, 0, "003333333300"},
+        {"produces, free", false, true, 0, 0, "003333333300"},
+        {"directs, new pre-production held", true, false, 3, -1, "005000000000"},
+        {"produces, new post-production held", false, true, 10, -1, "000000000500"},
+        {"only acts: pre-production held is no clash", false, false, 3, 0, "005033330000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int jobs = JobAct + (c.direct ? JobDirect : 0) + (c.produce ? JobProduce : 0);
+        for (const bool testOnly : {true, false}) {
+            SCOPED_TRACE(testOnly ? "test mode" : "move mode");
+            ResetWorkScheduleState();
+            SetUpProject(3, 2, 4, 2);
+            CurProject.RoleKind[1] = 3;
+            CurProject.RoleWillDirect[1] = c.direct;
+            CurProject.RoleWillProduce[1] = c.produce;
+            if (c.direct || c.produce)
+                Book(1, 8, {ToByte(jobs), kStudio, kSlot, 8});
+            else
+                Book(3, 6, {JobAct, kStudio, kSlot, 4});
+            if (c.other != 0) Book(c.other, c.other, {JobAct, 5, 2, 1});
+            const std::string before = BankMonths();
+            ScheduleStudio = kStudio;
+            ScheduleProject = kSlot;
+            ScheduleTestOnly = testOnly ? -1 : 0;
+            std::int16_t result = 5;
+            CheckRoleScheduleConflict(1, result);
+            EXPECT_EQ(result, c.result);
+            if (testOnly) {
+                EXPECT_EQ(BankMonths(), before);
+                continue;
+            }
+            EXPECT_EQ(BankMonths().substr(0, 12), c.months);
+            for (int m = 1; m <= kWorkMonths; ++m) {
+                if (WorkBanks[4].WorkStudio(1, m) == kStudio) {
+                    EXPECT_EQ(WorkBanks[4].WorkJobs(1, m), jobs) << "month " << m;
+                }
+            }
+        }
+    }
+}
+
 TEST(RoleScheduleConflict, AStartOutsideTheTableOrPastMonthThirtyStaysInsideTheSchedule) {
     // Fault: a start not in the months-out table (s = 0) or a window past month 30 read and
     // wrote months that do not exist.

@@ -341,6 +341,28 @@ TEST(Soak, TenYearsOfAComputerGameKeepEveryRule) {
     EXPECT_EQ(CompareWithRecordedHashes(SaveAndHashGame(), "ten_studios_120_months"), "");
 }
 
+// Fault: the posting that ends a century's game left CurPlayer on the studio the game's end
+// went through last, and the rest of the step wrote its own studio's film into that studio's
+// slot (studio 1's film into studio 10's). The game ends with every film in its own slot.
+TEST(Soak, ACenturysGameEndsWithEveryFilmInItsOwnStudiosSlot) {
+    StartTenStudioComputerGame();
+    PlayComputerMonths(30);  // films under way in every studio
+    CurGame.YearsPlayed = 99;
+    const SoakReport r = Soak(3, false);
+    EXPECT_EQ(r.failure, "");
+    EXPECT_TRUE(r.gameOver);
+    EXPECT_EQ(CurGame.GameOver, Flag::True);
+    for (int s = 1; s <= 10; ++s) {
+        for (int k = 1; k <= kProjectSlots; ++k) {
+            ProjectRec p;
+            GetRecord(CurGame.ProjectFileNo, (s - 1) * kProjectSlots + k, p);
+            if (p.ProjectIdx == 0) continue;
+            EXPECT_EQ(p.OwnerStudio, s) << "studio " << s << " slot " << k;
+            EXPECT_EQ(p.ProjectIdx, k) << "studio " << s << " slot " << k;
+        }
+    }
+}
+
 // Five game years with the award year held as a person's turn start holds it: gathering,
 // nominations, the ceremony.
 TEST(Soak, FiveYearsWithTheAwardYearHeldKeepEveryRule) {

@@ -87,6 +87,7 @@ class Breach : public ::testing::Test {
         p.PitchDeal = pitch;
         p.PackageDeal = package;
         p.DealKind = static_cast<std::uint8_t>(dealSlot);
+        if (!sequels && !pitch && !package) p.DealValue = kHolder;
         Cast(1, kActor, "Kit Marlow", kActorPay, true);
         Cast(11, kDirector, "Rae Dunn", kDirectorPay, false);
         Cast(12, kProducer, "Lou Park", kProducerPay, true);
@@ -201,6 +202,35 @@ TEST_F(Breach, EachCaseWritesItsNewsAgendaChargesAndClearsTheProject) {
         EXPECT_EQ(p.SlotsInUse, 0);
         EXPECT_EQ(MenuItems(3).Enabled, 0);
         MenuItems(3).Enabled = -1;
+    }
+}
+
+// Fault: a deal film whose holder's deal had ended since, his bungalow given to another
+// talent, ended that other talent's deal at its breach.
+TEST_F(Breach, ADealFilmsBreachLeavesTheBungalowsNewHolderHisDeal) {
+    constexpr int kNewHolder = 651;
+    for (const bool human : {true, false}) {
+        SCOPED_TRACE(human ? "a person's studio" : "a computer studio");
+        SetUpProject(human, false, false, false, kDealSlot);
+        test::PutTalent(kNewHolder, "Noor", "Vale", Money(70000));
+        test::PutDeal(kDealStudio, kDealSlot, kNewHolder, 4, 2007, Money(1000000));
+        TalentStatus.TalentDealStudio[kHolder] = 0;  // his own deal is over
+        const long long newsBefore = NewsRecordCount(NewsFile::Headlines);
+        CheckBreachOfContract();
+
+        const DealSlots& d = Players[kDealStudio].Deals;
+        EXPECT_EQ(d.DealTalentId[kDealSlot], kNewHolder);
+        EXPECT_EQ(d.DealEndYear[kDealSlot], 2007);
+        EXPECT_EQ(TalentStatus.TalentDealStudio[kNewHolder], kDealStudio);
+        EXPECT_EQ(test::TalentOnDisk(kNewHolder).DealStudio, kDealStudio);
+        // The item names no bungalow: it is not empty again.
+        EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, newsBefore + 1).Story.trimmed(), "");
+        // The breach itself stands: the agenda, the damage, the emptied slot with no rounds.
+        EXPECT_EQ(test::AgendaKinds(), std::vector<int>{391});
+        EXPECT_EQ(Players[kDealStudio].BreachCount, 13);
+        EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).ProjectIdx, 0);
+        for (int r = 1; r <= 12; ++r)
+            EXPECT_EQ(Players[kDealStudio].CastingCounts(kSlot, r), 0) << "role " << r;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <tuple>
 #include <vector>
 
+#include "agenda/agenda_fixture.h"
 #include "core/money_text.h"
+#include "core/startup_files.h"
 #include "data/data_image.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
@@ -342,6 +344,50 @@ TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
     EXPECT_EQ(TalentStatus.TalentWorking[kDirector].get(), 0);
     EXPECT_FALSE(test::MonthBooked(kDirector, 1));
     EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 3).NewsType, 61);
+}
+
+// Fault: a phase ends as its last shown month begins, and the help said the film stayed in
+// production "until the end of" that month. The agenda's texts name the month each phase ends
+// as it begins, and the check ends it then.
+TEST_F(ProductionCheck, ThePhaseEndsTheAgendaNamesComeAsTheirMonthsBegin) {
+    test::CopyImageFile("MstFiles/qvr_help.dat");
+    test::CopyImageFile("MstFiles/gamedict.dat");
+    OpenGameDict();
+    ProjectRec p = Film();
+    p.Greenlight = true;
+    p.PreProductionStarted = true;
+    Hire(p, 1, kActor, Money(2000000));
+    Hire(p, 11, kDirector, Money(3000000));
+    // Pre-production March-May, production June-July, post-production August-September.
+    const int ends[3][2] = {{5, kNewsYear}, {7, kNewsYear}, {9, kNewsYear}};
+    for (int i = 1; i <= 3; ++i) {
+        p.PhaseEndMonth[i] = ends[i - 1][0];
+        p.PhaseEndYear[i] = ends[i - 1][1];
+    }
+    Put(p);
+    const struct {
+        int month;
+        int kind;  // the agenda item the month's check posts, 0 none
+        const char* says;
+    } months[] = {
+        {5, 52, "the film wraps as July 2004 begins."},
+        {6, 0, ""},
+        {7, 53, "Post-production is complete as September 2004 begins."},
+        {8, 0, ""},
+        {9, 54, ""},
+    };
+    for (const auto& m : months) {
+        SCOPED_TRACE(m.month);
+        ResetAgenda();
+        CurGame.GameMonth[1] = m.month;
+        CurPlayer = kDealStudio;
+        CheckProductionStatus();
+        ASSERT_EQ(test::AgendaKinds(), m.kind ? std::vector<int>{m.kind} : std::vector<int>{});
+        if (*m.says == '\0') continue;
+        const std::string text = test::Shown(Agenda[1].Text);
+        EXPECT_NE(text.find(m.says), std::string::npos) << text;
+        EXPECT_EQ(text.find("until the end of"), std::string::npos) << text;
+    }
 }
 
 TEST_F(ProductionCheck, ATalentPaidOffBeforeShootingIsChargedOnce) {
