@@ -98,7 +98,8 @@ class ContractRoads : public ::testing::Test {
         CurProject = ProjectRec();
         ProjectRec& p = CurProject;
         p.ProjectIdx = kSlot;
-        p.ProjectId = Money(4242);
+        static int films = 0;  // each case's film is a film of its own, with its own id
+        p.ProjectId = Money(4242 + ++films);
         p.Title = "Night Ferry";
         p.ScriptDone = true;
         p.Greenlight = true;
