@@ -1,14 +1,14 @@
 // The random player's rules, checked after every event, and the marks they judge by.
 //
 // The game answers, every window shown over another is owned by it, the assistant's window
-// shows the page of its last use, no film is greenlit or started on a start that has passed, a
-// released film's pages show the same figures whatever tab came before, the soak's rules over the
-// records hold (each film's books among them), money moves only by
-// postings (and the debt's forced sales), the amount a person accepts is the amount posted, each
-// new project is paid by its own price, every territory marked sold has its posting, a release
-// books the week clicked, a film pays the P&A its sheet showed, a person's studio pays its monthly
-// expense once a month, a chosen list row is highlighted and named, and saved games are written
-// only where the player asked.
+// shows the page of its last use, no film is greenlit or started on a start that has passed nor
+// has a booked start made before its month, a released film's pages show the same figures
+// whatever tab came before, the soak's rules over the records hold (each film's books among
+// them), money moves only by postings (and the debt's forced sales), the amount a person accepts
+// is the amount posted, each new project is paid by its own price, every territory marked sold
+// has its posting, a release books the week clicked, a film pays the P&A its sheet showed, a
+// person's studio pays its monthly expense once a month, a chosen list row is highlighted and
+// named, and saved games are written only where the player asked.
 #pragma once
 
 #include <QListWidget>
