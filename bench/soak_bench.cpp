@@ -57,11 +57,14 @@ void BM_WholeComputerGame(benchmark::State& state) {
         if (!report.failure.empty()) throw std::runtime_error(report.failure);
         if (!report.gameOver) throw std::runtime_error("the game did not end");
     }
-    // The films whose books the checks kept (a film charged a one-time cost twice would have
-    // stopped the game).
+    // The films whose books the checks kept and the contracts they paid (a film charged a
+    // one-time cost twice, or a contract paid twice or beyond its salary, would have stopped
+    // the game).
     const FilmBooks::Tally books = checker->Books().Totals();
     state.counters["films"] = books.films;
     state.counters["films_charged_twice"] = books.filmsChargedTwice;
+    state.counters["contracts_paid"] = books.contracts;
+    state.counters["films_contract_overpaid"] = books.filmsContractOverpaid;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double years = report.monthsPlayed / 12.0;

@@ -119,6 +119,7 @@ constexpr struct {
     const char* name;
 } kCostNames[] = {
     {Ledger::SourcePurchase, "the source"},
+    {Ledger::WriterFee, "the writer fees"},
     {Ledger::PreProductionCost, "pre-production"},
     {Ledger::ProductionCost, "production"},
     {Ledger::TalentCost, "the talent due at the start and at shooting"},
@@ -140,20 +141,48 @@ Money Whole(Money m) {
     return TruncateMoney(m);
 }
 
+// What a film's books call a role: its number and, for the director and the producer, its job.
+std::string RoleName(int r) {
+    if (r == 11) return "role 11 (the director)";
+    if (r == 12) return "role 12 (the producer)";
+    return "role " + std::to_string(r);
+}
+
+bool IsContractPay(int category) {
+    return category == Ledger::ProducerPay || category == Ledger::DirectorPay ||
+           category == Ledger::CastPay || category == Ledger::TurnaroundTalentPay ||
+           category == Ledger::TalentCost;
+}
+
+// Role genres from here on are voice parts, paid at the start and not at the shooting.
+constexpr int kVoicePartGenre = 10;
+
 }  // namespace
 
 struct FilmBooks::State {
-    // One film's postings by category: how many, and their sum.
+    // One film's postings by category: how many, their sum, and the part of it the film's own
+    // studio paid (a partner carries the P&A of its side).
     struct Account {
         int count = 0;
         Money first;
         Money sum;
+        Money own;
+    };
+    // One role's contract: the payments of it and the salary it shows.
+    struct Contract {
+        int count = 0;
+        Money paid;
+        Money salary;
+        std::string roads;  // the ledger categories that paid it, for the report
     };
     struct Film {
         int studio = 0;
         int slot = 0;
         long long vaultBefore = -1;  // films in the vault when its books began
+        bool whole = false;          // the books began with the film put in development
         std::map<int, Account> accounts;
+        std::map<std::pair<int, int>, Contract> contracts;  // by role and talent id
+        std::string castPayOff;  // the shooting's cast pay against its roles, when it differed
     };
     // Films by studio and record id.
     std::map<std::pair<int, std::int64_t>, Film> films;
@@ -166,6 +195,40 @@ struct FilmBooks::State {
     // restarts from the clock, so a film that left the game may lend its id to a later one).
     std::vector<Film> earlier;
 
+    static void Pay(Film& film, int role, int id, Money amount, Money salary, int category) {
+        Contract& c = film.contracts[{role, id}];
+        ++c.count;
+        c.paid += amount;
+        c.salary = salary;
+        c.roads += (c.roads.empty() ? "" : ", ") + std::to_string(category);
+    }
+
+    // A contract payment of the film in CurProject: a payment of one role names it; the
+    // shooting's cast pay (no role) pays the live-action cast roles 1-10 held then, and the
+    // minor roles with them.
+    static void PayContracts(Film& film, const FilmPosting& f) {
+        const ProjectRec& p = CurProject;
+        if (f.role >= 1 && f.role <= kRoles) {
+            Pay(film, f.role, p.RoleTalentId[f.role], f.amount,
+                ShownWholeDollars(p.RoleSalary[f.role]), f.category);
+            return;
+        }
+        if (f.category != Ledger::TalentCost) return;
+        Money salaries;
+        for (int r = 1; r <= kCastRoles; ++r) {
+            if (p.RoleTalentId[r] <= 0 || p.RoleDesc5[r] >= kVoicePartGenre) continue;
+            const Money salary = ShownWholeDollars(p.RoleSalary[r]);
+            Pay(film, r, p.RoleTalentId[r], salary, salary, f.category);
+            salaries += p.RoleSalary[r];
+        }
+        const Money due = ShownWholeDollars(salaries + p.PartnerTotal1 + p.PartnerTotal2);
+        if (f.amount != due)
+            film.castPayOff = "the shooting's cast pay posted " + FormatMoney(f.amount) +
+                              " but the salaries of the cast roles it pays and the minor roles "
+                              "come to " +
+                              FormatMoney(due);
+    }
+
     void Record(const FilmPosting& f) {
         const std::pair<int, std::int64_t> key{f.studio, f.filmId.raw()};
         // A project put in development is a new film: its books start empty.
@@ -176,7 +239,9 @@ struct FilmBooks::State {
                 films.erase(old);
             }
         }
-        Film& film = films[key];
+        const auto [at, fresh] = films.try_emplace(key);
+        Film& film = at->second;
+        if (fresh) film.whole = f.category == Ledger::PutInDevelopment;
         if (film.vaultBefore < 0) film.vaultBefore = VaultFilms();
         film.studio = f.studio;
         if (f.slot >= 1 && f.slot <= kProjectSlots) film.slot = f.slot;
@@ -184,6 +249,8 @@ struct FilmBooks::State {
         if (a.count == 0) a.first = f.amount;
         ++a.count;
         a.sum += f.amount;
+        if (f.payer == f.studio) a.own += f.amount;
+        if (IsContractPay(f.category)) PayContracts(film, f);
         posted.insert(key);
     }
 };
@@ -234,15 +301,19 @@ void ReadReleased(FilmBooks::State& s, StoredFilms& stored) {
 
 // The record of the film as stored: in its slot while it is there, else in the film vault once
 // released from that slot; nothing when the film left the game otherwise.
-std::optional<ProjectRec> StoredFilm(const FilmBooks::State& s, const StoredFilms& stored,
-                                     const FilmBooks::State::Film& film, Money id) {
+struct StoredRecord {
+    ProjectRec rec;
+    bool released = false;  // read from the vault: the premiere settled its lines
+};
+std::optional<StoredRecord> StoredFilm(const FilmBooks::State& s, const StoredFilms& stored,
+                                       const FilmBooks::State::Film& film, Money id) {
     const int studio = film.studio;
     const int slot = film.slot;
     if (studio >= 1 && studio <= kStudioCount && slot >= 1 && slot <= kProjectSlots) {
         const auto n = static_cast<std::size_t>((studio - 1) * kProjectSlots + slot - 1);
         if (n < stored.slots->size()) {
             const ProjectRec& p = (*stored.slots)[n];
-            if (p.ProjectId == id && p.ProjectIdx != 0) return p;
+            if (p.ProjectId == id && p.ProjectIdx != 0) return StoredRecord{p, false};
         }
     }
     // A film is its studio's, slot's and id's together, released after its books began: a
@@ -250,10 +321,10 @@ std::optional<ProjectRec> StoredFilm(const FilmBooks::State& s, const StoredFilm
     const auto found = s.vaultFilms.find({studio, slot, id.raw()});
     if (found == s.vaultFilms.end() || found->second <= film.vaultBefore) return std::nullopt;
     if (const auto fresh = stored.released.find(found->second); fresh != stored.released.end())
-        return fresh->second;
+        return StoredRecord{fresh->second, true};
     const std::string one = ReadFrom("FilmVault.dat", (found->second - 1) * kVaultRecLen);
     if (one.size() < sizeof(ProjectRec)) return std::nullopt;
-    return RecordAt<ProjectRec>(one, 1);
+    return StoredRecord{RecordAt<ProjectRec>(one, 1), true};
 }
 
 // The voice-over fees charged at the start: the hired voice roles' salaries.
@@ -264,8 +335,10 @@ Money VoiceFees(const ProjectRec& p) {
     return fees;
 }
 
-// What the film's record shows for a cost category, or nothing where no line is kept for it.
-std::optional<Money> CostLine(const ProjectRec& p, int category) {
+// What the film's record shows for a cost category, or nothing where no line is kept for it or
+// the books cannot hold the postings to it: a line that adds up payments made before the books
+// began (`whole` false), and the P&A before the premiere settled the studio's share.
+std::optional<Money> CostLine(const ProjectRec& p, int category, bool whole, bool released) {
     switch (category) {
         case Ledger::PreProductionCost:
             return Whole(p.BudgetItem4);
@@ -274,10 +347,14 @@ std::optional<Money> CostLine(const ProjectRec& p, int category) {
         case Ledger::PostProductionCost:
             return Whole(p.BudgetItem7);
         case Ledger::TalentCost:
+            if (!whole) return std::nullopt;
             // The voice-over fees at the start; the whole cast total as shown once shooting began.
             if (p.ProductionStarted.isSet())
                 return Money(static_cast<long long>(RoundForDisplay(p.TalentCostTotal.toDouble())));
             return VoiceFees(p);
+        case Ledger::WriterFee:
+            if (!whole) return std::nullopt;
+            return Whole(p.WritingCost);
         case Ledger::SoundTrackCost:
             return Whole(p.SoundtrackCost);
         case Ledger::SourcePurchase:
@@ -286,10 +363,38 @@ std::optional<Money> CostLine(const ProjectRec& p, int category) {
             return Whole(p.DvdCost - (p.DvdCostsC[1] + p.DvdCostsC[2]));
         case Ledger::NextGenDvdCost:
             return Whole(p.DvdCostsC[1] + p.DvdCostsC[2]);
+        // The released film keeps the P&A its studio carried (none on a partner's side).
+        case Ledger::PandACost:
+            if (!released) return std::nullopt;
+            return Whole(p.DomesticPA);
+        case Ledger::ForeignPandACost:
+            if (!released) return std::nullopt;
+            return Whole(p.ForeignPA);
 
         default:
             return std::nullopt;
     }
+}
+
+// Whether a cost's line holds only what the film's own studio paid.
+bool OwnShareLine(int category) {
+    return category == Ledger::PandACost || category == Ledger::ForeignPandACost;
+}
+
+// The first of the film's contracts paid more than once or other than its salary, as the
+// film-books rule names it; empty when every contract holds.
+std::string ContractBroken(const FilmBooks::State::Film& film) {
+    for (const auto& [key, c] : film.contracts) {
+        const std::string at = RoleName(key.first) + "'s contract (talent " +
+                               std::to_string(key.second) + ") ";
+        if (c.count > 1)
+            return at + "paid " + std::to_string(c.count) + " times (ledger " + c.roads + "), " +
+                   FormatMoney(c.paid) + " in all; its salary shows " + FormatMoney(c.salary);
+        if (c.paid != c.salary)
+            return at + "paid " + FormatMoney(c.paid) + " (ledger " + c.roads +
+                   ") but its salary shows " + FormatMoney(c.salary);
+    }
+    return film.castPayOff;
 }
 
 }  // namespace
@@ -309,7 +414,8 @@ std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* pro
     for (const auto& key : s.posted) {
         const State::Film& film = s.films[key];
         const Money id = Money::FromRaw(key.second);
-        const std::optional<ProjectRec> rec = StoredFilm(s, stored, film, id);
+        const std::optional<StoredRecord> stored1 = StoredFilm(s, stored, film, id);
+        const ProjectRec* rec = stored1 ? &stored1->rec : nullptr;
         std::ostringstream at;
         at << "film";
         if (rec) at << " \"" << rec->Title.trimmed() << "\"";
@@ -329,15 +435,21 @@ std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* pro
                                     FormatMoney(a->second.sum) + " in all"};
             break;
         }
-        if (out || !rec) {
-            if (out) break;
-            continue;
+        if (out) break;
+        // A contract is held to its salary whether or not the film is still in the game (a
+        // film abandoned pays its contracts off as it goes).
+        if (const std::string broken = ContractBroken(film); !broken.empty()) {
+            out = SoakViolation{film.studio, kFilmBooksRule, at.str() + broken};
+            break;
         }
+        if (!rec) continue;
         for (const auto& [category, a] : film.accounts) {
-            const std::optional<Money> line = CostLine(*rec, category);
-            if (!line || a.sum == *line) continue;
+            const std::optional<Money> line =
+                CostLine(*rec, category, film.whole, stored1->released);
+            const Money posted = OwnShareLine(category) ? a.own : a.sum;
+            if (!line || posted == *line) continue;
             out = SoakViolation{film.studio, kFilmBooksRule,
-                                at.str() + CostName(category) + " posted " + FormatMoney(a.sum) +
+                                at.str() + CostName(category) + " posted " + FormatMoney(posted) +
                                     " but the film's line shows " + FormatMoney(*line)};
             break;
         }
@@ -365,6 +477,14 @@ FilmBooks::Tally FilmBooks::Totals() const {
             t.chargedTwiceByCategory[c] += a->second.sum - a->second.first;
         }
         if (twice) ++t.filmsChargedTwice;
+        bool overpaid = false;
+        for (const auto& [key, c] : film.contracts) {
+            ++t.contracts;
+            if (c.count <= 1 && c.paid <= c.salary) continue;
+            overpaid = true;
+            t.contractOverpaid += c.paid - c.salary;
+        }
+        if (overpaid) ++t.filmsContractOverpaid;
     }
     return t;
 }

@@ -27,7 +27,13 @@ struct SoakViolation {
 // to since the last check against their records as stored (in their slots, or in the film
 // vault once released). A one-time cost (the source, pre-production, shooting,
 // post-production, each of the premiere's charges) is posted at most once, and every cost
-// posted equals the line of the film's record that the cost-to-date page shows for it.
+// posted equals the line of the film's record that the cost-to-date page shows for it: the
+// writer fees the writing cost, the P&A the studio paid the P&A its released film keeps. Each
+// role's contract (the talent holding the role when a payment is made) is paid at most once,
+// by whichever road pays it (the start's voice fees, the shooting's cast pay, a payoff, the
+// turnaround), and exactly its salary as shown. A film whose books began mid-life (a game
+// loaded, a film made before the books were opened) is not held to the lines that add up
+// payments made before then: the writing cost and the talent cost.
 class FilmBooks {
   public:
     FilmBooks();  // opens the books: the ledger's film postings are kept from here on
@@ -45,13 +51,18 @@ class FilmBooks {
     std::optional<SoakViolation> Check(const std::vector<ProjectRec>* projects = nullptr);
 
     // Over every film kept: the films posted to, those with a one-time cost posted more than
-    // once (by ledger category too), and what was posted beyond each such cost's first posting.
+    // once (by ledger category too), and what was posted beyond each such cost's first posting;
+    // the films with a contract paid more than once or beyond its salary, and what was paid
+    // beyond the salaries of those contracts.
     struct Tally {
         int films = 0;
         int filmsChargedTwice = 0;
         std::map<int, int> filmsByCategory;
         Money chargedTwice;
         std::map<int, Money> chargedTwiceByCategory;
+        int contracts = 0;  // contracts paid
+        int filmsContractOverpaid = 0;
+        Money contractOverpaid;
     };
     Tally Totals() const;
 

@@ -311,15 +311,18 @@ void MakeTurnaroundSource() {
         p.BidAmount2[k] = Money();
     }
 
-    bool anyHeld = false;
-    Money owed = TurnaroundPayOrPlay(anyHeld);
+    // Each pay-or-play contract still owed is paid off as its own payment, while its role still
+    // names the talent it pays, then the roles are let go.
+    for (int r = 1; r <= 12; ++r) {
+        Money owed = ContractOwed(p, r);
+        if (owed > Money()) PostContractPay(Ledger::TurnaroundTalentPay, owed, r);
+    }
     for (int r = 1; r <= 12; ++r) {
         if (p.RoleTalentId[r] <= 0) continue;
         p.RoleTalentId[r] = 0;
         p.RoleTalentName[r] = "";
         p.RoleHiredId[r] = 0;
     }
-    if (owed > Money()) PostLedgerEntry(Ledger::TurnaroundTalentPay, owed);
 
     SourceRec& s = CurSource;
     s.MarketState = static_cast<std::uint8_t>(CurPlayer);

@@ -127,6 +127,11 @@ void FillRecords() {
     c.PhaseEndYear[2] = 2005;
     c.PhaseEndMonth[3] = 9;
     c.PhaseEndYear[3] = 2006;
+    // The budget's lines: the shooting's three (crews, level lines, departments), pre- and
+    // post-production.
+    c.BudgetItem1 = 20000000;
+    c.BudgetItem3 = 10000000;
+    c.BudgetItem5 = 8000000;
     c.BudgetItem4 = 5000000;
     c.BudgetItem7 = 7000000;
     c.BudgetItem1 = 30000000;  // the shooting lines, <0032>

@@ -99,16 +99,13 @@ std::string RandomPlayer::Figures() const {
 std::string RandomPlayer::FilmFigures() const {
     std::string statuses;
     for (const int s : figures_.filmStatuses) statuses += " " + std::to_string(s);
-    return "postings by people's studios: " +
-           std::to_string(StagePostings({Ledger::SourcePurchase})) + " source, " +
-           std::to_string(StagePostings({Ledger::WriterFee})) + " writer, " +
-           std::to_string(StagePostings({Ledger::PreProductionCost})) + " pre-production, " +
-           std::to_string(StagePostings({Ledger::ProductionCost})) + " production, " +
-           std::to_string(StagePostings({Ledger::PandACost, Ledger::ForeignPandACost})) + " P&A, " +
-           std::to_string(StagePostings({Ledger::FilmReleased})) + " release, " +
-           std::to_string(StagePostings({Ledger::ForeignTerritorySale})) + " territory sale; " +
-           std::to_string(figures_.filmPlans) + " film plans, " +
-           std::to_string(figures_.vaultPlans) + " vault visits, statuses met:" + statuses;
+    std::string stages;
+    for (const auto& [name, categories] : StageCategories())
+        stages += (stages.empty() ? "" : ", ") + std::to_string(StagePostings(categories)) + " " +
+                  name;
+    return "postings by people's studios: " + stages + "; " + std::to_string(figures_.filmPlans) +
+           " film plans, " + std::to_string(figures_.vaultPlans) +
+           " vault visits, statuses met:" + statuses;
 }
 
 std::string RandomPlayer::FigureRow(const std::string& result) const {

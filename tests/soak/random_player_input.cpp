@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "app/form1.h"
@@ -34,6 +35,7 @@
 #include "ui/menu_router.h"
 #include "ui/popup_panel.h"
 #include "ui/project_list_state.h"
+#include "ui/screen_input.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
@@ -273,10 +275,11 @@ void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const Q
     lastTarget_ = top;
     NoteTurnStands();
     const bool runs = MainWindowRuns(top, key);
+    const std::string before = runs ? WhatThePersonSees() : std::string();
     const bool taken = PressTaken(handle, key, mods, text, false);
     if (guard && guard->isVisible() && top->windowHandle() == handle)
         qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
-    if (taken || runs)
+    if (taken || (runs && WhatThePersonSees() != before))
         NoteInput(false);
     else
         NoteKeyNothingTook(key);
@@ -306,9 +309,33 @@ bool PlayerInput::ModifierAlone(int key) {
            key == Qt::Key_Meta || key == Qt::Key_AltGr;
 }
 
+// What a command key may change that the person sees: the screen and page, the main window's
+// items and pop-up, the windows standing, the questions asked and the postings of people's
+// studios. A key that changed none of it (Escape with nothing up to close) did nothing.
+std::string PlayerInput::WhatThePersonSees() const {
+    std::string seen = std::to_string(CurScreen) + "/" + std::to_string(CurPage) + "/" +
+                       (PopBackVisible() ? "pop-up" : "") + "/" +
+                       std::to_string(figures_.messages) + "/";
+    int postings = 0;
+    for (const auto& [category, n] : figures_.peoplesPostings) postings += n;
+    seen += std::to_string(postings) + "/";
+    for (const QWidget* w : SideWindows(&form_))
+        seen += std::to_string(reinterpret_cast<std::uintptr_t>(w)) + ",";
+    seen += std::to_string(reinterpret_cast<std::uintptr_t>(QApplication::activeModalWidget())) +
+            "/" + std::to_string(reinterpret_cast<std::uintptr_t>(QApplication::activePopupWidget()));
+    for (int k = 1; k <= kScreenItemCount; ++k) {
+        const ScreenItem& it = ScreenItems[k];
+        if (it.IsShown != -1) continue;
+        seen += "|" + std::to_string(k) + ":" + std::string(it.Caption1.trimmed()) + ":" +
+                std::string(it.ValueText.trimmed());
+    }
+    return seen;
+}
+
 // The main window runs a command key on its release, with no modal window over it and its input
 // open (no turn ending, no timed wait): Escape, F1 (the keys' help), F2 (the work schedules) and,
-// in a game, F3 (the grant).
+// in a game, F3 (the grant). Such a key is the person's act only where it changed what he sees:
+// Escape with nothing up to close does nothing, and must leave End Turn's wait standing.
 bool PlayerInput::MainWindowRuns(const QWidget* top, int key) const {
     if (top != &form_ || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
         TurnInProgress || WaitActive == -1)
@@ -676,8 +703,9 @@ void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat, bool stroke) {
         return;
     }
     const bool runs = stroke && MainWindowRuns(w, held_.key);
+    const std::string before = runs ? WhatThePersonSees() : std::string();
     qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
-    if (runs) NoteInput(false);
+    if (runs && WhatThePersonSees() != before) NoteInput(false);
 }
 
 // A repeat that opens a window with a loop of its own returns only once that window closes: the

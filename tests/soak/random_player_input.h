@@ -157,6 +157,9 @@ class PlayerInput : public QObject {
                     bool repeat);
     static bool ModifierAlone(int key);
     bool MainWindowRuns(const QWidget* top, int key) const;
+    // What the person sees that a command key may change, to tell a key that acted from one
+    // that did nothing.
+    std::string WhatThePersonSees() const;
     // The turn's end is over: the next turn stands from now on the person's clock.
     void NoteTurnStands();
     // A press or a key of the person's: he has seen the turn that stands, unless it is a press

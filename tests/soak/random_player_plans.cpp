@@ -43,6 +43,13 @@ constexpr int kScheduleScreen = 117;
 constexpr int kScheduleMonthItems = 30;
 constexpr int kScheduleDoneItem = 73;
 constexpr int kGreenlightItem = 80;
+// The casting tab's role rows (the director, the producer, then cast roles 1-10) and its Fire;
+// the sheet's offer tab, which offers a started film only its abandonment.
+constexpr int kDirectorRoleItem = 64;
+constexpr int kProducerRoleItem = 65;
+constexpr int kFirstCastRoleItem = 66;
+constexpr int kFireItem = 62;
+constexpr int kOfferTab = 8;
 // The film vault: its screen and its pages' tabs (the tenth, a sequel's terms, is left alone).
 constexpr int kVaultEntry = 17;
 constexpr int kVaultScreen = 17;
@@ -349,6 +356,7 @@ void PlayerPlans::PlanFilm() {
     log_.Note(log_.prefix + "(the film of studio " + std::to_string(CurPlayer) + " slot " +
               std::to_string(slot) + " " + Quoted(std::string(film.Title.trimmed())) +
               " has status " + std::to_string(status) + ")");
+    if (PlanPayOff(slot, film)) return;
     const bool waiting = status == 20 || status == 25 || status == 132 || status == 133 ||
                          status == 135 || status == 141 || status == 255;
     // While it is written or made the turns are ended; once it is greenlit the marketing tab is
@@ -412,6 +420,40 @@ void PlayerPlans::PlanFilm() {
         plan_.push_back([this] { return SellTerritory(); });
         tab(kSummaryPage);
     }
+}
+
+// A contract paid off before the film pays it: now and then a greenlit film not yet started
+// fires a talent hired pay-or-play (on the casting tab, the role, then Fire), and a film under
+// way once the studio has released one is abandoned (the offer tab of a started film asks, and
+// is answered as the driver answers, with its first answer). False when neither is planned.
+bool PlayerPlans::PlanPayOff(int slot, const ProjectRec& film) {
+    std::vector<int> payOrPlay;
+    for (int r = 1; r <= kRoles; ++r)
+        if (film.RoleTalentId[r] > 0 && film.RolePayOrPlay[r].isSet()) payOrPlay.push_back(r);
+    const bool greenlit = film.Greenlight.isSet() && !film.PreProductionStarted.isSet();
+    const bool underWay = film.PreProductionStarted.isSet() && film.Scheduled == 0 &&
+                          !film.PostProductionStarted.isSet();
+    const bool released = figures_.peoplesPostings.count(Ledger::FilmReleased) != 0;
+    const bool fire = greenlit && !payOrPlay.empty() && dice_.Chance(0.15);
+    const bool abandon = !fire && underWay && released && dice_.Chance(0.1);
+    if (!fire && !abandon) return false;
+    const int studio = CurPlayer;
+    const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
+    PlanStep([this] { input_.ClickMenuEntry(3, "Projects"); });
+    plan_.push_back([this, slot] { return CurScreen == 3 && input_.ClickProjectRowOfSlot(slot); });
+    if (abandon) {
+        log_.Note(log_.prefix + "(the film is abandoned)");
+        plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(kOfferTab); });
+        return true;
+    }
+    const int r = payOrPlay[dice_.Below(payOrPlay.size())];
+    log_.Note(log_.prefix + "(role " + std::to_string(r) + ", hired pay-or-play, is fired)");
+    const int roleItem = r == 11 ? kDirectorRoleItem : r == 12 ? kProducerRoleItem
+                                                               : kFirstCastRoleItem + r - 1;
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
+    plan_.push_back([this, sheet, roleItem] { return sheet() && input_.ClickItem(roleItem); });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kFireItem); });
+    return true;
 }
 
 // A start chosen for the film and left to pass before the greenlight: on a talent's Work page in

@@ -4,8 +4,9 @@
 // new-game screens or loaded through the load window, a save through the saved-game window and a
 // key held there, the bank's acts after an amount is held, a story source bought, stretches of a
 // film's life on its project sheet, a person's film taken from its source to its release (now and
-// then with a start chosen and left to pass before its greenlight), and a released film's pages
-// visited in the film vault.
+// then with a start chosen and left to pass before its greenlight, a pay-or-play hire fired before
+// the start, or the film abandoned once under way), and a released film's pages visited in the
+// film vault.
 #pragma once
 
 #include <deque>
@@ -55,6 +56,7 @@ class PlayerPlans {
     void PlanProjectSheet();
     void PlanFilm();
     void PlanStartLeftToPass(int slot);
+    bool PlanPayOff(int slot, const ProjectRec& film);
     void PlanVaultFilm();
     void PlanBackIntoPlay();
     void PlanLeaveFinishedGame();

@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "random_player_seeds.h"
+
 namespace velmora::random_player {
 
 namespace fs = std::filesystem;
@@ -83,12 +85,17 @@ std::string ReadWhole(const std::string& file) {
 }  // namespace
 
 std::string FigureTableHeader() {
-    return "| seed | people | events | games | in a game | on a sheet | screens | turns | "
-           "questions | list clicks | windows' owners | bookings | territory marks | "
-           "premieres' P&A | assistant's pages | starts | vault pages | films' books | source | "
-           "writer | pre-production | production | P&A | release | territory sale | result |\n"
-           "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-           "---:|---:|---:|---:|---:|---:|---:|---:|---|";
+    std::string head =
+        "| seed | people | events | games | in a game | on a sheet | screens | turns | "
+        "questions | list clicks | windows' owners | bookings | territory marks | "
+        "premieres' P&A | assistant's pages | starts | vault pages | films' books |";
+    std::string rule = "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+                       "---:|---:|---:|";
+    for (const auto& [name, categories] : StageCategories()) {
+        head += " " + name + " |";
+        rule += "---:|";
+    }
+    return head + " result |\n" + rule + "---|";
 }
 
 std::string WriteFigureRow(const RunSpec& spec, const std::string& row, const std::string& screens,

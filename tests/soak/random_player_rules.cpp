@@ -93,6 +93,9 @@ constexpr int kForeignReleaseText = 1032;
 constexpr int kCalendarMonthItems = 30;
 constexpr int kChosenMonthButton = 26;
 
+// The game-rule switch of no monthly expense.
+constexpr int kNoExpenseSwitch = 3;
+
 // The debt stage at which an owner's possessions are sold without a posting.
 constexpr int kForcedSalesStage = 2;
 
@@ -201,6 +204,7 @@ void PlayerRules::Install() {
         if (category == Ledger::PandACost || category == Ledger::ForeignPandACost)
             NotePandAPosting(category, studio, amount);
         if (category == Ledger::FilmReleased && person) JudgePremierePandA(studio);
+        if (category == Ledger::MonthlyExpense && person) JudgeMonthlyExpense(studio, amount);
     };
     AsstPageRecorder = [this](const AsstPage& page) {
         asstPage_ = page;
@@ -629,6 +633,7 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         givenUp_.clear();
         territorySales_.clear();
         shownPandA_.clear();
+        monthlyExpenses_.clear();
         armed_ = true;
         const std::string over = GameOverLeadsOut();
         if (!over.empty()) return log_.Fail(over);
@@ -878,7 +883,8 @@ std::string MonthYear(int count) {
 }  // namespace
 
 // The start rule: no film is greenlit or has its pre-production started on a start that has
-// passed. A film of a person's studio newly greenlit or started since the last check (by the
+// passed, and no start is made before its chosen month (a later start is booked, and the month's
+// production check makes it when its month comes). A film of a person's studio newly greenlit or started since the last check (by the
 // sheet, Casting's Start, a sequel pair, the delayed start that arrives in its month), and after
 // a turn a film of any studio (the program's studios set theirs up in the month), has its chosen
 // pre-production start in the month of the check before or later: the act came no earlier than
@@ -897,7 +903,8 @@ std::string PlayerRules::StartsNotPassed(bool judge) {
     for (const auto& [studio, slot] : films) {
         const ProjectRec p = ProjectOf(studio, slot);
         if (p.ProjectIdx != slot || p.ProjectId == Money()) continue;
-        const FilmGo now{p.Greenlight.isSet(), p.PreProductionStarted.isSet()};
+        const FilmGo now{p.Greenlight.isSet(), p.PreProductionStarted.isSet(),
+                         p.PreProductionStarted.isSet() && p.Scheduled == 0, p.Scheduled == 1};
         // A project new since the last check came unstarted (a source bought, a sequel made, a
         // program's studio setting a film up) and may have gone on within the event or turn.
         auto [was, fresh] = filmGo_.try_emplace({studio, p.ProjectId.raw()}, FilmGo{});
@@ -906,10 +913,21 @@ std::string PlayerRules::StartsNotPassed(bool judge) {
         if (!judge || !broken.empty()) continue;
         const bool greenlit = now.greenlit && !before.greenlit;
         const bool started = now.started && !before.started;
-        if (!greenlit && !started) continue;
+        const bool made = now.made && !before.made;
+        if (!greenlit && !started && !made) continue;
         ++figures_.startsJudged;
         if (p.PhaseStartMonth[1] == 0) continue;
         const int start = p.PhaseStartYear[1] * 12 + p.PhaseStartMonth[1] - 1;
+        // A start chosen for a later month is booked, and made only when its month comes (a
+        // film whose start was never chosen lays its phases out from next month and may start
+        // at once).
+        if (made && before.booked && start > GameMonthCount()) {
+            broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
+                     Quoted(std::string(p.Title.trimmed())) + " had its pre-production start made" +
+                     " in " + MonthYear(GameMonthCount()) + ", before its chosen start " +
+                     MonthYear(start);
+            continue;
+        }
         if (start >= monthArmed_) continue;
         broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
                  Quoted(std::string(p.Title.trimmed())) + " was " +
@@ -1056,6 +1074,26 @@ void PlayerRules::JudgePremierePandA(int studio) {
     if (shown->second.foreign && *shown->second.foreign != foreign)
         return log_.Fail(at + "its sheet showed " + FormatMoney(*shown->second.foreign) +
                          " of foreign P&A but the studio paid " + FormatMoney(foreign));
+}
+
+// The monthly expense rule: a person's studio pays its running cost once a game month, the
+// amount the game's options set for its difficulty (none with the no-expense switch on), which
+// the statement's "Studio Payroll/Other" line adds up. A month charged twice moves the cash and
+// the postings alike, so only the count of the month's charges shows it.
+void PlayerRules::JudgeMonthlyExpense(int studio, Money amount) {
+    const int month = CurGame.GameMonth[2];
+    const int charges = ++monthlyExpenses_[{studio, month}];
+    const Money due = CurGame.AdvancedGameFlags[kNoExpenseSwitch] == Flag::True
+                          ? Money()
+                          : CurGame.MonthlyExpense[CurGame.Difficulty];
+    const std::string at = "studio " + std::to_string(studio) + " in game month " +
+                           std::to_string(month) + ": ";
+    if (charges > 1)
+        return log_.Fail(at + "the monthly expense was charged " + std::to_string(charges) +
+                         " times (" + FormatMoney(Unsigned(amount)) + " the last)");
+    if (Unsigned(amount) != due)
+        log_.Fail(at + "the monthly expense was charged " + FormatMoney(Unsigned(amount)) +
+                  " where the game's difficulty sets " + FormatMoney(due));
 }
 
 // The month item the calendar shows chosen holds the month, year and calendar month it stands

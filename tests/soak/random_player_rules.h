@@ -1,13 +1,14 @@
 // The random player's rules, checked after every event, and the marks they judge by.
 //
 // The game answers, every window shown over another is owned by it, the assistant's window
-// shows the page of its last use, no film is greenlit or started on a start that has passed, a
-// released film's pages show the same figures whatever tab came before, the soak's rules over the
-// records hold (each film's books among them), money moves only by
-// postings (and the debt's forced sales), the amount a person accepts is the amount posted, each
-// new project is paid by its own price, every territory marked sold has its posting, a release
-// books the week clicked, a film pays the P&A its sheet showed, a chosen list row is highlighted
-// and named, and saved games are written only where the player asked.
+// shows the page of its last use, no film is greenlit or started on a start that has passed nor
+// has a booked start made before its month, a released film's pages show the same figures
+// whatever tab came before, the soak's rules over the records hold (each film's books among
+// them), money moves only by postings (and the debt's forced sales), the amount a person accepts
+// is the amount posted, each new project is paid by its own price, every territory marked sold
+// has its posting, a release books the week clicked, a film pays the P&A its sheet showed, a
+// person's studio pays its monthly expense once a month, a chosen list row is highlighted and
+// named, and saved games are written only where the player asked.
 #pragma once
 
 #include <QListWidget>
@@ -148,6 +149,7 @@ class PlayerRules {
     void NoteShownPandA();
     void NotePandAPosting(int category, int studio, Money amount);
     void JudgePremierePandA(int studio);
+    void JudgeMonthlyExpense(int studio, Money amount);
 
     Form1& form_;
     PlayerInput& input_;
@@ -228,9 +230,13 @@ class PlayerRules {
     // the last check.
     struct FilmGo {
         bool greenlit = false, started = false;
+        bool made = false;    // the start made: started, and no start still booked
+        bool booked = false;  // a start chosen (Scheduled 1), made when its month comes
     };
     std::map<std::pair<int, std::int64_t>, FilmGo> filmGo_;
     int monthArmed_ = 0;
+    // The monthly expense rule's marks: the charges of each person's studio in each game month.
+    std::map<std::pair<int, int>, int> monthlyExpenses_;
     int turnsArmed_ = 0;
     // The vault rule's marks: the texts each page of each vault film showed as its tab drew it
     // in the visit (by film and tab), and the tabs of the visit, for the report.

@@ -20,7 +20,7 @@ int EnvInt(const char* name, int fallback) {
 // The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
 std::vector<unsigned> Seeds() {
     const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
-    if (!v || !*v) return {7, 25, 30};
+    if (!v || !*v) return {8, 15, 23};
     std::vector<unsigned> seeds;
     std::string text(v);
     for (char& c : text)
@@ -61,9 +61,9 @@ struct FilmStages {
     const char* stages;
 };
 const FilmStages kFilmStages[] = {
-    {7, "pre-production production P&A release territory-sale"},
-    {25, "pre-production production P&A release territory-sale"},
-    {30, "pre-production production P&A release territory-sale"},
+    {8, "payoff pre-production production P&A release territory-sale"},
+    {15, "payoff pre-production production P&A release territory-sale"},
+    {23, "payoff pre-production production P&A release territory-sale"},
 };
 
 }  // namespace
@@ -86,6 +86,8 @@ const std::vector<std::pair<std::string, std::vector<int>>>& StageCategories() {
     static const std::vector<std::pair<std::string, std::vector<int>>> stages = {
         {"source", {Ledger::SourcePurchase}},
         {"writer", {Ledger::WriterFee}},
+        {"payoff",
+         {Ledger::ProducerPay, Ledger::DirectorPay, Ledger::CastPay, Ledger::TurnaroundTalentPay}},
         {"pre-production", {Ledger::PreProductionCost}},
         {"production", {Ledger::ProductionCost}},
         {"P&A", {Ledger::PandACost, Ledger::ForeignPandACost}},

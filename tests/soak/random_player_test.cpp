@@ -39,6 +39,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/form1.h"
@@ -265,6 +266,42 @@ TEST(RandomPlayerRules, AFigureShownCutIsJudgedByTheWholeFigureItStandsFor) {
         EXPECT_EQ(log.Failed(), c.fails) << log.Failure();
     }
 }
+// A person's studio pays its monthly expense once a game month, the amount the game's
+// difficulty sets: a second charge in the month (the postings and the cash moving alike) or
+// another amount breaks the rule, a charge in the next month or of a computer's studio does not.
+TEST(RandomPlayerRules, APersonsStudioPaysItsMonthlyExpenseOnceAMonth) {
+    Form1 form;
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.Difficulty = 2;
+    CurGame.MonthlyExpense[2] = Money(200000);
+    const Money due(200000);
+    const struct {
+        const char* name;
+        std::vector<std::tuple<int, int, Money>> charges;  // studio, game month, amount
+        bool fails;
+    } cases[] = {
+        {"one a month", {{1, 4, due}, {1, 5, due}}, false},
+        {"twice in a month", {{1, 4, due}, {1, 4, due}}, true},
+        {"another amount", {{1, 4, Money(100000)}}, true},
+        {"a computer's studio twice", {{2, 4, due}, {2, 4, due}}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dice dice(1);
+        RunLog log;
+        RunFigures figures;
+        PlayerInput input(form, dice, log, figures);
+        PlayerRules rules(form, input, dice, log, figures);
+        rules.Install();
+        for (const auto& [studio, month, amount] : c.charges) {
+            CurGame.GameMonth[2] = static_cast<std::int16_t>(month);
+            LedgerPostingRecorder(Ledger::MonthlyExpense, studio, amount);
+        }
+        rules.Remove();
+        EXPECT_EQ(log.Failed(), c.fails) << log.Failure();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kept, RandomPlayerRun, ::testing::ValuesIn(KeptRuns()), RunName);
 
 }  // namespace

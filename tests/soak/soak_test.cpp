@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <utility>
 #include <string>
 
 #include "core/game_records.h"
@@ -255,52 +257,93 @@ TEST(Soak, PlantedFaultsAreNamedWithRuleStudioAndMonth) {
     EXPECT_NE(v->what.find("DailyFlix.dat"), std::string::npos) << v->what;
 }
 
-// Each film's books: a one-time cost posted twice, and a cost posted that its film's line does
-// not show, are named with the film; the books hold over the months played before.
+// Each film's books: a one-time cost posted twice, a cost posted that its film's line does not
+// show, and a contract paid twice or other than its salary, are named with the film; the books
+// hold over the months played before.
 TEST(Soak, FilmBooksNameAFilmChargedTwiceOrOffItsLine) {
     StartTenStudioComputerGame();
     const long long watched = CurGame.GameYear * 12LL + CurGame.GameMonth[1];
+    // The films made before the books were opened: their books begin mid-life.
+    std::set<std::pair<int, std::int64_t>> before;
+    for (int r = 1; r <= 300; ++r) {
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, r, p);
+        if (p.ProjectIdx != 0) before.insert({(r - 1) / 30 + 1, p.ProjectId.raw()});
+    }
+    OpenFilmVaultFile();
+    const int vaultBefore = VaultCount;
+    CloseFilmVaultFile();
     SoakChecker checker;
     ASSERT_EQ(
         RunSoak(
-            {6, false, kSeed}, [&] { checker.BeforeMonth(); }, [&] { return checker.AfterMonth(); })
+            {12, false, kSeed}, [&] { checker.BeforeMonth(); }, [&] { return checker.AfterMonth(); })
             .failure,
         "");
-    // A film whose pre-production started while the books were kept, and any other film.
-    int studio = 0, slot = 0, other = 0;
-    for (int s = 1; s <= 10 && slot == 0; ++s)
-        for (int k = 1; k <= 30 && slot == 0; ++k) {
+    // Films of the slots, each taken by one case at most (a broken contract is named until its
+    // film leaves the game): a film found by what it must be, and a role of it.
+    std::set<int> taken;
+    const auto find = [&](auto fits) -> std::pair<int, int> {
+        for (int record = 1; record <= 300; ++record) {
+            if (taken.count(record)) continue;
             ProjectRec p;
-            GetRecord(CurGame.ProjectFileNo, s * 30 + k - 30, p);
-            const long long start = p.PhaseStartYear[1] * 12LL + p.PhaseStartMonth[1];
-            if (p.ProjectIdx != 0 && p.PreProductionStarted.isSet() && p.Scheduled == 0 &&
-                !p.ProductionStarted.isSet() && start > watched) {
-                studio = s;
-                slot = k;
-            } else if (p.ProjectIdx != 0 && other == 0) {
-                other = s * 30 + k - 30;
-            }
+            GetRecord(CurGame.ProjectFileNo, record, p);
+            if (p.ProjectIdx == 0) continue;
+            const bool whole = !before.count({(record - 1) / 30 + 1, p.ProjectId.raw()});
+            for (int r = 0; r <= 12; ++r)
+                if (fits(p, whole, r)) {
+                    taken.insert(record);
+                    return {record, r};
+                }
         }
-    ASSERT_GT(slot, 0) << "some film started within the six months";
-    ASSERT_GT(other, 0);
+        return {0, 0};
+    };
+    const auto liveRole = [](const ProjectRec& p, int r) {
+        return r >= 1 && r <= 10 && p.RoleTalentId[r] > 0 && p.RoleDesc5[r] < 10;
+    };
+    const auto started = find([&](const ProjectRec& p, bool, int r) {
+        const long long start = p.PhaseStartYear[1] * 12LL + p.PhaseStartMonth[1];
+        return r == 0 && p.PreProductionStarted.isSet() && p.Scheduled == 0 && start > watched;
+    });
+    const auto shot = find([&](const ProjectRec& p, bool whole, int r) {
+        return whole && p.ProductionStarted.isSet() && !p.PostProductionStarted.isSet() &&
+               liveRole(p, r);
+    });
+    const auto unpaid = find([&](const ProjectRec& p, bool whole, int r) {
+        return whole && !p.ProductionStarted.isSet() && liveRole(p, r) &&
+               p.RolePayOrPlay[r].isSet();
+    });
+    const auto unshot = find([&](const ProjectRec& p, bool, int r) {
+        return r == 0 && !p.ProductionStarted.isSet();
+    });
+    const auto written = find([&](const ProjectRec&, bool whole, int r) { return r == 0 && whole; });
+    for (const auto& [record, role] : {started, shot, unpaid, unshot, written})
+        ASSERT_GT(record, 0) << "a film of each kind stands after a year";
     const int player = CurPlayer;
     const struct {
         const char* name;
-        int record, category;
-        bool twice;
+        std::pair<int, int> film;  // record and role
+        int category;
+        int pay;  // 0: the cost as charged; 1: the role's salary; 2: its salary and $1,000
         const char* named;
     } cases[] = {
-        {"pre-production charged again", (studio - 1) * 30 + slot, 13, true,
-         "pre-production posted 2 times"},
-        {"a talent payment off the film's line", other, 17, false,
-         "the talent due at the start and at shooting posted"},
+        {"pre-production charged again", started, 13, 0, "pre-production posted 2 times"},
+        {"a shot role paid off", shot, 14, 1, "'s contract (talent"},
+        {"a payoff beyond the salary", unpaid, 14, 2, "but its salary shows"},
+        {"the shooting's cast pay for too little", unshot, 17, 0,
+         "the shooting's cast pay posted $1 but"},
+        {"a writer fee off the writing cost", written, 10, 0, "the writer fees posted"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CurPlayer = (c.record - 1) / 30 + 1;
-        ReadProjectRec((c.record - 1) % 30 + 1);
-        Money amount = c.twice ? CurProject.BudgetItem4 : Money(1);
-        PostLedgerEntry(c.category, amount);
+        CurPlayer = (c.film.first - 1) / 30 + 1;
+        ReadProjectRec((c.film.first - 1) % 30 + 1);
+        const int r = c.film.second;
+        Money amount = c.pay == 0 ? (c.category == 13 ? CurProject.BudgetItem4 : Money(1))
+                                  : CurProject.RoleSalary[r] + Money(c.pay == 2 ? 1000 : 0);
+        if (c.pay == 0)
+            PostLedgerEntry(c.category, amount);
+        else
+            PostContractPay(c.category, amount, r);
         const auto v = checker.FirstBrokenRule();
         ASSERT_TRUE(v.has_value());
         EXPECT_EQ(v->rule, "film books");
@@ -308,8 +351,73 @@ TEST(Soak, FilmBooksNameAFilmChargedTwiceOrOffItsLine) {
         EXPECT_NE(v->what.find("\"" + CurProject.Title.trimmed() + "\""), std::string::npos)
             << v->what;
         EXPECT_NE(v->what.find(c.named), std::string::npos) << v->what;
+        if (c.pay == 1) {
+            EXPECT_NE(v->what.find("role " + std::to_string(r) + "'s contract"),
+                      std::string::npos)
+                << v->what;
+        }
     }
+    // A released film's P&A is held to the line its premiere settled: the line moved off the
+    // posting is named.
+    OpenFilmVaultFile();
+    int released = 0;
+    for (int n = VaultCount; n > vaultBefore && released == 0; --n) {
+        ReadVaultFilm(n);
+        if (OtherProject.DomesticPartnerAmount == Money() && OtherProject.DomesticPA > Money())
+            released = n;
+    }
+    ASSERT_GT(released, 0) << "a film released in the year paid its own P&A";
+    OtherProject.DomesticPA += Money(1000);
+    WriteVaultFilm(released);
+    CloseFilmVaultFile();
+    CurProject = OtherProject;
+    CurPlayer = CurProject.OwnerStudio;
+    Money points;
+    PostLedgerEntry(Ledger::TalentParticipation, points);  // the film is looked at again
+    const auto v = checker.FirstBrokenRule();
+    ASSERT_TRUE(v.has_value());
+    EXPECT_NE(v->what.find("the P&A posted"), std::string::npos) << v->what;
+    EXPECT_NE(v->what.find("but the film's line shows " + FormatMoney(OtherProject.DomesticPA)),
+              std::string::npos)
+        << v->what;
     CurPlayer = player;
+}
+
+// A film's books that began mid-life (the checks begin with a game loaded or months into one)
+// do not hold the lines that add up payments made before: a film in pre-production whose voice
+// fee was paid before the books began is shot without a false alarm.
+TEST(Soak, FilmBooksBegunMidLifeHoldOnlyWhatTheyHeard) {
+    StartTenStudioComputerGame();
+    ASSERT_EQ(Soak(6, false).failure, "");
+    // A film in pre-production, not yet shot, whose first live-action part becomes a voice
+    // part: its fee counts as paid at the start, before the books below began.
+    int record = 0, role = 0;
+    for (int r = 1; r <= 300 && record == 0; ++r) {
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, r, p);
+        if (p.ProjectIdx == 0 || !p.PreProductionStarted.isSet() || p.ProductionStarted.isSet() ||
+            p.Scheduled != 0)
+            continue;
+        for (int k = 1; k <= 10 && record == 0; ++k)
+            if (p.RoleTalentId[k] > 0 && p.RoleDesc5[k] < 10 && p.RoleSalary[k] > Money()) {
+                record = r;
+                role = k;
+            }
+    }
+    ASSERT_GT(record, 0) << "a cast film stands in pre-production";
+    const int player = CurPlayer;
+    CurPlayer = (record - 1) / 30 + 1;
+    ReadProjectRec((record - 1) % 30 + 1);
+    CurProject.RoleDesc5[role] = 10;
+    CurProject.RoleSalary[role] = ShownWholeDollars(CurProject.RoleSalary[role]);
+    WriteProjectRec(CurProject.ProjectIdx);
+    CurPlayer = player;
+    EXPECT_EQ(Soak(12, false).failure, "");
+    ProjectRec shot;
+    GetRecord(CurGame.ProjectFileNo, record, shot);
+    EXPECT_TRUE(shot.ProductionStarted.isSet() || shot.ProjectIdx == 0 ||
+                shot.ProjectId != CurProject.ProjectId)
+        << "the film was shot while the books were kept";
 }
 
 // A check may run as often as the caller likes, in the middle of a month too: the month being

@@ -271,11 +271,13 @@ TEST_F(Turnaround, PuttingAProjectIntoTurnaround) {
     CurProject.TurnaroundPrice = Money(8000000);
     PutProjectInTurnaround();
 
-    // Ledger: the partners refunded, the pay-or-play owed (not the director's salary), the
-    // counter. Fault pinned: clearing the terms marked every hired role as pay-or-play.
+    // Ledger: the partners refunded, the pay-or-play owed (not the director's salary), each
+    // contract paid off on its own, the counter. Fault pinned: clearing the terms marked every
+    // hired role as pay-or-play.
     EXPECT_EQ(postings, (std::vector<Posting>{{45, kDealStudio, 4000000},
                                               {46, kDealStudio, 3000000},
-                                              {15, kDealStudio, 1500000},
+                                              {15, kDealStudio, 1000000},
+                                              {15, kDealStudio, 500000},
                                               {36, kDealStudio, 0}}));
     EXPECT_EQ(Players[kDealStudio].StudioCash, kCash - Money(8500000));
     EXPECT_EQ(Players[kDomesticPartner].StudioCash, kCash + kDomesticPrice);
