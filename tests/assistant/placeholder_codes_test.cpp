@@ -134,9 +134,6 @@ void FillRecords() {
     c.BudgetItem5 = 8000000;
     c.BudgetItem4 = 5000000;
     c.BudgetItem7 = 7000000;
-    c.BudgetItem1 = 30000000;  // the shooting lines, <0032>
-    c.BudgetItem3 = 5000000;
-    c.BudgetItem5 = 3000000;
     for (int group = 1; group <= 6; ++group) c.EditTable1(group, 0) = 60 + group;
     c.EditTable1(0, 0) = 63;
     c.EditTable1(1, 1) = 99;  // another cut: not shown
