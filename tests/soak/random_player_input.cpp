@@ -225,7 +225,10 @@ void PlayerInput::Mouse(QWidget* top, QPoint at, QEvent::Type type) {
     QWindow* handle = top->windowHandle();
     if (!handle || !top->isVisible()) return;
     lastTarget_ = top;
-    if (type == QEvent::MouseButtonPress) NoteInput(OnEndTurn(top, at));
+    if (type == QEvent::MouseButtonPress) {
+        pressedScreen_ = CurScreen;
+        NoteInput(OnEndTurn(top, at));
+    }
     const QPointF local(at);
     qt_handleMouseEvent(handle, local, top->mapToGlobal(local),
                         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
@@ -293,6 +296,7 @@ void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const Q
 bool PlayerInput::PressTaken(QWindow* window, int key, Qt::KeyboardModifiers mods,
                              const QString& text, bool repeat) {
     keyReached_ = {};
+    if (!repeat) pressedScreen_ = CurScreen;
     watchingKey_ = true;
     qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, repeat, 1);
     watchingKey_ = false;

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +67,11 @@ class PlayerInput : public QObject {
     // The window the last press, key or close went to: a window that comes up next was opened
     // from it, unless a modal window stood over it.
     QWidget* LastTarget() const { return lastTarget_.data(); }
+    // The screen the main window showed as the last press or key of the person's went in
+    // since the last ForgetPressedScreen (none when none went in): a window that comes up was
+    // opened over that screen, whatever an earlier press of the same act made of it.
+    std::optional<int> PressedScreen() const { return pressedScreen_; }
+    void ForgetPressedScreen() { pressedScreen_.reset(); }
     // A random key in window `top`: a moving or answering key, a function key, a letter or
     // a digit.
     void KeyEvent(QWidget* top);
@@ -183,6 +189,7 @@ class PlayerInput : public QObject {
     RunFigures& figures_;
     unsigned stamp_ = 100000;  // the window system's clock, in ms
     QPointer<QWidget> lastTarget_;
+    std::optional<int> pressedScreen_;
     bool firing_ = false;  // LetTimePass is handing a timer its tick
     // The last widget a key press being watched reached: whether one did, whether it was a
     // window, and a dialog.

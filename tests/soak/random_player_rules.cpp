@@ -401,6 +401,11 @@ std::string PlayerRules::GameAnswers() {
     // screen behind it is the game's own, and stands once the paper is gone. A window that comes
     // back (the background designer, hidden while its design's name is asked) holds the screen
     // it took again.
+    // The screen the window came up over: the one the act's last press went in on (the first
+    // click of a double click may have changed the screen before the second opened a window),
+    // else the one of the last check.
+    const int over = input_.PressedScreen().value_or(lastScreen_);
+    input_.ForgetPressedScreen();
     std::vector<QWidget*> fresh;
     for (QWidget* w : SideWindows(&form_))
         if (std::none_of(standing_.begin(), standing_.end(),
@@ -408,7 +413,7 @@ std::string PlayerRules::GameAnswers() {
             fresh.push_back(w);
     std::string unowned;
     for (QWidget* w : EachAfterItsOwner(fresh)) {
-        int took = CurScreen != lastScreen_ && !IsAssistant(w) && CurScreen != kGameOverScreen
+        int took = CurScreen != over && !IsAssistant(w) && CurScreen != kGameOverScreen
                        ? CurScreen
                        : kNoScreen;
         for (auto t = tookBy_.begin(); t != tookBy_.end();)
