@@ -32,7 +32,16 @@
 namespace velmora {
 namespace {
 
-struct Form1Keys : test::MainWindowFixture {};
+struct Form1Keys : test::MainWindowFixture {
+    // The window shown over a running game in developer mode, at difficulty 1: every command key
+    // acts, F3 granting $1,000,000,000.
+    static void ShowInADeveloperGame(Form1& form) {
+        test::WriteDataFile("MstFiles/developer.ini", "DeveloperMode=1\r\n");
+        form.show();
+        CurGame.GameRunning = Flag::True;
+        CurGame.Difficulty = 1;
+    }
+};
 
 void Send(QWidget* to, QEvent::Type type, int key, bool autoRepeat, const QString& text = {}) {
     QKeyEvent e(type, key, Qt::NoModifier, text, autoRepeat);
@@ -108,11 +117,8 @@ TEST_F(Form1Keys, OnePressOfAKeyOpensItsWindowOnce) {
 // on every repeat the window system sent as a release and a fresh press, three to five times
 // up to the $5,000,000,000 cap; every command key acted so.
 TEST_F(Form1Keys, EveryCommandKeyHeldActsOnce) {
-    test::WriteDataFile("MstFiles/developer.ini", "DeveloperMode=1\r\n");
     Form1 form;
-    form.show();
-    CurGame.GameRunning = Flag::True;
-    CurGame.Difficulty = 1;
+    ShowInADeveloperGame(form);
     std::map<std::string, int> acts;
     const MessageResponder script = CurrentMessageResponder();
     SetMessageResponder([&](const MessageRequest& request) {
@@ -170,11 +176,8 @@ TEST_F(Form1Keys, EveryCommandKeyHeldActsOnce) {
 // Regression: F3 struck twice while the game was busy granted once: the second stroke, handled
 // right after the first one's release, was taken for its repeat. Each stroke acts.
 TEST_F(Form1Keys, TwoStrokesTypedWhileTheGameIsBusyActTwice) {
-    test::WriteDataFile("MstFiles/developer.ini", "DeveloperMode=1\r\n");
     Form1 form;
-    form.show();
-    CurGame.GameRunning = Flag::True;
-    CurGame.Difficulty = 1;
+    ShowInADeveloperGame(form);
     int grants = 0;
     KeyHost.PostLedgerEntry = [&](int, Money amount) {
         Players[1].StudioCash += amount;
