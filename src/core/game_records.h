@@ -286,25 +286,25 @@ static_assert(sizeof(TalentListGroup) == 80);
 
 // The owner's home (offsets within PlayerRec). A location of 0 is a rented home.
 struct HomeRec {
-    Int16 HomeAcres;            // 1786
-    Int16 HomeBathrooms;        // 1788
-    Int16 HomeBedrooms;         // 1790
-    Int16 HomeClosets;          // 1792
-    Int16 HomeDecor;            // 1794
-    Int16 HomeGameRooms;        // 1796
-    Int16 HomeGarage;           // 1798
-    Int16 HomeGuestHouse;       // 1800
-    Int16 HomeGuestPool;        // 1802
-    Money HomeTheaterCost;      // 1804
-    Int16 HomeLocation;         // 1812: 0-6
-    Money HomePurchasePrice;    // 1814
-    Money HomePropertyTax;      // 1822: yearly
-    Money HomeMarketValue;      // 1830
-    Int16 HomeOutdoorStaff;     // 1838
-    Int16 HomePool;             // 1840
-    Int16 HomeIndoorServants;   // 1842
-    Int32 HomeSquareFeet;       // 1844
-    Int16 HomeTennisCourt;      // 1848
+    Int16 HomeAcres;           // 1786
+    Int16 HomeBathrooms;       // 1788
+    Int16 HomeBedrooms;        // 1790
+    Int16 HomeClosets;         // 1792
+    Int16 HomeDecor;           // 1794
+    Int16 HomeGameRooms;       // 1796
+    Int16 HomeGarage;          // 1798
+    Int16 HomeGuestHouse;      // 1800
+    Int16 HomeGuestPool;       // 1802
+    Money HomeTheaterCost;     // 1804
+    Int16 HomeLocation;        // 1812: 0-6
+    Money HomePurchasePrice;   // 1814
+    Money HomePropertyTax;     // 1822: yearly
+    Money HomeMarketValue;     // 1830
+    Int16 HomeOutdoorStaff;    // 1838
+    Int16 HomePool;            // 1840
+    Int16 HomeIndoorServants;  // 1842
+    Int32 HomeSquareFeet;      // 1844
+    Int16 HomeTennisCourt;     // 1848
 };
 static_assert(sizeof(HomeRec) == 64);
 
@@ -456,7 +456,8 @@ extern Array1<StudioRec, 10> Studios;
 extern int CurPlayer;
 // True once the game in play has changed since it was started, saved or loaded: a turn ended,
 // money was posted, or a project, talent or story record was written. Every question asked
-// before play would be lost (MayDropTheGame) is asked only while it is set.
+// before play would be lost (MayDropTheGame) is asked for a game saved in a slot only while it
+// is set; a game never saved is asked about always.
 extern bool GameChangedSinceSave;
 
 // A new player's dimmed-image value.

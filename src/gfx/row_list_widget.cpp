@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <cstdint>
+
 #include "platform/clock.h"
 
 namespace velmora {
@@ -125,10 +127,22 @@ void RowListWidget::Choose(int row) {
 
 void RowListWidget::keyboardSearch(const QString& search) {
     if (search.isEmpty() || count() == 0) return;
-    // Timed on the platform clock, as every other input of the player is.
+    // Timed by when the letters were typed, as the window system stamped their keys: a slow
+    // redraw after one letter must not split the word. A letter with no time (one the program
+    // searches for itself) is timed when it comes, on the platform clock.
     const long long now = MonotonicMs();
-    const bool fresh = typedAt_ < 0 || now - typedAt_ > QApplication::keyboardInputInterval();
+    const int interval = QApplication::keyboardInputInterval();
+    bool fresh = true;
+    if (letterStamp_ != 0 && typedStamp_ != 0) {
+        // The window system's clock may wrap at 2^32 ms.
+        const auto gap = static_cast<std::int32_t>(static_cast<std::uint32_t>(letterStamp_) -
+                                                   static_cast<std::uint32_t>(typedStamp_));
+        fresh = gap < 0 || gap > interval;
+    } else if (letterStamp_ == 0 && typedStamp_ == 0 && typedAt_ >= 0) {
+        fresh = now - typedAt_ > interval;
+    }
     typedAt_ = now;
+    typedStamp_ = letterStamp_;
     typed_ = fresh ? search : typed_ + search;
     const bool sameLetter = typed_.count(typed_.at(0)) == typed_.size();
     const QString wanted = sameLetter ? typed_.left(1) : typed_;
@@ -175,7 +189,9 @@ void RowListWidget::keyPressEvent(QKeyEvent* event) {
         Highlighted(HighlightedRow());
         return;
     }
+    letterStamp_ = event->timestamp();  // the time the letter typed, if one is, was sent
     QListWidget::keyPressEvent(event);
+    letterStamp_ = 0;
     const int after = HighlightedRow();
     if (after != before) Highlighted(after);
 }

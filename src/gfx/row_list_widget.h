@@ -4,6 +4,7 @@
 
 #include <QListWidget>
 
+#include <cstdint>
 #include <functional>
 
 namespace velmora {
@@ -99,9 +100,12 @@ class RowListWidget : public QListWidget {
     int ownMoves_ = 0;
     // A double-click opened its row: the release that ends it chooses nothing more.
     bool opened_ = false;
-    // The letters typed in a row and the time since the last.
+    // The letters typed in a row and when the last came: when the window system sent its key
+    // (0 unknown) and the platform clock when it was handled (-1 none yet).
     QString typed_;
-    long long typedAt_ = -1;  // the platform clock at the last letter typed; -1 none yet
+    std::uint64_t typedStamp_ = 0;
+    long long typedAt_ = -1;
+    std::uint64_t letterStamp_ = 0;  // the time of the key being handled now; 0 none
 };
 
 }  // namespace velmora

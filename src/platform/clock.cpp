@@ -137,7 +137,7 @@ class InputDropper : public QObject {
                 if (qobject_cast<QWindow*>(watched)) {
                     const auto* k = static_cast<const QKeyEvent*>(event);
                     NoteKeyThrownAway(k->key(), event->type() == QEvent::KeyRelease,
-                                      k->isAutoRepeat());
+                                      k->isAutoRepeat(), k->timestamp());
                 }
                 return true;
             case QEvent::MouseButtonRelease:

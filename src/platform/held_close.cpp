@@ -74,6 +74,25 @@ bool AllIn(const std::vector<unsigned>& keys, const std::vector<unsigned>& down)
     });
 }
 
+// True when the hold of the last close goes on: its keys, known, are down still, with no key or
+// button handed to a window since. A window shown meanwhile is that close's (the answer of the
+// question it closed opened it), never the person's own.
+bool HoldGoesOn() {
+    if (gHeldKeys.empty() || gHeldSeenUp || gInputs != gInputsAtClose) return false;
+    const std::optional<std::vector<unsigned>> down = KeysThatActNow();
+    return down && AllIn(gHeldKeys, *down);
+}
+
+// True when every key of `keys` went down well before the window system's moment `sentAt`: a
+// close sent then came from a key held since, a hold's repeat, whichever window or program its
+// first close reached. A key whose press is not noted was down before this program saw it.
+bool HeldSinceBefore(const std::vector<unsigned>& keys, std::uint32_t sentAt) {
+    return !keys.empty() && std::all_of(keys.begin(), keys.end(), [&](unsigned key) {
+        const std::optional<std::uint32_t> pressed = LastPressOf(key, sentAt);
+        return !pressed || static_cast<std::int32_t>(sentAt - *pressed) >= kHeldCloseFirstMs;
+    });
+}
+
 // True when `window` was up before the last close came, or a close being handled opened it.
 bool UpBeforeOrOpenedByClose(const QWindow* window) {
     const QVariant shownAt = window->property(kShownAt);
@@ -125,7 +144,8 @@ class HeldCloseGate : public QObject {
                 return false;
             case QEvent::Show:
                 if (auto* window = qobject_cast<QWindow*>(watched); window && window->isTopLevel())
-                    window->setProperty(kShownAt, gHandling > 0 ? -1LL : gClosesSeen);
+                    window->setProperty(kShownAt,
+                                        gHandling > 0 || HoldGoesOn() ? -1LL : gClosesSeen);
                 return false;
             case QEvent::Close:
                 break;
@@ -166,6 +186,9 @@ class HeldCloseGate : public QObject {
         const std::optional<std::vector<unsigned>> down =
             timed ? std::optional(ActingKeys(KeysDownAt(*sentAt))) : KeysThatActNow();
         bool held = false;
+        // Held since before this close, though no close of this program began the hold: a
+        // repeat whatever window it reaches.
+        bool heldElsewhere = false;
         if (down) {
             if (timed && gHeldSentAt) {
                 // The keys of the last close stayed down from its sending to this one's.
@@ -177,6 +200,10 @@ class HeldCloseGate : public QObject {
                 // The key that sent the last close is still down: this close is its repeat.
                 held = !gHeldKeys.empty() && !gHeldSeenUp && AllIn(gHeldKeys, *down);
             }
+            // Where the keys' presses are known, a close sent long after its keys went down is a
+            // repeat too: the hold began at a close this program did not see (the person held
+            // the key over another program's window, closed), or did not take for this hold's.
+            heldElsewhere = !held && timed && HeldSinceBefore(*down, *sentAt);
             if (!held) {
                 gHeldKeys = *down;
                 gHeldSentAt = timed ? sentAt : std::nullopt;
@@ -190,7 +217,7 @@ class HeldCloseGate : public QObject {
             gHeldKeys.clear();
             gHeldSentAt.reset();
         }
-        const bool repeat = held && UpBeforeOrOpenedByClose(window);
+        const bool repeat = heldElsewhere || (held && UpBeforeOrOpenedByClose(window));
         ++gClosesSeen;
         gLastCloseAt = now;
         gInputsAtClose = gInputs;

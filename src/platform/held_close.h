@@ -7,9 +7,11 @@
 // close, Alt+F4) that comes while a key that was down at the last close has stayed down since
 // is that close's repeat, however long the desktop's repeat delay and whatever the mouse does;
 // a key seen up between (F4 tapped twice, Alt held) makes the next close a new one. A repeat
-// acts on nothing when it reaches a window the close opened (its question, its refusal) or one
-// that was up before it (the window under the one it closed). A window opened after the close
-// was handled takes its own close.
+// acts on nothing when it reaches a window the close opened (its question, its refusal, or a
+// window the answer its close gave opened while the key was still down) or one that was up
+// before it (the window under the one it closed). A window opened after the close was handled,
+// once the key is up or other input has come, takes its own close. A program that first sees
+// the key already down (its first close went to another program) takes no close of that hold.
 //
 // A close is judged by the keys down when the window system sent it, where that is known: X11
 // gives each close its time, and, with its raw key events (`KeyChangesReported`), each key's
@@ -32,6 +34,11 @@ namespace velmora {
 // its press and its first repeat, or between repeats, in ms (a desktop's usual repeat delay is
 // 250-660 ms).
 constexpr long long kHeldCloseRepeatMs = 800;
+// Where the keys' presses are known with their times: the longest after its key's press the
+// window system sends the close that press asked for, in ms. A close sent later, its keys down
+// since, is a held key's repeat (a desktop's repeat delay is longer), even when the hold's first
+// close reached another program.
+constexpr int kHeldCloseFirstMs = 100;
 // How often, in ms, the gate asks the window system whether the keys of a held close are still
 // down, while they are: a person's quickest second tap of a key leaves it up longer.
 constexpr int kHeldCloseLookMs = 20;

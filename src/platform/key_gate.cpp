@@ -11,6 +11,8 @@
 #include <QWindow>
 
 #include <climits>
+#include <cstdint>
+#include <optional>
 #include <unordered_map>
 
 #include "platform/app_filter.h"
@@ -87,6 +89,7 @@ struct KeyHold {
     int releasing = 0;           // releases of the key being handled now (one in another's loop)
     long long upSince = kNever;  // when the key was last seen up: a release handled or dropped
     unsigned long long upInput = 0;  // the input count then
+    std::uint64_t upStamp = 0;       // the window system's time of that release; 0 unknown
     RepeatRule rule = RepeatRule::ActsOnce;
     QPointer<QObject> owner;  // the control that took the hold's first press
 };
@@ -100,6 +103,25 @@ unsigned long long gInputs = 0;
 
 long long ClockMs() {
     return MonotonicMs();
+}
+
+// True when a press the window system stamped `pressStamp` follows the release it stamped
+// `releaseStamp` as a held key's repeat does: a repeat's release and press carry the same time,
+// while a person's next stroke comes well after his release. No value where either time is
+// unknown (an event the program made itself). The window system's clock may wrap at 2^32 ms.
+std::optional<bool> StampsSayRepeat(std::uint64_t releaseStamp, std::uint64_t pressStamp) {
+    if (releaseStamp == 0 || pressStamp == 0) return std::nullopt;
+    const auto gap = static_cast<std::int32_t>(static_cast<std::uint32_t>(pressStamp) -
+                                               static_cast<std::uint32_t>(releaseStamp));
+    return gap >= 0 && gap <= kKeyRepeatUpMs;
+}
+
+// True when a fresh-looking press of a key seen up (its hold `hold`) is that release's repeat,
+// judged by when the window system sent the two where it says, else by when they were handled.
+bool PressRepeatsRelease(const KeyHold& hold, std::uint64_t stamp, long long now) {
+    if (gInputs != hold.upInput + 1) return false;  // other input came between
+    if (const std::optional<bool> byStamps = StampsSayRepeat(hold.upStamp, stamp)) return *byStamps;
+    return now - hold.upSince <= kKeyRepeatUpMs;
 }
 
 // The control a window hands its key events to.
@@ -158,11 +180,13 @@ class KeyGate : public QObject {
         if (key->isAutoRepeat()) {
             repeat = true;
         } else if (hold.live && !hold.down) {
-            // A press this soon after the release, with nothing between, is the release's
-            // repeat, and so is one that reaches the owner while its release is still being
+            // A press sent with the release, with nothing between, is the release's repeat.
+            // Where the window system gives no times, a press handled this soon after the
+            // release is, and so is one that reaches the owner while its release is still being
             // handled (in a loop the release's own act runs).
-            repeat = (now - hold.upSince <= kKeyRepeatUpMs && gInputs == hold.upInput + 1) ||
-                     (hold.releasing > 0 && hold.owner && target == hold.owner);
+            const bool timed = StampsSayRepeat(hold.upStamp, key->timestamp()).has_value();
+            repeat = PressRepeatsRelease(hold, key->timestamp(), now) ||
+                     (!timed && hold.releasing > 0 && hold.owner && target == hold.owner);
         }
         // An unflagged press of a key held down is a fresh stroke whose release went astray.
         if (!repeat) {
@@ -191,6 +215,7 @@ class KeyGate : public QObject {
         hold.down = false;
         hold.upSince = now;
         hold.upInput = gInputs;
+        hold.upStamp = key->timestamp();
         // A release whose press the gate never saw passes as it came.
         if (!known) return false;
         QObject* target = KeyTarget(window);
@@ -246,7 +271,7 @@ void ResetKeyGate() {
     gInputs = 0;
 }
 
-void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat) {
+void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat, std::uint64_t stamp) {
     ++gInputs;
     if (KeyDoesNothingAlone(qtKey)) return;
     KeyHold& hold = gHolds[qtKey];
@@ -255,12 +280,12 @@ void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat) {
         hold.down = false;
         hold.upSince = now;
         hold.upInput = gInputs;
+        hold.upStamp = stamp;
         return;
     }
     // A thrown-away press begins a hold nobody owns: its repeats go nowhere.
     const bool repeat =
-        autoRepeat || (hold.live && !hold.down && now - hold.upSince <= kKeyRepeatUpMs &&
-                       gInputs == hold.upInput + 1);
+        autoRepeat || (hold.live && !hold.down && PressRepeatsRelease(hold, stamp, now));
     if (!repeat) {
         hold.owner = nullptr;
         hold.released = false;

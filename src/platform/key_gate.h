@@ -10,15 +10,20 @@
 // the keyboard while the key was held (a window or question the first press opened, a box it
 // showed) gets none of the key's repeats nor its release: a press is its own only once the key
 // has been up longer than a repeat leaves it up, or after other input. Modifiers and locks pass
-// as they come. Time is the platform clock's (MonotonicMs).
+// as they come. A stroke is judged by when the window system sent its events, as a close is:
+// a repeat's release and press carry the same time however late the program handles them (busy
+// meanwhile), while two strokes typed while it was busy stay two. An event with no time (one
+// the program made) is judged by when it is handled, on the platform clock (MonotonicMs).
 #pragma once
+
+#include <cstdint>
 
 namespace velmora {
 
 // The longest a held key's repeat leaves it up between its release and its press, in ms: the
-// window system sends the two together, so a press this soon after a release, with no other
-// key or button between, is a repeat, while a person's fastest fresh stroke of the same key
-// takes longer.
+// window system sends the two together, so a press sent (or, with no times, handled) this soon
+// after a release, with no other key or button between, is a repeat, while a person's fastest
+// fresh stroke of the same key takes longer.
 constexpr long long kKeyRepeatUpMs = 50;
 
 // True for a key that does nothing alone: a modifier (Shift, Control, Alt), a lock, a key the
@@ -35,6 +40,7 @@ bool KeyGateInstalled();
 void ResetKeyGate();
 // A key event the window system delivered that something threw away before the gate saw it
 // (the input thrown away while a page is prepared): the gate still counts the key up or down.
-void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat);
+// `stamp` is the event's time on the window system's clock (0 unknown).
+void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat, std::uint64_t stamp);
 
 }  // namespace velmora

@@ -227,6 +227,12 @@ KeysDown KeysDownAt(std::uint32_t at) {
     return keys;
 }
 
+std::optional<std::uint32_t> LastPressOf(unsigned code, std::uint32_t at) {
+    for (auto c = gChanges.rbegin(); c != gChanges.rend(); ++c)
+        if (c->code == code && c->down && !After(c->at, at)) return c->at;
+    return std::nullopt;
+}
+
 bool KeyWentUpBetween(unsigned code, std::uint32_t from, std::uint32_t to) {
     return std::any_of(gChanges.begin(), gChanges.end(), [&](const KeyChange& c) {
         return c.code == code && !c.down && !After(from, c.at) && !After(c.at, to);

@@ -51,6 +51,10 @@ void SetKeyChangesReported(bool reported);
 // The keys down at the window system's moment `at`: those down as last reported, with the
 // presses and releases reported after `at` undone. Meaningful while KeyChangesReported.
 KeysDown KeysDownAt(std::uint32_t at);
+// The moment `code` was last reported going down, at or before the moment `at`; no value when
+// no press of it is noted (it was down when the watch began, or so long ago that its press is
+// no longer kept).
+std::optional<std::uint32_t> LastPressOf(unsigned code, std::uint32_t at);
 // True when `code` was reported going up at a moment from `from` to `to` (a key down at `from`
 // that went up in the same millisecond went up after it).
 bool KeyWentUpBetween(unsigned code, std::uint32_t from, std::uint32_t to);

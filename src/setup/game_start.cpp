@@ -547,7 +547,8 @@ void StartGame() {
         // studios before the first person play their first turn in the closing.
         SetMonthsOut();
         Closing(newGame);
-        GameChangedSinceSave = false;  // a game just started or loaded has nothing to lose
+        // A game just loaded has nothing to lose; one just started, never saved, is lost whole.
+        GameChangedSinceSave = false;
     } catch (const StartFailed& failure) {
         AbandonStart(failure, newGame);
     } catch (const OperationAbandoned& abandoned) {

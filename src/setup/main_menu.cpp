@@ -108,8 +108,7 @@ void FillItems() {
         {10, Row::Button, GetDictText(1774), kStandardButton, 510},
         {12, Row::Button, "Velmora All-Time", kStandardButton, 511},
         {14, Row::Button, GetDictText(1775), kStandardButton, 512},
-        {16, GameRunning() ? Row::Blank : Row::Button, "Velmora Backgrounds", kStandardButton,
-         513},
+        {16, GameRunning() ? Row::Blank : Row::Button, "Velmora Backgrounds", kStandardButton, 513},
         {19, Row::Button, GetDictText(1778), kStandardButton, 514},
         {21, Row::Button, GetDictText(1779), kStandardButton, 515},
         {23, Row::Button, GetDictText(1780), kStandardButton, 516},
@@ -355,12 +354,13 @@ void ReturnToMainMenu(bool leavingAGame) {
 }
 
 std::string PlayLostByLeaving() {
-    if (CurGame.GameRunning != Flag::True || !GameChangedSinceSave) return {};
+    if (CurGame.GameRunning != Flag::True) return {};
+    // A game never saved is lost whole, the studio and options chosen for it with it, however
+    // little it has been played: every way out asks for it alike.
     const std::string slot = CurGame.SlotName.trimmed();
-    return IsSlotName(slot)
-               ? "Everything played since the game was last saved or loaded (" + slot +
-                     ") will be lost."
-               : std::string("This game has never been saved, so the whole game will be lost.");
+    if (!IsSlotName(slot)) return "This game has never been saved, so the whole game will be lost.";
+    if (!GameChangedSinceSave) return {};
+    return "Everything played since the game was last saved or loaded (" + slot + ") will be lost.";
 }
 
 bool MayDropTheGame(const std::string& question) {

@@ -26,8 +26,9 @@ void FileMenuClick();
 // (TakeBackPlayersOwnRecords); a start that failed keeps the records it has.
 void ReturnToMainMenu(bool leavingAGame);
 // What leaving the game in play now would lose, in a sentence that names it (the whole game, or
-// the play since the save in its slot); empty when nothing would be: no game runs, or nothing
-// changed since it was started, saved or loaded. Hooks.PlayLostByLeaving answers with it.
+// the play since the save in its slot); empty when nothing would be: no game runs, or a game
+// saved in a slot has not changed since it was saved or loaded. A game never saved is lost
+// whole, even just started. Hooks.PlayLostByLeaving answers with it.
 std::string PlayLostByLeaving();
 // True when the game in play may be dropped: nothing would be lost, or the player answers Yes
 // to `question`, told what would be lost (No is the default).

@@ -459,31 +459,34 @@ INSTANTIATE_TEST_SUITE_P(People, EndTurnClicks, ::testing::Values(1, 3));
 
 // Regression: closing the window (its close button, the window manager) dropped a game changed
 // since its save without a word. It now asks as the file menu's quit does; No keeps the window
-// and the game, and a game with nothing to lose closes at once.
-TEST(WindowClose, AGameChangedSinceItsSaveClosesOnlyWhenThePlayerSaysSo) {
+// and the game. A game never saved is lost whole: a game just started closed at once, though
+// the quit to the main menu asks for it, and now the close asks alike.
+TEST(WindowClose, AGameThatWouldBeLostClosesOnlyWhenThePlayerSaysSo) {
     Form1 form;
-    test::StartTenStudioComputerGame();
-    form.show();
-    EXPECT_TRUE(form.close()) << "a game just started closes";
-    EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(test::ShownMessages().empty()) << "a game just started has nothing to lose";
-
-    test::StartTenStudioComputerGame();
-    form.show();
-    Money price(250000);
-    PostLedgerEntry(Ledger::ArtPurchase, price);
-    test::ExpectMessage(AnsNo);
-    EXPECT_FALSE(form.close());
-    ASSERT_EQ(test::ShownMessages().size(), 1u);
-    EXPECT_EQ(test::ShownMessages()[0].text,
-              "Close Velmora without saving?\r\n\r\nThis game has never been saved, so the "
-              "whole game will be lost.");
-    EXPECT_EQ(test::ShownMessages()[0].defaultButton(), MbDefaultButton2);
-    EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(CurGame.GameRunning.isSet()) << "No keeps the game";
-    test::ExpectMessage(AnsYes);
-    EXPECT_TRUE(form.close());
-    EXPECT_EQ(test::ShownMessages().size(), 2u);
+    const std::string neverSaved =
+        "Close Velmora without saving?\r\n\r\nThis game has never been saved, so the whole "
+        "game will be lost.";
+    for (const bool played : {false, true}) {
+        SCOPED_TRACE(played ? "money posted" : "a game just started");
+        test::StartTenStudioComputerGame();
+        form.show();
+        if (played) {
+            Money price(250000);
+            PostLedgerEntry(Ledger::ArtPurchase, price);
+        }
+        const std::size_t shown = test::ShownMessages().size();
+        test::ExpectMessage(AnsNo);
+        EXPECT_FALSE(form.close());
+        ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+        EXPECT_EQ(test::ShownMessages().back().text, neverSaved);
+        EXPECT_EQ(test::ShownMessages().back().defaultButton(), MbDefaultButton2);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(CurGame.GameRunning.isSet()) << "No keeps the game";
+        test::ExpectMessage(AnsYes);
+        EXPECT_TRUE(form.close());
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(test::ShownMessages().size(), shown + 2);
+    }
 }
 
 }  // namespace

@@ -29,16 +29,19 @@
 #include "setup/screen_size_entry.h"
 #include "support/held_key.h"
 
-// The window system's own entry for a key event, which Qt's test library drives too (Qt GUI
-// exports it): the event takes the road of a real key, to the window and then its focus.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
-
 namespace velmora {
 namespace {
 
-struct Form1Keys : test::MainWindowFixture {};
+struct Form1Keys : test::MainWindowFixture {
+    // The window shown over a running game in developer mode, at difficulty 1: every command key
+    // acts, F3 granting $1,000,000,000.
+    static void ShowInADeveloperGame(Form1& form) {
+        test::WriteDataFile("MstFiles/developer.ini", "DeveloperMode=1\r\n");
+        form.show();
+        CurGame.GameRunning = Flag::True;
+        CurGame.Difficulty = 1;
+    }
+};
 
 void Send(QWidget* to, QEvent::Type type, int key, bool autoRepeat, const QString& text = {}) {
     QKeyEvent e(type, key, Qt::NoModifier, text, autoRepeat);
@@ -103,7 +106,8 @@ TEST_F(Form1Keys, OnePressOfAKeyOpensItsWindowOnce) {
         if (c.key == Qt::Key_F1) test::ExpectMessage(AnsOk);
         opened.clear();
         for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(form.windowHandle(), type, c.key, Qt::NoModifier, {}, false, 1);
+            test::SendKeyByWindowSystem(form.windowHandle(), type, c.key, Qt::NoModifier, {},
+                                        false);
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         EXPECT_EQ(opened, std::vector<std::string>{c.window});
     }
@@ -113,11 +117,8 @@ TEST_F(Form1Keys, OnePressOfAKeyOpensItsWindowOnce) {
 // on every repeat the window system sent as a release and a fresh press, three to five times
 // up to the $5,000,000,000 cap; every command key acted so.
 TEST_F(Form1Keys, EveryCommandKeyHeldActsOnce) {
-    test::WriteDataFile("MstFiles/developer.ini", "DeveloperMode=1\r\n");
     Form1 form;
-    form.show();
-    CurGame.GameRunning = Flag::True;
-    CurGame.Difficulty = 1;
+    ShowInADeveloperGame(form);
     std::map<std::string, int> acts;
     const MessageResponder script = CurrentMessageResponder();
     SetMessageResponder([&](const MessageRequest& request) {
@@ -170,6 +171,27 @@ TEST_F(Form1Keys, EveryCommandKeyHeldActsOnce) {
             }
         }
     }
+}
+
+// Regression: F3 struck twice while the game was busy granted once: the second stroke, handled
+// right after the first one's release, was taken for its repeat. Each stroke acts.
+TEST_F(Form1Keys, TwoStrokesTypedWhileTheGameIsBusyActTwice) {
+    Form1 form;
+    ShowInADeveloperGame(form);
+    int grants = 0;
+    KeyHost.PostLedgerEntry = [&](int, Money amount) {
+        Players[1].StudioCash += amount;
+        ++grants;
+    };
+    Players[1].StudioCash = Money(0);
+    QApplication::setActiveWindow(&form);
+    Hooks.FocusMainPanel();
+    test::HeldKeyOptions busy;
+    busy.busyFromMs = 0;
+    busy.busyUntilMs = 1000;
+    test::StrikeKey(&form, Qt::Key_F3, 2, 150, busy);
+    EXPECT_EQ(grants, 2);
+    EXPECT_EQ(Players[1].StudioCash, Money(2000000000LL));
 }
 
 TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {

@@ -15,14 +15,9 @@
 #include "editors/companion_lines_window.h"
 #include "gfx/window_labels.h"
 #include "platform/disk_files.h"
+#include "support/held_key.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
-
-// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
-// a player's, to the active window and then the control with the focus.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
 
 namespace velmora {
 namespace {
@@ -112,8 +107,7 @@ TEST_F(CompanionLines, AddDeleteAndSaveChangeOnlyTheListUntilExit) {
     EXPECT_EQ(LoveForm.ListIndex, 0);
     EXPECT_EQ(FileBytes(), Record("One") + Record("Two") + Record("Three"));  // untouched so far
     ASSERT_TRUE(Click(LoveLabel::Exit));
-    EXPECT_EQ(FileBytes(),
-              Record("One") + Record("Three") + Record("Two, again\r\nwith a break"));
+    EXPECT_EQ(FileBytes(), Record("One") + Record("Three") + Record("Two, again\r\nwith a break"));
     EXPECT_EQ(CurGame.LoveLineCount, 3);
 }
 
@@ -194,8 +188,8 @@ TEST_F(CompanionLines, TabInTheTextBoxMovesTheFocusAndTypesNothing) {
         box->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), box);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(window->windowHandle(), type, key, mods, QStringLiteral("\t"),
-                              false, 1);
+            test::SendKeyByWindowSystem(window->windowHandle(), type, key, mods,
+                                        QStringLiteral("\t"), false);
         QCoreApplication::processEvents();
         EXPECT_TRUE(test::ShownMessages().empty());
         EXPECT_NE(QApplication::focusWidget(), box) << "the focus moved on";

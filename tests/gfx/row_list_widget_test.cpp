@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -32,8 +33,10 @@ struct RecordingList {
         list.show();
         list.setFocus();
     }
-    void Key(int key, const QString& text = {}) {
+    // A key press; `sentAt`, where given, the time the window system stamped it with.
+    void Key(int key, const QString& text = {}, std::uint64_t sentAt = 0) {
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        press.setTimestamp(sentAt);
         QApplication::sendEvent(&list, &press);
     }
     QPointF Middle(int row) { return list.visualItemRect(list.item(row)).center(); }
@@ -84,6 +87,33 @@ TEST(RowList, LettersTypedJoinOrStartAfreshByThePlatformClock) {
         l.Key('C', "c");
         // "bc" finds nothing and stays on "  Ballads"; "c" alone finds "  Chorales".
         EXPECT_EQ(l.list.HighlightedRow(), pause ? 4 : 2);
+    }
+}
+
+// Regression: letters were timed when the list handled them, so a slow redraw after the first
+// match started a new search with the next letter ("The Crooked Man and the Th" stopped on
+// another title under load). They are timed by when the window system says they were typed.
+TEST(RowList, LettersJoinOrStartAfreshByWhenTheyWereTyped) {
+    const int interval = QApplication::keyboardInputInterval();
+    struct Case {
+        const char* name;
+        int typedApartMs;    // between the two keys' times
+        int handledApartMs;  // the platform clock between their handling
+        int row;
+    };
+    const Case cases[] = {
+        {"typed together, handled after a slow redraw", 100, 4 * interval, 2},
+        {"typed apart, handled together", interval + 1, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingList l;
+        const std::uint64_t first = 5000000;
+        l.Key('B', "b", first);
+        test::AdvanceFixedClock(c.handledApartMs);
+        l.Key('C', "c", first + static_cast<std::uint64_t>(c.typedApartMs));
+        // "bc" finds nothing and stays on "  Ballads"; "c" alone finds "  Chorales".
+        EXPECT_EQ(l.list.HighlightedRow(), c.row);
     }
 }
 

@@ -120,6 +120,59 @@ TEST_F(HeldClose, TheRepeatsDoNotReachTheWindowUnderTheOneTheyClosed) {
     }
 }
 
+// Regression: a close held down over a question whose answer opens a window (the help editor's
+// opening question) closed the question, and the window its answer opened took the next repeat
+// and ended the program. Held over another program, whose window the first close closed, the
+// repeats that then reached this program's window ended it too. A window the answer opens while
+// the key is still down, and a program that first sees the key already down, take none of the
+// hold's closes.
+TEST_F(HeldClose, AWindowTheAnswerOpensAndAProgramThatFindsTheKeyDownTakeNoRepeat) {
+    // A repeat that reached the main window would have its question answered No.
+    main_->whileAsking = [&] { main_->question->reject(); };
+    // The question, answered by the close; its answer opens the editor once the close is done.
+    QPointer<QDialog> editor;
+    QDialog question(main_.get());
+    QObject::connect(&question, &QDialog::finished, [&] {
+        QTimer::singleShot(0, main_.get(), [&] {
+            editor = new QDialog(main_.get());
+            editor->setAttribute(Qt::WA_DeleteOnClose);
+            editor->show();
+            QApplication::setActiveWindow(editor);
+        });
+    });
+    question.show();
+    QApplication::setActiveWindow(&question);
+    QApplication::processEvents();
+    bool editorUp = false;
+    test::HoldClose(&question, 3000,
+                    {.afterRelease = [&] { editorUp = editor && editor->isVisible(); }});
+    EXPECT_FALSE(question.isVisible()) << "the first close answered the question";
+    EXPECT_TRUE(editorUp) << "the repeats left the window its answer opened";
+    EXPECT_EQ(main_->asked, 0);
+    delete editor.data();
+    test::AdvanceFixedClock(2000);
+
+    // Alt+F4 held over another program's window: its first close went there, and this
+    // program sees only the repeats.
+    test::ScriptedKeyboard keys(true);
+    keys.Press(test::kAltKeyCode, true);
+    keys.Press(test::kF4KeyCode);
+    test::LetPersonsTimePass(500);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        test::CloseByWindowSystem(main_.get(), test::WindowSystemNow());
+        test::LetPersonsTimePass(33);
+    }
+    EXPECT_EQ(main_->asked, 0) << "no repeat reached the window";
+    keys.Release(test::kF4KeyCode);
+    test::LetPersonsTimePass(300);
+    // A fresh stroke is the person's own close.
+    keys.Press(test::kF4KeyCode);
+    test::CloseByWindowSystem(main_.get(), test::WindowSystemNow());
+    EXPECT_EQ(main_->asked, 1);
+    keys.Release(test::kF4KeyCode);
+    main_->whileAsking = nullptr;
+}
+
 // Alt held and F4 tapped twice, 0.4 s apart, to close two windows closed only the first: a
 // close that came soon after another with no input the program saw was taken as its repeat.
 // Where the keyboard tells no key's release, the gate's own look at the keys, on its timer,

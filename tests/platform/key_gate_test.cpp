@@ -109,6 +109,44 @@ TEST(KeyGate, AKeyHeldActsOnceUnlessItMovesOrTypesIntoATextBox) {
     }
 }
 
+// Regression: a stroke was judged by when the program handled its events, so two strokes typed
+// while the program was busy, handled one right after the other, were taken for one stroke and
+// its repeat (F3 struck twice granted once). The window system's times tell them apart: a held
+// key's repeats carry its release's time and stay repeats however late they are handled, while
+// a person's next stroke comes well after his release.
+TEST(KeyGate, StrokesAreJudgedByWhenTheyWereSentNotWhenTheyWereHandled) {
+    struct Case {
+        const char* name;
+        int strokes;   // struck 150 ms apart; 0: held 2 s, its repeats sent as pairs
+        bool busy;     // the program takes every event only after the last
+        int expected;  // strokes the owner is told of
+    };
+    const Case cases[] = {
+        {"two strokes", 2, false, 2},
+        {"two strokes while busy", 2, true, 2},
+        {"three strokes while busy", 3, true, 3},
+        {"a key held while busy around its release", 0, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KeyCounter counter(false);
+        counter.show();
+        QApplication::setActiveWindow(&counter);
+        counter.setFocus();
+        HeldKeyOptions options;
+        if (c.strokes > 0) {
+            if (c.busy) options.busyFromMs = 0, options.busyUntilMs = 1000;
+            StrikeKey(&counter, Qt::Key_F3, c.strokes, 150, options);
+        } else {
+            options.busyFromMs = 1700, options.busyUntilMs = 2300;
+            HoldKey(&counter, Qt::Key_F3, 2000, RepeatStyle::Pairs, options);
+        }
+        EXPECT_EQ(counter.freshPresses, c.expected);
+        EXPECT_EQ(counter.freshReleases, c.expected);
+        EXPECT_EQ(counter.presses, c.expected) << "no repeat reaches a key that acts once";
+    }
+}
+
 // A held key walks a list, types into a box and deletes from it, as on any desktop: the gate
 // leaves the repeats a person expects.
 TEST(KeyGate, HeldArrowsLettersAndBackspaceRepeatInListsAndBoxes) {

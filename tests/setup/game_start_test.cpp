@@ -85,8 +85,9 @@ struct NewGameRoad : ::testing::Test {
     }
     // The start tab of the game options.
     static void Start() { StartOrResumeGame(); }
-    // The file menu's way back to the main menu, without saving.
+    // The file menu's way back to the main menu, without saving: Yes to its question.
     static void QuitToMainMenu() {
+        if (!PlayLostByLeaving().empty()) ExpectMessage(AnsYes);
         CurPage = 4;
         FileMenuClick();
     }
@@ -251,9 +252,10 @@ TEST_F(NewGameRoad, ASecondGameOfTheRunStartsLikeTheFirstAndAChosenYearIsKept) {
 
     QuitToMainMenu();
     ASSERT_FALSE(CurGame.GameRunning.isSet());
+    const std::size_t asked = ShownMessages().size();  // the quit's question
     Choose({1});
     Start();
-    EXPECT_TRUE(ShownMessages().empty());
+    EXPECT_EQ(ShownMessages().size(), asked) << "the start shows nothing";
     // Only the game's own identity differs.
     EXPECT_NE(CurGame.GameListIndex, first.GameListIndex);
     first.GameListIndex = CurGame.GameListIndex;

@@ -24,12 +24,6 @@
 #include "support/held_key.h"
 #include "support/shipped_data.h"
 
-// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
-// a player's, to the active window and then the control with the focus.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
-
 namespace velmora {
 namespace {
 
@@ -454,7 +448,7 @@ struct KeyedSaveWindow {
     }
     void Key(QEvent::Type type, int key, bool held = false) {
         const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : QString();
-        qt_handleKeyEvent(dialog->windowHandle(), type, key, Qt::NoModifier, text, held, 1);
+        test::SendKeyByWindowSystem(dialog->windowHandle(), type, key, Qt::NoModifier, text, held);
         QCoreApplication::processEvents();
     }
     // A stroke after a person's pause: a press right after a release is a held key's repeat.
@@ -470,7 +464,7 @@ struct KeyedSaveWindow {
 // (Open, Save Over This Game) does on it, with its questions and refusals; on an empty slot's
 // row, or with no row highlighted, it does nothing.
 TEST_F(SaveWindow, EnterOnTheHighlightedRowActsAsTheOpenLabel) {
-    ASSERT_TRUE(SaveTheGame());  // SG001, a save that opens
+    ASSERT_TRUE(SaveTheGame());                    // SG001, a save that opens
     fs::create_directories(SavesDir() / "SG002");  // an empty slot, listed damaged
     const auto saved = FolderBytes(SavesDir() / "SG001");
     struct Road {
@@ -478,9 +472,9 @@ TEST_F(SaveWindow, EnterOnTheHighlightedRowActsAsTheOpenLabel) {
         bool openMode;
         int downs;  // Down keys before Enter: 1 highlights SG001, 2 the empty SG002
     } roads[] = {
-        {"load, no row highlighted", true, 0},  {"load SG001", true, 1},
-        {"load the empty SG002", true, 2},      {"save, no row highlighted", false, 0},
-        {"save over SG001", false, 1},          {"save over the empty SG002", false, 2},
+        {"load, no row highlighted", true, 0}, {"load SG001", true, 1},
+        {"load the empty SG002", true, 2},     {"save, no row highlighted", false, 0},
+        {"save over SG001", false, 1},         {"save over the empty SG002", false, 2},
     };
     for (const Road& r : roads) {
         SCOPED_TRACE(r.name);

@@ -191,8 +191,8 @@ TEST_F(SavedGameRoad, ANewGameSavedLoadedAgainAndAgainAndSavedOverKeepsEveryStat
 
     // The working folder holds the slot's live files.
     const auto working = FolderBytes(SavesDir() / "SG000");
-    for (const char* live : {"GameSource.sdb", "qvr_proj.dat", "QVRGameTalent.tdb",
-                             "Westerns.sdb", "award.dat", "as.dat", "ag.dat", "agw.dat"}) {
+    for (const char* live : {"GameSource.sdb", "qvr_proj.dat", "QVRGameTalent.tdb", "Westerns.sdb",
+                             "award.dat", "as.dat", "ag.dat", "agw.dat"}) {
         ASSERT_TRUE(working.count(live)) << live;
         EXPECT_TRUE(working.at(live) == first.at(live)) << live;
     }
@@ -338,16 +338,17 @@ TEST_F(SavedGameRoad, TheQuitToTheMainMenuAsksFirstWhenPlayWouldBeLost) {
             -1);
     };
 
-    // A new game nothing was done in quits at once; a month played in one is the whole game.
+    // A game never saved is lost whole, just started or a month played: the quit asks alike.
+    const std::string neverSaved =
+        "Quit to the main menu without saving?\r\n\r\nThis game has never been saved, so the "
+        "whole game will be lost.";
     StartGameOfStudioOne();
-    EXPECT_EQ(quit(), "");
+    EXPECT_EQ(quit(), neverSaved) << "a game just started";
     EXPECT_FALSE(CurGame.GameRunning.isSet());
     StartGameOfStudioOne();
     endTurn();
     answer = AnsNo;
-    EXPECT_EQ(quit(),
-              "Quit to the main menu without saving?\r\n\r\nThis game has never been saved, so "
-              "the whole game will be lost.");
+    EXPECT_EQ(quit(), neverSaved);
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked[0].buttons(), MbYesNo);
     EXPECT_EQ(asked[0].icon(), MbQuestion);
@@ -448,12 +449,13 @@ TEST_F(SavedGameRoad, TheExitNamesThePlayItWouldLose) {
     };
     const std::string nothingLost = "Are you sure you want to quit Velmora?";
 
+    const std::string neverSaved =
+        "Exit Velmora without saving?\r\n\r\nThis game has never been saved, so the whole game "
+        "will be lost.";
     StartGameOfStudioOne();
-    EXPECT_EQ(exitQuestion(), nothingLost) << "a game just started";
+    EXPECT_EQ(exitQuestion(), neverSaved) << "a game just started";
     endTurn();
-    EXPECT_EQ(exitQuestion(),
-              "Exit Velmora without saving?\r\n\r\nThis game has never been saved, so the "
-              "whole game will be lost.");
+    EXPECT_EQ(exitQuestion(), neverSaved);
     SaveIntoNewSlot("Exit test");
     EXPECT_EQ(exitQuestion(), nothingLost) << "just saved";
     endTurn();

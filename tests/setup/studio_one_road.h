@@ -34,8 +34,9 @@ struct StudioOneRoad : ::testing::Test {
         WriteDataFile("SourceMyOwnIdeaDB/Westerns.sdb", std::string(2 * 1000, ' '));
         StartOrResumeGame();
     }
-    // Quits the running game for the main menu.
+    // Quits the running game for the main menu, saying Yes to its question where it asks.
     static void ToMainMenu() {
+        if (!PlayLostByLeaving().empty()) ExpectMessage(AnsYes);
         CurPage = 4;
         FileMenuClick();
         ASSERT_FALSE(CurGame.GameRunning.isSet());

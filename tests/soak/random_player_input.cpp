@@ -39,14 +39,12 @@
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
 
-// The window system's own entries for a mouse and a key event, which Qt's test library drives
-// too (Qt GUI exports them): from here an event takes the road of a real one.
+// The window system's own entry for a mouse event, which Qt's test library drives too (Qt GUI
+// exports it): from here an event takes the road of a real one, as keys do through
+// test::SendKeyByWindowSystem.
 Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
                                       Qt::MouseButtons state, Qt::MouseButton button,
                                       QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
-                                    ushort count);
 
 namespace velmora::random_player {
 
@@ -281,7 +279,7 @@ void PlayerInput::Key(QWidget* top, int key, Qt::KeyboardModifiers mods, const Q
     const std::string before = runs ? WhatThePersonSees() : std::string();
     const bool taken = PressTaken(handle, key, mods, text, false);
     if (guard && guard->isVisible() && top->windowHandle() == handle)
-        qt_handleKeyEvent(handle, QEvent::KeyRelease, key, mods, text, false, 1);
+        test::SendKeyByWindowSystem(handle, QEvent::KeyRelease, key, mods, text, false);
     if (taken || (runs && WhatThePersonSees() != before))
         NoteInput(false);
     else
@@ -298,7 +296,7 @@ bool PlayerInput::PressTaken(QWindow* window, int key, Qt::KeyboardModifiers mod
     keyReached_ = {};
     if (!repeat) pressedScreen_ = CurScreen;
     watchingKey_ = true;
-    qt_handleKeyEvent(window, QEvent::KeyPress, key, mods, text, repeat, 1);
+    test::SendKeyByWindowSystem(window, QEvent::KeyPress, key, mods, text, repeat);
     watchingKey_ = false;
     if (!keyReached_.widget || ModifierAlone(key)) return false;
     if (!keyReached_.window) return true;
@@ -708,7 +706,7 @@ void PlayerInput::SendHeldKey(QEvent::Type type, bool repeat, bool stroke) {
     }
     const bool runs = stroke && MainWindowRuns(w, held_.key);
     const std::string before = runs ? WhatThePersonSees() : std::string();
-    qt_handleKeyEvent(handle, type, held_.key, Qt::NoModifier, held_.text, repeat, 1);
+    test::SendKeyByWindowSystem(handle, type, held_.key, Qt::NoModifier, held_.text, repeat);
     if (runs && WhatThePersonSees() != before) NoteInput(false);
 }
 

@@ -26,14 +26,9 @@
 #include "sources/source_background.h"
 #include "sources/source_bg_editor.h"
 #include "sources/source_bg_editor_window.h"
+#include "support/held_key.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
-
-// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
-// a player's, to the active window and then the control with the focus.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text,
-                                    bool autorep, ushort count);
 
 namespace velmora {
 namespace {
@@ -239,8 +234,8 @@ TEST_F(SourceBGEditorTest, TabInThePageBoxIsRefusedWithItsMessage) {
         box->setFocus();
         ExpectMessage(AnsOk);
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-            qt_handleKeyEvent(form->windowHandle(), type, Qt::Key_Tab, Qt::NoModifier,
-                              QStringLiteral("\t"), false, 1);
+            test::SendKeyByWindowSystem(form->windowHandle(), type, Qt::Key_Tab, Qt::NoModifier,
+                                        QStringLiteral("\t"), false);
         ASSERT_EQ(ShownMessages().size(), 1u);
         EXPECT_EQ(ShownMessages()[0].text, kSourceBGTabMessage);
         EXPECT_EQ(box->toPlainText(), page);

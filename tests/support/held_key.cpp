@@ -9,21 +9,33 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <vector>
 
 #include "platform/clock.h"
 #include "support/timed_steps.h"
 
-// The window system's own entry for a key event (Qt GUI exports it): the key takes the road of
-// a player's, to the active window and then the control with the focus.
-Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* window, QEvent::Type t, int k,
-                                    Qt::KeyboardModifiers mods, const QString& text, bool autorep,
-                                    ushort count);
+// The window system's own entry for a key event, as the platform plugins call it with the time
+// the window system stamped the event (Qt GUI exports it; its header is not installed): the
+// key takes the road of a player's, shortcuts first, to the window and then the control with
+// the focus. Qt's own test entry (qt_handleKeyEvent) stamps the machine's time instead.
+class Q_GUI_EXPORT QWindowSystemInterface {
+  public:
+    struct SynchronousDelivery {};
+    template <typename Delivery>
+    static bool handleKeyEvent(QWindow* window, ulong timestamp, QEvent::Type t, int k,
+                               Qt::KeyboardModifiers mods, const QString& text, bool autorep,
+                               ushort count);
+};
 
 namespace velmora::test {
 
 namespace {
+
+// How long a short stroke holds its key down: too short to repeat.
+constexpr int kStrokeMs = 80;
 
 struct KeyStep {
     int atMs;
@@ -67,6 +79,18 @@ QWidget* KeyboardWindow(const QPointer<QWidget>& first) {
 
 }  // namespace
 
+std::uint64_t KeySentNow() {
+    return static_cast<std::uint64_t>(MonotonicMs());
+}
+
+void SendKeyByWindowSystem(QWindow* window, QEvent::Type type, int key,
+                           Qt::KeyboardModifiers modifiers, const QString& text, bool autoRepeat,
+                           std::uint64_t sentAt) {
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, static_cast<ulong>(sentAt != 0 ? sentAt : KeySentNow()), type, key, modifiers, text,
+        autoRepeat, 1);
+}
+
 void AdvanceFixedClock(int ms) {
     using namespace std::chrono;
     const ClockDateTime n = Now();
@@ -96,22 +120,60 @@ int RepeatsOfHold(int ms, const HeldKeyOptions& options) {
     return repeats - 1;
 }
 
-void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options) {
+namespace {
+
+// Sends the key's events at their moments, after the options' pause; those the options' busy
+// time holds back reach the program once it is free, with the times they were sent.
+void SendKeySteps(QWidget* w, int key, const std::vector<KeyStep>& keySteps,
+                  const HeldKeyOptions& options, const char* what) {
     if (options.pauseMs > 0) LetPersonsTimePass(options.pauseMs, options.letTimePass);
     const QPointer<QWidget> first(w);
-    std::vector<TimedStep> steps;
-    for (const KeyStep& k : Schedule(ms, style, options))
-        steps.push_back({k.atMs, [first, key, k, mods = options.modifiers] {
-                             QWidget* top = KeyboardWindow(first);
-                             if (QWindow* handle = top ? top->windowHandle() : nullptr)
-                                 qt_handleKeyEvent(handle, k.type, key, mods, KeyText(key),
-                                                   k.flagged, 1);
-                         }});
-    RunTimedSteps(std::move(steps), {options.afterRelease, options.letTimePass, "the held key"});
+    const auto send = [first, key, mods = options.modifiers](const KeyStep& k,
+                                                             std::uint64_t sentAt) {
+        QWidget* top = KeyboardWindow(first);
+        if (QWindow* handle = top ? top->windowHandle() : nullptr)
+            SendKeyByWindowSystem(handle, k.type, key, mods, KeyText(key), k.flagged, sentAt);
+    };
+    const auto waiting = std::make_shared<std::vector<std::uint64_t>>();
+    std::vector<TimedStep> steps, delivered;
+    for (const KeyStep& k : keySteps) {
+        const bool busy =
+            options.busyFromMs >= 0 && k.atMs >= options.busyFromMs && k.atMs < options.busyUntilMs;
+        if (!busy) {
+            steps.push_back({k.atMs, [send, k] { send(k, 0); }});
+            continue;
+        }
+        const std::size_t index = waiting->size();
+        waiting->push_back(0);
+        steps.push_back({k.atMs, [waiting, index] { (*waiting)[index] = KeySentNow(); }});
+        delivered.push_back(
+            {options.busyUntilMs, [send, k, waiting, index] { send(k, (*waiting)[index]); }});
+    }
+    // The steps at one moment go in the order given: the waiting events after those sent before.
+    steps.insert(steps.end(), delivered.begin(), delivered.end());
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const TimedStep& a, const TimedStep& b) { return a.atMs < b.atMs; });
+    RunTimedSteps(std::move(steps), {options.afterRelease, options.letTimePass, what});
+}
+
+}  // namespace
+
+void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options) {
+    SendKeySteps(w, key, Schedule(ms, style, options), options, "the held key");
+}
+
+void StrikeKey(QWidget* w, int key, int strokes, int upMs, const HeldKeyOptions& options) {
+    std::vector<KeyStep> steps;
+    for (int i = 0; i < strokes; ++i) {
+        const int at = i * (kStrokeMs + upMs);
+        steps.push_back({at, QEvent::KeyPress, false});
+        steps.push_back({at + kStrokeMs, QEvent::KeyRelease, false});
+    }
+    SendKeySteps(w, key, steps, options, "the strokes");
 }
 
 void TapKey(QWidget* w, int key, const HeldKeyOptions& options) {
-    HoldKey(w, key, 80, RepeatStyle::Pairs, options);
+    HoldKey(w, key, kStrokeMs, RepeatStyle::Pairs, options);
 }
 
 }  // namespace velmora::test

@@ -5,11 +5,25 @@
 // between the events: the platform clock moves on and the program's timers tick.
 #pragma once
 
+#include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
+#include <cstdint>
 #include <functional>
 
 namespace velmora::test {
+
+// Sends a key event through the window system's entry of `window`, as a player's key comes: to
+// the window and then the control with the focus, shortcuts first. The event carries the time
+// the window system sent it (`sentAt`, its clock being the platform clock here; 0: now).
+void SendKeyByWindowSystem(QWindow* window, QEvent::Type type, int key,
+                           Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                           const QString& text = {}, bool autoRepeat = false,
+                           std::uint64_t sentAt = 0);
+
+// The window system's moment now for a key sent: the platform clock.
+std::uint64_t KeySentNow();
 
 // How the window system reports the repeats of a held key.
 enum class RepeatStyle {
@@ -36,6 +50,11 @@ struct HeldKeyOptions {
     int pauseMs = 300;
     // The modifier keys held with it (Control for a shortcut).
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // The program is busy from `busyFromMs` after the first press (-1: never) until
+    // `busyUntilMs`: the key's events sent meanwhile wait in its queue and reach it then, one
+    // after another, each with the time it was sent.
+    int busyFromMs = -1;
+    int busyUntilMs = 0;
 };
 
 // How many repeats a key held `ms` milliseconds makes under the options' delay and interval.
@@ -45,6 +64,10 @@ int RepeatsOfHold(int ms, const HeldKeyOptions& options = {});
 // keyboard once the first press has opened one), the repeats sent in `style`, after the
 // options' pause.
 void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOptions& options = {});
+
+// `strokes` strokes of `key`, each held 80 ms (too short to repeat) and `upMs` up before the
+// next, after the options' pause.
+void StrikeKey(QWidget* w, int key, int strokes, int upMs, const HeldKeyOptions& options = {});
 
 // A short stroke of `key` (held 80 ms, too short to repeat), after the options' pause.
 void TapKey(QWidget* w, int key, const HeldKeyOptions& options = {});
