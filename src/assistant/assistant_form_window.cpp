@@ -301,6 +301,10 @@ class AssistantFormWindow : public QWidget {
             setFocus();
         } else if (!w.Visible && isVisible()) {
             hide();
+        } else if (isVisible() && w.Picture1Visible) {
+            // The picture list waits under a window that holds the input (the work schedules):
+            // a choice there would hire a picture behind that window's back.
+            WaitUnderTheInput(this);
         } else if (isVisible()) {
             // A note left up while another window holds the input (the image manager) goes
             // over that window, or it could not be closed.

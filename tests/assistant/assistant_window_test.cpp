@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -685,6 +686,58 @@ TEST_F(AssistantWindowTest, ANoteOverAWindowHoldingTheInputClosesByItsKeysAndLab
             AsstForm.Visible = false;
             RenderAssistantForm();
         }
+    }
+    RemoveAssistantFormWindow();
+}
+
+// The picture list left open when the modal work schedules came up (F2) went over them with the
+// window, as a note does, so a switch between windows showed it there and it hired a picture
+// behind their back. It waits under them, also when the list was opened from a note that stood
+// over them already, and follows the state again once they close.
+TEST_F(AssistantWindowTest, ThePictureListWaitsUnderAModalWindowAndTakesNoPickThere) {
+    WriteHelp({{100, "Your Assistant", "At your service"}});
+    WriteSolidPicture("PicAsst/asst0001.bmp", 40, 40, RGB(10, 100, 50));
+    QWidget owner;
+    owner.resize(1024, 768);
+    owner.show();
+    InstallAssistantFormWindow(&owner);
+    QWidget* window = owner.findChild<QWidget*>(QStringLiteral("AsstForm"));
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    const auto openList = [] {
+        AsstLabelDown(AsstLabelKind::Exit, 1, 10, 10);
+        AsstLabelUp(AsstLabelKind::Exit, 1, 10, 10);
+    };
+    for (const bool fromANoteOverIt : {false, true}) {
+        SCOPED_TRACE(fromANoteOverIt ? "list opened on a note over the schedules"
+                                     : "list open when the schedules came");
+        AsstForm.Visible = false;
+        RenderAssistantForm();
+        ShowAsstHelp(100);
+        if (!fromANoteOverIt) openList();
+        RenderAssistantForm();
+        QDialog schedules(&owner);
+        schedules.setModal(true);
+        schedules.show();
+        RenderAssistantForm();
+        if (fromANoteOverIt) {
+            ASSERT_EQ(window->windowHandle()->transientParent(), schedules.windowHandle());
+            openList();
+            RenderAssistantForm();
+        }
+        ASSERT_TRUE(AsstForm.Visible && AsstForm.Picture1Visible && window->isVisible());
+        EXPECT_NE(window->windowHandle()->transientParent(), schedules.windowHandle())
+            << "the list stands over the modal window";
+        ASSERT_GE(list->count(), 1);
+        test::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(0)).center());
+        EXPECT_EQ(AsstForm.File1.Selected, -1) << "the list took a pick under the schedules";
+
+        // The schedules closed, the list takes its pick.
+        schedules.hide();
+        RenderAssistantForm();
+        test::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(0)).center());
+        EXPECT_EQ(AsstForm.File1.Selected, 0);
     }
     RemoveAssistantFormWindow();
 }
