@@ -456,8 +456,15 @@ extern Array1<StudioRec, 10> Studios;
 extern int CurPlayer;
 // True once the game in play has changed since it was started, saved or loaded: a turn ended,
 // money was posted, or a project, talent or story record was written. Every question asked
-// before play would be lost (MayDropTheGame) is asked only while it is set.
+// before play would be lost (MayDropTheGame) is asked only while it or a studio's option
+// changed since then says so (GameHasUnsavedChanges).
 extern bool GameChangedSinceSave;
+// The game was started, loaded or saved just now: nothing of it is unsaved.
+void NoteGameSaved();
+// True when leaving the game would lose something: GameChangedSinceSave, or a studio's option
+// (its fanfare, its look, its pictures) changed on the option pages since the game was started,
+// loaded or saved, which no record write marks.
+bool GameHasUnsavedChanges();
 
 // A new player's dimmed-image value.
 constexpr int kNewPlayerDimLevel = 170;

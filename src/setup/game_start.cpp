@@ -547,7 +547,7 @@ void StartGame() {
         // studios before the first person play their first turn in the closing.
         SetMonthsOut();
         Closing(newGame);
-        GameChangedSinceSave = false;  // a game just started or loaded has nothing to lose
+        NoteGameSaved();  // a game just started or loaded has nothing to lose
     } catch (const StartFailed& failure) {
         AbandonStart(failure, newGame);
     } catch (const OperationAbandoned& abandoned) {

@@ -355,7 +355,7 @@ void ReturnToMainMenu(bool leavingAGame) {
 }
 
 std::string PlayLostByLeaving() {
-    if (CurGame.GameRunning != Flag::True || !GameChangedSinceSave) return {};
+    if (CurGame.GameRunning != Flag::True || !GameHasUnsavedChanges()) return {};
     const std::string slot = CurGame.SlotName.trimmed();
     return IsSlotName(slot)
                ? "Everything played since the game was last saved or loaded (" + slot +
