@@ -26,6 +26,7 @@
 #include "gfx/window_close.h"
 #include "platform/text_codec.h"
 #include "platform/window_owner.h"
+#include "ui/main_window_layout.h"
 
 namespace velmora {
 
@@ -291,8 +292,15 @@ class AssistantFormWindow : public QWidget {
         if (w.Visible && !isVisible()) {
             setWindowModality(w.Modal ? Qt::ApplicationModal : Qt::NonModal);
             if (!placed_ && owner_) {
+                // Centred on the main window, but clear of its top bar, menu bar and tab strip
+                // where the screen panel below them has the room: centred at 1,024 x 768 the
+                // wide window covered the file strip's Back To Game and Quit.
                 const QRect o = owner_->geometry();
-                move(o.left() + (o.width() - width()) / 2, o.top() + (o.height() - height()) / 2);
+                int top = o.top() + (o.height() - height()) / 2;
+                const int panelTop =
+                    o.top() + ComputeMainWindowLayout(o.width(), o.height()).mb0.top;
+                if (top < panelTop && panelTop + height() <= o.top() + o.height()) top = panelTop;
+                move(o.left() + (o.width() - width()) / 2, top);
                 placed_ = true;
             }
             show();

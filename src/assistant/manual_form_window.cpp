@@ -190,11 +190,12 @@ void InstallManualFormWindow(QWidget* owner) {
         if (gWindow) gWindow->browser()->forward();
     };
     ManualView.Unload = [] { delete gWindow.data(); };
-    ManualView.MainWindowTwips = []() -> std::array<int, 3> {
-        if (!gOwner) return {0, 0, 0};
-        const QRect frame = gOwner->frameGeometry();
-        return {frame.left() * kTwipsPerPixel, frame.top() * kTwipsPerPixel,
-                frame.width() * kTwipsPerPixel};
+    ManualView.MainWindowTwips = []() -> std::array<int, 4> {
+        if (!gOwner) return {0, 0, 0, 0};
+        // The main window's client, where its bars and panel lie.
+        const QRect client = gOwner->geometry();
+        return {client.left() * kTwipsPerPixel, client.top() * kTwipsPerPixel,
+                client.width() * kTwipsPerPixel, client.height() * kTwipsPerPixel};
     };
 }
 

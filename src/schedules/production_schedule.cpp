@@ -384,8 +384,8 @@ void DrawProductionSchedule() {
     // The heading's field holds 50 letters: a long name gives way, marked, to the words after it.
     const std::string words = std::string(" ") + "Work Schedule ";
     Heading(kHeadingItem,
-            CutTextToLength(GetTalentFullName(), ScreenItems[kHeadingItem].Caption1.size() -
-                                                     words.size()) +
+            CutTextToLength(GetTalentFullName(),
+                            ScreenItems[kHeadingItem].Caption1.size() - words.size()) +
                 words,
             c.white);
 

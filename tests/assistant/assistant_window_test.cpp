@@ -16,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "../app/main_window_fixture.h"
 #include "../events/award_fixture.h"
@@ -688,6 +689,30 @@ TEST_F(AssistantWindowTest, ANoteOverAWindowHoldingTheInputClosesByItsKeysAndLab
         }
     }
     RemoveAssistantFormWindow();
+}
+
+// Centred on the main window at 1,024 x 768 the window covered the file strip's Back To Game and
+// Quit: it opens below the tab strip where the panel there has its height, centred otherwise.
+TEST_F(AssistantWindowTest, TheWindowOpensClearOfTheTabStripWhereThePanelHoldsIt) {
+    WriteHelp({{100, "Your Assistant", "At your service"}});
+    for (const auto& [w, h, top] : {std::tuple{1024, 768, 267}, std::tuple{1280, 1024, 270}}) {
+        SCOPED_TRACE(w);
+        QWidget owner;
+        owner.setGeometry(0, 0, w, h);
+        owner.show();
+        InstallAssistantFormWindow(&owner);
+        QWidget* window = owner.findChild<QWidget*>(QStringLiteral("AsstForm"));
+        ASSERT_NE(window, nullptr);
+        AsstForm.Visible = false;
+        ShowAsstHelp(100);
+        RenderAssistantForm();
+        ASSERT_TRUE(window->isVisible());
+        // The offscreen platform may shift a shown window by its frame's two pixels.
+        EXPECT_NEAR(window->pos().x(), (w - window->width()) / 2, 2);
+        EXPECT_NEAR(window->pos().y(), top, 2);
+        EXPECT_GE(window->pos().y(), 267) << "over the tab strip";
+        RemoveAssistantFormWindow();
+    }
 }
 
 // The picture list left open when the modal work schedules came up (F2) went over them with the
