@@ -221,9 +221,10 @@ bool DeveloperModeOn() {
 bool HandleMainKeys(int keyCode) {
     EscapePressed = 0;
     if (AsstModal == -1 || !KeyHost.InputAllowed()) {
-        // A command key refused while a page of the month waits for the player says how that
-        // page goes on; any other key refused gets the bell alone.
-        const bool command = keyCode == KeyEscape || (keyCode >= KeyF1 && keyCode <= KeyF3);
+        // A command key, Enter or Space refused while a page of the month waits for the player
+        // says how that page goes on; any other key refused gets the bell alone.
+        const bool command = keyCode == KeyEscape || keyCode == KeyReturn ||
+                             keyCode == KeySpace || (keyCode >= KeyF1 && keyCode <= KeyF3);
         if (!(command && AsstModal != -1 && SayHowToAnswer())) Beep();
         return false;
     }
