@@ -261,6 +261,7 @@ class AssistantFormWindow : public QWidget {
         if (e->key() == Qt::Key_Escape) code = 27;
         if (e->key() == Qt::Key_Space) code = 32;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) code = 13;
+        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) code = 112 + (e->key() - Qt::Key_F1);
         if (code == 0 && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) code = e->key();
         if (code == 0) return;
         RunGuardedEntry("Assistant Key Up", [code] { AsstFormKeyUp(code); });

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include "assistant/manual_window.h"
 #include "core/error_trace.h"
+#include "gfx/window_close.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -136,6 +138,15 @@ void ManualFormWindow::CloseSoon() {
 void ManualFormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the manual's close hides and deletes the window
     CloseSoon();
+}
+
+void ManualFormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) SayHowToLeave(NamedCaption(ManualForm.CloseCaption));
 }
 
 void ManualFormWindow::Sync() {

@@ -254,7 +254,8 @@ TEST_F(AssistantWindowTest, LayoutScrollBarActionCentringAndTheReleaseRule) {
 }
 
 TEST_F(AssistantWindowTest, KeysByModeModalFlagAndTheCloseCode) {
-    // told: a close key refused says how the window is left (by its Close: no action offered).
+    // told: a close key, Enter or a function key refused says how the window is left (by its
+    // Close: no action offered); Enter, F1 and F2 rang the bell alone.
     const struct {
         int mode, modal, choice, key;
         bool closes, told;
@@ -264,6 +265,8 @@ TEST_F(AssistantWindowTest, KeysByModeModalFlagAndTheCloseCode) {
         {-1, -1, 5, 65, false, false},  {-1, -1, 1322, 32, true, false},
         {-1, 0, 5, 27, true, false},    {-1, 0, 5, 65, false, false},
         {-1, -1, 1322, 65, false, false},
+        {-1, -1, 5, 13, false, true},   {-1, -1, 5, 112, false, true},
+        {-1, -1, 5, 113, false, true},
     };
     AsstForm.AsstExit[2].Visible = true;
     for (const auto& c : cases) {

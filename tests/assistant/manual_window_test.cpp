@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -424,6 +425,20 @@ TEST(ManualWindowPlace, TheWindowStandsBelowTheTabStripAndFitsTheRoomThere) {
         }
     }
     InstallManualFormWindow(nullptr);
+}
+
+// Escape over the manual did nothing: it says how the window is left, and leaves it open.
+TEST_F(ManualWindowShown, EscapeSaysHowTheWindowIsLeft) {
+    ShowManual();
+    ManualFormWindow* w = ManualWindowNow();
+    ASSERT_NE(w, nullptr);
+    test::ExpectMessage(AnsOk);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->browser(), &escape);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Leave this window by \"Close\".");
+    EXPECT_TRUE(ManualForm.Loaded);
+    EXPECT_EQ(ManualWindowNow(), w);
 }
 
 // Regression: the window system's close only hid the manual's window, the red book staying off
