@@ -5,7 +5,9 @@
 #include <cctype>
 #include <string>
 
+#include "assistant/assistant_form.h"
 #include "assistant/assistant_help.h"
+#include "assistant/assistant_window.h"
 #include "casting/casting_filters.h"
 #include "casting/discover.h"
 #include "core/game_records.h"
@@ -235,7 +237,14 @@ bool HandleMainKeys(int keyCode) {
             return running;
         case KeyEscape:
             EscapePressed = -1;
-            return EscapeLadder();
+            if (EscapeLadder()) return true;
+            // The assistant's page says Escape closes it: so it does when the main window has
+            // the keys (a click there took them from the page).
+            if (AsstForm.Visible && !AsstForm.Modal) {
+                AsstFormKeyUp(KeyEscape);
+                return !AsstForm.Visible;
+            }
+            return false;
         case KeyF1:
             MsgBox(
                 "F1 - For Context Help select book icon beside each line.\r\n"
