@@ -252,6 +252,8 @@ class ForceLineEdit : public QLineEdit {
 // The Windows key code of a Qt key (0 for keys no command uses).
 int WindowsKeyCode(int key) {
     if (key == Qt::Key_Escape) return KeyEscape;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return KeyReturn;
+    if (key == Qt::Key_Space) return KeySpace;
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return KeyF1 + (key - Qt::Key_F1);
     if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
         return key;

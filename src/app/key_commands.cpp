@@ -5,7 +5,9 @@
 #include <cctype>
 #include <string>
 
+#include "assistant/assistant_form.h"
 #include "assistant/assistant_help.h"
+#include "assistant/assistant_window.h"
 #include "casting/casting_filters.h"
 #include "casting/discover.h"
 #include "core/game_records.h"
@@ -221,9 +223,10 @@ bool DeveloperModeOn() {
 bool HandleMainKeys(int keyCode) {
     EscapePressed = 0;
     if (AsstModal == -1 || !KeyHost.InputAllowed()) {
-        // A command key refused while a page of the month waits for the player says how that
-        // page goes on; any other key refused gets the bell alone.
-        const bool command = keyCode == KeyEscape || (keyCode >= KeyF1 && keyCode <= KeyF3);
+        // A command key, Enter or Space refused while a page of the month waits for the player
+        // says how that page goes on; any other key refused gets the bell alone.
+        const bool command = keyCode == KeyEscape || keyCode == KeyReturn ||
+                             keyCode == KeySpace || (keyCode >= KeyF1 && keyCode <= KeyF3);
         if (!(command && AsstModal != -1 && SayHowToAnswer())) Beep();
         return false;
     }
@@ -234,7 +237,14 @@ bool HandleMainKeys(int keyCode) {
             return running;
         case KeyEscape:
             EscapePressed = -1;
-            return EscapeLadder();
+            if (EscapeLadder()) return true;
+            // The assistant's page says Escape closes it: so it does when the main window has
+            // the keys (a click there took them from the page).
+            if (AsstForm.Visible && !AsstForm.Modal) {
+                AsstFormKeyUp(KeyEscape);
+                return !AsstForm.Visible;
+            }
+            return false;
         case KeyF1:
             MsgBox(
                 "F1 - For Context Help select book icon beside each line.\r\n"

@@ -14,7 +14,9 @@ namespace velmora {
 
 // Windows key codes the commands use.
 enum KeyCode : int {
+    KeyReturn = 13,
     KeyEscape = 27,
+    KeySpace = 32,
     KeyF1 = 112,
     KeyF2 = 113,
     KeyF3 = 114,

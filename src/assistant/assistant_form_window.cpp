@@ -26,6 +26,7 @@
 #include "gfx/window_close.h"
 #include "platform/text_codec.h"
 #include "platform/window_owner.h"
+#include "ui/main_window_layout.h"
 
 namespace velmora {
 
@@ -260,6 +261,7 @@ class AssistantFormWindow : public QWidget {
         if (e->key() == Qt::Key_Escape) code = 27;
         if (e->key() == Qt::Key_Space) code = 32;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) code = 13;
+        if (e->key() >= Qt::Key_F1 && e->key() <= Qt::Key_F12) code = 112 + (e->key() - Qt::Key_F1);
         if (code == 0 && e->key() >= Qt::Key_A && e->key() <= Qt::Key_Z) code = e->key();
         if (code == 0) return;
         RunGuardedEntry("Assistant Key Up", [code] { AsstFormKeyUp(code); });
@@ -291,8 +293,15 @@ class AssistantFormWindow : public QWidget {
         if (w.Visible && !isVisible()) {
             setWindowModality(w.Modal ? Qt::ApplicationModal : Qt::NonModal);
             if (!placed_ && owner_) {
+                // Centred on the main window, but clear of its top bar, menu bar and tab strip
+                // where the screen panel below them has the room: centred at 1,024 x 768 the
+                // wide window covered the file strip's Back To Game and Quit.
                 const QRect o = owner_->geometry();
-                move(o.left() + (o.width() - width()) / 2, o.top() + (o.height() - height()) / 2);
+                int top = o.top() + (o.height() - height()) / 2;
+                const int panelTop =
+                    o.top() + ComputeMainWindowLayout(o.width(), o.height()).mb0.top;
+                if (top < panelTop && panelTop + height() <= o.top() + o.height()) top = panelTop;
+                move(o.left() + (o.width() - width()) / 2, top);
                 placed_ = true;
             }
             show();
@@ -301,6 +310,10 @@ class AssistantFormWindow : public QWidget {
             setFocus();
         } else if (!w.Visible && isVisible()) {
             hide();
+        } else if (isVisible() && w.Picture1Visible) {
+            // The picture list waits under a window that holds the input (the work schedules):
+            // a choice there would hire a picture behind that window's back.
+            WaitUnderTheInput(this);
         } else if (isVisible()) {
             // A note left up while another window holds the input (the image manager) goes
             // over that window, or it could not be closed.

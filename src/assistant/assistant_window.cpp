@@ -52,6 +52,9 @@ constexpr int kLoveLineLen = 500;  // one companion line in \MstFiles\qvr_love.d
 constexpr int kTextAreaHeight = 450;
 constexpr int kKeyEscape = 27;
 constexpr int kKeySpace = 32;
+constexpr int kKeyEnter = 13;
+constexpr int kKeyF1 = 112;
+constexpr int kKeyF12 = 123;
 
 bool PlayerValid() {
     return CurPlayer >= 1 && CurPlayer <= 10;
@@ -558,9 +561,9 @@ int AsstFormKeyUp(int keyCode) {
     }
     if (AsstModal == -1 && UserChoice != 1322) {
         Beep();
-        // A close refused (Escape, Space, the window system's close) says how the window is
-        // left: by one of the actions it offers, or by its Close.
-        if (closeKey) {
+        // A close refused (Escape, Space, the window system's close), Enter or a function key
+        // says how the window is left: by one of the actions it offers, or by its Close.
+        if (closeKey || keyCode == kKeyEnter || (keyCode >= kKeyF1 && keyCode <= kKeyF12)) {
             if (const std::string how = AsstHowToLeave(); !how.empty())
                 MsgBox(how, MbInformation, AppTitle);
         }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -18,6 +19,7 @@
 
 #include "assistant/manual_window.h"
 #include "core/error_trace.h"
+#include "gfx/window_close.h"
 #include "platform/text_codec.h"
 
 namespace velmora {
@@ -138,6 +140,15 @@ void ManualFormWindow::closeEvent(QCloseEvent* event) {
     CloseSoon();
 }
 
+void ManualFormWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) SayHowToLeave(NamedCaption(ManualForm.CloseCaption));
+}
+
 void ManualFormWindow::Sync() {
     const ManualFormState& f = ManualForm;
     for (int i = 0; i < 4; ++i) {
@@ -190,11 +201,12 @@ void InstallManualFormWindow(QWidget* owner) {
         if (gWindow) gWindow->browser()->forward();
     };
     ManualView.Unload = [] { delete gWindow.data(); };
-    ManualView.MainWindowTwips = []() -> std::array<int, 3> {
-        if (!gOwner) return {0, 0, 0};
-        const QRect frame = gOwner->frameGeometry();
-        return {frame.left() * kTwipsPerPixel, frame.top() * kTwipsPerPixel,
-                frame.width() * kTwipsPerPixel};
+    ManualView.MainWindowTwips = []() -> std::array<int, 4> {
+        if (!gOwner) return {0, 0, 0, 0};
+        // The main window's client, where its bars and panel lie.
+        const QRect client = gOwner->geometry();
+        return {client.left() * kTwipsPerPixel, client.top() * kTwipsPerPixel,
+                client.width() * kTwipsPerPixel, client.height() * kTwipsPerPixel};
     };
 }
 

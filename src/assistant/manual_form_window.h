@@ -46,6 +46,8 @@ class ManualFormWindow : public QWidget {
     // The window system's close (the title bar, a key of the desktop) closes the manual as its
     // own Close does.
     void closeEvent(QCloseEvent* event) override;
+    // Escape, which the browser leaves, says how the window is left: by its Close.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     // Runs the manual's close (which deletes this window) once the event that asked for it, a

@@ -3,6 +3,7 @@
 #include "assistant/manual_window.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <system_error>
@@ -17,6 +18,7 @@
 #include "gfx/sprites.h"
 #include "platform/mouse_pointer.h"
 #include "platform/paths.h"
+#include "ui/main_window_layout.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -37,8 +39,25 @@ int Scaled(int twips, int screen, int reference) {
     return static_cast<int>(RoundHalfEven(static_cast<double>(twips) * screen / reference));
 }
 
+// The top of the main window's screen panel, below its top bar, menu bar and tab strip; 0 with
+// no main window to ask.
+int PanelTopTwips() {
+    if (!ManualView.MainWindowTwips) return 0;
+    const std::array<int, 4> main = ManualView.MainWindowTwips();
+    const int panel =
+        ComputeMainWindowLayout(main[2] / kTwipsPerPixel, main[3] / kTwipsPerPixel).mb0.top;
+    return main[1] + panel * kTwipsPerPixel;
+}
+
+// The open window's height: the screen's share, but no taller than the main window leaves below
+// the panel's top, where the window stands.
 int FullHeight() {
-    return Scaled(ManualUp == 0 ? kManualHeightTwips : kTutorialHeightTwips, ScrHeight, 768);
+    const int height =
+        Scaled(ManualUp == 0 ? kManualHeightTwips : kTutorialHeightTwips, ScrHeight, 768);
+    if (!ManualView.MainWindowTwips) return height;
+    const std::array<int, 4> main = ManualView.MainWindowTwips();
+    const int room = main[1] + main[3] - PanelTopTwips();
+    return room >= kFoldedHeightTwips ? std::min(height, room) : height;
 }
 
 const char* const kTutorialPages[4] = {
@@ -87,9 +106,11 @@ void OpenManualWindow(bool tutorial, const std::string& page) {
     f.BrowserHeight = std::max(0, ManualInnerHeight(f.Height) - 30);
 
     if (ManualView.MainWindowTwips) {
-        const std::array<int, 3> main = ManualView.MainWindowTwips();
+        // Centred on the main window, and below its tab strip: at its top the window covered
+        // the studio's name, open or folded, and open it covered the tabs (Quit To Main Menu).
+        const std::array<int, 4> main = ManualView.MainWindowTwips();
         f.Left = main[0] + main[2] / 2 - f.Width / 2;
-        f.Top = main[1];
+        f.Top = PanelTopTwips();
     }
     if (!page.empty()) Navigate(page);
     f.BrowserVisible = true;

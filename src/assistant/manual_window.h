@@ -62,8 +62,8 @@ struct ManualViewHost {
     std::function<void()> Back;
     std::function<void()> Forward;
     std::function<void()> Unload;
-    // The main window's outer left, top and width in twips.
-    std::function<std::array<int, 3>()> MainWindowTwips;
+    // The main window's client left, top, width and height in twips.
+    std::function<std::array<int, 4>()> MainWindowTwips;
 };
 extern ManualViewHost ManualView;
 

@@ -21,6 +21,7 @@
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/text_cut.h"
 #include "schedules/work_schedule.h"
 #include "ui/screen_items.h"
 
@@ -202,7 +203,8 @@ std::string TalentRowPoints(int points) {
 }
 
 std::string TalentRowName() {
-    return Fit(GetTalentFullName(), 22);
+    // A name longer than its column ends with the cut mark rather than losing letters unseen.
+    return Fit(CutTextToLength(GetTalentFullName(), 22), 22);
 }
 
 std::string DictFirstChar(int textNo) {

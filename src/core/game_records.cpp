@@ -17,6 +17,22 @@ Array1<StudioRec, 10> Studios;
 int CurPlayer = 0;
 bool GameChangedSinceSave = false;
 
+namespace {
+// The studios' records as the game was last started, loaded or saved.
+Array1<PlayerRec, 10> gPlayersAtSave;
+}  // namespace
+
+void NoteGameSaved() {
+    GameChangedSinceSave = false;
+    gPlayersAtSave = Players;
+}
+
+bool GameHasUnsavedChanges() {
+    return GameChangedSinceSave ||
+           std::memcmp(static_cast<const void*>(&Players),
+                       static_cast<const void*>(&gPlayersAtSave), sizeof Players) != 0;
+}
+
 int CurrentDimLevel() {
     return CurPlayer >= 1 && CurPlayer <= 10 ? Players[CurPlayer].DimLevel.get()
                                              : kNewPlayerDimLevel;
@@ -494,7 +510,7 @@ void ResetGameRecordsState() {
     std::memset(static_cast<void*>(&Players), 0, sizeof Players);
     std::memset(static_cast<void*>(&Studios), 0, sizeof Studios);
     CurPlayer = 0;
-    GameChangedSinceSave = false;
+    NoteGameSaved();
 }
 
 }  // namespace velmora

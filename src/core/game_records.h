@@ -457,8 +457,15 @@ extern int CurPlayer;
 // True once the game in play has changed since it was started, saved or loaded: a turn ended,
 // money was posted, or a project, talent or story record was written. Every question asked
 // before play would be lost (MayDropTheGame) is asked for a game saved in a slot only while it
-// is set; a game never saved is asked about always.
+// or a studio's option changed since then says so (GameHasUnsavedChanges); a game never saved
+// is asked about always.
 extern bool GameChangedSinceSave;
+// The game was started, loaded or saved just now: nothing of it is unsaved.
+void NoteGameSaved();
+// True when leaving the game would lose something: GameChangedSinceSave, or a studio's option
+// (its fanfare, its look, its pictures) changed on the option pages since the game was started,
+// loaded or saved, which no record write marks.
+bool GameHasUnsavedChanges();
 
 // A new player's dimmed-image value.
 constexpr int kNewPlayerDimLevel = 170;

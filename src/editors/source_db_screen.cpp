@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "base/text_utils.h"
 #include "core/code_texts.h"
@@ -285,6 +287,27 @@ void CaptionRowsOtherRolesShow() {
     }
 }
 
+// At 1,024 pixels in the bold font a voice-over genre of two genres ("V.O. - Action & Drama")
+// cannot stand whole in a role's column even in the smallest font the page steps down to, and
+// its cut kept none of its second genre. Its colour marks it a voice-over's, so such a value
+// gives up its lead rather than its end.
+void DropVoiceOverLeadsThatCannotFit() {
+    PictureBox* panel = Panel(ActivePanel);
+    if (!panel) return;
+    constexpr std::string_view kLead = "V.O. - ";
+    KeepFont keep(panel);
+    FontSpec smallest = KeepFont::PageFont(*panel);
+    smallest.size -= kMostFontStepDown;
+    panel->SetFont(smallest);
+    for (int r = 1; r <= kSourceRoles; ++r) {
+        ScreenItem& it = ScreenItems[RoleItem(r) + 2];
+        const std::string text = ItemText(it.ValueText);
+        if (it.IsShown == 0 || !text.starts_with(kLead)) continue;
+        if (panel->TextWidth(text) > ItemTextRoom(RoleItem(r) + 2, ItemPlace::Value))
+            it.ValueText = text.substr(kLead.size());
+    }
+}
+
 }  // namespace
 
 void BuildRoleItems(int& itemNo) {
@@ -432,6 +455,7 @@ void ShowSourceDBRecord() {
     // A value wider than its place (a record's title at 1,024 pixels) starts further left,
     // where its caption leaves room.
     FitLongTextsInEveryColumn();
+    if (SourceDBView == 2) DropVoiceOverLeadsThatCannotFit();
     DrawScreenItems();
     if (open && !SrcList.Visible) {
         SrcList.Visible = true;

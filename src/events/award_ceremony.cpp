@@ -663,11 +663,18 @@ void SpeechTyped(const std::string& text) {
 }
 
 std::string CeremonyWayOn() {
-    if (!gOpeningUp || CurScreen != kCeremonyScreen) return {};
+    if (CurScreen != kCeremonyScreen || NoCeremony == -1) return {};
     std::string ways;
-    for (const int item : {kCeremonySoundOff, kCeremonySoundOn, kCeremonySkip}) {
-        if (!ways.empty()) ways += item == kCeremonySkip ? " or " : ", ";
-        ways += "\"" + TrimBlanks(ItemText(ScreenItems[item].Caption1)) + "\"";
+    if (gOpeningUp) {
+        for (const int item : {kCeremonySoundOff, kCeremonySoundOn, kCeremonySkip}) {
+            if (!ways.empty()) ways += item == kCeremonySkip ? " or " : ", ";
+            ways += "\"" + TrimBlanks(ItemText(ScreenItems[item].Caption1)) + "\"";
+        }
+    } else {
+        // A category's page goes on by its one button: the reveal, then Continue.
+        const std::string button = TrimBlanks(ItemText(ScreenItems[kCeremonyReveal].Caption1));
+        if (button.empty()) return {};
+        ways = "\"" + button + "\"";
     }
     return TrimBlanks(GetDictText(kWayOnText)) + " " + ways + ".";
 }

@@ -56,8 +56,9 @@ extern SpeechBoxPlace SpeechBox;
 // The text box's text changed to `text` (cut to 1,000 characters): both labels show it.
 void SpeechTyped(const std::string& text);
 
-// How the ceremony goes on while its opening page stands, for a refused menu-bar entry or key:
-// "Go on with the ceremony by" and the page's three buttons; empty on any other page.
+// How the ceremony goes on while one of its pages stands, for a refused menu-bar entry or key:
+// "Go on with the ceremony by" and the opening page's three buttons, or a category's page's
+// one button; empty on any other screen.
 std::string CeremonyWayOn();
 
 // Returns the ceremony's state to its start values.

@@ -13,6 +13,7 @@
 #include "core/hooks.h"
 #include "events/trade_paper.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/window_close.h"
 #include "records/records_window_tools.h"
 
 namespace velmora {
@@ -126,8 +127,15 @@ bool FlixForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FlixForm::keyPressEvent(QKeyEvent* event) {
-    // The window answers only its own keys: Escape does not close it.
-    if (event->key() == kEscapeKey) return;
+    // The window answers only its own keys: Escape and Enter do not close it, but say how it
+    // is left (Space, or its Close).
+    if (event->key() == kEscapeKey || event->key() == Qt::Key_Return ||
+        event->key() == Qt::Key_Enter) {
+        if (event->isAutoRepeat()) return;
+        const std::string close = model_->Label(PaperButton::Close).Caption;
+        SayHowToLeave("Space or " + NamedCaption(close));
+        return;
+    }
     const int code = event->key() == Qt::Key_Space ? 32 : event->key();
     Handle("Flix Key", [this, code] { model_->KeyDown(code); });
 }

@@ -223,6 +223,9 @@ void OpenImageManager() {
     if (ImagePickMode == 0) {
         ImgTitle = GetDictText(1640);
         ImgCategory = 0;
+        // No category yet: the lists, which take nothing until one is chosen, show no folder
+        // rather than the one the last visit left.
+        ImgFolder.clear();
     }
     EventFlag = 0;
     LoadImgForm();

@@ -143,7 +143,9 @@ void ExitAgent(int column) {
         RestoreScreenItems();
         RunOwnerStep(OwnerStep::DrawCastingScreen);
         if (Hooks.SubMenu) Hooks.SubMenu->SetVisible(true);
-        TalList.Visible = false;
+        // A filled role shows its contract; a role still open after a refused hire keeps the
+        // talent list the casting screen gave it, to choose another.
+        if (!refused) TalList.Visible = false;
     } catch (...) {
         GuardedProcedureFailed();
     }

@@ -251,4 +251,22 @@ void FollowTheInput(QWidget* window) {
         MoveOver(window, OwnerForNewWindow(window));
 }
 
+void WaitUnderTheInput(QWidget* window) {
+    if (!window || !window->isVisible() || window->isModal()) return;
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == window || !OwnedBy(window, modal)) return;
+    // The window the modal one stands over, else the main window.
+    QWidget* under = nullptr;
+    if (const QWindow* below = modal->windowHandle() ? Over(modal->windowHandle()) : nullptr)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == below) under = w;
+    if (!under || under == window)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowType() == Qt::Window && !w->parentWidget() && w->isVisible() &&
+                w != window)
+                under = w;
+    MoveOver(window, under);
+}
+
 }  // namespace velmora

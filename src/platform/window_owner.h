@@ -37,4 +37,10 @@ void ShowOver(QWidget* window, QWidget* owner);
 // owner, so the window manager stacks it there at once.
 void FollowTheInput(QWidget* window);
 
+// A window left up whose page waits for the window that holds the input (a list to choose
+// from, which must take no choice while a modal window is up) stays under that window: one
+// that went over it goes back over the window the modal window stands over, where the modal
+// window holds its presses and keys and a switch between windows brings the modal one back.
+void WaitUnderTheInput(QWidget* window);
+
 }  // namespace velmora

@@ -41,6 +41,7 @@
 #include "release/project_bids.h"
 #include "projects/project_defaults.h"
 #include "release/release_rules.h"
+#include "release/release_summary.h"
 #include "release/revenue_posting.h"
 #include "release/stored_result.h"
 #include "release/talent_careers.h"
@@ -297,6 +298,12 @@ void PlayPremiereCredits(int creditsChoice) {
     RunStep(PremiereServices.PlayEndCredits);
 }
 
+// How the marquee and the box-office display go on, for a menu-bar entry or key tried while
+// they wait: they say "Click Screen Anywhere" on the screen.
+std::string ClickAnywhereWayOn() {
+    return "Go on with the premiere by a click anywhere on the screen.";
+}
+
 // Step 17f: the box-office display over the world map until the player leaves it. Until the
 // display is built there is nothing to show the map for.
 void ShowBoxOfficeDisplay() {
@@ -314,7 +321,8 @@ void ShowBoxOfficeDisplay() {
             box->SetVisible(true);
         }
         PremiereServices.RunBoxOfficeDisplay();
-        WaitForPlayer({"box-office display", [] { return CurScreen != kBoxOfficeScreen; }, {}});
+        WaitForPlayer({"box-office display", [] { return CurScreen != kBoxOfficeScreen; }, {},
+                       ClickAnywhereWayOn});
         if (CurScreen == kBoxOfficeScreen) CurScreen = -1;
         if (PictureBox* box = Panel(ActivePanel)) box->SetVisible(false);
     }
@@ -337,7 +345,8 @@ void ShowPremiereScreens() {
         return;
     }
     if (Hooks.ShowReleaseSummary)
-        WaitForPlayer({"release summary", [] { return CurScreen != kReleaseSummaryScreen; }, {}});
+        WaitForPlayer({"release summary", [] { return CurScreen != kReleaseSummaryScreen; }, {},
+                       ReleaseSummaryWayOn});
     // An unanswered summary (or none built) is over all the same.
     if (CurScreen == kReleaseSummaryScreen) CurScreen = -1;
     if (CurProject.Screens < 1) return;  // straight to DVD
@@ -352,7 +361,8 @@ void ShowPremiereScreens() {
     PreparePremierePanel();
     if (PremiereServices.ShowPremiereMarquee) {
         PremiereServices.ShowPremiereMarquee();
-        WaitForPlayer({"premiere marquee", [] { return ActionCode == kMarqueePressed; }, {}});
+        WaitForPlayer({"premiere marquee", [] { return ActionCode == kMarqueePressed; }, {},
+                       ClickAnywhereWayOn});
     }
     ActionCode = 0;
     // The theatre and its pause belong to the end credits: none to play, none to show.

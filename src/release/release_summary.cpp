@@ -276,6 +276,19 @@ void DrawReleaseSummary() {
     Frame(l - 6, t - 6, r + 6, b + 6, kRedFrame);
 }
 
+std::string ReleaseSummaryWayOn() {
+    if (CurScreen != kSummaryScreen) return {};
+    std::string ways;
+    for (const int k : {kFirstAnswerItem, kSecondAnswerItem}) {
+        const ScreenItem& it = Item(k);
+        const std::string caption = TrimBlanks(ItemText(it.Caption1));
+        if (it.IsShown == 0 || it.Sprite1Type != kAnswerButton || caption.empty()) continue;
+        if (!ways.empty()) ways += " or ";
+        ways += "\"" + caption + "\"";
+    }
+    return ways.empty() ? std::string() : "Go on with the premiere by " + ways + ".";
+}
+
 void ReleaseSummaryClick() {
     switch (CurItem) {
         case kDelayItem: {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace velmora {
 
@@ -20,6 +21,9 @@ void ShowReleaseSummary();
 void DrawReleaseSummary();
 // A click on item CurItem: the two toggles redraw the page, the answers leave it.
 void ReleaseSummaryClick();
+// How the page is left, for a menu-bar entry or key tried while it waits: "Go on with the
+// premiere by" and its answers' captions; empty while the page is not up.
+std::string ReleaseSummaryWayOn();
 
 // The page's entries in the hook table.
 void InstallReleaseSummaryHooks();

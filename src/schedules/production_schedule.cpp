@@ -15,6 +15,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
+#include "gfx/text_cut.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "projects/project_schedule.h"
@@ -380,7 +381,13 @@ void DrawProductionSchedule() {
     FillScheduleMonths(c);
     FillTalentMonths(c);
     CurPlayer = SchedulePageStudio;
-    Heading(kHeadingItem, GetTalentFullName() + " " + "Work Schedule ", c.white);
+    // The heading's field holds 50 letters: a long name gives way, marked, to the words after it.
+    const std::string words = std::string(" ") + "Work Schedule ";
+    Heading(kHeadingItem,
+            CutTextToLength(GetTalentFullName(),
+                            ScreenItems[kHeadingItem].Caption1.size() - words.size()) +
+                words,
+            c.white);
 
     BringPageProjectBack(shown);
     for (int n = 62; n <= 71; ++n) ScreenItems[n].IsShown = 0;

@@ -29,6 +29,7 @@
 #include "ui/custom_file_picker.h"
 #include "ui/file_chooser.h"
 #include "ui/main_menu_flags.h"
+#include "ui/menu_router.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style_choosers.h"
 #include "ui/popup_panel.h"
@@ -286,8 +287,9 @@ void HideAdvancedItems() {
     hide(44, kColumnItems);
 }
 
-// The menu bar shows the entries a player may look at from the options; presses on it only
-// beep until a game screen takes input again.
+// The menu bar shows the entries a player may look at from the options. In a running game
+// they take presses from the first drawing on, as they do once a pop-up of the page has
+// closed; with no game they only beep, there being no game screen to open.
 void PrepareMenuBar() {
     if (Hooks.MenuBar && !Hooks.MenuBar->Visible()) {
         for (int n = 0; n < kMenuEntries; ++n) MenuItems(n).Enabled = -1;
@@ -295,7 +297,7 @@ void PrepareMenuBar() {
         BlitMenuBar();
         Hooks.MenuBar->SetVisible(true);
     }
-    CurGame.MenuBarReady = false;
+    OpenMenuBarIfAGameRuns();
 }
 
 void PreparePanel() {

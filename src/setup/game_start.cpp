@@ -548,7 +548,7 @@ void StartGame() {
         SetMonthsOut();
         Closing(newGame);
         // A game just loaded has nothing to lose; one just started, never saved, is lost whole.
-        GameChangedSinceSave = false;
+        NoteGameSaved();
     } catch (const StartFailed& failure) {
         AbandonStart(failure, newGame);
     } catch (const OperationAbandoned& abandoned) {

@@ -359,7 +359,7 @@ std::string PlayLostByLeaving() {
     // little it has been played: every way out asks for it alike.
     const std::string slot = CurGame.SlotName.trimmed();
     if (!IsSlotName(slot)) return "This game has never been saved, so the whole game will be lost.";
-    if (!GameChangedSinceSave) return {};
+    if (!GameHasUnsavedChanges()) return {};
     return "Everything played since the game was last saved or loaded (" + slot + ") will be lost.";
 }
 

@@ -978,7 +978,7 @@ bool SaveTheGame(std::string_view gameSlot) {
              "\r\n\r\nAny earlier save in " + name + " is unchanged. The game goes on." + notes);
         return false;
     }
-    GameChangedSinceSave = false;
+    NoteGameSaved();
     return true;
 }
 

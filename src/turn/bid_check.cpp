@@ -11,6 +11,7 @@
 #include "core/screen_state.h"
 #include "gfx/sound.h"
 #include "gfx/window_labels.h"
+#include "platform/mouse_pointer.h"
 #include "projects/project_list.h"
 #include "release/project_bids.h"
 #include "sources/offer_meetings.h"
@@ -38,6 +39,15 @@ bool OfferRequest(int v, int s, int p) {
     g.BidChecks1(s, p) = true;
     g.BidChecks2(s, p) = true;
     TargetPlayer = s;
+    // The question and the pop-up take the person's clicks: the arrow over them, not the
+    // hourglass of the turn's start (or of the pop-up left before), which comes back after.
+    struct ArrowMeanwhile {
+        PointerShape before = MousePointer();
+        ArrowMeanwhile() { SetMousePointer(PointerShape::Arrow); }
+        ~ArrowMeanwhile() { SetMousePointer(before); }
+        ArrowMeanwhile(const ArrowMeanwhile&) = delete;
+        ArrowMeanwhile& operator=(const ArrowMeanwhile&) = delete;
+    } arrow;
     Hooks.ShowAsstHelp(kQuestionHelp);
     if (UserChoice != 0) return false;
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/key_commands.h"
+#include "assistant/assistant_form.h"
+#include "assistant/assistant_window.h"
 #include "casting/discover.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -115,6 +117,26 @@ TEST_F(KeyCommands, EscapeWithNothingOpenDoesNothing) {
     EXPECT_EQ(EscapePressed, -1);
     HandleMainKeys(KeyF12);
     EXPECT_EQ(EscapePressed, 0);  // every release starts by clearing it
+}
+
+// The assistant's page says "Press Escape or Space, or click Close, to close.", but Escape did
+// nothing once a click on the main window had taken the keys from it: it closes the page there
+// too, after what the main window's own ladder closes. A question waiting is not closed.
+TEST_F(KeyCommands, EscapeOverTheMainWindowClosesTheAssistantsPage) {
+    AsstForm.Visible = true;
+    AsstForm.Modal = false;
+    AsstMode = -1;
+    AsstModal = 0;
+    EXPECT_TRUE(HandleMainKeys(KeyEscape));
+    EXPECT_FALSE(AsstForm.Visible);
+    EXPECT_FALSE(HandleMainKeys(KeyEscape)) << "nothing more to close";
+
+    AsstForm.Visible = true;
+    AsstForm.Modal = true;  // a question: its answers, not Escape, close it
+    EXPECT_FALSE(HandleMainKeys(KeyEscape));
+    EXPECT_TRUE(AsstForm.Visible);
+    AsstForm.Visible = false;
+    AsstForm.Modal = false;
 }
 
 TEST_F(KeyCommands, EscapeOnTheTestScreeningAndScheduleScreens) {

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -15,6 +16,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <tuple>
 
 #include "../app/main_window_fixture.h"
 #include "../events/award_fixture.h"
@@ -252,7 +254,8 @@ TEST_F(AssistantWindowTest, LayoutScrollBarActionCentringAndTheReleaseRule) {
 }
 
 TEST_F(AssistantWindowTest, KeysByModeModalFlagAndTheCloseCode) {
-    // told: a close key refused says how the window is left (by its Close: no action offered).
+    // told: a close key, Enter or a function key refused says how the window is left (by its
+    // Close: no action offered); Enter, F1 and F2 rang the bell alone.
     const struct {
         int mode, modal, choice, key;
         bool closes, told;
@@ -262,6 +265,8 @@ TEST_F(AssistantWindowTest, KeysByModeModalFlagAndTheCloseCode) {
         {-1, -1, 5, 65, false, false},  {-1, -1, 1322, 32, true, false},
         {-1, 0, 5, 27, true, false},    {-1, 0, 5, 65, false, false},
         {-1, -1, 1322, 65, false, false},
+        {-1, -1, 5, 13, false, true},   {-1, -1, 5, 112, false, true},
+        {-1, -1, 5, 113, false, true},
     };
     AsstForm.AsstExit[2].Visible = true;
     for (const auto& c : cases) {
@@ -685,6 +690,82 @@ TEST_F(AssistantWindowTest, ANoteOverAWindowHoldingTheInputClosesByItsKeysAndLab
             AsstForm.Visible = false;
             RenderAssistantForm();
         }
+    }
+    RemoveAssistantFormWindow();
+}
+
+// Centred on the main window at 1,024 x 768 the window covered the file strip's Back To Game and
+// Quit: it opens below the tab strip where the panel there has its height, centred otherwise.
+TEST_F(AssistantWindowTest, TheWindowOpensClearOfTheTabStripWhereThePanelHoldsIt) {
+    WriteHelp({{100, "Your Assistant", "At your service"}});
+    for (const auto& [w, h, top] : {std::tuple{1024, 768, 267}, std::tuple{1280, 1024, 270}}) {
+        SCOPED_TRACE(w);
+        QWidget owner;
+        owner.setGeometry(0, 0, w, h);
+        owner.show();
+        InstallAssistantFormWindow(&owner);
+        QWidget* window = owner.findChild<QWidget*>(QStringLiteral("AsstForm"));
+        ASSERT_NE(window, nullptr);
+        AsstForm.Visible = false;
+        ShowAsstHelp(100);
+        RenderAssistantForm();
+        ASSERT_TRUE(window->isVisible());
+        // The offscreen platform may shift a shown window by its frame's two pixels.
+        EXPECT_NEAR(window->pos().x(), (w - window->width()) / 2, 2);
+        EXPECT_NEAR(window->pos().y(), top, 2);
+        EXPECT_GE(window->pos().y(), 267) << "over the tab strip";
+        RemoveAssistantFormWindow();
+    }
+}
+
+// The picture list left open when the modal work schedules came up (F2) went over them with the
+// window, as a note does, so a switch between windows showed it there and it hired a picture
+// behind their back. It waits under them, also when the list was opened from a note that stood
+// over them already, and follows the state again once they close.
+TEST_F(AssistantWindowTest, ThePictureListWaitsUnderAModalWindowAndTakesNoPickThere) {
+    WriteHelp({{100, "Your Assistant", "At your service"}});
+    WriteSolidPicture("PicAsst/asst0001.bmp", 40, 40, RGB(10, 100, 50));
+    QWidget owner;
+    owner.resize(1024, 768);
+    owner.show();
+    InstallAssistantFormWindow(&owner);
+    QWidget* window = owner.findChild<QWidget*>(QStringLiteral("AsstForm"));
+    ASSERT_NE(window, nullptr);
+    auto* list = window->findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    const auto openList = [] {
+        AsstLabelDown(AsstLabelKind::Exit, 1, 10, 10);
+        AsstLabelUp(AsstLabelKind::Exit, 1, 10, 10);
+    };
+    for (const bool fromANoteOverIt : {false, true}) {
+        SCOPED_TRACE(fromANoteOverIt ? "list opened on a note over the schedules"
+                                     : "list open when the schedules came");
+        AsstForm.Visible = false;
+        RenderAssistantForm();
+        ShowAsstHelp(100);
+        if (!fromANoteOverIt) openList();
+        RenderAssistantForm();
+        QDialog schedules(&owner);
+        schedules.setModal(true);
+        schedules.show();
+        RenderAssistantForm();
+        if (fromANoteOverIt) {
+            ASSERT_EQ(window->windowHandle()->transientParent(), schedules.windowHandle());
+            openList();
+            RenderAssistantForm();
+        }
+        ASSERT_TRUE(AsstForm.Visible && AsstForm.Picture1Visible && window->isVisible());
+        EXPECT_NE(window->windowHandle()->transientParent(), schedules.windowHandle())
+            << "the list stands over the modal window";
+        ASSERT_GE(list->count(), 1);
+        test::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(0)).center());
+        EXPECT_EQ(AsstForm.File1.Selected, -1) << "the list took a pick under the schedules";
+
+        // The schedules closed, the list takes its pick.
+        schedules.hide();
+        RenderAssistantForm();
+        test::ClickThroughWindow(list->viewport(), list->visualItemRect(list->item(0)).center());
+        EXPECT_EQ(AsstForm.File1.Selected, 0);
     }
     RemoveAssistantFormWindow();
 }

@@ -7,18 +7,22 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
 #include <set>
+#include <utility>
 
 #include "../core/dictionary_fixture.h"
 #include "assistant/manual_form_window.h"
@@ -383,6 +387,58 @@ TEST_F(ManualWindowShown, MenuCaptionsFoldAndStudioLabel) {
     QCoreApplication::processEvents();  // the close runs once the click is done
     EXPECT_EQ(ManualWindowNow(), nullptr);
     EXPECT_FALSE(ManualForm.Loaded);
+}
+
+// The manual stood at the main window's top: at 1,280 x 1,024 it covered the tab strip's Quit To
+// Main Menu, and folded it covered the studio's name on the top bar. It stands below the tab
+// strip, centred, as tall as the screen's share but no taller than the room below the strip.
+TEST(ManualWindowPlace, TheWindowStandsBelowTheTabStripAndFitsTheRoomThere) {
+    ASSERT_TRUE(test::UseShippedData());
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(w);
+        ScrWidth = static_cast<std::int16_t>(w);
+        ScrHeight = static_cast<std::int16_t>(h);
+        QWidget main;
+        main.setGeometry(0, 0, w, h);
+        InstallManualFormWindow(&main);
+        for (const bool tutorial : {false, true}) {
+            if (tutorial)
+                OpenTutorial(1);
+            else
+                ShowManual();
+            ManualFormWindow* win = ManualWindowNow();
+            ASSERT_NE(win, nullptr);
+            constexpr int kStripBottom = 267;  // the tab strip's last row is 266
+            EXPECT_EQ(win->pos().y(), kStripBottom);
+            EXPECT_EQ(win->pos().x(),
+                      (w * kTwipsPerPixel / 2 - ManualForm.Width / 2) / kTwipsPerPixel);
+            const int share =
+                static_cast<int>((tutorial ? 3600 : 8430) * static_cast<double>(h) / 768 + 0.5);
+            EXPECT_EQ(ManualForm.Height, std::min(share, (h - kStripBottom) * kTwipsPerPixel));
+            // Folded, it stays there, clear of the top bar; unfolded, it takes its height back.
+            const int open = ManualForm.Height;
+            ManualHideClick();
+            EXPECT_EQ(win->pos().y(), kStripBottom);
+            ManualHideClick();
+            EXPECT_EQ(ManualForm.Height, open);
+            UnloadManual();
+        }
+    }
+    InstallManualFormWindow(nullptr);
+}
+
+// Escape over the manual did nothing: it says how the window is left, and leaves it open.
+TEST_F(ManualWindowShown, EscapeSaysHowTheWindowIsLeft) {
+    ShowManual();
+    ManualFormWindow* w = ManualWindowNow();
+    ASSERT_NE(w, nullptr);
+    test::ExpectMessage(AnsOk);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(w->browser(), &escape);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].text, "Leave this window by \"Close\".");
+    EXPECT_TRUE(ManualForm.Loaded);
+    EXPECT_EQ(ManualWindowNow(), w);
 }
 
 // Regression: the window system's close only hid the manual's window, the red book staying off

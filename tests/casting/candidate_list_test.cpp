@@ -3,6 +3,7 @@
 // entries), the row texts, both orders with ties, the reselection and the schedule tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/talent_file.h"
 #include "core/talent_tables.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/text_cut.h"
 #include "platform/files.h"
 #include "schedules/work_schedule.h"
 
@@ -326,6 +328,20 @@ TEST_F(CandidateList, RowTextsAndMarks) {
     Players[kStudio].ListPositions[3] = 1;
     Listed();
     EXPECT_EQ(TalList.Items[3], "Ann Lee" + blanks15 + " $  5,000,000 10% |  | | | | |");
+
+    // A name longer than its column lost its end unmarked; it ends with the cut mark, and the
+    // columns after it keep their place.
+    CurTalentId = 13;
+    ReadTalentRec();
+    CurTalent.FirstName = "Maximiliana";
+    CurTalent.LastName = "Wolkenstein-Ray";
+    PutRecord(CurGame.TalentFileNo, 13, CurTalent);
+    Listed();
+    const auto row = std::find_if(TalList.Items.begin(), TalList.Items.end(),
+                                  [](const std::string& r) { return r.starts_with("Maxim"); });
+    ASSERT_NE(row, TalList.Items.end());
+    EXPECT_EQ(row->substr(0, 23), "Maximiliana Wolkenste" + std::string(kCutMark) + " ");
+    EXPECT_EQ(row->substr(23, 1), "$");
 }
 
 // The director's and the producer's rows showed their points as performers (0%), not the

@@ -147,5 +147,51 @@ TEST(SourceDBRender, ARowOfRolesWithAMinorLeadCaptionsTheNudityOfAnAdult) {
     }
 }
 
+// At 1,024 pixels in the bold font "V.O. - Action & Drama" was cut to "V.O. - Action &" and the
+// mark: it keeps both genres, giving up its lead; at 1,280 it stands whole.
+TEST(SourceDBRender, AVoiceOverGenreOfTwoGenresKeepsBothInTheBoldFont) {
+    ASSERT_TRUE(test::UseShippedData());
+    SeedRandom(5);
+    std::filesystem::create_directories(test::DataDir() / "SourceDB");
+    constexpr int kFolklore = 13;
+    constexpr int kActionAndDrama = 15;
+    CreateSourceDatabase(kFolklore);
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        CurPlayer = 1;
+        Players[1].StyleBold = Flag::True;
+        ShowQvForm = [] {
+            SecondaryItems[1].Caption1 = "Velmora Story Desk";
+            SecondaryItems[1].ScratchNo = kFolklore;
+            SecondaryItems[1].ValueText = test::KindFileName(kFolklore);
+            ChooserLeftThroughUse = true;
+        };
+        Hooks.BuildPopUpPanel = [] {};
+        CurItem = 23;
+        MainMenuPanelClick();
+        CurItem = 1;
+        SourceDBEditorClick();
+        CurItem = 14;
+        SourceDBEditorClick();
+        for (int r = 2; r <= 10; ++r) {
+            CurSource.RoleKind[r] = 1;
+            CurSource.RoleDesc5[r] = kActionAndDrama;
+        }
+        test::DrawnBoxes drawn(Panel(0));
+        ShowSourceDBRecord();
+        std::string want = "V.O. - Action & Drama";
+        if (width == 1024) want = "Action & Drama";
+        EXPECT_EQ(drawn.NotDrawn({want}), std::vector<std::string>());
+        for (const std::string& cut : drawn.CutTexts())
+            EXPECT_EQ(cut.find("V.O."), std::string::npos) << cut;
+        EXPECT_EQ(ItemText(ScreenItems[17 + 15 * 5 + 2].ValueText), want);
+        test::SaveRender(
+            form, ("source_db_roles_voice_over_bold_" + std::to_string(width) + ".png").c_str());
+        CurItem = 31;  // back to the main menu
+        SourceDBEditorClick();
+    }
+}
+
 }  // namespace
 }  // namespace velmora

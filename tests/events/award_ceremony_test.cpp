@@ -12,6 +12,7 @@
 #include "agenda/agenda.h"
 #include "agenda/agenda_screen.h"
 #include "app/key_commands.h"
+#include "base/text_utils.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -436,10 +437,10 @@ TEST_F(Ceremony, TheScreensAfterTheCeremonyKeepThePersonsBoldFont) {
     }
 }
 
-// Regression: on the ceremony's opening page End Turn, the menu-bar icons and Escape did
-// nothing but ring the bell. Each says how the ceremony goes on; once it has begun, its pages
-// go on by a click, and a refusal there is the bell as before.
-TEST_F(Ceremony, TheOpeningPageSaysHowToGoOnWhenAnythingElseIsTried) {
+// Regression: on the ceremony's pages End Turn, the menu-bar icons, Escape, Enter, Space and F2
+// did nothing but ring the bell. Each says how the ceremony goes on: on the opening page by its
+// three buttons, on a category's page by its one button, the reveal and then Continue.
+TEST_F(Ceremony, EveryPageSaysHowToGoOnWhenAnythingElseIsTried) {
     test::OpenTestGameDict({{2141, "Go on with the ceremony by"}});
     const std::string wayOn =
         "Go on with the ceremony by \"Start Ceremony / Sound Off\", \"Start The Ceremony / Sound "
@@ -452,6 +453,8 @@ TEST_F(Ceremony, TheOpeningPageSaysHowToGoOnWhenAnythingElseIsTried) {
         {"End Turn", [] { MenuBarMouseDown(kEndTurnEntry); }},
         {"the agenda's icon", [] { MenuBarMouseDown(21); }},
         {"Escape", [] { HandleMainKeys(KeyEscape); }},
+        {"Enter", [] { HandleMainKeys(KeyReturn); }},
+        {"Space", [] { HandleMainKeys(KeySpace); }},
         {"F2", [] { HandleMainKeys(KeyF2); }},
     };
     Category(4, 2);
@@ -468,13 +471,26 @@ TEST_F(Ceremony, TheOpeningPageSaysHowToGoOnWhenAnythingElseIsTried) {
             EXPECT_EQ(BeepCount, beeps) << "the message, not the bell";
         }
         Click(kCeremonySoundOff);
-        const std::size_t said = test::ShownMessages().size();
-        for (const Row& row : rows) {
-            SCOPED_TRACE(std::string(row.tried) + ", on a category's page");
-            const int beeps = BeepCount;
-            row.act();
-            EXPECT_EQ(test::ShownMessages().size(), said);
-            EXPECT_EQ(BeepCount, beeps + 1);
+        // The nominees' page, then the winner's.
+        for (const bool winner : {false, true}) {
+            const std::string button =
+                TrimBlanks(ItemText(ScreenItems[kCeremonyReveal].Caption1));
+            ASSERT_FALSE(button.empty());
+            if (winner) {
+                EXPECT_EQ(button, "Continue");
+            }
+            for (const Row& row : rows) {
+                SCOPED_TRACE(std::string(row.tried) + (winner ? ", on a winner's page"
+                                                              : ", on a category's page"));
+                const int beeps = BeepCount;
+                test::ExpectMessage(AnsOk);
+                row.act();
+                ASSERT_FALSE(test::ShownMessages().empty());
+                EXPECT_EQ(test::ShownMessages().back().text,
+                          "Go on with the ceremony by \"" + button + "\".");
+                EXPECT_EQ(BeepCount, beeps) << "the message, not the bell";
+            }
+            if (!winner) Click(kCeremonyReveal);
         }
         RunThrough();
     });

@@ -3,6 +3,9 @@
 // print, close against the space bar, the dollars page and both files empty.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -11,6 +14,7 @@
 #include "base/text_utils.h"
 #include "core/registers.h"
 #include "data/data_image.h"
+#include "events/flix_window.h"
 #include "events/news_fixture.h"
 #include "events/news_types.h"
 #include "events/trade_paper.h"
@@ -381,6 +385,29 @@ TEST_F(TradePaperTest, TheCloseLabelStopsTheSoundAndTheSpaceBarClosesWithoutStop
         EXPECT_TRUE(paper_->Closed);
         EXPECT_EQ(SoundStopped, c.soundStopped);
     }
+}
+
+// The window took Escape and Enter with nothing on the screen: each says how it is left, and
+// neither closes it; Space still does.
+TEST_F(TradePaperTest, EscapeAndEnterSayHowTheWindowIsLeft) {
+    Headlines(1);
+    FlixForm form;
+    form.LoadForm();
+    const std::string close = TrimBlanks(form.model().Label(PaperButton::Close).Caption);
+    ASSERT_FALSE(close.empty());
+    for (const int key : {int{Qt::Key_Escape}, int{Qt::Key_Return}}) {
+        SCOPED_TRACE(key);
+        test::ExpectMessage(AnsOk);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&form, &press);
+        ASSERT_FALSE(test::ShownMessages().empty());
+        EXPECT_EQ(test::ShownMessages().back().text,
+                  "Leave this window by Space or \"" + close + "\".");
+        EXPECT_FALSE(form.model().Closed);
+    }
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QCoreApplication::sendEvent(&form, &space);
+    EXPECT_TRUE(form.model().Closed);
 }
 
 TEST_F(TradePaperTest, TheDollarsPageShowsTheLastComposedItemAlone) {

@@ -53,6 +53,30 @@ TEST_F(ImageManagerTest, BrowseModeOpensWithNoCategoryAndTheListsDisabled) {
     EXPECT_TRUE(shown);
 }
 
+// The window opened again on the folder the last visit chose, its lists listing it and taking
+// nothing until a category was chosen.
+TEST_F(ImageManagerTest, BrowseModeOpensAgainWithItsListsEmptyNotOnTheLastFolder) {
+    Picture("PicAsst/a.bmp", 350, 450);
+    Browse([&] {
+        ASSERT_TRUE(Press(ImgLabel::Category, 2));
+        ASSERT_FALSE(ImgForm.File1.Files.empty());
+        Press(ImgLabel::Done);
+    });
+    bool shown = false;
+    Browse([&] {
+        shown = true;
+        EXPECT_FALSE(ImgForm.File1.Enabled);
+        EXPECT_TRUE(ImgForm.File1.Files.empty()) << "the last visit's folder is listed";
+        EXPECT_TRUE(ImgForm.Dir1.SubFolders.empty());
+        EXPECT_EQ(ImgForm.Dir1.Path, "");
+        // A category lists its folder as on the first visit.
+        ASSERT_TRUE(Press(ImgLabel::Category, 2));
+        EXPECT_EQ(ImgForm.File1.Files, std::vector<std::string>{"a.bmp"});
+        Press(ImgLabel::Done);
+    });
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(ImageManagerTest, EachCategorySetsItsFrameFolderAndLabels) {
     Players[1].OfficePicture = "off.jpg";
     Players[1].AssistantPicture = "asst.jpg";

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/registers.h"
+#include "gfx/main_window_boxes.h"
 #include "negotiation/negotiation_end.h"
 #include "negotiation/negotiation_fixture.h"
 #include "projects/project_status.h"
@@ -194,6 +195,13 @@ TEST_F(EndNegotiation, AHireRefusedForAnotherFilmsMonthEndsTheNegotiationAskingN
         WaitActive = 0;
         InNegotiation[1] = -1;
         steps.clear();
+        // The casting screen gives the open role its talent list as it draws.
+        const auto record = Hooks.RunOwnerStep;
+        Hooks.RunOwnerStep = [record](OwnerStep step, int a, int b, Money amount) {
+            record(step, a, b, amount);
+            if (step == OwnerStep::DrawCastingScreen) TalList.Visible = true;
+        };
+        TalList.Visible = false;
         const std::size_t before = test::ShownMessages().size();
         test::ExpectMessage();
         ExitAgent(column);
@@ -201,6 +209,8 @@ TEST_F(EndNegotiation, AHireRefusedForAnotherFilmsMonthEndsTheNegotiationAskingN
         EXPECT_EQ(test::ShownMessages().back().text, test::T(2130));
         EXPECT_EQ(InNegotiation[1], 0);
         EXPECT_EQ(steps, std::vector<std::string>{"casting"});
+        EXPECT_TRUE(TalList.Visible) << "the open role came back without its talent list";
+        Hooks.RunOwnerStep = record;
         EXPECT_EQ(CurProject.RoleTalentId[1], 0);
         EXPECT_EQ(Stored(kNegSlot).RoleTalentId[1], 0);
         EXPECT_EQ(Stored(kOtherSlot).RoleTalentId[1], 0);

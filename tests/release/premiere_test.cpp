@@ -9,8 +9,11 @@
 #include <vector>
 
 #include "agenda/agenda.h"
+#include "base/text_utils.h"
 #include "agenda/agenda_fixture.h"
+#include "app/key_commands.h"
 #include "core/award_files.h"
+#include "core/dictionary.h"
 #include "core/game_records.h"
 #include "core/history_files.h"
 #include "core/hooks.h"
@@ -21,6 +24,7 @@
 #include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
+#include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "platform/disk_files.h"
@@ -43,6 +47,7 @@
 #include "release/top_ten_check.h"
 #include "support/money_print.h"
 #include "turn/turn_fixture.h"
+#include "ui/menu_router.h"
 #include "ui/player_wait.h"
 #include "ui/screen_items.h"
 
@@ -721,6 +726,60 @@ TEST_F(Premiere, APersonsFilmWithAStoredResultShowsEveryScreen) {
     EXPECT_EQ(AgendaCount, 0) << "a person sees the breakdown instead";
     EXPECT_EQ(test::GetProject(2, kSlot).ProjectIdx, 0);
     EXPECT_EQ(MenuItems(5).Enabled, -1);
+}
+
+// Regression: while a page of a person's premiere waited (the release summary, the marquee, the
+// box-office display), End Turn, the icons and the keys rang the bell alone. Each says how the
+// page goes on: the summary by its answers, the other two by a click anywhere.
+TEST_F(Premiere, EveryPageOfAPersonsPremiereSaysHowToGoOn) {
+    CurGame.HumanFlags[2] = Flag::True;
+    CurGame.TheaterPicFile = "theater02.jpg";
+    test::CopyImageFile("PicOther/theater02.jpg");
+    test::CopyImageFile("MstPics/world.jpg");
+    Book(2, Film(2, Money(), Money()));
+    AnswerScreens(-1);
+    Hooks.ShowReleaseSummary = [] { DrawReleaseSummary(); };
+    const auto answer = [](std::string_view name) {
+        if (name == "release summary") {
+            EventFlag = -1;
+            CurScreen = -1;
+        } else if (name == "premiere marquee") {
+            ActionCode = 98491;
+        } else if (name == "box-office display") {
+            CurScreen = -1;
+        }
+    };
+    std::vector<std::string> said;
+    SetPlayerWaitScript([&](std::string_view name) {
+        for (const int key : {0, int{KeyEscape}, int{KeyReturn}}) {
+            const std::size_t before = test::ShownMessages().size();
+            const int beeps = BeepCount;
+            test::ExpectMessage(AnsOk);
+            if (key == 0)
+                MenuBarMouseDown(kEndTurnEntry);
+            else
+                HandleMainKeys(key);
+            EXPECT_EQ(BeepCount, beeps) << name << ": the bell, not the way on";
+            if (test::ShownMessages().size() == before + 1)
+                said.push_back(std::string(name) + ": " + test::ShownMessages().back().text);
+        }
+        answer(name);
+    });
+    TurnInProgress = true;  // a premiere runs within End Turn
+    StartPremiere();
+    TurnInProgress = false;
+    SetPlayerWaitScript(nullptr);
+    const std::string summary = "release summary: Go on with the premiere by \"" +
+                                TrimBlanks(GetDictText(267)) + "\" or \"" +
+                                TrimBlanks(GetDictText(268)) + "\".";
+    const std::string click = "Go on with the premiere by a click anywhere on the screen.";
+    EXPECT_EQ(said, (std::vector<std::string>{summary, summary, summary,
+                                              "premiere marquee: " + click,
+                                              "premiere marquee: " + click,
+                                              "premiere marquee: " + click,
+                                              "box-office display: " + click,
+                                              "box-office display: " + click,
+                                              "box-office display: " + click}));
 }
 
 TEST_F(Premiere, APersonsStraightToDvdFilmAndASummaryThatCannotBeDrawn) {

@@ -18,6 +18,7 @@
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "finance/ledger.h"
+#include "gfx/text_cut.h"
 #include "platform/files.h"
 #include "schedules/production_schedule.h"
 #include "schedules/schedule_window.h"
@@ -128,6 +129,21 @@ struct SchedulePage : test::CastingScreenFixture {
     static Colour White() { return BrightTextColor(); }
     static std::string Cap3(int n) { return ItemText(ScreenItems[n].Caption3); }
 };
+
+// A name that filled the heading's field lost its end and " Work Schedule" unmarked: the name
+// gives way, ending with the cut mark, and the words after it stay.
+TEST_F(SchedulePage, ALongNameGivesWayInTheHeadingWithTheCutMark) {
+    CurTalentId = kAnn;
+    ReadTalentRec();
+    CurTalent.FirstName = "Annabellerose";
+    CurTalent.MiddleName = "Marguerite";
+    CurTalent.LastName = "Leighton-Wright";
+    PutRecord(CurGame.TalentFileNo, kAnn, CurTalent);
+    OpenPage(1, 3);
+    const std::string heading = Cap(61);
+    EXPECT_EQ(heading, "Annabellerose Marguerite Leighton-" + std::string(kCutMark) +
+                           " Work Schedule");
+}
 
 TEST_F(SchedulePage, ACastRoleShowsItsMonthsItsConflictsAndThePickableStarts) {
     Book(kAnn, 6, 6, kRival, kOtherSlot, JobAct);

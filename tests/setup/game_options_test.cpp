@@ -330,7 +330,7 @@ TEST_F(GameOptions, ItemsInEveryState) {
     }
 }
 
-TEST_F(GameOptions, EveryDrawingTurnsAutoSaveOffAndGivesThePlayModeAValue) {
+TEST_F(GameOptions, EveryDrawingTurnsAutoSaveOffGivesThePlayModeAValueAndOpensTheMenuBarInAGame) {
     for (const bool running : {false, true}) {
         SCOPED_TRACE(running);
         BaseGame();
@@ -340,7 +340,9 @@ TEST_F(GameOptions, EveryDrawingTurnsAutoSaveOffAndGivesThePlayModeAValue) {
         DrawGameOptionsPanel();
         EXPECT_EQ(CurGame.AutoSave.get(), 0);
         EXPECT_EQ(CurGame.StudioAIMode, 1);
-        EXPECT_EQ(CurGame.MenuBarReady.get(), 0);
+        // In a game the menu bar the page shows takes presses from the first drawing on (it
+        // took none until a pop-up of the page had closed); with none it only beeps.
+        EXPECT_EQ(CurGame.MenuBarReady.get(), running ? -1 : 0);
     }
     // With no opponents the play mode is not shown and keeps its value.
     CurGame.NumStudios = 1;

@@ -491,7 +491,11 @@ TEST_F(MainMenuTest, QuitToMainMenuDropsTheGameAndEndsOnThePanel) {
     Players[1].StudioName = "Changed In Play";
     ShowFileSubMenu();
     CurPage = 4;
+    // The studio's name changed since the game was started: the quit asks before it drops it.
+    test::ExpectMessage(AnsYes);
     FileMenuClick();
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_NE(test::ShownMessages()[0].text.find("(SG004) will be lost."), std::string::npos);
     EXPECT_FALSE(CurGame.GameRunning.isSet());
     EXPECT_FALSE(CurGame.AutoSave.isSet());
     EXPECT_EQ(CurGame.SlotName.trimmed(), "SG000");

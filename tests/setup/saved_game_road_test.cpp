@@ -24,12 +24,15 @@
 #include "finance/ledger.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
+#include "gfx/sound.h"
 #include "platform/disk_files.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
+#include "setup/game_options.h"
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
+#include "setup/player_options.h"
 #include "setup/save_form.h"
 #include "setup/saved_games_fixture.h"
 #include "setup/studio_one_road.h"
@@ -392,6 +395,16 @@ TEST_F(SavedGameRoad, TheQuitToTheMainMenuAsksFirstWhenPlayWouldBeLost) {
              PostLedgerEntry(Ledger::ArtPurchase, price);
          },
          true},
+        // A studio's option travels with the saved game, but changing it writes no record: it
+        // was dropped without a word.
+        {"the studio's fanfare chosen", [] { StorePlayerFanfare(1, "Trumpets.mp3"); }, true},
+        {"the option pages looked at",
+         [] {
+             RouteMenuBarEntry(1);
+             DrawGameOptionsPanel();
+             DrawAdvancedOptionsPanel();
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.done);

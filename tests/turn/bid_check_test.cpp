@@ -13,6 +13,7 @@
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "gfx/window_labels.h"
+#include "platform/mouse_pointer.h"
 #include "platform/picture_box.h"
 #include "release/project_bids.h"
 #include "sources/offer_meetings.h"
@@ -56,12 +57,15 @@ class BidCheck : public ::testing::Test {
         });
         Hooks.ShowAsstHelp = [this](int n) {
             ASSERT_EQ(n, 60);
+            // The turn's hourglass, or the one the pop-up left before, showed over the question.
+            EXPECT_EQ(MousePointer(), PointerShape::Arrow);
             asked.push_back(TargetPlayer);
             UserChoice = answers.empty() ? 1 : answers.front();
             if (!answers.empty()) answers.erase(answers.begin());
         };
         SetPlayerWaitScript([this](std::string_view name) {
             ASSERT_EQ(name, "bid pop-up");
+            EXPECT_EQ(ShownMousePointer(), PointerShape::Arrow);
             EXPECT_EQ(WorkText, Players[OtherStudio].StudioName.trimmed());
             EXPECT_TRUE(list.Visible());
             popUps.push_back({OtherStudio, BidSlot, CurPlayer,
@@ -97,8 +101,12 @@ TEST_F(BidCheck, OpenRequestsAreOfferedInOrderAndMarkedShown) {
     ActionCode = 7;
     CurGame.MenuBarReady = 0;  // shut, as the end of the turn leaves them
     CurGame.ListReady = 0;
+    SetPointerBusy(true);  // the hourglass of End Turn
+    SetMousePointer(PointerShape::Hourglass);
 
     CheckForBids();
+    EXPECT_EQ(ShownMousePointer(), PointerShape::Hourglass) << "the turn's pointer back";
+    SetPointerBusy(false);
 
     EXPECT_EQ(asked, (std::vector<int>{1, 2, 4}));
     // With both requests open the heading names both.
