@@ -254,7 +254,9 @@ bool RoleTalentReleased(const ProjectRec& p, int r) {
     bool release = true;
     if (IsSet(p.ProductionStarted) && p.RoleDesc5[r] < kVoiceGenre) release = false;
     if (IsSet(p.PostProductionStarted)) release = r <= kCastRoles;
-    if (IsSet(p.ReadyForRelease))
+    // A film being edited again (its release put off) had its first cut: the director and the
+    // producer were let go with it, and the new edit takes nobody back.
+    if (IsSet(p.ReadyForRelease) || p.ReleaseDelay > 0)
         release = true;
     else if (id == p.RoleTalentId[kDirectorRole] || id == p.RoleTalentId[kProducerRole])
         release = false;
@@ -265,11 +267,12 @@ namespace {
 
 // Whether a live film other than slot `slot` of `studio` (slot 0: any live film) holds talent
 // id in a role he still works in. Only the start of each record is read: it ends with the role
-// talent ids.
+// talent ids and the months of re-editing still to run, the last fields the test reads.
 bool HeldByAFilm(int id, int studio, int slot) {
     if (!CurGame.ProjectFileOpen.isSet()) return false;
     constexpr std::size_t kLength =
-        offsetof(ProjectRec, RoleTalentId) + sizeof(ProjectRec::RoleTalentId);
+        std::max(offsetof(ProjectRec, RoleTalentId) + sizeof(ProjectRec::RoleTalentId),
+                 offsetof(ProjectRec, ReleaseDelay) + sizeof(ProjectRec::ReleaseDelay));
     const int studios = std::clamp<int>(CurGame.NumStudios, 1, 10);
     ProjectRec p;
     for (int s = 1; s <= studios; ++s)

@@ -37,8 +37,9 @@ Money PayOutRoleSalary(int r);
 // film is finished.
 void ReleaseProjectTalent(int group);
 // Whether the talent of role r (1-12) of project p is let go at the project's stage: every role
-// once the film is finished; a cast member from post-production on, or from the start of
-// shooting for a voice part; never while he also directs or produces the unfinished film.
+// once the film is finished (a film edited again after its first cut stays finished); a cast
+// member from post-production on, or from the start of shooting for a voice part; never while
+// he also directs or produces the unfinished film.
 bool RoleTalentReleased(const ProjectRec& p, int r);
 // Talent `id` leaves the film in slot `slot` of `studio`: his months booked for it are freed,
 // and his hired marks (TalentWorking, TalentFlags2) are cleared unless his schedule still books

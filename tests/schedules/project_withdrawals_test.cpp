@@ -672,14 +672,21 @@ TEST_F(Leaving, ATalentStillOnAnotherFilmStaysHiredWithoutBookings) {
     Players[5].SlotFlags[2] = true;
     LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
     EXPECT_FALSE(TalentStatus.TalentWorking[kFree].isSet());
-    // Once that film is finished it lets him go too.
-    Players[5].SlotFlags[2] = false;
-    TalentStatus.TalentWorking[kFree] = true;
-    other.ReadyForRelease = true;
-    test::PutProject(5, 2, other);
-    LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
-    EXPECT_FALSE(TalentStatus.TalentWorking[kFree].isSet());
-    EXPECT_FALSE(TalentFlags2[kFree].isSet());
+    // Once that film is finished it lets him go too, and so it does while it is edited again
+    // after its first cut (regression: a new edit, its release put off, held its director and
+    // producer again, whom the first cut had let go).
+    for (const bool reEdit : {false, true}) {
+        SCOPED_TRACE(reEdit ? "edited again" : "finished");
+        Players[5].SlotFlags[2] = false;
+        TalentStatus.TalentWorking[kFree] = true;
+        TalentFlags2[kFree] = true;
+        other.ReadyForRelease = !reEdit;
+        other.ReleaseDelay = reEdit ? 2 : 0;
+        test::PutProject(5, 2, other);
+        LetTalentGoFromFilm(kFree, kSlot, kDealStudio);
+        EXPECT_FALSE(TalentStatus.TalentWorking[kFree].isSet());
+        EXPECT_FALSE(TalentFlags2[kFree].isSet());
+    }
 }
 
 TEST_F(Leaving, AWalkOffWithoutPartnersOrWithoutTalent) {

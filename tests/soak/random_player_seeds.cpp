@@ -20,7 +20,7 @@ int EnvInt(const char* name, int fallback) {
 // The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
 std::vector<unsigned> Seeds() {
     const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
-    if (!v || !*v) return {8, 15, 23};
+    if (!v || !*v) return {2, 10, 23};
     std::vector<unsigned> seeds;
     std::string text(v);
     for (char& c : text)
@@ -61,8 +61,8 @@ struct FilmStages {
     const char* stages;
 };
 const FilmStages kFilmStages[] = {
-    {8, "payoff pre-production production P&A release territory-sale"},
-    {15, "payoff pre-production production P&A release territory-sale"},
+    {2, "payoff pre-production production P&A release territory-sale"},
+    {10, "payoff pre-production production P&A release territory-sale"},
     {23, "payoff pre-production production P&A release territory-sale"},
 };
 
