@@ -102,6 +102,25 @@ TEST(SourceDBRender, NoDatabaseThenBothViewsOfAMasterRecordAndAnOwnIdea) {
     SaveRender(form, "source_db_own_idea.png");
 }
 
+// The source database editor opened from the main menu on the folklore database (kind 13),
+// showing its first record's roles.
+constexpr int kFolklore = 13;
+void OpenFolkloreRoles() {
+    ShowQvForm = [] {
+        SecondaryItems[1].Caption1 = "Velmora Story Desk";
+        SecondaryItems[1].ScratchNo = kFolklore;
+        SecondaryItems[1].ValueText = test::KindFileName(kFolklore);
+        ChooserLeftThroughUse = true;
+    };
+    Hooks.BuildPopUpPanel = [] {};
+    CurItem = 23;
+    MainMenuPanelClick();
+    CurItem = 1;
+    SourceDBEditorClick();
+    CurItem = 14;
+    SourceDBEditorClick();
+}
+
 // The roles view of a folklore record whose lead is a minor and whose third role is an adult, at
 // both sizes: the third role's nudity row has its caption in the first column
 // (build/renders/source_db_roles_minor_lead_<width>.png).
@@ -109,25 +128,12 @@ TEST(SourceDBRender, ARowOfRolesWithAMinorLeadCaptionsTheNudityOfAnAdult) {
     ASSERT_TRUE(test::UseShippedData());
     SeedRandom(5);
     std::filesystem::create_directories(test::DataDir() / "SourceDB");
-    constexpr int kFolklore = 13;
     CreateSourceDatabase(kFolklore);
     for (const auto& [width, height] : test::kRenderSizes) {
         SCOPED_TRACE(width);
         test::RenderWindow form({width, height});
         CurPlayer = 1;
-        ShowQvForm = [] {
-            SecondaryItems[1].Caption1 = "Velmora Story Desk";
-            SecondaryItems[1].ScratchNo = kFolklore;
-            SecondaryItems[1].ValueText = test::KindFileName(kFolklore);
-            ChooserLeftThroughUse = true;
-        };
-        Hooks.BuildPopUpPanel = [] {};
-        CurItem = 23;
-        MainMenuPanelClick();
-        CurItem = 1;
-        SourceDBEditorClick();
-        CurItem = 14;
-        SourceDBEditorClick();
+        OpenFolkloreRoles();
         CurSource.RoleAge[1] = 12;
         CurSource.RoleKind[3] = 1;
         CurSource.RoleAge[3] = 30;
@@ -153,7 +159,6 @@ TEST(SourceDBRender, AVoiceOverGenreOfTwoGenresKeepsBothInTheBoldFont) {
     ASSERT_TRUE(test::UseShippedData());
     SeedRandom(5);
     std::filesystem::create_directories(test::DataDir() / "SourceDB");
-    constexpr int kFolklore = 13;
     constexpr int kActionAndDrama = 15;
     CreateSourceDatabase(kFolklore);
     for (const auto& [width, height] : test::kRenderSizes) {
@@ -161,19 +166,7 @@ TEST(SourceDBRender, AVoiceOverGenreOfTwoGenresKeepsBothInTheBoldFont) {
         test::RenderWindow form({width, height});
         CurPlayer = 1;
         Players[1].StyleBold = Flag::True;
-        ShowQvForm = [] {
-            SecondaryItems[1].Caption1 = "Velmora Story Desk";
-            SecondaryItems[1].ScratchNo = kFolklore;
-            SecondaryItems[1].ValueText = test::KindFileName(kFolklore);
-            ChooserLeftThroughUse = true;
-        };
-        Hooks.BuildPopUpPanel = [] {};
-        CurItem = 23;
-        MainMenuPanelClick();
-        CurItem = 1;
-        SourceDBEditorClick();
-        CurItem = 14;
-        SourceDBEditorClick();
+        OpenFolkloreRoles();
         for (int r = 2; r <= 10; ++r) {
             CurSource.RoleKind[r] = 1;
             CurSource.RoleDesc5[r] = kActionAndDrama;
