@@ -57,6 +57,7 @@
 #include "images/picture_folder_window.h"
 #include "images/talent_picture_picker_window.h"
 #include "platform/audio.h"
+#include "platform/blocked_press.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/key_gate.h"
@@ -89,6 +90,7 @@
 #include "ui/amount_field.h"
 #include "ui/file_chooser.h"
 #include "ui/menu_router.h"
+#include "ui/player_wait.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/project_list_input.h"
@@ -530,6 +532,10 @@ void Form1::InstallWindowInput() {
     InstallFlixWindow(this);
     InstallSourceBGEditorWindow(this);
     InstallPanelPressHandler();
+    // A click on the main window while a page waits over it for the player's answer (the
+    // assistant's question) says how the page is answered, as a key the wait refuses does.
+    InstallBlockedPressWatch();
+    BlockedPressSaid = [] { SayHowToAnswer(); };
     // A press the end of a turn threw away (made while the turn ran) still belongs to the
     // player's burst of clicks.
     SetDroppedPressWatcher([this](std::uint64_t stamp, int screenX, int screenY) {
