@@ -107,9 +107,12 @@ void StartPreProductionNow(bool person) {
 
 bool StartStillBooked(const ProjectRec& p) {
     if (p.PreProductionStarted.get() != Flag::True || p.Scheduled != 1) return false;
-    // A start made leaves the film's opening-credits design; a booked one leaves none. The
-    // status shows a booking only until it is next worked out, so it alone cannot tell.
-    return p.Status == ProjectStatus::DelayedStart || !OpeningCreditsDesignStored(p.ProjectId);
+    // A start made leaves the film's opening-credits design and sets its credits' dimming to 1;
+    // a booked one leaves neither, and its designer is not offered before the start. The design
+    // alone cannot tell (a film may carry the record id of an earlier film that had one), nor
+    // can the status: a film marked started with its start still chosen is shown as a delayed
+    // start either way.
+    return p.CreditsDimValue != 1 || !OpeningCreditsDesignStored(p.ProjectId);
 }
 
 bool StartHasPassed() {

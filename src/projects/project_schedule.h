@@ -29,8 +29,8 @@ void ScheduleProjectPhases();
 void AdvanceProjectToPreProduction();
 
 // Whether film p holds a pre-production start booked for a later month and not made yet:
-// started (PreProductionStarted) with its start still chosen (Scheduled 1), and either shown
-// as a delayed start or without the opening-credits design that making a start stores. A film
+// started (PreProductionStarted) with its start still chosen (Scheduled 1), and without the
+// opening-credits design that making a start stores. A film
 // whose start was made at once while its chosen month still lay ahead (as the game once made
 // a start chosen in a later year) holds no booking.
 bool StartStillBooked(const ProjectRec& p);

@@ -308,6 +308,8 @@ TEST_F(StartOfPreProduction, TheMonthsCheckMakesOnlyAStartStillBooked) {
         bool startedThen;
     } cases[] = {
         {"made at once, its choice kept", true, ProjectStatus::InPreProduction, false},
+        {"made at once, its status worked out again since", true, ProjectStatus::DelayedStart,
+         false},
         {"booked, shown as a delayed start", false, ProjectStatus::DelayedStart, true},
         {"booked, its status worked out again", false, ProjectStatus::InPreProduction, true},
     };
@@ -320,6 +322,7 @@ TEST_F(StartOfPreProduction, TheMonthsCheckMakesOnlyAStartStillBooked) {
         BookLater(p);
         p.PreProductionStarted = true;
         p.Status = c.status;
+        if (c.made) p.CreditsDimValue = 1;  // as making the start sets it
         CurProject = p;
         if (c.made) MakeProjectOpeningCredits();
         Store(p);
