@@ -54,9 +54,9 @@ void EnterRoleName(int role);
 // Asks for the storyline and stores a text typed.
 void EditStoryline();
 // Asks for a new working title. Screens 3 and 5 store it (screen 3 also renames this project's
-// release bookings and sound stages, writes one trade-paper item when it has any, writes the project and
-// rebuilds the list); screen 17 leaves the text in WorkText, or UserChoice 2321 when the entry
-// is empty or names the old title.
+// release bookings and sound stages, writes one trade-paper item when it has any, writes the
+// project and rebuilds the list); screen 17 leaves the text in WorkText, or UserChoice 2321
+// when the entry is empty or names the old title.
 void ChangeProjectTitle();
 
 // The entry of the sheet in the hook table, the pop-up owner step that redraws it and the

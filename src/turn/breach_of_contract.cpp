@@ -76,7 +76,7 @@ void WriteBreachNews(bool human, int dealSlot, bool otherHolder) {
 // A person's sequel pair: the cast list in WorkText and the total its pay-or-play contracts
 // cost (ScratchCyA), then agenda item 448. The contracts themselves are paid once, by the
 // payoff that follows, as on every other road.
-void ChargeLostSequels() {
+void ListLostSequels() {
     WorkText.clear();
     ScratchCyA = Money();  // the total
     for (int r = 1; r <= 12; ++r) {
@@ -182,7 +182,7 @@ void CheckBreachOfContract() try {
     else if (!sequels)
         SetAgendaItem(478);
     else if (human)
-        ChargeLostSequels();
+        ListLostSequels();
 
     ErrCallLine = 7;
     owner.BreachCount = ToByte(owner.BreachCount + 3);

@@ -22,9 +22,10 @@ int RolePayKind(int role);
 // or a production-deal, pitch-deal or package-deal project, that did not start pre-production
 // in time. Writes the trade-paper item, ends the deal of a production-deal project (its deal
 // slot 1-18, while the holder the project was made for still holds it; another holder's deal
-// stays and the item names no bungalow; any other number reads and clears no deal slot), posts the agenda item (391 a
-// deal, 478 a pitch or package, 448 a person's sequel pair, charging its pay-or-play salaries
-// once here as one total), adds 3 to BreachCount, pays off the talent, clears the project
+// stays and the item names no bungalow; any other number reads and clears no deal slot),
+// posts the agenda item (391 a deal, 478 a pitch or package, 448 a person's sequel pair, which
+// names what its pay-or-play contracts cost), adds 3 to BreachCount, pays off the talent once
+// (what each contract is still owed), clears the project
 // slot's audition entries and the talent's bookings, and deletes the project: the slot is
 // free, an empty record is written there, ProjectCount falls by 1 and at 0 the project sheet
 // entry of the menu bar is disabled.
