@@ -229,6 +229,20 @@ TEST(RandomPlayerRunFolder, TheHomeIsTheRunsWhateverTheMachinesHome) {
         ::unsetenv("HOME");
 }
 
+// The player's rules installed over `form` with a run's dice, log and figures of their own, and
+// no run: a test posts as the game would and reads what the rules made of it.
+struct RulesAlone {
+    explicit RulesAlone(Form1& form)
+        : input(form, dice, log, figures), rules(form, input, dice, log, figures) {
+        rules.Install();
+    }
+    Dice dice{1};
+    RunLog log;
+    RunFigures figures;
+    PlayerInput input;
+    PlayerRules rules;
+};
+
 // A territory sold $1 short passed the amount rule where its offer was shown cut ("$2,34…"): a
 // cut figure matched any amount it starts. It is judged by the whole figure it stands for now,
 // and not at all where none is known.
@@ -253,17 +267,13 @@ TEST(RandomPlayerRules, AFigureShownCutIsJudgedByTheWholeFigureItStandsFor) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Quoted(c.shown) + " posted " + std::to_string(c.posted));
-        Dice dice(1);
-        RunLog log;
-        RunFigures figures;
-        PlayerInput input(form, dice, log, figures);
-        PlayerRules rules(form, input, dice, log, figures);
-        rules.Install();
-        const std::size_t first = rules.PostingsMade();
+        RulesAlone run(form);
+        const std::size_t first = run.rules.PostingsMade();
         LedgerPostingRecorder(Ledger::ForeignTerritorySale, 1, Money(c.posted));
-        rules.CheckAccepted("the offer", c.shown, first, {Ledger::ForeignTerritorySale}, c.whole);
-        rules.Remove();
-        EXPECT_EQ(log.Failed(), c.fails) << log.Failure();
+        run.rules.CheckAccepted("the offer", c.shown, first, {Ledger::ForeignTerritorySale},
+                                c.whole);
+        run.rules.Remove();
+        EXPECT_EQ(run.log.Failed(), c.fails) << run.log.Failure();
     }
 }
 // A person's studio pays its monthly expense once a game month, the amount the game's
@@ -287,18 +297,13 @@ TEST(RandomPlayerRules, APersonsStudioPaysItsMonthlyExpenseOnceAMonth) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Dice dice(1);
-        RunLog log;
-        RunFigures figures;
-        PlayerInput input(form, dice, log, figures);
-        PlayerRules rules(form, input, dice, log, figures);
-        rules.Install();
+        RulesAlone run(form);
         for (const auto& [studio, month, amount] : c.charges) {
             CurGame.GameMonth[2] = static_cast<std::int16_t>(month);
             LedgerPostingRecorder(Ledger::MonthlyExpense, studio, amount);
         }
-        rules.Remove();
-        EXPECT_EQ(log.Failed(), c.fails) << log.Failure();
+        run.rules.Remove();
+        EXPECT_EQ(run.log.Failed(), c.fails) << run.log.Failure();
     }
 }
 
