@@ -31,6 +31,7 @@
 #include "app/viewer_keys.h"
 #include "app/window_input.h"
 #include "app/writer_chooser_widget.h"
+#include "assistant/assistant_form.h"
 #include "assistant/assistant_form_window.h"
 #include "assistant/manual_form_window.h"
 #include "casting/casting_hooks.h"
@@ -532,10 +533,13 @@ void Form1::InstallWindowInput() {
     InstallFlixWindow(this);
     InstallSourceBGEditorWindow(this);
     InstallPanelPressHandler();
-    // A click on the main window while a page waits over it for the player's answer (the
-    // assistant's question) says how the page is answered, as a key the wait refuses does.
+    // A click on the main window while the assistant's question waits over it for the player's
+    // answer says how the question is answered, as a key the wait refuses does. Under any other
+    // modal window the innermost wait (if one runs) is not what blocks the click: it says nothing.
     InstallBlockedPressWatch();
-    BlockedPressSaid = [] { SayHowToAnswer(); };
+    BlockedPressSaid = [] {
+        if (AsstModal == -1) SayHowToAnswer();
+    };
     // A press the end of a turn threw away (made while the turn ran) still belongs to the
     // player's burst of clicks.
     SetDroppedPressWatcher([this](std::uint64_t stamp, int screenX, int screenY) {
