@@ -17,6 +17,7 @@
 #include "finance/art_gallery.h"
 #include "finance/house_design.h"
 #include "gfx/sound.h"
+#include "platform/clock.h"
 #include "platform/random.h"
 #include "rivals/rival_scratch.h"
 #include "rivals/rival_turn.h"
@@ -173,6 +174,10 @@ World MakeWorld() {
 void BM_RivalStudioTurn(benchmark::State& state) {
     EnsureBenchApp();
     bench::MainMenuReady program("velmora-rival-turn-bench");
+    // The same new game every run: its talent, sources and record ids come from the seed and
+    // the clock.
+    SeedRandom(7.0);
+    SetFixedClock(ClockDateTime{2026, 1, 15, 12, 0, 0, 0});
     program.NewGame();
     const World w = MakeWorld();
     SoundOn = 0;
