@@ -92,6 +92,9 @@ bool AgeFits(int id) {
 // the range stays loaded. So each talent is asked once and later passes take the answer.
 Array1<std::uint8_t, kTalentIdCount> workAnswers;
 bool keepWorkAnswers = false;
+// Whether the months the searched role books lie within the span AITalentCanWork looks at, as
+// the search's first full question found (they stay as they are too): -1 not asked yet.
+int spanAnswer = -1;
 
 // Keeps CanWork's answers for the length of one search, when the question is asked in full
 // (not for the lead, whose answer is always yes, nor once the start has failed).
@@ -100,11 +103,26 @@ class WorkAnswersKept {
     WorkAnswersKept() {
         keepWorkAnswers = AIScratch.RoleCode != 1 && AIScratch.Success != Flag::False;
         if (keepWorkAnswers) workAnswers = {};
+        spanAnswer = -1;
     }
     ~WorkAnswersKept() { keepWorkAnswers = false; }
     WorkAnswersKept(const WorkAnswersKept&) = delete;
     WorkAnswersKept& operator=(const WorkAnswersKept&) = delete;
 };
+
+// Whether the months the role of AIScratch books from the film's start lie within the span
+// AITalentCanWork looks at; the answer kept for a search is taken when `kept`.
+bool BooksWithinWorkMonths(bool kept) {
+    if (kept && spanAnswer >= 0) return spanAnswer == 1;
+    const ScheduleSpan span = AIWorkMonths();
+    const RoleMonths months = RoleMonthsOf(CurProject, AIScratch.RoleCode, false, false);
+    const int from = AIScratch.ProjectStart + months.offset;
+    const int to = from + months.length - 1;
+    const bool within =
+        span.first != 0 && (months.length <= 0 || (from >= span.first && to <= span.last));
+    if (kept) spanAnswer = within ? 1 : 0;
+    return within;
+}
 
 // Whether talent `id` is free in every month his hire onto `role` would book from the film's
 // start (AIScratch.ProjectStart): the hire refuses a month another film holds, and the
@@ -126,7 +144,10 @@ bool CanWork(int id) {
         SetTalentBankIndex();
         return workAnswers[id] == 1;
     }
-    const bool can = AITalentCanWork() == Flag::True && KeepsBookedMonths(id, AIScratch.RoleCode);
+    // AITalentCanWork found every month of its span free, with his bank loaded: a role that
+    // books only within the span (most of those asked about) needs no second look.
+    const bool can = AITalentCanWork() == Flag::True &&
+                     (BooksWithinWorkMonths(kept) || KeepsBookedMonths(id, AIScratch.RoleCode));
     if (kept) workAnswers[id] = can ? 1 : 2;
     return can;
 }

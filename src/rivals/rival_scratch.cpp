@@ -116,6 +116,13 @@ void SetAITArrayValues() try {
     GuardedProcedureFailed();
 }
 
+ScheduleSpan AIWorkMonths() {
+    const AIScratchRec& s = AIScratch;
+    if (s.RoleCode == kLeadRole) return {};
+    if (s.RoleCode >= kDirectorRole) return {s.ProjectStart, s.ProjectStart + s.TotalMonths - 1};
+    return {s.ProductionStart, s.ProductionStart + PhaseMonths(2) - 1};
+}
+
 std::int16_t AITalentCanWork() try {
     const AIScratchRec& s = AIScratch;
     if (s.RoleCode == kLeadRole) return Flag::True;
@@ -123,15 +130,7 @@ std::int16_t AITalentCanWork() try {
     ErrorGuard guard("AI Talent Can Work");
     const int k = LoadedIndexOfCurrentTalent();
 
-    int first = 0;
-    int last = 0;
-    if (s.RoleCode >= kDirectorRole) {
-        first = s.ProjectStart;
-        last = first + s.TotalMonths - 1;
-    } else {
-        first = s.ProductionStart;
-        last = first + PhaseMonths(2) - 1;
-    }
+    const auto [first, last] = AIWorkMonths();
     if (first == 0 || last == 0 || last < first || k == 0) return Flag::False;
 
     const int post = PhaseMonths(3);

@@ -47,6 +47,15 @@ void ResetAIScratchRec();
 // schedule clears the success flag.
 void SetAITArrayValues();
 
+// The schedule months AITalentCanWork looks at for the role of AIScratch: the whole film from
+// its start for a director or producer, the production months for a cast role; none ({0, 0})
+// for the lead.
+struct ScheduleSpan {
+    int first = 0;
+    int last = 0;
+};
+ScheduleSpan AIWorkMonths();
+
 // -1 when CurTalentId is free for every month the role of AIScratch needs (the lead is always
 // free: his months were settled when the start was fitted), 0 when not or when the start has
 // failed. Reads the loaded work bank in place.
