@@ -47,13 +47,15 @@ std::string WorkingFile(const char* name) {
     return DataPath + kWorkingFolder + name;
 }
 
-// Bytes `from` to the end of a working-folder file in one read; empty when it is missing.
-std::string ReadFrom(const char* name, long long from) {
+// Bytes `from` to the end of a working-folder file (at most `length` of them, when given) in
+// one read; empty when it is missing.
+std::string ReadFrom(const char* name, long long from, long long length = -1) {
     std::ifstream in(ResolvePath(WorkingFile(name)), std::ios::binary | std::ios::ate);
     if (!in) return {};
     const long long size = static_cast<long long>(in.tellg());
     if (size <= from) return {};
-    std::string bytes(static_cast<std::size_t>(size - from), '\0');
+    const long long count = length < 0 ? size - from : std::min(length, size - from);
+    std::string bytes(static_cast<std::size_t>(count), '\0');
     in.seekg(from);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
@@ -279,7 +281,7 @@ void FilmBooks::Listen() {
 namespace {
 
 // What a check reads, once: the project file's records and the films released since the last
-// check, by vault number.
+// check, by vault number, and the vault films of earlier checks it read again.
 struct StoredFilms {
     const std::vector<ProjectRec>* slots = nullptr;
     std::map<long long, ProjectRec> released;
@@ -292,39 +294,42 @@ void ReadReleased(FilmBooks::State& s, StoredFilms& stored) {
     const std::string fresh = ReadFrom("FilmVault.dat", s.vaultRead * kVaultRecLen);
     const long long whole = static_cast<long long>(fresh.size()) / kVaultRecLen;
     for (long long n = 1; n <= whole; ++n) {
-        const ProjectRec f = RecordAt<ProjectRec>(fresh, n);
+        const ProjectRec& f =
+            stored.released.emplace(s.vaultRead + n, RecordAt<ProjectRec>(fresh, n)).first->second;
         s.vaultFilms[{f.OwnerStudio, f.ProjectIdx, f.ProjectId.raw()}] = s.vaultRead + n;
-        stored.released.emplace(s.vaultRead + n, f);
     }
     s.vaultRead += whole;
 }
 
 // The record of the film as stored: in its slot while it is there, else in the film vault once
-// released from that slot; nothing when the film left the game otherwise.
+// released from that slot; no record when the film left the game otherwise. The record is
+// the check's own copy (in `stored`), read once.
 struct StoredRecord {
-    ProjectRec rec;
+    const ProjectRec* rec = nullptr;
     bool released = false;  // read from the vault: the premiere settled its lines
 };
-std::optional<StoredRecord> StoredFilm(const FilmBooks::State& s, const StoredFilms& stored,
-                                       const FilmBooks::State::Film& film, Money id) {
+StoredRecord StoredFilm(const FilmBooks::State& s, StoredFilms& stored,
+                        const FilmBooks::State::Film& film, Money id) {
     const int studio = film.studio;
     const int slot = film.slot;
     if (studio >= 1 && studio <= kStudioCount && slot >= 1 && slot <= kProjectSlots) {
         const auto n = static_cast<std::size_t>((studio - 1) * kProjectSlots + slot - 1);
         if (n < stored.slots->size()) {
             const ProjectRec& p = (*stored.slots)[n];
-            if (p.ProjectId == id && p.ProjectIdx != 0) return StoredRecord{p, false};
+            if (p.ProjectId == id && p.ProjectIdx != 0) return {&p, false};
         }
     }
     // A film is its studio's, slot's and id's together, released after its books began: a
     // record id drawn again may name an earlier film, released from the same slot.
     const auto found = s.vaultFilms.find({studio, slot, id.raw()});
-    if (found == s.vaultFilms.end() || found->second <= film.vaultBefore) return std::nullopt;
+    if (found == s.vaultFilms.end() || found->second <= film.vaultBefore) return {};
     if (const auto fresh = stored.released.find(found->second); fresh != stored.released.end())
-        return StoredRecord{fresh->second, true};
-    const std::string one = ReadFrom("FilmVault.dat", (found->second - 1) * kVaultRecLen);
-    if (one.size() < sizeof(ProjectRec)) return std::nullopt;
-    return StoredRecord{RecordAt<ProjectRec>(one, 1), true};
+        return {&fresh->second, true};
+    const std::string one =
+        ReadFrom("FilmVault.dat", (found->second - 1) * kVaultRecLen, kVaultRecLen);
+    if (one.size() < sizeof(ProjectRec)) return {};
+    return {&stored.released.emplace(found->second, RecordAt<ProjectRec>(one, 1)).first->second,
+            true};
 }
 
 // The voice-over fees charged at the start: the hired voice roles' salaries.
@@ -385,14 +390,14 @@ bool OwnShareLine(int category) {
 // film-books rule names it; empty when every contract holds.
 std::string ContractBroken(const FilmBooks::State::Film& film) {
     for (const auto& [key, c] : film.contracts) {
+        if (c.count <= 1 && c.paid == c.salary) continue;
         const std::string at = RoleName(key.first) + "'s contract (talent " +
                                std::to_string(key.second) + ") ";
         if (c.count > 1)
             return at + "paid " + std::to_string(c.count) + " times (ledger " + c.roads + "), " +
                    FormatMoney(c.paid) + " in all; its salary shows " + FormatMoney(c.salary);
-        if (c.paid != c.salary)
-            return at + "paid " + FormatMoney(c.paid) + " (ledger " + c.roads +
-                   ") but its salary shows " + FormatMoney(c.salary);
+        return at + "paid " + FormatMoney(c.paid) + " (ledger " + c.roads +
+               ") but its salary shows " + FormatMoney(c.salary);
     }
     return film.castPayOff;
 }
@@ -414,42 +419,44 @@ std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* pro
     for (const auto& key : s.posted) {
         const State::Film& film = s.films[key];
         const Money id = Money::FromRaw(key.second);
-        const std::optional<StoredRecord> stored1 = StoredFilm(s, stored, film, id);
-        const ProjectRec* rec = stored1 ? &stored1->rec : nullptr;
-        std::ostringstream at;
-        at << "film";
-        if (rec) at << " \"" << rec->Title.trimmed() << "\"";
-        at << " of studio " << film.studio << ", slot " << film.slot << ", id "
-           << key.second / Money::kScale << ": ";
+        const StoredRecord found = StoredFilm(s, stored, film, id);
+        const ProjectRec* rec = found.rec;
+        // The film as a broken rule names it.
+        const auto at = [&] {
+            std::ostringstream text;
+            text << "film";
+            if (rec) text << " \"" << rec->Title.trimmed() << "\"";
+            text << " of studio " << film.studio << ", slot " << film.slot << ", id "
+                 << key.second / Money::kScale << ": ";
+            return text.str();
+        };
         if (id == Money()) {
             out = SoakViolation{film.studio, kFilmBooksRule,
-                                at.str() + "a posting for a film without a record id"};
+                                at() + "a posting for a film without a record id"};
             break;
         }
         for (const int c : kOneTimeCosts) {
             const auto a = film.accounts.find(c);
             if (a == film.accounts.end() || a->second.count <= 1) continue;
             out = SoakViolation{film.studio, kFilmBooksRule,
-                                at.str() + CostName(c) + " posted " +
-                                    std::to_string(a->second.count) + " times, " +
-                                    FormatMoney(a->second.sum) + " in all"};
+                                at() + CostName(c) + " posted " + std::to_string(a->second.count) +
+                                    " times, " + FormatMoney(a->second.sum) + " in all"};
             break;
         }
         if (out) break;
         // A contract is held to its salary whether or not the film is still in the game (a
         // film abandoned pays its contracts off as it goes).
         if (const std::string broken = ContractBroken(film); !broken.empty()) {
-            out = SoakViolation{film.studio, kFilmBooksRule, at.str() + broken};
+            out = SoakViolation{film.studio, kFilmBooksRule, at() + broken};
             break;
         }
         if (!rec) continue;
         for (const auto& [category, a] : film.accounts) {
-            const std::optional<Money> line =
-                CostLine(*rec, category, film.whole, stored1->released);
+            const std::optional<Money> line = CostLine(*rec, category, film.whole, found.released);
             const Money posted = OwnShareLine(category) ? a.own : a.sum;
             if (!line || posted == *line) continue;
             out = SoakViolation{film.studio, kFilmBooksRule,
-                                at.str() + CostName(category) + " posted " + FormatMoney(posted) +
+                                at() + CostName(category) + " posted " + FormatMoney(posted) +
                                     " but the film's line shows " + FormatMoney(*line)};
             break;
         }
