@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "support/test_support.h"
@@ -26,8 +25,7 @@ inline void CopyImageFile(const std::string& relative) {
 }
 
 inline std::string ReadImageFile(const std::string& relative) {
-    std::ifstream in(ImageDir() / relative, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return ReadNativeFile(ImageDir() / relative);
 }
 
 // Record n (from 1) of a fixed-length record file's bytes.

@@ -8,6 +8,7 @@
 #include <deque>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "app/state.h"
 #include "platform/clock.h"
@@ -112,8 +113,13 @@ void WriteDataFile(const std::string& relative, const std::string& bytes) {
 }
 
 std::string ReadNativeFile(const std::filesystem::path& path) {
+    // Copied by the stream library in blocks: the test sources are built without optimisation,
+    // where a file taken a character at a time through stream iterators cost seconds a saved
+    // game.
     std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream bytes;
+    if (in) bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }  // namespace velmora::test
