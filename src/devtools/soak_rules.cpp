@@ -241,7 +241,11 @@ struct FilmBooks::State {
         }
         const auto [at, fresh] = films.try_emplace(key);
         Film& film = at->second;
-        if (fresh) film.whole = f.category == Ledger::PutInDevelopment;
+        // A film its studio takes back out of turnaround comes with what its writing cost
+        // before: its books begin mid-life.
+        if (fresh)
+            film.whole =
+                f.category == Ledger::PutInDevelopment && CurProject.WritingCost == Money();
         if (film.vaultBefore < 0) film.vaultBefore = VaultFilms();
         film.studio = f.studio;
         if (f.slot >= 1 && f.slot <= kProjectSlots) film.slot = f.slot;

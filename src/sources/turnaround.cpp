@@ -260,8 +260,13 @@ void PutProjectInTurnaround() {
     WriteNewsTurnaroundBought();
 
     // The project leaves: its talent paid off (ledger 15) and let go, its partners and its
-    // territories' buyers given their money back, its slot free of everything it held.
-    EndFilmBeforeRelease(FilmEndRoad::Turnaround);
+    // territories' buyers given their money back, its slot free of everything it held. What it
+    // cost goes with its source, the talent paid off now among it, so that the studio takes it
+    // back with its costs.
+    const FilmEndSums sums = EndFilmBeforeRelease(FilmEndRoad::Turnaround);
+    TurnaroundCosts costs = TurnaroundCostsOf(CurSource);
+    costs.talentPaid += sums.talent;
+    KeepTurnaroundCosts(CurSource, costs);
     WriteGameSourceRec(record);
     ScratchCyA = Money();
     ScratchCyB = Money();
@@ -296,7 +301,19 @@ void MakeTurnaroundSource() {
     s.SourceRef = p.SourceRef;
     s.BuzzFactor = p.BuzzFactor;
     s.Author = p.SourceAuthor;
+    KeepTurnaroundCosts(s, TurnaroundCosts{p.WritingCost, p.HireTableTotal});
     CopyProjectStoryToSource();
+}
+
+TurnaroundCosts TurnaroundCostsOf(const SourceRec& s) {
+    if (s.MarketState == 0) return {};
+    return {s.ConverterFields.Amount1, s.ConverterFields.Amount2};
+}
+
+void KeepTurnaroundCosts(SourceRec& s, const TurnaroundCosts& costs) {
+    s.ConverterFields = SourceConverterFields();
+    s.ConverterFields.Amount1 = costs.writing;
+    s.ConverterFields.Amount2 = costs.talentPaid;
 }
 
 void AbandonProject() {

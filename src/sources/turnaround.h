@@ -34,12 +34,25 @@ Money TurnaroundPayOrPlay(bool& anyHeld);
 // filled (the first without a seller in the turnaround block, else the earliest sale) and the
 // news written; the project then ends (EndFilmBeforeRelease): its pay-or-play owed paid off
 // under ledger 15, its partners (45/46) and its territories' buyers (49) given their money
-// back, its slot free of its requests, rounds, stages and release week, and emptied. The
-// month's count falls (not below 0), ledger 36 counts it and the menu and screen follow.
+// back, its slot free of its requests, rounds, stages and release week, and emptied. The pool
+// record keeps what the project cost, the talent paid off now among it. The month's count
+// falls (not below 0), ledger 36 counts it and the menu and screen follow.
 void PutProjectInTurnaround();
-// Fills CurSource from CurProject as a source for sale by CurPlayer: the sale fields and the
-// story.
+// Fills CurSource from CurProject as a source for sale by CurPlayer: the sale fields, what the
+// project has cost (TurnaroundCosts) and the story.
 void MakeTurnaroundSource();
+
+// What a project put into turnaround had cost beyond its source (whose price the pool record
+// keeps in Price): its writing and the talent paid off. The pool's turnaround records are the
+// studios' own and no database conversion writes them, so they keep these two amounts in the
+// converter fields (Amount1, Amount2). The studio that put the project there takes it back
+// with them (its cost record); a record without a seller keeps none.
+struct TurnaroundCosts {
+    Money writing;
+    Money talentPaid;
+};
+TurnaroundCosts TurnaroundCostsOf(const SourceRec& s);
+void KeepTurnaroundCosts(SourceRec& s, const TurnaroundCosts& costs);
 
 // Abandons CurProject of CurPlayer after pre-production has started: the project ends
 // (EndFilmBeforeRelease): its pay-or-play owed paid off, its partners and its territories'

@@ -1,7 +1,8 @@
 // Every road a player or the month takes to end a film before its release, with partners and
 // foreign territories sold: each studio's cash moves by exactly what is given back, nothing of
 // the film stays with its slot, and each contract is paid once; the turnaround's own buy-back
-// makes no money from the territories; and every page of an end names the sums that move.
+// makes no money from the territories; a film taken back out of turnaround keeps its costs; and
+// every page of an end names the sums that move.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,6 +17,7 @@
 #include "core/screen_state.h"
 #include "core/source_files.h"
 #include "data/data_image.h"
+#include "devtools/soak_rules.h"
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
@@ -452,6 +454,66 @@ TEST_F(FilmEnds, TheTurnaroundBuyBackLoopMakesNoMoney) {
         CurProject.ProductionBudget = kBudget;
         SellTerritories();
         EXPECT_EQ(Players[kDealStudio].StudioCash, kCash - paidOff + sold);
+    }
+}
+
+// Fault: a film taken back out of turnaround lost what it had cost ($2,580,000 "Talent Paid"
+// gone while the ledger kept it), and one bought by another studio showed the source's first
+// price as its cost while the buyer paid the asking price.
+TEST_F(FilmEnds, AFilmBoughtOutOfTurnaroundShowsWhatItCostItsStudio) {
+    const Money writing(400000);
+    const Money earlier(2580000);  // a contract paid off before the turnaround
+    const Money asking(9000000);
+    const Money paidOff = kActorPay + kVoicePay + kProducerPay;
+    const struct Case {
+        const char* buyer;
+        int studio;
+        Money source, writing, talentPaid;  // the cost page's lines of the film bought
+    } cases[] = {
+        {"its own studio takes it back for nothing", kDealStudio, Money(850000), writing,
+         earlier + paidOff},
+        {"another studio buys it", 5, asking, Money(), Money()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buyer);
+        Fresh(true, BroughtIn::DomesticAndTerritories, Development);
+        Read();
+        CurProject.WritingCost = writing;
+        CurProject.HireCodes[1] = 3;
+        CurProject.HireAmounts[1] = earlier;
+        CurProject.HireTableTotal = earlier;
+        CurProject.CostToDate += writing + earlier;
+        CurProject.TurnaroundPrice = asking;
+        PutProjectInTurnaround();
+
+        CurPlayer = c.studio;
+        CurGame.HumanFlags[c.studio] = true;
+        for (int s = 1; s <= kProjectSlots; ++s)
+            if (c.studio != kDealStudio) Players[c.studio].SlotFlags[s] = true;
+        const Money cash = Players[c.studio].StudioCash;
+        FilmBooks books;  // the film's books begin with it bought
+        CurScreen = 5;
+        ModeCode = kTurnaroundMode;
+        CurSourceId = kTurnaroundFirstRecord;
+        LoadSourceIntoProject(CurSourceId);
+        StartProjectFromSource();
+        const ProjectRec bought = test::ProjectOnDisk(c.studio, CurProject.ProjectIdx);
+        ASSERT_EQ(bought.Title.trimmed(), "Tidewater");
+        EXPECT_EQ(bought.SourceCost, c.source);
+        EXPECT_EQ(bought.WritingCost, c.writing);
+        EXPECT_EQ(bought.HireTableTotal, c.talentPaid);
+        EXPECT_EQ(bought.CostToDate, c.source + c.writing + c.talentPaid);
+        EXPECT_EQ(Players[c.studio].StudioCash,
+                  cash - (c.studio == kDealStudio ? Money() : asking));
+        // A writer hired on it: the film's books hold what it was charged against its lines.
+        CurProject = bought;
+        Money fee(100000);
+        CurProject.WritingCost += fee;
+        PostLedgerEntry(Ledger::WriterFee, fee);
+        WriteProjectRec(CurProject.ProjectIdx);
+        const auto broken = books.Check();
+        EXPECT_FALSE(broken.has_value()) << broken->what;
+        CurGame.HumanFlags[c.studio] = c.studio == kDealStudio;
     }
 }
 
