@@ -51,8 +51,8 @@ const Money kNoPriceOffer(1100000);
 // The lines of what goes back with the project, below the pay-or-play owed.
 constexpr int kGivenBackFirstItem = 9;
 constexpr const char* kGivenBackHeading = "Given Back";
-constexpr const char* kPartnersLine = "Partners' Prices";
-constexpr const char* kTerritoriesLine = "Territories Sold";
+constexpr const char* kPartnersLine = "Partners' Money";
+constexpr const char* kTerritoriesLine = "Territory Sales";
 
 bool IsSet(const Flag& f) {
     return f == Flag::True;
