@@ -31,8 +31,10 @@
 #include "schedules/production_schedule.h"
 #include "schedules/schedule_window.h"
 #include "schedules/work_schedule.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
 #include "support/mouse_clicks.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "ui/player_style.h"
@@ -140,19 +142,43 @@ struct SchedulePage : test::CastingScreenFixture {
     static std::string Cap3(int n) { return ItemText(ScreenItems[n].Caption3); }
 };
 
-// A name that filled the heading's field lost its end and " Work Schedule" unmarked: the name
-// gives way, ending with the cut mark, and the words after it stay.
-TEST_F(SchedulePage, ALongNameGivesWayInTheHeadingWithTheCutMark) {
+// A name of 40 letters lost its end to the heading's field of 50 letters, at 1,280 pixels as at
+// 1,024, though the page had room for it: the whole name and "Work Schedule" after it stand
+// side by side, centred together across the page, in the plain and the bold font.
+TEST_F(SchedulePage, TheHeadingShowsTheWholeNameAndItsWordsCentredTogether) {
     CurTalentId = kAnn;
     ReadTalentRec();
     CurTalent.FirstName = "Annabellerose";
     CurTalent.MiddleName = "Marguerite";
     CurTalent.LastName = "Leighton-Wright";
     PutRecord(CurGame.TalentFileNo, kAnn, CurTalent);
-    OpenPage(1, 3);
-    const std::string heading = Cap(61);
-    EXPECT_EQ(heading, "Annabellerose Marguerite Leighton-" + std::string(kCutMark) +
-                           " Work Schedule");
+    const std::string name = "Annabellerose Marguerite Leighton-Wright";
+    for (const ScreenSize size : test::kRenderSizes) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.width << (bold ? " bold" : " plain"));
+            test::SetScreenSize(size);
+            mb3 = std::make_unique<PictureBox>("mb3", size.width, size.height);
+            Hooks.mb[3] = mb3.get();
+            Players[1].StyleBold = bold ? Flag::True : Flag::False;
+            const test::DrawnBoxes drawn(mb3.get());
+            OpenPage(1, 3);
+            EXPECT_EQ(Cap(61), name);
+            EXPECT_EQ(Cap2(61), "Work Schedule");
+            const TextRect whole = drawn.TextBox(name);
+            const TextRect words = drawn.TextBox("Work Schedule");
+            ASSERT_GT(whole.Width(), 0);
+            EXPECT_GT(words.left, whole.right) << "the words after the name";
+            EXPECT_EQ(words.top, whole.top);
+            EXPECT_NEAR(whole.left - 10, size.width - 10 - words.right, 2) << "centred together";
+            for (const std::string& cut : drawn.CutTexts())
+                EXPECT_TRUE(cut != name && cut != "Work Schedule") << cut << " is cut";
+            for (const std::string& unfit : drawn.UnfitTexts()) {
+                EXPECT_EQ(unfit.find(name), std::string::npos) << unfit;
+                EXPECT_EQ(unfit.find("Work Schedule"), std::string::npos) << unfit;
+            }
+            Click(73);
+        }
+    }
 }
 
 TEST_F(SchedulePage, ACastRoleShowsItsMonthsItsConflictsAndThePickableStarts) {
@@ -182,7 +208,8 @@ TEST_F(SchedulePage, ACastRoleShowsItsMonthsItsConflictsAndThePickableStarts) {
     EXPECT_EQ(Cap(42), "Available");
     EXPECT_EQ(ScreenItems[42].Caption1Colour, Yellow());
     EXPECT_EQ(Button(37), -1);
-    EXPECT_EQ(Cap(61), "Ann Lee Work Schedule");
+    EXPECT_EQ(Cap(61), "Ann Lee");
+    EXPECT_EQ(Cap2(61), "Work Schedule");
     EXPECT_EQ(Cap(73), "Done");
     EXPECT_EQ(Button(73), 23);
     // The project's side.
