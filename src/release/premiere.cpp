@@ -90,10 +90,8 @@ void PostReleaseCost(int category, Money& amount, Money partnerFee, int partner)
         PostLedgerEntry(category, amount);
         return;
     }
-    const int studio = CurPlayer;
-    CurPlayer = partner;
+    const KeepCurPlayer asPartner(partner);
     PostLedgerEntry(category, amount);
-    CurPlayer = studio;
 }
 
 // A partner fee whose partner is no studio 1-10 (a damaged saved game) has nobody to carry the

@@ -214,14 +214,15 @@ void GameOverScreenClick() {
             break;
         case kReportItem: {
             SetMousePointer(PointerShape::Hourglass);
-            const int keep = CurPlayer;
-            for (int i = 1; i <= kStudios; ++i) {
-                if (!IsHuman(i)) continue;
-                CurPlayer = i;
-                // A report that cannot be written has said so; the others are not tried.
-                if (!WriteGameReport()) break;
+            {
+                const KeepCurPlayer keep;
+                for (int i = 1; i <= kStudios; ++i) {
+                    if (!IsHuman(i)) continue;
+                    CurPlayer = i;
+                    // A report that cannot be written has said so; the others are not tried.
+                    if (!WriteGameReport()) break;
+                }
             }
-            CurPlayer = keep;
             SetMousePointer(PointerShape::Arrow);
             ExitGame();
             break;
