@@ -262,16 +262,13 @@ void PostRow(const LedgerRow& row, Money amount, int n) {
     UpdateYearNetTotals(n);
 }
 
-// The first posting after the last ledger year ends the game. The game's end goes through
-// every studio and leaves CurPlayer on another; the step that posted goes on to write its own
-// studio's records (its film, its cash), so CurPlayer comes back to it.
+// The first posting after the last ledger year ends the game. The game's end gives CurPlayer
+// back, so the step that posted finishes on its own studio.
 void EndGameAfterLastYear() {
-    const int player = CurPlayer;
     CurGame.GameOver = Flag::True;
     SoundFile = DataPath + "\\MstFiles\\you_win.mp3";
     PlaySoundFile();
     DeclareGameOver();
-    CurPlayer = player;
 }
 
 bool PlayedByPerson(int player) {

@@ -168,8 +168,8 @@ TEST_F(EndTurn, GameOverEndsTheTurnAfterTheExpenseOrAfterTheMonthStep) {
     EXPECT_EQ(ran.back(), "1:DeductMonthlyExpense");
     EXPECT_EQ(CurGame.TurnIndex, 1);
 
-    // A game-ending month step stops there: studio 1 does not begin its turn, and the studio
-    // the game's end chose is not moved back.
+    // A game-ending month step stops there: studio 1 does not begin its turn, and the finished
+    // game is the person's to look through.
     ran.clear();
     CurGame.GameOver = 0;
     Game(3, {1}, 3);
@@ -178,7 +178,7 @@ TEST_F(EndTurn, GameOverEndsTheTurnAfterTheExpenseOrAfterTheMonthStep) {
     EndGameTurn();
     EXPECT_EQ(ran.back(), "3:CheckGameLengthWin");
     EXPECT_EQ(CurGame.TurnIndex, 0);
-    EXPECT_EQ(CurPlayer, 3);
+    EXPECT_EQ(CurPlayer, 1);
 }
 
 TEST_F(EndTurn, AnyPhaseThatEndsTheGameEndsTheMonthThere) {
@@ -351,13 +351,20 @@ TEST_F(EndTurn, DecemberAprilAndTheTalentEvent) {
     }
 }
 
-TEST_F(EndTurn, TheMonthStepRestoresTheStudioItFoundWhenTheMonthMovedOn) {
+TEST_F(EndTurn, TheMonthStepReturnsWithTheStudioItFound) {
     CurPlayer = 4;
     TurnPhases.TalentRetiringCheck = [] { CurPlayer = 6; };  // before the month moves on
     TurnPhases.StartNewTalent = [] { CurPlayer = 9; };
     TurnPhases.CheckGameLengthWin = [] { CurPlayer = 2; };
     RunTurnPhases(MonthStepPhases());
-    EXPECT_EQ(CurPlayer, 6);
+    EXPECT_EQ(CurPlayer, 4);
+    // Also when a phase ends the game and the rest of the month does not run.
+    TurnPhases.StartNewTalent = [] {
+        CurPlayer = 9;
+        CurGame.GameOver = Flag::True;
+    };
+    RunTurnPhases(MonthStepPhases());
+    EXPECT_EQ(CurPlayer, 4);
 }
 
 }  // namespace
