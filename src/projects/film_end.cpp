@@ -229,7 +229,6 @@ FilmEndSums EndFilmBeforeRelease(FilmEndRoad road, int talentItem) {
         sums.territories = GiveBackTerritories();
         FreeTheSlot(slot, studio);
     }
-    CurPlayer = studio;
     CurRole = keptRole;
     CalClearSlot = keptCalSlot;
     return sums;

@@ -110,16 +110,9 @@ Money ChargePrice() {
     if (seller > 0) {
         amount = TurnaroundBuyPrice(CurSource, CurPlayer);
         if (seller != CurPlayer) {
-            const int buyer = CurPlayer;
-            CurPlayer = seller;
+            const KeepCurPlayer asSeller(seller);
             Money paid = amount;
-            try {
-                PostLedgerEntry(Ledger::TurnaroundSale, paid);
-            } catch (...) {
-                CurPlayer = buyer;
-                throw;
-            }
-            CurPlayer = buyer;
+            PostLedgerEntry(Ledger::TurnaroundSale, paid);
         }
     } else {
         amount = CurScreen == kDealScreen ? Money() : CurSource.Price;

@@ -145,9 +145,10 @@ void OpenTurnaroundScreen() {
         ScratchCyB = owed.GivenBack();
         UserChoice = -1;
         Hooks.ShowAsstHelp(kAbandonQuestion);
+        const bool abandon = UserChoice == 0;
         ScratchCyA = Money();
         ScratchCyB = Money();
-        if (UserChoice == 0) AbandonProject();
+        if (abandon) AbandonProject();
         return;
     }
     ResetScreenItems();

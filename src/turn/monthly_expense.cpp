@@ -40,8 +40,7 @@ bool IsHuman(int studio) {
 
 void EmptyStudioLeavingGame(int studio) {
     PlayerRec& owner = Players[studio];
-    const int player = CurPlayer;
-    CurPlayer = studio;
+    const KeepCurPlayer keep(studio);
     for (int slot = 1; slot <= kProjectSlots; ++slot) {
         ErrLoop1 = slot;
         ReadProjectRec(slot);
@@ -82,7 +81,6 @@ void EmptyStudioLeavingGame(int studio) {
             }
         }
     }
-    CurPlayer = player;
 }
 
 void StudioLeavesGame(const std::string& line3) {
