@@ -188,6 +188,7 @@ const std::array<LedgerRow, Ledger::Last + 1> kLedgerRows = {
     /* 46 */ OfFilm(PartnerPayment(R::ForeignPartner, Partner::Foreign, true)),
     /* 47 */ OfFilm(WithNet(Revenue(R::ForeignPartner))),
     /* 48 */ WithNet(Side(+1, 0, 0)),
+    /* 49 */ OfFilm(WithNet(Reversed(Revenue(R::ForeignPartner)))),
 };
 
 void AddSigned(Money& field, int sign, Money amount) {

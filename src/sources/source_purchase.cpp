@@ -320,6 +320,23 @@ void PlaceInSlot(int slot) {
     WriteProjectRec(slot);
 }
 
+// A project bought out of turnaround (CurSource) starts its cost record: the studio that put it
+// there takes it back with what it had cost (its source, writing and talent paid off), another
+// studio's source costs what it pays.
+void TakeOverTurnaroundCosts() {
+    ProjectRec& p = CurProject;
+    const SourceRec& s = CurSource;
+    if (s.MarketState == CurPlayer) {
+        const TurnaroundCosts costs = TurnaroundCostsOf(s);
+        p.SourceCost = s.Price;
+        p.WritingCost = costs.writing;
+        p.HireTableTotal = costs.talentPaid;
+        p.CostToDate = p.SourceCost + p.WritingCost + p.HireTableTotal;
+    } else {
+        p.SourceCost = TurnaroundBuyPrice(s, CurPlayer);
+    }
+}
+
 }  // namespace
 
 bool TakeFreeProjectSlot() {
@@ -369,6 +386,7 @@ void StartProjectFromSource() {
             SrcList.ListIndex = -1;
         }
     } else if (ModeCode == kTurnaroundMode) {
+        TakeOverTurnaroundCosts();
         CompleteSourcePurchase();
         SrcList.ListIndex = -1;
         ReadGameSourceRec(CurSourceId);
