@@ -31,7 +31,6 @@
 #include "app/viewer_keys.h"
 #include "app/window_input.h"
 #include "app/writer_chooser_widget.h"
-#include "assistant/assistant_form.h"
 #include "assistant/assistant_form_window.h"
 #include "assistant/manual_form_window.h"
 #include "casting/casting_hooks.h"
@@ -52,6 +51,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/music_chooser_opener.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/window_close.h"
 #include "gfx/window_labels.h"
 #include "images/background_designer_window.h"
 #include "images/image_manager_window.h"
@@ -91,7 +91,6 @@
 #include "ui/amount_field.h"
 #include "ui/file_chooser.h"
 #include "ui/menu_router.h"
-#include "ui/player_wait.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/project_list_input.h"
@@ -533,13 +532,12 @@ void Form1::InstallWindowInput() {
     InstallFlixWindow(this);
     InstallSourceBGEditorWindow(this);
     InstallPanelPressHandler();
-    // A click on the main window while the assistant's question waits over it for the player's
-    // answer says how the question is answered, as a key the wait refuses does. Under any other
-    // modal window the innermost wait (if one runs) is not what blocks the click: it says nothing.
+    // A click on the main window while a window waits over it for the player (the assistant's
+    // question, the trade paper) says how that window goes on, as a key it refuses does. The
+    // modal window itself names its way on: under a message, or a window that names none, the
+    // click says nothing.
     InstallBlockedPressWatch();
-    BlockedPressSaid = [] {
-        if (AsstModal == -1) SayHowToAnswer();
-    };
+    BlockedPressSaid = [] { SayHowTheModalWindowGoesOn(); };
     // A press the end of a turn threw away (made while the turn ran) still belongs to the
     // player's burst of clicks.
     SetDroppedPressWatcher([this](std::uint64_t stamp, int screenX, int screenY) {
