@@ -618,15 +618,27 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             return HandKeyOn(window, static_cast<QKeyEvent*>(event));
         if (event == keyHandedOn_ && watched->isWidgetType()) keyReachedControl_ = true;
     }
+    // The window system's releases reach their window before any control: one seen there is new.
+    if (event->type() == QEvent::KeyRelease && qobject_cast<QWindow*>(watched) &&
+        releaseActing_ == 0)
+        releaseActedOn_ = nullptr;
     bool taken = false;
     RunGuardedEntry("Main Window Input", [&] {
         if (event->type() == QEvent::KeyRelease) {
             auto* w = qobject_cast<QWidget*>(watched);
             auto* k = static_cast<QKeyEvent*>(event);
-            // Only this window's keys, once per key: an auto-repeat release is no release.
-            if (w && w->window() == this &&
+            // Only this window's keys, once per key: an auto-repeat release is no release. A
+            // release no control takes goes on up to the control's window, where the focus may
+            // have moved meanwhile (a message the command showed took it, and the window has not
+            // had it back yet): the command has acted on it already (Enter over a waiting page
+            // said how the page goes on, and said it again once the note was closed).
+            const bool goingUp = event == releaseActedOn_ && releaseActedAt_ &&
+                                 releaseActedAt_ != w && w && w->isAncestorOf(releaseActedAt_);
+            if (w && w->window() == this && !goingUp &&
                 w == (QApplication::focusWidget() ? QApplication::focusWidget() : this) &&
                 !k->isAutoRepeat()) {
+                releaseActedOn_ = event;
+                releaseActedAt_ = w;
                 const int code = WindowsKeyCode(k->key());
                 // A command key's release goes no further: a command's window takes the focus,
                 // and with none left when it closes, the release passed on to the main window
@@ -638,7 +650,19 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                 }
                 // A command that acted shows that the person has seen his turn; Escape with
                 // nothing up to close, or a key that is no command, does not.
-                if (HandleMainKeys(code)) NoteInputBesideEndTurn();
+                struct Acting {
+                    explicit Acting(int& depth) : depth_(depth) { ++depth_; }
+                    ~Acting() { --depth_; }
+                    Acting(const Acting&) = delete;
+                    Acting& operator=(const Acting&) = delete;
+                    int& depth_;
+                };
+                bool acted = false;
+                {
+                    const Acting acting(releaseActing_);
+                    acted = HandleMainKeys(code);
+                }
+                if (acted) NoteInputBesideEndTurn();
                 SyncLabels();
             }
         } else if ((event->type() == QEvent::MouseButtonPress ||
