@@ -468,8 +468,10 @@ TEST_P(EndTurnClicks, KeysTypedAfterTheClickActInNoTurn) {
         if (category == 48) granted.push_back(CurPlayer);
     };
     const int next = CurPlayer % GetParam() + 1;
-    // A click elsewhere first, so that the toolkit takes the click on End Turn for no double
-    // click of an earlier test's.
+    // The clicks come after the moment every test's first click comes, and a click elsewhere
+    // first: the toolkit, which keeps the last press over tests, takes no click here or in a
+    // test after for the second click of a double click.
+    firstPress += 10000;
     ClickTheDate(-5000);
     // The click and then two strokes of F3, all waiting when the game takes the click.
     Queue({{kPress, 0}, {kRelease, 60}});
