@@ -227,7 +227,7 @@ void FillTalentMonths(const PageColours& c) {
         const WorkBooking b = WorkBankIndex >= 1 ? GetWorkBooking(i) : WorkBooking{};
         if (b.Studio != 0) {
             if (StudioInRange(b.Studio) && SlotInRange(b.Project)) {
-                CurPlayer = b.Studio;
+                const KeepCurPlayer asOwner(b.Studio);
                 ReadProjectRec(b.Project);
                 it.Caption1 = IsSet(CurProject.ShootingTwoSequels)
                                   ? std::string("Shooting 2 Sequels")
@@ -304,14 +304,12 @@ void ShowBookingProject(int i) {
         MsgBox(kBadProject, MbCritical, AppTitle);
         return;
     }
-    const int savedPlayer = CurPlayer;
+    const KeepCurPlayer asOwner(b.Studio);
     if (FromCasting()) CurProjectCopy = CurProject;
-    CurPlayer = b.Studio;
     ReadProjectRec(b.Project);
     PopUpKind = kProjectInfoPopUp;
     Run(Hooks.BuildPopUpPanel);
     if (FromCasting()) CurProject = CurProjectCopy;
-    CurPlayer = static_cast<std::int16_t>(savedPlayer);
 }
 
 void ClosePage() {
