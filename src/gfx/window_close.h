@@ -32,9 +32,9 @@ void SayHowToLeave(std::string_view waysOut);
 // then ("Leave this window by ..."), or an empty text where it says nothing. The note goes
 // with the window.
 void SayHowToGoOnWhenBlocking(QWidget* window, std::function<std::string()> note);
-// A press landed on a window the modal window now up blocks: that window's note, shown once at
+// A press landed on a window the modal window now up blocks: that window's note, shown one at
 // a time (a click while it is up shows no second one). False where the modal window has no
-// note to give (a message, a question): nothing is said.
+// note to give (a message, a window that gives none): nothing is said.
 bool SayHowTheModalWindowGoesOn();
 // The text SayHowToLeave shows.
 std::string HowToLeave(std::string_view waysOut);
