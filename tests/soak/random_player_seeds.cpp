@@ -53,7 +53,7 @@ const KeptSeed kKeptSeeds[] = {
     {14, 3, 60,
      "the background designer, opened from the main menu with no game (event 3) and closed by "
      "the window system (event 11), left the main menu on its screen, taking no input"},
-    {13, 1, 300,
+    {13, 1, 150,
      "a game loaded near its release goal: a computer studio's premiere reached the goal in "
      "the middle of its release check (event 21), and the game's end left CurPlayer on the "
      "person's studio (the premiere of studio 5 returned on studio 1), whose slots the rest of "
