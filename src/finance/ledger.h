@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// The ledger categories. 1-48 each name the balances and accounts that change
+// The ledger categories. 1-49 each name the balances and accounts that change
 // and the direction; 0 and any other number post nothing.
 namespace Ledger {
 constexpr std::int16_t None = 0;
@@ -62,7 +62,8 @@ constexpr std::int16_t DomesticPartnerRefund = 45;   // the reverse of 30
 constexpr std::int16_t ForeignPartnerRefund = 46;    // the reverse of 31
 constexpr std::int16_t ForeignTerritorySale = 47;    // a foreign territory's offer accepted
 constexpr std::int16_t CashGrant = 48;               // the money key
-constexpr std::int16_t Last = 48;
+constexpr std::int16_t ForeignTerritoryRefund = 49;  // the reverse of 47: a sale given back
+constexpr std::int16_t Last = 49;
 }  // namespace Ledger
 
 // Elements of PlayerRec::RevenueLedger (the studio's revenue accounts).
@@ -132,9 +133,9 @@ extern std::function<void(int category, int studio, Money amount)> LedgerPosting
 
 // A posting that belongs to a film: its count as a project put in development (which begins
 // it), a cost of the film (one that adds to its cost to date), its talent's points, its revenue
-// at the premiere, a partner's payment for it or its refund, a territory sold. The film is
-// CurProject when the posting is made, named by the studio that holds it (its OwnerStudio, else the
-// studio posting) and its record id (ProjectId).
+// at the premiere, a partner's payment for it or its refund, a territory sold or its sale given
+// back. The film is CurProject when the posting is made, named by the studio that holds it (its
+// OwnerStudio, else the studio posting) and its record id (ProjectId).
 struct FilmPosting {
     int category = 0;
     int payer = 0;   // the studio whose books moved (a partner carries some release costs)
@@ -162,6 +163,11 @@ extern std::function<void(int studio, Money change)> StudioCashRecorder;
 // game is over nothing is posted. A human studio's cash label is redrawn afterwards.
 // Guarded ("Studio Accounting"): a run-time failure ends the program with the report.
 void PostLedgerEntry(int category, Money& amount);
+// The year that closes when 99 years have been played is the ledger's last: the game ends with
+// it (GameOver -1, the winning sound, DeclareGameOver), so that no studio plays a month whose
+// first posting would end the game halfway through the step that made it. Nothing once the game
+// is over or while the ledger has a year to come.
+void EndGameAfterLastLedgerYear();
 // Posts a contract's pay as the screens show the salary: its whole dollars rounded as shown
 // (ShownWholeDollars), where PostLedgerEntry alone cuts the cents off, so "Salary $45,000" of
 // $44,999.9994 costs $45,000. The caller's amount becomes what was posted. `role` is the role

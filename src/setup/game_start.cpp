@@ -458,6 +458,7 @@ void Closing(bool newGame) {
         SetMousePointer(PointerShape::Arrow);
         CurPlayer = 1;
         DeclareGameOver();
+        ShowFinishedGame();
         return;
     }
     if (IsHuman(CurPlayer)) {

@@ -1,6 +1,8 @@
 // The studio's monthly expense, bankruptcy and leaving the game, and the month's bid requests.
 #include "turn/monthly_expense.h"
 
+#include <algorithm>
+
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
@@ -14,6 +16,7 @@
 #include "finance/ledger.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
+#include "projects/film_end.h"
 #include "projects/project_defaults.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
@@ -26,7 +29,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kRoles = 12;
 constexpr int kDealSlots = 18;
 constexpr int kBankruptMonths = 3;
 constexpr int kNoExpenseSwitch = 3;  // the game-rule switch of no monthly expense
@@ -36,30 +38,43 @@ bool IsHuman(int studio) {
     return CurGame.HumanFlags[studio] == Flag::True;
 }
 
-// Every talent on the project in CurProject (slot `slot` of `studio`) is released: not hired,
-// the studio's bookings of the slot freed. Nobody is paid.
-void ReleaseProjectTalent(int slot, int studio) {
-    for (int r = 1; r <= kRoles; ++r) {
-        const int id = CurProject.RoleTalentId[r];
-        if (id < 1 || id > kTalentIdCount) continue;
-        const ProjectRec project = CurProject;
-        CurTalentId = id;
-        ReadTalentRec();
-        CurTalent.HireMark = 0;
-        WriteTalentRec();
-        LetTalentGoFromFilm(id, slot, studio);
-        CurProject = project;
+// The studio's bids on the other studios' films are withdrawn: a studio out of the game becomes
+// no film's partner, neither taking the film's money at its premiere nor paying its price from
+// cash it no longer has.
+void WithdrawBidsOfStudioLeaving(int studio) {
+    for (int owner = 1; owner <= std::clamp<int>(CurGame.NumStudios, 1, 10); ++owner) {
+        if (owner == studio) continue;
+        const KeepCurPlayer asOwner(owner);
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            if (Players[owner].SlotFlags[slot] == Flag::True) continue;
+            ErrLoop1 = slot;
+            ReadProjectRec(slot);
+            ProjectRec& p = CurProject;
+            if (p.ProjectIdx == 0) continue;
+            if (p.BidAmount[studio] == Money() && p.BidAmount2[studio] == Money()) continue;
+            p.BidAmount[studio] = Money();
+            p.BidAmount2[studio] = Money();
+            WriteProjectRec(slot);
+        }
     }
+    CurProject = ProjectRec();
+    MarkCurProjectFresh();
 }
 
 }  // namespace
 
 void EmptyStudioLeavingGame(int studio) {
     PlayerRec& owner = Players[studio];
+    const KeepCurPlayer keep(studio);
     for (int slot = 1; slot <= kProjectSlots; ++slot) {
         ErrLoop1 = slot;
         ReadProjectRec(slot);
-        if (CurProject.ProjectIdx > 0) ReleaseProjectTalent(slot, studio);
+        // Each film ends unpaid: its talent let go, its partners and its territories' buyers
+        // given their money back, its slot free of everything it held.
+        if (CurProject.ProjectIdx > 0) {
+            CurProject.ProjectIdx = ToInt16(slot);
+            EndFilmBeforeRelease(FilmEndRoad::StudioLeaves);
+        }
         CurProject = ProjectRec();
         MarkCurProjectFresh();
         ClearProjectRecord();
@@ -69,6 +84,7 @@ void EmptyStudioLeavingGame(int studio) {
     }
     owner.SlotsInUse = 0;
     ErrLoop1 = 0;
+    WithdrawBidsOfStudioLeaving(studio);
     // The deal holders go free; CurProject is empty, so no project's auditions are touched.
     for (int k = 1; k <= kDealSlots; ++k)
         if (owner.Deals.DealTalentId[k] != 0) ClearDealSlot(k);

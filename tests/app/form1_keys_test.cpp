@@ -22,12 +22,16 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/main_window_boxes.h"
 #include "main_window_fixture.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "setup/screen_size_entry.h"
+#include "support/held_close.h"
 #include "support/held_key.h"
+#include "ui/menu_router.h"
+#include "ui/player_wait.h"
 
 namespace velmora {
 namespace {
@@ -113,6 +117,54 @@ TEST_F(Form1Keys, OnePressOfAKeyOpensItsWindowOnce) {
     }
 }
 
+// Regression: Enter or Space over a page the month waits on said how the page goes on, and once
+// the player had closed that note by a key, said it again. The note took the focus, and the
+// key's release, passed on from the main panel that had the focus to the main window, was
+// taken a second time.
+TEST_F(Form1Keys, EnterOrSpaceOverAWaitingPageSaysHowItGoesOnOnce) {
+    Form1 form;
+    form.show();
+    CurGame.GameRunning = Flag::True;
+    WindowBoxes().mb[0].Move(0, 0, 400, 300);
+    WindowBoxes().mb[0].SetVisible(true);
+    form.SyncLabels();
+    const auto sendKey = [](QWindow* window, int key) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            test::SendKeyByWindowSystem(window, type, key);
+    };
+    int notes = 0;
+    const MessageResponder script = CurrentMessageResponder();
+    // The note is a window over the main window, closed by the player's Escape.
+    SetMessageResponder([&](const MessageRequest&) {
+        if (++notes > 1) return int(AnsOk);  // told again: counted, no window
+        QDialog note(&form);
+        QMetaObject::invokeMethod(
+            &note, [&] { sendKey(note.windowHandle(), Qt::Key_Escape); }, Qt::QueuedConnection);
+        note.exec();
+        return int(AnsOk);
+    });
+    const PlayerWait page{"page",
+                          [] { return false; },
+                          {},
+                          [] { return std::string("Go on with the page by \"Continue\"."); }};
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Space");
+        notes = 0;
+        SetPlayerWaitScript([&](std::string_view) {
+            QApplication::setActiveWindow(&form);
+            Hooks.FocusMainPanel();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            sendKey(form.windowHandle(), key);
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        });
+        TurnInProgress = true;  // the page waits within End Turn: the keys are refused
+        WaitForPlayer(page);
+        TurnInProgress = false;
+        EXPECT_EQ(notes, 1);
+    }
+    SetMessageResponder(script);
+}
+
 // Regression: F3 held down with the desktop's key repeat on granted its $1,000,000,000 again
 // on every repeat the window system sent as a release and a fresh press, three to five times
 // up to the $5,000,000,000 cap; every command key acted so.
@@ -192,6 +244,64 @@ TEST_F(Form1Keys, TwoStrokesTypedWhileTheGameIsBusyActTwice) {
     test::StrikeKey(&form, Qt::Key_F3, 2, 150, busy);
     EXPECT_EQ(grants, 2);
     EXPECT_EQ(Players[1].StudioCash, Money(2000000000LL));
+}
+
+// A window over the main window that counts the Escapes that close it (a close the test's
+// driver forces on a window left up is no Escape's).
+class EscapeCounting : public QDialog {
+  public:
+    explicit EscapeCounting(QWidget* parent) : QDialog(parent) {}
+    int escapes = 0;
+
+  protected:
+    void reject() override {
+        ++escapes;
+        QDialog::reject();
+    }
+};
+
+// Regression: F2 then Escape typed while the game was busy left the Work page up (12 times in
+// 20): the two strokes reached the game together, for the main window, F2 opened the page, and
+// the toolkit dropped the Escape handed to the main window under it. Escape twice over two
+// windows closed only the top one, the second Escape going to the window the first had closed.
+// Each stroke acts in its turn on the window on top when its turn comes.
+TEST_F(Form1Keys, StrokesTypedWhileTheGameIsBusyEachActOnTheWindowOnTopInTurn) {
+    Form1 form;
+    ShowInADeveloperGame(form);
+    // The window system reports each stroke as the person makes it.
+    test::ScriptedKeyboard keys(true);
+    int ladder = 0;   // Escapes the main window took
+    CurScreen = 117;  // where Escape's ladder redraws the production schedule
+    KeyHost.DrawProductionSchedule = [&] { ++ladder; };
+    int pages = 0, pageEscapes = 0;
+    KeyHost.ShowWorkSchedules = [&] {
+        ++pages;
+        EscapeCounting page(&form);
+        page.exec();
+        pageEscapes += page.escapes;
+    };
+    QApplication::setActiveWindow(&form);
+    Hooks.FocusMainPanel();
+    test::HeldKeyOptions busy;
+    busy.busyFromMs = 0;
+    busy.busyUntilMs = 1000;
+    test::StrikeKeys(&form, {Qt::Key_F2, Qt::Key_Escape}, 150, busy);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pageEscapes, 1) << "Escape closed the page F2 opened";
+    EXPECT_EQ(ladder, 0) << "the main window took no Escape";
+
+    // Two windows stacked over the main window: each Escape closes the one on top.
+    EscapeCounting under(&form), over(&form);
+    for (EscapeCounting* w : {&under, &over}) {
+        w->setModal(true);
+        w->show();
+        QApplication::setActiveWindow(w);
+    }
+    test::StrikeKey(&over, Qt::Key_Escape, 2, 150, busy);
+    EXPECT_EQ(over.escapes, 1);
+    EXPECT_EQ(under.escapes, 1) << "the second Escape closed the window under";
+    EXPECT_FALSE(under.isVisible());
+    EXPECT_EQ(ladder, 0);
 }
 
 TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {
