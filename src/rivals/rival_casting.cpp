@@ -85,11 +85,12 @@ bool AgeFits(int id) {
     return age >= AIRoleAge - AIAgeMinus && age <= AIRoleAge + AIAgePlus;
 }
 
-// The answers CanWork gave during one search of a second or third lead, by talent id: 0 not
-// asked yet, 1 can work, 2 cannot. The search asks every talent of its range again on each of
-// up to 50 passes, and nothing it does between the questions moves the answer: the scratch
-// values of the lead are settled, the film's months stay as they are and the one work bank of
-// the range stays loaded. So each talent is asked once and later passes take the answer.
+// The answers CanWork gave during one search of a second or third lead, a director or a
+// producer, by talent id: 0 not asked yet, 1 can work, 2 cannot. The search asks every talent
+// of its range again on each of its passes (up to 50 for a lead, 5 for a head), and nothing it
+// does between the questions moves the answer: the scratch values of the lead are settled, the
+// film's months stay as they are and the one work bank of the range stays loaded. So each
+// talent is asked once and later passes take the answer.
 Array1<std::uint8_t, kTalentIdCount> workAnswers;
 bool keepWorkAnswers = false;
 // Whether the months the searched role books lie within the span AITalentCanWork looks at, as
@@ -145,9 +146,12 @@ bool CanWork(int id) {
         return workAnswers[id] == 1;
     }
     // AITalentCanWork found every month of its span free, with his bank loaded: a role that
-    // books only within the span (most of those asked about) needs no second look.
+    // books only within the span (most of those asked about) needs no second look. Nor does
+    // the lead here: his start is fitted to him once he passes the tests, and his months are
+    // looked at from that start, not from the one the candidate before him left.
     const bool can = AITalentCanWork() == Flag::True &&
-                     (BooksWithinWorkMonths(kept) || KeepsBookedMonths(id, AIScratch.RoleCode));
+                     (AIScratch.RoleCode == 1 || BooksWithinWorkMonths(kept) ||
+                      KeepsBookedMonths(id, AIScratch.RoleCode));
     if (kept) workAnswers[id] = can ? 1 : 2;
     return can;
 }
@@ -456,6 +460,7 @@ void AICastDirectorProducer() try {
         const int d = Roll1To100();
         const IdScan scan = role == kDirectorRole ? DirectorScan(d) : ProducerScan(d);
         auto& table = Players[CurPlayer].DeptHeads.HeadAttributeMinimums;
+        const WorkAnswersKept answers;
         bool taken = false;
         for (int pass = 1; pass <= kHeadPasses && !taken; ++pass) {
             ErrLoop3 = pass;

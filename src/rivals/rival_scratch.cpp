@@ -23,6 +23,14 @@ int PhaseMonths(int phase) {
     return CurProject.PhaseMonths[phase];
 }
 
+// AIWorkMonths of the scratch record `s`, worked out in place where a talent's schedule test
+// asks for it.
+inline ScheduleSpan WorkMonthsOf(const AIScratchRec& s) {
+    if (s.RoleCode == kLeadRole) return {};
+    if (s.RoleCode >= kDirectorRole) return {s.ProjectStart, s.ProjectStart + s.TotalMonths - 1};
+    return {s.ProductionStart, s.ProductionStart + PhaseMonths(2) - 1};
+}
+
 // The bank index (1-600) of CurTalentId in the working copy, the copy being loaded first
 // when it holds another bank; 0 for an id outside 1-2400, which has no schedule.
 int LoadedIndexOfCurrentTalent() {
@@ -117,10 +125,7 @@ void SetAITArrayValues() try {
 }
 
 ScheduleSpan AIWorkMonths() {
-    const AIScratchRec& s = AIScratch;
-    if (s.RoleCode == kLeadRole) return {};
-    if (s.RoleCode >= kDirectorRole) return {s.ProjectStart, s.ProjectStart + s.TotalMonths - 1};
-    return {s.ProductionStart, s.ProductionStart + PhaseMonths(2) - 1};
+    return WorkMonthsOf(AIScratch);
 }
 
 std::int16_t AITalentCanWork() try {
@@ -130,7 +135,7 @@ std::int16_t AITalentCanWork() try {
     ErrorGuard guard("AI Talent Can Work");
     const int k = LoadedIndexOfCurrentTalent();
 
-    const auto [first, last] = AIWorkMonths();
+    const auto [first, last] = WorkMonthsOf(s);
     if (first == 0 || last == 0 || last < first || k == 0) return Flag::False;
 
     const int post = PhaseMonths(3);

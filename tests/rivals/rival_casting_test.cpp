@@ -387,6 +387,23 @@ TEST_F(RivalCasting, NoTalentIsCastWhomAnotherFilmHoldsInAMonthHisRoleBooks) {
     }
 }
 
+// Fault: a lead candidate was tried against the start fitted to the candidate before him, who
+// was held in its first month, and passed over though his own start was free.
+TEST_F(RivalCasting, ALeadIsTriedFromHisOwnStartNotTheOneBeforeHim) {
+    // A voice lead (phases 2, 6, 3): the start is fitted to his production month, his role
+    // books the film's first month.
+    CurProject.RoleDesc5[1] = 10;
+    Put(kActor + 1, 300, 30);
+    Put(kActor + 2, 300, 30);
+    Book(kActor, 1, 1);      // fitted start 1, held in it
+    Book(kActor + 1, 1, 1);  // held in month 1 and 3: fitted start 2, free in it
+    Book(kActor + 1, 3, 3);
+    Cast();
+    ASSERT_TRUE(Succeeded());
+    EXPECT_EQ(Hired(1), kActor + 1);
+    EXPECT_EQ(AIScratch.ProjectStart, 2);
+}
+
 TEST_F(RivalCasting, ALeadWithoutAFittingStartLeavesEveryoneElseUnableToWork) {
     Book(kActor, 1, 30);  // the only actor: the fallback takes him without a start
     for (const bool second : {true, false}) {
