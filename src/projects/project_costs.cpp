@@ -7,6 +7,7 @@
 #include "core/game_records.h"
 #include "core/literal_texts.h"
 #include "core/project_file.h"
+#include "projects/project_schedule.h"
 
 namespace velmora {
 
@@ -75,8 +76,7 @@ Money ShootingCost(const ProjectRec& p) {
 
 bool RoleContractPaid(const ProjectRec& p, int r) {
     if (r < 1 || r > kCastRoles || p.RoleTalentId[r] <= 0) return false;
-    if (p.RoleDesc5[r] >= kVoiceRoleGenre)
-        return p.PreProductionStarted.get() == Flag::True && p.Scheduled == 0;
+    if (p.RoleDesc5[r] >= kVoiceRoleGenre) return StartMade(p);
     return p.ProductionStarted.get() == Flag::True;
 }
 

@@ -75,12 +75,6 @@ bool StartIsLater(const ProjectRec& p) {
     return p.Scheduled == 1 && chosen > CurGame.GameYear * 12L + CurGame.GameMonth[1];
 }
 
-// A film whose start was made already: started with no start still booked. Only a booked start
-// (Scheduled 1) or a film not started yet is taken on, so no road charges a film's start twice.
-bool StartAlreadyMade(const ProjectRec& p) {
-    return p.PreProductionStarted.get() == Flag::True && p.Scheduled == 0;
-}
-
 // The start of pre-production of the film in CurProject, made now. The start booked for this
 // month is used up with it, so the month's production check finds nothing left to start.
 void StartPreProductionNow(bool person) {
@@ -115,6 +109,10 @@ bool StartStillBooked(const ProjectRec& p) {
     return p.CreditsDimValue != 1 || !OpeningCreditsDesignStored(p.ProjectId);
 }
 
+bool StartMade(const ProjectRec& p) {
+    return p.PreProductionStarted.get() == Flag::True && !StartStillBooked(p);
+}
+
 bool StartHasPassed() {
     const ProjectRec& p = CurProject;
     return p.PreProductionStarted.get() != Flag::True && PreProductionStartMonth(p) < 1;
@@ -145,7 +143,9 @@ void AdvanceProjectToPreProduction() {
     for (;;) {
         ProjectRec& p = CurProject;
         const bool pair = p.ShootingTwoSequels.get() == Flag::True;
-        if (StartAlreadyMade(p)) {
+        // Only a start still booked or a film not started yet is taken on, so no road charges
+        // a film's start twice.
+        if (StartMade(p)) {
             // Nothing to make: the film (or the other film of its pair) started before.
         } else if (StartIsLater(p)) {
             p.PreProductionStarted = true;

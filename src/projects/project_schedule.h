@@ -18,7 +18,7 @@ void ScheduleProjectPhases();
 // Starts the pre-production of the film in CurProject and writes it into its slot. With a
 // chosen start (Scheduled 1) in a later month, of this year or a later one, it is only booked:
 // started, status 133, no money moves (the production check calls again when the month comes).
-// A film whose start was made already (started, Scheduled 0) is left as it is. Otherwise it
+// A film whose start was made already (StartMade) is left as it is. Otherwise it
 // starts now, once: Scheduled becomes 0, the film's opening-credits design is built and stored,
 // CreditsDimValue becomes 1, the pre-production budget (BudgetItem4) is charged to the ledger
 // and so is the salary of each hired voice-over cast role (RoleDesc5 10 or more); a person's
@@ -34,6 +34,9 @@ void AdvanceProjectToPreProduction();
 // whose start was made at once while its chosen month still lay ahead (as the game once made
 // a start chosen in a later year) holds no booking.
 bool StartStillBooked(const ProjectRec& p);
+// Whether film p's pre-production start was made (and charged): started, with no start still
+// booked. The one test of a made start: the start itself, and the contracts it paid, read it.
+bool StartMade(const ProjectRec& p);
 
 // Whether the pre-production start of the film in CurProject has passed before the film
 // started it: no month of its plan is left to cast or make it in.

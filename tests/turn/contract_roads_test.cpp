@@ -164,6 +164,12 @@ void Abandon() {
     Read();
     AbandonProject();
 }
+// The made start keeps its chosen month, as a game saved by an older version holds it.
+void KeepChosenStart() {
+    Read();
+    CurProject.Scheduled = 1;
+    WriteProjectRec(kSlot);
+}
 
 TEST_F(ContractRoads, EachContractIsPaidOnceAndEachPhaseItsLinesWhateverCameFirst) {
     const Money none;
@@ -181,6 +187,10 @@ TEST_F(ContractRoads, EachContractIsPaidOnceAndEachPhaseItsLinesWhateverCameFirs
          true, false},
         {"started, shot, abandoned", [] { Start(); Shoot(); Abandon(); }, kActorPay, kVoicePay,
          kDirectorPay, true, true},
+        // Fault: abandoning an old save's made start that still held its chosen month paid each
+        // voice part again, its pay read as due until the choice was used up.
+        {"started, its choice kept, abandoned", [] { Start(); KeepChosenStart(); Abandon(); },
+         kActorPay, kVoicePay, kDirectorPay, true, false},
         {"started, shot, the actor fired", [] { Start(); Shoot(); Fire(1); }, kActorPay,
          kVoicePay, none, true, true},
         {"the director fired, started, shot, abandoned",
