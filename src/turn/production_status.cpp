@@ -22,7 +22,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kVoiceGenre = 10;  // role genres from here on are voice parts
 constexpr int kTalentWalkedItem = 413;  // the talent waited too long and walked off
 constexpr int kStartMissedItem = 416;   // the chosen start came before pre-production began
 
@@ -201,16 +200,8 @@ void RunSlot(int month, int year) {
 }  // namespace
 
 Money CastCostDueAtShooting() {
-    ProjectRec& p = CurProject;
     CalcProjectCastCosts();
-    // The cast total as the sheets show it, in whole dollars: an agent's demand scaled by a
-    // single-precision factor lies a fraction below its dollar, and the ledger's cut to whole
-    // dollars would otherwise charge a dollar less than the total shown. The voice-over fees
-    // were charged when pre-production started, rounded in the record as shown.
-    Money due = ShownWholeDollars(p.TalentCostTotal);
-    for (int r = 1; r <= kCastRoles; ++r)
-        if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceGenre) due -= p.RoleSalary[r];
-    return due;
+    return CastPayAtShooting(CurProject);
 }
 
 void CheckProductionStatus() try {
