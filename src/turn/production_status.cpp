@@ -86,6 +86,24 @@ void EndPostProduction() {
     SetAgendaItem(54);
 }
 
+// Whether phase `phase` of the film in CurProject ends this month: it is still running and this
+// is the month after its last (so it runs every month the production tab shows). A phase that
+// ended already (an older game ended it in its last month) does not end again.
+bool PhaseEndsNow(int phase, int month, int year) {
+    const ProjectRec& p = CurProject;
+    const CalendarMonth ends = PhaseCalendarOf(p).EndsIn(phase);
+    if (ends.month != month || ends.year != year) return false;
+    switch (phase) {
+        case 1:
+            return !IsSet(p.ProductionStarted);
+        case 2:
+            return !IsSet(p.PostProductionStarted);
+        default:
+            // The first cut made: ready for release, or being edited again.
+            return !IsSet(p.ReadyForRelease) && p.ReleaseDelay <= 0;
+    }
+}
+
 void RunSlot(int month, int year) {
     ProjectRec& p = CurProject;
 
@@ -161,7 +179,7 @@ void RunSlot(int month, int year) {
         if (IsSet(p.PreProductionStarted)) {
             for (int phase = 1; phase <= 3; ++phase) {
                 ErrLoop2 = phase;
-                if (p.PhaseEndMonth[phase] != month || p.PhaseEndYear[phase] != year) continue;
+                if (!PhaseEndsNow(phase, month, year)) continue;
                 if (phase == 1) EndPreProduction();
                 if (phase == 2) EndProduction();
                 if (phase == 3) EndPostProduction();
