@@ -59,6 +59,7 @@
 #include "images/talent_picture_picker_window.h"
 #include "platform/audio.h"
 #include "platform/blocked_press.h"
+#include "platform/busy_input.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/key_gate.h"
@@ -578,8 +579,11 @@ void Form1::InstallWindowInput() {
     Hooks.EnableMainWindow = [this](bool enabled) { setEnabled(enabled); };
     // The main menu's data-folder item opens the data-path window over the window.
     Hooks.ShowPathForm = [this] { ShowPathForm(this); };
-    // The window sees every key before the control that has the focus.
+    // The window sees every key before the control that has the focus, once the busy input
+    // queue has let it go: the queue stays in front, so a stroke it holds reaches the window at
+    // its turn.
     qApp->installEventFilter(this);
+    InstallBusyInputQueue();
     gameBack_->installEventFilter(this);
     studioBack_->installEventFilter(this);
 }

@@ -26,6 +26,7 @@
 #include "gfx/graphics_host.h"
 #include "gfx/music_chooser_opener.h"
 #include "gfx/sound.h"
+#include "platform/busy_input.h"
 #include "platform/files.h"
 #include "platform/held_close.h"
 #include "platform/key_gate.h"
@@ -96,6 +97,7 @@ void ResetAllState() {
     CloseAllFiles();
     ResetHooks();
     ResetPathsState();
+    ResetBusyInputQueue();
     ResetKeyGate();
     ResetHeldCloseGate();
     ResetRegisters();

@@ -102,10 +102,13 @@ int ShowAsstHelp(int n) {
     w.AsstLabel.Caption.clear();
     w.AsstLabel.Height = 10;
 
-    std::string t;
-    AppendLine(t, CurHelp.Title.trimmed(), "\r\n\r\n");
-    AppendLine(t, CurHelp.SubTitle.trimmed(), "\r\n\r\n");
-    AppendLine(t, CurHelp.Body.trimmed(), kCrLf);
+    std::string head;
+    AppendLine(head, CurHelp.Title.trimmed(), "\r\n\r\n");
+    AppendLine(head, CurHelp.SubTitle.trimmed(), "\r\n\r\n");
+    // A free record's title is the help editor's mark, no title of the game's.
+    if (CurHelp.Title.trimmed() == kFreeHelpTitle) head.clear();
+    std::string words;
+    AppendLine(words, CurHelp.Body.trimmed(), kCrLf);
     // The continuation chain ends at a record outside the file's numbers or one already read.
     std::set<int> read{n};
     while (CurHelp.Extension > 0) {
@@ -113,8 +116,10 @@ int ShowAsstHelp(int n) {
         if (next > kHelpRecords || !read.insert(next).second) break;
         n = next;
         ReadOrBlank(n);
-        AppendLine(t, CurHelp.Body.trimmed(), kCrLf);
+        AppendLine(words, CurHelp.Body.trimmed(), kCrLf);
     }
+    const bool noWords = words.empty();
+    std::string t = head + words;
     if (CurHelp.Parse.get() == -1) ExpandAsstCodes(n, t);
 
     // The questions of the record the expansion leaves in the buffer decide the actions.
@@ -133,6 +138,9 @@ int ShowAsstHelp(int n) {
         if (actions) AwaitAsstAnswer();
         return n;
     }
+    // A record with no words (a free one, one the file does not hold, a help file of another
+    // version) says so rather than showing an empty page.
+    if (noWords) AppendLine(t, GetDictText(1269), kCrLf);
     if (CurHelp.Modal.get() == 0) t = TrimBlanks(t) + "\r\n\r\n" + GetDictText(390);
 
     w.AsstLabel.Visible = false;

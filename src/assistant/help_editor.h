@@ -11,8 +11,6 @@
 
 namespace velmora {
 
-inline constexpr const char* kFreeHelpTitle = "Available Help File";
-
 // The files the editor works on, native paths.
 struct HelpEditorFiles {
     std::string HelpFile;  // the help file edited (the window's caption)
@@ -42,7 +40,7 @@ extern std::vector<std::string> HelpList;  // the record list's lines (item data
 extern int HelpListTopRow;                 // the list line scrolled to the top
 extern HelpEditorPanel HelpPanel;
 extern HelpEditorFiles HelpFiles;
-extern bool HelpHideEnabled;               // the "Hide   " menu entry
+extern bool HelpHideEnabled;  // the "Hide   " menu entry
 
 // The files for a help file given on the command line ("" = the data folder's).
 HelpEditorFiles HelpEditorFilesFor(const std::string& helpFile, const std::string& dataFolder);

@@ -11,6 +11,8 @@ namespace velmora {
 
 inline constexpr const char* kHelpFile = "\\MstFiles\\qvr_help.dat";
 constexpr int kHelpRecords = 1500;  // records 1-1,500
+// The title of a record no help is written in (the help editor's free records).
+inline constexpr const char* kFreeHelpTitle = "Available Help File";
 
 // One help record: the assistant's title lines, the body and its display words, and the
 // four answers of a question record.

@@ -16,9 +16,11 @@
 #include <QTextDocument>
 
 #include <array>
+#include <string>
 
 #include "assistant/manual_window.h"
 #include "core/error_trace.h"
+#include "gfx/text_cut.h"
 #include "gfx/window_close.h"
 #include "platform/text_codec.h"
 
@@ -135,6 +137,27 @@ void ManualFormWindow::CloseSoon() {
         this, [] { Guarded("Manual Close", CloseQVmanual); }, Qt::QueuedConnection);
 }
 
+// A name of 50 letters pushed itself and Close off the bar, behind the bar's extension button:
+// the name gives way, letter by letter, until every entry stands on the bar.
+void ManualFormWindow::ShowStudioName(const std::string& name, int width) {
+    const auto fits = [&](std::size_t letters) {
+        studio_->setText(PlainMenuText(CutTextToLength(name, letters)));
+        return menu_->sizeHint().width() <= width;
+    };
+    if (fits(name.size()) || name.empty()) return;
+    std::size_t most = 0;  // the longest start that fits, found by halving
+    for (std::size_t lo = 1, hi = name.size() - 1; lo <= hi;) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (fits(mid)) {
+            most = mid;
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    fits(most);
+}
+
 void ManualFormWindow::closeEvent(QCloseEvent* event) {
     event->ignore();  // the manual's close hides and deletes the window
     CloseSoon();
@@ -156,12 +179,12 @@ void ManualFormWindow::Sync() {
             PlainMenuText(f.TutorialCaptions[static_cast<std::size_t>(i)]));
     }
     hide_->setText(PlainMenuText(f.HideCaption));
-    studio_->setText(PlainMenuText(f.StudioName));
     closeEntry_->setText(PlainMenuText(f.CloseCaption));
 
     // The outer size less the border and title bar is the client; the menu bar sits in it.
     const int innerWidth = ManualInnerWidth(f.Width);
     const int innerHeight = ManualInnerHeight(f.Height);
+    ShowStudioName(f.StudioName, innerWidth);
     menu_->setGeometry(0, 0, innerWidth, kManualMenuPx);
     browser_->setGeometry(0, kManualMenuPx, f.BrowserWidth, f.BrowserHeight);
     browser_->setVisible(f.BrowserVisible && innerHeight > 0);

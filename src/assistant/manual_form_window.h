@@ -5,6 +5,8 @@
 #include <QTextBrowser>
 #include <QWidget>
 
+#include <string>
+
 class QAction;
 class QCloseEvent;
 class QMenu;
@@ -53,6 +55,9 @@ class ManualFormWindow : public QWidget {
     // Runs the manual's close (which deletes this window) once the event that asked for it, a
     // click on the button or the menu bar or the close request, is done with the window.
     void CloseSoon();
+    // Shows the studio's name on the menu bar, ending with the cut mark where the bar of
+    // `width` pixels cannot hold it whole beside the other entries.
+    void ShowStudioName(const std::string& name, int width);
 
     ManualBrowser* browser_ = nullptr;
     QMenuBar* menu_ = nullptr;

@@ -454,6 +454,32 @@ extern Array1<PlayerRec, 10> Players;
 extern Array1<StudioRec, 10> Studios;
 // The studio whose turn it is (1-10; 0 = none yet).
 extern int CurPlayer;
+
+// Keeps the studio in CurPlayer while a step works for other studios (a walk over every
+// studio, a posting on a partner's side, another owner's name or film read) and gives it back
+// when the step ends, however it ends, so the step's caller goes on with its own studio. Made
+// with a studio, it puts that one in CurPlayer meanwhile.
+class KeepCurPlayer {
+  public:
+    KeepCurPlayer() : kept_(CurPlayer) {}
+    explicit KeepCurPlayer(int studio) : kept_(CurPlayer) { CurPlayer = studio; }
+    ~KeepCurPlayer() { CurPlayer = kept_; }
+    KeepCurPlayer(const KeepCurPlayer&) = delete;
+    KeepCurPlayer& operator=(const KeepCurPlayer&) = delete;
+
+    int kept() const { return kept_; }  // the studio given back
+
+  private:
+    int kept_;
+};
+
+// What `step` answers with CurPlayer on `studio` (another owner's full name, say); CurPlayer is
+// given back after.
+template <class Step>
+decltype(auto) AsStudio(int studio, Step&& step) {
+    const KeepCurPlayer keep(studio);
+    return step();
+}
 // True once the game in play has changed since it was started, saved or loaded: a turn ended,
 // money was posted, or a project, talent or story record was written. Every question asked
 // before play would be lost (MayDropTheGame) is asked for a game saved in a slot only while it

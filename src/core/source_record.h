@@ -85,7 +85,9 @@ struct SourceRec {
     FixedText<50> Author;
     Byte StoryEnding;
     FixedText<50> CustomSetting;
-    SourceConverterFields ConverterFields;  // written only when an older database is converted
+    // Written only when an older database is converted; a pool record in turnaround keeps the
+    // project's costs there instead (sources/turnaround.h, TurnaroundCosts).
+    SourceConverterFields ConverterFields;
 };
 
 constexpr int kSourceRecLen = 1000;

@@ -180,6 +180,9 @@ struct FilmBooks::State {
         int slot = 0;
         long long vaultBefore = -1;  // films in the vault when its books began
         bool whole = false;          // the books began with the film put in development
+        // The writing cost the film came with when it was put in development (a film its studio
+        // takes back out of turnaround comes with what its writing cost before).
+        Money writingBefore;
         std::map<int, Account> accounts;
         std::map<std::pair<int, int>, Contract> contracts;  // by role and talent id
         std::string castPayOff;  // the shooting's cast pay against its roles, when it differed
@@ -241,7 +244,10 @@ struct FilmBooks::State {
         }
         const auto [at, fresh] = films.try_emplace(key);
         Film& film = at->second;
-        if (fresh) film.whole = f.category == Ledger::PutInDevelopment;
+        if (fresh) {
+            film.whole = f.category == Ledger::PutInDevelopment;
+            if (film.whole) film.writingBefore = Whole(CurProject.WritingCost);
+        }
         if (film.vaultBefore < 0) film.vaultBefore = VaultFilms();
         film.studio = f.studio;
         if (f.slot >= 1 && f.slot <= kProjectSlots) film.slot = f.slot;
@@ -444,8 +450,8 @@ std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* pro
         }
         if (!rec) continue;
         for (const auto& [category, a] : film.accounts) {
-            const std::optional<Money> line =
-                CostLine(*rec, category, film.whole, stored1->released);
+            std::optional<Money> line = CostLine(*rec, category, film.whole, stored1->released);
+            if (line && category == Ledger::WriterFee) *line -= film.writingBefore;
             const Money posted = OwnShareLine(category) ? a.own : a.sum;
             if (!line || posted == *line) continue;
             out = SoakViolation{film.studio, kFilmBooksRule,

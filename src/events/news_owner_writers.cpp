@@ -52,10 +52,7 @@ void WriteCraftItem(int type, const std::string& line2, bool buys, const std::st
 }  // namespace
 
 void WriteNewsGameStart() {
-    struct KeepCurPlayer {
-        int saved = CurPlayer;
-        ~KeepCurPlayer() { CurPlayer = saved; }
-    } keep;
+    const KeepCurPlayer keep;
     for (int s = 1; s <= CurGame.NumStudios; ++s) {
         if (CurGame.HumanFlags[s] != Flag::True) continue;
         CurPlayer = s;

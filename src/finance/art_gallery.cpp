@@ -94,12 +94,8 @@ bool TakeArtOnOffer(int work) {
     PostLedgerEntry(Ledger::ArtPurchase, paid);
     // The former owner is paid what the buyer gave: the money does not vanish.
     {
-        struct KeepBuyer {
-            int buyer;
-            ~KeepBuyer() { CurPlayer = buyer; }
-        } keep{buyer};
+        const KeepCurPlayer asSeller(seller);
         Money received = paid;
-        CurPlayer = seller;
         PostLedgerEntry(Ledger::ArtSale, received);
     }
     Players[seller].ArtworksOwned -= Money(1);

@@ -188,6 +188,7 @@ const std::array<LedgerRow, Ledger::Last + 1> kLedgerRows = {
     /* 46 */ OfFilm(PartnerPayment(R::ForeignPartner, Partner::Foreign, true)),
     /* 47 */ OfFilm(WithNet(Revenue(R::ForeignPartner))),
     /* 48 */ WithNet(Side(+1, 0, 0)),
+    /* 49 */ OfFilm(WithNet(Reversed(Revenue(R::ForeignPartner)))),
 };
 
 void AddSigned(Money& field, int sign, Money amount) {
@@ -225,17 +226,6 @@ void PostSide(const LedgerSide& side, Money amount, int n, bool previousYear) {
         PostToAccount(account(total), previousYear ? 0 : n, side.accountSign, amount);
 }
 
-// Puts CurPlayer back when a partner posting ends, however it ends.
-struct PartnerScope {
-    explicit PartnerScope(int partner) {
-        LedgerSavedPlayer = ToInt16(CurPlayer);
-        CurPlayer = partner;
-    }
-    ~PartnerScope() { CurPlayer = LedgerSavedPlayer; }
-    PartnerScope(const PartnerScope&) = delete;
-    PartnerScope& operator=(const PartnerScope&) = delete;
-};
-
 // The role (1-12) whose contract the posting being made pays, 0 for any other posting.
 int gContractRole = 0;
 
@@ -266,21 +256,20 @@ void PostRow(const LedgerRow& row, Money amount, int n) {
     if (row.partner == Partner::None) return;
     const int partner = row.partner == Partner::Domestic ? CurProject.DomesticPartner.get()
                                                          : CurProject.ForeignPartner.get();
-    PartnerScope scope(partner);
+    // The partner's side is posted with CurPlayer on the partner, given back however it ends.
+    LedgerSavedPlayer = ToInt16(CurPlayer);
+    const KeepCurPlayer onPartner(partner);
     PostSide(row.partnerSide, amount, n, false);
     UpdateYearNetTotals(n);
 }
 
-// The first posting after the last ledger year ends the game. The game's end goes through
-// every studio and leaves CurPlayer on another; the step that posted goes on to write its own
-// studio's records (its film, its cash), so CurPlayer comes back to it.
+// The first posting after the last ledger year ends the game. The game's end gives CurPlayer
+// back, so the step that posted finishes on its own studio.
 void EndGameAfterLastYear() {
-    const int player = CurPlayer;
     CurGame.GameOver = Flag::True;
     SoundFile = DataPath + "\\MstFiles\\you_win.mp3";
     PlaySoundFile();
     DeclareGameOver();
-    CurPlayer = player;
 }
 
 bool PlayedByPerson(int player) {

@@ -10,7 +10,7 @@
 
 namespace velmora {
 
-// The ledger categories. 1-48 each name the balances and accounts that change
+// The ledger categories. 1-49 each name the balances and accounts that change
 // and the direction; 0 and any other number post nothing.
 namespace Ledger {
 constexpr std::int16_t None = 0;
@@ -62,7 +62,8 @@ constexpr std::int16_t DomesticPartnerRefund = 45;   // the reverse of 30
 constexpr std::int16_t ForeignPartnerRefund = 46;    // the reverse of 31
 constexpr std::int16_t ForeignTerritorySale = 47;    // a foreign territory's offer accepted
 constexpr std::int16_t CashGrant = 48;               // the money key
-constexpr std::int16_t Last = 48;
+constexpr std::int16_t ForeignTerritoryRefund = 49;  // the reverse of 47: a sale given back
+constexpr std::int16_t Last = 49;
 }  // namespace Ledger
 
 // Elements of PlayerRec::RevenueLedger (the studio's revenue accounts).
@@ -132,9 +133,9 @@ extern std::function<void(int category, int studio, Money amount)> LedgerPosting
 
 // A posting that belongs to a film: its count as a project put in development (which begins
 // it), a cost of the film (one that adds to its cost to date), its talent's points, its revenue
-// at the premiere, a partner's payment for it or its refund, a territory sold. The film is
-// CurProject when the posting is made, named by the studio that holds it (its OwnerStudio, else the
-// studio posting) and its record id (ProjectId).
+// at the premiere, a partner's payment for it or its refund, a territory sold or its sale given
+// back. The film is CurProject when the posting is made, named by the studio that holds it (its
+// OwnerStudio, else the studio posting) and its record id (ProjectId).
 struct FilmPosting {
     int category = 0;
     int payer = 0;   // the studio whose books moved (a partner carries some release costs)

@@ -1,7 +1,7 @@
 #pragma once
-// One application-wide event filter of a kind, installed once: the key gate, the held-close gate
-// and the window-owner rule each watch every event of the application from its start, in a
-// fixed order (docs/design.md, "The application's event filters").
+// One application-wide event filter of a kind, installed once: the busy input queue, the key
+// gate, the held-close gate and the window-owner rule each watch every event of the application
+// from its start, in a fixed order (docs/design.md, "The application's event filters").
 #include <QCoreApplication>
 #include <QObject>
 
@@ -10,11 +10,12 @@
 
 namespace velmora {
 
-// The filters installed here, in the order they see an event: the key gate first (a key's
-// repeat it stops reaches neither of the others), then the held-close gate (a close's repeat it
-// stops never reaches the owner rule), then the owner rule.
-enum class FilterPlace : std::size_t { KeyGate, HeldClose, OwnerRule };
-constexpr std::size_t kFilterPlaces = 3;
+// The filters installed here, in the order they see an event: the busy input queue first (input
+// it holds reaches none of the others before its turn), then the key gate (a key's repeat it
+// stops reaches neither of the others), then the held-close gate (a close's repeat it stops never
+// reaches the owner rule), then the owner rule.
+enum class FilterPlace : std::size_t { BusyInput, KeyGate, HeldClose, OwnerRule };
+constexpr std::size_t kFilterPlaces = 4;
 
 // The filter standing at each place; null before it is installed and after it is gone.
 inline std::array<QObject*, kFilterPlaces>& PlacedFilters() {

@@ -76,14 +76,18 @@ void InstallBlockedPressWatch() {
     QCoreApplication::instance()->installNativeEventFilter(gX11Presses.get());
 }
 
-bool JudgeWindowSystemPress(std::uintptr_t windowId) {
+bool HeldBehindModalWindow(const QWindow* window) {
     const QWindow* modal = QGuiApplication::modalWindow();
-    if (!modal) return false;
+    return modal && window && !OwnedBy(window, modal);
+}
+
+bool JudgeWindowSystemPress(std::uintptr_t windowId) {
+    if (!QGuiApplication::modalWindow()) return false;
     const QList<QWindow*> windows = QGuiApplication::allWindows();
     const auto found = std::find_if(windows.begin(), windows.end(), [windowId](QWindow* w) {
         return w->handle() && w->winId() == windowId;
     });
-    if (found == windows.end() || OwnedBy(*found, modal)) return false;
+    if (found == windows.end() || !HeldBehindModalWindow(*found)) return false;
     if (gSaying || !BlockedPressSaid) return true;
     gSaying = true;
     QTimer::singleShot(0, QCoreApplication::instance(), [] {

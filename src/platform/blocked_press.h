@@ -10,7 +10,13 @@
 #include <cstdint>
 #include <functional>
 
+class QWindow;
+
 namespace velmora {
+
+// True when a modal window, neither `window` nor one it stands over as its owner, holds `window`
+// behind: the toolkit hands it no press nor key.
+bool HeldBehindModalWindow(const QWindow* window);
 
 // Called for a press of a mouse button on a window that a modal window blocks, once the press's
 // event is done; empty: nothing. A press that comes while the call before is still running (a

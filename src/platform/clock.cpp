@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/busy_input.h"
 #include "platform/key_gate.h"
 #include "platform/program.h"
 
@@ -157,6 +158,8 @@ void DropPendingInput() {
     if (!app) return;
     InputDropper dropper;
     app->installEventFilter(&dropper);
+    // The input waiting in the busy input queue goes with the rest.
+    HandWaitingInputToDropper();
     QCoreApplication::processEvents();
     app->removeEventFilter(&dropper);
     ThrowIfAbandonRequested();
@@ -177,8 +180,10 @@ void Sleep(int ms) {
     }
     if (gWaitsDisabled || ms <= 0) return;
     // Paint what is pending first, so the pause shows the latest picture.
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
+        const WaitingInputHeldBack inputWaits;
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
     ThrowIfAbandonRequested();
     QThread::msleep(static_cast<unsigned long>(ms));
 }
@@ -187,7 +192,10 @@ void FrameTick(int ms) {
     if (gWaitsDisabled || ms <= 0 || !QCoreApplication::instance()) return;
     QEventLoop loop;
     QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    {
+        const WaitingInputHeldBack inputWaits;
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     ThrowIfAbandonRequested();
 }
 

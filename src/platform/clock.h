@@ -45,8 +45,9 @@ void DoEvents();
 // Lets the window system handle events, sleeping up to ms milliseconds until one arrives.
 void WaitForEvents(int ms);
 // Lets the window system handle what is pending and throws away the player's presses, releases,
-// keys and wheel turns among it: a click made while a page was being prepared (during its
-// pauses, which hold input back) must not land on the page drawn after them.
+// keys and wheel turns among it, and those the busy input queue holds: a click made while a page
+// was being prepared (during its pauses, which hold input back) must not land on the page drawn
+// after them.
 void DropPendingInput();
 // Called with each mouse press (a double click's too) DropPendingInput throws away: the window
 // system's time of the press in milliseconds and its place on the screen, so the main window

@@ -183,6 +183,15 @@ class HeldCloseGate : public QObject {
         // The keys down when the close was sent, where the keys' changes and its time are known;
         // else those down now.
         const bool timed = sentAt && *sentAt != 0 && KeyChangesReported();
+        // A close a click sent (the title bar's button: it carries the click's time, or, with no
+        // time, a button was the last thing the person changed) is none of a held key's: the
+        // person's own, whatever keys are down meanwhile, and the hold of a key, if one goes on,
+        // stays as it was.
+        if (timed ? PointerButtonAt(*sentAt)
+                  : KeyChangesReported() && LastChangeWasPointerButton()) {
+            NoteClose(now);
+            return false;
+        }
         const std::optional<std::vector<unsigned>> down =
             timed ? std::optional(ActingKeys(KeysDownAt(*sentAt))) : KeysThatActNow();
         bool held = false;
@@ -218,14 +227,19 @@ class HeldCloseGate : public QObject {
             gHeldSentAt.reset();
         }
         const bool repeat = heldElsewhere || (held && UpBeforeOrOpenedByClose(window));
-        ++gClosesSeen;
-        gLastCloseAt = now;
-        gInputsAtClose = gInputs;
+        NoteClose(now);
         if (!gHeldKeys.empty() && !gHeldSeenUp && !watch_->isActive()) watch_->start();
         return repeat;
     }
 
   private:
+    // Counts a close judged at `now`: the windows up before it, and the input since.
+    static void NoteClose(long long now) {
+        ++gClosesSeen;
+        gLastCloseAt = now;
+        gInputsAtClose = gInputs;
+    }
+
     const QEvent* passing_ = nullptr;
     QTimer* watch_;  // asks whether the held close's keys are down still
 };

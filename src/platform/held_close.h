@@ -6,7 +6,8 @@
 // (`KeysDownNow`), so a window-system close (the title bar's button, the window manager's
 // close, Alt+F4) that comes while a key that was down at the last close has stayed down since
 // is that close's repeat, however long the desktop's repeat delay and whatever the mouse does;
-// a key seen up between (F4 tapped twice, Alt held) makes the next close a new one. A repeat
+// a key seen up between (F4 tapped twice, Alt held) makes the next close a new one, and so does
+// a close a click sent (the title bar's button, clicked while another key is held). A repeat
 // acts on nothing when it reaches a window the close opened (its question, its refusal, or a
 // window the answer its close gave opened while the key was still down) or one that was up
 // before it (the window under the one it closed). A window opened after the close was handled,
@@ -16,9 +17,10 @@
 // A close is judged by the keys down when the window system sent it, where that is known: X11
 // gives each close its time, and, with its raw key events (`KeyChangesReported`), each key's
 // release its time, so a repeat still queued when the person lets go of the key (the program
-// busy meanwhile) is judged a repeat. Otherwise it is judged by the keys down when the program
-// handles it, a key seen up by the gate's look (every kHeldCloseLookMs while a close is held)
-// ending the hold.
+// busy meanwhile) is judged a repeat; a close that carries the time a pointer button went down
+// or up (the raw button events) was sent by that click. Otherwise it is judged by the keys down
+// when the program handles it, a key seen up by the gate's look (every kHeldCloseLookMs while a
+// close is held) ending the hold, and a button the last change reported making it a click's.
 //
 // Where the window system cannot be asked (the offscreen platform), a close that follows
 // another within a held key's repeat (`kHeldCloseRepeatMs` of the platform clock,

@@ -1,5 +1,5 @@
 // The keys down, asked of the X11 server through the connection the toolkit uses, and every
-// key's presses and releases as its raw key events report them (Qt, xcb).
+// key's and pointer button's presses and releases as its raw events report them (Qt, xcb).
 #include "platform/keys_down.h"
 
 #include <QtGui/qguiapplication_platform.h>
@@ -34,6 +34,13 @@ bool gReported = false;
 std::map<unsigned, bool> gDown;  // code -> modifier
 std::deque<KeyChange> gChanges;
 constexpr std::size_t kChangesKept = 512;
+// The moments the pointer's buttons went down or up, the oldest first (enough for the clicks of
+// the last few seconds), and whether the last change reported was a button's.
+std::deque<std::uint32_t> gButtonChanges;
+constexpr std::size_t kButtonChangesKept = 64;
+bool gLastWasButton = false;
+// The latest moment any change was reported; none yet.
+std::optional<std::uint32_t> gLatestChange;
 
 // True when the window system's moment `a` comes after `b` (its clock wraps at 2^32).
 bool After(std::uint32_t a, std::uint32_t b) {
@@ -83,6 +90,8 @@ constexpr std::uint8_t kQueryVersionRequest = 47;
 constexpr std::uint16_t kAllMasterDevices = 1;
 constexpr std::uint16_t kRawKeyPress = 13;
 constexpr std::uint16_t kRawKeyRelease = 14;
+constexpr std::uint16_t kRawButtonPress = 15;
+constexpr std::uint16_t kRawButtonRelease = 16;
 constexpr std::uint8_t kGenericEvent = 35;
 struct QueryVersionRequest {
     std::uint8_t major = 0, minor = 0;  // filled in by xcb
@@ -116,9 +125,9 @@ unsigned SendXInputRequest(xcb_connection_t* c, std::uint8_t opcode, void* reque
     return xcb_send_request(c, XCB_REQUEST_CHECKED, parts + 2, &how);
 }
 
-// Asks the X server for every key's raw presses and releases on the root window: from the
-// extension's version 2.1 on they come whoever holds the keyboard, the window manager too.
-// The event code of the extension's events, or none.
+// Asks the X server for every key's and pointer button's raw presses and releases on the root
+// window: from the extension's version 2.1 on they come whoever holds the keyboard or the
+// pointer, the window manager too. The event code of the extension's events, or none.
 std::optional<std::uint8_t> SelectRawKeys(xcb_connection_t* c) {
     const xcb_query_extension_reply_t* ext = xcb_get_extension_data(c, &gXInput);
     if (!ext || !ext->present) return std::nullopt;
@@ -134,7 +143,8 @@ std::optional<std::uint8_t> SelectRawKeys(xcb_connection_t* c) {
     if (got.major < 2 || (got.major == 2 && got.minor < 1)) return std::nullopt;
     SelectEventsRequest select;
     select.window = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    for (const std::uint16_t event : {kRawKeyPress, kRawKeyRelease})
+    for (const std::uint16_t event :
+         {kRawKeyPress, kRawKeyRelease, kRawButtonPress, kRawButtonRelease})
         select.mask[event / 8] |= static_cast<std::uint8_t>(1u << (event % 8));
     error = xcb_request_check(
         c, {SendXInputRequest(c, kSelectEventsRequest, &select, sizeof select, false)});
@@ -144,8 +154,8 @@ std::optional<std::uint8_t> SelectRawKeys(xcb_connection_t* c) {
     return ext->major_opcode;
 }
 
-// Notes each raw key event of the X server as the toolkit takes it from the connection; the
-// toolkit itself has no use for them.
+// Notes each raw key and button event of the X server as the toolkit takes it from the
+// connection; the toolkit itself has no use for them.
 class RawKeyWatcher : public QAbstractNativeEventFilter {
   public:
     explicit RawKeyWatcher(std::uint8_t extension) : extension_(extension) {}
@@ -158,6 +168,10 @@ class RawKeyWatcher : public QAbstractNativeEventFilter {
         std::memcpy(&event, bytes + 8, sizeof event);
         std::memcpy(&time, bytes + 12, sizeof time);
         std::memcpy(&code, bytes + 16, sizeof code);
+        if (event == kRawButtonPress || event == kRawButtonRelease) {
+            NotePointerButton(time);
+            return true;
+        }
         if (event != kRawKeyPress && event != kRawKeyRelease) return false;
         if (code < 256)
             NoteKeyChange({code, event == kRawKeyPress, time, gModifierCodes.test(code)});
@@ -204,6 +218,27 @@ void NoteKeyChange(const KeyChange& change) {
         gDown.erase(change.code);
     gChanges.push_back(change);
     if (gChanges.size() > kChangesKept) gChanges.pop_front();
+    gLastWasButton = false;
+    if (!gLatestChange || After(change.at, *gLatestChange)) gLatestChange = change.at;
+}
+
+void NotePointerButton(std::uint32_t at) {
+    gButtonChanges.push_back(at);
+    if (gButtonChanges.size() > kButtonChangesKept) gButtonChanges.pop_front();
+    gLastWasButton = true;
+    if (!gLatestChange || After(at, *gLatestChange)) gLatestChange = at;
+}
+
+bool PointerButtonAt(std::uint32_t at) {
+    return std::find(gButtonChanges.begin(), gButtonChanges.end(), at) != gButtonChanges.end();
+}
+
+bool LastChangeWasPointerButton() {
+    return gLastWasButton;
+}
+
+bool InputReportedAfter(std::uint32_t at) {
+    return gLatestChange && After(*gLatestChange, at);
 }
 
 bool KeyChangesReported() {
@@ -242,6 +277,9 @@ bool KeyWentUpBetween(unsigned code, std::uint32_t from, std::uint32_t to) {
 void ResetKeyChanges() {
     gDown.clear();
     gChanges.clear();
+    gButtonChanges.clear();
+    gLastWasButton = false;
+    gLatestChange.reset();
 }
 
 }  // namespace velmora

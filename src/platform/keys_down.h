@@ -2,7 +2,9 @@
 // its own commands (Alt+F4) before the program sees them, but the window system still reports
 // them down for as long as they are held. Where it also reports each key's press and release
 // with its own time, whoever holds the keyboard (X11's raw key events), the keys down at an
-// earlier moment of its clock are known too.
+// earlier moment of its clock are known too, and so are the moments the pointer's buttons went
+// down and up (its raw button events), wherever the pointer was: on a title bar, the window
+// manager's own.
 #pragma once
 
 #include <cstdint>
@@ -58,6 +60,19 @@ std::optional<std::uint32_t> LastPressOf(unsigned code, std::uint32_t at);
 // True when `code` was reported going up at a moment from `from` to `to` (a key down at `from`
 // that went up in the same millisecond went up after it).
 bool KeyWentUpBetween(unsigned code, std::uint32_t from, std::uint32_t to);
+// Notes a press or release of one of the pointer's buttons the window system reported at the
+// moment `at` of its clock (its watcher does, with the keys' changes; a test's keyboard does).
+void NotePointerButton(std::uint32_t at);
+// True when a pointer button was reported going down or up at the moment `at`: what the window
+// system sent at that moment a click sent (a close by the title bar's button carries the time of
+// the click). Meaningful while KeyChangesReported.
+bool PointerButtonAt(std::uint32_t at);
+// True when the last change reported was a pointer button's, not a key's: what the window
+// system sends now, with no time of its own, a click sent.
+bool LastChangeWasPointerButton();
+// True when a key's or a pointer button's change was reported at a moment after `at`: the person
+// sent more input after that moment.
+bool InputReportedAfter(std::uint32_t at);
 // Forgets the changes noted (a new test: no key is down); the watcher keeps watching.
 void ResetKeyChanges();
 

@@ -455,8 +455,12 @@ void CreateSequels() {
             ClearProjectRecord();
             CurProject.ProjectIdx = 0;
             WriteProjectRec(slot);
-            // Its slot is free again, or it would stay taken by an empty record.
+            // Its slot is free again, or it would stay taken by an empty record, and no longer
+            // counted; the rounds and audition entries of its carried roles go with it.
             studio.SlotFlags[slot] = Flag::True;
+            studio.SlotsInUse = ToInt16(std::max(0, studio.SlotsInUse - 1));
+            ClearSlotAuditionEntries(CurPlayer, slot);
+            for (int r = 1; r <= kRoles; ++r) studio.CastingCounts(slot, r) = 0;
             SeqNewSlot = 0;
         }
         return;

@@ -13,6 +13,7 @@
 #include "core/record_file.h"
 #include "gfx/backgrounds.h"
 #include "gfx/graphics_host.h"
+#include "gfx/text_cut.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kSeparator = " | ";
 constexpr int kColumnWidths[6] = {40, 19, 15, 15, 15, 6};
+constexpr int kNameWidth = 40;  // a game row's owner
+constexpr int kDateWidth = 17;  // a game row's start date, "September 09 2024" whole
 const std::array<std::string, 6> kColumnLabels = {
     "Title", "Genre", " Domestic Gross", "  Foreign Gross", "Worldwide Gross", "Game #"};
 const std::array<std::string, 6> kSortCaptions = {"Display By Title", "Genre",
@@ -37,10 +40,16 @@ const std::array<std::array<int, 6>, 6> kSortColumns = {{
     {ColGame, ColTitle, ColGenre, ColDomestic, ColForeign, ColWorldwide},
 }};
 
-// The text blank-padded on the right or cut to the width.
+// The text blank-padded on the right to the width.
 std::string Cell(std::string text, int width) {
     text.resize(static_cast<std::size_t>(width), ' ');
     return text;
+}
+
+// A name or title blank-padded to the width, or cut to it ending with the cut mark: a title of
+// 50 letters lost its last ten with no sign that it had.
+std::string NameCell(const std::string& text, int width) {
+    return Cell(CutTextToLength(text, static_cast<std::size_t>(width)), width);
 }
 
 // The text with blanks before it to make the width, cut to the width when longer.
@@ -77,7 +86,7 @@ std::string MovieCell(const MovieListRec& m, int column) {
     const int width = kColumnWidths[column];
     switch (column) {
         case ColTitle:
-            return Cell(m.Title.str().substr(0, 40), width);
+            return NameCell(m.Title.trimmed(), width);
         case ColGenre: {
             std::string genre;
             GenreText(m.Genre, genre);
@@ -179,8 +188,9 @@ void GameHistory::LoadGameList() {
             const ListDate& start = GameListBuf.StartDate;
             const std::string date =
                 Month(start.Month) + " " + TwoDigits(start.Day) + SignedNumberText(start.Year);
-            pCodeList.AddItem(number + kSeparator + Cell(gReadPlayerName(p), 40) + kSeparator +
-                                  Cell(date, 11) + kSeparator + GameListBuf.StudioName[p].str(),
+            pCodeList.AddItem(number + kSeparator + NameCell(gReadPlayerName(p), kNameWidth) +
+                                  kSeparator + Cell(date, kDateWidth) + kSeparator +
+                                  GameListBuf.StudioName[p].str(),
                               n);
             ++rows;
         }

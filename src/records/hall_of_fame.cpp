@@ -97,10 +97,7 @@ void ScoreHallOfFameCandidate() {
     const GameRec& g = CurGame;
     FameHallRec& e = FameHall[0];
 
-    const int keep = CurPlayer;
-    CurPlayer = s;
-    e.PlayerName = GetPlayerFullName();
-    CurPlayer = keep;
+    e.PlayerName = AsStudio(s, GetPlayerFullName);
     e.StudioName = p.StudioName.trimmed();
     e.GameDifficulty = ToByte(g.Difficulty);
     e.GameLengthCode = g.GameLength;

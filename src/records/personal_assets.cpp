@@ -204,10 +204,7 @@ void FillCashFlow(int s, const Wealth& w) {
     };
 
     Empty(32);
-    const int viewer = CurPlayer;
-    CurPlayer = s;
-    ScreenItem& name = Row(33, GetPlayerFullName());
-    CurPlayer = viewer;
+    ScreenItem& name = Row(33, AsStudio(s, GetPlayerFullName));
     name.Heading = -1;
     name.Caption1Colour = highlight;
 

@@ -78,10 +78,7 @@ int StandingRankRecord(int points) {
 
 std::string StandingBlockText(int player, const std::string& title, const std::string& body) {
     const PlayerRec& p = Players[player];
-    const int viewer = CurPlayer;
-    CurPlayer = player;
-    const std::string name = GetPlayerFullName();
-    CurPlayer = viewer;
+    const std::string name = AsStudio(player, GetPlayerFullName);
     const int points = p.StandingsValue.get();
     return UpperCaseText(title) + " " + DictMark380 + " " + CountText(points) + " Points\r\n" +
            name + " " + DictMark380 + " " + p.StudioName.trimmed() + "\r\n" + body;

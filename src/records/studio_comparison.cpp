@@ -233,11 +233,7 @@ std::vector<int> Ranking(const Comparison& cmp) {
 }
 
 std::string OwnerFullName(int s) {
-    const int viewer = CurPlayer;
-    CurPlayer = s;
-    const std::string name = GetPlayerFullName();
-    CurPlayer = viewer;
-    return name;
+    return AsStudio(s, GetPlayerFullName);
 }
 
 std::string StudioLine(int s, int code) {

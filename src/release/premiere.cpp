@@ -90,10 +90,8 @@ void PostReleaseCost(int category, Money& amount, Money partnerFee, int partner)
         PostLedgerEntry(category, amount);
         return;
     }
-    const int studio = CurPlayer;
-    CurPlayer = partner;
+    const KeepCurPlayer asPartner(partner);
     PostLedgerEntry(category, amount);
-    CurPlayer = studio;
 }
 
 // A partner fee whose partner is no studio 1-10 (a damaged saved game) has nobody to carry the
@@ -122,11 +120,10 @@ void PostFilmMoney(ProjectRec& p) {
     p.RevenueTotal10 = revenue - p.RevenueTotal3;
 }
 
-// Steps 1-5: the release charges and the release counters.
+// Steps 1-5: the release charges and the release counters (the breach count lowered with them).
 void ChargeRelease(PlayerRec& owner) {
     ProjectRec& p = CurProject;
     TopTenEntered = 0;
-    if (owner.BreachCount > 0) owner.BreachCount = ToByte(owner.BreachCount - 1);
     ErrCallLine = 1;
     CalcDvdReleaseCost();
     RecalcProjectReleaseCosts();
@@ -149,6 +146,9 @@ void ChargeRelease(PlayerRec& owner) {
         PostLedgerEntry(Ledger::ForeignPandACost, own);
     }
     ErrProcName = kTitle;
+    // The counters count a premiere that goes on: a charge that ended the game ends it here.
+    if (CurGame.GameOver == Flag::True) return;
+    if (owner.BreachCount > 0) owner.BreachCount = ToByte(owner.BreachCount - 1);
     CurGame.TotalReleases = ToInt16(CurGame.TotalReleases + 1);
     CurGame.YearReleaseCounts[1] = ToInt16(CurGame.YearReleaseCounts[1] + 1);
 }
@@ -461,6 +461,10 @@ void StartPremiere() try {
 
     DropUnknownPartners(CurProject);
     ChargeRelease(owner);
+    // Once the game is over, or a charge has ended it (the ledger's last year), the premiere
+    // ends here: the film stays booked in its slot, and neither the game's records nor those
+    // every game on this computer shares hear of it.
+    if (CurGame.GameOver == Flag::True) return;
     const std::int16_t result = ObtainResult(human);
     const bool fresh = result == -1;
 

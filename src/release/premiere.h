@@ -45,8 +45,9 @@ extern int FreshResultFlag;
 // every game on this computer shares, the history of released movies and the top-ten lists of
 // a new result, so a premiere given up before them leaves them as they were; and the game-goal
 // check. A release summary that cannot be drawn (DrawFailed -1) skips the remaining screens
-// only: the closing steps run and DrawFailed is cleared, so the release check goes on.
-// Guarded ("Start Premiere").
+// only: the closing steps run and DrawFailed is cleared, so the release check goes on. Once
+// the game is over nothing premieres, and a release charge that ends it (the ledger's last
+// year) ends the premiere there, the film still booked in its slot. Guarded ("Start Premiere").
 void StartPremiere();
 
 // The slots back to their defaults and the premiere's values to their start (test support).

@@ -82,16 +82,9 @@ void Leave() {
 // The project goes back into its owner's slot; nothing is written without an owner and a slot.
 void WriteBackToOwner() {
     if (OtherStudio < 1 || OtherStudio > 10 || BidSlot < 1 || BidSlot > kProjectSlots) return;
-    const int bidder = CurPlayer;
-    CurPlayer = OtherStudio;
+    const KeepCurPlayer asOwner(OtherStudio);
     int slot = BidSlot;
-    try {
-        WriteProjectRec(slot);
-    } catch (...) {
-        CurPlayer = bidder;
-        throw;
-    }
-    CurPlayer = bidder;
+    WriteProjectRec(slot);
 }
 
 }  // namespace

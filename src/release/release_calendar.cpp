@@ -419,15 +419,8 @@ std::string BookingDetailsText() {
     if (studio < 1 || studio > 10 || slot < 1 || slot > kProjectSlots)
         return GetHelpText(kNoProjectHelp);
     {
-        const int kept = CurPlayer;
-        CurPlayer = studio;
-        try {
-            ReadProjectRec(slot);
-        } catch (...) {
-            CurPlayer = kept;
-            throw;
-        }
-        CurPlayer = kept;
+        const KeepCurPlayer asOwner(studio);
+        ReadProjectRec(slot);
     }
     const ProjectRec& p = CurProject;
     if (p.ProjectIdx == 0) return GetHelpText(kNoProjectHelp);

@@ -49,10 +49,8 @@ void PayPartner(int partner, int account, int sideTotal, int y, Money x) {
     PostRevenue(partner, account, y, x);
     PostRevenue(partner, sideTotal, y, x);
     PostRevenue(partner, R::Total, y, x);
-    const int producer = CurPlayer;
-    CurPlayer = partner;
+    const KeepCurPlayer asPartner(partner);
     UpdateYearNetTotals(y);
-    CurPlayer = producer;
 }
 
 }  // namespace

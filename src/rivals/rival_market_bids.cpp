@@ -89,24 +89,11 @@ const MarketFields& Fields(BidMarket m) {
 }
 
 // Writes CurProject back as the owner's film in its slot.
-void WriteOwnersFilm(int owner, int slot, int bidder) {
-    CurPlayer = owner;
+void WriteOwnersFilm(int owner, int slot) {
+    const KeepCurPlayer asOwner(owner);
     ErrAtPosition = 1;
     WriteProjectRec(slot);
-    CurPlayer = bidder;
 }
-
-// CurPlayer as the caller left it, however the bids are left.
-class BidderKept {
-  public:
-    BidderKept() : saved_(CurPlayer) {}
-    ~BidderKept() { CurPlayer = saved_; }
-    BidderKept(const BidderKept&) = delete;
-    BidderKept& operator=(const BidderKept&) = delete;
-
-  private:
-    int saved_;
-};
 
 // One look of the bidder at the film in slot N of the owner; returns whether the bidder
 // leaves the owner's other films alone this month.
@@ -120,20 +107,21 @@ bool LookAtFilm(int bidder, int owner, int slot) {
     const MarketFields& f = Fields(market);
 
     ErrCallLine = 3;
-    CurPlayer = owner;
     OtherStudio = owner;
     TargetPlayer = owner;
     CurSlot = slot;
     BidSlot = slot;
-    CurProjectRecNo = GetProjectRecNum();
-    ReadProjectRec(slot);
-    CurPlayer = bidder;
+    {
+        const KeepCurPlayer asOwner(owner);
+        CurProjectRecNo = GetProjectRecNum();
+        ReadProjectRec(slot);
+    }
 
     ErrCallLine = 4;
     ProjectRec& film = CurProject;
     (film.*f.bids)[bidder] = Money();
     film.*f.bidPlaced = false;
-    WriteOwnersFilm(owner, slot, bidder);
+    WriteOwnersFilm(owner, slot);
 
     ErrCallLine = 5;
     ErrAtPosition = 2;
@@ -150,7 +138,7 @@ bool LookAtFilm(int bidder, int owner, int slot) {
         ErrValue3 = d.bid;
         (film.*f.bids)[bidder] = d.bid;
         film.*f.bidPlaced = true;
-        WriteOwnersFilm(owner, slot, bidder);
+        WriteOwnersFilm(owner, slot);
     }
     return d.stopOwner;
 }
@@ -242,7 +230,6 @@ bool BidAccepted(Money best, Money asking) {
 
 void PlaceAIMarketBids() try {
     ErrorGuard guard("AI Market Bid Requests");
-    const BidderKept kept;
     const int bidder = CurPlayer;
     const GameRec& g = CurGame;
     for (int owner = 1; owner <= g.NumStudios; ++owner) {

@@ -98,8 +98,7 @@ void RivalStartSnapshot::KeepTalentRecord(int id) {
 
 void RivalStartSnapshot::Undo(int slot) {
     Saved& s = *saved_;
-    const int studio = CurPlayer;
-    CurPlayer = s.studio;
+    const KeepCurPlayer asStarter(s.studio);
 
     // The slot first, so that nothing below reads a half-started project.
     if (slot >= 1 && slot <= kProjectSlots) EmptyRivalProjectSlot(slot);
@@ -153,7 +152,6 @@ void RivalStartSnapshot::Undo(int slot) {
         }
         CurTalentId = keptId;
     }
-    CurPlayer = studio;
 }
 
 void EmptyRivalProjectSlot(int slot) {

@@ -1,9 +1,12 @@
 // The production-schedule page and the change of a project's start month.
 #include "schedules/production_schedule.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/text_utils.h"
+#include "casting/casting_screen.h"
+#include "casting/talent_picture.h"
 #include "core/code_texts.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
@@ -20,17 +23,16 @@
 #include "platform/paths.h"
 #include "projects/project_schedule.h"
 #include "records/film_vault_file.h"
-#include "casting/casting_screen.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/schedule_window.h"
-#include "casting/talent_picture.h"
 #include "schedules/work_schedule.h"
 #include "ui/panel_styles.h"
 #include "ui/player_style.h"
+#include "ui/project_list_state.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_input.h"
-#include "ui/project_list_state.h"
 #include "ui/screen_items.h"
+#include "ui/text_fit.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -50,6 +52,7 @@ constexpr int kTalentPool = 18;
 constexpr int kDealScreen = 105;
 
 constexpr int kFirstTalentMonth = 31;  // items 31-60: the talent's months
+constexpr int kHeadingColumn = 3;
 constexpr int kHeadingItem = 61;
 constexpr int kDoneItem = 73;
 constexpr int kPushButton = 23;
@@ -140,11 +143,33 @@ void LayOutPage() {
     L.Cap2Right[2] = static_cast<std::int16_t>(L.Cap2Left[2] + Frac(200));
     L.Cap3Left[2] = static_cast<std::int16_t>(L.Cap2Right[2] + 10);
     L.Cap3Right[2] = static_cast<std::int16_t>(L.Cap3Left[2] + Frac(180));
-    LayOutColumn(3, 1, 10, 0, ScrWidth - 10, line, ScrWidth - 20 - ColumnMargin, false);
+    LayOutColumn(kHeadingColumn, 1, 10, 0, ScrWidth - 10, line, ScrWidth - 20 - ColumnMargin,
+                 false);
     const int left4 = Frac(832);
     LayOutColumn(4, 31, left4, 0, left4 + Frac(185), h, Frac(70), true);
     L.ValueLeft[4] = L.Sprite1End[4];
     L.ValueRight[4] = static_cast<std::int16_t>(L.ValueLeft[4] + Frac(78));
+}
+
+// The heading's row: the talent's name in caption 1 and "Work Schedule" in caption 2, side by
+// side and centred together across the page as the page's font draws them. A name wider than
+// the page would leave the words their room and give way itself.
+void LayOutHeading() {
+    const PictureBox* box = Panel(ActivePanel);
+    if (!box) return;
+    ScreenLayoutRec& L = ScreenLayout;
+    const ScreenItem& it = ScreenItems[kHeadingItem];
+    const int name = box->TextWidth(ItemText(it.Caption1));
+    const int gap = box->TextWidth(" ");
+    const int words = box->TextWidth(ItemText(it.Caption2));
+    const int left = L.ColLeft[kHeadingColumn];
+    const int right = L.ColRight[kHeadingColumn];
+    const int start = left + std::max(0, (right - left - name - gap - words) / 2);
+    L.Cap1Left[kHeadingColumn] = static_cast<std::int16_t>(start);
+    L.Cap1Right[kHeadingColumn] =
+        static_cast<std::int16_t>(std::max(start, std::min(start + name, right - gap - words)));
+    L.Cap2Left[kHeadingColumn] = static_cast<std::int16_t>(L.Cap1Right[kHeadingColumn] + gap);
+    L.Cap2Right[kHeadingColumn] = static_cast<std::int16_t>(right);
 }
 
 void SetRule() {
@@ -204,7 +229,7 @@ void FillTalentMonths(const PageColours& c) {
         const WorkBooking b = WorkBankIndex >= 1 ? GetWorkBooking(i) : WorkBooking{};
         if (b.Studio != 0) {
             if (StudioInRange(b.Studio) && SlotInRange(b.Project)) {
-                CurPlayer = b.Studio;
+                const KeepCurPlayer asOwner(b.Studio);
                 ReadProjectRec(b.Project);
                 it.Caption1 = IsSet(CurProject.ShootingTwoSequels)
                                   ? std::string("Shooting 2 Sequels")
@@ -282,14 +307,12 @@ void ShowBookingProject(int i) {
         MsgBox(kBadProject, MbCritical, AppTitle);
         return;
     }
-    const int savedPlayer = CurPlayer;
+    const KeepCurPlayer asOwner(b.Studio);
     if (FromCasting()) CurProjectCopy = CurProject;
-    CurPlayer = b.Studio;
     ReadProjectRec(b.Project);
     PopUpKind = kProjectInfoPopUp;
     Run(Hooks.BuildPopUpPanel);
     if (FromCasting()) CurProject = CurProjectCopy;
-    CurPlayer = static_cast<std::int16_t>(savedPlayer);
 }
 
 void ClosePage() {
@@ -384,13 +407,13 @@ void DrawProductionSchedule() {
     FillScheduleMonths(c);
     FillTalentMonths(c);
     CurPlayer = SchedulePageStudio;
-    // The heading's field holds 50 letters: a long name gives way, marked, to the words after it.
-    const std::string words = std::string(" ") + "Work Schedule ";
-    Heading(kHeadingItem,
-            CutTextToLength(GetTalentFullName(),
-                            ScreenItems[kHeadingItem].Caption1.size() - words.size()) +
-                words,
-            c.white);
+    // The heading: a name of up to 43 letters and the words after it are more than one caption
+    // holds, so the words stand in caption 2 (LayOutHeading places the two).
+    ScreenItem& heading = ScreenItems[kHeadingItem];
+    heading.Caption1 = CutTextToLength(GetTalentFullName(), heading.Caption1.size());
+    heading.Caption2 = "Work Schedule";
+    heading.Caption1Align = heading.Caption2Align = 1;
+    heading.Caption1Colour = heading.Caption2Colour = c.white;
 
     BringPageProjectBack(shown);
     for (int n = 62; n <= 71; ++n) ScreenItems[n].IsShown = 0;
@@ -405,7 +428,7 @@ void DrawProductionSchedule() {
         for (int n = 1; n <= kFirstTalentMonth; ++n) ScreenItems[n].Sprite1Type = -1;
 
     SetRule();
-    DrawScreenItems();
+    DrawScreenItemsFitting(RowTexts(LayoutColumns()), {}, SplitStart::Layout, LayOutHeading);
     LoadTalentPicture();
     if (PictureBox* panel = Panel(kPagePanel)) panel->Refresh();
 }

@@ -19,6 +19,7 @@
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "platform/files.h"
+#include "projects/film_end.h"
 #include "projects/project_costs.h"
 #include "projects/project_defaults.h"
 #include "projects/project_status.h"
@@ -38,7 +39,6 @@ constexpr int kProducerRole = 12;
 constexpr int kVoiceGenre = 10;         // role genres from here on are voice parts
 constexpr int kNotInterested = 128;     // audition mark
 constexpr int kWithdrawNewsType = 75;
-constexpr int kPartnerNewsType = 78;
 constexpr int kSchedulePage = 117;
 
 bool IsSet(const Flag& f) {
@@ -116,49 +116,6 @@ void ReleaseTalentOf(int r, int slot) {
     WriteTalentRec();
 }
 
-// A partner of one market pulls out of the project and is paid back.
-struct PartnerMarket {
-    Int16 ProjectRec::*partner;
-    Money ProjectRec::*amount;
-    Array1<Money, 10> ProjectRec::*bids;
-    Money ProjectRec::*minimum;
-    Flag ProjectRec::*bidsIn;
-    Flag ProjectRec::*request;
-    int refundCategory;
-};
-
-void PartnerPullsOut(const PartnerMarket& m) {
-    ProjectRec& p = CurProject;
-    const int partner = p.*m.partner;
-    if (partner <= 0 || partner == CurPlayer) return;
-    ScratchCyA = p.*m.amount;
-    Money refund = p.*m.amount;
-    PostLedgerEntry(m.refundCategory, refund);
-    const std::string name =
-        partner >= 1 && partner <= 10 ? Players[partner].StudioName.trimmed() : std::string();
-    WorkText = name;
-    p.*m.amount = Money();
-    p.*m.partner = 0;
-    for (auto& bid : p.*m.bids) bid = Money();
-    p.*m.minimum = Money();
-    p.*m.bidsIn = false;
-    p.*m.request = false;
-    WriteProjectRec(p.ProjectIdx);
-    SetAgendaItem(422);
-    ClearNewsRec();
-    CurNews.Headline = p.Title.trimmed();
-    CurNews.Line2 = FilmGenreText();
-    CurNews.Line3 = "Talent Walks";
-    CurNews.Line4 = name + " Walks, Too";
-    CurNews.Story = "Partnership Ends Abruptly!";
-    CurNews.Line6 = "";
-    CurNews.NewsType = kPartnerNewsType;
-    CurNews.SubType = 0;
-    CurNews.FinanceFlag = false;
-    CurNews.Prominence = kPartnerNewsType;
-    WriteNewsRec();
-}
-
 }  // namespace
 
 void ListScheduleConflictWithdrawals() {
@@ -203,11 +160,11 @@ void ListScheduleConflictWithdrawals() {
     CurTalentId = savedTalent;
 }
 
-Money PayOutRoleSalary(int r) {
+Money PayOutRoleSalary(int r, int category) {
     ProjectRec& p = CurProject;
     Money salary = ContractOwed(p, r);
     if (salary == Money()) return salary;
-    PostContractPay(RolePayCategory(r), salary, r);
+    PostContractPay(category != 0 ? category : RolePayCategory(r), salary, r);
     int k = 0;
     FindFreeProjectHireSlot(k);
     // With all 60 entries in use the payment stands but is not listed.
@@ -312,67 +269,20 @@ void LetFiredTalentGo(int id) {
     ClearHiredMarksUnlessHeld(id, 0, 0);
 }
 
-void RemoveProjectBookings(int slot) {
-    ProjectRec& p = CurProject;
-    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
-    for (int r = 1; r <= 12; ++r) {
-        const int id = p.RoleTalentId[r];
-        if (TalentIdInRange(id)) {
-            // He leaves the film as at the end of his work: bookings, hired marks and job.
-            ReleaseTalentOf(r, slot);
-            CurRole = r;
-            ClearRoleSlotTerms();
-        }
-        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
-    }
-}
-
-void TalentWalksOffProject(int slot, int studio, int agendaKind) try {
+void TalentWalksOffProject(int /*slot*/, int /*studio*/, int agendaKind) try {
     ErrorGuard guard("Talent Walks Off Project");
     ErrCallLine = 1;
     PlayerRec& owner = Players[CurPlayer];
     owner.BreachCount = static_cast<std::uint8_t>(owner.BreachCount + 3);
-    bool walked = false;
     WorkText.clear();
     ProjectRec& p = CurProject;
-    const bool slotValid = slot >= 1 && slot <= kProjectSlots;
-
-    ErrCallLine = 2;
-    for (int r = 1; r <= 12; ++r) {
-        ErrLoop1 = r;
-        const int id = p.RoleTalentId[r];
-        if (id > 0) {
-            walked = true;
-            CurTalentId = id;
-            if (TalentIdInRange(id)) LetTalentGoFromFilm(id, slot, studio);
-            CurRole = r;
-            ClearRoleSlotTerms();
-        }
-        if (slotValid) Players[CurPlayer].CastingCounts(slot, r) = 0;
-    }
-
-    ErrCallLine = 3;
     p.TalentHiredFlag = false;
     p.HireStep = 0;
     p.Status = 110;
 
-    ErrCallLine = 4;
-    if (walked) {
-        WorkText.clear();
-        ScratchCyB = Money();
-        PayProjectTalent();
-        ClearProjectMonthTables();
-        SetAgendaItem(agendaKind);
-    }
-
-    ErrCallLine = 5;
-    PartnerPullsOut({&ProjectRec::DomesticPartner, &ProjectRec::DomesticPartnerAmount,
-                     &ProjectRec::BidAmount, &ProjectRec::MarketBid1, &ProjectRec::BidFlag3,
-                     &ProjectRec::BidFlag1, Ledger::DomesticPartnerRefund});
-    ErrCallLine = 6;
-    PartnerPullsOut({&ProjectRec::ForeignPartner, &ProjectRec::ForeignPartnerAmount,
-                     &ProjectRec::BidAmount2, &ProjectRec::MarketBid2, &ProjectRec::BidFlag4,
-                     &ProjectRec::BidFlag2, Ledger::ForeignPartnerRefund});
+    // The talent walk off, paid, and the partners pull out with their money; the film stays.
+    ErrCallLine = 2;
+    EndFilmBeforeRelease(FilmEndRoad::WalkOff, agendaKind);
     ErrCallLine = 7;
     ScratchCyA = Money();
     WorkText.clear();

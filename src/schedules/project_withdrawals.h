@@ -23,10 +23,11 @@ void ListScheduleConflictWithdrawals();
 
 // Pays off the contract of role r of CurProject (studio CurPlayer): what it is still owed
 // (ContractOwed: nothing for a contract without pay-or-play or one the film already paid) goes
-// to the ledger (14 a cast role, 12 the director, 11 the producer) and, when one is free, to an
-// entry of the hire table; the production budget, which holds the hire table, grows by the
-// same. Every road that pays a contract off comes here. Returns what was paid.
-Money PayOutRoleSalary(int r);
+// to the ledger (`category`, or by role when 0: 14 a cast role, 12 the director, 11 the
+// producer) and, when one is free, to an entry of the hire table; the production budget, which
+// holds the hire table, grows by the same. Every road that pays a contract off comes here.
+// Returns what was paid.
+Money PayOutRoleSalary(int r, int category = 0);
 
 // Releases the talent of a role group of CurProject (studio CurPlayer) whose work is done:
 // group 0 the cast roles 1-10, any other value the director and producer. After the start of
@@ -52,22 +53,16 @@ void LetTalentGoFromFilm(int id, int slot, int studio);
 // bookings are left as they are. CurTalentId becomes id.
 void LetFiredTalentGo(int id);
 
-// The talent of CurProject leave it without walking off (turnaround, abandoning): for every role
-// with a talent (ids 1-2400) he is let go as at the end of his work (his bookings on slot
-// `slot` of studio CurPlayer removed, his hired marks cleared unless another film still holds
-// him, his record's job mark cleared and written) and the role's terms cleared
-// (ClearRoleSlotTerms); every role's audition count of the slot is cleared. The project keeps
-// its talent ids, names and salaries (it is not written).
-void RemoveProjectBookings(int slot);
-
-// Every hired talent of CurProject (its slot and studio) walks off: bookings and hired marks
-// gone, terms cleared (pay-or-play), audition counts cleared; the studio's grievances rise by
-// 3. When anyone walked each is paid his salary, the role tables are cleared and the agenda item
-// of the kind given is posted (413, talent leaving to pursue other projects, unless the caller
-// names the reason). A domestic or foreign partner other than the studio pulls out and gets its
-// money back (ledger 45/46, agenda 422, news type 78) and the project is written then.
-// TalentHiredFlag and the waiting months (HireStep) become 0 and the status 110; the caller writes
-// the project. Guarded ("Talent Walks Off Project").
+// Every hired talent of CurProject (slot ProjectIdx of studio CurPlayer, which are the slot and
+// studio given) walks off (EndFilmBeforeRelease's walk-off): bookings and hired marks gone,
+// terms cleared (pay-or-play), audition counts cleared; the studio's grievances rise by 3. When
+// anyone walked each is paid his salary, the role tables are cleared and the agenda item of the
+// kind given is posted with what was paid (413, talent leaving to pursue other projects, unless
+// the caller names the reason). A domestic or foreign partner other than the studio pulls out
+// and gets its money back (ledger 45/46, agenda 422, news type 78) and the project is written
+// then; the film keeps its territories sold. TalentHiredFlag and the waiting months (HireStep)
+// become 0 and the status 110; the caller writes the project. Guarded ("Talent Walks Off
+// Project").
 void TalentWalksOffProject(int slot, int studio, int agendaKind = 413);
 
 }  // namespace velmora

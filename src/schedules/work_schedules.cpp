@@ -10,6 +10,7 @@
 #include "core/project_file.h"
 #include "core/talent_file.h"
 #include "core/talent_names.h"
+#include "gfx/text_cut.h"
 #include "schedules/work_schedule.h"
 
 namespace velmora {
@@ -20,10 +21,12 @@ namespace {
 
 constexpr int kFirstIds[4] = {1, 601, 1201, 1801};
 
-// A text cut or blank-padded on the right to a width.
-std::string Fit(std::string s, std::size_t width) {
-    s.resize(width, ' ');
-    return s;
+// A text blank-padded on the right to a width, or cut to it ending with the cut mark: a film's
+// title or a studio's name lost its end with no sign that it had.
+std::string Fit(std::string_view s, std::size_t width) {
+    std::string cell = CutTextToLength(s, width);
+    cell.resize(width, ' ');
+    return cell;
 }
 
 bool Booked(int index) {

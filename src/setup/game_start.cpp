@@ -459,6 +459,7 @@ void Closing(bool newGame) {
         SetMousePointer(PointerShape::Arrow);
         CurPlayer = 1;
         DeclareGameOver();
+        ShowFinishedGame();
         return;
     }
     const bool personsTurn = IsHuman(CurPlayer);

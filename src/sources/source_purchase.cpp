@@ -110,16 +110,9 @@ Money ChargePrice() {
     if (seller > 0) {
         amount = TurnaroundBuyPrice(CurSource, CurPlayer);
         if (seller != CurPlayer) {
-            const int buyer = CurPlayer;
-            CurPlayer = seller;
+            const KeepCurPlayer asSeller(seller);
             Money paid = amount;
-            try {
-                PostLedgerEntry(Ledger::TurnaroundSale, paid);
-            } catch (...) {
-                CurPlayer = buyer;
-                throw;
-            }
-            CurPlayer = buyer;
+            PostLedgerEntry(Ledger::TurnaroundSale, paid);
         }
     } else {
         amount = CurScreen == kDealScreen ? Money() : CurSource.Price;
@@ -327,6 +320,23 @@ void PlaceInSlot(int slot) {
     WriteProjectRec(slot);
 }
 
+// A project bought out of turnaround (CurSource) starts its cost record: the studio that put it
+// there takes it back with what it had cost (its source, writing and talent paid off), another
+// studio's source costs what it pays.
+void TakeOverTurnaroundCosts() {
+    ProjectRec& p = CurProject;
+    const SourceRec& s = CurSource;
+    if (s.MarketState == CurPlayer) {
+        const TurnaroundCosts costs = TurnaroundCostsOf(s);
+        p.SourceCost = s.Price;
+        p.WritingCost = costs.writing;
+        p.HireTableTotal = costs.talentPaid;
+        p.CostToDate = p.SourceCost + p.WritingCost + p.HireTableTotal;
+    } else {
+        p.SourceCost = TurnaroundBuyPrice(s, CurPlayer);
+    }
+}
+
 }  // namespace
 
 bool TakeFreeProjectSlot() {
@@ -376,6 +386,7 @@ void StartProjectFromSource() {
             SrcList.ListIndex = -1;
         }
     } else if (ModeCode == kTurnaroundMode) {
+        TakeOverTurnaroundCosts();
         CompleteSourcePurchase();
         SrcList.ListIndex = -1;
         ReadGameSourceRec(CurSourceId);

@@ -20,16 +20,12 @@
 #include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sprites.h"
+#include "projects/film_end.h"
 #include "projects/project_costs.h"
 #include "projects/project_defaults.h"
 #include "projects/project_list.h"
-#include "release/project_bids.h"
-#include "release/release_bookings.h"
-#include "schedules/project_withdrawals.h"
 #include "sources/offer_meetings.h"
 #include "sources/source_copy.h"
-#include "turn/breach_of_contract.h"
-#include "turn/stage_release.h"
 #include "ui/screen_drawing.h"
 #include "ui/screen_items.h"
 #include "ui/window_chrome.h"
@@ -52,25 +48,14 @@ const Money kLeastPrice(100000);
 const Money kMostPrice(100000000);
 const Money kPriceStep(100000);
 const Money kNoPriceOffer(1100000);
+// The lines of what goes back with the project, below the pay-or-play owed.
+constexpr int kGivenBackFirstItem = 9;
+constexpr const char* kGivenBackHeading = "Given Back";
+constexpr const char* kPartnersLine = "Partners' Money";
+constexpr const char* kTerritoriesLine = "Territory Sales";
 
 bool IsSet(const Flag& f) {
     return f == Flag::True;
-}
-
-std::string StudioName(int studio) {
-    return studio >= 1 && studio <= 10 ? Players[studio].StudioName.trimmed() : std::string();
-}
-
-// The talent's bookings, hired marks and terms go; the pay-or-play they agreed stays owed
-// (clearing the terms alone would mark every hired role as held). A release week booked on
-// the calendar goes with the film.
-void RemoveBookingsKeepingPayOrPlay(int slot) {
-    ProjectRec& p = CurProject;
-    const auto held = p.RolePayOrPlay;
-    RemoveProjectBookings(slot);
-    p.RolePayOrPlay = held;
-    CalClearSlot = slot;
-    RemoveProjectBooking();
 }
 
 void Empty(int k) {
@@ -88,25 +73,6 @@ void LayOutThreeColumns() {
     // The price's amount buttons are wider than the room a single button leaves before the
     // value: the values start where the buttons' room ends, so the price stands clear of them.
     for (int c = 1; c <= 3; ++c) ScreenLayout.ValueLeft[c] = ScreenLayout.Sprite1End[c];
-}
-
-// Each accepted partner gets its price back (ledger 45 domestic, 46 foreign).
-void RefundPartners() {
-    ProjectRec& p = CurProject;
-    if (p.DomesticPartnerAmount > Money()) {
-        ScratchCyA = p.DomesticPartnerAmount;
-        UserChoice = p.DomesticPartner;
-        WorkText = StudioName(UserChoice);
-        Money refund = p.DomesticPartnerAmount;
-        PostLedgerEntry(Ledger::DomesticPartnerRefund, refund);
-    }
-    if (p.ForeignPartnerAmount > Money()) {
-        ScratchCyA = p.ForeignPartnerAmount;
-        UserChoice = p.ForeignPartner;
-        WorkText = StudioName(UserChoice);
-        Money refund = p.ForeignPartnerAmount;
-        PostLedgerEntry(Ledger::ForeignPartnerRefund, refund);
-    }
 }
 
 // The pool record that takes the project: the first of the turnaround block without a seller,
@@ -130,20 +96,6 @@ int ChoosePoolRecord() {
     // The sale fields are written over the record being replaced, not over the last one read.
     ReadGameSourceRec(earliest);
     return earliest;
-}
-
-// The slot of CurProject empty and free, its empty record written there.
-void EmptySlot(int slot) {
-    Players[CurPlayer].SlotFlags[slot] = true;
-    CurProject = ProjectRec();
-    MarkCurProjectFresh();
-    ClearProjectRecord();
-    WriteProjectRec(slot);
-}
-
-void LowerProjectCount() {
-    PlayerRec& studio = Players[CurPlayer];
-    studio.SlotsInUse = static_cast<std::int16_t>(std::max(0, studio.SlotsInUse - 1));
 }
 
 // The office and the project list after a project has left the studio.
@@ -186,10 +138,17 @@ Money TurnaroundPayOrPlay(bool& anyHeld) {
 
 void OpenTurnaroundScreen() {
     if (IsSet(CurProject.PreProductionStarted)) {
-        // Only the question's first answer abandons the project.
+        // The question names what abandoning pays off and gives back; only its first answer
+        // abandons the project.
+        const FilmEndSums owed = FilmEndSumsOf(CurProject);
+        ScratchCyA = owed.talent;
+        ScratchCyB = owed.GivenBack();
         UserChoice = -1;
         Hooks.ShowAsstHelp(kAbandonQuestion);
-        if (UserChoice == 0) AbandonProject();
+        const bool abandon = UserChoice == 0;
+        ScratchCyA = Money();
+        ScratchCyB = Money();
+        if (abandon) AbandonProject();
         return;
     }
     ResetScreenItems();
@@ -240,7 +199,27 @@ void DrawTurnaroundScreen() {
         Empty(6);
         Empty(7);
     }
+    // What goes back with the project: its partners' prices and its territories' sales.
+    const FilmEndSums back = FilmEndSumsOf(p);
+    const bool givesBack = back.GivenBack() > Money();
     for (int k = 8; k <= kScreenItemCount; ++k) ScreenItems[k].IsShown = 0;
+    if (givesBack) {
+        Empty(kGivenBackFirstItem - 1);
+        ScreenItems[kGivenBackFirstItem - 1].IsShown = -1;
+        OfferHeading(kGivenBackFirstItem, kGivenBackHeading);
+        const std::pair<const char*, Money> lines[] = {{kPartnersLine, back.partners},
+                                                       {kTerritoriesLine, back.territories}};
+        int k = kGivenBackFirstItem;
+        for (const auto& [caption, amount] : lines) {
+            ScreenItem& line = ScreenItems[++k];
+            line.Caption1 = caption;
+            line.ValueText = FormatMoney(amount);
+            line.Caption1Colour = OfferColour(2);
+            line.ValueColour = OfferColour(2);
+        }
+        for (k = kGivenBackFirstItem; k <= kGivenBackFirstItem + 2; ++k)
+            ScreenItems[k].IsShown = -1;
+    }
     DrawScreenItems();
 }
 
@@ -263,11 +242,13 @@ void PutProjectInTurnaround() {
     GameRec& g = CurGame;
     const int slot = p.ProjectIdx;
 
-    RemoveBookingsKeepingPayOrPlay(slot);
-
+    // The agenda item names what the turnaround pays off and gives back.
+    const FilmEndSums owed = FilmEndSumsOf(p);
+    ScratchCyA = owed.talent;
+    ScratchCyB = owed.GivenBack();
     SetAgendaItem(kTurnaroundAgendaKind);
-    RefundPartners();
     ScratchCyA = Money();
+    ScratchCyB = Money();
     UserChoice = 0;
     WorkText.clear();
     if (p.TurnaroundPrice == Money()) p.TurnaroundPrice = kNoPriceOffer;
@@ -277,13 +258,20 @@ void PutProjectInTurnaround() {
     const int record = ChoosePoolRecord();
     MakeTurnaroundSource();
     CurSource.SourceIdx = static_cast<std::int16_t>(record);
-    WriteGameSourceRec(record);
     WriteNewsTurnaroundBought();
 
-    // Stages booked on the production sheet are given back with the project.
-    ReleaseProjectStages();
-    EmptySlot(slot);
-    LowerProjectCount();
+    // The project leaves: its talent paid off (ledger 15) and let go, its partners and its
+    // territories' buyers given their money back, its slot free of everything it held. What it
+    // cost goes with its source, the talent paid off now among it, so that the studio takes it
+    // back with its costs.
+    const FilmEndSums sums = EndFilmBeforeRelease(FilmEndRoad::Turnaround);
+    TurnaroundCosts costs = TurnaroundCostsOf(CurSource);
+    costs.talentPaid += sums.talent;
+    KeepTurnaroundCosts(CurSource, costs);
+    WriteGameSourceRec(record);
+    ScratchCyA = Money();
+    ScratchCyB = Money();
+    WorkText.clear();
     g.MonthProjectCount = static_cast<std::int16_t>(std::max(0, g.MonthProjectCount - 1));
     Money none;
     PostLedgerEntry(Ledger::PutInTurnaround, none);
@@ -301,29 +289,6 @@ void MakeTurnaroundSource() {
         RefreshMainPanel();
         return;
     }
-    // Every request of the slot ends, the shown flags with them, so the requests of a later
-    // project in the slot are shown again.
-    ClearSlotBids(CurPlayer, CurSlot);
-    p.BidFlag3 = false;
-    p.BidFlag4 = false;
-    for (int k = 1; k <= 10; ++k) {
-        p.BidAmount[k] = Money();
-        p.BidAmount2[k] = Money();
-    }
-
-    // Each pay-or-play contract still owed is paid off as its own payment, while its role still
-    // names the talent it pays, then the roles are let go.
-    for (int r = 1; r <= 12; ++r) {
-        Money owed = ContractOwed(p, r);
-        if (owed > Money()) PostContractPay(Ledger::TurnaroundTalentPay, owed, r);
-    }
-    for (int r = 1; r <= 12; ++r) {
-        if (p.RoleTalentId[r] <= 0) continue;
-        p.RoleTalentId[r] = 0;
-        p.RoleTalentName[r] = "";
-        p.RoleHiredId[r] = 0;
-    }
-
     SourceRec& s = CurSource;
     s.MarketState = static_cast<std::uint8_t>(CurPlayer);
     s.MarketAmount = p.TurnaroundPrice;
@@ -337,7 +302,19 @@ void MakeTurnaroundSource() {
     s.SourceRef = p.SourceRef;
     s.BuzzFactor = p.BuzzFactor;
     s.Author = p.SourceAuthor;
+    KeepTurnaroundCosts(s, TurnaroundCosts{p.WritingCost, p.HireTableTotal});
     CopyProjectStoryToSource();
+}
+
+TurnaroundCosts TurnaroundCostsOf(const SourceRec& s) {
+    if (s.MarketState == 0) return {};
+    return {s.ConverterFields.Amount1, s.ConverterFields.Amount2};
+}
+
+void KeepTurnaroundCosts(SourceRec& s, const TurnaroundCosts& costs) {
+    s.ConverterFields = SourceConverterFields();
+    s.ConverterFields.Amount1 = costs.writing;
+    s.ConverterFields.Amount2 = costs.talentPaid;
 }
 
 void AbandonProject() {
@@ -347,20 +324,18 @@ void AbandonProject() {
         RefreshMainPanel();
         return;
     }
-    // The project leaves as in turnaround: bookings, partners, requests and stages go with it.
-    RemoveBookingsKeepingPayOrPlay(slot);
-    RefundPartners();
-    ClearSlotBids(CurPlayer, slot);
-    ReleaseProjectStages();
-
+    // The project leaves as in turnaround, and the assistant names what was paid off and given
+    // back, and the talent released.
     ScratchCyA = Money();
+    ScratchCyB = Money();
     WorkText.clear();
-    PayProjectTalent();
-    EmptySlot(slot);
+    const FilmEndSums sums = EndFilmBeforeRelease(FilmEndRoad::Abandoned);
+    ScratchCyA = sums.talent;
+    ScratchCyB = sums.GivenBack();
     Hooks.ShowAsstHelp(kAbandonedHelp);
     ScratchCyA = Money();
+    ScratchCyB = Money();
     WorkText.clear();
-    LowerProjectCount();
     ShowProjectsLeft();
 }
 

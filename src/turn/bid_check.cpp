@@ -32,7 +32,7 @@ bool IsSet(const Flag& f) {
 
 // Shows the open request of slot p of studio s to the studio whose turn it is, when the
 // player agrees to look, and waits until the bid pop-up is left. True when it was shown.
-bool OfferRequest(int v, int s, int p) {
+bool OfferRequest(int s, int p) {
     GameRec& g = CurGame;
     const bool domestic = IsSet(g.ProjectBids(s, p));
     const bool foreign = IsSet(g.ProjectBids2(s, p));
@@ -58,10 +58,11 @@ bool OfferRequest(int v, int s, int p) {
     if (domestic && !foreign) ActionCode = 1;
     if (!domestic && foreign) ActionCode = 2;
     if (domestic && foreign) ActionCode = 3;
-    CurPlayer = s;
-    int slot = p;
-    ReadProjectRec(slot);
-    CurPlayer = v;
+    {
+        const KeepCurPlayer asOwner(s);
+        int slot = p;
+        ReadProjectRec(slot);
+    }
     ShowBidListPopup();
     SubMenuText(8).Visible = true;
     WaitForPlayer({"bid pop-up", [] { return UserChoice == kAnswerGiven; },
@@ -124,7 +125,7 @@ void CheckForBids() try {
             const bool domesticNew = IsSet(g.ProjectBids(s, p)) && !IsSet(g.BidChecks1(s, p));
             const bool foreignNew = IsSet(g.ProjectBids2(s, p)) && !IsSet(g.BidChecks2(s, p));
             if (!domesticNew && !foreignNew) continue;
-            if (OfferRequest(v, s, p)) answered = true;
+            if (OfferRequest(s, p)) answered = true;
         }
     }
 

@@ -15,9 +15,8 @@
 #include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/menu_bar.h"
+#include "projects/film_end.h"
 #include "projects/project_costs.h"
-#include "projects/project_defaults.h"
-#include "release/project_bids.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
 #include "turn/production_deals.h"
@@ -87,16 +86,6 @@ void ListLostSequels() {
     SetAgendaItem(448);
 }
 
-// The project slot's audition entries of every role, in the list and in the results.
-void ClearSlotAuditions(int studio, int slot) {
-    AuditionResultsRec& results = AuditionResults[studio];
-    for (int r = 1; r <= 12; ++r) {
-        results.CurrentResults[r] = 0;
-        results.RoleBytes[r] = 0;
-    }
-    if (slot >= 1 && slot <= 30) ClearSlotAuditionEntries(studio, slot);
-}
-
 }  // namespace
 
 int RolePayCategory(int role) {
@@ -109,7 +98,7 @@ int RolePayKind(int role) {
     return role == kDirectorRole ? 2 : role == kProducerRole ? 1 : 3;
 }
 
-void PayProjectTalent() {
+void PayProjectTalent(int category) {
     ScratchCyA = Money();
     ProjectRec& p = CurProject;
     for (int r = 1; r <= 12; ++r) {
@@ -119,7 +108,7 @@ void PayProjectTalent() {
         ReadTalentRec();
         // A contract the film paid as it went on (a voice part at the start, a live-action
         // part at shooting) is owed nothing more.
-        const Money paid = PayOutRoleSalary(r);
+        const Money paid = PayOutRoleSalary(r, category);
         ScratchCyB += paid;
         ScratchCyA += paid;
         WorkText += kCrLf;
@@ -139,7 +128,6 @@ void CheckBreachOfContract() try {
     const bool sequels = IsSet(CurProject.ShootingTwoSequels);
     const bool pitchOrPackage = IsSet(CurProject.PitchDeal) || IsSet(CurProject.PackageDeal);
     const bool dealCase = !sequels && !pitchOrPackage;
-    const int slot = CurProject.ProjectIdx;
 
     // The talent the breach concerns.
     ErrCallLine = 2;
@@ -168,53 +156,32 @@ void CheckBreachOfContract() try {
     WriteBreachNews(human, dealSlot, dealCase && dealSlotValid && !ownHolder);
 
     ErrCallLine = 4;
-    if (dealCase && dealSlotValid && ownHolder) {
-        ClearDealSlot(dealSlot);
-    } else if (dealCase && dealSlotValid && slot >= 1 && slot <= kProjectSlots) {
-        // The emptied project slot keeps no casting rounds, as the deal's end clears them.
-        for (int r = 1; r <= 12; ++r) owner.CastingCounts(slot, r) = 0;
-    }
+    if (dealCase && dealSlotValid && ownHolder) ClearDealSlot(dealSlot);
     UserChoice = dealCase && dealSlotValid ? dealSlot : 0;
 
     ErrCallLine = 6;
+    // The items name what the breach pays off (ScratchCyA) and gives back (ScratchCyB).
+    const FilmEndSums owed = FilmEndSumsOf(CurProject);
+    ScratchCyA = owed.talent;
+    ScratchCyB = owed.GivenBack();
     if (dealCase)
         SetAgendaItem(391);
     else if (!sequels)
         SetAgendaItem(478);
     else if (human)
         ListLostSequels();
+    ScratchCyB = Money();
 
     ErrCallLine = 7;
     owner.BreachCount = ToByte(owner.BreachCount + 3);
 
     ErrCallLine = 8;
-    PayProjectTalent();
-
-    ErrCallLine = 9;
-    ClearSlotAuditions(CurPlayer, slot);
-
-    ErrCallLine = 10;
-    // Each talent leaves the project as at the end of his work: its bookings go, and so do his
-    // hired marks unless another film still has him, or every studio's casting would pass him
-    // over for good.
-    for (int r = 1; r <= 12; ++r) {
-        const int id = CurProject.RoleTalentId[r];
-        if (!TalentIdInRange(id)) continue;
-        ErrLoop1 = r;
-        LetTalentGoFromFilm(id, slot, CurPlayer);
-    }
-
-    ErrCallLine = 11;
-    // A partner request of the failed project goes with it: nobody bids for an empty slot.
-    if (slot >= 1 && slot <= kProjectSlots) ClearSlotBids(CurPlayer, slot);
-    owner.SlotFlags[slot] = true;
-    CurProject = ProjectRec();
-    MarkCurProjectFresh();
-    ClearProjectRecord();
-    WriteProjectRec(slot);
+    // The project ends: its talent paid off once and let go, its partners and its territories'
+    // buyers given their money back, its slot free of its rounds, entries, requests, stages and
+    // release week, and emptied.
+    EndFilmBeforeRelease(FilmEndRoad::Breach);
 
     ErrCallLine = 12;
-    owner.SlotsInUse = ToInt16(owner.SlotsInUse - 1);
     if (owner.SlotsInUse == 0) MenuItems(3).Enabled = 0;
     UserChoice = 0;
 } catch (...) {

@@ -6,11 +6,11 @@ namespace velmora {
 
 // For the project in CurProject (changed, not written): every role with a talent is released
 // (its hired mark 0, written back) and its name appended to WorkText on a new line, "(D) " or
-// "(P) " before the director and producer. A pay-or-play role's salary is posted (cast 14,
-// director 12, producer 11), added to ScratchCyA (set to 0 first) and ScratchCyB, and entered
-// in the first free entry of the project's hire table when there is one. Role ids outside
-// 1-2400 are skipped.
-void PayProjectTalent();
+// "(P) " before the director and producer. What a role's contract is still owed is posted
+// (ledger `category`, or by role when 0: cast 14, director 12, producer 11), added to
+// ScratchCyA (set to 0 first) and ScratchCyB, and entered in the first free entry of the
+// project's hire table when there is one. Role ids outside 1-2400 are skipped.
+void PayProjectTalent(int category = 0);
 
 // The ledger category of the pay of role r: 12 the director (role 11), 11 the producer (role
 // 12), 14 a cast role.

@@ -132,10 +132,7 @@ void ForcedSales(int studio, Money& cash) {
     }
     close(house, p.TotalHouseSales, 1710, 1619);
     if (house.sold > 0) {
-        const int keep = CurPlayer;
-        CurPlayer = studio;
-        const std::string owner = GetPlayerFullName();
-        CurPlayer = keep;
+        const std::string owner = AsStudio(studio, GetPlayerFullName);
         ClearNewsRec();
         CurNews.Studio = studio;
         CurNews.Headline = GetDictText(1711);

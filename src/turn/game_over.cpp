@@ -115,7 +115,20 @@ void ExitGame() {
 
 }  // namespace
 
+int GameOverStudio() {
+    for (int i = kStudios; i >= 1; --i)
+        if (IsHuman(i)) return i;
+    return CurGame.NumStudios >= 1 ? static_cast<int>(CurGame.NumStudios) : CurPlayer;
+}
+
+void ShowFinishedGame() {
+    if (CurGame.GameOver == Flag::True) CurPlayer = GameOverStudio();
+}
+
 void DeclareGameOver() {
+    // The rule that ended the game (a computer studio's premiere, a posting) finishes its own
+    // step on its own studio: the walks below go through every studio, and CurPlayer comes back.
+    const KeepCurPlayer keep;
     GameRec& g = CurGame;
     CurScreen = kGameOverScreen;
     MenuItems(kEndGameEntry).Enabled = -1;
@@ -153,6 +166,7 @@ void DeclareGameOver() {
     StretchPictureToPanel(background, 0);
 
     g.GameOver = Flag::True;
+    CurPlayer = GameOverStudio();
     DrawGameOverScreen();
     if (g.MenuBarReady == 0) g.MenuBarReady = Flag::True;
 }
@@ -214,14 +228,15 @@ void GameOverScreenClick() {
             break;
         case kReportItem: {
             SetMousePointer(PointerShape::Hourglass);
-            const int keep = CurPlayer;
-            for (int i = 1; i <= kStudios; ++i) {
-                if (!IsHuman(i)) continue;
-                CurPlayer = i;
-                // A report that cannot be written has said so; the others are not tried.
-                if (!WriteGameReport()) break;
+            {
+                const KeepCurPlayer keep;
+                for (int i = 1; i <= kStudios; ++i) {
+                    if (!IsHuman(i)) continue;
+                    CurPlayer = i;
+                    // A report that cannot be written has said so; the others are not tried.
+                    if (!WriteGameReport()) break;
+                }
             }
-            CurPlayer = keep;
             SetMousePointer(PointerShape::Arrow);
             ExitGame();
             break;
@@ -233,7 +248,10 @@ void GameOverScreenClick() {
 }
 
 void FillGameOverSlots(HookTable& h) {
-    h.DeclareGameOver = DeclareGameOver;
+    h.DeclareGameOver = [] {
+        DeclareGameOver();
+        ShowFinishedGame();
+    };
     h.GameOverScreenClick = GameOverScreenClick;
     h.OpenHallOfFame = OpenHallOfFame;
 }

@@ -19,9 +19,22 @@ constexpr int kGameOverScreen = 109;
 // lower number), the end is announced once (news type 79 for a winner, 87 for "Nobody Wins!")
 // with the paper shown, every person's studio is entered into the hall of fame, the
 // background becomes a human winner's dimmed office or the default picture, GameOver is -1
-// and the game-over screen is drawn. CurPlayer is left at the last person's studio (the last
-// studio when nobody plays). Plays no sound of its own.
+// and the game-over screen is drawn for GameOverStudio(). CurPlayer is given back as it was
+// found: the rule that ended the game finishes its step on its own studio, and the turn that
+// stops at the game-over screen hands the finished game to GameOverStudio(). Plays no sound
+// of its own.
 void DeclareGameOver();
+
+// The studio a finished game is shown for: the last studio a person runs, the last studio of
+// the game when nobody plays.
+int GameOverStudio();
+
+// Once the game is over, CurPlayer becomes GameOverStudio(): the finished game is the person's
+// to look through (its reports, its vault, its save), as its screen was drawn for. The roads
+// that stop at the game-over screen call it once the rule that ended the game (perhaps for a
+// computer studio, or inside the month step) has finished its step: the end of a turn, the
+// menu's End Game and a finished game loaded.
+void ShowFinishedGame();
 
 // The game-over screen's picture: a person's winning studio's dimmed office, otherwise the
 // default picture (winner 0: nobody won).

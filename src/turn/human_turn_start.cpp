@@ -30,14 +30,18 @@ namespace {
 
 constexpr const char* kFallbackAssistant = "Asst0000.jpg";
 
-// Tells the recorder the step's name, then runs it (an empty slot does nothing).
-void Step(std::string_view name, const PhaseBody& body) {
+// Tells the recorder the step's name, then runs it (an empty slot does nothing). False once
+// the game is over: after a step that may end it (a posting in the ledger's last year, the
+// last debt stage) the turn start stops there.
+bool Step(std::string_view name, const PhaseBody& body) {
     if (TurnPhaseRecorder) TurnPhaseRecorder(name);
     if (body) body();
+    return CurGame.GameOver != Flag::True;
 }
-void Step(std::string_view name, void (*body)()) {
+bool Step(std::string_view name, void (*body)()) {
     if (TurnPhaseRecorder) TurnPhaseRecorder(name);
     body();
+    return CurGame.GameOver != Flag::True;
 }
 
 // Loads the named picture of PicAsst into the assistant window (or, without the window, reads
@@ -86,12 +90,12 @@ void StartHumanTurn() {
     if (!g.SingleHuman.isSet()) SetAgendaItem(11);
 
     DoEvents();
-    Step("CheckWritingStatus", slots.CheckWritingStatus);
+    if (!Step("CheckWritingStatus", slots.CheckWritingStatus)) return;
     DoEvents();
-    Step("CheckProductionStatus", slots.CheckProductionStatus);
+    if (!Step("CheckProductionStatus", slots.CheckProductionStatus)) return;
     DoEvents();
     DoEvents();
-    if (p.OutstandingLoan > Money()) Step("ChargeNegativeCash", ChargeNegativeCash);
+    if (p.OutstandingLoan > Money() && !Step("ChargeNegativeCash", ChargeNegativeCash)) return;
     DoEvents();
 
     const bool fromYearTwo = g.YearsPlayed > 0;
@@ -115,14 +119,13 @@ void StartHumanTurn() {
     }
 
     DoEvents();
-    Step("CheckPersonalCash", slots.CheckPersonalCash);
-    if (g.GameOver == Flag::True) return;  // the last debt stage ended the game
+    if (!Step("CheckPersonalCash", slots.CheckPersonalCash)) return;
     DoEvents();
-    Step("CheckForBids", slots.CheckForBids);
+    if (!Step("CheckForBids", slots.CheckForBids)) return;
     DoEvents();
-    Step("CheckForPitchMeeting", slots.CheckForPitchMeeting);
+    if (!Step("CheckForPitchMeeting", slots.CheckForPitchMeeting)) return;
     CurScreen = -1;
-    Step("OfferAgentPackage", slots.OfferAgentPackage);
+    if (!Step("OfferAgentPackage", slots.OfferAgentPackage)) return;
     CurScreen = -1;
 
     if (p.StudioCash < Money()) SetAgendaItem(450);

@@ -14,6 +14,7 @@
 #include "finance/ledger.h"
 #include "gfx/sound.h"
 #include "platform/paths.h"
+#include "projects/film_end.h"
 #include "projects/project_defaults.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
@@ -26,7 +27,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kRoles = 12;
 constexpr int kDealSlots = 18;
 constexpr int kBankruptMonths = 3;
 constexpr int kNoExpenseSwitch = 3;  // the game-rule switch of no monthly expense
@@ -36,30 +36,20 @@ bool IsHuman(int studio) {
     return CurGame.HumanFlags[studio] == Flag::True;
 }
 
-// Every talent on the project in CurProject (slot `slot` of `studio`) is released: not hired,
-// the studio's bookings of the slot freed. Nobody is paid.
-void ReleaseProjectTalent(int slot, int studio) {
-    for (int r = 1; r <= kRoles; ++r) {
-        const int id = CurProject.RoleTalentId[r];
-        if (id < 1 || id > kTalentIdCount) continue;
-        const ProjectRec project = CurProject;
-        CurTalentId = id;
-        ReadTalentRec();
-        CurTalent.HireMark = 0;
-        WriteTalentRec();
-        LetTalentGoFromFilm(id, slot, studio);
-        CurProject = project;
-    }
-}
-
 }  // namespace
 
 void EmptyStudioLeavingGame(int studio) {
     PlayerRec& owner = Players[studio];
+    const KeepCurPlayer keep(studio);
     for (int slot = 1; slot <= kProjectSlots; ++slot) {
         ErrLoop1 = slot;
         ReadProjectRec(slot);
-        if (CurProject.ProjectIdx > 0) ReleaseProjectTalent(slot, studio);
+        // Each film ends unpaid: its talent let go, its partners and its territories' buyers
+        // given their money back, its slot free of everything it held.
+        if (CurProject.ProjectIdx > 0) {
+            CurProject.ProjectIdx = ToInt16(slot);
+            EndFilmBeforeRelease(FilmEndRoad::StudioLeaves);
+        }
         CurProject = ProjectRec();
         MarkCurProjectFresh();
         ClearProjectRecord();

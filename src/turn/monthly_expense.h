@@ -23,7 +23,8 @@ void ClearMonthCounters();
 // ends here nothing further is done (CurPlayer is then as the game's end left it).
 void StudioLeavesGame(const std::string& line3);
 
-// Empties a computer-run studio that left the game (the last part of StudioLeavesGame).
+// Empties a computer-run studio that left the game (the last part of StudioLeavesGame), as
+// studio `studio` whatever CurPlayer is; CurPlayer comes back as it was.
 void EmptyStudioLeavingGame(int studio);
 
 }  // namespace velmora

@@ -61,6 +61,9 @@ void CheckForRelease() try {
     for (int c = 1; c <= 5; ++c) {
         for (int slot = 1; slot <= kProjectSlots; ++slot) {
             if (column[slot] <= 0 || column[slot] != c) continue;
+            // A premiere that ended the game (its studio's films reached the goal) ends the
+            // check: nothing premieres after the game's end.
+            if (CurGame.GameOver == Flag::True) return;
             ErrCallLine = 3;
             ErrLoop1 = slot;
             ErrLoop2 = c;

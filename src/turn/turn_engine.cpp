@@ -7,6 +7,7 @@
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "platform/clock.h"
+#include "turn/game_over.h"
 #include "turn/turn_phases.h"
 #include "ui/screen_items.h"
 
@@ -21,6 +22,7 @@ void EndGameTurn() try {
     HideAssistantWindow();
     if (!RunTurnPhases(EndingTurnPhases())) {
         if (DrawFailed == -1) CloseCutShort = {CurPlayer, g.GameMonth[2]};
+        ShowFinishedGame();
         return;
     }
     CloseCutShort = {};
@@ -30,12 +32,13 @@ void EndGameTurn() try {
         if (g.TurnIndex > g.NumStudios) {
             g.TurnIndex = 0;
             RunTurnPhases(MonthStepPhases());
-            if (g.GameOver == Flag::True) return;
+            if (g.GameOver == Flag::True) break;
             continue;
         }
         CurPlayer = g.TurnIndex;
-        if (!RunTurnPhases(StudioTurnPhases())) return;
+        if (!RunTurnPhases(StudioTurnPhases())) break;
     }
+    ShowFinishedGame();
 } catch (...) {
     GuardedProcedureFailed();
 }

@@ -236,6 +236,9 @@ std::span<const TurnPhaseRow> MonthStepPhases() {
 }
 
 bool RunTurnPhases(std::span<const TurnPhaseRow> rows) {
+    // The rows run for CurPlayer, and the table gives it back however it ends: the end of the
+    // turn goes on with the same studio, and the month step returns with the studio it found.
+    const KeepCurPlayer keep;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TurnPhaseRow& row = rows[i];
         // Every phase runs under the end of turn's own trace, whatever a procedure before it

@@ -118,7 +118,8 @@ std::span<const TurnPhaseRow> EndingTurnPhases();  // the studio whose turn ends
 std::span<const TurnPhaseRow> StudioTurnPhases();  // each studio whose turn begins
 std::span<const TurnPhaseRow> MonthStepPhases();   // once per month
 
-// Runs the rows in order for CurPlayer. Returns false when a row stopped the turn.
+// Runs the rows in order for CurPlayer and gives CurPlayer back as it found it. Returns false
+// when a row stopped the turn.
 bool RunTurnPhases(std::span<const TurnPhaseRow> rows);
 
 // Called with each row's name just before the row runs (tests record the month with it).

@@ -124,9 +124,9 @@ void OpenInputAfterTurn() {
     SetMousePointer(PointerShape::Arrow);
 }
 
-// Entry 22: the end of the human studio's turn. The menu bar and the project list stay
-// blocked until the next human turn begins.
-void EndTurn() {
+// The input blocked while a turn ends: the menu bar and the project list stay blocked until the
+// next human turn begins.
+void CloseInputForTurn() {
     CurGame.MenuBarReady = 0;
     CurGame.ListReady = 0;
     TurnInProgress = true;
@@ -134,6 +134,11 @@ void EndTurn() {
     // of the month sets on its way (a save's, a note's), but over a page it waits on.
     SetPointerBusy(true);
     SetMousePointer(PointerShape::Hourglass);
+}
+
+// Entry 22: the end of the human studio's turn.
+void EndTurn() {
+    CloseInputForTurn();
     HideScreenLists();
     CurScreen = -1;
     try {
@@ -198,6 +203,34 @@ const MenuEntryRow kEntryTable[] = {
     {25, true, Call<&H::OpenAboutScreen>},
 };
 static_assert(std::size(kEntryTable) == kMenuEntries);
+
+// The steps of a menu-bar entry that the router takes.
+void RouteToEntry(int n) {
+    Hooks.CloseFilmVault();
+    // The manual and the assistant open over the screen; any other entry leaves it. The screen
+    // under them keeps its lists, panels and selection for when they close.
+    const bool over = n == 19 || n == 20;
+    if (!over) VaultFilmShown = false;
+    // A pop-up goes with the screen it was opened over, its choice not taken (a press on its
+    // panel gives a running game's menu bar its input back while it stands).
+    if (!over) ClosePopUpLeftOpen();
+    StopTimedWait();
+    if (CurScreen == 5) ApplyPlayerStyleToPanel();
+    DrawMenuBar();
+    if (!over) Run(Hooks.ResetMainScreenSelection);
+    PrevScreen = CurScreen;
+    CurScreen = static_cast<std::int16_t>(n);
+    DrawScreenMenuBar();
+    const MenuEntryRow& row = kEntryTable[n];
+    if (row.hidesLists) HideScreenLists();
+    row.action();
+    if (over) {
+        // The manual and the assistant open over the screen, which stays current.
+        DrawMenuBar();
+        CurScreen = PrevScreen;
+        if (PrevScreen > 0) DrawScreenMenuBar();
+    }
+}
 
 }  // namespace
 
@@ -275,29 +308,16 @@ void RouteMenuBarEntry(int n) {
         Beep();
         return;
     }
-    Hooks.CloseFilmVault();
-    // The manual and the assistant open over the screen; any other entry leaves it. The screen
-    // under them keeps its lists, panels and selection for when they close.
-    const bool over = n == 19 || n == 20;
-    if (!over) VaultFilmShown = false;
-    // A pop-up goes with the screen it was opened over, its choice not taken (a press on its
-    // panel gives a running game's menu bar its input back while it stands).
-    if (!over) ClosePopUpLeftOpen();
-    StopTimedWait();
-    if (CurScreen == 5) ApplyPlayerStyleToPanel();
-    DrawMenuBar();
-    if (!over) Run(Hooks.ResetMainScreenSelection);
-    PrevScreen = CurScreen;
-    CurScreen = static_cast<std::int16_t>(n);
-    DrawScreenMenuBar();
-    const MenuEntryRow& row = kEntryTable[n];
-    if (row.hidesLists) HideScreenLists();
-    row.action();
-    if (over) {
-        // The manual and the assistant open over the screen, which stays current.
-        DrawMenuBar();
-        CurScreen = PrevScreen;
-        if (PrevScreen > 0) DrawScreenMenuBar();
+    // End Turn takes the input before the first yield on its way (the menu bar's redraw lets the
+    // window system run): a key or click handled there came after the click and must not act in
+    // the turn that ends (F3 struck right after End Turn granted the person who ended his turn).
+    const bool endsTurn = n == kEndTurnEntry;
+    if (endsTurn) CloseInputForTurn();
+    try {
+        RouteToEntry(n);
+    } catch (...) {
+        if (endsTurn) OpenInputAfterTurn();
+        throw;
     }
 }
 

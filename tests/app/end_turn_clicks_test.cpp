@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "app/key_commands.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "devtools/soak_driver.h"
@@ -453,6 +455,42 @@ TEST_P(EndTurnClicks, APressSlidOffEndTurnBeforeItsReleaseEndsNoTurn) {
     }
     Click();  // a click that stays on the icon ends the turn
     EXPECT_EQ(turnsEnded, 1);
+}
+
+// Regression: in hot-seat, F3 struck twice right after the click on End Turn, while the game was
+// busy, granted the person who had just ended his turn twice: the strokes were handled at the
+// first yield of the click's own act, before the turn took the input. Keys typed after the
+// click never act in the turn that ends, nor unseen in the next.
+TEST_P(EndTurnClicks, KeysTypedAfterTheClickActInNoTurn) {
+    CurGame.Difficulty = 1;    // F3 grants its billion
+    std::vector<int> granted;  // the studio each grant went to
+    KeyHost.PostLedgerEntry = [&](int category, Money) {
+        if (category == 48) granted.push_back(CurPlayer);
+    };
+    const int next = CurPlayer % GetParam() + 1;
+    // The clicks come after the moment every test's first click comes, and a click elsewhere
+    // first: the toolkit, which keeps the last press over tests, takes no click here or in a
+    // test after for the second click of a double click.
+    firstPress += 10000;
+    ClickTheDate(-5000);
+    // The click and then two strokes of F3, all waiting when the game takes the click.
+    Queue({{kPress, 0}, {kRelease, 60}});
+    for (const int at : {150, 350})
+        for (const auto& [type, ms] :
+             {std::pair(QEvent::KeyPress, at), std::pair(QEvent::KeyRelease, at + 80)})
+            QMetaObject::invokeMethod(
+                qApp,
+                [=, this] {
+                    ClockTo(firstPress + ms);
+                    test::SendKeyByWindowSystem(form->windowHandle(), type, Qt::Key_F3,
+                                                Qt::NoModifier, {}, false,
+                                                static_cast<std::uint64_t>(firstPress + ms));
+                },
+                Qt::QueuedConnection);
+    Process();
+    EXPECT_EQ(turnsEnded, 1);
+    EXPECT_EQ(CurPlayer, next);
+    EXPECT_EQ(granted, std::vector<int>{}) << "no grant in the turn that ended, nor in the next";
 }
 
 INSTANTIATE_TEST_SUITE_P(People, EndTurnClicks, ::testing::Values(1, 3));

@@ -22,11 +22,13 @@
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "core/screen_state.h"
 #include "gfx/main_window_boxes.h"
 #include "main_window_fixture.h"
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "setup/screen_size_entry.h"
+#include "support/held_close.h"
 #include "support/held_key.h"
 
 namespace velmora {
@@ -192,6 +194,64 @@ TEST_F(Form1Keys, TwoStrokesTypedWhileTheGameIsBusyActTwice) {
     test::StrikeKey(&form, Qt::Key_F3, 2, 150, busy);
     EXPECT_EQ(grants, 2);
     EXPECT_EQ(Players[1].StudioCash, Money(2000000000LL));
+}
+
+// A window over the main window that counts the Escapes that close it (a close the test's
+// driver forces on a window left up is no Escape's).
+class EscapeCounting : public QDialog {
+  public:
+    explicit EscapeCounting(QWidget* parent) : QDialog(parent) {}
+    int escapes = 0;
+
+  protected:
+    void reject() override {
+        ++escapes;
+        QDialog::reject();
+    }
+};
+
+// Regression: F2 then Escape typed while the game was busy left the Work page up (12 times in
+// 20): the two strokes reached the game together, for the main window, F2 opened the page, and
+// the toolkit dropped the Escape handed to the main window under it. Escape twice over two
+// windows closed only the top one, the second Escape going to the window the first had closed.
+// Each stroke acts in its turn on the window on top when its turn comes.
+TEST_F(Form1Keys, StrokesTypedWhileTheGameIsBusyEachActOnTheWindowOnTopInTurn) {
+    Form1 form;
+    ShowInADeveloperGame(form);
+    // The window system reports each stroke as the person makes it.
+    test::ScriptedKeyboard keys(true);
+    int ladder = 0;   // Escapes the main window took
+    CurScreen = 117;  // where Escape's ladder redraws the production schedule
+    KeyHost.DrawProductionSchedule = [&] { ++ladder; };
+    int pages = 0, pageEscapes = 0;
+    KeyHost.ShowWorkSchedules = [&] {
+        ++pages;
+        EscapeCounting page(&form);
+        page.exec();
+        pageEscapes += page.escapes;
+    };
+    QApplication::setActiveWindow(&form);
+    Hooks.FocusMainPanel();
+    test::HeldKeyOptions busy;
+    busy.busyFromMs = 0;
+    busy.busyUntilMs = 1000;
+    test::StrikeKeys(&form, {Qt::Key_F2, Qt::Key_Escape}, 150, busy);
+    EXPECT_EQ(pages, 1);
+    EXPECT_EQ(pageEscapes, 1) << "Escape closed the page F2 opened";
+    EXPECT_EQ(ladder, 0) << "the main window took no Escape";
+
+    // Two windows stacked over the main window: each Escape closes the one on top.
+    EscapeCounting under(&form), over(&form);
+    for (EscapeCounting* w : {&under, &over}) {
+        w->setModal(true);
+        w->show();
+        QApplication::setActiveWindow(w);
+    }
+    test::StrikeKey(&over, Qt::Key_Escape, 2, 150, busy);
+    EXPECT_EQ(over.escapes, 1);
+    EXPECT_EQ(under.escapes, 1) << "the second Escape closed the window under";
+    EXPECT_FALSE(under.isVisible());
+    EXPECT_EQ(ladder, 0);
 }
 
 TEST_F(Form1Keys, SizeBoxesTakeDigitsOnly) {

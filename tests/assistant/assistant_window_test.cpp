@@ -83,7 +83,7 @@ struct AssistantWindowTest : MainWindowFixture {
         MainWindowFixture::SetUp();
         std::map<int, std::string> t = MainWindowTexts();
         for (int n : {10, 322, 327, 328, 329, 330, 390, 499, 557, 600, 661, 662, 756, 1213, 1214,
-                      1253})
+                      1253, 1269})
             t[n] = "T" + std::to_string(n);
         WriteDataFile("MstFiles/gamedict.dat", DictionaryBytes(t, 2200));
         OpenGameDict();
@@ -211,6 +211,40 @@ TEST_F(AssistantWindowTest, ContinuationChainsEndAtZeroAtARepeatAndOutsideTheFil
     AsstForm.Visible = false;
     EXPECT_EQ(ShowAsstHelp(0), 100);
     EXPECT_EQ(AsstHelpShown.back(), 100);
+}
+
+// Help record 410 missing from the help file opened a page titled "Available Help File" and
+// nothing more: a record with no words says there is no help text, and the page keeps its Close.
+TEST_F(AssistantWindowTest, ARecordWithNoWordsSaysSoAndKeepsItsClose) {
+    WriteHelp({{9, kFreeHelpTitle, ""},
+               {10, "", ""},
+               {11, "Title Alone", ""},
+               {12, "", "", 0, 0, "Yes", "No"}});
+    const struct {
+        int record;
+        const char* shown;
+    } cases[] = {
+        // record, the text shown
+        {9, "T1269\r\n\r\n\r\nT390"},   // a free record
+        {10, "T1269\r\n\r\n\r\nT390"},  // a blank record
+        {11, "Title Alone\r\n\r\nT1269\r\n\r\n\r\nT390"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        AsstForm.Visible = false;
+        UserChoice = 77;
+        ShowAsstHelp(c.record);
+        EXPECT_EQ(AsstForm.AsstLabel.Caption, c.shown);
+        EXPECT_TRUE(AsstForm.Visible && AsstForm.AsstExit[2].Visible) << "the page and its Close";
+        EXPECT_EQ(UserChoice, 77) << "no answer was given";
+    }
+    // A question with no words still puts its two answers.
+    AsstForm.Visible = false;
+    Answer(0);
+    ShowAsstHelp(12);
+    EXPECT_TRUE(seenActions);
+    EXPECT_EQ(seenText, "T1269\r\n");
+    EXPECT_EQ(UserChoice, 0);
 }
 
 TEST_F(AssistantWindowTest, LayoutScrollBarActionCentringAndTheReleaseRule) {

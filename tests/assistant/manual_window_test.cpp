@@ -389,6 +389,45 @@ TEST_F(ManualWindowShown, MenuCaptionsFoldAndStudioLabel) {
     EXPECT_FALSE(ManualForm.Loaded);
 }
 
+// A studio's name of 50 letters pushed itself and Close off the manual's bar, behind the bar's
+// extension button, at 1,024 and at 1,280 pixels: every entry stands on the bar, the name
+// ending with the cut mark where it gives way; a short name shows whole.
+TEST_F(ManualWindowShown, EveryBarEntryStandsOnTheBarWithTheStudioNameCutToFit) {
+    CurGame.GameRunning = true;
+    CurPlayer = 1;
+    const std::string longName = "Wow Mammoth Worldwide Movie Works of Warm Memories";
+    for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 1024}}) {
+        for (const std::string& name : {longName, std::string("Harbour Light Films")}) {
+            SCOPED_TRACE(testing::Message() << w << " " << name);
+            ScrWidth = static_cast<std::int16_t>(w);
+            ScrHeight = static_cast<std::int16_t>(h);
+            Players[1].StudioName = name;
+            ShowManual();
+            ManualFormWindow* win = ManualWindowNow();
+            ASSERT_NE(win, nullptr);
+            QMenuBar* bar = win->menu();
+            for (QAction* a : bar->actions()) {
+                const QRect at = bar->actionGeometry(a);
+                EXPECT_TRUE(!at.isEmpty() && at.right() < bar->width())
+                    << a->text().toStdString() << " is off the bar";
+            }
+            const std::string shown = win->studioEntry()->text().toStdString();
+            if (name == longName) {
+                EXPECT_TRUE(shown.ends_with("\u2026")) << shown;
+                EXPECT_EQ(shown.substr(0, 11), name.substr(0, 11)) << "its start stays";
+                // To look at: build/renders/manual_long_studio_<width>.png.
+                const fs::path renders = fs::path(VELMORA_BINARY_DIR) / "renders";
+                fs::create_directories(renders);
+                EXPECT_TRUE(RenderManualForm().save(QString::fromStdString(
+                    (renders / ("manual_long_studio_" + std::to_string(w) + ".png")).string())));
+            } else {
+                EXPECT_EQ(shown, name);
+            }
+            UnloadManual();
+        }
+    }
+}
+
 // The manual stood at the main window's top: at 1,280 x 1,024 it covered the tab strip's Quit To
 // Main Menu, and folded it covered the studio's name on the top bar. It stands below the tab
 // strip, centred, as tall as the screen's share but no taller than the room below the strip.

@@ -1,13 +1,21 @@
-// The shipped help file: every help record the code asks for by number says something, the
-// placeholder codes of its texts are ones the game fills in, and continuation chains end.
+// The shipped help file: every help record the game can show says something and every question
+// it asks has both answers, the placeholder codes of its texts are ones the game fills in, and
+// continuation chains end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
-#include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "agenda/agenda_kinds.h"
+#include "assistant/help_text.h"
 #include "assistant/placeholder_codes.h"
+#include "base/runtime_error.h"
+#include "data/code_help_numbers.h"
 #include "data/data_image.h"
+#include "support/shipped_data.h"
 
 namespace velmora::test {
 namespace {
@@ -26,29 +34,103 @@ std::string Body(const std::string& help, int n) {
     return Record(help, kHelpLen, static_cast<std::size_t>(n)).substr(70, 1000);
 }
 
-bool Filled(const std::string& help, int n) {
-    const std::string rec = Record(help, kHelpLen, static_cast<std::size_t>(n));
-    return !Trimmed(rec.substr(0, 70)).empty() || !Trimmed(rec.substr(70, 1000)).empty();
+// The help numbers the code computes, each with every value it takes.
+const std::vector<helpscan::Computed> kComputedHelp = {
+    // file, expression (no blanks), the numbers
+    {"deals/bungalows.cpp", "20+help", {21, 22, 23, 24, 25, 26}},            // bungalows 1-6
+    {"projects/development_sheet.cpp", "260+i", {260, 261, 262, 263, 264}},  // 5 genre levels
+    {"projects/development_sheet.cpp", "120+i", {120, 121, 122}},            // 3 story levels
+    {"projects/development_sheet.cpp", "117+i", {117, 118, 119}},            // 3 crew levels
+    {"projects/production_sheet.cpp", "473+k-50", {473, 474, 475}},          // the 3 designers
+};
+
+// The readers handed their number by a caller the scan follows where the number is chosen.
+const std::vector<helpscan::Forwarder> kHelpForwarders = {
+    {"assistant/help_text.cpp", "n", "the help file's readers themselves"},
+    {"assistant/assistant_help.cpp", "n", "the assistant reads the record it was asked for"},
+    {"app/hook_wiring.cpp", "n", "the hook's calls are followed where they are made"},
+    {"agenda/agenda.cpp", "n", "an agenda item's text: every kind is walked below"},
+};
+
+// What the assistant shows of help record n: its title, its words (its body and those of the
+// records that continue it) and the two answers of the chain's last record, read through the
+// game's own reader.
+struct ShownHelp {
+    std::string title;
+    std::string words;
+    bool readable = true;
+    bool twoAnswers = false;
+};
+
+ShownHelp ShowOf(int n) {
+    ShownHelp shown;
+    std::set<int> read;
+    for (int at = n; at > 0 && at <= kHelpCount && read.insert(at).second; at = CurHelp.Extension) {
+        try {
+            ReadHelpRecord(at);
+        } catch (const RuntimeError&) {
+            shown.readable = false;
+            return shown;
+        }
+        if (at == n) shown.title = CurHelp.Title.trimmed();
+        shown.words += CurHelp.Body.trimmed();
+    }
+    shown.twoAnswers =
+        !CurHelp.Questions[1].trimmed().empty() && !CurHelp.Questions[2].trimmed().empty();
+    return shown;
 }
 
-TEST(HelpData, EveryLiteralHelpRecordInTheCodeIsFilled) {
-    const std::string help = HelpFile();
-    // The readers and the assistant, called with a literal record number, and an item's help.
-    const std::regex call(
-        R"(\b(ShowAsstHelp|ShowAssistantHelp|GetHelpText|LoadHelpBodyText)\s*\(\s*(\d+)\s*[,)])");
-    const std::regex item(R"(\b(HelpNo)\s*=\s*(\d+)\b)");
-    ForEachSourceLine([&](const std::filesystem::path& file, int lineNo, const std::string& line) {
-        for (const std::regex* re : {&call, &item}) {
-            for (std::sregex_iterator m(line.begin(), line.end(), *re), end; m != end; ++m) {
-                const int n = std::stoi((*m)[2]);
-                if (re == &item && n == 0) continue;  // no help
-                const bool inFile = n >= 1 && n <= kHelpCount;
-                EXPECT_TRUE(inFile && Filled(help, n))
-                    << file.string() << ":" << lineNo << ": " << (*m)[1] << " " << n
-                    << " names an empty help record";
-            }
+// A record left free in the shipped help file carries the free title and no words.
+bool HasWords(const ShownHelp& h) {
+    return h.readable && h.title != kFreeHelpTitle && !h.words.empty();
+}
+
+// Help record 410 (the start-date change's question) was missing, so the move was undone with
+// an empty page, and the checks before found every free record "filled" by its title.
+TEST(HelpData, EveryHelpRecordTheGameCanShowHasItsWordsAndEveryQuestionBothAnswers) {
+    ASSERT_TRUE(UseShippedData());
+    helpscan::Scanner scanner(VELMORA_SOURCE_DIR, kComputedHelp, kHelpForwarders);
+    const helpscan::ScanResult scan = scanner.Scan();
+    for (const std::string& u : scan.unresolved)
+        ADD_FAILURE() << u << ": the help record shown here could not be followed";
+    // The scan reaches a question, a schedule page's badges, a computed badge and a table's.
+    const struct {
+        int number;
+        const char* file;
+        bool question;
+    } anchors[] = {{410, "schedules/production_schedule.cpp", true},
+                   {328, "sources/turnaround.cpp", true},
+                   {393, "schedules/production_schedule.cpp", false},
+                   {402, "schedules/production_schedule.cpp", false},
+                   {21, "deals/bungalows.cpp", false},
+                   {383, "editors/customise_screen.cpp", false}};
+    for (const auto& a : anchors) {
+        EXPECT_TRUE(std::any_of(scan.uses.begin(), scan.uses.end(),
+                                [&](const auto& u) {
+                                    return u.number == a.number && u.question == a.question &&
+                                           u.where.find(a.file) != std::string::npos;
+                                }))
+            << "the scan does not find help record " << a.number << " in " << a.file;
+    }
+    std::set<int> asked;  // the records some caller asks as a question
+    for (const helpscan::HelpUse& u : scan.uses)
+        if (u.question) asked.insert(u.number);
+    for (const helpscan::HelpUse& u : scan.uses) {
+        const ShownHelp h = ShowOf(u.number);
+        EXPECT_TRUE(HasWords(h)) << u.where << ": help record " << u.number << " has no words";
+        if (u.question) {
+            EXPECT_TRUE(h.twoAnswers) << u.where << ": help record " << u.number
+                                      << " is asked as a question without both answers";
+        } else if (h.twoAnswers && !asked.contains(u.number)) {
+            ADD_FAILURE() << u.where << ": help record " << u.number
+                          << " offers two answers that nobody reads";
         }
-    });
+    }
+    // Every agenda item whose text is the help record of its kind.
+    for (int kind = 0; kind <= kHelpCount; ++kind) {
+        if (!AgendaKindUsesHelp(kind)) continue;
+        EXPECT_TRUE(HasWords(ShowOf(kind))) << "agenda kind " << kind << ": no words";
+    }
 }
 
 TEST(HelpData, ParsedBodiesHoldOnlyKnownCodes) {

@@ -228,7 +228,8 @@ TEST_F(Ledgers, EveryCategoryChangesItsFieldsForAHumanAndAComputerStudio) {
         {46, "cash- R14- R21-", false, 'n', kForeign, "cash+ E11- E20-"},
         {47, "cash+ R14+ R21+", false, 'n', 0, ""},
         {48, "cash+", false, 'n', 0, ""},
-        {49, "", false, ' ', 0, ""},
+        {49, "cash- R14- R21-", false, 'n', 0, ""},
+        {50, "", false, ' ', 0, ""},
     };
     const int n = 5;
     for (const bool human : {true, false}) {
@@ -264,16 +265,16 @@ TEST_F(Ledgers, EveryCategoryChangesItsFieldsForAHumanAndAComputerStudio) {
 }
 
 // Each film's books are kept from the postings that belong to it: its count as a project put in
-// development, its costs, its points, revenue and partner payments, a territory sold.
+// development, its costs, its points, revenue and partner payments, a territory sold or given back.
 TEST_F(Ledgers, EachPostingThatBelongsToAFilmIsToldWithTheFilm) {
     const std::set<int> film = {1,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
-                                21, 22, 23, 24, 30, 31, 32, 35, 45, 46, 47};
+                                21, 22, 23, 24, 30, 31, 32, 35, 45, 46, 47, 49};
     // the film's owner (0: a project set up before owners were recorded), the studio posting
     const struct { int owner, payer, studio; } owners[] = {{1, 1, 1}, {3, 1, 3}, {0, 2, 2}};
     std::vector<FilmPosting> told;
     FilmPostingRecorder = [&told](const FilmPosting& f) { told.push_back(f); };
     for (const auto& o : owners)
-        for (int category = 0; category <= 49; ++category) {
+        for (int category = 0; category <= 50; ++category) {
             SCOPED_TRACE(testing::Message() << "category " << category << ", owner " << o.owner);
             Fill();
             CurPlayer = o.payer;
@@ -303,7 +304,7 @@ TEST_F(Ledgers, TheCallersAmountIsCutToWholeUnitsEvenWhenNothingIsPosted) {
         long long out;
         int category;
     } cases[] = {
-        {1234.5678, 1234, 48}, {-7.9, -7, 48}, {12.9, 12, 0}, {-0.5, 0, 49}, {5000000, 5000000, 48},
+        {1234.5678, 1234, 48}, {-7.9, -7, 48}, {12.9, 12, 0}, {-0.5, 0, 50}, {5000000, 5000000, 48},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in);

@@ -235,6 +235,58 @@ TEST_F(HeldClose, EachTapOfTheKeyIsAClose) {
     }
 }
 
+// Regression: with another key held down (an arrow walking a list), a click on a title bar's
+// close did nothing: the close was taken for a repeat of the held key's, the first one because
+// the key had gone down long before it, the next because the key of the last close was down
+// still. A close a click sent is the person's own, whether the window manager gives it a time
+// or not; the hold of Alt+F4 stays one close all the same.
+TEST_F(HeldClose, AClickOnATitleBarsCloseActsWhileAnotherKeyIsHeld) {
+    constexpr unsigned kDownArrowCode = 116;
+    for (const bool timed : {true, false}) {
+        SCOPED_TRACE(timed ? "the close carries the click's time" : "the close carries no time");
+        test::ScriptedKeyboard keys(true);
+        keys.Press(kDownArrowCode);
+        test::LetPersonsTimePass(700);
+        QDialog under(main_.get()), over(main_.get());
+        for (QDialog* d : {&under, &over}) {
+            d->show();
+            QApplication::setActiveWindow(d);
+        }
+        QApplication::processEvents();
+        test::CloseByTitleBar(&over, timed);
+        EXPECT_FALSE(over.isVisible()) << "the first click closed the window";
+        test::LetPersonsTimePass(300);
+        test::CloseByTitleBar(&under, timed);
+        EXPECT_FALSE(under.isVisible()) << "the second click closed the one under it";
+        // A click answers the question the click before it asked.
+        bool closedByTheSecond = false;
+        main_->whileAsking = [&] {
+            QPointer<QDialog> question = main_->question;
+            test::LetPersonsTimePass(300);
+            test::CloseByTitleBar(question, timed);
+            closedByTheSecond = !question || !question->isVisible();
+            if (question) question->reject();
+        };
+        main_->asked = 0;
+        test::CloseByTitleBar(main_.get(), timed);
+        EXPECT_TRUE(closedByTheSecond);
+        EXPECT_EQ(main_->asked, 1);
+        main_->whileAsking = nullptr;
+        // Alt+F4 held meanwhile still closes one window.
+        if (timed) {
+            bool upAtRelease = false;
+            test::HoldClose(main_.get(), 1500, {.afterRelease = [&] {
+                                upAtRelease = main_->question && main_->question->isVisible();
+                                if (main_->question) main_->question->reject();
+                            }});
+            EXPECT_TRUE(upAtRelease) << "the hold's repeats left its question up";
+            EXPECT_EQ(main_->asked, 2);
+        }
+        keys.Release(kDownArrowCode);
+        test::LetPersonsTimePass(2000);
+    }
+}
+
 // Where the window system cannot say which keys are down, a person's own close after another
 // acts: after a pause longer than a repeat's, after a key or a click, or on a window opened
 // since the last close. A move of the pointer is no such input: a hand on the mouse while the

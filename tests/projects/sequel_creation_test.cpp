@@ -401,11 +401,18 @@ TEST_F(SequelCreation, EscOnTheSecondMemberOfAPairTakesTheFirstBackAndFreesItsSl
     CreateSequels();
     ASSERT_EQ(Slot(1).ProjectIdx, 1);
 
+    ASSERT_EQ(Players[kStudio].SlotsInUse, 1);
+    for (int r = 1; r <= 12; ++r) Players[kStudio].CastingCounts(1, r) = 1;  // carried roles
+    AuditionList[kStudio].TalentIds[AuditionResultsRec::Cell(1, 1, 1)] = 11;
     escape = true;
     CreateSequels();
     EXPECT_EQ(Slot(1).ProjectIdx, 0);
     EXPECT_EQ(Slot(1).Title.trimmed(), "");
     EXPECT_EQ(Players[kStudio].SlotFlags[1], Flag::True);
+    // Fault pinned: the member taken back stayed counted, and its rounds stayed with its slot.
+    EXPECT_EQ(Players[kStudio].SlotsInUse, 0);
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(Players[kStudio].CastingCounts(1, r), 0) << r;
+    EXPECT_EQ(AuditionList[kStudio].TalentIds[AuditionResultsRec::Cell(1, 1, 1)], 0);
     EXPECT_EQ(SeqNewSlot, 0);
     EXPECT_EQ(ScratchCyE, Money());
     EXPECT_EQ(NewsRecordCount(NewsFile::Headlines), 0);

@@ -84,11 +84,33 @@ TEST_F(GameHistoryTest, TheTitleCountsReleasesAndGamesAndEachHumanPlayerHasAGame
         const Texts rows = Rows(h.pCodeList);
         ASSERT_EQ(rows.size(), 1u + 2u * c.games);
         EXPECT_EQ(rows[0], "Game # | Include All Games In List Below - Or Select A Specific Game");
-        EXPECT_EQ(rows[1], "000001 | " + Padded("Ann Lee", 40) + " | May 05 2024 | " +
-                               Padded("Lee Films", 50));
+        EXPECT_EQ(rows[1], "000001 | " + Padded("Ann Lee", 40) + " | " + Padded("May 05 2024", 17) +
+                               " | " + Padded("Lee Films", 50));
         EXPECT_EQ(rows[2].substr(0, 49), "000001 | " + Padded("Bo T. Ray", 40));
         h.Unload();
     }
+}
+
+// A title of 50 letters lost its last ten in the movie list with no mark, a long owner's name
+// likewise in the game list, and a start date kept 11 letters ("September 05 2024" read
+// "September 0"): names and titles end with the cut mark, and the date shows whole.
+TEST_F(GameHistoryTest, LongTitlesAndNamesEndWithTheCutMarkAndTheDateShowsWhole) {
+    test::OpenTestGameDict({{165, "Action"}, {340, "September"}, {400, "Any Genre"}});
+    const std::string title50 = "The Extraordinary Tale of the Brightwater Quay Men";
+    const std::string title40 = "The Extraordinary Tale of the Brightwate";
+    Write({Game({{1, "Annabellerose", "Marguerite", "Leighton-Smythesons", "Lee Films"}}, 5, 9)},
+          {Movie(title50, 1, 1, 1, 20, 1), Movie(title40, 1, 1, 1, 10, 1)});
+    GameHistory h(1024, 768);
+    h.Load();
+    ASSERT_EQ(h.List1.ListCount(), 2);  // by title
+    EXPECT_EQ(h.List1.List(0).substr(0, 43), title40 + " | ");
+    EXPECT_EQ(h.List1.List(1).substr(0, 43), title50.substr(0, 39) + "\x85 | ");
+    const Texts rows = Rows(h.pCodeList);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1],
+              "000001 | Annabellerose Marguerite Leighton-Smyth\x85 | September 05 2024 | " +
+                  Padded("Lee Films", 50));
+    h.Unload();
 }
 
 TEST_F(GameHistoryTest, AGameWithSeveralHumansShowsTheirTickedBoxes) {

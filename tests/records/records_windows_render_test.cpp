@@ -126,6 +126,9 @@ TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMoviesOverTheWholeWindow
     for (int n = 1; n <= 3; ++n) {
         std::vector<test::Player> players = {{1, "Ann", "", "Lee", "Lee Films"}};
         if (n == 2) players.push_back({4, "Bo", "T.", "Ray", "Ray Studio"});
+        if (n == 3)
+            players.push_back(
+                {6, "Annabellerose", "Marguerite", "Leighton-Smythesons", "Quay Pictures"});
         games.push_back(test::Game(players, 9, n + 2));
     }
     test::WriteDataFile("MstFiles/QVRpg.dat", test::Bytes(games));
@@ -136,6 +139,7 @@ TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMoviesOverTheWholeWindow
         test::Movie("Salt And Iron II", 4, 1, 2, 98000000, 61000000, 3),
         test::Movie("Paper Moons", 1, 12, 2, 3400000, 800000),
         test::Movie("Glass Garden", 1, 5, 3, 27000000, 30500000),
+        test::Movie("The Extraordinary Tale of the Brightwater Quay Men", 6, 5, 3, 9000000, 400000),
     };
     test::WriteDataFile("MstFiles/QVRg.dat", test::Bytes(movies));
 
@@ -158,6 +162,9 @@ TEST(RecordsWindowsRender, TheHistoryListsTheGamesAndTheMoviesOverTheWholeWindow
         EXPECT_EQ(shot.width(), width);
         EXPECT_EQ(shot.height(), height);
         EXPECT_EQ(shot.pixelColor(width / 2, height - 4), QColor(0, 64, 0));
+        // Every game's movies: a title of 50 letters and a long owner's name end with the mark.
+        h.GameRowClick(0);
+        SaveRender(form.Render(), ("history_every_game_" + std::to_string(width) + ".png").c_str());
         form.UnloadForm();
     }
 }

@@ -115,6 +115,10 @@ TEST_F(BidsTurnaroundRender, TheTurnaroundScreenAndAbandoning) {
     p.RoleTalentName[1] = "Rex Harlan";
     p.RoleSalary[1] = Money(1500000);
     p.RolePayOrPlay[1] = true;
+    p.DomesticPartner = kOwner;  // what goes back with the project shows below the pay-or-play
+    p.DomesticPartnerAmount = Money(6000000);
+    p.RegionalPartners[3] = 1;
+    p.MarketBudget[3] = Money(1450000);
     p.ProjectIdx = 1;
     CurProject = p;
     int slot = 1;

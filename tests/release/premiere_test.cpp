@@ -671,6 +671,52 @@ TEST_F(Premiere, APremiereGivenUpAtAFullDiskLeavesTheSharedRecordsAsBeforeIt) {
     }
 }
 
+// Fault: a release charge past the ledger's last year ended the game, and the premiere went on
+// after the end: the film left its slot for the vault, the movie history every later game on
+// this computer shares and the top-ten lists, and the release counters counted it.
+TEST_F(Premiere, AChargeThatEndsTheGameEndsThePremiereThere) {
+    CurGame.HumanFlags[2] = Flag::True;  // a person's new result would enter the history
+    CurGame.YearsPlayed = 99;            // the next posting is past the ledger's last year
+    int papers = 0;
+    Hooks.OpenDailyFlixPaper = [&] { ++papers; };
+    AnswerScreens(0);
+    Players[2].BreachCount = 2;
+    Players[2].PremiereCount = 6;
+    const ProjectRec film = Film(2, Money(), Money());
+    Book(2, film);
+    const Money cash = Players[2].StudioCash;
+
+    StartPremiere();
+
+    EXPECT_EQ(CurGame.GameOver, Flag::True);
+    EXPECT_EQ(papers, 1) << "the game's end, and no premiere news";
+    EXPECT_EQ(CurPlayer, 2);
+    EXPECT_TRUE(postings.empty());
+    EXPECT_TRUE(calls.empty()) << "no box office, no screens";
+    EXPECT_EQ(Players[2].StudioCash, cash);
+    EXPECT_EQ(CurGame.TotalReleases, 40);
+    EXPECT_EQ(CurGame.YearReleaseCounts[1], 3);
+    EXPECT_EQ(Players[2].BreachCount, 2);
+    EXPECT_EQ(Players[2].PremiereCount, 6);
+    const ProjectRec slot = test::GetProject(2, kSlot);
+    EXPECT_EQ(slot.ProjectIdx, kSlot) << "the film stays booked in its slot";
+    EXPECT_EQ(slot.Title.trimmed(), "Night Harbor");
+    EXPECT_EQ(VaultCount, 0);
+    EXPECT_EQ(HistoryRecords(), 0);
+    ReadTopTenFile();
+    for (int list = 1; list <= kTopTenLists; ++list)
+        for (int e = 1; e <= kTopTenEntries; ++e)
+            EXPECT_NE(TopTen[list].ProjectId[e], film.ProjectId) << list;
+    TopTen = {};
+    EXPECT_EQ(NewsRecordCount(NewsFile::Headlines), 1) << "the game's end alone";
+
+    // Once the game is over nothing premieres at all.
+    CurGame.YearsPlayed = 3;
+    StartPremiere();
+    EXPECT_EQ(test::GetProject(2, kSlot).ProjectIdx, kSlot);
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST_F(Premiere, AGenreOutsideTheTablesCountsInNoGenre) {
     // Regression: genre 0 or above 82 indexed the genre counts out of range.
     for (int genre : {0, 83, 255}) {

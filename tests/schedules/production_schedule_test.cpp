@@ -9,24 +9,36 @@
 #include <tuple>
 #include <vector>
 
+#include <QImage>
+#include <QLabel>
+#include <QWidget>
+
 #include "app/form1.h"
 #include "app/main_window_setup.h"
+#include "assistant/assistant_form.h"
+#include "assistant/assistant_form_window.h"
+#include "assistant/assistant_help.h"
 #include "base/text_utils.h"
 #include "casting/casting_screen_fixture.h"
 #include "casting/talent_picture.h"
 #include "core/code_texts.h"
 #include "core/hooks.h"
 #include "core/registers.h"
+#include "data/data_image.h"
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
 #include "platform/files.h"
 #include "schedules/production_schedule.h"
 #include "schedules/schedule_window.h"
 #include "schedules/work_schedule.h"
+#include "support/drawn_boxes.h"
 #include "support/form_render.h"
+#include "support/mouse_clicks.h"
+#include "support/render_window.h"
 #include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "ui/player_style.h"
+#include "ui/player_wait.h"
 
 namespace velmora {
 namespace {
@@ -130,19 +142,43 @@ struct SchedulePage : test::CastingScreenFixture {
     static std::string Cap3(int n) { return ItemText(ScreenItems[n].Caption3); }
 };
 
-// A name that filled the heading's field lost its end and " Work Schedule" unmarked: the name
-// gives way, ending with the cut mark, and the words after it stay.
-TEST_F(SchedulePage, ALongNameGivesWayInTheHeadingWithTheCutMark) {
+// A name of 40 letters lost its end to the heading's field of 50 letters, at 1,280 pixels as at
+// 1,024, though the page had room for it: the whole name and "Work Schedule" after it stand
+// side by side, centred together across the page, in the plain and the bold font.
+TEST_F(SchedulePage, TheHeadingShowsTheWholeNameAndItsWordsCentredTogether) {
     CurTalentId = kAnn;
     ReadTalentRec();
     CurTalent.FirstName = "Annabellerose";
     CurTalent.MiddleName = "Marguerite";
     CurTalent.LastName = "Leighton-Wright";
     PutRecord(CurGame.TalentFileNo, kAnn, CurTalent);
-    OpenPage(1, 3);
-    const std::string heading = Cap(61);
-    EXPECT_EQ(heading, "Annabellerose Marguerite Leighton-" + std::string(kCutMark) +
-                           " Work Schedule");
+    const std::string name = "Annabellerose Marguerite Leighton-Wright";
+    for (const ScreenSize size : test::kRenderSizes) {
+        for (const bool bold : {false, true}) {
+            SCOPED_TRACE(testing::Message() << size.width << (bold ? " bold" : " plain"));
+            test::SetScreenSize(size);
+            mb3 = std::make_unique<PictureBox>("mb3", size.width, size.height);
+            Hooks.mb[3] = mb3.get();
+            Players[1].StyleBold = bold ? Flag::True : Flag::False;
+            const test::DrawnBoxes drawn(mb3.get());
+            OpenPage(1, 3);
+            EXPECT_EQ(Cap(61), name);
+            EXPECT_EQ(Cap2(61), "Work Schedule");
+            const TextRect whole = drawn.TextBox(name);
+            const TextRect words = drawn.TextBox("Work Schedule");
+            ASSERT_GT(whole.Width(), 0);
+            EXPECT_GT(words.left, whole.right) << "the words after the name";
+            EXPECT_EQ(words.top, whole.top);
+            EXPECT_NEAR(whole.left - 10, size.width - 10 - words.right, 2) << "centred together";
+            for (const std::string& cut : drawn.CutTexts())
+                EXPECT_TRUE(cut != name && cut != "Work Schedule") << cut << " is cut";
+            for (const std::string& unfit : drawn.UnfitTexts()) {
+                EXPECT_EQ(unfit.find(name), std::string::npos) << unfit;
+                EXPECT_EQ(unfit.find("Work Schedule"), std::string::npos) << unfit;
+            }
+            Click(73);
+        }
+    }
 }
 
 TEST_F(SchedulePage, ACastRoleShowsItsMonthsItsConflictsAndThePickableStarts) {
@@ -172,7 +208,8 @@ TEST_F(SchedulePage, ACastRoleShowsItsMonthsItsConflictsAndThePickableStarts) {
     EXPECT_EQ(Cap(42), "Available");
     EXPECT_EQ(ScreenItems[42].Caption1Colour, Yellow());
     EXPECT_EQ(Button(37), -1);
-    EXPECT_EQ(Cap(61), "Ann Lee Work Schedule");
+    EXPECT_EQ(Cap(61), "Ann Lee");
+    EXPECT_EQ(Cap2(61), "Work Schedule");
     EXPECT_EQ(Cap(73), "Done");
     EXPECT_EQ(Button(73), 23);
     // The project's side.
@@ -326,6 +363,70 @@ TEST_F(SchedulePage, TheStartChangeAsksAndGoesAheadOrUndoes) {
             EXPECT_EQ(ScreenItems[10].Caption1Colour, Green());
         }
         EXPECT_EQ(CurScreen, 117);
+        Click(73);
+    }
+}
+
+// Help record 410 was missing from the shipped help file: the question came up with no words
+// and no answers, and the move was undone unasked. Over the shipped help file the assistant
+// names who withdraws and the fee paid, and a click on each answer does what it says.
+TEST_F(SchedulePage, TheShippedQuestionNamesWhoWithdrawsAndEachAnswerDoesWhatItSays) {
+    test::CopyImageFile("MstFiles/qvr_help.dat");
+    Hooks.ShowAsstHelp = [](int n) { ShowAsstHelp(n); };
+    LoadAssistantWindow();
+    QWidget owner;
+    owner.resize(1024, 768);
+    InstallAssistantFormWindow(&owner);
+    Book(kAnn, 5, 8, 1, kSlot, JobAct);
+    Book(kAnn, 12, 20, kRival, kOtherSlot, JobAct);
+    const std::string ann = CurProject.RoleTalentName[1].trimmed();
+    const std::string title = CurProject.Title.trimmed();
+    for (const int answer : {1, 0}) {
+        SCOPED_TRACE(answer);
+        std::string page;
+        std::vector<std::string> answers;
+        QImage shown;
+        SetPlayerWaitScript([&](std::string_view) {
+            page = AsstForm.AsstLabel.Caption;
+            for (const WindowLabel& a : AsstForm.AsstAction)
+                if (a.Visible) answers.push_back(a.Caption);
+            shown = RenderAssistantForm();
+            ASSERT_EQ(answers.size(), 2u);
+            for (QLabel* l : owner.findChildren<QLabel*>())
+                if (l->text().toStdString() == answers[static_cast<std::size_t>(answer)] &&
+                    l->isVisibleTo(l->window()))
+                    test::ClickWidget(l, QPointF(3, 3));
+        });
+        postings.clear();
+        ProjectRec before;
+        GetRecord(CurGame.ProjectFileNo, kSlot, before);
+        OpenPage(1, 3);
+        Click(10);  // production would run in months 12-15, Ann's months on the other film
+        SetPlayerWaitScript(nullptr);
+        EXPECT_EQ(AsstHelpShown, std::vector<int>{410});
+        AsstHelpShown.clear();
+        for (const std::string& words : {title, ann, std::string("$5,000,000")})
+            EXPECT_NE(page.find(words), std::string::npos) << "\"" << words << "\" in " << page;
+        EXPECT_EQ(answers.size(), 2u);
+        ProjectRec after;
+        GetRecord(CurGame.ProjectFileNo, kSlot, after);
+        if (answer == 1) {
+            EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0) << "the move undone";
+            EXPECT_TRUE(postings.empty());
+            EXPECT_EQ(Cap(35), "Night Shift");
+        } else {
+            EXPECT_EQ(after.RoleTalentId[1], 0) << "Ann withdrew";
+            EXPECT_EQ(after.ScheduleValue1, MonthsOut[10].Month);
+            EXPECT_EQ(
+                postings,
+                (std::vector<std::tuple<int, int, Money>>{{Ledger::CastPay, 1, Money(5000000)}}));
+            EXPECT_EQ(Cap(35), "Available");
+        }
+        // The page to look at: build/renders/start_change_question.png.
+        const std::filesystem::path renders = std::filesystem::path(VELMORA_BINARY_DIR) / "renders";
+        std::filesystem::create_directories(renders);
+        EXPECT_TRUE(
+            shown.save(QString::fromStdString((renders / "start_change_question.png").string())));
         Click(73);
     }
 }

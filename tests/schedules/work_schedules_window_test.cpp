@@ -18,6 +18,7 @@
 
 #include "core/code_texts.h"
 #include "core/project_file.h"
+#include "records/records_window_tools.h"
 #include "schedules/work_schedule.h"
 #include "schedules/work_schedules.h"
 #include "schedules/work_schedules_window.h"
@@ -94,13 +95,14 @@ TEST_F(WorkSchedulesWindow, OpensOnTheWorkingActorsAndShowsASchedule) {
     EXPECT_EQ(lines[0], "Work Schedule For 30 Months");
     std::string jobs = WorkJobText(6) + " ";  // directing and producing
     jobs.resize(21, ' ');
-    const std::string booked =
-        Month(5) + " 2004 " + "A Title That Runs Past T" + " " + jobs + "A Studio Name Well Past T";
+    // A title or a studio's name longer than its column ends with the cut mark.
+    const std::string booked = Month(5) + " 2004 " + "A Title That Runs Past\x85 " + " " + jobs +
+                               "A Studio Name Well Past\x85 ";
     EXPECT_EQ(lines[1], booked);
     EXPECT_EQ(lines[4].substr(0, booked.size()), Month(8) + booked.substr(Month(5).size()));
     EXPECT_EQ(lines[5], Month(9) + " 2004 ");  // a free month: its month and year alone
     EXPECT_EQ(lines[30], Month(10) + " 2006 ");
-    EXPECT_EQ(form.scheduleLabel()->text().toStdString(), form.model().schedule);
+    EXPECT_EQ(form.scheduleLabel()->text(), ToQt(form.model().schedule));
 }
 
 TEST_F(WorkSchedulesWindow, KindAndFilterSwitches) {

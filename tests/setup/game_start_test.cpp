@@ -33,6 +33,7 @@
 #include "setup/calendar_tables.h"
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
+#include "setup/saved_games.h"
 #include "support/test_support.h"
 #include "turn/award_considerations.h"
 #include "ui/progress_form.h"
@@ -325,6 +326,26 @@ TEST_F(NewGameRoad, AComputerStudioOneHandsTheTurnOnBeforeTheFirstScreen) {
         EXPECT_EQ(AsstMessageShown, "") << "a computer studio's turn is not announced";
         EXPECT_EQ(CurGame.MenuBarReady.get(), -1);
     }
+}
+
+// A game saved once it was over opens on its game-over screen as the last person's: the
+// studio the screen is drawn for, whose reports, vault and save the player looks through, not
+// studio 1, a computer's here, that the load hands the game's end.
+TEST_F(NewGameRoad, AFinishedGameLoadedIsTheLastPersonsToLookThrough) {
+    Choose({3, 5});
+    Start();
+    ASSERT_TRUE(CurGame.GameRunning.isSet());
+    Hooks.OpenDailyFlixPaper = [] {};
+    CurGame.GameOver = Flag::True;
+    CurGame.SlotName = "SG001";
+    CurGame.CopyLiveFiles = true;
+    ASSERT_TRUE(SaveTheGame());
+    QuitToMainMenu();
+    KeepMenuRecordsBeforeLoad();
+    StampSavedGameSlot("SG001");
+    StartGame();
+    EXPECT_EQ(CurScreen, 109);
+    EXPECT_EQ(CurPlayer, 5);
 }
 
 // Regression: the main menu's records kept for a load that never ran survived the reset, so a

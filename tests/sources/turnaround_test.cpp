@@ -271,13 +271,13 @@ TEST_F(Turnaround, PuttingAProjectIntoTurnaround) {
     CurProject.TurnaroundPrice = Money(8000000);
     PutProjectInTurnaround();
 
-    // Ledger: the partners refunded, the pay-or-play owed (not the director's salary), each
-    // contract paid off on its own, the counter. Fault pinned: clearing the terms marked every
+    // Ledger: the pay-or-play owed (not the director's salary), each contract paid off on its
+    // own, the partners refunded, the counter. Fault pinned: clearing the terms marked every
     // hired role as pay-or-play.
-    EXPECT_EQ(postings, (std::vector<Posting>{{45, kDealStudio, 4000000},
-                                              {46, kDealStudio, 3000000},
-                                              {15, kDealStudio, 1000000},
+    EXPECT_EQ(postings, (std::vector<Posting>{{15, kDealStudio, 1000000},
                                               {15, kDealStudio, 500000},
+                                              {45, kDealStudio, 4000000},
+                                              {46, kDealStudio, 3000000},
                                               {36, kDealStudio, 0}}));
     EXPECT_EQ(Players[kDealStudio].StudioCash, kCash - Money(8500000));
     EXPECT_EQ(Players[kDomesticPartner].StudioCash, kCash + kDomesticPrice);
@@ -417,11 +417,11 @@ TEST_F(Turnaround, AbandoningPaysOffTheTalentAndLeavesNothingBehind) {
     AbandonProject();
 
     // Fault pinned: abandoning left the bookings, the partners' money, the requests and the
-    // stages behind. Partners are refunded first, then the actor's and producer's pay-or-play.
-    EXPECT_EQ(postings, (std::vector<Posting>{{45, kDealStudio, 4000000},
-                                              {46, kDealStudio, 3000000},
-                                              {14, kDealStudio, 1000000},
-                                              {11, kDealStudio, 500000}}));
+    // stages behind. The actor's and producer's pay-or-play first, then the partners' refunds.
+    EXPECT_EQ(postings, (std::vector<Posting>{{14, kDealStudio, 1000000},
+                                              {11, kDealStudio, 500000},
+                                              {45, kDealStudio, 4000000},
+                                              {46, kDealStudio, 3000000}}));
     EXPECT_EQ(Players[kDomesticPartner].StudioCash, kCash + kDomesticPrice);
     EXPECT_EQ(Players[kForeignPartner].StudioCash, kCash + kForeignPrice);
     EXPECT_EQ(helps, (std::vector<int>{329}));

@@ -70,6 +70,13 @@ void ScriptedKeyboard::Release(unsigned code) {
     if (reports_) NoteKeyChange({code, false, WindowSystemNow(), false});
 }
 
+void ScriptedKeyboard::Click() {
+    if (reports_) {
+        NotePointerButton(WindowSystemNow());
+        NotePointerButton(WindowSystemNow());
+    }
+}
+
 ScriptedKeyboard* ScriptedKeyboard::Current() {
     return gKeyboard;
 }
@@ -105,6 +112,16 @@ void CloseByWindowSystem(QWidget* w, std::uint32_t sentAt) {
     QCloseEvent close;
     QApplication::sendEvent(handle, &close);
     QApplication::processEvents();
+}
+
+void CloseByTitleBar(QWidget* w, bool timed) {
+    ScriptedKeyboard* keys = ScriptedKeyboard::Current();
+    if (!keys) {
+        ADD_FAILURE() << "a title bar's button is clicked on a scripted keyboard";
+        return;
+    }
+    keys->Click();
+    CloseByWindowSystem(w, timed && keys->ReportsChanges() ? WindowSystemNow() : 0);
 }
 
 void HoldClose(QWidget* w, int ms, const HeldCloseOptions& options) {

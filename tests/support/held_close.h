@@ -34,6 +34,10 @@ class ScriptedKeyboard {
     // The key comes up; the held-close gate sees it up at its next look, or by the release's
     // moment where the keyboard reports its changes.
     void Release(unsigned code);
+    // The pointer's button goes down and up now, wherever the pointer is: reported with its
+    // moment where the keyboard reports its changes, as X11's raw button events come with the
+    // keys'.
+    void Click();
     bool ReportsChanges() const { return reports_; }
     // The keyboard that stands now, if any.
     static ScriptedKeyboard* Current();
@@ -74,5 +78,11 @@ QWidget* WindowInFront(QWidget* fallback = nullptr);
 // window's handle, and the window system hands the window its close event. A close sent at a
 // moment of the window system's clock (`sentAt`, not 0) is judged as it comes, as X11's is.
 void CloseByWindowSystem(QWidget* w, std::uint32_t sentAt = 0);
+
+// Clicks the close button on `w`'s title bar: the button goes down and up on the scripted
+// keyboard that stands (reported where it reports its changes), and the window manager sends the
+// close with the click's moment, or with no time (`timed` false: a window manager that sends
+// none).
+void CloseByTitleBar(QWidget* w, bool timed = true);
 
 }  // namespace velmora::test

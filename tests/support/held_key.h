@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace velmora::test {
 
@@ -51,8 +52,10 @@ struct HeldKeyOptions {
     // The modifier keys held with it (Control for a shortcut).
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     // The program is busy from `busyFromMs` after the first press (-1: never) until
-    // `busyUntilMs`: the key's events sent meanwhile wait in its queue and reach it then, one
-    // after another, each with the time it was sent.
+    // `busyUntilMs`: the key's events sent meanwhile wait in the window system, and the program
+    // takes them together then, each with the time it was sent and all for the window that has
+    // the keyboard at that moment, as the window system hands them. A scripted keyboard that
+    // reports its changes, standing, is told of each stroke's press and release as it is made.
     int busyFromMs = -1;
     int busyUntilMs = 0;
 };
@@ -68,6 +71,9 @@ void HoldKey(QWidget* w, int key, int ms, RepeatStyle style, const HeldKeyOption
 // `strokes` strokes of `key`, each held 80 ms (too short to repeat) and `upMs` up before the
 // next, after the options' pause.
 void StrikeKey(QWidget* w, int key, int strokes, int upMs, const HeldKeyOptions& options = {});
+// A stroke of each of `keys` in turn, held and up as StrikeKey's.
+void StrikeKeys(QWidget* w, const std::vector<int>& keys, int upMs,
+                const HeldKeyOptions& options = {});
 
 // A short stroke of `key` (held 80 ms, too short to repeat), after the options' pause.
 void TapKey(QWidget* w, int key, const HeldKeyOptions& options = {});

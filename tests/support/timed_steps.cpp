@@ -12,6 +12,7 @@
 
 #include <utility>
 
+#include "platform/busy_input.h"
 #include "support/held_key.h"
 #include "support/mouse_clicks.h"
 
@@ -60,6 +61,13 @@ class StepDriver : public QObject {
     }
 
     void Finish() {
+        // The person's input the program holds back while more waits behind it goes on first,
+        // each in its turn, from the program's loop (a window one opens runs its own).
+        if (InputWaitsInQueue() && ++waits_ < kMostWaits) {
+            --next_;
+            Post();
+            return;
+        }
         if (options_.afterLast) options_.afterLast();
         // A window the steps opened and nobody answered would keep this loop from ending.
         while (QWidget* modal = QApplication::activeModalWidget()) {
@@ -74,7 +82,10 @@ class StepDriver : public QObject {
         loop_.quit();
     }
 
+    static constexpr int kMostWaits = 10000;
+
     QPointer<QWidget> outerModal_;
+    int waits_ = 0;
     std::vector<TimedStep> steps_;
     TimedStepsOptions options_;
     std::size_t next_ = 0;

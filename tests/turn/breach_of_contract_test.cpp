@@ -168,8 +168,9 @@ TEST_F(Breach, EachCaseWritesItsNewsAgendaChargesAndClearsTheProject) {
         // The deal.
         EXPECT_EQ(test::DealSlotEmpty(kDealStudio, kDealSlot), c.dealCleared);
         EXPECT_EQ(TalentStatus.TalentDealStudio[kHolder], c.dealCleared ? 0 : kDealStudio);
-        for (int r = 1; r <= 12; ++r)
-            EXPECT_EQ(p.CastingCounts(kSlot, r), c.dealCleared ? 0 : 3) << "role " << r;
+        // Fault pinned: a pitch, package or sequel breach left the slot's casting rounds to the
+        // next film there.
+        for (int r = 1; r <= 12; ++r) EXPECT_EQ(p.CastingCounts(kSlot, r), 0) << "role " << r;
 
         // The talent: released, the project's bookings and audition entries gone.
         for (int id : {kActor, kDirector, kProducer}) {

@@ -13,14 +13,18 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "events/news_file.h"
+#include "finance/ledger.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "release/stored_result.h"
 #include "support/money_print.h"
 #include "turn/deal_world.h"
+#include "turn/debt_stages.h"
 #include "turn/game_over.h"
+#include "turn/monthly_expense.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_phases.h"
 #include "ui/screen_items.h"
@@ -84,7 +88,7 @@ TEST_F(GameOver, TheWinnerNewsAndBackground) {
         std::vector<long long> totals;
         std::vector<int> humans;
         int winner;  // 0: nobody
-        int curPlayerAfter;
+        int shownFor;  // the studio the finished game is shown for
     } cases[] = {
         {"a person wins", {100, 900, 300}, {1, 2, 3}, 2, 3},
         {"a tie goes to the lower number", {500, 900, 900}, {1}, 2, 1},
@@ -103,7 +107,11 @@ TEST_F(GameOver, TheWinnerNewsAndBackground) {
         EXPECT_EQ(CurGame.GameOver, -1);
         EXPECT_EQ(CurScreen, 109);
         EXPECT_EQ(CurGame.MenuBarReady, -1);
-        EXPECT_EQ(CurPlayer, c.curPlayerAfter);
+        // The end gives CurPlayer back: the rule that ended the game finishes on its studio.
+        EXPECT_EQ(CurPlayer, 1);
+        EXPECT_EQ(GameOverStudio(), c.shownFor);
+        ShowFinishedGame();
+        EXPECT_EQ(CurPlayer, c.shownFor);
         EXPECT_EQ(ScratchCyC, Money());
         ASSERT_EQ(NewsItems(), before + 1);
         const NewsRec item = ItemOnDisk(NewsFile::Headlines, NewsItems());
@@ -230,6 +238,78 @@ TEST_F(GameOver, SaveGameRedrawsTheScreenWithoutItsCodeAndABlankRowOnlyRedraws) 
     EXPECT_EQ(UserChoice, 0);
     EXPECT_EQ(ScreenItems[26].Caption1.trimmed(), "Save Game");
     EXPECT_EQ(CurGame.GameRunning, -1);
+}
+
+// Fault: the game's end went through every studio and left CurPlayer on the last person's, and
+// the rule that had ended it went on for that studio: the release check read its next film from
+// that studio's slots, and the ledger's step wrote its film and cash there.
+TEST_F(GameOver, EveryRoadToTheEndGivesItsStudioBackAndTheFinishedGameIsThePersons) {
+    struct Road {
+        const char* name;
+        int studio;  // whose step ends the game
+        void (*ends)();
+    } roads[] = {
+        {"a computer studio's film reaches the release goal", 2,
+         [] {
+             CurGame.GoalWinOn = Flag::True;
+             CurGame.GameLength = 1;  // 25 films
+             Players[2].PremiereCount = 25;
+             CheckReleaseGoal();
+         }},
+        {"the game's length in April, in the month step", 2,
+         [] {
+             CurGame.GameLength = 9;  // 10 years
+             CurGame.GameMonth[1] = 4;
+             CurGame.YearsPlayed = 10;
+             CheckGameLengthWin();
+         }},
+        {"the first person's bankruptcy, the other already out", 1,
+         [] {
+             CurGame.SingleHuman = Flag::True;
+             CurGame.Difficulty = 1;
+             Players[1].StudioCash = Money(-5);
+             Players[1].BankruptcyStage = 2;
+             DeductMonthlyExpense();
+         }},
+        {"the first person's last debt stage, the other already out", 1,
+         [] {
+             CurGame.SingleHuman = Flag::True;
+             Players[1].PersonalCash = Money(-5);
+             Players[1].DebtStage = 5;
+             CheckPersonalCash();
+         }},
+        {"a computer studio's posting past the ledger's last year", 2,
+         [] {
+             CurGame.YearsPlayed = 99;
+             Money grant(10);
+             PostLedgerEntry(Ledger::CashGrant, grant);
+         }},
+    };
+    const GameRec game = CurGame;
+    const auto players = Players;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        CurGame = game;
+        Players = players;
+        Totals({100, 900, 300}, {1, 3});
+        CurPlayer = road.studio;
+        road.ends();
+        EXPECT_EQ(CurGame.GameOver, Flag::True);
+        EXPECT_EQ(CurScreen, 109);
+        EXPECT_EQ(CurPlayer, road.studio) << "the step that ended the game finishes on its studio";
+        // The turn that stops at the game-over screen hands the finished game to the person.
+        ShowFinishedGame();
+        EXPECT_EQ(CurPlayer, 3);
+    }
+
+    // The menu's End Game, chosen by the first person: the game is the last person's to look
+    // through, as its screen is drawn for.
+    CurGame = game;
+    Totals({100, 900, 300}, {1, 3});
+    CurPlayer = 1;
+    Hooks.DeclareGameOver();
+    EXPECT_EQ(CurGame.GameOver, Flag::True);
+    EXPECT_EQ(CurPlayer, 3);
 }
 
 // The game of two studios, one a person's, from a December with nine years played: the year

@@ -48,14 +48,50 @@ struct HumanTurn : test::TurnFixture {
     }
 };
 
-TEST_F(HumanTurn, TheLastDebtStageThatEndsTheGameEndsTheTurnStart) {
-    // Regression: the turn start went on (bids, pitch meeting, agenda) after the game ended.
-    TurnPhases.CheckPersonalCash = [] {
-        CurGame.GameOver = Flag::True;
-        CurScreen = 109;
+TEST_F(HumanTurn, AStepThatEndsTheGameEndsTheTurnStart) {
+    // Regression: the turn start went on (bids, pitch meeting, agenda) after the last debt stage
+    // or a posting past the ledger's last year had ended the game.
+    struct Step {
+        const char* name;
+        PhaseBody TurnPhaseSet::*slot;
+    } steps[] = {
+        {"CheckWritingStatus", &TurnPhaseSet::CheckWritingStatus},
+        {"CheckProductionStatus", &TurnPhaseSet::CheckProductionStatus},
+        {"CheckPersonalCash", &TurnPhaseSet::CheckPersonalCash},
+        {"CheckForBids", &TurnPhaseSet::CheckForBids},
+        {"CheckForPitchMeeting", &TurnPhaseSet::CheckForPitchMeeting},
+        {"OfferAgentPackage", &TurnPhaseSet::OfferAgentPackage},
     };
+    const TurnPhaseSet kept = TurnPhases;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        ran.clear();
+        CurGame.GameOver = 0;
+        CurScreen = -1;
+        TurnPhases = kept;
+        TurnPhases.*step.slot = [] {
+            CurGame.GameOver = Flag::True;
+            CurScreen = 109;
+        };
+        StartHumanTurn();
+        EXPECT_EQ(ran.back(), "2:" + std::string(step.name));
+        EXPECT_EQ(CurScreen, 109);
+    }
+
+    // The interest on a loan, the first posting of the hundredth year, ends the game itself.
+    ran.clear();
+    CurGame.GameOver = 0;
+    TurnPhases = kept;
+    TurnPhases.CheckWritingStatus = nullptr;
+    TurnPhases.CheckProductionStatus = nullptr;
+    Hooks.OpenDailyFlixPaper = [] {};
+    SoundOn = 0;
+    Month(1, 100);
+    Players[2].OutstandingLoan = Money(1000000);
     StartHumanTurn();
-    EXPECT_EQ(ran.back(), "2:CheckPersonalCash");
+    EXPECT_EQ(CurGame.GameOver, Flag::True);
+    EXPECT_EQ(ran.back(), "2:ChargeNegativeCash");
+    EXPECT_EQ(CurPlayer, 2);
     EXPECT_EQ(CurScreen, 109);
 }
 

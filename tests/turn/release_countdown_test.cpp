@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/game_records.h"
+#include "core/hooks.h"
+#include "gfx/sound.h"
+#include "records/film_vault_file.h"
 #include "setup/calendar_tables.h"
 #include "turn/calendar_shift.h"
+#include "turn/game_over.h"
 #include "turn/release_countdown.h"
 #include "turn/turn_fixture.h"
 #include "ui/screen_items.h"
@@ -146,6 +151,65 @@ TEST_F(ReleaseCountdown, AReEditEndingThisMonthPremieresInTheSameCheck) {
     PutProject(3, 8, p);
     CheckForRelease();
     EXPECT_EQ(premieres, std::vector<int>{8});
+}
+
+// Fault: the premiere that reached the release goal ended the game and left CurPlayer on the
+// person's studio, and the check read its next film's slot under that studio: the person's film
+// there premiered into the vault and the movie history, and an empty slot ended the program
+// with "Record 0 In Read/Write Project".
+TEST_F(ReleaseCountdown, TheFilmThatReachesTheGoalIsTheLastToPremiere) {
+    struct Case {
+        const char* name;
+        bool personsFilm;  // the person has a film in the slot of the second film due
+    } cases[] = {{"the person's film in that slot", true}, {"that slot empty", false}};
+    const auto history = [] {
+        const auto path = test::DataDir() / "MstFiles" / "QVRg.dat";
+        return std::filesystem::exists(path) ? std::filesystem::file_size(path) : 0;
+    };
+    SoundOn = 0;
+    Hooks.OpenDailyFlixPaper = [] {};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        premieres.clear();
+        Game(3, {1}, 3);
+        CurGame.GameOver = 0;
+        GameOverNewsDone = 0;
+        CurGame.GoalWinOn = Flag::True;
+        CurGame.GameLength = 1;  // 25 films
+        Players[3].PremiereCount = 24;
+        Players[1].PremiereCount = 3;
+        Book(4, 1, 0);  // the 25th film
+        Book(6, 2, 0);  // due in the same check, after it
+        if (c.personsFilm) {
+            ProjectRec mine;  // in production, nowhere near its release
+            mine.Title = "Quiet Orchard";
+            mine.Greenlight = Flag::True;
+            mine.ProductionStarted = Flag::True;
+            PutProject(1, 6, mine);
+        } else {
+            CurPlayer = 1;
+            CurProject = ProjectRec{};
+            WriteProjectRec(6);
+        }
+        const int vault = VaultCount;
+        const auto movies = history();
+        CurPlayer = 3;
+
+        CheckForRelease();
+
+        EXPECT_EQ(CurGame.GameOver, Flag::True);
+        EXPECT_EQ(CurPlayer, 3);
+        EXPECT_EQ(premieres, std::vector<int>{4});
+        EXPECT_EQ(GetProject(3, 6).ProjectIdx, 6) << "due after the game's end: not premiered";
+        const ProjectRec persons = GetProject(1, 6);
+        EXPECT_EQ(persons.ProjectIdx, c.personsFilm ? 6 : 0);
+        if (c.personsFilm) {
+            EXPECT_EQ(persons.Title.trimmed(), "Quiet Orchard");
+        }
+        EXPECT_EQ(Players[1].PremiereCount, 3);
+        EXPECT_EQ(VaultCount, vault + 1) << "the goal film alone";
+        EXPECT_EQ(history(), movies);
+    }
 }
 
 TEST(CalendarShift, MonthsMoveOnAndTheLastIsEmptiedButItsPartnerBytes) {

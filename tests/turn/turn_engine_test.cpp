@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/hooks.h"
 #include "core/registers.h"
+#include "gfx/sound.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_fixture.h"
 #include "ui/player_wait.h"
@@ -168,8 +170,8 @@ TEST_F(EndTurn, GameOverEndsTheTurnAfterTheExpenseOrAfterTheMonthStep) {
     EXPECT_EQ(ran.back(), "1:DeductMonthlyExpense");
     EXPECT_EQ(CurGame.TurnIndex, 1);
 
-    // A game-ending month step stops there: studio 1 does not begin its turn, and the studio
-    // the game's end chose is not moved back.
+    // A game-ending month step stops there: studio 1 does not begin its turn, and the finished
+    // game is the person's to look through.
     ran.clear();
     CurGame.GameOver = 0;
     Game(3, {1}, 3);
@@ -178,7 +180,45 @@ TEST_F(EndTurn, GameOverEndsTheTurnAfterTheExpenseOrAfterTheMonthStep) {
     EndGameTurn();
     EXPECT_EQ(ran.back(), "3:CheckGameLengthWin");
     EXPECT_EQ(CurGame.TurnIndex, 0);
-    EXPECT_EQ(CurPlayer, 3);
+    EXPECT_EQ(CurPlayer, 1);
+}
+
+// Fault: a computer studio's premiere that reached the release goal ended the game on the
+// person's studio, and its release check went on with the next film's slot of that studio.
+TEST_F(EndTurn, AComputerStudiosGoalFilmEndsTheMonthAtTheGameOverScreen) {
+    Game(3, {1}, 1);
+    SoundOn = 0;
+    Hooks.OpenDailyFlixPaper = [] {};
+    CurGame.GoalWinOn = Flag::True;
+    CurGame.GameLength = 1;  // 25 films
+    Players[2].PremiereCount = 24;
+    Players[3].PremiereCount = 24;
+    ProjectRec film;
+    film.ReleaseYear = CurGame.GameYear;
+    film.ReleaseMonth = ToByte(CurGame.GameMonth[1]);
+    film.ReleaseWeek = 1;
+    PutProject(2, 4, film);  // the goal film
+    film.ReleaseWeek = 2;
+    PutProject(2, 6, film);  // due after it in the same check
+    PutProject(3, 5, film);  // the next studio's would reach the goal too
+    ProjectRec mine;
+    mine.Title = "Quiet Orchard";
+    PutProject(1, 6, mine);
+
+    EndGameTurn();
+
+    EXPECT_EQ(CurGame.GameOver, Flag::True);
+    EXPECT_EQ(ran.back(), "2:CheckForRelease");
+    EXPECT_FALSE(RanFor(3, "ClearNewsCount")) << "no studio plays on";
+    EXPECT_TRUE(Ran({"AdvanceMonth"}).empty());
+    EXPECT_EQ(GetProject(2, 4).ProjectIdx, 0) << "the goal film premiered";
+    EXPECT_EQ(GetProject(2, 6).ProjectIdx, 6);
+    EXPECT_EQ(GetProject(3, 5).ProjectIdx, 5);
+    EXPECT_EQ(GetProject(1, 6).Title.trimmed(), "Quiet Orchard");
+    EXPECT_EQ(Players[1].PremiereCount, 0);
+    EXPECT_EQ(Players[3].PremiereCount, 24);
+    EXPECT_EQ(CurScreen, 109);
+    EXPECT_EQ(CurPlayer, 1) << "the finished game is the person's";
 }
 
 TEST_F(EndTurn, AnyPhaseThatEndsTheGameEndsTheMonthThere) {
@@ -351,13 +391,20 @@ TEST_F(EndTurn, DecemberAprilAndTheTalentEvent) {
     }
 }
 
-TEST_F(EndTurn, TheMonthStepRestoresTheStudioItFoundWhenTheMonthMovedOn) {
+TEST_F(EndTurn, TheMonthStepReturnsWithTheStudioItFound) {
     CurPlayer = 4;
     TurnPhases.TalentRetiringCheck = [] { CurPlayer = 6; };  // before the month moves on
     TurnPhases.StartNewTalent = [] { CurPlayer = 9; };
     TurnPhases.CheckGameLengthWin = [] { CurPlayer = 2; };
     RunTurnPhases(MonthStepPhases());
-    EXPECT_EQ(CurPlayer, 6);
+    EXPECT_EQ(CurPlayer, 4);
+    // Also when a phase ends the game and the rest of the month does not run.
+    TurnPhases.StartNewTalent = [] {
+        CurPlayer = 9;
+        CurGame.GameOver = Flag::True;
+    };
+    RunTurnPhases(MonthStepPhases());
+    EXPECT_EQ(CurPlayer, 4);
 }
 
 }  // namespace
