@@ -55,14 +55,15 @@ const KeptSeed kKeptSeeds[] = {
 };
 
 // The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
-// people's studios.
+// people's studios; together they reach every stage. Seed 10 pays no contract off since films
+// run every month their calendar shows: seeds 2 and 23 do.
 struct FilmStages {
     unsigned seed;
     const char* stages;
 };
 const FilmStages kFilmStages[] = {
     {2, "payoff pre-production production P&A release territory-sale"},
-    {10, "payoff pre-production production P&A release territory-sale"},
+    {10, "pre-production production P&A release territory-sale"},
     {23, "payoff pre-production production P&A release territory-sale"},
 };
 
