@@ -31,7 +31,6 @@
 #include "app/viewer_keys.h"
 #include "app/window_input.h"
 #include "app/writer_chooser_widget.h"
-#include "assistant/assistant_form.h"
 #include "assistant/assistant_form_window.h"
 #include "assistant/manual_form_window.h"
 #include "casting/casting_hooks.h"
@@ -52,6 +51,7 @@
 #include "gfx/main_window_values.h"
 #include "gfx/music_chooser_opener.h"
 #include "gfx/picture_box_widget.h"
+#include "gfx/window_close.h"
 #include "gfx/window_labels.h"
 #include "images/background_designer_window.h"
 #include "images/image_manager_window.h"
@@ -92,7 +92,6 @@
 #include "ui/amount_field.h"
 #include "ui/file_chooser.h"
 #include "ui/menu_router.h"
-#include "ui/player_wait.h"
 #include "ui/popup_kinds.h"
 #include "ui/popup_window_bridge.h"
 #include "ui/project_list_input.h"
@@ -534,13 +533,12 @@ void Form1::InstallWindowInput() {
     InstallFlixWindow(this);
     InstallSourceBGEditorWindow(this);
     InstallPanelPressHandler();
-    // A click on the main window while the assistant's question waits over it for the player's
-    // answer says how the question is answered, as a key the wait refuses does. Under any other
-    // modal window the innermost wait (if one runs) is not what blocks the click: it says nothing.
+    // A click on the main window while a window waits over it for the player (the assistant's
+    // question, the trade paper) says how that window goes on, as a key it refuses does. The
+    // modal window itself names its way on: under a message, or a window that names none, the
+    // click says nothing.
     InstallBlockedPressWatch();
-    BlockedPressSaid = [] {
-        if (AsstModal == -1) SayHowToAnswer();
-    };
+    BlockedPressSaid = [] { SayHowTheModalWindowGoesOn(); };
     // A press the end of a turn threw away (made while the turn ran) still belongs to the
     // player's burst of clicks.
     SetDroppedPressWatcher([this](std::uint64_t stamp, int screenX, int screenY) {
@@ -624,15 +622,27 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             return HandKeyOn(window, static_cast<QKeyEvent*>(event));
         if (event == keyHandedOn_ && watched->isWidgetType()) keyReachedControl_ = true;
     }
+    // The window system's releases reach their window before any control: one seen there is new.
+    if (event->type() == QEvent::KeyRelease && qobject_cast<QWindow*>(watched) &&
+        releaseActing_ == 0)
+        releaseActedOn_ = nullptr;
     bool taken = false;
     RunGuardedEntry("Main Window Input", [&] {
         if (event->type() == QEvent::KeyRelease) {
             auto* w = qobject_cast<QWidget*>(watched);
             auto* k = static_cast<QKeyEvent*>(event);
-            // Only this window's keys, once per key: an auto-repeat release is no release.
-            if (w && w->window() == this &&
+            // Only this window's keys, once per key: an auto-repeat release is no release. A
+            // release no control takes goes on up to the control's window, where the focus may
+            // have moved meanwhile (a message the command showed took it, and the window has not
+            // had it back yet): the command has acted on it already (Enter over a waiting page
+            // said how the page goes on, and said it again once the note was closed).
+            const bool goingUp = event == releaseActedOn_ && releaseActedAt_ &&
+                                 releaseActedAt_ != w && w && w->isAncestorOf(releaseActedAt_);
+            if (w && w->window() == this && !goingUp &&
                 w == (QApplication::focusWidget() ? QApplication::focusWidget() : this) &&
                 !k->isAutoRepeat()) {
+                releaseActedOn_ = event;
+                releaseActedAt_ = w;
                 const int code = WindowsKeyCode(k->key());
                 // A command key's release goes no further: a command's window takes the focus,
                 // and with none left when it closes, the release passed on to the main window
@@ -644,7 +654,19 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
                 }
                 // A command that acted shows that the person has seen his turn; Escape with
                 // nothing up to close, or a key that is no command, does not.
-                if (HandleMainKeys(code)) NoteInputBesideEndTurn();
+                struct Acting {
+                    explicit Acting(int& depth) : depth_(depth) { ++depth_; }
+                    ~Acting() { --depth_; }
+                    Acting(const Acting&) = delete;
+                    Acting& operator=(const Acting&) = delete;
+                    int& depth_;
+                };
+                bool acted = false;
+                {
+                    const Acting acting(releaseActing_);
+                    acted = HandleMainKeys(code);
+                }
+                if (acted) NoteInputBesideEndTurn();
                 SyncLabels();
             }
         } else if ((event->type() == QEvent::MouseButtonPress ||

@@ -2,6 +2,7 @@
 // picture boxes and labels and passing the mouse and the timers to the game (Qt).
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -102,6 +103,13 @@ class Form1 : public QWidget {
 
     const QEvent* keyHandedOn_ = nullptr;  // the key press HandKeyOn is handing on
     bool keyReachedControl_ = false;       // and whether it reached a control
+    // The key release the main window's commands last acted on, and the control it reached: a
+    // release no control takes goes on up to that control's window, and must not act there again.
+    // While a command acts (a message it shows waits for the player) the keys that answer it
+    // leave the mark alone.
+    const QEvent* releaseActedOn_ = nullptr;
+    QPointer<QWidget> releaseActedAt_;
+    int releaseActing_ = 0;
 
     bool closingByProgram_ = false;  // the program, not the player, is closing the window
     bool syncingBoxes_ = false;

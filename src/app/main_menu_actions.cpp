@@ -99,16 +99,34 @@ std::string SkinPicture(const std::string& folder, FixedText<N>& field, const ch
     return folder + name;
 }
 
-// The main menu still stands once a modal window it opened has closed: its
-// screen-size row gets its two boxes back.
-void ShowSizeBoxesAgain() {
-    if (Hooks.ShowScreenSizeBoxes) Hooks.ShowScreenSizeBoxes(true);
+void HideSizeBoxes() {
+    if (Hooks.ShowScreenSizeBoxes) Hooks.ShowScreenSizeBoxes(false);
+}
+
+// The entries that open a window over the main menu, which stands under it and after it: the
+// Load window, the companion lines editor, the history, the image manager, the backgrounds
+// editor and the data-folder window.
+bool OpensOverTheMenu(int item) {
+    switch (item) {
+        case 5:
+        case 10:
+        case 12:
+        case 14:
+        case 27:
+        case 30:
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace
 
 void MainMenuPanelClick() {
-    if (Hooks.ShowScreenSizeBoxes) Hooks.ShowScreenSizeBoxes(false);
+    // The screen-size boxes and the reset link belong to the main menu: an entry that leaves it
+    // hides them, while a window opened over the menu leaves them standing beside it, as the
+    // rest of the menu does.
+    if (!OpensOverTheMenu(CurItem)) HideSizeBoxes();
     switch (CurItem) {
         case 3:  // a new game: studio 1 alone is human until the options say otherwise
             CurGame.EmailGame = 0;
@@ -127,11 +145,10 @@ void MainMenuPanelClick() {
             Run(Hooks.ShowSaveForm);
             SetMousePointer(PointerShape::Hourglass);
             if (UserChoice == 2004) {
+                HideSizeBoxes();
                 ClearSubMenu();
                 DoEvents();
                 Run(Hooks.StartGame);
-            } else {
-                ShowSizeBoxesAgain();  // closed without a game: the main menu stands
             }
             SetMousePointer(PointerShape::Arrow);
             UserChoice = 0;
@@ -148,13 +165,11 @@ void MainMenuPanelClick() {
             break;
         case 12:
             Run(Hooks.ShowHistoryForm);
-            ShowSizeBoxesAgain();
             break;
         case 14:
             ImagePickMode = 0;
             Run(Hooks.OpenImageManager);
             DrawScreenItems();
-            ShowSizeBoxesAgain();
             break;
         case 16:  // the background designer, only while no game runs
             if (CurGame.GameRunning.get() == 0) Run(Hooks.ShowBackgroundDesigner);
@@ -179,7 +194,6 @@ void MainMenuPanelClick() {
             break;
         case 30:
             Run(Hooks.ShowPathForm);
-            ShowSizeBoxesAgain();
             break;
         case 31:  // the tutorial chooser
             PopUpKind = 89;

@@ -27,6 +27,7 @@
 #include "platform/text_codec.h"
 #include "platform/window_owner.h"
 #include "ui/main_window_layout.h"
+#include "ui/player_wait.h"
 
 namespace velmora {
 
@@ -183,6 +184,9 @@ class AssistantFormWindow : public QWidget {
             AsstFormKeyUp(27);
             Sync();
         });
+        // A click on the main window under the question (End Turn, an icon) names its answers,
+        // as Escape does; under a page that waits for its Close alone it says nothing.
+        SayHowToGoOnWhenBlocking(this, [] { return HowToAnswer(); });
         timer_ = new QTimer(this);
         QObject::connect(timer_, &QTimer::timeout, [this] { Sync(); });
         timer_->start(50);

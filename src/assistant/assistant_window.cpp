@@ -564,8 +564,7 @@ int AsstFormKeyUp(int keyCode) {
         // A close refused (Escape, Space, the window system's close), Enter or a function key
         // says how the window is left: by one of the actions it offers, or by its Close.
         if (closeKey || keyCode == kKeyEnter || (keyCode >= kKeyF1 && keyCode <= kKeyF12)) {
-            if (const std::string how = AsstHowToLeave(); !how.empty())
-                MsgBox(how, MbInformation, AppTitle);
+            if (const std::string how = AsstHowToLeave(); !how.empty()) SayHowToGoOn(how);
         }
         return keyCode;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "casting/auditions.h"
 #include "casting/casting_screen.h"
@@ -272,11 +273,25 @@ std::string RoleLabel(int r) {
     return GetDictText(378) + BlankLedNumber(r);
 }
 
-void ReportUncast(int r) {
+// A role nobody qualifies for: a person's studio marks it, and is told of it with the others
+// once every role has been tried.
+void MarkUncast(int r, std::vector<int>& uncast) {
     if (!IsHumanStudio()) return;
-    MsgBox(RoleLabel(r) + " " + GetDictText(2066), MbCritical, AppTitle);
+    uncast.push_back(r);
     CurProject.RoleAutoCastMark[r] = -1;
     CurProject.RoleAutoCast[r] = 0;
+}
+
+// One message for the whole run names every role left uncast ("Role 2, Role 5 and Director
+// could not be cast: ..."): a box for each, one after another, told the player nothing more.
+void ReportUncast(const std::vector<int>& uncast) {
+    if (uncast.empty()) return;
+    std::string roles;
+    for (std::size_t n = 0; n < uncast.size(); ++n) {
+        if (n > 0) roles += n + 1 == uncast.size() ? " and " : ", ";
+        roles += RoleLabel(uncast[n]);
+    }
+    MsgBox(roles + " " + GetDictText(2066), MbCritical, AppTitle);
 }
 
 // Hires the winner onto role r on his agent's demands (the studio's sequel options for talent
@@ -358,6 +373,7 @@ void CastProject() {
     const int shownTalent = CurTalentId;
     ErrValue1 = shownTalent;
 
+    std::vector<int> uncast;
     for (int r = 1; r <= kRoles; ++r) {
         ErrLoop1 = r;
         if (p.RoleActive[r] != Flag::True || p.RoleTalentId[r] != 0) continue;
@@ -375,10 +391,11 @@ void CastProject() {
         const int winner = AuditionShortlist(r, list);
         ErrCallLine = 13;
         if (winner == 0)
-            ReportUncast(r);
+            MarkUncast(r, uncast);
         else
             HireWinner(r, winner);
     }
+    ReportUncast(uncast);
 
     ErrCallLine = 18;
     if (human) CurTalentId = shownTalent;

@@ -101,6 +101,13 @@ FlixForm::FlixForm(QWidget* owner) : QDialog(owner), model_(std::make_unique<Tra
     });
     // Keys reach the window before its controls.
     for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+    // A click on the main window under the paper (End Turn, an icon) says how it is left, as
+    // Escape does.
+    SayHowToGoOnWhenBlocking(this, [this] { return HowToLeave(WaysOut()); });
+}
+
+std::string FlixForm::WaysOut() const {
+    return "Space or " + NamedCaption(model_->Label(PaperButton::Close).Caption);
 }
 
 FlixForm::~FlixForm() {
@@ -132,8 +139,7 @@ void FlixForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == kEscapeKey || event->key() == Qt::Key_Return ||
         event->key() == Qt::Key_Enter) {
         if (event->isAutoRepeat()) return;
-        const std::string close = model_->Label(PaperButton::Close).Caption;
-        SayHowToLeave("Space or " + NamedCaption(close));
+        SayHowToLeave(WaysOut());
         return;
     }
     const int code = event->key() == Qt::Key_Space ? 32 : event->key();

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QImage;
@@ -45,6 +46,8 @@ class FlixForm : public QDialog {
     template <typename F>
     void Handle(const char* title, F handler);
     QLabel* MakeButton(PaperButton button);
+    // How the window is left, for its refusals: Space or "Close".
+    std::string WaysOut() const;
 
     std::unique_ptr<TradePaper> model_;
     PictureBoxWidget* face_ = nullptr;

@@ -1,6 +1,7 @@
 // A window's close by the window system, taken through the window's own close step (Qt).
 #include "gfx/window_close.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QObject>
@@ -13,7 +14,6 @@
 #include "base/text_utils.h"
 #include "core/error_trace.h"
 #include "platform/message_box.h"
-#include "platform/paths.h"
 
 namespace velmora {
 
@@ -54,7 +54,38 @@ class CloseRoute : public QObject {
     bool running_ = false;
 };
 
+// The note of its parent window for a press on a window that one blocks.
+class BlockingNote : public QObject {
+  public:
+    BlockingNote(QWidget* window, std::function<std::string()> note)
+        : QObject(window), note_(std::move(note)) {}
+    std::string Note() const { return note_ ? note_() : std::string(); }
+
+  private:
+    std::function<std::string()> note_;
+};
+
+// The note `window` gives, null where it gives none.
+BlockingNote* NoteOf(const QWidget* window) {
+    if (!window) return nullptr;
+    for (QObject* child : window->children())
+        if (auto* note = dynamic_cast<BlockingNote*>(child)) return note;
+    return nullptr;
+}
+
 }  // namespace
+
+void SayHowToGoOnWhenBlocking(QWidget* window, std::function<std::string()> note) {
+    if (!window) return;
+    delete NoteOf(window);  // a note given again replaces the one before
+    new BlockingNote(window, std::move(note));
+}
+
+bool SayHowTheModalWindowGoesOn() {
+    const BlockingNote* note = NoteOf(QApplication::activeModalWidget());
+    const std::string text = note ? note->Note() : std::string();
+    return !text.empty() && SayHowToGoOn(text);
+}
 
 void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void()> ownClose) {
     if (!window) return;
@@ -75,7 +106,7 @@ void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut) {
 }
 
 void SayHowToLeave(std::string_view waysOut) {
-    MsgBox(HowToLeave(waysOut), MbInformation, AppTitle);
+    SayHowToGoOn(HowToLeave(waysOut));
 }
 
 std::string HowToLeave(std::string_view waysOut) {

@@ -24,8 +24,18 @@ void RouteCloseToOwnStep(QWidget* window, const char* title, std::function<void(
 void RefuseCloseSayingHow(QCloseEvent* event, std::string_view waysOut);
 
 // Tells the player how a window that refused to close is left: "Leave this window by ...".
-// Every refusal of a close (the window system's, Escape) says it.
+// Every refusal of a close (the window system's, Escape) says it, one note at a time.
 void SayHowToLeave(std::string_view waysOut);
+
+// While `window` is the modal window, a press on a window it blocks (End Turn, an icon of the
+// main window) tells the player how it goes on, as its refusals do: `note` gives the note's text
+// then ("Leave this window by ..."), or an empty text where it says nothing. The note goes
+// with the window.
+void SayHowToGoOnWhenBlocking(QWidget* window, std::function<std::string()> note);
+// A press landed on a window the modal window now up blocks: that window's note, shown one at
+// a time (a click while it is up shows no second one). False where the modal window has no
+// note to give (a message, a window that gives none): nothing is said.
+bool SayHowTheModalWindowGoesOn();
 // The text SayHowToLeave shows.
 std::string HowToLeave(std::string_view waysOut);
 

@@ -78,6 +78,20 @@ int MsgBoxUtf8(std::string_view utf8Text, int style, std::string_view title) {
     return Show({std::string(utf8Text), style, std::string(title), true});
 }
 
+bool SayHowToGoOn(std::string_view text) {
+    static bool up = false;
+    if (up) return true;
+    up = true;
+    struct Down {
+        Down() = default;
+        Down(const Down&) = delete;
+        Down& operator=(const Down&) = delete;
+        ~Down() { up = false; }
+    } down;
+    MsgBox(text, MbInformation, AppTitle);
+    return true;
+}
+
 void SetMessageResponder(MessageResponder responder) { gResponder = std::move(responder); }
 
 MessageResponder CurrentMessageResponder() { return gResponder; }

@@ -48,6 +48,12 @@ int MsgBox(std::string_view text, int style = MbOkOnly, std::string_view title =
 // The same with a UTF-8 text, for a message that shows a character game text can't hold.
 int MsgBoxUtf8(std::string_view utf8Text, int style = MbOkOnly, std::string_view title = {});
 
+// Tells the player how a window or page he tried to get past goes on ("Leave this window by
+// ...", "Go on with the ceremony by ..."): a message with the information icon, titled AppTitle.
+// One at a time: a press or key that asks again while such a note is up (a click on the window
+// it stands over) shows no second one. True when the note was shown or is up already.
+bool SayHowToGoOn(std::string_view text);
+
 // Replaces the dialog with a responder (tests); an empty responder brings the dialog back.
 void SetMessageResponder(MessageResponder responder);
 // The responder in place (empty while the dialog answers), so a caller can put it back.

@@ -169,6 +169,10 @@ void BidScreenClick() {
     }
 }
 
+std::string BidRequestWayOn() {
+    return OfferWayOn("the bid request", {kSubmit, kLeave});
+}
+
 void ClearSlotBids(int studio, int slot) {
     GameRec& g = CurGame;
     g.ProjectBids(studio, slot) = 0;

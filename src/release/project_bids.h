@@ -2,6 +2,8 @@
 // its tab 8, and the request and shown flags of a studio's project slots.
 #pragma once
 
+#include <string>
+
 namespace velmora {
 
 inline constexpr int kBidScreen = -700;
@@ -24,6 +26,9 @@ void BuildBidScreen();
 // project written back into slot BidSlot of studio OtherStudio) and leaves, 13 leaves
 // (UserChoice = kAnswerGiven).
 void BidScreenClick();
+// How the bid pop-up goes on, for a menu-bar entry or key tried while it waits: by Submit Bid
+// (while it takes a click) or the leave button on the bid screen, else by its tab.
+std::string BidRequestWayOn();
 
 // No request of slot `slot` of `studio` is open or marked shown any more: all four flags 0.
 void ClearSlotBids(int studio, int slot);

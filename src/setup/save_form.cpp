@@ -219,9 +219,9 @@ void SaveListOpen(int row) {
     SaveFormOpenGameAct();
 }
 
-void SaveListEnterOnEmpty() {
+void SaveListEnterWithNoRow() {
     const SaveFormState& f = SaveForm;
-    if (f.OpenMode || !f.ListEnabled || !f.Rows.empty()) return;
+    if (f.OpenMode || !f.ListEnabled || f.ChosenRow >= 0) return;
     SaveFormCreateNewAct();
 }
 

@@ -94,9 +94,10 @@ void SaveListClick(int row);
 // mode) with all its questions and refusals. A row the label does not offer (a damaged one)
 // does nothing more.
 void SaveListOpen(int row);
-// Enter on the list while it holds no row: in save mode the create label's act, so the first
-// save of a game is made by keys as a save over a listed game is. In open mode nothing.
-void SaveListEnterOnEmpty();
+// Enter on the list while no row of it is highlighted (it holds none, or none is chosen yet):
+// in save mode the create label's act, so a new save is made by keys as a save over a listed
+// game is. In open mode nothing.
+void SaveListEnterWithNoRow();
 // The label buttons, acting (after the release rule has passed). While a save is described
 // the open label is the save label: it saves as Enter in the box does.
 void SaveFormOpenGameAct();

@@ -72,7 +72,7 @@ class SaveFormDialog : public QDialog {
         list_->setPalette(pal);
         list_->OnChoose(
             [this](int row) { Entry("Save List Click", [row] { SaveListClick(row); }); });
-        // The label buttons take no focus: Enter on the highlighted row acts as the open label.
+        // Enter on the highlighted row acts as the open label; Tab reaches the label buttons.
         list_->OnOpen(
             [this](int row) { Entry("Save List Enter", [row] { SaveListOpen(row); }); });
         create_ = Button([] { SaveFormCreateNewAct(); });
@@ -147,11 +147,13 @@ class SaveFormDialog : public QDialog {
             p.fillRect(rect(), QColor(40, 40, 40));
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (watched == list_ && e->type() == QEvent::KeyPress && list_->count() == 0) {
-            // An empty list has no row for Enter to open: Enter makes the first save.
+        if (watched == list_ && e->type() == QEvent::KeyPress && list_->HighlightedRow() < 0) {
+            // With no row highlighted (none listed, or none chosen yet) Enter has no row to
+            // open: it makes a new save, as the create label does.
             const auto* key = static_cast<QKeyEvent*>(e);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                if (!key->isAutoRepeat()) Entry("Save List Enter", [] { SaveListEnterOnEmpty(); });
+                if (!key->isAutoRepeat())
+                    Entry("Save List Enter", [] { SaveListEnterWithNoRow(); });
                 return true;
             }
         }

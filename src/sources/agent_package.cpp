@@ -419,7 +419,7 @@ void OfferAgentPackage() {
         ShowPackageMeetingPopup();
         SubMenuText(8).Visible = true;
         WaitForPlayer({"package meeting", [] { return UserChoice == kAnswerGiven; },
-                       [] { return CurScreen == kPackageScreen; }});
+                       [] { return CurScreen == kPackageScreen; }, PackageMeetingWayOn});
         ScratchCyB = Money(w.slot);
         if (EventFlag == -1)
             Bought(w);

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "base/money.h"
+#include "base/text_utils.h"
 #include "casting/agent_picture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -167,6 +169,35 @@ int FirstFreeProjectSlot() {
     for (int s = 1; s <= kProjectSlots; ++s)
         if (p.SlotFlags[s] == Flag::True) return s;
     return 0;
+}
+
+std::string OfferWayOn(std::string_view meeting, std::initializer_list<int> answers) {
+    std::vector<std::string> ways;
+    if (CurPage == kPurchaseTab)
+        for (const int k : answers) {
+            const ScreenItem& it = ScreenItems[k];
+            const std::string caption = TrimBlanks(ItemText(it.Caption1));
+            if (it.IsShown != 0 && it.Sprite1Type == kPushButton && !caption.empty())
+                ways.push_back("\"" + caption + "\"");
+        }
+    const WindowLabel& tab = SubMenuText(kPurchaseTab);
+    if (ways.empty() && tab.Visible && !TrimBlanks(tab.Caption).empty())
+        ways.push_back("\"" + TrimBlanks(tab.Caption) + "\"");
+    if (ways.empty()) return {};
+    std::string text = "Go on with " + std::string(meeting) + " by ";
+    for (std::size_t n = 0; n < ways.size(); ++n) {
+        if (n > 0) text += n + 1 == ways.size() ? " or " : ", ";
+        text += ways[n];
+    }
+    return text + ".";
+}
+
+std::string PitchMeetingWayOn() {
+    return OfferWayOn("the pitch meeting", {3, 4});
+}
+
+std::string PackageMeetingWayOn() {
+    return OfferWayOn("the package meeting", {2, 3});
 }
 
 void HideMeetingPanels() {

@@ -3,7 +3,9 @@
 // purchase page on sub-menu item 8 whose click gives the answer.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/picture_box.h"
 
@@ -44,6 +46,14 @@ int DrawOfferRunningTime();
 // The first slot (1-30) of CurPlayer marked free, left marked free (an offer reserves it until
 // it is bought); 0 when none is.
 int FirstFreeProjectSlot();
+
+// How an offer the turn's start waits on goes on, for a menu-bar entry or key tried meanwhile:
+// "Go on with <meeting> by" the offer page's answer buttons among items `answers` while that
+// page (tab 8) is up, else by its tab ("Yes/No", "Place Bid"); empty with neither shown.
+std::string OfferWayOn(std::string_view meeting, std::initializer_list<int> answers);
+// The pitch's and the package's, for their waits.
+std::string PitchMeetingWayOn();
+std::string PackageMeetingWayOn();
 
 // Ends a meeting's pages: the project list panel and the sub-menu hidden.
 void HideMeetingPanels();

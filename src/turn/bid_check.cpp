@@ -66,7 +66,7 @@ bool OfferRequest(int s, int p) {
     ShowBidListPopup();
     SubMenuText(8).Visible = true;
     WaitForPlayer({"bid pop-up", [] { return UserChoice == kAnswerGiven; },
-                   [] { return CurScreen == kBidScreen; }});
+                   [] { return CurScreen == kBidScreen; }, BidRequestWayOn});
     return UserChoice == kAnswerGiven;
 }
 

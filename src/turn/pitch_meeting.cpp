@@ -220,7 +220,7 @@ void CheckForPitchMeeting() try {
     ShowPitchMeetingPopup();
     SubMenuText(8).Visible = true;
     WaitForPlayer({"pitch meeting", [] { return UserChoice == kAnswerGiven; },
-                   [] { return CurScreen == kPitchScreen; }});
+                   [] { return CurScreen == kPitchScreen; }, PitchMeetingWayOn});
     ScratchCyB = Money(reserved);
 
     if (EventFlag == -1) {

@@ -6,7 +6,6 @@
 #include "platform/clock.h"
 #include "platform/message_box.h"
 #include "platform/mouse_pointer.h"
-#include "platform/paths.h"
 
 namespace velmora {
 
@@ -53,12 +52,14 @@ bool WaitForPlayer(const PlayerWait& wait) {
     return true;
 }
 
+std::string HowToAnswer() {
+    if (gWaits.empty() || !gWaits.back()->wayOn) return {};
+    return gWaits.back()->wayOn();
+}
+
 bool SayHowToAnswer() {
-    if (gWaits.empty() || !gWaits.back()->wayOn) return false;
-    const std::string wayOn = gWaits.back()->wayOn();
-    if (wayOn.empty()) return false;
-    MsgBox(wayOn, MbInformation, AppTitle);
-    return true;
+    const std::string wayOn = HowToAnswer();
+    return !wayOn.empty() && SayHowToGoOn(wayOn);
 }
 
 void SetPlayerWaitScript(PlayerWaitScript script) {

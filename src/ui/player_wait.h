@@ -28,8 +28,11 @@ struct PlayerWait {
 // wait's name; while waits are off (tests) an unscripted wait does not wait at all.
 bool WaitForPlayer(const PlayerWait& wait);
 
+// How the innermost wait for the player now running is answered (its wayOn); empty with no
+// wait running or where a refusal is the bell alone.
+std::string HowToAnswer();
 // Says how the innermost wait for the player now running is answered, when it says one (a
-// message): true when it did; false where a refusal is the bell alone.
+// note, one at a time): true when it did; false where a refusal is the bell alone.
 bool SayHowToAnswer();
 
 // Answers every wait in the player's place: sets the register the page's handler would set.

@@ -30,6 +30,8 @@
 #include "setup/screen_size_entry.h"
 #include "support/held_close.h"
 #include "support/held_key.h"
+#include "ui/menu_router.h"
+#include "ui/player_wait.h"
 
 namespace velmora {
 namespace {
@@ -113,6 +115,54 @@ TEST_F(Form1Keys, OnePressOfAKeyOpensItsWindowOnce) {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
         EXPECT_EQ(opened, std::vector<std::string>{c.window});
     }
+}
+
+// Regression: Enter or Space over a page the month waits on said how the page goes on, and once
+// the player had closed that note by a key, said it again. The note took the focus, and the
+// key's release, passed on from the main panel that had the focus to the main window, was
+// taken a second time.
+TEST_F(Form1Keys, EnterOrSpaceOverAWaitingPageSaysHowItGoesOnOnce) {
+    Form1 form;
+    form.show();
+    CurGame.GameRunning = Flag::True;
+    WindowBoxes().mb[0].Move(0, 0, 400, 300);
+    WindowBoxes().mb[0].SetVisible(true);
+    form.SyncLabels();
+    const auto sendKey = [](QWindow* window, int key) {
+        for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            test::SendKeyByWindowSystem(window, type, key);
+    };
+    int notes = 0;
+    const MessageResponder script = CurrentMessageResponder();
+    // The note is a window over the main window, closed by the player's Escape.
+    SetMessageResponder([&](const MessageRequest&) {
+        if (++notes > 1) return int(AnsOk);  // told again: counted, no window
+        QDialog note(&form);
+        QMetaObject::invokeMethod(
+            &note, [&] { sendKey(note.windowHandle(), Qt::Key_Escape); }, Qt::QueuedConnection);
+        note.exec();
+        return int(AnsOk);
+    });
+    const PlayerWait page{"page",
+                          [] { return false; },
+                          {},
+                          [] { return std::string("Go on with the page by \"Continue\"."); }};
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SCOPED_TRACE(key == Qt::Key_Return ? "Enter" : "Space");
+        notes = 0;
+        SetPlayerWaitScript([&](std::string_view) {
+            QApplication::setActiveWindow(&form);
+            Hooks.FocusMainPanel();
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            sendKey(form.windowHandle(), key);
+            for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        });
+        TurnInProgress = true;  // the page waits within End Turn: the keys are refused
+        WaitForPlayer(page);
+        TurnInProgress = false;
+        EXPECT_EQ(notes, 1);
+    }
+    SetMessageResponder(script);
 }
 
 // Regression: F3 held down with the desktop's key repeat on granted its $1,000,000,000 again

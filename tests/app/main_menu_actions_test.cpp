@@ -192,40 +192,50 @@ TEST_F(MainMenuActions, TheNewGameItemMakesStudioOneTheOnlyHuman) {
     EXPECT_EQ(calls.back(), "DrawGameOptionsPanel");
 }
 
+// The screen-size boxes stand beside the Load window, as the rest of the main menu does, and go
+// only when an opened slot starts its game.
 TEST_F(MainMenuActions, LoadingAGameStartsItOnlyWhenASlotWasOpened) {
-    Hooks.ShowSaveForm = [this] {
-        calls.push_back("SaveForm:" + WorkText);
-        UserChoice = 2004;
-    };
-    CurItem = 5;
-    MainMenuPanelClick();
-    EXPECT_EQ(calls, (std::vector<std::string>{"HideScreenSizeBoxes", "HideAssistantWindow",
-                                               "SaveForm:Open", "StartGame"}));
-    EXPECT_EQ(UserChoice, 0);
-    EXPECT_EQ(WorkText, "");
-    EXPECT_EQ(MousePointer(), PointerShape::Arrow);
+    for (const bool opened : {true, false}) {
+        SCOPED_TRACE(opened ? "a slot opened" : "closed without a game");
+        calls.clear();
+        Hooks.ShowSaveForm = [this, opened] {
+            calls.push_back("SaveForm:" + WorkText);
+            UserChoice = opened ? 2004 : 0;
+        };
+        CurItem = 5;
+        MainMenuPanelClick();
+        std::vector<std::string> expected{"HideAssistantWindow", "SaveForm:Open"};
+        if (opened) expected.insert(expected.end(), {"HideScreenSizeBoxes", "StartGame"});
+        EXPECT_EQ(calls, expected);
+        EXPECT_EQ(UserChoice, 0);
+        EXPECT_EQ(WorkText, "");
+        EXPECT_EQ(MousePointer(), PointerShape::Arrow);
+    }
 }
 
 TEST_F(MainMenuActions, ItemsOpenTheirToolsAndPanels) {
     struct Case {
         int item;
-        std::vector<std::string> ran;  // after the screen-size boxes are hidden
+        std::vector<std::string> ran;
     };
+    // An entry that leaves the main menu first hides the screen-size boxes; a window or message
+    // opened over the menu leaves them standing (they vanished while the Load window, the
+    // history, the image manager or the data-folder window was open).
+    const std::string hide = "HideScreenSizeBoxes";
     const Case cases[] = {
-        {8, {"ShowManual", "ShowMainMenuPanel"}},
+        {8, {hide, "ShowManual", "ShowMainMenuPanel"}},
         {10, {"HideAssistantWindow", "ShowLoveForm", "ShowMainMenuPanel"}},
-        // The history window and the image manager left the screen-size row without its boxes.
-        {12, {"ShowHistoryForm", "ShowScreenSizeBoxes"}},
-        {14, {"OpenImageManager", "ShowScreenSizeBoxes"}},
-        {19, {"OpenChangeScreen"}},
-        {21, {"OpenTalentDBEditor"}},
-        {23, {"OpenSourceDBEditor"}},
-        {25, {"OpenSourceDBEditor"}},
+        {12, {"ShowHistoryForm"}},
+        {14, {"OpenImageManager"}},
+        {19, {hide, "OpenChangeScreen"}},
+        {21, {hide, "OpenTalentDBEditor"}},
+        {23, {hide, "OpenSourceDBEditor"}},
+        {25, {hide, "OpenSourceDBEditor"}},
         {27, {"ShowSourceBGForm", "ShowMainMenuPanel"}},
-        {30, {"ShowPathForm", "ShowScreenSizeBoxes"}},
-        {31, {"BuildPopUpPanel"}},
-        {33, {"CloseManual", "ShowMainMenuPanel"}},
-        {4, {}},
+        {30, {"ShowPathForm"}},
+        {31, {hide, "BuildPopUpPanel"}},
+        {33, {hide, "CloseManual", "ShowMainMenuPanel"}},
+        {4, {hide}},
     };
     for (const Case& c : cases) {
         calls.clear();
@@ -234,9 +244,7 @@ TEST_F(MainMenuActions, ItemsOpenTheirToolsAndPanels) {
         ManualUp = -1;
         ImagePickMode = -1;
         MainMenuPanelClick();
-        std::vector<std::string> expected{"HideScreenSizeBoxes"};
-        expected.insert(expected.end(), c.ran.begin(), c.ran.end());
-        EXPECT_EQ(calls, expected) << "item " << c.item;
+        EXPECT_EQ(calls, c.ran) << "item " << c.item;
         if (c.item == 23) {
             EXPECT_EQ(CurScreen, 104);
         }

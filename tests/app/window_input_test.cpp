@@ -1,30 +1,40 @@
-// The main window's drags, label buttons, list clicks and its share of a panel press.
+// The main window's drags, label buttons, list clicks, a press on it under a modal window and
+// its share of a panel press.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QWindow>
+
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "app/window_input.h"
 #include "agenda/bonus_cheque.h"
-#include "events/award_screens.h"
+#include "app/form1.h"
+#include "app/window_input.h"
 #include "core/data_files_fixture.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/registers.h"
-#include "ui/window_chrome.h"
 #include "core/talent_file.h"
+#include "events/award_screens.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sound.h"
+#include "gfx/window_close.h"
 #include "gfx/window_labels.h"
 #include "images/background_designer_services.h"
 #include "main_window_fixture.h"
+#include "platform/blocked_press.h"
 #include "platform/system.h"
 #include "records/film_vault_file.h"
+#include "support/test_support.h"
 #include "ui/popup_panel.h"
 #include "ui/screen_input.h"
 #include "ui/screen_items.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
@@ -270,6 +280,32 @@ TEST_F(WindowInput, TheAwardConsiderationTakesOnlyAFilmTheVaultHolds) {
     EXPECT_EQ(CurProject.Title.trimmed(), "Current");
     EXPECT_EQ(UserChoice, 2);
     EXPECT_EQ(VaultFileNo, 0);
+}
+
+// Regression: a click on the main window under the trade paper said nothing: only the
+// assistant's question was asked how it goes on. A press there is told to the modal window over
+// it, which names its way on where it has one (a message has none).
+TEST_F(WindowInput, APressOnTheMainWindowUnderAModalWindowSaysHowThatWindowGoesOn) {
+    Form1 form;
+    form.show();
+    QApplication::processEvents();
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "a window that names its way on" : "a window that names none");
+        QDialog window(&form);
+        if (named) SayHowToGoOnWhenBlocking(&window, [] { return std::string("Leave by Done."); });
+        window.setWindowModality(Qt::ApplicationModal);
+        window.show();
+        QApplication::processEvents();
+        if (named) test::ExpectMessage(AnsOk);
+        const std::size_t before = test::ShownMessages().size();
+        EXPECT_TRUE(JudgeWindowSystemPress(form.windowHandle()->winId()));
+        QApplication::processEvents();  // the press is told once it is done
+        ASSERT_EQ(test::ShownMessages().size(), before + (named ? 1 : 0));
+        if (named) {
+            EXPECT_EQ(test::ShownMessages().back().text, "Leave by Done.");
+        }
+        window.hide();
+    }
 }
 
 TEST_F(WindowInput, PanelPressesServeTheWaitsFirst) {

@@ -250,6 +250,37 @@ TEST_F(AutoCast, ARoleNobodyQualifiesForIsReportedFlaggedAndStartedAfresh) {
     }
 }
 
+// Regression: a market screenplay whose love interest is 7 years old, cast by Auto-Cast, showed
+// one error box for each role nobody qualified for. One message names them all, once every role
+// has been tried, and each is flagged as before.
+TEST_F(AutoCast, TheRolesNobodyQualifiesForAreNamedInOneMessage) {
+    Roles({1, 2, 5, 7, 11});
+    ProjectRec& p = CurProject;
+    p.RoleAge[1] = 30;
+    p.RoleTalentKind[2] = 2;
+    p.RoleAge[2] = 7;  // the love interest
+    p.RoleTalentKind[5] = 2;
+    p.RoleAge[5] = 30;
+    p.RoleTalentKind[7] = 1;
+    p.RoleAge[7] = 70;
+    Add({10});   // an actor of 30
+    Add({620});  // an actress of 30; no director in the game
+
+    TalentAutoCast();
+
+    EXPECT_EQ(p.RoleTalentId[1], 10);
+    EXPECT_EQ(p.RoleTalentId[5], 620);
+    const std::string role = GetDictText(378);
+    EXPECT_EQ(messages, std::vector<std::string>{role + " 2, " + role + " 7 and " +
+                                                 GetDictText(862) + " " + GetDictText(2066)});
+    for (const int r : {2, 7, 11}) {
+        EXPECT_EQ(p.RoleTalentId[r], 0) << r;
+        EXPECT_EQ(p.RoleAutoCastMark[r], -1) << r;
+        EXPECT_EQ(p.RoleAutoCast[r], 0) << r;
+    }
+    EXPECT_EQ(p.RoleAutoCastMark[5], 0);
+}
+
 TEST_F(AutoCast, TheSecondPassLowersEveryMinimumByTenAndThereIsNoThird) {
     Roles({1, 2});
     CurProject.RoleTalentKind[2] = 2;

@@ -14,6 +14,7 @@
 #include "casting/casting_hooks.h"
 #include "casting/casting_screen.h"
 #include "casting/casting_screen_fixture.h"
+#include "core/dictionary.h"
 #include "core/hooks.h"
 #include "core/registers.h"
 #include "core/talent_tables.h"
@@ -176,11 +177,16 @@ TEST_F(CastingClicks, AutoCastAskedFirst) {
     EXPECT_EQ(CurProject.AutoCastDone, 0);
     EXPECT_EQ(Cap(63), "untouched");
 
-    // Yes: the run reports the roles nobody is found for (nobody is in play) and redraws.
+    // Yes: the run reports the roles nobody is found for (nobody is in play), in one message,
+    // and redraws.
     test::ExpectMessage(AnsYes);
-    for (int k = 0; k < 5; ++k) test::ExpectMessage(AnsOk);  // roles 1-3, the director, producer
+    test::ExpectMessage(AnsOk);
     Click(63);
-    EXPECT_EQ(test::ShownMessages().size(), 7u);
+    ASSERT_EQ(test::ShownMessages().size(), 3u);
+    const std::string role = GetDictText(378);
+    EXPECT_EQ(test::ShownMessages()[2].text,
+              role + " 1, " + role + " 2, " + role + " 3, " + GetDictText(862) + " and " +
+                  GetDictText(861) + " " + GetDictText(2066));
     EXPECT_EQ(CurProject.AutoCastDone, Flag::True);
     EXPECT_EQ(Cap(63), "Auto-Cast");
 }

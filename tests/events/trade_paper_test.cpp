@@ -1,6 +1,7 @@
 // The trade-paper window on small news files: the item it opens on, the obituary fall-back,
 // the month chooser, browsing and its limits, switching files, releases outside the band,
-// print, close against the space bar, the dollars page and both files empty.
+// print, close against the space bar, how the window says it is left, the dollars page and
+// both files empty.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include "events/trade_paper.h"
 #include "gfx/main_window_values.h"
 #include "gfx/sound.h"
+#include "gfx/window_close.h"
 #include "support/test_support.h"
 
 namespace velmora {
@@ -408,6 +410,25 @@ TEST_F(TradePaperTest, EscapeAndEnterSayHowTheWindowIsLeft) {
     QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
     QCoreApplication::sendEvent(&form, &space);
     EXPECT_TRUE(form.model().Closed);
+}
+
+// Regression: a click on End Turn or an icon of the main window with the paper up said nothing,
+// where every other page the player must leave first says how: the paper names its ways out.
+TEST_F(TradePaperTest, AClickOnTheWindowUnderThePaperSaysHowItIsLeft) {
+    Headlines(1);
+    FlixForm form;
+    form.LoadForm();
+    form.setWindowModality(Qt::ApplicationModal);  // as its exec holds it
+    form.show();
+    QCoreApplication::processEvents();
+    const std::string close = TrimBlanks(form.model().Label(PaperButton::Close).Caption);
+    test::ExpectMessage(AnsOk);
+    EXPECT_TRUE(SayHowTheModalWindowGoesOn());
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages().back().text,
+              "Leave this window by Space or \"" + close + "\".");
+    EXPECT_FALSE(form.model().Closed);
+    form.hide();
 }
 
 TEST_F(TradePaperTest, TheDollarsPageShowsTheLastComposedItemAlone) {

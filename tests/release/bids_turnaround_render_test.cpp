@@ -1,7 +1,8 @@
 // The bid pop-up as the bid check puts it up at a turn start, the bid screen on its tab 8 and
 // the turnaround screen of a project, drawn offscreen at 1024 x 768 with the shipped data
 // folder's pictures and texts (build/renders/bid_popup.png, bid_screen.png,
-// turnaround_screen.png, after_turnaround.png and after_abandon.png, to look at).
+// turnaround_screen.png, after_turnaround.png and after_abandon.png, to look at), and how the
+// pop-up says it goes on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,12 +20,14 @@
 #include "core/source_files.h"
 #include "core/talent_file.h"
 #include "gfx/window_labels.h"
-#include "sources/offer_meetings.h"
 #include "release/project_bids.h"
 #include "setup/dimmed_office.h"
+#include "sources/offer_meetings.h"
+#include "sources/turnaround.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
-#include "sources/turnaround.h"
+#include "support/test_support.h"
+#include "support/ways_on.h"
 #include "turn/bid_check.h"
 #include "ui/menu_router.h"
 #include "ui/player_wait.h"
@@ -64,23 +67,28 @@ struct BidsTurnaroundRender : ::testing::Test {
         Players[1].OfficePicture = "office01.jpg";
         Players[kOwner].StudioName = "Bluebird Films";
     }
+    // The main window set up (built by the caller) and the owner's project asking for a domestic
+    // partner, which the bid check offers the person, who answers the question with Yes.
+    static void RequestADomesticPartner() {
+        SetUpMainWindow();
+        OpenProjectFile();
+        MakeDimmedOffice(1);
+        ProjectRec p = Project();
+        p.BidFlag1 = true;
+        p.MarketBid1 = Money(12000000);
+        CurPlayer = kOwner;
+        CurProject = p;
+        int slot = kSlot;
+        WriteProjectRec(slot);
+        CurPlayer = 1;
+        CurGame.ProjectBids(kOwner, kSlot) = true;
+        Hooks.ShowAsstHelp = [](int) { UserChoice = 0; };
+    }
 };
 
 TEST_F(BidsTurnaroundRender, TheBidPopUpAndTheBidScreenAtATurnStart) {
     Form1 form;
-    SetUpMainWindow();
-    OpenProjectFile();
-    MakeDimmedOffice(1);
-    ProjectRec p = Project();
-    p.BidFlag1 = true;
-    p.MarketBid1 = Money(12000000);
-    CurPlayer = kOwner;
-    CurProject = p;
-    int slot = kSlot;
-    WriteProjectRec(slot);
-    CurPlayer = 1;
-    CurGame.ProjectBids(kOwner, kSlot) = true;
-    Hooks.ShowAsstHelp = [](int) { UserChoice = 0; };
+    RequestADomesticPartner();
     bool shown = false;
     SetPlayerWaitScript([&](std::string_view) {
         shown = true;
@@ -98,6 +106,38 @@ TEST_F(BidsTurnaroundRender, TheBidPopUpAndTheBidScreenAtATurnStart) {
     EXPECT_TRUE(shown);
     EXPECT_EQ(CurScreen, -1);
     SetPlayerWaitScript(nullptr);
+}
+
+// Regression: while the bid pop-up waited, End Turn, the icons and the keys rang the bell alone.
+// Each says how it goes on: by its Place Bid tab, and on the bid screen by Submit Bid (once a
+// bid is made) or its leave button.
+TEST_F(BidsTurnaroundRender, TheBidPopUpSaysHowItGoesOnWhenAnythingElseIsTried) {
+    Form1 form;
+    RequestADomesticPartner();
+    std::vector<std::string> said;
+    const auto tries = [&] {
+        for (const std::string& note : test::NotesForTriesToGetPast()) said.push_back(note);
+    };
+    SetPlayerWaitScript([&](std::string_view) {
+        tries();
+        SelectSubMenuItem(8);
+        tries();
+        CurItem = 3;  // Meet Bid Request: a bid to submit
+        BidScreenClick();
+        tries();
+        CurItem = 13;
+        BidScreenClick();
+    });
+    TurnInProgress = true;  // a person's turn starts within End Turn
+    CheckForBids();
+    TurnInProgress = false;
+    SetPlayerWaitScript(nullptr);
+    const std::string goOn = "Go on with the bid request by ";
+    const std::string tab = goOn + "\"Place Bid\".";
+    const std::string leave = goOn + "\"Leave Bid Screen\".";
+    const std::string either = goOn + "\"Submit Bid\" or \"Leave Bid Screen\".";
+    EXPECT_EQ(said, (std::vector<std::string>{tab, tab, tab, leave, leave, leave, either, either,
+                                              either}));
 }
 
 // The road from the project list: the project opened, tab 8, the project put into turnaround;

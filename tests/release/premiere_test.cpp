@@ -11,7 +11,6 @@
 #include "agenda/agenda.h"
 #include "base/text_utils.h"
 #include "agenda/agenda_fixture.h"
-#include "app/key_commands.h"
 #include "core/award_files.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -24,7 +23,6 @@
 #include "core/talent_tables.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
-#include "gfx/main_window_values.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "platform/disk_files.h"
@@ -46,6 +44,7 @@
 #include "release/release_summary.h"
 #include "release/top_ten_check.h"
 #include "support/money_print.h"
+#include "support/ways_on.h"
 #include "turn/turn_fixture.h"
 #include "ui/menu_router.h"
 #include "ui/player_wait.h"
@@ -797,18 +796,9 @@ TEST_F(Premiere, EveryPageOfAPersonsPremiereSaysHowToGoOn) {
     };
     std::vector<std::string> said;
     SetPlayerWaitScript([&](std::string_view name) {
-        for (const int key : {0, int{KeyEscape}, int{KeyReturn}}) {
-            const std::size_t before = test::ShownMessages().size();
-            const int beeps = BeepCount;
-            test::ExpectMessage(AnsOk);
-            if (key == 0)
-                MenuBarMouseDown(kEndTurnEntry);
-            else
-                HandleMainKeys(key);
-            EXPECT_EQ(BeepCount, beeps) << name << ": the bell, not the way on";
-            if (test::ShownMessages().size() == before + 1)
-                said.push_back(std::string(name) + ": " + test::ShownMessages().back().text);
-        }
+        SCOPED_TRACE(name);
+        for (const std::string& note : test::NotesForTriesToGetPast())
+            said.push_back(std::string(name) + ": " + note);
         answer(name);
     });
     TurnInProgress = true;  // a premiere runs within End Turn

@@ -298,11 +298,13 @@ TEST_F(MainMenuTest, ScreenSizeBoxesShownAgainStandWhereThePanelPutThem) {
         EXPECT_GE(placed[0].Left, ScreenLayout.ColLeft[2]) << "clear of column 1";
         int folderWindows = 0;
         Hooks.ShowPathForm = [&] { ++folderWindows; };
-        // The data-folder item, and the size entry's own showing that the window's hook ran.
-        const std::function<void()> showings[] = {[this] { Click(30); },
-                                                  [] { ShowScreenSizeBoxes(true); }};
+        // The data-folder item leaves them standing beside its window; the size entry's own
+        // showing puts them back where they were.
+        const std::function<void()> showings[] = {[this] { Click(30); }, [] {
+                                                      ShowScreenSizeBoxes(false);
+                                                      ShowScreenSizeBoxes(true);
+                                                  }};
         for (const auto& showAgain : showings) {
-            ShowScreenSizeBoxes(false);
             showAgain();
             for (int n = 0; n < 2; ++n) {
                 EXPECT_TRUE(forceText[n].Visible) << width;

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QWindow>
 
@@ -459,10 +460,10 @@ struct KeyedSaveWindow {
     }
 };
 
-// The label buttons take no focus, and Enter in the list did nothing: a player without a mouse
+// The label buttons took no focus, and Enter in the list did nothing: a player without a mouse
 // could neither open nor save a game. Enter on the highlighted row now acts as the open label
 // (Open, Save Over This Game) does on it, with its questions and refusals; on an empty slot's
-// row, or with no row highlighted, it does nothing.
+// row, or in open mode with no row highlighted, it does nothing.
 TEST_F(SaveWindow, EnterOnTheHighlightedRowActsAsTheOpenLabel) {
     ASSERT_TRUE(SaveTheGame());                    // SG001, a save that opens
     fs::create_directories(SavesDir() / "SG002");  // an empty slot, listed damaged
@@ -472,9 +473,9 @@ TEST_F(SaveWindow, EnterOnTheHighlightedRowActsAsTheOpenLabel) {
         bool openMode;
         int downs;  // Down keys before Enter: 1 highlights SG001, 2 the empty SG002
     } roads[] = {
-        {"load, no row highlighted", true, 0}, {"load SG001", true, 1},
-        {"load the empty SG002", true, 2},     {"save, no row highlighted", false, 0},
-        {"save over SG001", false, 1},         {"save over the empty SG002", false, 2},
+        {"load, no row highlighted", true, 0},   {"load SG001", true, 1},
+        {"load the empty SG002", true, 2},       {"save over SG001", false, 1},
+        {"save over the empty SG002", false, 2},
     };
     for (const Road& r : roads) {
         SCOPED_TRACE(r.name);
@@ -580,24 +581,44 @@ TEST_F(SaveWindow, AHeldEnterOpensTheDescriptionBoxAndSavesOnlyOnAFreshStroke) {
     }
 }
 
-// With no game saved yet the list has no row for Enter to open, and the create label takes no
-// focus: the first save could not be made without the mouse. Enter on the empty list makes it,
-// a held Enter no more than opening the box; in open mode it does nothing.
-TEST_F(SaveWindow, EnterOnAnEmptyListMakesTheFirstSave) {
-    for (const bool openMode : {true, false}) {
-        SCOPED_TRACE(openMode ? "open mode" : "save mode");
-        OpenIn(openMode);
-        ASSERT_TRUE(SaveForm.Rows.empty());
+// With no game saved yet the list had no row for Enter to open, and with games saved none was
+// highlighted until an arrow key chose one: a new save could not be made without the mouse, and
+// nothing said so. Enter on the list with no row highlighted makes it, a held Enter no more than
+// opening the box; in open mode it does nothing.
+TEST_F(SaveWindow, EnterWithNoRowHighlightedMakesANewSave) {
+    struct Case {
+        const char* name;
+        bool openMode;
+        bool saved;        // a game is saved already, in SG001
+        const char* slot;  // the new save's slot; nullptr: none is made
+    } cases[] = {
+        {"open mode, nothing saved", true, false, nullptr},
+        {"open mode, a game saved", true, true, nullptr},
+        {"save mode, nothing saved", false, false, "SG001"},
+        {"save mode, a game saved", false, true, "SG002"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* slot : {"SG001", "SG002"}) fs::remove_all(SavesDir() / slot);
+        CurGame.SlotName = "SG001";
+        if (c.saved) {
+            ASSERT_TRUE(SaveTheGame());
+        }
+        CurGame.SlotName = "";
+        OpenIn(c.openMode);
+        ASSERT_EQ(SaveForm.Rows.size(), c.saved ? 1u : 0u);
         KeyedSaveWindow w;
         HoldKey(w.dialog.get(), Qt::Key_Return, 1500, RepeatStyle::Pairs);
         EXPECT_FALSE(SaveForm.Saved);
-        EXPECT_FALSE(fs::exists(SavesDir() / "SG001"));
-        EXPECT_TRUE(w.dialog->isVisible());
-        EXPECT_EQ(SaveForm.Describing, !openMode);
-        if (openMode) {
+        EXPECT_EQ(SaveForm.Describing, c.slot != nullptr);
+        if (!c.slot) {
+            // With nothing to open the list takes no keys: the focus stands on Close, and
+            // Enter closes the window.
+            EXPECT_EQ(w.dialog->isVisible(), c.saved);
             UnloadSaveForm();
             continue;
         }
+        EXPECT_TRUE(w.dialog->isVisible());
         auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Red Canyon Pictures");
@@ -605,8 +626,66 @@ TEST_F(SaveWindow, EnterOnAnEmptyListMakesTheFirstSave) {
         EXPECT_TRUE(SaveForm.Saved);
         EXPECT_FALSE(w.dialog->isVisible());
         UnloadSaveForm();
-        EXPECT_EQ(CurGame.SlotName.str(), "SG001");
-        EXPECT_TRUE(fs::exists(SavesDir() / "SG001" / "Game.dat"));
+        EXPECT_EQ(CurGame.SlotName.str(), c.slot);
+        EXPECT_TRUE(fs::exists(SavesDir() / c.slot / "Game.dat"));
+    }
+}
+
+// The label buttons took no focus: with a row chosen, a new save or a delete could not be
+// reached by the keys. Tab takes the focus to each label the window shows, in turn, and Enter
+// or Space acts on it as a click does.
+TEST_F(SaveWindow, TabReachesEveryLabelAndEnterOrSpaceActsOnIt) {
+    ASSERT_TRUE(SaveTheGame());  // SG001
+    struct Case {
+        const char* name;
+        bool openMode;
+        int tabs;    // Tab strokes after the row is highlighted
+        int key;     // the key that acts on the label
+        int answer;  // the answer to the question the act asks; 0: it asks none
+        std::function<std::string()> label;              // the label the focus reaches
+        std::function<void(const QDialog& window)> did;  // what its act did
+    } cases[] = {
+        {"save as a new game", false, 1, Qt::Key_Return, 0,
+         [] { return SaveForm.CreateNew.Caption; },
+         [](const QDialog&) {
+             EXPECT_TRUE(SaveForm.Describing);
+             EXPECT_TRUE(SaveForm.NewSlot);
+         }},
+        {"save over the game chosen", false, 2, Qt::Key_Space, 0,
+         [] { return SaveForm.OpenGame.Caption; },
+         [](const QDialog&) {
+             EXPECT_TRUE(SaveForm.Describing);
+             EXPECT_FALSE(SaveForm.NewSlot);
+         }},
+        // The game's working files are cut short: it is opened all the same.
+        {"open the game chosen", true, 1, Qt::Key_Return, AnsYes,
+         [] { return SaveForm.OpenGame.Caption; },
+         [](const QDialog&) { EXPECT_EQ(UserChoice, 2004); }},
+        {"delete the game chosen", true, 2, Qt::Key_Space, AnsNo,
+         [] { return SaveForm.DeleteGame.Caption; },
+         [](const QDialog&) {
+             ASSERT_FALSE(ShownMessages().empty());
+             EXPECT_NE(ShownMessages().back().text.find("SG001"), std::string::npos);
+         }},
+        {"close", true, 3, Qt::Key_Return, 0, [] { return SaveForm.Close.Caption; },
+         [](const QDialog& window) { EXPECT_FALSE(window.isVisible()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurGame.SlotName = "SG001";
+        UserChoice = 0;
+        OpenIn(c.openMode);
+        KeyedSaveWindow w;
+        w.Stroke(Qt::Key_Down);
+        ASSERT_EQ(SaveForm.ChosenRow, 0);
+        for (int t = 0; t < c.tabs; ++t) w.Stroke(Qt::Key_Tab);
+        const auto* label = qobject_cast<QLabel*>(QApplication::focusWidget());
+        ASSERT_NE(label, nullptr) << "a label has the focus";
+        EXPECT_EQ(label->text().toStdString(), c.label());
+        if (c.answer != 0) ExpectMessage(c.answer);
+        w.Stroke(c.key);
+        c.did(*w.dialog);
+        UnloadSaveForm();
     }
 }
 

@@ -24,6 +24,7 @@
 #include "sources/offer_meetings.h"
 #include "turn/deal_world.h"
 #include "ui/player_wait.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
@@ -395,6 +396,25 @@ TEST_F(AgentPackage, APackageWhoseTalentAnotherFilmHoldsIsRefusedAtThePurchase) 
         EXPECT_EQ(test::MonthsOfTalent(id, kDealStudio, 2), held) << id;
         EXPECT_FALSE(TalentStatus.TalentWorking[id].isSet()) << id;
     }
+}
+
+// Regression: while the package meeting waited, End Turn, the icons and the keys rang the bell
+// alone: the meeting now says how it goes on, by its Yes/No tab, and on its page by the answers.
+TEST_F(AgentPackage, TheMeetingSaysHowItGoesOn) {
+    std::vector<std::string> ways;
+    SetPlayerWaitScript([&](std::string_view name) {
+        if (name != "package meeting") return;
+        ways.push_back(HowToAnswer());
+        SelectSubMenuItem(8);  // the Yes/No tab
+        ways.push_back(HowToAnswer());
+        CurItem = 3;
+        ReadPackageAnswer();
+    });
+    Script(40);
+    OfferAgentPackage();
+    EXPECT_EQ(ways,
+              (std::vector<std::string>{"Go on with the package meeting by \"Yes/No\".",
+                                        "Go on with the package meeting by \"Yes\" or \"No\"."}));
 }
 
 TEST_F(AgentPackage, TheCastIsChosenBeforeTheScreenplayIsReworked) {

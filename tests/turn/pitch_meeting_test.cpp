@@ -16,8 +16,11 @@
 #include "platform/random.h"
 #include "sources/offer_meetings.h"
 #include "turn/deal_world.h"
+#include "support/ways_on.h"
 #include "turn/pitch_meeting.h"
+#include "ui/menu_router.h"
 #include "ui/player_wait.h"
+#include "ui/window_chrome.h"
 
 namespace velmora {
 namespace {
@@ -296,6 +299,29 @@ TEST_F(PitchMeeting, ABoughtPitchWithoutAFreeSlotIsRefusedWithAMessage) {
     EXPECT_EQ(test::ShownMessages()[0].text, "Cannot create new project.");
     EXPECT_TRUE(charged.empty());
     EXPECT_EQ(Players[kDealStudio].Deals.DealTalentId[10], 0);
+}
+
+// Regression: while the pitch meeting waited, End Turn, the icons and the keys rang the bell
+// alone. Each says how the meeting goes on: by its Yes/No tab, and on that tab's page by its two
+// answers.
+TEST_F(PitchMeeting, TheMeetingSaysHowItGoesOnWhenAnythingElseIsTried) {
+    std::vector<std::string> said;
+    SetPlayerWaitScript([&](std::string_view name) {
+        if (name != "pitch meeting") return;
+        for (const bool page : {false, true}) {
+            if (page) SelectSubMenuItem(8);  // the Yes/No tab
+            for (const std::string& note : test::NotesForTriesToGetPast()) said.push_back(note);
+        }
+        CurItem = 4;
+        ReadPitchAnswer();
+    });
+    Script(30, {kPitcher});
+    TurnInProgress = true;  // a person's turn starts within End Turn
+    CheckForPitchMeeting();
+    TurnInProgress = false;
+    const std::string tab = "Go on with the pitch meeting by \"Yes/No\".";
+    const std::string page = "Go on with the pitch meeting by \"Yes\" or \"No\".";
+    EXPECT_EQ(said, (std::vector<std::string>{tab, tab, tab, page, page, page}));
 }
 
 TEST_F(PitchMeeting, AStudioShortOfCashHearsTheQuestionButGetsNoMeeting) {
