@@ -154,6 +154,33 @@ bool IsContractPay(int category) {
            category == Ledger::TalentCost;
 }
 
+// What a posting of `category` brings the film's studio from its partners and territories: +1
+// a payment, -1 its refund, 0 anything else.
+int BroughtInSign(int category) {
+    switch (category) {
+        case Ledger::DomesticPartnerPayment:
+        case Ledger::ForeignPartnerPayment:
+        case Ledger::ForeignTerritorySale:
+            return +1;
+        case Ledger::DomesticPartnerRefund:
+        case Ledger::ForeignPartnerRefund:
+        case Ledger::ForeignTerritoryRefund:
+            return -1;
+        default:
+            return 0;
+    }
+}
+
+// What the film-books rule calls each posting that brings money in or gives it back.
+constexpr std::pair<int, const char*> kBroughtInNames[] = {
+    {Ledger::DomesticPartnerPayment, "the domestic partner"},
+    {Ledger::ForeignPartnerPayment, "the foreign partner"},
+    {Ledger::ForeignTerritorySale, "the territories sold"},
+    {Ledger::DomesticPartnerRefund, "refunded to the domestic partner"},
+    {Ledger::ForeignPartnerRefund, "refunded to the foreign partner"},
+    {Ledger::ForeignTerritoryRefund, "the territories' sales given back"},
+};
+
 // Role genres from here on are voice parts, paid at the start and not at the shooting.
 constexpr int kVoicePartGenre = 10;
 
@@ -184,8 +211,14 @@ struct FilmBooks::State {
         // takes back out of turnaround comes with what its writing cost before).
         Money writingBefore;
         std::map<int, Account> accounts;
-        std::map<std::pair<int, int>, Contract> contracts;  // by role and talent id
+        // The contracts under way by role and talent id, and those that ended: a contract ends
+        // once its talent no longer holds its role (a payoff lets him go), and the same talent
+        // hired into the role again holds a new one.
+        std::map<std::pair<int, int>, Contract> contracts;
+        std::vector<Contract> ended;
         std::string castPayOff;  // the shooting's cast pay against its roles, when it differed
+        std::string unroled;     // a contract payment posted without its role, when one was
+        Money broughtIn;         // what partners and territories paid for the film, less refunds
     };
     // Films by studio and record id.
     std::map<std::pair<int, std::int64_t>, Film> films;
@@ -197,6 +230,12 @@ struct FilmBooks::State {
     // Films whose key a later film took (record ids are drawn again from a generator that
     // restarts from the clock, so a film that left the game may lend its id to a later one).
     std::vector<Film> earlier;
+    // The films that partners or territories paid for: each is looked at by every check until
+    // it is released or has given the money back.
+    std::set<std::pair<int, std::int64_t>> holding;
+    // The films with contracts under way, each looked at by every check while it holds its
+    // slot: a contract ends with its talent's leave from the role.
+    std::set<std::pair<int, std::int64_t>> contracted;
 
     static void Pay(Film& film, int role, int id, Money amount, Money salary, int category) {
         Contract& c = film.contracts[{role, id}];
@@ -216,7 +255,14 @@ struct FilmBooks::State {
                 ShownWholeDollars(p.RoleSalary[f.role]), f.category);
             return;
         }
-        if (f.category != Ledger::TalentCost) return;
+        // Only the shooting's cast pay pays roles without naming one: any other contract
+        // payment pays a role's contract, which the books cannot hold it to unnamed.
+        if (f.category != Ledger::TalentCost) {
+            if (film.unroled.empty())
+                film.unroled = "a contract payment of " + FormatMoney(f.amount) + " (ledger " +
+                               std::to_string(f.category) + ") was posted without its role";
+            return;
+        }
         Money salaries;
         for (int r = 1; r <= kCastRoles; ++r) {
             if (p.RoleTalentId[r] <= 0 || p.RoleDesc5[r] >= kVoicePartGenre) continue;
@@ -256,7 +302,14 @@ struct FilmBooks::State {
         ++a.count;
         a.sum += f.amount;
         if (f.payer == f.studio) a.own += f.amount;
-        if (IsContractPay(f.category)) PayContracts(film, f);
+        if (IsContractPay(f.category)) {
+            PayContracts(film, f);
+            contracted.insert(key);
+        }
+        if (const int sign = BroughtInSign(f.category); sign != 0) {
+            film.broughtIn += sign > 0 ? f.amount : Money() - f.amount;
+            holding.insert(key);
+        }
         posted.insert(key);
     }
 };
@@ -400,7 +453,61 @@ std::string ContractBroken(const FilmBooks::State::Film& film) {
             return at + "paid " + FormatMoney(c.paid) + " (ledger " + c.roads +
                    ") but its salary shows " + FormatMoney(c.salary);
     }
+    if (!film.unroled.empty()) return film.unroled;
     return film.castPayOff;
+}
+
+// The contracts under way whose talent no longer holds the role in the film's record in its
+// slot have ended; a film gone from its slot is paid no more.
+void EndContractsLeft(FilmBooks::State& s, const std::vector<ProjectRec>& slots) {
+    for (auto key = s.contracted.begin(); key != s.contracted.end();) {
+        FilmBooks::State::Film& film = s.films[*key];
+        const auto n = static_cast<std::size_t>((film.studio - 1) * kProjectSlots + film.slot - 1);
+        const bool held = film.studio >= 1 && film.studio <= kStudioCount && film.slot >= 1 &&
+                          film.slot <= kProjectSlots && n < slots.size() &&
+                          slots[n].ProjectIdx != 0 && slots[n].ProjectId.raw() == key->second;
+        for (auto c = film.contracts.begin(); held && c != film.contracts.end();) {
+            const auto [role, talent] = c->first;
+            if (slots[n].RoleTalentId[role] == talent) {
+                ++c;
+                continue;
+            }
+            film.ended.push_back(c->second);
+            c = film.contracts.erase(c);
+        }
+        key = held && !film.contracts.empty() ? std::next(key) : s.contracted.erase(key);
+    }
+}
+
+// No studio is richer for a film that ended before its release: once a film that partners or
+// territories paid for has left the game unreleased (its slot no longer holds it and the vault
+// does not), what they paid has been given back. A released film keeps it.
+std::optional<SoakViolation> MoneyKeptUnreleased(FilmBooks::State& s, const StoredFilms& stored) {
+    std::optional<SoakViolation> out;
+    for (auto key = s.holding.begin(); key != s.holding.end();) {
+        const FilmBooks::State::Film& film = s.films[*key];
+        const std::optional<StoredRecord> rec =
+            StoredFilm(s, stored, film, Money::FromRaw(key->second));
+        if (rec && !rec->released) {
+            ++key;
+            continue;
+        }
+        if (!rec && film.broughtIn > Money() && !out) {
+            std::string paid;
+            for (const auto& [category, name] : kBroughtInNames)
+                if (const auto a = film.accounts.find(category); a != film.accounts.end())
+                    paid += std::string(paid.empty() ? "" : ", ") + name + " " +
+                            FormatMoney(a->second.sum);
+            out = SoakViolation{film.studio, kFilmBooksRule,
+                                "film of studio " + std::to_string(film.studio) + ", slot " +
+                                    std::to_string(film.slot) + ", id " +
+                                    std::to_string(key->second / Money::kScale) +
+                                    ": it ended unreleased keeping " + FormatMoney(film.broughtIn) +
+                                    " that partners and territories paid for it (" + paid + ")"};
+        }
+        key = s.holding.erase(key);
+    }
+    return out;
 }
 
 }  // namespace
@@ -408,7 +515,7 @@ std::string ContractBroken(const FilmBooks::State::Film& film) {
 std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* projects) {
     State& s = *state_;
     std::optional<SoakViolation> out;
-    if (s.posted.empty()) return out;
+    if (s.posted.empty() && s.holding.empty() && s.contracted.empty()) return out;
     std::vector<ProjectRec> read;
     if (projects == nullptr) {
         read = ReadProjectFile();
@@ -418,7 +525,7 @@ std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* pro
     stored.slots = projects;
     ReadReleased(s, stored);
     for (const auto& key : s.posted) {
-        const State::Film& film = s.films[key];
+        State::Film& film = s.films[key];
         const Money id = Money::FromRaw(key.second);
         const std::optional<StoredRecord> stored1 = StoredFilm(s, stored, film, id);
         const ProjectRec* rec = stored1 ? &stored1->rec : nullptr;
@@ -462,6 +569,8 @@ std::optional<SoakViolation> FilmBooks::Check(const std::vector<ProjectRec>* pro
         if (out) break;
     }
     s.posted.clear();
+    EndContractsLeft(s, *projects);
+    if (!out) out = MoneyKeptUnreleased(s, stored);
     return out;
 }
 
@@ -484,11 +593,14 @@ FilmBooks::Tally FilmBooks::Totals() const {
         }
         if (twice) ++t.filmsChargedTwice;
         bool overpaid = false;
-        for (const auto& [key, c] : film.contracts) {
+        std::vector<const State::Contract*> contracts;
+        for (const auto& [key, c] : film.contracts) contracts.push_back(&c);
+        for (const State::Contract& c : film.ended) contracts.push_back(&c);
+        for (const State::Contract* c : contracts) {
             ++t.contracts;
-            if (c.count <= 1 && c.paid <= c.salary) continue;
+            if (c->count <= 1 && c->paid <= c->salary) continue;
             overpaid = true;
-            t.contractOverpaid += c.paid - c.salary;
+            t.contractOverpaid += c->paid - c->salary;
         }
         if (overpaid) ++t.filmsContractOverpaid;
     }

@@ -31,12 +31,15 @@ struct SoakViolation {
 // writer fees the writing cost, the P&A the studio paid the P&A its released film keeps. Each
 // role's contract (the talent holding the role when a payment is made) is paid at most once,
 // by whichever road pays it (the start's voice fees, the shooting's cast pay, a payoff, the
-// turnaround), and exactly its salary as shown. A film whose books began mid-life (a game
-// loaded, a film made before the books were opened) is not held to the lines that add up
-// payments made before then: the writing cost and the talent cost; a film that comes with a
-// writing cost when it is put in development (taken back out of turnaround) is held to what its
-// writing cost has grown by since. What a film that ended before its release gives back (its
-// partners' prices, its territories' sales) is kept with it like its other postings.
+// turnaround), and exactly its salary as shown; every payment but the shooting's cast pay names
+// its role. A contract ends once a check finds its talent gone from the role (a payoff lets him
+// go): hired into the role again, he holds a new one. A film that partners or territories paid
+// for and that left the game unreleased has given that money back. A film whose books began
+// mid-life (a game loaded, a film made before the books were opened) is not held to the lines
+// that add up payments made before then: the writing cost and the talent cost; a film that comes
+// with a writing cost when it is put in development (taken back out of turnaround) is held to
+// what its writing cost has grown by since. What a film that ended before its release gives back
+// (its partners' prices, its territories' sales) is kept with it like its other postings.
 class FilmBooks {
   public:
     FilmBooks();  // opens the books: the ledger's film postings are kept from here on

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <exception>
+#include <initializer_list>
+#include <map>
 
 #include "app/form1.h"
 #include "core/game_records.h"
@@ -103,9 +105,27 @@ std::string RandomPlayer::FilmFigures() const {
     for (const auto& [name, categories] : StageCategories())
         stages += (stages.empty() ? "" : ", ") + std::to_string(StagePostings(categories)) + " " +
                   name;
+    std::map<std::string, int> walked = figures_.roads;
+    const auto posted = [this](std::initializer_list<int> categories) {
+        int n = 0;
+        for (const int c : categories)
+            if (const auto it = figures_.peoplesPostings.find(c);
+                it != figures_.peoplesPostings.end())
+                n += it->second;
+        return n;
+    };
+    walked["partner paid"] =
+        posted({Ledger::DomesticPartnerPayment, Ledger::ForeignPartnerPayment});
+    walked["partner refunded"] =
+        posted({Ledger::DomesticPartnerRefund, Ledger::ForeignPartnerRefund});
+    walked["territory sale given back"] = posted({Ledger::ForeignTerritoryRefund});
+    walked["put into turnaround"] = posted({Ledger::PutInTurnaround});
+    std::string roads;
+    for (const auto& [road, times] : walked)
+        roads += (roads.empty() ? "" : ", ") + road + " " + std::to_string(times);
     return "postings by people's studios: " + stages + "; " + std::to_string(figures_.filmPlans) +
            " film plans, " + std::to_string(figures_.vaultPlans) +
-           " vault visits, statuses met:" + statuses;
+           " vault visits, statuses met:" + statuses + "; roads walked: " + roads;
 }
 
 std::string RandomPlayer::FigureRow(const std::string& result) const {

@@ -225,7 +225,9 @@ void PlayerInput::Mouse(QWidget* top, QPoint at, QEvent::Type type) {
     lastTarget_ = top;
     if (type == QEvent::MouseButtonPress) {
         pressedScreen_ = CurScreen;
-        NoteInput(OnEndTurn(top, at));
+        const bool onEndTurn = OnEndTurn(top, at);
+        NoteInput(onEndTurn);
+        if (onEndTurn) endTurnPressedAt_ = clock_;
     }
     const QPointF local(at);
     qt_handleMouseEvent(handle, local, top->mapToGlobal(local),
@@ -562,7 +564,7 @@ bool PlayerInput::ClickProjectRowOfSlot(int slot) {
     return false;
 }
 
-bool PlayerInput::ClickPopUpEntry() {
+bool PlayerInput::ClickPopUpEntry(const std::string& words) {
     QWidget* back = form_.findChild<QWidget*>("PopBack");
     if (!back || !back->isVisible() || PopUpState.PopInfoOnly == -1) return false;
     QWidget* box = nullptr;
@@ -572,7 +574,8 @@ bool PlayerInput::ClickPopUpEntry() {
     for (int n = 1; n <= PopUpItems.Count(); ++n) {
         const PopUpItem& e = PopUpItems[n];
         if (e.EntryUnavailable != -1 && e.EntryRight > e.EntryLeft + 2 &&
-            e.EntryBottom > e.EntryTop + 2)
+            e.EntryBottom > e.EntryTop + 2 &&
+            (words.empty() || e.EntryText.trimmed().find(words) != std::string::npos))
             entries.push_back(n);
     }
     if (!box || entries.empty()) return false;
@@ -629,9 +632,12 @@ bool PlayerInput::OnEndTurn(QWidget* top, QPoint at) const {
     return QRect(bar.Left() + MenuEntryLeft(kEndTurnEntry), bar.Top(), width, height).contains(at);
 }
 
+// Timed as the game times it: to the press on End Turn that ended the turn, which End Turn
+// takes or refuses as it goes down, not to the release that ends the turn.
 long long PlayerInput::UnseenTurnFor() {
     NoteTurnStands();
-    return stoodAt_ < 0 || turnSeen_ ? -1 : clock_ - stoodAt_;
+    if (stoodAt_ < 0 || turnSeen_) return -1;
+    return (endTurnPressedAt_ >= stoodAt_ ? endTurnPressedAt_ : clock_) - stoodAt_;
 }
 
 // ---- Held keys -----------------------------------------------------------------------------

@@ -99,8 +99,8 @@ class PlayerInput : public QObject {
     // A click on the project list's row of slot `slot` when it is in view.
     bool ClickProjectRowOfSlot(int slot);
     // A click on an entry of the pop-up panel standing on the main window (a chooser), at its
-    // place; false when none stands.
-    bool ClickPopUpEntry();
+    // place: one whose text holds `words` when they are given; false when none stands.
+    bool ClickPopUpEntry(const std::string& words = {});
     // A click on the label of the main window whose text holds one of the words.
     bool ClickFormLabel(const std::string& words);
 
@@ -129,9 +129,9 @@ class PlayerInput : public QObject {
 
     // Told that the end of a turn begins: the next turn stands once the end is over.
     void NoteTurnEnds() { turnEnding_ = true; }
-    // How long (ms of the person's clock) the turn standing since the last End Turn has stood
-    // with no input of the person's on it but presses on End Turn; -1 once he acted on it, or
-    // when no turn stood since an End Turn.
+    // How long (ms of the person's clock) the turn standing since the last End Turn had stood
+    // when End Turn was last pressed on it, with no input of the person's on it but presses on
+    // End Turn; -1 once he acted on it, or when no turn stood since an End Turn.
     long long UnseenTurnFor();
     // The keys struck on that turn that neither a control took nor the main window ran, for the
     // report ("Shift, Space").
@@ -224,6 +224,7 @@ class PlayerInput : public QObject {
     // and whether the person acted on it.
     bool turnEnding_ = false;
     long long stoodAt_ = -1;
+    long long endTurnPressedAt_ = -1;  // the last press on End Turn, on the person's clock
     bool turnSeen_ = false;
     std::string keysNothingTook_;
 };

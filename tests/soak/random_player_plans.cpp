@@ -6,14 +6,17 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
 #include "app/form1.h"
+#include "assistant/assistant_help.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
 #include "finance/ledger.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -22,6 +25,8 @@
 #include "random_player_screen.h"
 #include "records/film_vault_file.h"
 #include "release/release_calendar.h"
+#include "schedules/talent_hire.h"
+#include "schedules/work_schedule.h"
 #include "setup/save_form.h"
 #include "turn/game_over.h"
 #include "ui/menu_router.h"
@@ -49,7 +54,19 @@ constexpr int kDirectorRoleItem = 64;
 constexpr int kProducerRoleItem = 65;
 constexpr int kFirstCastRoleItem = 66;
 constexpr int kFireItem = 62;
+// The talent sheet's Contact Agent, and the agent's offer accepted on the negotiation screen.
+constexpr int kContactAgentItem = 30;
+constexpr int kAcceptOfferItem = 63;
 constexpr int kOfferTab = 8;
+// The turnaround screen's button that puts the film into turnaround.
+constexpr int kTurnaroundItem = 4;
+// The production schedule page's months of the talent shown (items 31-60, a booking's button
+// on a month another film holds) and the question that lists who withdraws from a start moved.
+constexpr int kTalentMonthItems = 31;
+constexpr int kBookingButton = 18;
+constexpr int kStartMovedQuestion = 410;
+// The game options' game length (its chooser) on the main menu's options page.
+constexpr int kGameLengthItem = 4;
 // The film vault: its screen and its pages' tabs (the tenth, a sequel's terms, is left alone).
 constexpr int kVaultEntry = 17;
 constexpr int kVaultScreen = 17;
@@ -57,6 +74,57 @@ constexpr int kVaultPageTabs = 9;
 // The runs long enough to leave their game for a second one: CI's runs of 1,500 events are the
 // length of one film's life, and spend it on the first game.
 constexpr int kEventsForASecondGame = 3000;
+// The share of runs of one person whose first game ends by its shortest release goal.
+constexpr double kShortGameChance = 0.5;
+// The chance that the player, between plans, ends the turn of a game of the shortest goal.
+constexpr double kShortGameTurns = 0.2;
+// The chance that a film plan ends a greenlit film before its release, territories sold first.
+constexpr double kEndUnreleasedChance = 0.03;
+// The chance that a film plan moves a film's start over a booking of one of its talent.
+constexpr double kStartMoveChance = 0.3;
+
+// The casting tab's row of role r: the director (11), the producer (12) or cast role 1-10.
+int RoleItem(int r) {
+    return r == 11 ? kDirectorRoleItem : r == 12 ? kProducerRoleItem : kFirstCastRoleItem + r - 1;
+}
+
+// Whether talent `id` has a month booked by another film than slot `slot` of `studio`.
+bool BookedElsewhere(int id, int studio, int slot) {
+    const int bank = WorkBankOf(id);
+    if (bank == 0) return false;
+    const WorkBankArrays& work = WorkBankLoaded == bank ? WorkCopy : WorkBanks[bank];
+    const int k = (id - 1) % kWorkBankTalent + 1;
+    for (int m = 1; m <= kWorkMonths; ++m)
+        if (work.WorkStudio(k, m) != 0 &&
+            (work.WorkStudio(k, m) != studio || work.WorkProject(k, m) != slot))
+            return true;
+    return false;
+}
+
+// The start months the production schedule page offers: its month items with a button.
+std::vector<int> StartMonthItems() {
+    std::vector<int> months;
+    for (int k = 1; k <= kScheduleMonthItems; ++k)
+        if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Sprite1Type >= 0 &&
+            ScreenItems[k].ActionNo > 0)
+            months.push_back(k);
+    return months;
+}
+
+// The films of `studio` whose start may still move: greenlit or further, not yet started, and
+// not a production deal's (whose start is the deal's).
+std::vector<ProjectRec> FilmsWhoseStartMayMove(int studio) {
+    std::vector<ProjectRec> films;
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        if (Players[studio].SlotFlags[slot] == Flag::True) continue;
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+        if (p.ProjectIdx == slot && !p.PreProductionStarted.isSet() && !p.ProductionDeal.isSet() &&
+            p.Status >= 30)
+            films.push_back(p);
+    }
+    return films;
+}
 
 }  // namespace
 
@@ -68,7 +136,8 @@ PlayerPlans::PlayerPlans(Form1& form, PlayerInput& input, PlayerRules& rules, Di
       dice_(dice),
       log_(log),
       figures_(figures),
-      spec_(spec) {
+      spec_(spec),
+      loadNext_(spec.nearItsGoal) {
     // A long run plays a second game: after 30-60% of its events its first is left for the main
     // menu (a later one, after a game over, comes as it comes).
     if (spec.events >= kEventsForASecondGame)
@@ -145,6 +214,21 @@ void PlayerPlans::PlanNewGame() {
             plan_.push_back([this, studio] {
                 return CurScreen == 1 && CurPage == 2 && input_.ClickItem(33 + studio);
             });
+        // Now and then a game short enough to end by its release goal within the run: the game
+        // length's chooser, and its shortest goal, the first studio to release 25 films.
+        if (spec_.people == 1 && dice_.Chance(kShortGameChance)) {
+            log_.Note(log_.prefix + "(a game that ends by its release goal)");
+            plan_.push_back([this] {
+                // The chooser it opens is answered with that goal before the next step.
+                chooserAnswer_ = "Release 25 Movies";
+                return CurScreen == 1 && CurPage == 2 && input_.ClickItem(kGameLengthItem);
+            });
+            plan_.push_back([this] {
+                chooserAnswer_.clear();
+                if (CurGame.GameLength == 1) ++figures_.roads["game of the shortest release goal"];
+                return false;
+            });
+        }
     } else {
         for (int n = static_cast<int>(dice_.Below(3)); n > 0; --n)
             plan_.push_back([this] {
@@ -211,10 +295,13 @@ void PlayerPlans::PlanBank() {
 }
 
 // A click on a row of a visible list of the main window (the story sources, the talent).
-bool PlayerPlans::ClickMainListRow() {
+bool PlayerPlans::ClickMainListRow(const std::vector<int>& rows) {
     for (QListWidget* list : form_.findChildren<QListWidget*>()) {
         if (!list->isVisible() || list->count() == 0) continue;
-        const int row = static_cast<int>(dice_.Below(static_cast<std::size_t>(list->count())));
+        const int row = rows.empty()
+                            ? static_cast<int>(dice_.Below(static_cast<std::size_t>(list->count())))
+                            : rows[dice_.Below(rows.size())];
+        if (row >= list->count()) return false;
         list->scrollToItem(list->item(row));
         const QPoint at =
             list->viewport()->mapTo(&form_, list->visualItemRect(list->item(row)).center());
@@ -357,6 +444,10 @@ void PlayerPlans::PlanFilm() {
               std::to_string(slot) + " " + Quoted(std::string(film.Title.trimmed())) +
               " has status " + std::to_string(status) + ")");
     if (PlanPayOff(slot, film)) return;
+    if (PlanEndUnreleased(slot, film)) return;
+    if (dice_.Chance(kStartMoveChance) &&
+        (PlanStartMovedOverABooking() || PlanHireBookedTalentThenMove()))
+        return;
     const bool waiting = status == 20 || status == 25 || status == 132 || status == 133 ||
                          status == 135 || status == 141 || status == 255;
     // While it is written or made the turns are ended; once it is greenlit the marketing tab is
@@ -393,6 +484,9 @@ void PlayerPlans::PlanFilm() {
         tab(3);
         item("Hire A Writer|Screenplay");
         numbered(31);  // the writer of the chooser
+    } else if (status == 30 && !film.PreProductionStarted.isSet() &&
+               PreProductionStartMonth(film) < 1) {
+        PlanNewStart(slot, true);
     } else if (status == 30 && dice_.Chance(0.3)) {
         PlanStartLeftToPass(slot);
     } else if (status == 30) {  // the budget, then the greenlight
@@ -448,10 +542,8 @@ bool PlayerPlans::PlanPayOff(int slot, const ProjectRec& film) {
     }
     const int r = payOrPlay[dice_.Below(payOrPlay.size())];
     log_.Note(log_.prefix + "(role " + std::to_string(r) + ", hired pay-or-play, is fired)");
-    const int roleItem = r == 11 ? kDirectorRoleItem : r == 12 ? kProducerRoleItem
-                                                               : kFirstCastRoleItem + r - 1;
     plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
-    plan_.push_back([this, sheet, roleItem] { return sheet() && input_.ClickItem(roleItem); });
+    plan_.push_back([this, sheet, r] { return sheet() && input_.ClickItem(RoleItem(r)); });
     plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kFireItem); });
     return true;
 }
@@ -463,20 +555,7 @@ bool PlayerPlans::PlanPayOff(int slot, const ProjectRec& film) {
 void PlayerPlans::PlanStartLeftToPass(int slot) {
     const int studio = CurPlayer;
     const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
-    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
-    plan_.push_back([this, sheet] { return sheet() && ClickMainListRow(); });
-    plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kCastingWorkItem); });
-    plan_.push_back([this] {
-        std::vector<int> months;
-        for (int k = 1; k <= kScheduleMonthItems; ++k)
-            if (ScreenItems[k].IsShown == -1 && ScreenItems[k].Sprite1Type >= 0 &&
-                ScreenItems[k].ActionNo > 0)
-                months.push_back(k);
-        return CurScreen == kScheduleScreen && !months.empty() &&
-               input_.ClickItem(months[dice_.Below(std::min<std::size_t>(months.size(), 3))]);
-    });
-    plan_.push_back(
-        [this] { return CurScreen == kScheduleScreen && input_.ClickItem(kScheduleDoneItem); });
+    PlanStartChosen(sheet, 3, nullptr);
     for (int n = (1 + static_cast<int>(dice_.Below(2))) * spec_.people; n > 0; --n)
         PlanStep([this] { input_.ClickMenuEntry(kEndTurnEntry, "End Turn"); });
     plan_.push_back([this, studio] {
@@ -489,6 +568,186 @@ void PlayerPlans::PlanStartLeftToPass(int slot) {
     });
     plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(4); });
     plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kGreenlightItem); });
+    // Mostly the player does as the refusal says at once: a new start, then the greenlight.
+    if (dice_.Chance(0.7)) PlanNewStart(slot, false);
+}
+
+// On the film's sheet (`sheet` tells it stands): the casting tab, a talent of its list, his Work
+// (F2) page, one of the first `among` start months the page offers (the road `road`, when
+// named, counted as walked), then the page's Done.
+void PlayerPlans::PlanStartChosen(const std::function<bool()>& sheet, std::size_t among,
+                                  const char* road) {
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
+    plan_.push_back([this, sheet] { return sheet() && ClickMainListRow(); });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kCastingWorkItem); });
+    plan_.push_back([this, among, road] {
+        const std::vector<int> months = StartMonthItems();
+        if (CurScreen != kScheduleScreen || months.empty()) return false;
+        if (road) ++figures_.roads[road];
+        return input_.ClickItem(months[dice_.Below(std::min(months.size(), among))]);
+    });
+    plan_.push_back(
+        [this] { return CurScreen == kScheduleScreen && input_.ClickItem(kScheduleDoneItem); });
+}
+
+// A start chosen anew for a film whose start passed, as the greenlight's refusal says: in
+// Casting a talent's Work (F2) page and a month there, the page's Done, then the greenlight on
+// the production tab. `open`: the film's sheet is opened first (the plan begins elsewhere, as
+// after a load).
+void PlayerPlans::PlanNewStart(int slot, bool open) {
+    const int studio = CurPlayer;
+    const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
+    if (open) {
+        log_.Note(log_.prefix + "(the film's start passed: a new one is chosen)");
+        PlanOpenFilm(slot);
+    }
+    PlanStartChosen(sheet, 4, "a new start for one missed");
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(4); });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kGreenlightItem); });
+}
+
+// A film ended before its release once money came in for it: now and then a greenlit film has a
+// few of its territories sold on the marketing tab and is then put into turnaround from its
+// offer tab (a film not yet started) or abandoned there (a started one: the tab asks, and is
+// answered as the driver answers, with its first answer). False when it is not planned.
+bool PlayerPlans::PlanEndUnreleased(int slot, const ProjectRec& film) {
+    if (!film.Greenlight.isSet() || film.PostProductionStarted.isSet() ||
+        !dice_.Chance(kEndUnreleasedChance))
+        return false;
+    const int studio = CurPlayer;
+    const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
+    log_.Note(log_.prefix + "(territories sold, then the film ended unreleased)");
+    PlanOpenFilm(slot);
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(kMarketingPage); });
+    for (int n = 1 + static_cast<int>(dice_.Below(3)); n > 0; --n)
+        plan_.push_back([this, sheet] { return sheet() && SellTerritory(); });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(kOfferTab); });
+    plan_.push_back([this, sheet] {
+        if (!sheet() || CurPage != kOfferTab || ItemCaption(kTurnaroundItem).empty()) return false;
+        ++figures_.roads["turnaround after a sale"];
+        return input_.ClickItem(kTurnaroundItem);
+    });
+    return true;
+}
+
+// A talent another film holds for some months hired into the film, then its start moved over
+// that booking: a film of the studio whose start may move and whose director or producer is
+// still to be hired; on its casting tab the role, a candidate of the list whom another film
+// holds in other months, Contact Agent and the agent's offer accepted (a hire the months refuse
+// is told), then the start moved as PlanStartMovedOverABooking moves it. False when the studio
+// has no such film.
+bool PlayerPlans::PlanHireBookedTalentThenMove() {
+    const int studio = CurPlayer;
+    std::vector<std::pair<ProjectRec, int>> roles;
+    for (const ProjectRec& p : FilmsWhoseStartMayMove(studio))
+        for (const int r : {11, 12})
+            if (p.RoleTalentId[r] <= 0) roles.emplace_back(p, r);
+    if (roles.empty()) return false;
+    const auto& [film, r] = roles[dice_.Below(roles.size())];
+    const int slot = film.ProjectIdx;
+    const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
+    log_.Note(log_.prefix + "(slot " + std::to_string(slot) + " " +
+              Quoted(std::string(film.Title.trimmed())) + " hires for role " + std::to_string(r) +
+              " a talent another film holds, then moves its start over that booking)");
+    PlanOpenFilm(slot);
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
+    plan_.push_back([this, sheet, r] { return sheet() && input_.ClickItem(RoleItem(r)); });
+    plan_.push_back([this, sheet, studio, slot] {
+        std::vector<int> rows;
+        for (std::size_t row = 0; row < TalList.ItemData.size(); ++row)
+            if (BookedElsewhere(static_cast<int>(TalList.ItemData[row]), studio, slot))
+                rows.push_back(static_cast<int>(row));
+        return sheet() && !rows.empty() && ClickMainListRow(rows);
+    });
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kContactAgentItem); });
+    plan_.push_back([this] {
+        return CurScreen == 3 && ItemCaption(kAcceptOfferItem) == "Accept Agent Offer" &&
+               input_.ClickItem(kAcceptOfferItem);
+    });
+    // A hire refused (the months clash, the agent walked away) leaves nothing to move.
+    plan_.push_back([this, sheet, r] {
+        if (!sheet() || CurProject.RoleTalentId[r] <= 0)
+            plan_.clear();
+        else
+            ++figures_.roads["a talent another film holds hired"];
+        return false;
+    });
+    PlanStartMoveOnWorkPage(studio, r, std::string(film.Title.trimmed()));
+    return true;
+}
+
+// A start moved over another film's booking: a film of the studio whose start may move, with a
+// hired talent that another film holds for some months; on its casting tab the talent's role,
+// and the start moved on his Work (F2) page (PlanStartMoveOnWorkPage). False when the studio
+// has no such film.
+bool PlayerPlans::PlanStartMovedOverABooking() {
+    const int studio = CurPlayer;
+    std::vector<std::pair<ProjectRec, int>> roles;
+    for (const ProjectRec& p : FilmsWhoseStartMayMove(studio))
+        for (int r = 1; r <= kRoles; ++r)
+            if (p.RoleTalentId[r] > 0 && BookedElsewhere(p.RoleTalentId[r], studio, p.ProjectIdx))
+                roles.emplace_back(p, r);
+    if (roles.empty()) return false;
+    const auto& [film, r] = roles[dice_.Below(roles.size())];
+    const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
+    log_.Note(log_.prefix + "(the start of slot " + std::to_string(film.ProjectIdx) + " " +
+              Quoted(std::string(film.Title.trimmed())) +
+              " is moved over another film's booking of role " + std::to_string(r) + "'s talent)");
+    PlanOpenFilm(film.ProjectIdx);
+    plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
+    plan_.push_back([this, sheet, r] { return sheet() && input_.ClickItem(RoleItem(r)); });
+    PlanStartMoveOnWorkPage(studio, r, std::string(film.Title.trimmed()));
+    return true;
+}
+
+// On the casting tab of the film `title`, role r chosen: the talent's Work (F2) page, a start
+// there whose months would have him work where another film holds him (the assistant lists who
+// withdraws and what is paid, and the player answers as the driver does, with its first answer:
+// they withdraw, paid what their contracts owe), then the page's Done.
+void PlayerPlans::PlanStartMoveOnWorkPage(int studio, int r, const std::string& title) {
+    plan_.push_back([this, studio] {
+        return OnProjectSheet() && CurPlayer == studio && input_.ClickItem(kCastingWorkItem);
+    });
+    plan_.push_back([this, r, title] {
+        return CurScreen == kScheduleScreen && ClickStartOverABooking(r, title);
+    });
+    plan_.push_back(
+        [this] { return CurScreen == kScheduleScreen && input_.ClickItem(kScheduleDoneItem); });
+}
+
+// The film's sheet opened: the projects screen, then the film's row.
+void PlayerPlans::PlanOpenFilm(int slot) {
+    PlanStep([this] { input_.ClickMenuEntry(3, "Projects"); });
+    plan_.push_back([this, slot] { return CurScreen == 3 && input_.ClickProjectRowOfSlot(slot); });
+}
+
+// On the production schedule page of a talent of role `r` of the film `title`: a start month
+// whose months for the role take in a month another film holds him; false when there is none.
+bool PlayerPlans::ClickStartOverABooking(int r, const std::string& title) {
+    const ProjectRec& p = CurProject;
+    const int pre = p.PhaseMonths[1], prod = p.PhaseMonths[2];
+    const int whole = p.PhaseMonths[1] + p.PhaseMonths[2] + p.PhaseMonths[3];
+    const std::vector<int> starts = StartMonthItems();
+    std::vector<int> over;
+    for (int i = 1; i <= kScheduleMonthItems; ++i) {
+        const ScreenItem& month = ScreenItems[kTalentMonthItems - 1 + i];
+        if (month.Sprite1Type != kBookingButton || month.Caption1.trimmed() == title) continue;
+        // The months the role takes from a start n: a cast role acts through the production
+        // months, the director and the producer work through the whole film.
+        for (const int k : starts) {
+            const int n = ScreenItems[k].ActionNo;
+            const bool takes =
+                r <= 10 ? i >= n + pre && i < n + pre + prod : i >= n && i < n + whole;
+            if (takes) over.push_back(k);
+        }
+    }
+    if (over.empty()) return false;
+    const std::size_t asked = AsstHelpShown.size();
+    const bool clicked = input_.ClickItem(over[dice_.Below(over.size())]);
+    ++figures_.roads["start moved over a booking"];
+    if (AsstHelpShown.size() > asked && AsstHelpShown.back() == kStartMovedQuestion)
+        ++figures_.roads["withdrawals asked"];
+    return clicked;
 }
 
 // On the release calendar of the film's sheet: a month the film may be booked in, mostly the
@@ -568,11 +827,12 @@ void PlayerPlans::PlanBackIntoPlay() {
         });
         return;
     }
-    if (!newGameNext_ && !ReadSlots().empty() && dice_.Chance(0.4))
+    if (loadNext_ || (!newGameNext_ && !ReadSlots().empty() && dice_.Chance(0.4)))
         PlanLoad();
     else
         PlanNewGame();
     newGameNext_ = false;
+    loadNext_ = false;
 }
 
 // The game in play left for the main menu by the File entry's Quit To Main Menu, its question
@@ -682,6 +942,11 @@ void PlayerPlans::MaybePlan() {
         PlanQuitToMainMenu();
         return;
     }
+    // A game of the shortest release goal is played on to its end: its turns are ended often.
+    if (CurGame.GoalWinOn.isSet() && CurGame.GameLength == 1 && dice_.Chance(kShortGameTurns)) {
+        PlanStep([this] { input_.ClickMenuEntry(kEndTurnEntry, "End Turn"); });
+        return;
+    }
     if (!dice_.Chance(0.25)) return;
     const double r = dice_.Fraction();
     if (r < 0.05)
@@ -708,7 +973,7 @@ bool PlayerPlans::PlanStepTaken() {
             return false;
         }
         // A chooser left standing over the screen is answered first, as a person would.
-        if (formPlan_ && input_.ClickPopUpEntry()) return true;
+        if (formPlan_ && input_.ClickPopUpEntry(chooserAnswer_)) return true;
         const Step step = plan_.front();
         plan_.pop_front();
         if (step()) return true;

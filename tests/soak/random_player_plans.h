@@ -1,18 +1,23 @@
 // The random player's plans: the roads of the game that take a few steps, one step an event.
 //
 // Between the random events: the run's first game and every later one started through the
-// new-game screens or loaded through the load window, a save through the saved-game window and a
-// key held there, the bank's acts after an amount is held, a story source bought, stretches of a
-// film's life on its project sheet, a person's film taken from its source to its release (now and
-// then with a start chosen and left to pass before its greenlight, a pay-or-play hire fired before
-// the start, or the film abandoned once under way), and a released film's pages visited in the
-// film vault.
+// new-game screens (now and then with the shortest release goal, the game's turns then ended
+// often) or loaded through the load window, a save through the saved-game window and a key held
+// there, the bank's acts after an amount is held, a story source bought, stretches of a film's
+// life on its project sheet, a person's film taken from its source to its release, and a released
+// film's pages visited in the film vault. Along a film's life now and then a road that ends
+// something: a start chosen and left to pass before its greenlight, then a new one chosen (at
+// once, or when a later plan finds the start passed, after a load too); a pay-or-play hire fired
+// before the start; territories sold and the film then put into turnaround or abandoned; a film
+// under way abandoned; a start moved over another film's booking of a hired talent (one hired
+// for the purpose when none is), so that he withdraws.
 #pragma once
 
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "random_player_run.h"
 
@@ -56,13 +61,22 @@ class PlayerPlans {
     void PlanProjectSheet();
     void PlanFilm();
     void PlanStartLeftToPass(int slot);
+    void PlanNewStart(int slot, bool open);
+    void PlanStartChosen(const std::function<bool()>& sheet, std::size_t among, const char* road);
     bool PlanPayOff(int slot, const ProjectRec& film);
+    bool PlanEndUnreleased(int slot, const ProjectRec& film);
+    bool PlanStartMovedOverABooking();
+    bool PlanHireBookedTalentThenMove();
+    void PlanStartMoveOnWorkPage(int studio, int r, const std::string& title);
+    void PlanOpenFilm(int slot);
+    bool ClickStartOverABooking(int r, const std::string& title);
     void PlanVaultFilm();
     void PlanBackIntoPlay();
     void PlanLeaveFinishedGame();
     void PlanLeavePage();
     void PlanQuitToMainMenu();
-    bool ClickMainListRow();
+    // A click on a row of the visible list of the main window, one of `rows` when given.
+    bool ClickMainListRow(const std::vector<int>& rows = {});
     bool ClickFilmItem(const std::string& words);
     bool BookReleaseMonth();
     bool BookReleaseWeek();
@@ -90,6 +104,8 @@ class PlayerPlans {
     int quitTries_ = 0;
     bool quitAsked_ = false;
     bool newGameNext_ = false;  // the next game is a new one, not a load
+    bool loadNext_ = false;     // the next game is loaded (the run's first, near its goal)
+    std::string chooserAnswer_;  // the entry a plan's chooser is answered with (any when empty)
 };
 
 }  // namespace velmora::random_player

@@ -16,6 +16,8 @@
 
 #include "app/form1.h"
 #include "assistant/assistant_form.h"
+#include "assistant/assistant_help.h"
+#include "assistant/help_editor.h"
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
@@ -34,6 +36,7 @@
 #include "random_player_report.h"
 #include "random_player_screen.h"
 #include "release/release_calendar.h"
+#include "release/stored_result.h"
 #include "setup/calendar_tables.h"
 #include "setup/save_form.h"
 #include "support/test_support.h"
@@ -92,6 +95,9 @@ constexpr int kForeignReleaseText = 1032;
 // The release calendar's month items and the button of the month chosen.
 constexpr int kCalendarMonthItems = 30;
 constexpr int kChosenMonthButton = 26;
+
+// The line on how to close it that the assistant's window adds to a page that asks nothing.
+constexpr int kHowToCloseText = 390;
 
 // The game-rule switch of no monthly expense.
 constexpr int kNoExpenseSwitch = 3;
@@ -203,8 +209,19 @@ void PlayerRules::Install() {
             territorySales_.emplace_back(studio, amount);
         if (category == Ledger::PandACost || category == Ledger::ForeignPandACost)
             NotePandAPosting(category, studio, amount);
-        if (category == Ledger::FilmReleased && person) JudgePremierePandA(studio);
+        if (category == Ledger::FilmReleased && person) {
+            releasedSince_.insert(
+                {studio, CurProject.ProjectIdx, std::string(CurProject.Title.trimmed())});
+            JudgePremierePandA(studio);
+        }
         if (category == Ledger::MonthlyExpense && person) JudgeMonthlyExpense(studio, amount);
+        // A person's film that paid a contract off, and later reached its shooting.
+        const bool payoff = category == Ledger::ProducerPay || category == Ledger::DirectorPay ||
+                            category == Ledger::CastPay || category == Ledger::TurnaroundTalentPay;
+        if (payoff && person) paidOff_.insert(CurProject.ProjectId.raw());
+        if (category == Ledger::ProductionCost && person &&
+            paidOff_.erase(CurProject.ProjectId.raw()) != 0)
+            ++figures_.roads["a film that paid a contract off shot"];
     };
     AsstPageRecorder = [this](const AsstPage& page) {
         asstPage_ = page;
@@ -222,6 +239,7 @@ void PlayerRules::Install() {
         ++figures_.saveWindows;
         Run(showSaveForm_);
     };
+    WatchTheStudioOfEachStep();
     input_.onKeyDown = [this] { HeldKeyDown(); };
     input_.onFirstRepeat = [this] { HeldKeyRepeats(); };
     input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
@@ -242,6 +260,7 @@ void PlayerRules::Remove() {
     AsstPageRecorder = nullptr;
     TurnPhaseRecorder = nullptr;
     Hooks.ShowSaveForm = showSaveForm_;
+    TurnPhases = phasesBefore_;
     input_.onKeyDown = nullptr;
     input_.onFirstRepeat = nullptr;
     input_.onRepeatedKeyReleased = nullptr;
@@ -358,19 +377,64 @@ void PlayerRules::RepeatedKeyReleased(int ms, bool flagged) {
               (flagged ? "flagged" : "a release and a press") + ") acted as a press of its own");
 }
 
+// ---- The month's steps ---------------------------------------------------------------------
+
+// The studio rule: every step of the month (each phase of a turn's close, of a studio's turn and
+// of the month step, and the services they run: the save, the premiere, the ceremony, the
+// person's turn start's checks) leaves CurPlayer on the studio it found, also when it ended the
+// game: a step after it (the rest of a release check) would read and write that studio's
+// records for its own.
+void PlayerRules::WatchTheStudioOfEachStep() {
+    phasesBefore_ = TurnPhases;
+    std::vector<PhaseBody TurnPhaseSet::*> watched;
+    const auto watch = [&](std::string_view name, PhaseBody TurnPhaseSet::*slot) {
+        PhaseBody& body = TurnPhases.*slot;
+        if (!body || std::find(watched.begin(), watched.end(), slot) != watched.end()) return;
+        watched.push_back(slot);
+        body = [this, name = std::string(name), step = body] {
+            const int studio = CurPlayer;
+            step();
+            if (CurPlayer != studio)
+                log_.Fail("the month's step " + name + " of studio " + std::to_string(studio) +
+                          " left CurPlayer on studio " + std::to_string(CurPlayer) +
+                          (CurGame.GameOver.isSet() ? " (the game is over)" : ""));
+        };
+    };
+    for (const auto rows : {EndingTurnPhases(), StudioTurnPhases(), MonthStepPhases()})
+        for (const TurnPhaseRow& row : rows) watch(row.name, row.slot);
+    using S = TurnPhaseSet;
+    const std::pair<std::string_view, PhaseBody S::*> services[] = {
+        {"SaveTheGame", &S::SaveTheGame},
+        {"StartPremiere", &S::StartPremiere},
+        {"StartAwardCeremony", &S::StartAwardCeremony},
+        {"ClearMonthCounters", &S::ClearMonthCounters},
+        {"CheckWritingStatus", &S::CheckWritingStatus},
+        {"GetAwardsForConsiderations", &S::GetAwardsForConsiderations},
+        {"TransferConToNom", &S::TransferConToNom},
+        {"CheckPersonalCash", &S::CheckPersonalCash},
+        {"CheckForBids", &S::CheckForBids},
+        {"CheckForPitchMeeting", &S::CheckForPitchMeeting},
+        {"OfferAgentPackage", &S::OfferAgentPackage},
+    };
+    for (const auto& [name, slot] : services) watch(name, slot);
+}
+
 // ---- The turn shown ------------------------------------------------------------------------
 
 // A person's turn is shown before it ends: once an End Turn has left it standing, it ends only
-// after it has stood the game's wait or after an input of the person's on it other than a press
-// on End Turn. A second press on End Turn (the second of a double click, one on second thought)
-// falls on it unseen. A key is input of the person's only where a control takes it or the main
-// window runs it: Shift alone, or a key nothing takes, shows nothing of the turn.
+// by a press on End Turn made after it has stood the game's wait, or after an input of the
+// person's on it other than a press on End Turn. A second press on End Turn (the second of a
+// double click, one on second thought) falls on it unseen. The wait is timed to the press, as
+// End Turn takes or refuses a press as it goes down: timed to the release, a press refused
+// under the wait and held past it passed. A key is input of the person's only where a control
+// takes it or the main window runs it: Shift alone, or a key nothing takes, shows nothing of
+// the turn.
 void PlayerRules::TurnEndsSeen() {
     const long long unseen = input_.UnseenTurnFor();
     const std::string keys = input_.KeysNothingTook();
     input_.NoteTurnEnds();
     if (unseen < 0 || unseen >= kTurnShownWaitMs) return;
-    log_.Fail("the turn of studio " + std::to_string(CurPlayer) + " ended " +
+    log_.Fail("the turn of studio " + std::to_string(CurPlayer) + " ended by a press on End Turn " +
               std::to_string(unseen) +
               " ms after the last End Turn left it standing, with no input of the person's on "
               "it but presses on End Turn" +
@@ -506,6 +570,19 @@ std::string PlayerRules::AssistantPageShown() {
         return w.Picture1Visible ? "" : "the assistant's picture list was opened but is not shown";
     const std::string title = page.text.substr(0, page.text.find('\r'));
     const std::string use = "the assistant's window, used for " + Quoted(title) + ", ";
+    // A page has words of its own, beyond the line on how to close it that the window adds: a
+    // help record the help file keeps free (its title all it holds) has none.
+    std::string words = page.text;
+    const std::string howToClose = GetDictText(kHowToCloseText);
+    if (words.size() >= howToClose.size() &&
+        words.compare(words.size() - howToClose.size(), howToClose.size(), howToClose) == 0)
+        words.resize(words.size() - howToClose.size());
+    if (words.rfind(kFreeHelpTitle, 0) == 0) words.erase(0, std::string(kFreeHelpTitle).size());
+    if (words.find_first_not_of(" \r\n\t") == std::string::npos)
+        return "the assistant's window shows a page with no words" +
+               (AsstHelpShown.empty()
+                    ? std::string()
+                    : " (help " + std::to_string(AsstHelpShown.back()) + " asked for last)");
     if (w.Picture1Visible) return use + "stands under the picture list an earlier use left open";
     if (!w.AsstLabel.Visible || w.AsstLabel.Caption != page.text)
         return use + "shows " + Quoted(w.AsstLabel.Visible ? w.AsstLabel.Caption : "") +
@@ -520,11 +597,22 @@ std::string PlayerRules::AssistantPageShown() {
             return use + "does not offer its answer " + Quoted(answers[k]) +
                    (offered ? " (it offers " + Quoted(shown.Caption) + ")" : "");
     }
+    // And a way on: its answers, else a close.
+    const bool answered = !page.first.empty() || !page.second.empty();
+    if (!answered && std::none_of(w.AsstExit.begin(), w.AsstExit.end(),
+                                  [](const WindowLabel& e) { return e.Visible; }))
+        return use + "offers no way on: no answer and no close";
     return {};
 }
 
+// A page that waits for the person's answer offers both answers.
 void PlayerRules::AtWait(std::string_view wait) {
     if (wait != "assistant window" && wait != "assistant question") return;
+    if (wait == "assistant question" && !asstPage_.pictureList &&
+        (asstPage_.first.empty() || asstPage_.second.empty()))
+        return log_.Fail("the assistant's window waits for an answer to " +
+                         Quoted(asstPage_.text.substr(0, asstPage_.text.find('\r'))) +
+                         " but does not offer two");
     const std::string page = AssistantPageShown();
     if (!page.empty()) log_.Fail(page);
 }
@@ -627,6 +715,8 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         return log_.Fail("the game's slot is " + Quoted(GameSlot()) +
                          " but it was last started, loaded or saved as " + Quoted(ownSlot_));
 
+    NoteGameEndedByItsGoal();
+    NoteDealFilms();
     if (!GameInPlay()) {
         input_.ForgetTurn();
         ForgetChecker();
@@ -662,6 +752,7 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         if (!unpaid.empty()) return log_.Fail(unpaid);
         const std::string moved = OwnMoneyMovedUnposted();
         if (!moved.empty()) return log_.Fail(moved);
+        NoteVoicePartsLetGo();
         const std::string unsold = SoldTerritoriesPosted(true);
         if (!unsold.empty()) return log_.Fail(unsold);
         const std::string passed = StartsNotPassed(true);
@@ -679,6 +770,61 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
     purchases_.clear();
     resales_.clear();
     armed_ = true;
+}
+
+// A game ended by its release goal, counted once: a studio released the films the game's length
+// asks, with the films of people's studios in their slots.
+void PlayerRules::NoteGameEndedByItsGoal() {
+    const bool over = CurGame.GameRunning.isSet() && CurGame.GameOver.isSet();
+    if (over && !gameOverSeen_ && CurGame.GoalWinOn.isSet()) {
+        const int goal = ReleaseGoalForGameLength(CurGame.GameLength);
+        for (int s = 1; s <= 10; ++s)
+            if (goal > 0 && Players[s].PremiereCount == goal) {
+                ++figures_.roads["game ended by its release goal"];
+                if (!TakenSlots().empty())
+                    ++figures_.roads["game ended by its goal with people's films in slots"];
+                break;
+            }
+    }
+    gameOverSeen_ = over;
+}
+
+// The voice parts of people's films let go after their film's start (withdrawn, fired, the
+// film abandoned or put into turnaround), each counted once: the road on which a contract the
+// start paid is owed nothing more.
+void PlayerRules::NoteVoicePartsLetGo() {
+    std::map<std::int64_t, std::set<std::pair<int, int>>> held;
+    for (const auto& [studio, slot] : TakenSlots()) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        if (!p.PreProductionStarted.isSet() || p.Scheduled != 0) continue;
+        for (int r = 1; r <= 10; ++r)
+            if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= 10)
+                held[p.ProjectId.raw()].insert({r, p.RoleTalentId[r]});
+    }
+    // A film gone from its slot by its release keeps its parts: only a film still held, or one
+    // gone while no person's film was released, is counted.
+    for (const auto& [film, parts] : voiceParts_) {
+        const auto now = held.find(film);
+        if (now == held.end() && !releasedSince_.empty()) continue;
+        for (const auto& part : parts)
+            if (now == held.end() || !now->second.count(part))
+                ++figures_.roads["a voice part let go after its start"];
+    }
+    voiceParts_ = held;
+}
+
+// The films of people's studios a deal brought (a production deal, a pitch, an agent's
+// package), each counted once, and those of them that a partner paid for.
+void PlayerRules::NoteDealFilms() {
+    if (!GameInPlay() || TurnInProgress) return;
+    for (const auto& [studio, slot] : TakenSlots()) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        if (!p.ProductionDeal.isSet() && !p.PitchDeal.isSet() && !p.PackageDeal.isSet()) continue;
+        if (dealFilms_.insert(p.ProjectId.raw()).second) ++figures_.roads["deal film"];
+        if ((p.DomesticPartner > 0 || p.ForeignPartner > 0) &&
+            partneredDealFilms_.insert(p.ProjectId.raw()).second)
+            ++figures_.roads["deal film with a partner"];
+    }
 }
 
 // A finished game's screen leads out: once the closing paper is gone, the game-over screen
@@ -889,13 +1035,14 @@ std::string MonthYear(int count) {
 
 // The start rule: no film is greenlit or has its pre-production started on a start that has
 // passed, and no start is made before its chosen month (a later start is booked, and the month's
-// production check makes it when its month comes). A film of a person's studio newly greenlit or started since the last check (by the
-// sheet, Casting's Start, a sequel pair, the delayed start that arrives in its month), and after
-// a turn a film of any studio (the program's studios set theirs up in the month), has its chosen
-// pre-production start in the month of the check before or later: the act came no earlier than
-// that month; a project new since then is judged as one that came unstarted. A film with no start
-// chosen starts next month. Films are known by their project id, so a project that takes
-// another's slot is not taken for it. Seeds the marks when `judge` is false.
+// production check makes it when its month comes). A film of a person's studio newly greenlit or
+// started since the last check (by the sheet, Casting's Start, a sequel pair, the delayed start
+// that arrives in its month), and after a turn a film of any studio (the program's studios set
+// theirs up in the month), has its chosen pre-production start in the month of the check before
+// or later: the act came no earlier than that month; a project new since then is judged as one
+// that came unstarted. A film with no start chosen starts next month. Films are known by their
+// project id, so a project that takes another's slot is not taken for it. Seeds the marks when
+// `judge` is false.
 std::string PlayerRules::StartsNotPassed(bool judge) {
     const bool turnEnded = figures_.turnsEnded != turnsArmed_;
     std::vector<std::pair<int, int>> films = TakenSlots();
@@ -925,8 +1072,10 @@ std::string PlayerRules::StartsNotPassed(bool judge) {
         const int start = p.PhaseStartYear[1] * 12 + p.PhaseStartMonth[1] - 1;
         // A start chosen for a later month is booked, and made only when its month comes (a
         // film whose start was never chosen lays its phases out from next month and may start
-        // at once).
-        if (made && before.booked && start > GameMonthCount()) {
+        // at once): a booked start made before its month, and any start made two months or more
+        // before the month its phases begin (a computer studio books its start and makes it
+        // within one turn), was made early.
+        if (made && ((before.booked && start > GameMonthCount()) || start > GameMonthCount() + 1)) {
             broken = "studio " + std::to_string(studio) + " slot " + std::to_string(slot) + " " +
                      Quoted(std::string(p.Title.trimmed())) + " had its pre-production start made" +
                      " in " + MonthYear(GameMonthCount()) + ", before its chosen start " +
@@ -1011,6 +1160,14 @@ std::string PlayerRules::SoldTerritoriesPosted(bool judge) {
                  " posted a territory sale of " +
                  FormatMoney(Unsigned(territorySales_.front().second)) +
                  " but no territory of its films was newly marked sold";
+    // A person's film that had territories sold and is gone unreleased: the road the film books
+    // hold to giving the sales back.
+    std::set<Film> ended;
+    for (const auto& [studio, slot, title, k] : soldMarks_)
+        if (!films.count({studio, slot, title}) && !releasedSince_.count({studio, slot, title}))
+            ended.insert({studio, slot, title});
+    figures_.roads["film ended unreleased with territories sold"] += static_cast<int>(ended.size());
+    releasedSince_.clear();
     soldMarks_ = marks;
     films_ = films;
     territorySales_.clear();

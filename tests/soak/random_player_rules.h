@@ -1,14 +1,18 @@
 // The random player's rules, checked after every event, and the marks they judge by.
 //
 // The game answers, every window shown over another is owned by it, the assistant's window
-// shows the page of its last use, no film is greenlit or started on a start that has passed nor
-// has a booked start made before its month, a released film's pages show the same figures
-// whatever tab came before, the soak's rules over the records hold (each film's books among
-// them), money moves only by postings (and the debt's forced sales), the amount a person accepts
-// is the amount posted, each new project is paid by its own price, every territory marked sold
-// has its posting, a release books the week clicked, a film pays the P&A its sheet showed, a
-// person's studio pays its monthly expense once a month, a chosen list row is highlighted and
-// named, and saved games are written only where the player asked.
+// shows the page of its last use, with words and a way on (both answers where it waits for
+// one), no film is greenlit or started on a start that has passed nor has a start made before
+// its month (a booked one) or months before it (any), a released film's pages show the same
+// figures whatever tab came before, the soak's rules over the records hold (each film's books
+// among them: no film ended unreleased keeps what partners and territories paid for it, and
+// every contract payment names its role), money moves only by postings (and the debt's forced
+// sales), the amount a person accepts is the amount posted, each new project is paid by its own
+// price, every territory marked sold has its posting, a release books the week clicked, a film
+// pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, every
+// step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
+// a chosen list row is highlighted and named, and saved games are written only where the player
+// asked.
 #pragma once
 
 #include <QListWidget>
@@ -35,6 +39,7 @@
 #include "base/money.h"
 #include "core/hooks.h"
 #include "random_player_run.h"
+#include "turn/turn_phases.h"
 
 namespace velmora {
 class Form1;
@@ -140,9 +145,13 @@ class PlayerRules {
     void HeldKeyRepeats();
     void RepeatedKeyReleased(int ms, bool flagged);
     void TurnEndsSeen();
+    void WatchTheStudioOfEachStep();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;
+    void NoteGameEndedByItsGoal();
+    void NoteDealFilms();
+    void NoteVoicePartsLetGo();
     std::string SoldTerritoriesPosted(bool judge);
     std::string AssistantPageShown();
     std::string StartsNotPassed(bool judge);
@@ -180,6 +189,7 @@ class PlayerRules {
     std::set<std::string> named_;  // the slots the saved-game window named and highlighted
     std::string namedWhy_;         // what it named, for the report
     ScreenAction showSaveForm_;
+    TurnPhaseSet phasesBefore_;  // the month's steps as the game filled them
     // At a held key's first repeat: the saved games on disk, the postings made, the questions
     // asked and the windows standing.
     Slots heldKeyDisk_;
@@ -209,6 +219,12 @@ class PlayerRules {
     using Film = std::tuple<int, int, std::string>;  // studio, slot, title
     std::set<std::tuple<int, int, std::string, int>> soldMarks_;
     std::set<Film> films_;
+    std::set<Film> releasedSince_;  // people's films released since the last check
+    bool gameOverSeen_ = false;     // the game was over at the last check
+    std::set<std::int64_t> dealFilms_, partneredDealFilms_;  // by project id, for the figures
+    std::set<std::int64_t> paidOff_;  // people's films that paid a contract off, by project id
+    // The voice parts (role and talent) of people's films started, by project id.
+    std::map<std::int64_t, std::set<std::pair<int, int>>> voiceParts_;
     std::vector<std::pair<int, Money>> territorySales_;
     // The P&A rule's marks: each person's film's P&A lines as its sheet last showed them (the
     // domestic and foreign lines, each when shown) with what they depended on then, and the

@@ -19,6 +19,10 @@ struct RunSpec {
     unsigned seed = 1;
     int people = 1;
     int events = 600;
+    // The run begins with a saved game near its end: the shortest release goal, a computer's
+    // studio a film or two short of it, the person's studio with its films (its first game
+    // loads it).
+    bool nearItsGoal = false;
 };
 
 // Every random choice of a run, drawn from its seed in the order the run makes them, so a seed
@@ -102,6 +106,7 @@ struct RunFigures {
     std::set<std::string> windowsSeen;
     std::set<int> filmStatuses;          // the statuses the film plans met
     std::map<int, int> peoplesPostings;  // the postings of people's studios by category
+    std::map<std::string, int> roads;    // the roads that end something, each time walked
 };
 
 }  // namespace velmora::random_player

@@ -20,7 +20,7 @@ int EnvInt(const char* name, int fallback) {
 // The seeds of this run: VELMORA_RANDOM_PLAYER_SEEDS ("7", "1 2 3", "1-40"), else the CI seeds.
 std::vector<unsigned> Seeds() {
     const char* v = std::getenv("VELMORA_RANDOM_PLAYER_SEEDS");
-    if (!v || !*v) return {2, 10, 23};
+    if (!v || !*v) return {13, 17, 30};
     std::vector<unsigned> seeds;
     std::string text(v);
     for (char& c : text)
@@ -47,24 +47,30 @@ struct KeptSeed {
     int people;
     int events;
     const char* found;
+    bool nearItsGoal = false;  // played from a saved game near its release goal
 };
 const KeptSeed kKeptSeeds[] = {
     {14, 3, 60,
      "the background designer, opened from the main menu with no game (event 3) and closed by "
      "the window system (event 11), left the main menu on its screen, taking no input"},
+    {13, 1, 150,
+     "a game loaded near its release goal: a computer studio's premiere reached the goal in "
+     "the middle of its release check (event 21), and the game's end left CurPlayer on the "
+     "person's studio (the premiere of studio 5 returned on studio 1), whose slots the rest of "
+     "the check would have read as its own",
+     true},
 };
 
 // The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
-// people's studios; together they reach every stage. Seed 10 pays no contract off since films
-// run every month their calendar shows: seeds 2 and 23 do.
+// people's studios.
 struct FilmStages {
     unsigned seed;
     const char* stages;
 };
 const FilmStages kFilmStages[] = {
-    {2, "payoff pre-production production P&A release territory-sale"},
-    {10, "pre-production production P&A release territory-sale"},
-    {23, "payoff pre-production production P&A release territory-sale"},
+    {13, "payoff pre-production production P&A release territory-sale"},
+    {17, "payoff pre-production production P&A release territory-sale"},
+    {30, "payoff pre-production production P&A release territory-sale"},
 };
 
 }  // namespace
@@ -72,14 +78,16 @@ const FilmStages kFilmStages[] = {
 std::vector<RunSpec> SeedRuns() {
     const int events = EnvInt("VELMORA_RANDOM_PLAYER_EVENTS", kDefaultEvents);
     std::vector<RunSpec> runs;
-    for (const unsigned seed : Seeds()) runs.push_back({seed, seed % 2 == 1 ? 1 : 3, events});
+    const bool nearItsGoal = std::getenv("VELMORA_RANDOM_PLAYER_NEAR_GOAL") != nullptr;
+    for (const unsigned seed : Seeds())
+        runs.push_back({seed, seed % 2 == 1 ? 1 : 3, events, nearItsGoal && seed % 2 == 1});
     return runs;
 }
 
 std::vector<RunSpec> KeptRuns() {
     std::vector<RunSpec> runs;
     for (const KeptSeed& kept : kKeptSeeds)
-        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events});
+        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events, kept.nearItsGoal});
     return runs;
 }
 

@@ -32,10 +32,12 @@
 #include <QDir>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +48,9 @@
 #include "app/master_checks.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
+#include "assistant/assistant_form.h"
+#include "assistant/help_editor.h"
+#include "core/dictionary_fixture.h"
 #include "core/game_records.h"
 #include "devtools/soak_driver.h"
 #include "finance/ledger.h"
@@ -59,8 +64,12 @@
 #include "random_player_rules.h"
 #include "random_player_screen.h"
 #include "random_player_seeds.h"
+#include "release/stored_result.h"
 #include "setup/main_menu.h"
+#include "setup/saved_games.h"
+#include "support/game_hashes.h"
 #include "support/test_support.h"
+#include "turn/turn_phases.h"
 
 namespace velmora::random_player {
 namespace {
@@ -126,7 +135,35 @@ class RunDataFolder {
     std::optional<std::string> machineHome_;
 };
 
-// Plays a run from the main menu: its first game started through the new-game screens.
+// A game near its end, saved in slot SG001 for a run to load: ten studios at the shortest
+// release goal, played by the computer until a studio other than the person's stands a film or
+// two short of it; the person's studio 1 keeps the films the computer made for it. The main
+// menu then stands as at the start.
+void SaveAGameNearItsGoal() {
+    test::StartTenStudioComputerGame(1, [] {
+        CurGame.GameLength = 1;
+        CurGame.GoalWinOn = true;
+    });
+    const auto most = [] {
+        int n = 0;
+        for (int s = 2; s <= 10; ++s) n = std::max<int>(n, Players[s].PremiereCount);
+        return n;
+    };
+    const int goal = ReleaseGoalForGameLength(CurGame.GameLength);
+    while (most() < goal - 2 && !CurGame.GameOver.isSet()) PlayComputerMonths(1);
+    ASSERT_FALSE(CurGame.GameOver.isSet());
+    // The month driver played the person's studio too: it is the person's again.
+    CurGame.HumanFlags[1] = Flag::True;
+    CurGame.GameDesc = "Near the goal";
+    CurGame.SlotName = "SG001";
+    if (CurGame.TurnIndex == 0) CurGame.TurnIndex = 1;
+    ASSERT_TRUE(SaveTheGame());
+    ReturnToMainMenu(true);
+    ShowMainMenuPanel();
+}
+
+// Plays a run from the main menu: its first game started through the new-game screens, or
+// loaded from a game near its end.
 std::string PlayOne(const RunSpec& spec) {
     // The program's data folder as the installation leaves it, and its main menu; the player
     // starts the run's first game through the new-game screens, as later ones.
@@ -139,6 +176,7 @@ std::string PlayOne(const RunSpec& spec) {
     WriteMasterDatabases();
     form->show();
     ShowMainMenuPanel();
+    if (spec.nearItsGoal) SaveAGameNearItsGoal();
     form->SyncLabels();
     RandomPlayer player(*form, spec);
     player.OnFailure([&](const std::string& failure) {
@@ -195,7 +233,8 @@ std::string PlayOne(const RunSpec& spec) {
 
 std::string RunName(const ::testing::TestParamInfo<RunSpec>& info) {
     return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.people) +
-           "people_" + std::to_string(info.param.events) + "events";
+           "people_" + std::to_string(info.param.events) + "events" +
+           (info.param.nearItsGoal ? "_nearItsGoal" : "");
 }
 
 struct RandomPlayerRun : ::testing::TestWithParam<RunSpec> {};
@@ -305,6 +344,96 @@ TEST(RandomPlayerRules, APersonsStudioPaysItsMonthlyExpenseOnceAMonth) {
         run.rules.Remove();
         EXPECT_EQ(run.log.Failed(), c.fails) << run.log.Failure();
     }
+}
+
+// Every step of the month leaves CurPlayer on the studio it found, also one that ends the game:
+// a release check that ended the game on another studio went on reading that studio's slots.
+TEST(RandomPlayerRules, EveryStepOfTheMonthLeavesCurPlayerOnItsStudio) {
+    Form1 form;
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        bool fails;
+    } cases[] = {
+        {"keeps it", [] {}, false},
+        {"walks the studios and gives it back",
+         [] {
+             const int studio = CurPlayer;
+             for (CurPlayer = 1; CurPlayer <= 10; ++CurPlayer) {
+             }
+             CurPlayer = studio;
+         },
+         false},
+        {"leaves it on the last person's studio", [] { CurPlayer = 1; }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TurnPhases.CheckForRelease = c.step;
+        TurnPhases.StartPremiere = c.step;
+        RulesAlone run(form);
+        for (PhaseBody TurnPhaseSet::*slot :
+             {&TurnPhaseSet::CheckForRelease, &TurnPhaseSet::StartPremiere}) {
+            CurPlayer = 5;
+            (TurnPhases.*slot)();
+        }
+        run.rules.Remove();
+        EXPECT_EQ(run.log.Failed(), c.fails) << run.log.Failure();
+        // The steps are the game's own again.
+        CurPlayer = 5;
+        TurnPhases.CheckForRelease();
+        EXPECT_EQ(CurPlayer, c.fails ? 1 : 5);
+    }
+}
+
+// Every page of the assistant's window has words and a way on, and a page that waits for an
+// answer offers two: the free help record shown for a question the help file lacked (a start
+// moved over another film's booking) showed its placeholder title and the line on how to
+// close, and undid the move unasked.
+TEST(RandomPlayerRules, AnAssistantPageHasWordsAndAWayOn) {
+    const std::string howToClose = "Press Escape or Space, or click Close, to close.";
+    test::WriteDataFile("MstFiles/gamedict.dat", test::DictionaryBytes({{390, howToClose}}, 2200));
+    OpenGameDict();
+    Form1 form;
+    const std::string close = "\r\n\r\n" + howToClose;
+    const struct {
+        const char* name;
+        std::string text, first, second;
+        bool exit;  // a close stands on the window
+        const char* wait;
+        bool fails;
+    } cases[] = {
+        // name, text, its two answers, a close standing, the wait, whether the rule breaks
+        {"a help", "Start Date Missed\r\n\r\nChoose a new start." + close, "", "", true,
+         "assistant window", false},
+        {"a free record", std::string(kFreeHelpTitle) + close, "", "", true, "assistant window",
+         true},
+        {"nothing but the close", close, "", "", true, "assistant window", true},
+        {"no way on", "A page\r\n\r\nof words.", "", "", false, "assistant window", true},
+        {"a question", "Withdraw?\r\n\r\nThey would withdraw.", "Yes", "No", false,
+         "assistant question", false},
+        {"a question without answers", "Withdraw?\r\n\r\nThey would withdraw.", "", "", true,
+         "assistant question", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulesAlone run(form);
+        AssistantWindowState& w = AsstForm;
+        w.Visible = true;
+        w.Picture1Visible = false;
+        w.AsstLabel.Visible = true;
+        w.AsstLabel.Caption = c.text;
+        const std::string answers[2] = {c.first, c.second};
+        for (std::size_t k = 0; k < 2; ++k) {
+            w.AsstAction[k].Visible = !answers[k].empty();
+            w.AsstAction[k].Caption = answers[k];
+        }
+        for (WindowLabel& e : w.AsstExit) e.Visible = c.exit;
+        AsstPageRecorder({c.text, c.first, c.second, false});
+        run.rules.AtWait(c.wait);
+        run.rules.Remove();
+        EXPECT_EQ(run.log.Failed(), c.fails) << run.log.Failure();
+    }
+    AsstForm = AssistantWindowState{};
 }
 
 INSTANTIATE_TEST_SUITE_P(Kept, RandomPlayerRun, ::testing::ValuesIn(KeptRuns()), RunName);

@@ -420,6 +420,97 @@ TEST(Soak, FilmBooksBegunMidLifeHoldOnlyWhatTheyHeard) {
         << "the film was shot while the books were kept";
 }
 
+// A film's books over the roads that end a contract or the film: a contract paid again while
+// its talent still holds the role is paid twice, but one whose talent left the role (a payoff
+// lets him go) has ended, and the same talent hired into the role again holds a new contract
+// (the books took a walk-off's payoff and the pay of the hire after it for one contract paid
+// twice); a contract payment without its role is named; a film that partners or territories
+// paid for and that left the game unreleased has given that money back.
+TEST(Soak, FilmBooksEndAContractWithItsTalentAndAFilmWithWhatItBroughtIn) {
+    StartTenStudioComputerGame();
+    ASSERT_EQ(Soak(6, false).failure, "");
+    // Films not yet shot, each with a live-action role held: the game pays none of them while
+    // the cases post as it would.
+    std::vector<std::pair<int, int>> films;  // record and role
+    for (int record = 1; record <= 300; ++record) {
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, record, p);
+        if (p.ProjectIdx == 0 || p.ProductionStarted.isSet()) continue;
+        for (int r = 1; r <= 10; ++r)
+            if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] < 10) {
+                films.emplace_back(record, r);
+                break;
+            }
+    }
+    const struct {
+        const char* name;
+        bool leaves;         // the talent leaves the role between the two payments
+        bool named;          // the second payment names its role
+        bool endsFilm;       // the film leaves the game after a partner or a territory paid for it
+        int refund;          // the category of the refund, 0 for none
+        const char* broken;  // what the rule names, empty when the books hold
+    } cases[] = {
+        {"paid again in the role", false, true, false, 0, "paid 2 times"},
+        {"paid off, let go, hired again and paid", true, true, false, 0, ""},
+        {"paid without its role", true, false, false, 0, "posted without its role"},
+        {"a partner's film ended unrefunded", false, true, true, 0, "ended unreleased keeping"},
+        {"a partner's film ended refunded", false, true, true, Ledger::DomesticPartnerRefund, ""},
+        {"a sold territory's film ended refunded", false, true, true,
+         Ledger::ForeignTerritoryRefund, ""},
+    };
+    ASSERT_GE(films.size(), std::size(cases)) << "films being cast after six months";
+    const int player = CurPlayer;
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const auto& c = cases[n];
+        SCOPED_TRACE(c.name);
+        FilmBooks books;
+        const auto [record, r] = films[n];
+        CurPlayer = (record - 1) / 30 + 1;
+        const int slot = (record - 1) % 30 + 1;
+        ReadProjectRec(slot);
+        const int talent = CurProject.RoleTalentId[r];
+        Money pay = CurProject.RoleSalary[r];
+        if (c.endsFilm) {
+            Money paid(4000000);
+            CurProject.DomesticPartner = static_cast<std::int16_t>(CurPlayer % 10 + 1);
+            CurProject.DomesticPartnerAmount = paid;
+            PostLedgerEntry(c.refund == Ledger::ForeignTerritoryRefund
+                                ? Ledger::ForeignTerritorySale
+                                : Ledger::DomesticPartnerPayment,
+                            paid);
+            if (c.refund != 0) PostLedgerEntry(c.refund, paid);
+            WriteProjectRec(slot);
+            ASSERT_FALSE(books.Check().has_value());
+            PutRecord(CurGame.ProjectFileNo, record, ProjectRec{});
+        } else {
+            PostContractPay(Ledger::CastPay, pay, r);
+            ASSERT_FALSE(books.Check().has_value());
+            if (c.leaves) {
+                CurProject.RoleTalentId[r] = 0;
+                WriteProjectRec(slot);
+                ASSERT_FALSE(books.Check().has_value());
+                CurProject.RoleTalentId[r] = static_cast<std::int16_t>(talent);
+                WriteProjectRec(slot);
+            }
+            pay = CurProject.RoleSalary[r];
+            if (c.named)
+                PostContractPay(Ledger::TalentCost, pay, r);
+            else
+                PostLedgerEntry(Ledger::CastPay, pay);
+        }
+        const auto v = books.Check();
+        if (c.broken[0] == '\0') {
+            EXPECT_FALSE(v.has_value()) << v->what;
+            continue;
+        }
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(v->rule, "film books");
+        EXPECT_EQ(v->studio, CurPlayer);
+        EXPECT_NE(v->what.find(c.broken), std::string::npos) << v->what;
+    }
+    CurPlayer = player;
+}
+
 // A check may run as often as the caller likes, in the middle of a month too: the month being
 // played is looked at again each time, and is never taken for a month dated before itself.
 TEST(Soak, RulesCheckedAgainAndAgainWithinAMonthStillHold) {
