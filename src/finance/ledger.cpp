@@ -305,6 +305,11 @@ void PostLedgerEntry(int category, Money& amount) try {
     GuardedProcedureFailed();
 }
 
+void EndGameAfterLastLedgerYear() {
+    if (CurGame.GameOver.get() == Flag::True) return;
+    if (CurGame.YearsPlayed + 1 > kLastLedgerYear) EndGameAfterLastYear();
+}
+
 bool IsFilmCategory(int category) {
     return category >= 1 && category <= Ledger::Last &&
            kLedgerRows[static_cast<std::size_t>(category)].film;

@@ -163,6 +163,11 @@ extern std::function<void(int studio, Money change)> StudioCashRecorder;
 // game is over nothing is posted. A human studio's cash label is redrawn afterwards.
 // Guarded ("Studio Accounting"): a run-time failure ends the program with the report.
 void PostLedgerEntry(int category, Money& amount);
+// The year that closes when 99 years have been played is the ledger's last: the game ends with
+// it (GameOver -1, the winning sound, DeclareGameOver), so that no studio plays a month whose
+// first posting would end the game halfway through the step that made it. Nothing once the game
+// is over or while the ledger has a year to come.
+void EndGameAfterLastLedgerYear();
 // Posts a contract's pay as the screens show the salary: its whole dollars rounded as shown
 // (ShownWholeDollars), where PostLedgerEntry alone cuts the cents off, so "Salary $45,000" of
 // $44,999.9994 costs $45,000. The caller's amount becomes what was posted. `role` is the role

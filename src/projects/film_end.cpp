@@ -165,6 +165,18 @@ Money GiveBackPartner(const PartnerMarket& m, bool walkOff, int studio) {
     return refund;
 }
 
+// The release calendar's partner mark of the film in slot `slot` of CurPlayer: the partner that
+// still holds a price, or none.
+void MarkBookingWithPartnerLeft(int slot) {
+    const ProjectRec& p = CurProject;
+    int partner = 0;
+    if (p.DomesticPartnerAmount > Money())
+        partner = p.DomesticPartner;
+    else if (p.ForeignPartnerAmount > Money())
+        partner = p.ForeignPartner;
+    SetCalendarBookingStatus(partner, slot);
+}
+
 // 3. Each sold territory's sale is given back, what the sale posted.
 Money GiveBackTerritories() {
     ProjectRec& p = CurProject;
@@ -225,6 +237,9 @@ FilmEndSums EndFilmBeforeRelease(FilmEndRoad road, int talentItem) {
     sums.talent = LetTheTalentGo(road, slot, studio, talentItem);
     sums.partners = GiveBackPartner(kDomestic, walkOff, studio);
     sums.partners += GiveBackPartner(kForeign, walkOff, studio);
+    // The film keeps its release week on the walk-off, but not the mark of a partner that
+    // pulled out: the calendar names the partner left, if any.
+    if (walkOff) MarkBookingWithPartnerLeft(slot);
     if (!walkOff) {
         sums.territories = GiveBackTerritories();
         FreeTheSlot(slot, studio);

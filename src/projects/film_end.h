@@ -45,7 +45,8 @@ FilmEndSums FilmEndSumsOf(const ProjectRec& p);
 //    posted with the pay in ScratchCyA and the partners' prices in ScratchCyB.
 // 2. Each partner that is another studio gets its price back (ledger 45, 46). On the walk-off
 //    the partnership ends there: its fields and requests cleared, the project written, agenda
-//    item 422 and a trade-paper item (type 78) for each.
+//    item 422 and a trade-paper item (type 78) for each; the film's booking on the release
+//    calendar then carries the mark of the partner left, if any.
 // 3. (Every road but the walk-off.) Each sold foreign territory's sale is given back as a posting
 //    of its own (ledger 49), what the sale posted.
 // 4. (Every road but the walk-off.) The slot's bid requests and shown marks, audition entries,

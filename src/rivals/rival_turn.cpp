@@ -177,6 +177,9 @@ void StartStudioAI() try {
     if (YachtGateOpen(p, years) && PurchaseDrawWins(Roll1To100())) RunStep(steps.BuyYacht);
 
     RunStep(steps.RunFinances);
+    // The owner's debt may have taken the studio out of the game (its films emptied): it then
+    // bids on no film and settles no request.
+    if (RivalTurnSkipped(p)) return;
     ErrAtPosition = 8;
     RunStep(steps.PlaceMarketBids);
     ErrAtPosition = 9;

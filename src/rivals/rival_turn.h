@@ -38,7 +38,8 @@ bool YachtGateOpen(const PlayerRec& studio, int yearsPlayed);
 // The d100 that buys, once the gate is open.
 bool PurchaseDrawWins(int d100);
 
-// Plays one month for the computer-run studio CurPlayer (the turn engine's phase).
+// Plays one month for the computer-run studio CurPlayer (the turn engine's phase); a studio
+// whose finances took it out of the game places and settles no market bid that month.
 void StartStudioAI();
 
 // The steps the turn calls, in a table so that tests can put recorders in their place.

@@ -419,8 +419,12 @@ void DrawProductionSchedule() {
     if (FromCasting()) FillProjectPanel(c);
 
     CurPlayer = SchedulePageStudio;
-    const bool noStart = SchedulePageReturn == kTalentPool || SchedulePageReturn == kDealScreen ||
-                         (PrevScreen == -1 && CurProject.Greenlight.get() == 0);
+    // A film whose chosen start has passed can always choose another here: it can be neither
+    // greenlit nor started before it has (a missed start's walk-off leaves it so, also when the
+    // page is opened right after a load, with no screen before the project's).
+    const bool noStart =
+        SchedulePageReturn == kTalentPool || SchedulePageReturn == kDealScreen ||
+        (PrevScreen == -1 && CurProject.Greenlight.get() == 0 && !StartHasPassed());
     if (noStart)
         for (int n = 1; n <= kFirstTalentMonth; ++n) ScreenItems[n].Sprite1Type = -1;
 

@@ -131,6 +131,9 @@ void DeclareGameOver() {
     const KeepCurPlayer keep;
     GameRec& g = CurGame;
     CurScreen = kGameOverScreen;
+    // Nothing of the screen the game ended on stays over its end: the project list, the source
+    // list and its price label would open or buy the finished game's films.
+    HideScreenLists();
     MenuItems(kEndGameEntry).Enabled = -1;
     for (int entry : kDarkEntries) MenuItems(entry).Enabled = 0;
 

@@ -14,15 +14,15 @@ extern std::int16_t GameOverNewsDone;
 // The game-over screen's code.
 constexpr int kGameOverScreen = 109;
 
-// Ends the game: only the record-viewing entries of the menu bar and entry 2 stay usable,
-// every studio is scored for the hall of fame and the best positive total wins (ties to the
-// lower number), the end is announced once (news type 79 for a winner, 87 for "Nobody Wins!")
-// with the paper shown, every person's studio is entered into the hall of fame, the
-// background becomes a human winner's dimmed office or the default picture, GameOver is -1
-// and the game-over screen is drawn for GameOverStudio(). CurPlayer is given back as it was
-// found: the rule that ended the game finishes its step on its own studio, and the turn that
-// stops at the game-over screen hands the finished game to GameOverStudio(). Plays no sound
-// of its own.
+// Ends the game: the screen's lists and source labels are hidden, only the record-viewing
+// entries of the menu bar and entry 2 stay usable, every studio is scored for the hall of fame
+// and the best positive total wins (ties to the lower number), the end is announced once (news
+// type 79 for a winner, 87 for "Nobody Wins!") with the paper shown, every person's studio is
+// entered into the hall of fame, the background becomes a human winner's dimmed office or the
+// default picture, GameOver is -1 and the game-over screen is drawn for GameOverStudio().
+// CurPlayer is given back as it was found: the rule that ended the game finishes its step on
+// its own studio, and the turn that stops at the game-over screen hands the finished game to
+// GameOverStudio(). Plays no sound of its own.
 void DeclareGameOver();
 
 // The studio a finished game is shown for: the last studio a person runs, the last studio of

@@ -5,6 +5,7 @@
 #include "core/game_records.h"
 #include "core/registers.h"
 #include "events/award_ceremony.h"
+#include "finance/ledger.h"
 #include "platform/mouse_pointer.h"
 #include "turn/turn_phases.h"
 #include "turn/turn_steps.h"
@@ -60,6 +61,8 @@ void CloseYear() {
     g.YearsPlayed = ToInt16(g.YearsPlayed + 1);
     g.YearReleaseCounts[2] = g.YearReleaseCounts[1];
     g.YearReleaseCounts[1] = 0;
+    // A year the ledger cannot hold ends the game here, before any studio plays in it.
+    EndGameAfterLastLedgerYear();
 }
 
 void ClearNominationsDone() {

@@ -1,6 +1,8 @@
 // The studio's monthly expense, bankruptcy and leaving the game, and the month's bid requests.
 #include "turn/monthly_expense.h"
 
+#include <algorithm>
+
 #include "base/text_utils.h"
 #include "core/dictionary.h"
 #include "core/error_trace.h"
@@ -36,6 +38,29 @@ bool IsHuman(int studio) {
     return CurGame.HumanFlags[studio] == Flag::True;
 }
 
+// The studio's bids on the other studios' films are withdrawn: a studio out of the game becomes
+// no film's partner, neither taking the film's money at its premiere nor paying its price from
+// cash it no longer has.
+void WithdrawBidsOfStudioLeaving(int studio) {
+    for (int owner = 1; owner <= std::clamp<int>(CurGame.NumStudios, 1, 10); ++owner) {
+        if (owner == studio) continue;
+        const KeepCurPlayer asOwner(owner);
+        for (int slot = 1; slot <= kProjectSlots; ++slot) {
+            if (Players[owner].SlotFlags[slot] == Flag::True) continue;
+            ErrLoop1 = slot;
+            ReadProjectRec(slot);
+            ProjectRec& p = CurProject;
+            if (p.ProjectIdx == 0) continue;
+            if (p.BidAmount[studio] == Money() && p.BidAmount2[studio] == Money()) continue;
+            p.BidAmount[studio] = Money();
+            p.BidAmount2[studio] = Money();
+            WriteProjectRec(slot);
+        }
+    }
+    CurProject = ProjectRec();
+    MarkCurProjectFresh();
+}
+
 }  // namespace
 
 void EmptyStudioLeavingGame(int studio) {
@@ -59,6 +84,7 @@ void EmptyStudioLeavingGame(int studio) {
     }
     owner.SlotsInUse = 0;
     ErrLoop1 = 0;
+    WithdrawBidsOfStudioLeaving(studio);
     // The deal holders go free; CurProject is empty, so no project's auditions are touched.
     for (int k = 1; k <= kDealSlots; ++k)
         if (owner.Deals.DealTalentId[k] != 0) ClearDealSlot(k);

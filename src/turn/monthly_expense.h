@@ -19,8 +19,9 @@ void ClearMonthCounters();
 // Takes CurPlayer out of the game: the losing sound, the trade-paper item (line 3 as given),
 // InDebtFlag -1 and the paper shown. A person's studio then ends a single-person game or makes
 // the game a single-person one; a computer-run studio loses its projects, the talent hired on
-// them (bookings freed, no pay), its production deals and its release bookings. When the game
-// ends here nothing further is done (CurPlayer is then as the game's end left it).
+// them (bookings freed, no pay), its production deals, its release bookings and its bids on the
+// other studios' films. When the game ends here nothing further is done (CurPlayer is then as
+// the game's end left it).
 void StudioLeavesGame(const std::string& line3);
 
 // Empties a computer-run studio that left the game (the last part of StudioLeavesGame), as

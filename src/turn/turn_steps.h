@@ -32,7 +32,9 @@ Money OwnerBonus(int studio);
 void AwardCeremony();   // ceremony screen for year YearsPlayed, waiting for its end
 void AwardsCanceled();  // agenda item 286 with UserChoice 5423 for CurPlayer
 void AdvanceMonth();    // MonthStepPlayer := CurPlayer; the month and months played + 1
-void CloseYear();       // month 1, GameYear and YearsPlayed + 1, premiere counts shifted
+// Month 1, GameYear and YearsPlayed + 1, premiere counts shifted; the year past the ledger's
+// last ends the game (EndGameAfterLastLedgerYear).
+void CloseYear();
 void ClearNominationsDone();
 void ClearEventFlag();
 void RestoreCurPlayer();  // CurPlayer := MonthStepPlayer

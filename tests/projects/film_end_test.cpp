@@ -217,12 +217,14 @@ struct FilmEnds : test::ScreenFixture {
             p.ForeignPartnerAmount = kForeignPrice;
             Money price = kForeignPrice;
             PostLedgerEntry(Ledger::ForeignPartnerPayment, price);
+            Calendar[5].BookedPartner(2, 3) = kForeignPartner;
         }
         if (in == BroughtIn::DomesticAndTerritories) {
             p.DomesticPartner = kDomesticPartner;
             p.DomesticPartnerAmount = kDomesticPrice;
             Money price = kDomesticPrice;
             PostLedgerEntry(Ledger::DomesticPartnerPayment, price);
+            Calendar[5].BookedPartner(2, 3) = kDomesticPartner;
         }
         if (in != BroughtIn::Foreign) SellTerritories();
         WriteProjectRec(kSlot);
@@ -401,6 +403,8 @@ TEST_F(FilmEnds, EveryRoadGivesBackWhatTheFilmBroughtInAndLeavesItsSlotWithNothi
                 EXPECT_EQ(SoldTerritoriesTotal(left), carried);
                 EXPECT_EQ(StageTable.StageProjectSlot[kStage], kSlot);
                 EXPECT_EQ(Calendar[5].BookedSlot(2, 3), kSlot);
+                // Fault: the partner pulled out, and the calendar still marked the film with it.
+                EXPECT_EQ(Calendar[5].BookedPartner(2, 3), 0) << "the partner pulled out";
                 continue;
             }
             // The slot is free and keeps nothing the next film there would inherit.

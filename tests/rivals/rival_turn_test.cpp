@@ -144,6 +144,17 @@ TEST_F(RivalTurn, EveryStepRunsInItsOrderAndTheScreenIsPutBack) {
     EXPECT_EQ(RandomDrawCount() - draws, 3);
 }
 
+// Fault: a studio whose owner's debt took it out of the game in its finances went on to bid on
+// the other studios' films in the same month, a bid a person could accept from a studio gone.
+TEST_F(RivalTurn, AStudioTheFinancesTakeOutOfTheGameBidsOnNoFilm) {
+    RivalTurnSteps.RunFinances = [this] {
+        calls.push_back("RunFinances");
+        Players[kStudio].InDebtFlag = Flag::True;
+    };
+    StartStudioAI();
+    EXPECT_EQ(Steps().back(), "RunFinances");
+}
+
 TEST_F(RivalTurn, ReleaseDatesForFilmsInPreProductionWithoutOne) {
     PutProject(1, 1, true, 0, 0);   // dated
     PutProject(2, 2, false, 0, 0);  // still in development

@@ -28,6 +28,7 @@
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
 #include "platform/files.h"
+#include "projects/project_schedule.h"
 #include "schedules/production_schedule.h"
 #include "schedules/schedule_window.h"
 #include "schedules/work_schedule.h"
@@ -271,6 +272,27 @@ TEST_F(SchedulePage, NoStartCanBePickedWhereTheStartCannotMove) {
         }
         Click(73);
     }
+}
+
+// Fault: a film whose chosen start had passed (its talent walked off at the missed start, and
+// its greenlight went) could choose no new start when the project screen was the first opened
+// after a load: its greenlight was refused until a new start was chosen, and the start months
+// of its talent's Work page took no click.
+TEST_F(SchedulePage, AFilmWhoseStartHasPassedChoosesANewOneAlsoRightAfterALoad) {
+    ReadProjectRec(kSlot);
+    CurProject.Greenlight = false;
+    CurProject.Scheduled = 1;
+    CurProject.PhaseStartMonth[1] = 4;  // April 2004, in May
+    WriteProjectRec(kSlot);
+    ASSERT_TRUE(StartHasPassed());
+    PrevScreen = -1;  // no screen opened since the game was loaded
+    OpenPage(1, 3);
+    for (int i = 2; i <= 23; ++i) EXPECT_EQ(Button(i), 23) << i;
+    Click(3);  // July
+    ReadProjectRec(kSlot);
+    EXPECT_EQ(CurProject.PhaseStartMonth[1], 7);
+    EXPECT_FALSE(StartHasPassed());
+    Click(73);
 }
 
 // A booking whose studio byte is out of range reads no project and says so when clicked.

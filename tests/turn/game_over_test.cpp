@@ -14,8 +14,10 @@
 #include "core/screen_state.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
+#include "gfx/main_window_boxes.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -27,6 +29,7 @@
 #include "turn/monthly_expense.h"
 #include "turn/turn_engine.h"
 #include "turn/turn_phases.h"
+#include "ui/menu_router.h"
 #include "ui/screen_items.h"
 
 namespace velmora {
@@ -310,6 +313,27 @@ TEST_F(GameOver, EveryRoadToTheEndGivesItsStudioBackAndTheFinishedGameIsThePerso
     Hooks.DeclareGameOver();
     EXPECT_EQ(CurGame.GameOver, Flag::True);
     EXPECT_EQ(CurPlayer, 3);
+}
+
+// Fault: the menu's End Game chosen on the project screen left the project list up over the
+// game-over screen, and a click on a row opened the finished game's film with its pages; on the
+// sources screen the price label that buys the source shown stayed up too.
+TEST_F(GameOver, TheMenusEndGameLeavesNoListOrPriceLabelOverItsScreen) {
+    Totals({100, 900, 300}, {1, 3});
+    PictureBox& list = WindowBoxes().ProjList;
+    Hooks.ProjList = &list;
+    for (const int screen : {3, 5}) {
+        SCOPED_TRACE(screen);
+        CurGame.GameOver = 0;
+        CurPlayer = 1;
+        CurScreen = static_cast<std::int16_t>(screen);
+        list.SetVisible(screen == 3);
+        SrcAmtLabel.Visible = screen == 5;
+        RouteMenuBarEntry(2);
+        EXPECT_EQ(CurScreen, kGameOverScreen);
+        EXPECT_FALSE(list.Visible());
+        EXPECT_FALSE(SrcAmtLabel.Visible);
+    }
 }
 
 // The game of two studios, one a person's, from a December with nine years played: the year

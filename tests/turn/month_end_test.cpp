@@ -166,6 +166,14 @@ TEST_F(MonthEnd, ABankruptRivalLeavesNoProjectBookingHiredMarkOrDealBehind) {
         Calendar[m].BookedMarketing(2, 3) = Money(5);
     }
     Calendar[5].BookedStudio(1, 1) = 2;
+    // Its bids on a film of studio 1, beside another studio's.
+    ProjectRec offered;
+    offered.Title = "Open Offer";
+    offered.BidAmount[rival] = Money(2000000);
+    offered.BidAmount2[rival] = Money(1000000);
+    offered.BidAmount[5] = Money(1500000);
+    test::PutProject(1, 6, offered);
+    Players[1].SlotFlags[6] = Flag::False;
     Players[rival].SlotsInUse = 1;
     Players[rival].BankruptcyStage = 2;
     Players[rival].StudioCash = Money(-1);
@@ -203,6 +211,12 @@ TEST_F(MonthEnd, ABankruptRivalLeavesNoProjectBookingHiredMarkOrDealBehind) {
         EXPECT_EQ(Calendar[m].BookedMarketing(2, 3), Money()) << m;
     }
     EXPECT_EQ(Calendar[5].BookedStudio(1, 1), 2);
+    // Fault: a bankrupt studio's bids stayed on the other studios' films, and accepted, a studio
+    // out of the game paid a price from no money and took a share of the film's revenue.
+    const ProjectRec bidOn = test::ProjectOnDisk(1, 6);
+    EXPECT_EQ(bidOn.BidAmount[rival], Money());
+    EXPECT_EQ(bidOn.BidAmount2[rival], Money());
+    EXPECT_EQ(bidOn.BidAmount[5], Money(1500000)) << "another studio's bid stays";
     EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, NewsItems()).Line2.trimmed(), "")
         << "a computer studio's item has no second line";
 }

@@ -391,6 +391,29 @@ TEST_F(EndTurn, DecemberAprilAndTheTalentEvent) {
     }
 }
 
+// Fault: the year past the ledger's 99th was played: the person's turn began in it, and his
+// first purchase or hire ended the game halfway through, its page drawn over the game-over
+// screen and its project or writer had for nothing.
+TEST_F(EndTurn, TheYearPastTheLedgersLastEndsTheGameBeforeAnyStudioPlaysIt) {
+    Game(2, {1}, 1);
+    Month(12, 99);
+    SoundOn = 0;
+    Hooks.OpenDailyFlixPaper = [] {};
+    EndGameTurn();
+    EXPECT_EQ(CurGame.GameOver, Flag::True);
+    EXPECT_EQ(CurGame.YearsPlayed, 99);
+    EXPECT_EQ(ran.back(), "2:CloseYear") << "nothing of the month runs after the year closed";
+    EXPECT_EQ(CurScreen, 109);
+    EXPECT_EQ(CurPlayer, 1);
+    // A year the ledger still holds goes on as before.
+    ran.clear();
+    CurGame.GameOver = 0;
+    Month(12, 98);
+    EndGameTurn();
+    EXPECT_EQ(CurGame.GameOver, 0);
+    EXPECT_EQ(ran.back(), "1:StartHumanTurn");
+}
+
 TEST_F(EndTurn, TheMonthStepReturnsWithTheStudioItFound) {
     CurPlayer = 4;
     TurnPhases.TalentRetiringCheck = [] { CurPlayer = 6; };  // before the month moves on
