@@ -65,8 +65,7 @@ FilmCosts ShownFilmCosts();
 
 // Whether the contract of role r was paid as the film went on: a voice part's with the start of
 // pre-production (once the start was made, StartMade), a live-action part's (roles 1-10) when
-// shooting began. The director and the
-// producer are paid only when paid off.
+// shooting began. The director and the producer are paid only when paid off.
 bool RoleContractPaid(const ProjectRec& p, int r);
 // What paying off role r's contract costs now, as the screens show it: the salary of a
 // pay-or-play contract not paid yet, else nothing. Every road that pays a contract off (firing,
