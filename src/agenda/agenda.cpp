@@ -83,6 +83,12 @@ void SetAgendaItem(int kind) try {
     GuardedProcedureFailed();
 }
 
+bool AgendaHoldsItems() {
+    for (int i = 1; i <= AgendaCount; ++i)
+        if (Agenda[i].Kind != 0 || !Agenda[i].Headline.trimmed().empty()) return true;
+    return false;
+}
+
 void ClearPlayerAgenda() try {
     if (AgendaCount == 0) return;
     ErrorGuard guard("Clear Player Agenda");

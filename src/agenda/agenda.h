@@ -52,6 +52,10 @@ extern std::int16_t AgendaCount;
 // and ends the program.
 void SetAgendaItem(int kind);
 
+// Whether the agenda holds an item: any but the cleared record a new game's agenda and the
+// files of an empty one keep (kind 0, no headline).
+bool AgendaHoldsItems();
+
 // At the start of studio CurPlayer's turn: drops that studio's items and every item of studio
 // 0, keeping the others in order. The files are left as they are until the next posting.
 void ClearPlayerAgenda();

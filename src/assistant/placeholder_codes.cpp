@@ -17,6 +17,7 @@
 #include "gfx/sound.h"
 #include "platform/paths.h"
 #include "projects/project_costs.h"
+#include "projects/project_schedule.h"
 #include "ui/screen_modes.h"
 
 namespace velmora {
@@ -72,9 +73,11 @@ std::string Labelled(int textNo, const std::string& value) {
     return GetDictText(textNo) + DictMark315 + " " + value;
 }
 
-// Month name and spaced year of the end of phase 2 (production) or 3 (post-production).
+// Month name and spaced year of the month phase 2 (production) or 3 (post-production) ends in:
+// the month after its last, when the month's check moves the film on.
 std::string PhaseEnd(int phase) {
-    return Month(CurProject.PhaseEndMonth[phase]) + Spaced(CurProject.PhaseEndYear[phase]);
+    const CalendarMonth ends = PhaseCalendarOf(CurProject).EndsIn(phase);
+    return Month(ends.month) + Spaced(ends.year);
 }
 
 // The production deal in slot UserChoice of the current studio: its name, terms, start and

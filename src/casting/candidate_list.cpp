@@ -22,6 +22,7 @@
 #include "core/talent_tables.h"
 #include "gfx/main_window_boxes.h"
 #include "gfx/text_cut.h"
+#include "projects/project_schedule.h"
 #include "schedules/work_schedule.h"
 #include "ui/screen_items.h"
 
@@ -270,18 +271,19 @@ std::int16_t IsTalentFreeForProject() {
     if (WorkBankOf(CurTalentId) == 0) return -1;
     const int index = BankIndexOf(CurTalentId);
     const ProjectRec& p = CurProject;
+    const PhaseCalendar phases = PhaseCalendarOf(p);
     int month = 0;
     int year = 0;
     int length = 0;
     bool window = true;
     if (CurRole >= 1 && CurRole <= kCastRoles) {
-        month = p.PhaseStartMonth[2];
-        year = p.PhaseStartYear[2];
-        length = p.PhaseMonths[2];
+        month = phases.first[2].month;
+        year = phases.first[2].year;
+        length = phases.Months(2);
     } else if (CurRole == kDirectorRole || CurRole == kProducerRole) {
-        month = p.PhaseStartMonth[1];
-        year = p.PhaseStartYear[1];
-        length = p.PhaseMonths[1] + p.PhaseMonths[2] + p.PhaseMonths[3];
+        month = phases.first[1].month;
+        year = phases.first[1].year;
+        length = phases.Whole();
     } else {
         window = false;
     }

@@ -35,6 +35,7 @@
 #include "schedules/work_schedule.h"
 #include "setup/calendar_tables.h"
 #include "turn/award_considerations.h"
+#include "turn/pitch_meeting.h"
 
 namespace velmora {
 
@@ -930,7 +931,8 @@ Outcome TalentRule(SoakState& s) {
         const DealSlots& deals = Players[studio].Deals;
         for (int k = 1; k <= 18; ++k) {
             const int id = deals.DealTalentId[k];
-            if (id == 0) continue;
+            // The pitch entry names the talent of the studio's last pitch, who has no deal.
+            if (id == 0 || k == kPitchDealEntry) continue;
             if (id < 1 || id > kTalentIdCount || TalentStatus.TalentDealStudio[id] != studio)
                 return Broken(
                     studio, rule,

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kRows = 25;
 constexpr int kPushButton = 23;
-constexpr int kVoiceOverGenre = 10;  // role genres 10 and up are voice-over performances
 constexpr int kHeadingHelp = 9;
 constexpr int kDealSourceHelp = 359;
 constexpr int kVoiceAndCastHelp = 330;
@@ -57,39 +56,38 @@ constexpr CostRow kCostRows[] = {
     {18, 138, false},  {19, 1031, false}, {20, 1032, false}, {21, 0, false},
 };
 
-Money RowAmount(int row) {
-    const ProjectRec& p = CurProject;
+// Each line as the ledger charges it: so the lines add up to what the film has cost so far,
+// row by row as its costs come, and to the total the summary and the release display show.
+Money RowAmount(const FilmCosts& c, int row) {
     switch (row) {
         case 4:
-            return p.SourceCost;
+            return c.source;
         case 5:
-            return p.WritingCost;
+            return c.writing;
         case 7:
-            return p.BudgetItem4;
+            return c.preProduction;
         case 8:
-            return CostPageVoiceFees();
+            return c.voiceFees;
         case 9:
-            // What shooting is charged: its own lines (the talent paid off is row 14's).
-            return ShootingCost(p);
+            return c.shooting;  // its own lines: the talent paid off is row 14's
         case 11:
-            return p.TalentCostTotal;
+            return c.cast;  // the rest of the cast: the voice fees are row 8's
         case 13:
-            return p.BudgetItem7;
+            return c.postProduction;
         case 14:
-            return p.HireTableTotal;
+            return c.talentPaid;
         case 16:
-            return p.SoundtrackCost;
+            return c.soundtrack;
         case 17:
-            return p.ReleaseCostD;
+            return c.prints;
         case 18:
-            return p.ReleaseCostE;
+            return c.addOns;
         case 19:
-            return p.ReleaseCostC;
+            return c.advertising;
         case 20:
-            // The marketing total with the add-ons and the prints again (rows 17 and 18).
-            return p.ReleaseCostB + p.ReleaseCostE + p.ReleaseCostD;
+            return c.foreignRelease;
         case 21:
-            return p.DvdCost;
+            return c.dvd;
         default:
             return Money(0);
     }
@@ -126,14 +124,6 @@ void LayOut() {
 
 }  // namespace
 
-Money CostPageVoiceFees() {
-    Money fees;
-    for (int r = 1; r <= kCastRoles; ++r)
-        if (CurProject.RoleHiredId[r] > 0 && CurProject.RoleDesc5[r] >= kVoiceOverGenre)
-            fees += CurProject.RoleSalary[r];
-    return fees;
-}
-
 void BuildCostToDateItems() {
     ResetScreenItems();
     for (int k = 1; k <= kScreenItemCount; ++k) {
@@ -161,6 +151,7 @@ void BuildCostToDateItems() {
     heading.IsShown = -1;
     Help(2, kHeadingHelp);
 
+    const FilmCosts costs = ShownFilmCosts();
     Money total;
     const Money costToDate = p.CostToDate;
     for (const CostRow& c : kCostRows) {
@@ -170,7 +161,7 @@ void BuildCostToDateItems() {
             it.Caption1 = "DVD Cost";
         else
             Caption(c.row, c.text);
-        const Money amount = c.always || started ? RowAmount(c.row) : Money(0);
+        const Money amount = c.always || started ? RowAmount(costs, c.row) : Money(0);
         it.ValueText = FormatMoney(amount);
         total += amount;
         if (amount > Money(0) && total == costToDate) it.Caption2 = FormatMoney(costToDate);

@@ -3,15 +3,11 @@
 // the talent payments opened from their line.
 #pragma once
 
-#include "base/money.h"
-
 namespace velmora {
 
 constexpr int kCostTalentPaidRow = 14;  // the talent-pay row, a push button while paid
 constexpr int kCostTotalRow = 23;
 
-// The voice fees of the current project: the salaries of its hired voice-over cast roles.
-Money CostPageVoiceFees();
 // Fills items 1-25 and the one-column layout from CurProject (no drawing). Lines that belong to
 // making and releasing the film show $0 until it is greenlit and its pre-production started.
 void BuildCostToDateItems();

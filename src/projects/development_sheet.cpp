@@ -181,6 +181,8 @@ std::string InactiveSuffix() {
     return " " + DictMark380 + " " + Dict(224);
 }
 
+constexpr int kAdultRoleAge = 18;  // a younger role is never asked for nudity
+
 // The first role 1-10 whose level counts for the nudity rule: active, not of its restricted
 // kind, level above 0; 0 when none.
 template <typename Level>
@@ -258,7 +260,10 @@ void FillCastColumn() {
             it.ValueColour = kLightRed;
         }
     }
-    const int nude = FirstCountingRole([&p](int r) { return int(p.RoleDesc9[r]); });
+    // A role under 18 has no nudity: the role column clears its level as it draws it, so the
+    // film's line counts it as cleared already and reads the same on every drawing.
+    const int nude = FirstCountingRole(
+        [&p](int r) { return p.RoleAge[r] < kAdultRoleAge ? 0 : int(p.RoleDesc9[r]); });
     p.HasNudity = nude != 0;
     Line(45, Dict(85), YesNo(nude != 0)).SplitOffset = 50;
     Line(46, Dict(77), YesNo(FirstCountingRole([&p](int r) { return int(p.RoleDesc11[r]); }) != 0));
@@ -319,7 +324,7 @@ void FillRoleColumn() {
         274));
     tag(Chooser(72, Dict(280), CodeText<RoleTraitText>(p.RoleDesc7[r]), 273));
     ScreenItem& nudity = tag(Stars(73, Dict(85), p.RoleDesc9[r], true));
-    if (p.RoleAge[r] < 18) {
+    if (p.RoleAge[r] < kAdultRoleAge) {
         p.RoleDesc9[r] = 0;
         nudity.Sprite1Type = 0;
         nudity.Sprite1Size = kDisplayOnly;

@@ -204,16 +204,16 @@ int SpecialEffects() {
 // "3 Months - June 1999 to September 1999": phase p's length, start and end. A line wider than
 // its column names the months by their first three letters, so both years stay in sight.
 std::string ScheduleLine(int phase) {
-    const ProjectRec& p = P();
-    const auto line = [&p, phase](bool shortMonths) {
-        const auto when = [shortMonths](int month, int year) {
-            std::string name = CodeText<MonthText>(month);
+    // The months the phase runs, as the film's calendar has them.
+    const PhaseCalendar phases = PhaseCalendarOf(P());
+    const auto line = [&phases, phase](bool shortMonths) {
+        const auto when = [shortMonths](const CalendarMonth& m) {
+            std::string name = CodeText<MonthText>(m.month);
             if (shortMonths) name = name.substr(0, 3);
-            return name + " " + std::to_string(year);
+            return name + " " + std::to_string(m.year);
         };
-        return std::to_string(p.PhaseMonths[phase]) + " " + Dict(588) + " " + DictMark380 + " " +
-               when(p.PhaseStartMonth[phase], p.PhaseStartYear[phase]) + " " + Dict(562) + " " +
-               when(p.PhaseEndMonth[phase], p.PhaseEndYear[phase]);
+        return std::to_string(phases.Months(phase)) + " " + Dict(588) + " " + DictMark380 + " " +
+               when(phases.first[phase]) + " " + Dict(562) + " " + when(phases.last[phase]);
     };
     const std::string full = line(false);
     PictureBox* panel = Panel(ActivePanel);

@@ -6,7 +6,10 @@
 
 #include "core/game_records.h"
 #include "core/literal_texts.h"
+#include "core/money_text.h"
 #include "core/project_file.h"
+#include "projects/project_schedule.h"
+#include "records/film_revenue_totals.h"
 
 namespace velmora {
 
@@ -73,10 +76,68 @@ Money ShootingCost(const ProjectRec& p) {
     return p.BudgetItem1 + p.BudgetItem3 + p.BudgetItem5;
 }
 
+Money VoiceFeesAtStart(const ProjectRec& p) {
+    Money fees;
+    for (int r = 1; r <= kCastRoles; ++r)
+        if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceRoleGenre)
+            fees += ShownWholeDollars(p.RoleSalary[r]);
+    return fees;
+}
+
+Money CastPayAtShooting(const ProjectRec& p) {
+    // The cast total as the sheets show it, in whole dollars: an agent's demand scaled by a
+    // single-precision factor lies a fraction below its dollar, and the ledger's cut to whole
+    // dollars would otherwise charge a dollar less than the total shown.
+    return ShownWholeDollars(p.TalentCostTotal) - VoiceFeesAtStart(p);
+}
+
+Money FilmCosts::ProductionBudget() const {
+    return preProduction + shooting + postProduction + talentPaid;
+}
+
+Money FilmCosts::CastTotal() const {
+    return voiceFees + cast;
+}
+
+Money FilmCosts::DomesticRelease() const {
+    return prints + addOns + advertising;
+}
+
+Money FilmCosts::Total() const {
+    return source + writing + ProductionBudget() + CastTotal() + soundtrack + DomesticRelease() +
+           foreignRelease + dvd;
+}
+
+FilmCosts ShownFilmCosts() {
+    const ProjectRec& p = CurProject;
+    FilmCosts c;
+    // The ledger cuts each amount it takes to whole dollars; a contract is paid as shown.
+    c.source = TruncateMoney(p.SourceCost);
+    c.writing = TruncateMoney(p.WritingCost);
+    c.preProduction = TruncateMoney(p.BudgetItem4);
+    c.voiceFees = VoiceFeesAtStart(p);
+    c.shooting = TruncateMoney(ShootingCost(p));
+    c.cast = CastPayAtShooting(p);
+    c.postProduction = TruncateMoney(p.BudgetItem7);
+    c.talentPaid = p.HireTableTotal;
+    c.soundtrack = TruncateMoney(p.SoundtrackCost);
+    if (p.DomesticPartnerAmount <= Money(0)) {
+        c.prints = TruncateMoney(p.ReleaseCostD);
+        c.addOns = TruncateMoney(p.ReleaseCostE);
+        c.advertising = TruncateMoney(p.ReleaseCostC);
+    }
+    // The studio's share of the foreign release, before the premiere as after it: counting the
+    // whole foreign cost until then made the total drop at the premiere with no cost changed.
+    c.foreignRelease = TruncateMoney(ShownStudioForeignPandA());
+    // The discs and the new disc formats are charged apart.
+    const Money formats = p.DvdCostsC[1] + p.DvdCostsC[2];
+    c.dvd = TruncateMoney(p.DvdCost - formats) + TruncateMoney(formats);
+    return c;
+}
+
 bool RoleContractPaid(const ProjectRec& p, int r) {
     if (r < 1 || r > kCastRoles || p.RoleTalentId[r] <= 0) return false;
-    if (p.RoleDesc5[r] >= kVoiceRoleGenre)
-        return p.PreProductionStarted.get() == Flag::True && p.Scheduled == 0;
+    if (p.RoleDesc5[r] >= kVoiceRoleGenre) return StartMade(p);
     return p.ProductionStarted.get() == Flag::True;
 }
 

@@ -31,9 +31,41 @@ void CalcProjectCastCosts();
 // is in that total only once the budget is worked out again).
 Money ShootingCost(const ProjectRec& p);
 
+// The voice fees charged with the start of pre-production: the salary of each hired voice part
+// (a cast role of genre 10 or more) in whole dollars as shown.
+Money VoiceFeesAtStart(const ProjectRec& p);
+// The cast pay charged when shooting begins: the cast total (TalentCostTotal) in whole dollars
+// as shown, less the voice fees charged with the start, so the two charges add up to the total.
+Money CastPayAtShooting(const ProjectRec& p);
+
+// A film's costs line by line as the ledger charges them, in whole dollars: the story source and
+// the screenplay; pre-production, shooting (its own lines) and post-production as each phase
+// charges them; the voice fees charged with the start and the rest of the cast with shooting;
+// the talent paid off; and the release as the film's studio pays it: the prints, the add-ons
+// and the advertising at home (nothing while a domestic partner carries them), the foreign
+// release less the partners' part, the sound track and the discs. The cost-to-date page lists
+// the lines; the summary panel and the release display show them grouped, and all three total
+// them alike.
+struct FilmCosts {
+    Money source, writing;
+    Money preProduction, voiceFees, shooting, cast, postProduction, talentPaid;
+    Money soundtrack, prints, addOns, advertising, foreignRelease, dvd;
+
+    // Pre-production, shooting, post-production and the talent paid off.
+    Money ProductionBudget() const;
+    // The voice fees and the rest of the cast: the cast total as shown.
+    Money CastTotal() const;
+    // The prints, the add-ons and the advertising.
+    Money DomesticRelease() const;
+    Money Total() const;
+};
+// CurProject's costs as its pages show them (a released film shown from the vault: as its
+// premiere settled them).
+FilmCosts ShownFilmCosts();
+
 // Whether the contract of role r was paid as the film went on: a voice part's with the start of
-// pre-production, a live-action part's (roles 1-10) when shooting began. The director and the
-// producer are paid only when paid off.
+// pre-production (once the start was made, StartMade), a live-action part's (roles 1-10) when
+// shooting began. The director and the producer are paid only when paid off.
 bool RoleContractPaid(const ProjectRec& p, int r);
 // What paying off role r's contract costs now, as the screens show it: the salary of a
 // pay-or-play contract not paid yet, else nothing. Every road that pays a contract off (firing,

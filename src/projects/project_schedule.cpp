@@ -23,21 +23,30 @@
 
 namespace velmora {
 
-void ScheduleProjectPhases() {
-    ProjectRec& p = CurProject;
-    if (p.PreProductionStarted.get() == Flag::True) return;
-    std::int16_t month, year;
-    if (p.Scheduled > 0) {
-        month = p.ScheduleValue1;
-        year = p.ScheduleValue2;
-    } else {
-        month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
-        year = CurGame.GameYear;
-        NormaliseMonthYear(month, year);
-    }
-    // Phase 1 starts there; each later phase starts the month after the previous one ends.
-    // A phase's last month is the month before its start plus its length, counted in the
-    // year of that month before, then folded (so a phase of 0 months ends the month before).
+int PhaseCalendar::Months(int phase) const {
+    return static_cast<int>(last[phase].Serial() - first[phase].Serial() + 1);
+}
+
+int PhaseCalendar::Offset(int phase) const {
+    return static_cast<int>(first[phase].Serial() - first[1].Serial());
+}
+
+int PhaseCalendar::Whole() const {
+    return static_cast<int>(last[3].Serial() - first[1].Serial() + 1);
+}
+
+CalendarMonth PhaseCalendar::EndsIn(int phase) const {
+    const long next = last[phase].Serial() + 1;
+    return {static_cast<int>(next % 12) + 1, static_cast<int>(next / 12)};
+}
+
+PhaseCalendar LayOutPhaseCalendar(CalendarMonth start, int pre, int prod, int post) {
+    const int lengths[4] = {0, pre, prod, post};
+    PhaseCalendar m;
+    std::int16_t month = static_cast<std::int16_t>(start.month);
+    std::int16_t year = static_cast<std::int16_t>(start.year);
+    // A phase's last month is the month before its start plus its length, counted in the year
+    // of that month before, then folded.
     std::int16_t lastMonth = static_cast<std::int16_t>(month - 1);
     std::int16_t lastYear = year;
     for (int phase = 1; phase <= 3; ++phase) {
@@ -46,13 +55,57 @@ void ScheduleProjectPhases() {
             year = lastYear;
             NormaliseMonthYear(month, year);
         }
-        p.PhaseStartMonth[phase] = month;
-        p.PhaseStartYear[phase] = year;
-        lastMonth = static_cast<std::int16_t>(lastMonth + p.PhaseMonths[phase]);
+        m.first[phase] = {month, year};
+        lastMonth = static_cast<std::int16_t>(lastMonth + lengths[phase]);
         NormaliseMonthYear(lastMonth, lastYear);
-        p.PhaseEndMonth[phase] = lastMonth;
-        p.PhaseEndYear[phase] = lastYear;
+        m.last[phase] = {lastMonth, lastYear};
     }
+    return m;
+}
+
+namespace {
+
+CalendarMonth NextMonth() {
+    std::int16_t month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
+    std::int16_t year = CurGame.GameYear;
+    NormaliseMonthYear(month, year);
+    return {month, year};
+}
+
+PhaseCalendar LaidOutFrom(const ProjectRec& p, CalendarMonth start) {
+    return LayOutPhaseCalendar(start, p.PhaseMonths[1], p.PhaseMonths[2], p.PhaseMonths[3]);
+}
+
+}  // namespace
+
+PhaseCalendar PhaseCalendarOf(const ProjectRec& p) {
+    if (p.PreProductionStarted.get() == Flag::True) {
+        PhaseCalendar m;
+        for (int phase = 1; phase <= 3; ++phase) {
+            m.first[phase] = {p.PhaseStartMonth[phase], p.PhaseStartYear[phase]};
+            m.last[phase] = {p.PhaseEndMonth[phase], p.PhaseEndYear[phase]};
+        }
+        return m;
+    }
+    if (p.PhaseStartMonth[1] == 0) return LaidOutFrom(p, NextMonth());
+    return LaidOutFrom(p, {p.PhaseStartMonth[1], p.PhaseStartYear[1]});
+}
+
+void StorePhaseCalendar(ProjectRec& p, const PhaseCalendar& m) {
+    for (int phase = 1; phase <= 3; ++phase) {
+        p.PhaseStartMonth[phase] = ToByte(m.first[phase].month);
+        p.PhaseStartYear[phase] = ToInt16(m.first[phase].year);
+        p.PhaseEndMonth[phase] = ToByte(m.last[phase].month);
+        p.PhaseEndYear[phase] = ToInt16(m.last[phase].year);
+    }
+}
+
+void ScheduleProjectPhases() {
+    ProjectRec& p = CurProject;
+    if (p.PreProductionStarted.get() == Flag::True) return;
+    const CalendarMonth start =
+        p.Scheduled > 0 ? CalendarMonth{p.ScheduleValue1, p.ScheduleValue2} : NextMonth();
+    StorePhaseCalendar(p, LaidOutFrom(p, start));
 }
 
 namespace {
@@ -73,12 +126,6 @@ void RefreshProjectList() {
 bool StartIsLater(const ProjectRec& p) {
     const long chosen = p.PhaseStartYear[1] * 12L + p.PhaseStartMonth[1];
     return p.Scheduled == 1 && chosen > CurGame.GameYear * 12L + CurGame.GameMonth[1];
-}
-
-// A film whose start was made already: started with no start still booked. Only a booked start
-// (Scheduled 1) or a film not started yet is taken on, so no road charges a film's start twice.
-bool StartAlreadyMade(const ProjectRec& p) {
-    return p.PreProductionStarted.get() == Flag::True && p.Scheduled == 0;
 }
 
 // The start of pre-production of the film in CurProject, made now. The start booked for this
@@ -115,6 +162,10 @@ bool StartStillBooked(const ProjectRec& p) {
     return p.CreditsDimValue != 1 || !OpeningCreditsDesignStored(p.ProjectId);
 }
 
+bool StartMade(const ProjectRec& p) {
+    return p.PreProductionStarted.get() == Flag::True && !StartStillBooked(p);
+}
+
 bool StartHasPassed() {
     const ProjectRec& p = CurProject;
     return p.PreProductionStarted.get() != Flag::True && PreProductionStartMonth(p) < 1;
@@ -145,7 +196,9 @@ void AdvanceProjectToPreProduction() {
     for (;;) {
         ProjectRec& p = CurProject;
         const bool pair = p.ShootingTwoSequels.get() == Flag::True;
-        if (StartAlreadyMade(p)) {
+        // Only a start still booked or a film not started yet is taken on, so no road charges
+        // a film's start twice.
+        if (StartMade(p)) {
             // Nothing to make: the film (or the other film of its pair) started before.
         } else if (StartIsLater(p)) {
             p.PreProductionStarted = true;

@@ -195,20 +195,22 @@ void FillColumnTwo() {
 void FillColumnThree() {
     const ProjectRec& p = CurProject;
     Heading(3, 2, "Release");
-    // Every cost the total counts has its line, the story's source first.
-    Line(3, 3, GetDictText(1088), FormatMoney(p.SourceCost));
-    Line(3, 4, GetDictText(1027), FormatMoney(p.WritingCost));
-    Line(3, 5, GetDictText(1028), FormatMoney(p.ProductionBudget));
-    Line(3, 6, GetDictText(1029), FormatMoney(p.TalentCostTotal));
-    Line(3, 7, GetDictText(1030), FormatMoney(p.SoundtrackCost));
-    Line(3, 8, GetDictText(1031), FormatMoney(SummaryDomesticShare()));
-    ScreenItem& foreign = Line(3, 9, GetDictText(1032), FormatMoney(SummaryForeignShare()));
+    // Every cost the total counts has its line, the story's source first, each as the
+    // cost-to-date page and the release display have it.
+    const FilmCosts c = ShownFilmCosts();
+    Line(3, 3, GetDictText(1088), FormatMoney(c.source));
+    Line(3, 4, GetDictText(1027), FormatMoney(c.writing));
+    Line(3, 5, GetDictText(1028), FormatMoney(c.ProductionBudget()));
+    Line(3, 6, GetDictText(1029), FormatMoney(c.CastTotal()));
+    Line(3, 7, GetDictText(1030), FormatMoney(c.soundtrack));
+    Line(3, 8, GetDictText(1031), FormatMoney(c.DomesticRelease()));
+    ScreenItem& foreign = Line(3, 9, GetDictText(1032), FormatMoney(c.foreignRelease));
     if (RegionalShare(CurProject) < 1.0f) {
         foreign.HasHelp = -1;
         foreign.HelpNo = kPartnerHelp;
     }
-    Line(3, 10, "DVD Cost", FormatMoney(p.DvdCost));
-    ScreenItem& total = Line(3, 11, GetDictText(1034), FormatMoney(SummaryTotal()));
+    Line(3, 10, "DVD Cost", FormatMoney(c.dvd));
+    ScreenItem& total = Line(3, 11, GetDictText(1034), FormatMoney(c.Total()));
     total.Caption1Colour = ColorHighlight();
     total.ValueColour = ColorHighlight();
     if (CurScreen == kVaultScreen) {
@@ -404,22 +406,6 @@ int SummaryStatusHelpNo(int status, bool scriptDone) {
 
 Money SummaryRegionalAmount() {
     return SoldTerritoriesTotal(CurProject);
-}
-
-Money SummaryDomesticShare() {
-    return CurProject.DomesticPartnerAmount > Money(0) ? Money(0) : CurProject.DomesticPA;
-}
-
-Money SummaryForeignShare() {
-    return ShownStudioForeignPandA();
-}
-
-Money SummaryTotal() {
-    const ProjectRec& p = CurProject;
-    // The release lines as shown: counting the whole foreign release cost here, where the line
-    // shows the studio's share, made the total drop at the premiere with no cost changed.
-    return p.SourceCost + p.WritingCost + p.ProductionBudget + p.TalentCostTotal +
-           p.SoundtrackCost + SummaryDomesticShare() + SummaryForeignShare() + p.DvdCost;
 }
 
 int SummaryPortraitLeft(int role) {

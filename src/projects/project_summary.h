@@ -26,13 +26,6 @@ int SummaryStatusHelpNo(int status, bool scriptDone);
 // The regional partners' amount: what the sold territories posted, as the marketing tab and the
 // ledger have it (SoldTerritoriesTotal).
 Money SummaryRegionalAmount();
-// The domestic and foreign release shares the studio carries: nothing while a partner has put
-// money in; the foreign share as ShownStudioForeignPandA gives it.
-Money SummaryDomesticShare();
-Money SummaryForeignShare();
-// The project's total cost: its story source and the cost lines as shown beside it, the release
-// lines being the studio's shares, so the total is the same before and after the premiere.
-Money SummaryTotal();
 // The left edge of cast role 1-6's portrait: a quarter of the width, then a portrait and three
 // pixels further each.
 int SummaryPortraitLeft(int role);

@@ -6,6 +6,7 @@
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "events/news_project_writers.h"
+#include "projects/project_schedule.h"
 #include "projects/project_status.h"
 #include "setup/calendar_tables.h"
 #include "ui/screen_modes.h"
@@ -64,8 +65,13 @@ int SpecialWeekOfMonth(int month) {
 }
 
 void ComputeEarliestReleaseDate() {
-    int month = CurProject.PhaseEndMonth[3] + CurProject.ReleaseDelay;
-    int year = CurProject.PhaseEndYear[3];
+    const ProjectRec& p = CurProject;
+    // The film is finished as post-production ends, in the month after its last; a project
+    // without a calendar (an empty buffer) has no earliest month.
+    CalendarMonth finished;
+    if (p.PhaseEndMonth[3] != 0 || p.PhaseEndYear[3] != 0) finished = PhaseCalendarOf(p).EndsIn(3);
+    int month = finished.month + p.ReleaseDelay;
+    int year = finished.year;
     while (month > 12) {
         month -= 12;
         ++year;

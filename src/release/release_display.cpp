@@ -22,7 +22,6 @@
 #include "gfx/sound.h"
 #include "platform/message_box.h"
 #include "projects/project_costs.h"
-#include "projects/project_summary.h"
 #include "projects/sheet_locks.h"
 #include "projects/test_screen_page.h"
 #include "records/film_revenue_totals.h"
@@ -308,23 +307,25 @@ void FillCostColumn() {
     Pink(dvd);
     Spacers(71, 79);
 
-    // Every cost the total counts has its line, the story's source first.
+    // Every cost the total counts has its line, the story's source first, each as the
+    // cost-to-date page and the summary panel have it.
+    const FilmCosts c = ShownFilmCosts();
     Heading(80, Dict(1026));
-    Line(81, Dict(1088)).Caption2 = FormatMoney(p.SourceCost);
-    Line(82, Dict(1027)).Caption2 = FormatMoney(p.WritingCost);
-    Line(83, Dict(1028)).Caption2 = FormatMoney(p.ProductionBudget);
-    Line(84, Dict(1029)).Caption2 = FormatMoney(p.TalentCostTotal);
-    Line(85, Dict(1030)).Caption2 = FormatMoney(p.SoundtrackCost);
-    Line(86, Dict(1031)).Caption2 = FormatMoney(SummaryDomesticShare());
+    Line(81, Dict(1088)).Caption2 = FormatMoney(c.source);
+    Line(82, Dict(1027)).Caption2 = FormatMoney(c.writing);
+    Line(83, Dict(1028)).Caption2 = FormatMoney(c.ProductionBudget());
+    Line(84, Dict(1029)).Caption2 = FormatMoney(c.CastTotal());
+    Line(85, Dict(1030)).Caption2 = FormatMoney(c.soundtrack);
+    Line(86, Dict(1031)).Caption2 = FormatMoney(c.DomesticRelease());
     // The foreign release cost the studio pays, with the help badge when the territories sold
     // take a share off.
     ScreenItem& foreign = Line(87, Dict(1032));
-    foreign.Caption2 = FormatMoney(SummaryForeignShare());
+    foreign.Caption2 = FormatMoney(c.foreignRelease);
     if (RegionalShare(CurProject) < 1.0f) Help(foreign, 499);
-    Line(88, "DVD Cost").Caption2 = FormatMoney(p.DvdCost);
+    Line(88, "DVD Cost").Caption2 = FormatMoney(c.dvd);
     Spacer(89);
     ScreenItem& total = Line(90, Dict(1034));
-    total.Caption2 = FormatMoney(SummaryTotal());
+    total.Caption2 = FormatMoney(c.Total());
     Pink(total);
 }
 

@@ -18,6 +18,7 @@
 #include "core/talent_tables.h"
 #include "negotiation/contract_record.h"
 #include "platform/message_box.h"
+#include "projects/project_schedule.h"
 #include "projects/project_status.h"
 #include "schedules/production_schedule.h"
 #include "schedules/schedule_window.h"
@@ -153,15 +154,8 @@ void BookSingleAt(int s) {
 void LayOutPhases(ProjectRec& p, int s, const int months[4]) {
     p.ScheduleValue1 = MonthsOut[s].Month;
     p.ScheduleValue2 = MonthsOut[s].Year;
-    int start = s;
-    for (int ph = 1; ph <= 3; ++ph) {
-        const int end = start + months[ph] - 1;
-        p.PhaseStartMonth[ph] = static_cast<std::uint8_t>(MonthsOut[start].Month);
-        p.PhaseStartYear[ph] = MonthsOut[start].Year;
-        p.PhaseEndMonth[ph] = static_cast<std::uint8_t>(MonthsOut[end].Month);
-        p.PhaseEndYear[ph] = MonthsOut[end].Year;
-        start = end + 1;
-    }
+    StorePhaseCalendar(p, LayOutPhaseCalendar({MonthsOut[s].Month, MonthsOut[s].Year}, months[1],
+                                              months[2], months[3]));
     p.Scheduled = static_cast<std::int16_t>(s == kFirstTry ? 0 : 1);
 }
 

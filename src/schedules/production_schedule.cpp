@@ -190,9 +190,10 @@ void BringPageProjectBack(const ProjectRec& shown) {
 
 void FillScheduleMonths(const PageColours& c) {
     const ProjectRec& p = CurProject;
+    const PhaseCalendar phases = PhaseCalendarOf(p);
     const int ws = WindowStart, we = WindowEnd;
-    const int ps = ws + p.PhaseMonths[1];
-    const int pe = ps + p.PhaseMonths[2] - 1;
+    const int ps = ws + phases.Offset(2);
+    const int pe = ps + phases.Months(2) - 1;
     const int last = 31 - WindowMonths;
     const bool locked = IsSet(p.ProductionDeal) || IsSet(p.PreProductionStarted);
     for (int i = 1; i <= kWorkMonths; ++i) {
@@ -213,8 +214,9 @@ void FillTalentMonths(const PageColours& c) {
     const int ws = WindowStart, we = WindowEnd;
     int from = ws, to = we;
     if (CurRole >= 1 && CurRole <= kCastRoles) {
-        from = ws + CurProject.PhaseMonths[1];
-        to = from + CurProject.PhaseMonths[2] - 1;
+        const PhaseCalendar phases = PhaseCalendarOf(CurProject);
+        from = ws + phases.Offset(2);
+        to = from + phases.Months(2) - 1;
     }
     for (int i = 1; i <= kWorkMonths; ++i) {
         ScreenItem& it = ScreenItems[kFirstTalentMonth - 1 + i];
@@ -272,7 +274,8 @@ void WithHelp(ScreenItem& it, int helpNo) {
 
 void FillProjectPanel(const PageColours& c) {
     const ProjectRec& p = CurProject;
-    const int pre = p.PhaseMonths[1], prod = p.PhaseMonths[2], post = p.PhaseMonths[3];
+    const PhaseCalendar phases = PhaseCalendarOf(p);
+    const int pre = phases.Months(1), prod = phases.Months(2), post = phases.Months(3);
     ScreenItems[74].IsShown = 0;
     Heading(75, "Production Schedule", c.yellow);
     Line(76, "Pre-Prod", c.green, Months(pre)).ValueColour = c.green;

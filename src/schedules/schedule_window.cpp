@@ -3,6 +3,7 @@
 
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "projects/project_schedule.h"
 #include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
 
@@ -18,14 +19,15 @@ std::int16_t ScheduleTestOnly = 0;
 
 namespace {
 
-// The months of the three phases of CurProject.
+// The months of the three phases of CurProject, as its calendar has them.
 struct Phases {
     int pre, prod, post;
     int whole() const { return pre + prod + post; }
 };
 
 Phases ProjectPhases() {
-    return {CurProject.PhaseMonths[1], CurProject.PhaseMonths[2], CurProject.PhaseMonths[3]};
+    const PhaseCalendar c = PhaseCalendarOf(CurProject);
+    return {c.Offset(2), c.Months(2), c.Whole() - c.Offset(2) - c.Months(2)};
 }
 
 // The schedule month of CurProject's pre-production start; 0 when it is not in the table.

@@ -26,10 +26,10 @@ extern std::int16_t ScheduleTestOnly;
 void ComputeScheduleWindow();
 // result := -1 when the current talent (bank loaded, WorkBankIndex set) cannot keep the
 // months that role (1-12) of CurProject needs, else 0. A cast role whose talent will also
-// direct or produce needs the whole film, as the director's and the producer's do. In move mode the talent's bookings on
-// the project first move to the project's dates; when they cannot, they stay removed. Only
-// schedule months 1-30 are read or written, and a project whose start is not in the
-// months-out table is booked nowhere.
+// direct or produce needs the whole film, as the director's and the producer's do. In move
+// mode the talent's bookings on the project first move to the project's dates; when they
+// cannot, they stay removed. Only schedule months 1-30 are read or written, and a project
+// whose start is not in the months-out table is booked nowhere.
 void CheckRoleScheduleConflict(int role, std::int16_t& result);
 
 // Returns the window and conflict registers to 0 (test support).

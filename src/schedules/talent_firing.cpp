@@ -15,6 +15,7 @@
 #include "events/news_file.h"
 #include "projects/project_costs.h"
 #include "projects/project_list.h"
+#include "projects/project_schedule.h"
 #include "projects/project_status.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
@@ -119,7 +120,7 @@ bool LeaveRoleMonths(const ProjectRec& p, int r, int id, int slot) {
         return jobs;
     };
     int length = 0;
-    const int whole = p.PhaseMonths[1] + p.PhaseMonths[2] + p.PhaseMonths[3];
+    const int whole = PhaseCalendarOf(p).Whole();
     for (int offset = 0; offset < whole; ++offset)
         if (jobsAt(offset) != 0) ++length;
     for (int m = 1; m <= kWorkMonths; ++m) {

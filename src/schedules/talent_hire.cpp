@@ -21,6 +21,7 @@
 #include "negotiation/perk_costs.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "projects/project_schedule.h"
 #include "schedules/work_schedule.h"
 #include "setup/dice.h"
 
@@ -228,9 +229,11 @@ void AlsoHireAs(int role, Money salary, int& column) {
 }  // namespace
 
 RoleMonths RoleMonthsOf(const ProjectRec& p, int role, bool willDirect, bool willProduce) {
-    const int pre = p.PhaseMonths[1];
-    const int prod = p.PhaseMonths[2];
-    const int whole = pre + prod + p.PhaseMonths[3];
+    // The film's phase months, as its production tab shows them and its phases run.
+    const PhaseCalendar phases = PhaseCalendarOf(p);
+    const int pre = phases.Offset(2);
+    const int prod = phases.Months(2);
+    const int whole = phases.Whole();
     RoleMonths m;
     if (role >= 1 && role <= kCastRoles) {
         if (p.RoleDesc5[role] >= 10) {  // a voice part

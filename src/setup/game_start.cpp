@@ -64,6 +64,7 @@
 #include "turn/award_considerations.h"
 #include "turn/date_label.h"
 #include "turn/game_over.h"
+#include "turn/human_turn_start.h"
 #include "turn/source_buy_allowance.h"
 #include "turn/talent_ranking.h"
 #include "turn/turn_engine.h"
@@ -461,7 +462,8 @@ void Closing(bool newGame) {
         ShowFinishedGame();
         return;
     }
-    if (IsHuman(CurPlayer)) {
+    const bool personsTurn = IsHuman(CurPlayer);
+    if (personsTurn) {
         // The person whose turn stands sees his own screen style, not the last game's or plain.
         ApplyPlayerStyleToPanels();
         LoadAssistantPicture();
@@ -494,7 +496,12 @@ void Closing(bool newGame) {
     RankTheTalent();
     SetMousePointer(PointerShape::Arrow);
     SetInputFlags(true);
-    if (CurPlayer != 1 && AgendaCount > 0) CurScreen = kAgendaScreen;
+    if (!newGame && personsTurn) {
+        // A game loaded on a person's turn stands where the start of his turn leaves it.
+        OpenTurnScreen();
+    } else if (CurPlayer != 1 && AgendaCount > 0) {
+        CurScreen = kAgendaScreen;
+    }
 }
 
 }  // namespace

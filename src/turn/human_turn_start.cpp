@@ -132,7 +132,11 @@ void StartHumanTurn() {
     DoEvents();
     if (SoundOn == 0 && AgendaCount > 0) SetAgendaItem(19);
     DoEvents();
-    if (AgendaCount > 0)
+    OpenTurnScreen();
+}
+
+void OpenTurnScreen() {
+    if (AgendaHoldsItems())
         Step("OpenAgendaScreen", Hooks.OpenAgendaScreen);
     else
         Step("DrawOfficePicture", DrawOfficePicture);

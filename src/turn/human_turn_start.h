@@ -13,9 +13,14 @@ namespace velmora {
 // after a year with premieres, the nominations once (by the first person's studio whose turn
 // starts) and agenda 6 for every person's studio; the debt stages, bids, pitch meetings and agent
 // packages; agenda 450 while the cash is below 0; with the sound off and items waiting, agenda
-// 19; last, the agenda screen when it holds items, else the office again. The services of
-// other parts of the game are slots of TurnPhases, each named to TurnPhaseRecorder as it runs.
+// 19; last, the turn's screen (OpenTurnScreen). The services of other parts of the game are
+// slots of TurnPhases, each named to TurnPhaseRecorder as it runs.
 void StartHumanTurn();
+// The screen a person's turn stands on: the agenda screen while the agenda holds an item
+// (AgendaHoldsItems), else the office. The start of the turn ends on it, and so does a game
+// loaded on the person's turn, so the screens opened from there find the game as a turn leaves
+// it (the menu bar's next choice keeps the agenda as the screen before it).
+void OpenTurnScreen();
 
 // Loads CurPlayer's assistant picture (a plain name in PicAsst) into the assistant window. A
 // name that cannot be loaded, including one that is not a plain file name, makes Asst0000.jpg

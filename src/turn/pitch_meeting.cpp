@@ -44,7 +44,6 @@ namespace velmora {
 namespace {
 
 constexpr int kQuestionHelp = 476;
-constexpr int kPitchDealEntry = 10;
 constexpr int kDealSlotMark = 100;
 constexpr int kDraws = 50;
 

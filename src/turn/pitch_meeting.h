@@ -4,6 +4,10 @@
 
 namespace velmora {
 
+// The studio's deal entry a pitch bought enters its talent in: the talent of its last pitch,
+// who holds no production deal by it (the bungalows' deals are entries 1-6).
+inline constexpr int kPitchDealEntry = 10;
+
 // With pitch meetings on, a person's studio holding at most 20 projects and a roll of 30-69
 // or 118-149 (of 1-200): up to 50 draws among the performers for one ranked below 100, in
 // play, without a deal studio, not working and not hired at the last snapshot. The assistant

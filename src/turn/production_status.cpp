@@ -22,7 +22,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int kVoiceGenre = 10;  // role genres from here on are voice parts
 constexpr int kTalentWalkedItem = 413;  // the talent waited too long and walked off
 constexpr int kStartMissedItem = 416;   // the chosen start came before pre-production began
 
@@ -85,6 +84,24 @@ void EndPostProduction() {
     WriteNewsPostProductionDone();
     ReleaseProjectTalent(1);
     SetAgendaItem(54);
+}
+
+// Whether phase `phase` of the film in CurProject ends this month: it is still running and this
+// is the month after its last (so it runs every month the production tab shows). A phase that
+// ended already (an older game ended it in its last month) does not end again.
+bool PhaseEndsNow(int phase, int month, int year) {
+    const ProjectRec& p = CurProject;
+    const CalendarMonth ends = PhaseCalendarOf(p).EndsIn(phase);
+    if (ends.month != month || ends.year != year) return false;
+    switch (phase) {
+        case 1:
+            return !IsSet(p.ProductionStarted);
+        case 2:
+            return !IsSet(p.PostProductionStarted);
+        default:
+            // The first cut made: ready for release, or being edited again.
+            return !IsSet(p.ReadyForRelease) && p.ReleaseDelay <= 0;
+    }
 }
 
 void RunSlot(int month, int year) {
@@ -162,7 +179,7 @@ void RunSlot(int month, int year) {
         if (IsSet(p.PreProductionStarted)) {
             for (int phase = 1; phase <= 3; ++phase) {
                 ErrLoop2 = phase;
-                if (p.PhaseEndMonth[phase] != month || p.PhaseEndYear[phase] != year) continue;
+                if (!PhaseEndsNow(phase, month, year)) continue;
                 if (phase == 1) EndPreProduction();
                 if (phase == 2) EndProduction();
                 if (phase == 3) EndPostProduction();
@@ -201,16 +218,8 @@ void RunSlot(int month, int year) {
 }  // namespace
 
 Money CastCostDueAtShooting() {
-    ProjectRec& p = CurProject;
     CalcProjectCastCosts();
-    // The cast total as the sheets show it, in whole dollars: an agent's demand scaled by a
-    // single-precision factor lies a fraction below its dollar, and the ledger's cut to whole
-    // dollars would otherwise charge a dollar less than the total shown. The voice-over fees
-    // were charged when pre-production started, rounded in the record as shown.
-    Money due = ShownWholeDollars(p.TalentCostTotal);
-    for (int r = 1; r <= kCastRoles; ++r)
-        if (p.RoleTalentId[r] > 0 && p.RoleDesc5[r] >= kVoiceGenre) due -= p.RoleSalary[r];
-    return due;
+    return CastPayAtShooting(CurProject);
 }
 
 void CheckProductionStatus() try {

@@ -20,8 +20,7 @@ namespace velmora {
 void CheckProductionStatus();
 
 // The cast cost still to be posted when pre-production ends: the cast costs of CurProject
-// recomputed and taken in whole dollars as shown, less the voice-over fees posted when
-// pre-production started, so the two charges add up to the cast total shown.
+// recomputed, then its cast pay at shooting (CastPayAtShooting).
 Money CastCostDueAtShooting();
 
 }  // namespace velmora

@@ -75,6 +75,9 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
         Hooks.ShowScreenSizeBoxes(false);
         ASSERT_EQ(CurPlayer, 1);
         SetPlayerWaitScript(AnswerAsTheDriver);
+        // The paper a talent's death opens in a month would wait for a reader these clicks
+        // never are.
+        Hooks.OpenDailyFlixPaper = [] {};
         TurnPhaseRecorder = [this](std::string_view name) {
             if (name == "ResetWorkBank") {
                 ++turnsEnded;
@@ -258,9 +261,6 @@ TEST_P(EndTurnClicks, EndTurnTakesNoPressUntilTheNextTurnHasBeenShownASecond) {
         {"pressed while the turn ran, held past the wait", 300, 1500, false},
         {"pressed at 0.6 s, held past the wait", 600, 1500, false},
     };
-    // A turn ended unseen plays a month more, and the paper a death opens then would wait
-    // for its reader.
-    Hooks.OpenDailyFlixPaper = [] {};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = turnsEnded;

@@ -247,6 +247,14 @@ const LetThrough kLetThrough[] = {
     // cell, the page's font stepped down; the source kinds' default titles run to 47 ("The
     // Shrinking Sentinel vs. the Shadow Syndicate"), so a long one ends with the cut mark.
     {"1024_", "release_calendar", kCutWithDefaultNames, kAFilmTitle},
+    // The revenue breakdown's film accounts at 1,024 pixels in the bold font, the page's font
+    // stepped down as far as it goes, hold "Producer:" and a name of about 14 letters; a longer
+    // default name ("Brenus Brackwood") ends with the cut mark.
+    {"1024_bold", "film_vault_own_revenue", kCutWithDefaultNames, "\"Producer: "},
+    // The talent sheet's column beside the deal screen's talent list at 1,024 pixels in the bold
+    // font, its values stepped down as far as they go, holds about 20 letters of a studio's name
+    // after "Production Deal"; a longer default name ends with the cut mark.
+    {"1024_bold", "production_deal", kCutWithDefaultNames, "\"Lantern Hill Produc"},
 };
 
 // Whether `fault` names a drawn text (no control) that, its cut mark taken away, starts one

@@ -285,7 +285,8 @@ TEST(StartStyles, AChosenStyleIsKeptAndOnlyARecordWithoutOneGetsTheStartStyle) {
 
 TEST(StartUpLoad, TheDataFolderIsTheDocumentsFolderPlusVelmora) {
     // A documents folder named outside Windows-1252 became a new folder named with "?".
-    const std::vector<std::string> names = {"Documents", "Документы", "書類 フォルダ"};
+    const std::vector<std::string> names = {"Documents", "Документы",
+                                            "書類 フォルダ"};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         const fs::path docs = DocumentsDir().parent_path() / fs::path(name);

@@ -123,9 +123,11 @@ void FillRecords() {
     c.RoleSalary[11] = 3000000;
     c.TalentCostTotal = 9000000;
     c.ProductionBudget = 50000000;
-    c.PhaseEndMonth[2] = 6;
+    // Being made: production's last month May 2005, post-production's August 2006.
+    c.PreProductionStarted = true;
+    c.PhaseEndMonth[2] = 5;
     c.PhaseEndYear[2] = 2005;
-    c.PhaseEndMonth[3] = 9;
+    c.PhaseEndMonth[3] = 8;
     c.PhaseEndYear[3] = 2006;
     // The budget's lines: the shooting's three (crews, level lines, departments), pre- and
     // post-production.
@@ -191,6 +193,7 @@ TEST(PlaceholderCodes, EveryCodeFillsInItsValue) {
         {"<0021>|<0022>|<0023>|<0024>",
          "Player text 11|Player text 12|Player text 15|Player text 13"},
         {"<0025>", "Night Train"},
+        // The months the phases end in: the month after each one's last.
         {"<0026>|<0027>", "G337 2005|G340 2006"},
         {"<0028> <0029> <0030> <0031>", "$1,000,000 $500 $1,000 $2,000"},
         {"<0032>", "$38,000,000"},

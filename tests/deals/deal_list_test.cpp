@@ -54,8 +54,9 @@ class DealList : public DealFixture {
         SortLimit = -1;
         CurRole = 1;
         CurProject = ProjectRec();
-        CurProject.PhaseStartMonth[2] = 5;  // production May-July 2004: months 1-3
-        CurProject.PhaseStartYear[2] = 2004;
+        // No pre-production, production May-July 2004: months 1-3.
+        CurProject.PhaseStartMonth[1] = CurProject.PhaseStartMonth[2] = 5;
+        CurProject.PhaseStartYear[1] = CurProject.PhaseStartYear[2] = 2004;
         CurProject.PhaseMonths[2] = 3;
         Hooks.ClickTalentList = [](int row, long long id) {
             clicks.push_back(row);

@@ -40,13 +40,14 @@ class CostToDatePage : public ::testing::Test {
         p.ReleaseCostD = Money(300000);  // prints
         p.ReleaseCostE = Money(50000);   // add-ons
         p.ReleaseCostC = Money(700000);  // advertising
-        p.ReleaseCostB = Money(900000);  // marketing
+        p.ForeignPA = Money(1050000);    // the foreign release
         p.DvdCost = Money(60000);
         // Role 2 a hired voice-over, role 3 a voice-over nobody holds, role 4 on screen.
         for (int r : {2, 3, 4}) {
             p.RoleSalary[r] = Money(100000 * r);
             p.RoleDesc5[r] = r == 4 ? 3 : 12;
             p.RoleHiredId[r] = r == 3 ? 0 : 40 + r;
+            p.RoleTalentId[r] = p.RoleHiredId[r];
         }
     }
     static std::string Value(int row) { return ItemText(ScreenItems[row].ValueText); }
@@ -63,8 +64,9 @@ class CostToDatePage : public ::testing::Test {
 TEST_F(CostToDatePage, LinesWaitForTheGreenlightAndTheStart) {
     // greenlit, started, the amounts of rows 4-21 and the total of row 23
     const long long before[] = {1000000, 500000, 0, 0, 0, 0, 0, 250000, 0, 0, 0, 0, 0, 0};
-    const long long after[] = {1000000, 500000, 2000000, 200000, 14750000, 4000000, 3000000,
-                               250000,  100000, 300000,  50000,  700000,   1250000, 60000};
+    // The voice fees (row 8) and the rest of the cast (row 11) make the cast total of $4,000,000.
+    const long long after[] = {1000000, 500000, 2000000, 200000, 14750000, 3800000, 3000000,
+                               250000,  100000, 300000,  50000,  700000,   1050000, 60000};
     const int rows[] = {4, 5, 7, 8, 9, 11, 13, 14, 16, 17, 18, 19, 20, 21};
     const struct {
         bool greenlit, started;
@@ -81,13 +83,11 @@ TEST_F(CostToDatePage, LinesWaitForTheGreenlightAndTheStart) {
             EXPECT_EQ(Value(rows[k]), FormatMoney(Money(c.amounts[k]))) << "row " << rows[k];
             total += c.amounts[k];
         }
-        // Prints and add-ons count in rows 17, 18 and again in row 20.
         EXPECT_EQ(Value(kCostTotalRow), FormatMoney(Money(total)));
         EXPECT_EQ(ScreenItems[kCostTotalRow].ValueColour, ColorHighlight());
         for (int blank : {1, 3, 6, 10, 12, 15, 22, 24, 25})
             EXPECT_EQ(ItemText(ScreenItems[blank].Caption1), "") << blank;
     }
-    EXPECT_EQ(CostPageVoiceFees(), Money(200000));
 }
 
 TEST_F(CostToDatePage, TheCostToDateIsMarkedWhereTheLinesReachIt) {
@@ -102,6 +102,9 @@ TEST_F(CostToDatePage, TheCostToDateIsMarkedWhereTheLinesReachIt) {
         {false, 1750000, {14}},  // after the $0 lines in between
         {true, 1500000, {5}},    // the $0 line after it (none here) never carries it
         {true, 3700000, {8}},
+        // Regression: row 11 counted the voice fees of row 8 again, so once shooting began its
+        // cost marked no row.
+        {true, 22250000, {11}},
         {true, 0, {}},  // lines of $0 at the start reach 0 but carry nothing
     };
     for (const auto& c : cases) {

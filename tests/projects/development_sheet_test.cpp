@@ -382,12 +382,14 @@ TEST_F(DevelopmentSheetTest, NudityAnimationAndRestrictedKinds) {
     EXPECT_EQ(CurProject.RoleDesc9[3], 0);
     EXPECT_EQ(DevSheetChanged, -1);
 
-    // A role under 18 is cleared of nudity and shows no stars.
+    // A role under 18 is cleared of nudity and shows no stars; the film's nudity line says so
+    // on the drawing that clears it (it said "Yes" once, then "No" on the vault's next visit).
     CurProject.RoleDesc9[1] = 4;
     CurProject.RoleAge[1] = 16;
     DrawDevelopmentSheet();
     EXPECT_EQ(CurProject.RoleDesc9[1], 0);
     EXPECT_EQ(ScreenItems[73].Sprite1Size, 12);
+    EXPECT_EQ(Value(45), "T268");
 
     // An inactive role: its details take no press; its kind stays choosable.
     SheetRole = 5;

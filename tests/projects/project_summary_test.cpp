@@ -98,8 +98,12 @@ TEST_F(ProjectSummary, PartnersReleaseSharesAndTotal) {
     p.TalentCostTotal = Money(3000000);
     p.SoundtrackCost = Money(200000);
     p.DvdCost = Money(100000);
-    p.ProductionBudget = Money(10000000);
-    p.DomesticPA = Money(4000000);
+    p.BudgetItem4 = Money(2000000);  // pre-production
+    p.BudgetItem1 = Money(6000000);  // shooting
+    p.BudgetItem7 = Money(2000000);  // post-production
+    p.ReleaseCostC = Money(3500000);  // the domestic release: advertising,
+    p.ReleaseCostE = Money(100000);   // add-ons
+    p.ReleaseCostD = Money(400000);   // and prints
     p.ForeignPA = Money(2000000);
     p.RegionalPartners[3] = 1;  // sold
     p.MarketShare[3] = 10;

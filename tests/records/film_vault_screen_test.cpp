@@ -683,6 +683,9 @@ ProjectRec SettledFilm(bool foreignPartner) {
     film.Status = 255;
     film.SourceCost = Money(1000000);
     film.WritingCost = Money(500000);
+    film.BudgetItem4 = Money(5000000);   // pre-production
+    film.BudgetItem1 = Money(12000000);  // shooting
+    film.BudgetItem7 = Money(3000000);   // post-production
     film.ProductionBudget = Money(20000000);
     film.TalentCostTotal = Money(5000000);
     film.SoundtrackCost = Money(250000);

@@ -99,7 +99,7 @@ ProjectRec Film() {
     p.RoleHiredId[12] = 102;
     p.ReleaseCostC = Money(1000000);
     p.Screens = 8;
-    p.PhaseEndMonth[3] = 8;
+    p.PhaseEndMonth[3] = 7;  // post-production's last month: it ends as August 2004 begins
     p.PhaseEndYear[3] = 2004;
     p.Status = 245;
     return p;
@@ -188,23 +188,26 @@ struct ReleaseCalendarTest : test::ScreenFixture {
 };
 
 TEST_F(ReleaseCalendarTest, EarliestReleaseDateCarriesIntoLaterYears) {
-    // post-production end month and year, re-edit months, computer-run; the date wanted, and
-    // what the registers hold afterwards (they start at -7)
+    // post-production's last month and its year, re-edit months, computer-run; the date
+    // wanted (post-production ends as the month after its last begins), and what the registers
+    // hold afterwards (they start at -7)
     const struct {
         const char* name;
         int endMonth, endYear, reEdit;
         bool computer;
         int month, year, userChoice, actionCode;
     } cases[] = {
-        {"no re-edit", 8, 2004, 0, false, 8, 2004, -7, -7},
-        {"November plus three", 11, 2004, 3, false, 2, 2005, -7, -7},
-        {"December plus 25: three years on", 12, 2004, 25, false, 1, 2007, -7, -7},
+        {"no re-edit", 7, 2004, 0, false, 8, 2004, -7, -7},
+        {"November plus three", 10, 2004, 3, false, 2, 2005, -7, -7},
+        {"December plus 25: three years on", 11, 2004, 25, false, 1, 2007, -7, -7},
+        {"a year's last month", 12, 2004, 0, false, 1, 2005, -7, -7},
         {"an empty project buffer", 0, 0, 0, false, 0, 0, -7, -7},
-        {"a computer-run studio gets the date back", 11, 2004, 3, true, 2, 2005, 2, 2005},
+        {"a computer-run studio gets the date back", 10, 2004, 3, true, 2, 2005, 2, 2005},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CurProject = ProjectRec();
+        CurProject.PreProductionStarted = c.endMonth != 0;  // its calendar laid out
         CurProject.PhaseEndMonth[3] = c.endMonth;
         CurProject.PhaseEndYear[3] = c.endYear;
         CurProject.ReleaseDelay = c.reEdit;
@@ -220,10 +223,10 @@ TEST_F(ReleaseCalendarTest, EarliestReleaseDateCarriesIntoLaterYears) {
 }
 
 TEST_F(ReleaseCalendarTest, MonthsBeforeTheEarliestDateAreClosed) {
-    // Post-production ends in November with three re-edit months: February 2005 is the first
-    // open month; November, December and January show "-".
+    // Post-production ends as November begins (October its last month), with three re-edit
+    // months: February 2005 is the first open month; November, December and January show "-".
     ProjectRec p = Film();
-    p.PhaseEndMonth[3] = 11;
+    p.PhaseEndMonth[3] = 10;
     p.ReleaseDelay = 3;
     Booking(7, 1, 1, kStudio, 9, 2004, "Own Closed");
     Booking(10, 2, 1, kStudio, 9, 2005, "Own Open");
@@ -257,7 +260,8 @@ TEST_F(ReleaseCalendarTest, MonthsBeforeTheEarliestDateAreClosed) {
 }
 
 TEST_F(ReleaseCalendarTest, TheWeekGridFollowsTheChosenMonth) {
-    // re-edit months of the film (post-production ends August 2004), the month item clicked;
+    // re-edit months of the film (post-production ends as August 2004 begins), the month item
+    // clicked;
     // the headers of weeks 1-5 as drawn
     const std::string week = T(561);
     const struct {
@@ -634,7 +638,7 @@ TEST_F(ReleaseCalendarTest, DetailsOnTheMenuBarCalendarLeaveTheMonthsOpen) {
     OpenFromMenu();
     Click(4);
     ProjectRec late = Film();
-    late.PhaseEndMonth[3] = 12;
+    late.PhaseEndMonth[3] = 11;  // post-production ends as December 2005 begins
     late.PhaseEndYear[3] = 2005;
     StoreProject(late, kRival, 2);
     CurProject = ProjectRec();

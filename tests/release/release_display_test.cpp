@@ -77,6 +77,11 @@ ProjectRec Film() {
     p.DvdChoice = 1;
     p.SourceCost = Money(1000000);
     p.WritingCost = Money(500000);
+    p.BudgetItem4 = Money(6000000);   // pre-production
+    p.BudgetItem1 = Money(15000000);  // the shooting lines
+    p.BudgetItem3 = Money(2000000);
+    p.BudgetItem5 = Money(3000000);
+    p.BudgetItem7 = Money(4000000);  // post-production
     p.ProductionBudget = Money(30000000);
     p.TalentCostTotal = Money(8000000);
     return p;

@@ -48,6 +48,8 @@ class RivalReleaseDates : public ::testing::Test {
         ResetCalendarTables();
         Film(0, 0);
     }
+    // A started film whose post-production ends (its last month the one before) as month
+    // endMonth of endYear begins; 0 and 0: none laid out.
     static void Film(int endMonth, int endYear, int pre = 4, int post = 5) {
         ProjectRec& p = CurProject;
         p = ProjectRec();
@@ -59,8 +61,9 @@ class RivalReleaseDates : public ::testing::Test {
         p.PhaseMonths[1] = pre;
         p.PhaseMonths[2] = 6;
         p.PhaseMonths[3] = post;
-        p.PhaseEndMonth[3] = endMonth;
-        p.PhaseEndYear[3] = endYear;
+        const bool last = endMonth == 1;  // the December before
+        p.PhaseEndMonth[3] = endMonth == 0 ? 0 : last ? 12 : endMonth - 1;
+        p.PhaseEndYear[3] = last ? endYear - 1 : endYear;
     }
     // The calendar offset of a month (1: the current month).
     static int Offset(int month, int year) {

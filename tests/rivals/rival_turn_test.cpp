@@ -197,7 +197,7 @@ TEST_F(RivalTurn, AFilmEnteringPreProductionIsBookedOnTheCalendar) {
     CurProject.ProjectIdx = 3;
     CurProject.Title = "Salt Road";
     CurProject.PreProductionStarted = true;
-    CurProject.PhaseEndMonth[3] = 8;
+    CurProject.PhaseEndMonth[3] = 7;  // post-production ends as August begins
     CurProject.PhaseEndYear[3] = 2003;
     WriteProjectRec(3);
     ScriptRandomDraws({D100(100)});  // August, whose featured week is 3

@@ -13,14 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "agenda/agenda.h"
 #include "app/main_menu_actions.h"
 #include "app/startup_fixture.h"
 #include "app/startup_sequence.h"
+#include "casting/casting_screen.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
+#include "core/talent_file.h"
 #include "finance/ledger.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_boxes.h"
@@ -29,6 +32,8 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/program.h"
+#include "schedules/production_schedule.h"
+#include "schedules/schedule_window.h"
 #include "setup/game_options.h"
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
@@ -38,6 +43,7 @@
 #include "setup/studio_one_road.h"
 #include "support/obey_permissions.h"
 #include "ui/menu_router.h"
+#include "ui/screen_items.h"
 #include "ui/window_chrome.h"
 
 namespace velmora {
@@ -293,6 +299,38 @@ TEST_F(SavedGameRoad, ASlotCutByAnEarlierLoadOpensAndIsMadeWholeAgain) {
     EXPECT_FALSE(CheckSavedSlot("SG001").Ok());
     WriteDataFile("SavedGames/SG001/Game.dat", whole.substr(0, kGameRecFilled - 1));
     EXPECT_FALSE(CheckSavedSlot("SG001").Ok());
+}
+
+// Fault: right after a load the Work (F2) page of a film without greenlight offered no start
+// month, though the greenlight's refusal sends the player there to choose one; after an End
+// Turn it did. A game loaded on the person's turn now stands on the screen the start of his
+// turn leaves (his agenda, which holds an item), so the pages opened from there are the same.
+TEST_F(SavedGameRoad, RightAfterALoadAFilmsStartCanBeChosenOnTheWorkPage) {
+    StartGameOfStudioOne();
+    CurPlayer = 1;
+    CurProject = ProjectRec();
+    CurProject.ProjectIdx = 1;
+    CurProject.Title = "Far Meadow";
+    CurProject.ScriptDone = true;
+    CurProject.Status = 30;  // no greenlight
+    for (int phase = 1; phase <= 3; ++phase) CurProject.PhaseMonths[phase] = 2;
+    WriteProjectRec(1);
+    SetAgendaItem(19);  // an item of the person's turn
+    SaveIntoNewSlot("Before the greenlight");
+    ToMainMenu();
+    ChooseSlotToOpen(0);
+    StartChosenGame();
+
+    RouteMenuBarEntry(3);  // Projects, then the film's casting and its lead's Work (F2) page
+    ReadProjectRec(1);
+    CurRole = 1;
+    RoleToOpen = 1;
+    CurTalentId = 1;
+    ReadTalentRec();
+    ComputeScheduleWindow();
+    OpenProductionSchedule();
+    for (int month = 2; month <= 24; ++month)
+        EXPECT_EQ(ScreenItems[month].Sprite1Type, 23) << "month " << month << " can be chosen";
 }
 
 // A slot made read-only could not be opened ("Permission denied"): reading its game record

@@ -47,7 +47,8 @@ std::string RandomPlayer::Play() {
     SetMessageResponder([this](const MessageRequest& r) { return Answer(r); });
     SetPlayerWaitScript([this](std::string_view wait) {
         rules_.AtWait(wait);
-        AnswerAsTheDriver(wait);
+        // A meeting is answered on its pages; every other wait as the driver answers it.
+        if (!plans_.MeetingAnswered(wait)) AnswerAsTheDriver(wait);
     });
     rules_.Install();
     QEventLoop loop;

@@ -325,8 +325,11 @@ std::string PlayerInput::WhatThePersonSees() const {
     seen += std::to_string(postings) + "/";
     for (const QWidget* w : SideWindows(&form_))
         seen += std::to_string(reinterpret_cast<std::uintptr_t>(w)) + ",";
-    seen += std::to_string(reinterpret_cast<std::uintptr_t>(QApplication::activeModalWidget())) +
-            "/" + std::to_string(reinterpret_cast<std::uintptr_t>(QApplication::activePopupWidget()));
+    const auto address = [](const QWidget* w) {
+        return std::to_string(reinterpret_cast<std::uintptr_t>(w));
+    };
+    seen += address(QApplication::activeModalWidget()) + "/" +
+            address(QApplication::activePopupWidget());
     for (int k = 1; k <= kScreenItemCount; ++k) {
         const ScreenItem& it = ScreenItems[k];
         if (it.IsShown != -1) continue;

@@ -2,7 +2,12 @@
 #include "random_player_plans.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include <algorithm>
@@ -14,6 +19,7 @@
 #include "assistant/assistant_help.h"
 #include "core/game_records.h"
 #include "core/project_file.h"
+#include "core/registers.h"
 #include "core/screen_state.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
@@ -24,10 +30,12 @@
 #include "random_player_rules.h"
 #include "random_player_screen.h"
 #include "records/film_vault_file.h"
+#include "release/marketing_costs.h"
 #include "release/release_calendar.h"
 #include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
 #include "setup/save_form.h"
+#include "sources/offer_meetings.h"
 #include "turn/game_over.h"
 #include "ui/menu_router.h"
 #include "ui/screen_input.h"
@@ -82,6 +90,16 @@ constexpr double kShortGameTurns = 0.2;
 constexpr double kEndUnreleasedChance = 0.03;
 // The chance that a film plan moves a film's start over a booking of one of its talent.
 constexpr double kStartMoveChance = 0.3;
+// A meeting's purchase tab ("Yes/No"), and the chance that the player takes the film a meeting
+// offers while none of his deal films waits to start.
+constexpr int kMeetingPurchaseTab = 8;
+constexpr double kMeetingTakenChance = 0.25;
+// The marketing tab's foreign partnership (a request, or the bidders' chooser once bids are in),
+// and the chance that a film plan asks for a partner for a deal film and then leaves it to its
+// breach. A deal film breaks its contract at the third turn's start that finds it unstarted:
+// the partner is asked for by the second, so the computer studios bid before the breach.
+constexpr int kForeignPartnerItem = 8;
+constexpr int kLastDealStepToAsk = 1;
 
 // The casting tab's row of role r: the director (11), the producer (12) or cast role 1-10.
 int RoleItem(int r) {
@@ -122,6 +140,26 @@ std::vector<ProjectRec> FilmsWhoseStartMayMove(int studio) {
         if (p.ProjectIdx == slot && !p.PreProductionStarted.isSet() && !p.ProductionDeal.isSet() &&
             p.Status >= 30)
             films.push_back(p);
+    }
+    return films;
+}
+
+// A film a deal brought (a production deal, a pitch, an agent's package) that has not started.
+bool IsDealFilmWaiting(const ProjectRec& p) {
+    return !p.PreProductionStarted.isSet() &&
+           (p.ProductionDeal.isSet() || p.PitchDeal.isSet() || p.PackageDeal.isSet());
+}
+
+// The films of `studio` a deal brought (a production deal, a pitch, an agent's package) that
+// have not started: each breaks its contract when its time runs out.
+std::vector<ProjectRec> DealFilmsWaiting(int studio) {
+    std::vector<ProjectRec> films;
+    if (studio < 1 || studio > 10) return films;
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        if (Players[studio].SlotFlags[slot] == Flag::True) continue;
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, studio * 30 + slot - 30, p);
+        if (p.ProjectIdx == slot && IsDealFilmWaiting(p)) films.push_back(p);
     }
     return films;
 }
@@ -395,15 +433,16 @@ void PlayerPlans::PlanProjectSheet() {
 // ---- A person's film from its source to its premiere ---------------------------------------
 
 // The film the plan follows: the project of the studio whose turn it is that has come furthest
-// and is not yet out, 0 when the studio has none.
-int PlayerPlans::FilmSlot(ProjectRec& film) {
+// and is not yet out, 0 when the studio has none. A deal film left to its breach is not
+// followed.
+int PlayerPlans::FilmSlot(ProjectRec& film) const {
     if (CurPlayer < 1 || CurPlayer > 10) return 0;
     int best = 0;
     for (int slot = 1; slot <= kProjectSlots; ++slot) {
         if (Players[CurPlayer].SlotFlags[slot] == Flag::True) continue;
         ProjectRec p;
         GetRecord(CurGame.ProjectFileNo, CurPlayer * 30 + slot - 30, p);
-        if (p.ProjectIdx != slot) continue;
+        if (p.ProjectIdx != slot || IsDealFilmWaiting(p)) continue;
         if (best == 0 || p.Status > film.Status) {
             best = slot;
             film = p;
@@ -432,6 +471,7 @@ bool PlayerPlans::ClickFilmItem(const std::string& words) {
 void PlayerPlans::PlanFilm() {
     formPlan_ = true;
     ++figures_.filmPlans;
+    if (PlanDealFilmPartner()) return;
     ProjectRec film;
     const int slot = FilmSlot(film);
     if (slot == 0) {
@@ -627,6 +667,87 @@ bool PlayerPlans::PlanEndUnreleased(int slot, const ProjectRec& film) {
         ++figures_.roads["turnaround after a sale"];
         return input_.ClickItem(kTurnaroundItem);
     });
+    return true;
+}
+
+// A deal film given a partner and then left to its breach: on the marketing tab of a deal film
+// not yet started, the foreign partnership asked for, its minimum picked in the "Minimum Bid"
+// window (its up arrow clicked, a million a step, then Done) while the film's time allows the
+// computer studios to bid before the breach; at a later turn, once bids are in, one of the
+// bidders chosen from the same item's chooser. A film a partner was asked for is followed by no
+// other plan: it is left unstarted, the turns ended, until the breach ends it. False when the
+// studio has no such film or the plan is not made.
+bool PlayerPlans::PlanDealFilmPartner() {
+    const int studio = CurPlayer;
+    for (const ProjectRec& film : DealFilmsWaiting(studio)) {
+        const std::int64_t id = film.ProjectId.raw();
+        if (film.DomesticPartner > 0 || film.ForeignPartner > 0 ||
+            SoldTerritoriesTotal(film) > Money())
+            continue;
+        const bool bidsIn = film.BidFlag4.isSet();
+        const bool ask = !bidsIn && !film.BidFlag2.isSet() && !film.BidFlag1.isSet() &&
+                         film.DealStep <= kLastDealStepToAsk && !partnerAsked_.count(id);
+        if (!bidsIn && !ask) continue;
+        const int slot = film.ProjectIdx;
+        const auto sheet = [this, studio] { return OnProjectSheet() && CurPlayer == studio; };
+        log_.Note(log_.prefix + "(deal film of slot " + std::to_string(slot) + " " +
+                  Quoted(std::string(film.Title.trimmed())) +
+                  (bidsIn ? ": a bidder is chosen as its foreign partner)"
+                          : ": its foreign partner is asked for, then it is left to its breach)"));
+        partnerAsked_.insert(id);
+        // The minimum's window stands over the main window while its steps are made.
+        formPlan_ = false;
+        PlanOpenFilm(slot);
+        plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(kMarketingPage); });
+        plan_.push_back([this, sheet] {
+            return sheet() && CurPage == kMarketingPage && input_.ClickItem(kForeignPartnerItem);
+        });
+        if (bidsIn) {
+            plan_.push_back([this, sheet, slot] {
+                if (!sheet() || !input_.ClickPopUpEntry()) return false;
+                ProjectRec p;
+                GetRecord(CurGame.ProjectFileNo, CurPlayer * 30 + slot - 30, p);
+                if (p.ForeignPartner > 0) ++figures_.roads["deal film's partner chosen"];
+                return true;
+            });
+            return true;
+        }
+        for (int n = 1 + static_cast<int>(dice_.Below(4)); n > 0; --n)
+            plan_.push_back([this] { return ClickMinimumBidUp(); });
+        plan_.push_back([this] {
+            QWidget* top = QApplication::activeModalWidget();
+            QLabel* done = top ? top->findChild<QLabel*>("DoneLabel") : nullptr;
+            if (!done || !done->isVisible()) return false;
+            log_.Note(log_.prefix + "click on " + Describe(done) + " in " + Describe(top));
+            input_.Clicks(top, done->mapTo(top, done->rect().center()), 1, 2000);
+            ++figures_.roads["deal film's partner asked for"];
+            return true;
+        });
+        return true;
+    }
+    return false;
+}
+
+// A click on the up arrow of the "Minimum Bid" window's scroll bar, which raises the minimum by
+// a million; false when the window does not stand.
+bool PlayerPlans::ClickMinimumBidUp() {
+    QWidget* top = QApplication::activeModalWidget();
+    QScrollBar* bar = top ? top->findChild<QScrollBar*>("spinVS") : nullptr;
+    if (!bar || !bar->isVisible()) return false;
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.orientation = bar->orientation();
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    const QRect up = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                  QStyle::SC_ScrollBarSubLine, bar);
+    if (up.isEmpty()) return false;
+    log_.Note(log_.prefix + "click on the up arrow of " + Describe(bar) + " in " + Describe(top));
+    input_.Clicks(top, bar->mapTo(top, up.center()), 1, 2000, 100);
     return true;
 }
 
@@ -849,6 +970,21 @@ void PlayerPlans::PlanQuitToMainMenu() {
         quitAsked_ = false;
         return clicked;
     });
+}
+
+bool PlayerPlans::MeetingAnswered(std::string_view wait) {
+    const bool pitch = wait == "pitch meeting";
+    if (!pitch && wait != "package meeting") return false;
+    const int screen = pitch ? kPitchScreen : kPackageScreen;
+    // A look at a sheet or two of the film offered.
+    for (int n = static_cast<int>(dice_.Below(3)); n > 0 && CurScreen == screen; --n)
+        input_.ClickTab(1 + static_cast<int>(dice_.Below(7)));
+    const bool take = DealFilmsWaiting(CurPlayer).empty() && dice_.Chance(kMeetingTakenChance);
+    if (CurScreen != screen || !input_.ClickTab(kMeetingPurchaseTab)) return false;
+    const int k = ItemCaptioned(take ? "Yes" : "No", true);
+    if (k == 0 || !input_.ClickItem(k, 0, 100)) return false;
+    if (take) ++figures_.roads[pitch ? "pitch taken" : "package taken"];
+    return UserChoice == kAnswerGiven;
 }
 
 std::optional<int> PlayerPlans::WantedAnswer(const std::string& text) {

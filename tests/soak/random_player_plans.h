@@ -10,13 +10,18 @@
 // once, or when a later plan finds the start passed, after a load too); a pay-or-play hire fired
 // before the start; territories sold and the film then put into turnaround or abandoned; a film
 // under way abandoned; a start moved over another film's booking of a hired talent (one hired
-// for the purpose when none is), so that he withdraws.
+// for the purpose when none is), so that he withdraws; a deal film (a pitch's or an agent's
+// package, taken at its meeting) given a foreign partner and then left unstarted until the
+// breach of contract ends it.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "random_player_run.h"
@@ -47,6 +52,10 @@ class PlayerPlans {
     bool PlanStepTaken();
     // The answer a plan under way gives to the question `text`, if it wants one.
     std::optional<int> WantedAnswer(const std::string& text);
+    // Answers a meeting the turn's start waits on (a pitch, an agent's package) on its pages,
+    // as a person does: a look at a sheet or two of the film offered, then its purchase tab
+    // and Yes or No there. False for any other wait, or when the pages took no answer.
+    bool MeetingAnswered(std::string_view wait);
 
   private:
     using Step = std::function<bool()>;  // false: there was nothing to do
@@ -65,6 +74,8 @@ class PlayerPlans {
     void PlanStartChosen(const std::function<bool()>& sheet, std::size_t among, const char* road);
     bool PlanPayOff(int slot, const ProjectRec& film);
     bool PlanEndUnreleased(int slot, const ProjectRec& film);
+    bool PlanDealFilmPartner();
+    bool ClickMinimumBidUp();
     bool PlanStartMovedOverABooking();
     bool PlanHireBookedTalentThenMove();
     void PlanStartMoveOnWorkPage(int studio, int r, const std::string& title);
@@ -81,7 +92,7 @@ class PlayerPlans {
     bool BookReleaseMonth();
     bool BookReleaseWeek();
     bool SellTerritory();
-    static int FilmSlot(ProjectRec& film);
+    int FilmSlot(ProjectRec& film) const;
 
     Form1& form_;
     PlayerInput& input_;
@@ -106,6 +117,7 @@ class PlayerPlans {
     bool newGameNext_ = false;  // the next game is a new one, not a load
     bool loadNext_ = false;     // the next game is loaded (the run's first, near its goal)
     std::string chooserAnswer_;  // the entry a plan's chooser is answered with (any when empty)
+    std::set<std::int64_t> partnerAsked_;  // deal films a partner was asked for, by project id
 };
 
 }  // namespace velmora::random_player

@@ -89,8 +89,8 @@ std::string FigureTableHeader() {
         "| seed | people | events | games | in a game | on a sheet | screens | turns | "
         "questions | list clicks | windows' owners | bookings | territory marks | "
         "premieres' P&A | assistant's pages | starts | vault pages | films' books |";
-    std::string rule = "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-                       "---:|---:|---:|";
+    std::string rule = "|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
+                       "---:|---:|---:|---:|---:|";
     for (const auto& [name, categories] : StageCategories()) {
         head += " " + name + " |";
         rule += "---:|";

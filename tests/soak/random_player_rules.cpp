@@ -814,17 +814,31 @@ void PlayerRules::NoteVoicePartsLetGo() {
 }
 
 // The films of people's studios a deal brought (a production deal, a pitch, an agent's
-// package), each counted once, and those of them that a partner paid for.
+// package), each counted once, those of them that a partner paid for, and those that left their
+// slot unstarted with a partner once their last month had come (the breach's warning shown):
+// the breach of contract ended them (a deal film cannot be put into turnaround, nor abandoned
+// before its start).
 void PlayerRules::NoteDealFilms() {
-    if (!GameInPlay() || TurnInProgress) return;
+    if (!GameInPlay()) {
+        partneredWaiting_.clear();
+        return;
+    }
+    if (TurnInProgress) return;
+    std::set<std::int64_t> held, waiting;
     for (const auto& [studio, slot] : TakenSlots()) {
         const ProjectRec p = ProjectOf(studio, slot);
         if (!p.ProductionDeal.isSet() && !p.PitchDeal.isSet() && !p.PackageDeal.isSet()) continue;
-        if (dealFilms_.insert(p.ProjectId.raw()).second) ++figures_.roads["deal film"];
-        if ((p.DomesticPartner > 0 || p.ForeignPartner > 0) &&
-            partneredDealFilms_.insert(p.ProjectId.raw()).second)
+        const std::int64_t id = p.ProjectId.raw();
+        held.insert(id);
+        if (dealFilms_.insert(id).second) ++figures_.roads["deal film"];
+        const bool partnered = p.DomesticPartner > 0 || p.ForeignPartner > 0;
+        if (partnered && partneredDealFilms_.insert(id).second)
             ++figures_.roads["deal film with a partner"];
+        if (partnered && !p.PreProductionStarted.isSet() && p.DealStep >= 2) waiting.insert(id);
     }
+    for (const std::int64_t id : partneredWaiting_)
+        if (!held.count(id)) ++figures_.roads["deal film with a partner ended by its breach"];
+    partneredWaiting_ = waiting;
 }
 
 // A finished game's screen leads out: once the closing paper is gone, the game-over screen

@@ -222,6 +222,8 @@ class PlayerRules {
     std::set<Film> releasedSince_;  // people's films released since the last check
     bool gameOverSeen_ = false;     // the game was over at the last check
     std::set<std::int64_t> dealFilms_, partneredDealFilms_;  // by project id, for the figures
+    // People's deal films with a partner, unstarted in their last month before the breach.
+    std::set<std::int64_t> partneredWaiting_;
     std::set<std::int64_t> paidOff_;  // people's films that paid a contract off, by project id
     // The voice parts (role and talent) of people's films started, by project id.
     std::map<std::int64_t, std::set<std::pair<int, int>>> voiceParts_;

@@ -62,14 +62,15 @@ const KeptSeed kKeptSeeds[] = {
 };
 
 // The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
-// people's studios.
+// people's studios. Seed 17 spends its later months on deal films it takes to their breach, and
+// its own film is still in production when its events end: seeds 13 and 30 release theirs.
 struct FilmStages {
     unsigned seed;
     const char* stages;
 };
 const FilmStages kFilmStages[] = {
     {13, "payoff pre-production production P&A release territory-sale"},
-    {17, "payoff pre-production production P&A release territory-sale"},
+    {17, "payoff pre-production production territory-sale"},
     {30, "payoff pre-production production P&A release territory-sale"},
 };
 

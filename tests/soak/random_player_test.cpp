@@ -52,6 +52,7 @@
 #include "assistant/help_editor.h"
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "devtools/soak_driver.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
@@ -150,7 +151,12 @@ void SaveAGameNearItsGoal() {
         return n;
     };
     const int goal = ReleaseGoalForGameLength(CurGame.GameLength);
+    // The trade paper a death or a bankruptcy opens is the driver's to count, as in the soak:
+    // its modal window would wait for a reader before the person has his studio.
+    const ScreenAction paper = Hooks.OpenDailyFlixPaper;
+    Hooks.OpenDailyFlixPaper = [] {};
     while (most() < goal - 2 && !CurGame.GameOver.isSet()) PlayComputerMonths(1);
+    Hooks.OpenDailyFlixPaper = paper;
     ASSERT_FALSE(CurGame.GameOver.isSet());
     // The month driver played the person's studio too: it is the person's again.
     CurGame.HumanFlags[1] = Flag::True;

@@ -275,8 +275,8 @@ TEST(Soak, FilmBooksNameAFilmChargedTwiceOrOffItsLine) {
     CloseFilmVaultFile();
     SoakChecker checker;
     ASSERT_EQ(
-        RunSoak(
-            {12, false, kSeed}, [&] { checker.BeforeMonth(); }, [&] { return checker.AfterMonth(); })
+        RunSoak({12, false, kSeed}, [&] { checker.BeforeMonth(); },
+                [&] { return checker.AfterMonth(); })
             .failure,
         "");
     // Films of the slots, each taken by one case at most (a broken contract is named until its
@@ -315,7 +315,8 @@ TEST(Soak, FilmBooksNameAFilmChargedTwiceOrOffItsLine) {
     const auto unshot = find([&](const ProjectRec& p, bool, int r) {
         return r == 0 && !p.ProductionStarted.isSet();
     });
-    const auto written = find([&](const ProjectRec&, bool whole, int r) { return r == 0 && whole; });
+    const auto written =
+        find([&](const ProjectRec&, bool whole, int r) { return r == 0 && whole; });
     for (const auto& [record, role] : {started, shot, unpaid, unshot, written})
         ASSERT_GT(record, 0) << "a film of each kind stands after a year";
     const int player = CurPlayer;

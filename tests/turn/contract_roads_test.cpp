@@ -12,6 +12,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "finance/ledger.h"
+#include "projects/project_schedule.h"
 #include "schedules/talent_firing.h"
 #include "schedules/project_withdrawals.h"
 #include "sources/turnaround.h"
@@ -106,12 +107,10 @@ class ContractRoads : public ::testing::Test {
         p.PreProductionStarted = true;
         p.Scheduled = 1;
         p.Status = 133;
-        for (int i = 1; i <= 3; ++i) p.PhaseMonths[i] = 2;
-        p.PhaseStartMonth[1] = kNewsMonth;
-        p.PhaseStartYear[1] = kNewsYear;
-        p.PhaseEndMonth[1] = kNewsMonth + 1;  // shooting begins next month
-        p.PhaseEndMonth[2] = p.PhaseEndMonth[3] = kNewsMonth + 4;
-        for (int i = 1; i <= 3; ++i) p.PhaseEndYear[i] = kNewsYear;
+        // Pre-production this month, shooting from next month.
+        p.PhaseMonths[1] = 1;
+        p.PhaseMonths[2] = p.PhaseMonths[3] = 2;
+        StorePhaseCalendar(p, LayOutPhaseCalendar({kNewsMonth, kNewsYear}, 1, 2, 2));
         p.BudgetItem4 = kPreProduction;
         p.BudgetItem1 = Money(20000000);
         p.BudgetItem3 = Money(10000000);
@@ -164,6 +163,12 @@ void Abandon() {
     Read();
     AbandonProject();
 }
+// The made start keeps its chosen month, as a game saved by an older version holds it.
+void KeepChosenStart() {
+    Read();
+    CurProject.Scheduled = 1;
+    WriteProjectRec(kSlot);
+}
 
 TEST_F(ContractRoads, EachContractIsPaidOnceAndEachPhaseItsLinesWhateverCameFirst) {
     const Money none;
@@ -181,6 +186,10 @@ TEST_F(ContractRoads, EachContractIsPaidOnceAndEachPhaseItsLinesWhateverCameFirs
          true, false},
         {"started, shot, abandoned", [] { Start(); Shoot(); Abandon(); }, kActorPay, kVoicePay,
          kDirectorPay, true, true},
+        // Fault: abandoning an old save's made start that still held its chosen month paid each
+        // voice part again, its pay read as due until the choice was used up.
+        {"started, its choice kept, abandoned", [] { Start(); KeepChosenStart(); Abandon(); },
+         kActorPay, kVoicePay, kDirectorPay, true, false},
         {"started, shot, the actor fired", [] { Start(); Shoot(); Fire(1); }, kActorPay,
          kVoicePay, none, true, true},
         {"the director fired, started, shot, abandoned",

@@ -11,6 +11,7 @@
 #include "data/data_image.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
+#include "projects/project_schedule.h"
 #include "schedules/project_withdrawals.h"
 #include "turn/deal_world.h"
 #include "turn/production_status.h"
@@ -282,15 +283,15 @@ TEST_F(ProductionCheck, ADelayedStartThatArrivesStartsPreProduction) {
 }
 
 TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
-    // Pre-production and production both end this month.
+    // Pre-production and production both end this month: their last month was last month.
     ProjectRec p = Film();
     p.Greenlight = true;
     p.PreProductionStarted = true;
     for (int i = 1; i <= 2; ++i) {
-        p.PhaseEndMonth[i] = kNewsMonth;
+        p.PhaseEndMonth[i] = kNewsMonth - 1;
         p.PhaseEndYear[i] = kNewsYear;
     }
-    p.PhaseEndMonth[3] = kNewsMonth + 2;
+    p.PhaseEndMonth[3] = kNewsMonth + 1;
     p.PhaseEndYear[3] = kNewsYear;
     // The shooting lines: crews, level lines, departments.
     p.BudgetItem1 = Money(20000000);
@@ -328,7 +329,8 @@ TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
     // The film keeps its cast.
     EXPECT_EQ(q.RoleTalentId[1], kActor);
 
-    // Post-production ends two months later: the first cut, ready for release.
+    // Post-production ends two months later, after its last month: the first cut, ready for
+    // release.
     postings.clear();
     ResetAgenda();
     CurGame.GameMonth[1] = kNewsMonth + 2;
@@ -346,9 +348,9 @@ TEST_F(ProductionCheck, PhasesEndInPhaseOrderWithTheirPostings) {
     EXPECT_EQ(test::ItemOnDisk(NewsFile::Headlines, 3).NewsType, 61);
 }
 
-// Fault: a phase ends as its last shown month begins, and the help said the film stayed in
-// production "until the end of" that month. The agenda's texts name the month each phase ends
-// as it begins, and the check ends it then.
+// Fault: a phase ended as its last shown month began. A phase runs every month shown and ends
+// as the month after its last begins; the agenda's texts name that month as the one the next
+// phase ends in, and the check ends it then.
 TEST_F(ProductionCheck, ThePhaseEndsTheAgendaNamesComeAsTheirMonthsBegin) {
     test::CopyImageFile("MstFiles/qvr_help.dat");
     test::CopyImageFile("MstFiles/gamedict.dat");
@@ -370,11 +372,12 @@ TEST_F(ProductionCheck, ThePhaseEndsTheAgendaNamesComeAsTheirMonthsBegin) {
         int kind;  // the agenda item the month's check posts, 0 none
         const char* says;
     } months[] = {
-        {5, 52, "the film wraps as July 2004 begins."},
-        {6, 0, ""},
-        {7, 53, "Post-production is complete as September 2004 begins."},
-        {8, 0, ""},
-        {9, 54, ""},
+        {5, 0, ""},
+        {6, 52, "the film wraps as August 2004 begins."},
+        {7, 0, ""},
+        {8, 53, "Post-production is complete as October 2004 begins."},
+        {9, 0, ""},
+        {10, 54, ""},
     };
     for (const auto& m : months) {
         SCOPED_TRACE(m.month);
@@ -390,6 +393,29 @@ TEST_F(ProductionCheck, ThePhaseEndsTheAgendaNamesComeAsTheirMonthsBegin) {
     }
 }
 
+// A game saved by an older version ended a phase as its last month began: that phase does not
+// end again as the month after comes, and the phases after it end as their months are shown.
+TEST_F(ProductionCheck, APhaseAnOlderGameEndedInItsLastMonthDoesNotEndAgain) {
+    ProjectRec p = Film();
+    p.Greenlight = true;
+    p.PreProductionStarted = true;
+    p.ProductionStarted = true;  // pre-production ended as April began
+    StorePhaseCalendar(p, LayOutPhaseCalendar({2, kNewsYear}, 3, 2, 2));  // Feb-Apr, May-Jun
+    p.BudgetItem1 = Money(20000000);
+    p.BudgetItem7 = Money(8000000);
+    Hire(p, 1, kActor, Money(2000000));
+    Put(p);
+    const std::vector<std::pair<int, std::vector<int>>> months = {{5, {}}, {6, {}}, {7, {18}}};
+    for (const auto& [month, charged] : months) {
+        SCOPED_TRACE(month);
+        postings.clear();
+        CurGame.GameMonth[1] = month;
+        CurPlayer = kDealStudio;
+        CheckProductionStatus();
+        EXPECT_EQ(Categories(), charged);
+    }
+}
+
 TEST_F(ProductionCheck, ATalentPaidOffBeforeShootingIsChargedOnce) {
     // Regression: the shooting was charged the whole budget less pre- and post-production, and
     // the budget holds the talent paid off, so a pay-or-play contract paid before shooting was
@@ -399,7 +425,7 @@ TEST_F(ProductionCheck, ATalentPaidOffBeforeShootingIsChargedOnce) {
     ProjectRec p = Film();
     p.Greenlight = true;
     p.PreProductionStarted = true;
-    p.PhaseEndMonth[1] = kNewsMonth;
+    p.PhaseEndMonth[1] = kNewsMonth - 1;  // shooting begins this month
     p.PhaseEndYear[1] = kNewsYear;
     p.PhaseEndMonth[2] = p.PhaseEndMonth[3] = kNewsMonth + 2;
     p.PhaseEndYear[2] = p.PhaseEndYear[3] = kNewsYear;
