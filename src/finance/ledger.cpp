@@ -1,6 +1,7 @@
 // The studio ledger: the category table, posting, the yearly net result and the cash label.
 #include "finance/ledger.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -277,6 +278,16 @@ bool PlayedByPerson(int player) {
 }
 
 }  // namespace
+
+void TakeBackProjectCount(int category) {
+    if (category < 1 || category > Ledger::Last) return;
+    const int element = kLedgerRows[static_cast<std::size_t>(category)].counter;
+    const int n = CurGame.YearsPlayed + 1;
+    if (element == 0 || n > kLastLedgerYear) return;
+    YearCount& count = Studios[CurPlayer].ProjectCounts[element];
+    count.Years[n] = ToInt16(std::max(0, count.Years[n] - 1));
+    count.Total = ToInt16(std::max(0, count.Total - 1));
+}
 
 void PostLedgerEntry(int category, Money& amount) try {
     ErrorGuard guard("Studio Accounting");

@@ -173,6 +173,10 @@ void EndGameAfterLastLedgerYear();
 // $44,999.9994 costs $45,000. The caller's amount becomes what was posted. `role` is the role
 // of CurProject (1-12) whose contract is paid; the film's books see it with the posting.
 void PostContractPay(int category, Money& amount, int role);
+// Takes back the count a counter category (35-37) raised for studio CurPlayer in this year's
+// cell and in all, for a project given up in the step that counted it (the first of a sequel
+// pair taken back at the second title). Never below 0.
+void TakeBackProjectCount(int category);
 
 // Recomputes cell `year` (1-101) and the total of the current studio's net result: revenue
 // total less expense total and the outstanding loan.

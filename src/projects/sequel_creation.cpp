@@ -461,6 +461,10 @@ void CreateSequels() {
             studio.SlotsInUse = ToInt16(std::max(0, studio.SlotsInUse - 1));
             ClearSlotAuditionEntries(CurPlayer, slot);
             for (int r = 1; r <= kRoles; ++r) studio.CastingCounts(slot, r) = 0;
+            // Nor counted as put in development, nor among the month's new projects (with the
+            // source purchase that gave every studio).
+            TakeBackProjectCount(kSequelLedger);
+            if (HumanStudio()) UncountPlayersNewProject();
             SeqNewSlot = 0;
         }
         return;

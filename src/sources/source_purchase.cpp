@@ -306,6 +306,15 @@ void CountPlayersNewProject() {
     }
 }
 
+void UncountPlayersNewProject() {
+    if (CurGame.MonthProjectCount <= 0) return;
+    if (CurGame.MonthProjectCount < 31 && CurGame.StudioAIMode == kOneForOneMode) {
+        for (int s = 1; s <= 10; ++s)
+            Players[s].SourceBuysLeft = ToByte(std::max(0, Players[s].SourceBuysLeft - 1));
+    }
+    CurGame.MonthProjectCount = ToInt16(CurGame.MonthProjectCount - 1);
+}
+
 namespace {
 
 // Places CurProject into `slot` of CurPlayer: the record written under the studio, the slot's

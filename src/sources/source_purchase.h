@@ -20,6 +20,9 @@ bool TakeFreeProjectSlot();
 // Counts a person's new project of the month; in One-For-One mode every studio may buy one
 // more source while the month's count stays below 31.
 void CountPlayersNewProject();
+// Takes that count back for a project given up in the step that counted it, with the source
+// purchase it gave every studio. Never below 0.
+void UncountPlayersNewProject();
 
 // Places the project in CurProject (loaded from CurSource) into a slot of CurPlayer: the
 // handed-over slot or the first free one (none: nothing happens; the own-idea template takes

@@ -38,9 +38,9 @@ bool IsHuman(int studio) {
     return CurGame.HumanFlags[studio] == Flag::True;
 }
 
-// The studio's bids on the other studios' films are withdrawn: a studio out of the game becomes
-// no film's partner, neither taking the film's money at its premiere nor paying its price from
-// cash it no longer has.
+// The studio's open bids on the other studios' films are withdrawn: a studio out of the game
+// becomes no new film's partner, paying no price from cash it no longer has. A partnership
+// already accepted stands as agreed: its price was paid, and the film's owner keeps it.
 void WithdrawBidsOfStudioLeaving(int studio) {
     for (int owner = 1; owner <= std::clamp<int>(CurGame.NumStudios, 1, 10); ++owner) {
         if (owner == studio) continue;

@@ -397,9 +397,14 @@ TEST_F(SequelCreation, APairIsMadeByTwoCalls) {
 TEST_F(SequelCreation, EscOnTheSecondMemberOfAPairTakesTheFirstBackAndFreesItsSlot) {
     Choose(Store(Film("Iron Meadow")));
     CurItem = kSequelPairItem;
+    CurGame.MonthProjectCount = 0;
+    CurGame.StudioAIMode = 3;  // one for one: each new project of a person gives every studio a buy
+    for (int s = 1; s <= 10; ++s) Players[s].SourceBuysLeft = 0;
+    const YearCount developed = Studios[kStudio].ProjectCounts[ProjectCount::InDevelopment];
     typed = "Meadow Rising";
     CreateSequels();
     ASSERT_EQ(Slot(1).ProjectIdx, 1);
+    ASSERT_EQ(CurGame.MonthProjectCount, 1);
 
     ASSERT_EQ(Players[kStudio].SlotsInUse, 1);
     for (int r = 1; r <= 12; ++r) Players[kStudio].CastingCounts(1, r) = 1;  // carried roles
@@ -413,6 +418,13 @@ TEST_F(SequelCreation, EscOnTheSecondMemberOfAPairTakesTheFirstBackAndFreesItsSl
     EXPECT_EQ(Players[kStudio].SlotsInUse, 0);
     for (int r = 1; r <= 12; ++r) EXPECT_EQ(Players[kStudio].CastingCounts(1, r), 0) << r;
     EXPECT_EQ(AuditionList[kStudio].TalentIds[AuditionResultsRec::Cell(1, 1, 1)], 0);
+    // Nor is it counted as put in development or as the month's new project, nor does every
+    // studio keep the source purchase it gave.
+    const YearCount& after = Studios[kStudio].ProjectCounts[ProjectCount::InDevelopment];
+    EXPECT_EQ(after.Total, developed.Total);
+    EXPECT_EQ(after.Years[CurGame.YearsPlayed + 1], developed.Years[CurGame.YearsPlayed + 1]);
+    EXPECT_EQ(CurGame.MonthProjectCount, 0);
+    for (int s = 1; s <= 10; ++s) EXPECT_EQ(Players[s].SourceBuysLeft, 0) << s;
     EXPECT_EQ(SeqNewSlot, 0);
     EXPECT_EQ(ScratchCyE, Money());
     EXPECT_EQ(NewsRecordCount(NewsFile::Headlines), 0);
