@@ -255,6 +255,10 @@ void ClearHiredMarksUnlessHeld(int id, int studio, int slot) {
 
 }  // namespace
 
+bool TalentHeldByAFilm(int id) {
+    return HeldByAFilm(id, 0, 0);
+}
+
 void LetTalentGoFromFilm(int id, int slot, int studio) {
     CurTalentId = id;
     if (WorkBankOf(id) == 0) return;

@@ -47,6 +47,11 @@ bool RoleTalentReleased(const ProjectRec& p, int r);
 // a month or another live film holds him in a role he still works in (a film running past its
 // booked months keeps him). CurTalentId becomes id; an id outside 1-2400 only becomes current.
 void LetTalentGoFromFilm(int id, int slot, int studio);
+// Whether a live film of any studio holds talent `id` in a role he still works in: a film whose
+// shooting has not begun (a sequel names the talent its first film's sequel clause carries
+// before its greenlight hires him) or one that has not let him go yet (RoleTalentReleased). A
+// talent so held neither retires nor dies.
+bool TalentHeldByAFilm(int id);
 // Talent `id`, fired from a role, is let go: his hired marks are cleared unless his schedule
 // still books a month or a live film holds him in a role he still works in, the film he was
 // fired from included (written without him in that role: he may act in it and direct it). His

@@ -18,6 +18,7 @@
 #include "gfx/sound.h"
 #include "platform/clock.h"
 #include "platform/paths.h"
+#include "schedules/project_withdrawals.h"
 #include "setup/dice.h"
 #include "setup/random_whole.h"
 #include "setup/talent_generator.h"
@@ -57,7 +58,7 @@ bool TalentMayDie(int id, const TalentRec& t) {
     if (CurTalentReadFailed() || TalentRecSaysGone(t)) return false;
     return TalentStatus.TalentActive[id] == Flag::True &&
            TalentStatus.TalentWorking[id] != Flag::True && TalentFlags2[id] != Flag::True &&
-           t.HireMark != Flag::True;
+           t.HireMark != Flag::True && !TalentHeldByAFilm(id);
 }
 
 std::string TalentKindWord(int id) {

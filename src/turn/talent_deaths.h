@@ -25,7 +25,7 @@ int TalentCountKind(int id, const TalentRec& t);
 // Whether talent id, whose record is in t, may leave play by a death: in play (TalentActive),
 // his record read and neither retired nor dead (TalentRecSaysGone), not hired now
 // (TalentWorking) nor at the last end of a turn (TalentFlags2), nor holding a job
-// (HireMark).
+// (HireMark), nor held by a live film in a role he still works in (TalentHeldByAFilm).
 bool TalentMayDie(int id, const TalentRec& t);
 
 // A cause or retirement phrase with the kind put in: a phrase ending in "+" loses that mark

@@ -13,6 +13,7 @@
 #include "core/talent_file.h"
 #include "core/talent_names.h"
 #include "core/talent_tables.h"
+#include "schedules/project_withdrawals.h"
 #include "setup/random_whole.h"
 #include "setup/talent_generator.h"
 #include "turn/talent_deaths.h"
@@ -83,7 +84,9 @@ void TalentRetiringCheck() try {
         ErrValue3 = Money(id);
         CurTalentId = id;
         ReadTalentRec();
-        if (!CurTalent.Dead.isSet() && !CurTalent.Retired.isSet()) Retire(age);
+        // A talent a film still holds in a role stays to do his part.
+        if (!CurTalent.Dead.isSet() && !CurTalent.Retired.isSet() && !TalentHeldByAFilm(id))
+            Retire(age);
         if (selections >= kRetirementSelectionCap) break;
     }
     ErrCallLine = 10;

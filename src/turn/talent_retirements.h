@@ -17,12 +17,13 @@ int RetirementThreshold(int olderCount);
 // Ids 1-2400 in order: a talent whose TalentMarks age is at least the limit (RetireAge; 19
 // years more from the first producer on) and who is not hired is a candidate; a draw of 0-99
 // below the threshold (25 more from the first producer on) passes it by. Otherwise it counts
-// as a selection and its record is read: one already dead or retired stays as it is; any
-// other retires: an obituary-page item (type 251, studio 0, prominence 2) with the name, the
-// kind word, "Retires At Age" and the age, and a phrase of player texts 1542-1560; agenda
-// item 20 with those lines in WorkText; the record marked retired and written back; the
-// kind's count of active talent (NextTalentCounters) one lower. The loop ends at 100
-// selections. Guarded ("Talent Retiring Check").
+// as a selection and its record is read: one already dead or retired stays as it is, and so
+// does one a live film still holds in a role he works in (TalentHeldByAFilm); any other
+// retires: an obituary-page item (type 251, studio 0, prominence 2) with the name, the kind
+// word, "Retires At Age" and the age, and a phrase of player texts 1542-1560; agenda item 20
+// with those lines in WorkText; the record marked retired and written back; the kind's count
+// of active talent (NextTalentCounters) one lower. The loop ends at 100 selections. Guarded
+// ("Talent Retiring Check").
 void TalentRetiringCheck();
 
 }  // namespace velmora

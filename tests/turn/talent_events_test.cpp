@@ -231,6 +231,55 @@ TEST_F(TalentEvents, ARetiredOrDeadTalentIsNeverDrawnToDie) {
     }
 }
 
+// Fault: a sequel names the talent its first film's sequel clause carries before its greenlight
+// hires him, so he is not marked hired, and the month step retired him, or he died, while the
+// sequel still held him in its role. Whether he may leave is asked of the film's stage.
+TEST_F(TalentEvents, ATalentAFilmStillHoldsInARoleNeitherRetiresNorDies) {
+    struct Case {
+        const char* stage;
+        bool shooting;  // the film's shooting began
+        bool post;      // and its post-production
+        bool leaves;    // his part is done: he may retire or die
+    };
+    const Case cases[] = {
+        {"a sequel in development, his role carried", false, false, false},
+        {"shooting, his live-action part", true, false, false},
+        {"post-production, his part done", true, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const bool dies : {true, false}) {
+            SCOPED_TRACE(std::string(c.stage) + (dies ? ", death" : ", retirement"));
+            Fresh();
+            Talent(kFree, 77);
+            CurProject = ProjectRec();
+            CurProject.ProjectIdx = 1;
+            CurProject.RoleActive[1] = true;
+            CurProject.RoleTalentId[1] = kFree;
+            CurProject.RoleHiredId[1] = kFree;
+            CurProject.sqIsSequel = true;
+            CurProject.PreProductionStarted = c.shooting;
+            CurProject.ProductionStarted = c.shooting;
+            CurProject.PostProductionStarted = c.post;
+            WriteProjectRec(1);
+            const long long before = Obituaries();
+            if (dies) {
+                std::vector<float> draws = {Roll300(9)};
+                draws.insert(draws.end(), kDeathDraws, IdDraw(kFree));
+                ScriptRandomDraws(draws);
+                CheckTalentDies();
+            } else {
+                ScriptRandomDraws({Face(99, 100), Face(0, 19)});
+                TalentRetiringCheck();
+            }
+            ScriptRandomDraws({});
+            const TalentRec t = test::TalentOnDisk(kFree);
+            EXPECT_EQ((dies ? t.Dead : t.Retired).isSet(), c.leaves);
+            EXPECT_EQ(Obituaries() - before, c.leaves ? 1 : 0);
+            EXPECT_EQ(CurGame.NextTalentCounters[2], c.leaves ? 499 : 500);
+        }
+    }
+}
+
 // Fault: the count lowered was the kind of the id's range, not of the talent's own record.
 TEST_F(TalentEvents, ATalentLeavingPlayLowersTheCountOfHisRecordsKind) {
     struct Case {
