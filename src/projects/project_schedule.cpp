@@ -150,6 +150,13 @@ void StartPreProductionNow(bool person) {
     WriteProjectRec(p.ProjectIdx);
 }
 
+// Whether film p, read from slot `slot`, is a film of the two-film set `set` (its films share
+// the set's id, SequelScheduleAmount).
+bool OfTheSet(const ProjectRec& p, int slot, Money set) {
+    return p.ProjectIdx == slot && p.ShootingTwoSequels.get() == Flag::True &&
+           p.SequelScheduleAmount == set;
+}
+
 }  // namespace
 
 bool StartStillBooked(const ProjectRec& p) {
@@ -230,13 +237,17 @@ void AdvanceProjectToPreProduction() {
             if (slot < 1 || slot > kProjectSlots || slot == first) continue;
             if (std::find(handled.begin(), handled.end(), slot) == handled.end()) next = slot;
         }
-        if (next == 0) {
-            ReadProjectRec(first);
-            if (person) RefreshProjectList();
-            return;
+        if (next != 0) {
+            handled.push_back(next);
+            const Money set = CurProject.SequelScheduleAmount;
+            ReadProjectRec(next);
+            // Only the other film of the set starts with this one: a partner that ended may
+            // have left its slot to a new project, which is left alone.
+            if (OfTheSet(CurProject, next, set)) continue;
         }
-        handled.push_back(next);
-        ReadProjectRec(next);
+        ReadProjectRec(first);
+        if (person) RefreshProjectList();
+        return;
     }
 }
 

@@ -62,7 +62,8 @@ void StorePhaseCalendar(ProjectRec& p, const PhaseCalendar& m);
 // and so is the salary of each hired voice-over cast role (RoleDesc5 10 or more); a person's
 // studio sees the cost to date and the trade paper reports the cast; the status is recomputed.
 // Started from the project screen (screen 3), the other film of a pair follows (started,
-// booked or left alone the same way), and the first film is read back; a person's project list
+// booked or left alone the same way; a slot that no longer holds a film of the set, its
+// SequelScheduleAmount, is left alone), and the first film is read back; a person's project list
 // is redrawn.
 void AdvanceProjectToPreProduction();
 

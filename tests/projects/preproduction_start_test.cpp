@@ -352,6 +352,35 @@ TEST_F(StartOfPreProduction, APairSlotOutsideTheStudioNamesNoFilm) {
     EXPECT_EQ(refreshes, 1);
 }
 
+// Fault: the other film of a pair had ended and a new project had taken its slot; the pair's
+// start followed the slot and made the new project's start, charged, never greenlit or cast.
+TEST_F(StartOfPreProduction, APairsStartLeavesAFilmOfAnotherSetInItsPartnersSlotAlone) {
+    CurGame.HumanFlags[1] = true;
+    CurScreen = 3;
+    ProjectRec first = Film(kFirst, 111001001001LL);
+    first.ShootingTwoSequels = true;
+    first.SequelScheduleAmount = Money(424242);
+    first.SiblingSlots[1] = kFirst;
+    first.SiblingSlots[2] = kSecond;
+    ProjectRec other = Film(kSecond, 222001001001LL);  // the new project in the partner's slot
+    other.Greenlight = false;
+    other.Status = 1;
+    Store(other);
+    Store(first);
+    const Money cost = Posted(ExpenseAccount::PreProduction);
+
+    AdvanceProjectToPreProduction();
+
+    EXPECT_EQ(CurProject.ProjectIdx, kFirst);
+    EXPECT_EQ(int(Stored(kFirst).Status), ProjectStatus::InPreProduction);
+    const ProjectRec left = Stored(kSecond);
+    EXPECT_FALSE(left.PreProductionStarted.isSet());
+    EXPECT_EQ(int(left.Status), 1);
+    EXPECT_EQ(left.CostToDate, Money());
+    EXPECT_EQ(Posted(ExpenseAccount::PreProduction) - cost, Money(kPreProduction));
+    EXPECT_EQ(refreshes, 1);
+}
+
 // Regression: a voice-over's fee was charged at the start with its cents cut off, a dollar below
 // the "Salary $45,000" shown for $44,999.9994; shooting charged the dollar back.
 TEST_F(StartOfPreProduction, AVoiceFeeIsChargedAsShownAndShootingTheRestOfTheCastTotal) {
