@@ -14,9 +14,10 @@ int YearsOfGameLength(int code);
 // Watches CurPlayer's personal cash. Below 0 the debt stage (DebtStage) counts up from 1:
 // stage 1 tells a person's studio (agenda item 151); stage 2 sells aircraft, ships, art and
 // the house at half their value, in that order and while the cash stays below 0, with a news
-// item and agenda item 154 per kind; stage 6 takes the studio out of the game. Cash of 0 or
-// more clears the stage. The cash with the sales goes back to the same owner even when the
-// game ends here. Guarded ("Check Personal Cash").
+// item and agenda item 154 per kind; stage 6 takes the studio out of the game (StudioLeavesGame,
+// which leaves a studio out already as it is). Cash of 0 or more clears the stage. The cash
+// with the sales goes back to the same owner even when the game ends here. Guarded ("Check
+// Personal Cash").
 void CheckPersonalCash();
 
 }  // namespace velmora

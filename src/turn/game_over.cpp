@@ -35,6 +35,10 @@ std::int16_t GameOverNewsDone = 0;
 
 namespace {
 
+// The winner the game's end found last (0: nobody), for the studio the finished game is shown
+// for. Not saved: a finished game loaded finds it again.
+int gWinner = 0;
+
 constexpr int kStudios = 10;
 constexpr int kEndGameEntry = 2;
 // The menu-bar entries that go dark; 7, 11, 14, 16, 17, 23 and 25 (the records) keep theirs.
@@ -86,6 +90,24 @@ void AnnounceTheEnd(int winner, Money best) {
     OpenDailyFlixPaper();
 }
 
+// Whether the game's own trade paper already holds the item of its end. The paper is the game's
+// witness, saved and loaded with it: the item is written in the month the game ended, which is
+// the last month of a finished game, so only the items of that month are read, from the last.
+bool EndAnnouncedInPaper() {
+    const GameRec& g = CurGame;
+    const auto monthKey = [](long long year, long long month) { return year * 12 + month; };
+    const long long ended = monthKey(g.GameYear, g.GameMonth[1]);
+    const NewsRec composing = CurNews;
+    bool announced = false;
+    for (long long n = NewsRecordCount(NewsFile::Headlines); n >= 1 && !announced; --n) {
+        if (!ReadNewsRec(NewsFile::Headlines, n) || monthKey(CurNews.Year, CurNews.Month) < ended)
+            break;
+        announced = CurNews.NewsType == kWinnerNewsType || CurNews.NewsType == kNobodyNewsType;
+    }
+    CurNews = composing;
+    return announced;
+}
+
 void LayOutGameOverScreen() {
     ScreenLayoutRec& L = ScreenLayout;
     const int w = ScrWidth;
@@ -116,6 +138,8 @@ void ExitGame() {
 }  // namespace
 
 int GameOverStudio() {
+    // A person who won: the screen stands on his office, and the finished game is his.
+    if (gWinner >= 1 && gWinner <= kStudios && IsHuman(gWinner)) return gWinner;
     for (int i = kStudios; i >= 1; --i)
         if (IsHuman(i)) return i;
     return CurGame.NumStudios >= 1 ? static_cast<int>(CurGame.NumStudios) : CurPlayer;
@@ -149,11 +173,14 @@ void DeclareGameOver() {
             winner = i;
         }
     }
+    gWinner = winner;
     const int saved = CurPlayer;
     CurPlayer = winner > 0 ? winner : saved;
     BlitMenuBar();
 
-    if (GameOverNewsDone == 0) AnnounceTheEnd(winner, best);
+    // The end is announced once a game: not again when the player comes back to its screen, nor
+    // when a finished game is loaded (its paper holds the item already).
+    if (GameOverNewsDone == 0 && !EndAnnouncedInPaper()) AnnounceTheEnd(winner, best);
     GameOverNewsDone = -1;
     CurPlayer = saved;
 
@@ -169,7 +196,10 @@ void DeclareGameOver() {
     StretchPictureToPanel(background, 0);
 
     g.GameOver = Flag::True;
+    // The screen, its top bar and its style are of one studio, the one the finished game is
+    // handed to: the top bar names it also when nothing of a turn drew it (a game loaded).
     CurPlayer = GameOverStudio();
+    DrawStudioNameBar();
     DrawGameOverScreen();
     if (g.MenuBarReady == 0) g.MenuBarReady = Flag::True;
 }
@@ -261,6 +291,7 @@ void FillGameOverSlots(HookTable& h) {
 
 void ResetGameOverState() {
     GameOverNewsDone = 0;
+    gWinner = 0;
 }
 
 }  // namespace velmora

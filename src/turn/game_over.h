@@ -8,7 +8,8 @@
 namespace velmora {
 
 // -1 once the end of a game has been announced in the trade paper in this program run; no
-// second announcement is written while it stays -1. Not saved with the game.
+// second announcement is written while it stays -1. Not saved with the game: the game's own
+// paper, which holds the item, keeps a finished game loaded from announcing its end again.
 extern std::int16_t GameOverNewsDone;
 
 // The game-over screen's code.
@@ -16,17 +17,19 @@ constexpr int kGameOverScreen = 109;
 
 // Ends the game: the screen's lists and source labels are hidden, only the record-viewing
 // entries of the menu bar and entry 2 stay usable, every studio is scored for the hall of fame
-// and the best positive total wins (ties to the lower number), the end is announced once (news
-// type 79 for a winner, 87 for "Nobody Wins!") with the paper shown, every person's studio is
+// and the best positive total wins (ties to the lower number), the end is announced once a game
+// (news type 79 for a winner, 87 for "Nobody Wins!"; none when the game's paper holds one
+// already, as a finished game loaded does) with the paper shown, every person's studio is
 // entered into the hall of fame, the background becomes a human winner's dimmed office or the
-// default picture, GameOver is -1 and the game-over screen is drawn for GameOverStudio().
+// default picture, GameOver is -1 and the top bar and the game-over screen are drawn for
+// GameOverStudio().
 // CurPlayer is given back as it was found: the rule that ended the game finishes its step on
 // its own studio, and the turn that stops at the game-over screen hands the finished game to
 // GameOverStudio(). Plays no sound of its own.
 void DeclareGameOver();
 
-// The studio a finished game is shown for: the last studio a person runs, the last studio of
-// the game when nobody plays.
+// The studio a finished game is shown for: the person who won (the screen stands on his
+// office), else the last studio a person runs, the last studio of the game when nobody plays.
 int GameOverStudio();
 
 // Once the game is over, CurPlayer becomes GameOverStudio(): the finished game is the person's

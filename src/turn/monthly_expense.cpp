@@ -112,6 +112,10 @@ void EmptyStudioLeavingGame(int studio) {
 void StudioLeavesGame(const std::string& line3) {
     // The studio is kept by number: the game's end moves CurPlayer.
     const int studio = CurPlayer;
+    // A studio leaves the game once. One already out (a person's plays on, marked out; a
+    // computer's has been emptied) is declared bankrupt no more, whichever count brings it here
+    // again: its months in the red after its cash rose above 0, or its owner's last debt stage.
+    if (Players[studio].InDebtFlag == Flag::True) return;
     const bool human = IsHuman(studio);
     SoundFile = DataPath + "\\MstFiles\\you_lose.mp3";
     PlaySoundFile();
@@ -169,8 +173,7 @@ void DeductMonthlyExpense() try {
 
     ErrCallLine = 4;
     // Once the game is over (the ledger's last year) nobody goes bankrupt any more.
-    if (cash < Money() && p.BankruptcyStage == kBankruptMonths &&
-        g.GameOver != Flag::True) {
+    if (cash < Money() && p.BankruptcyStage == kBankruptMonths && g.GameOver != Flag::True) {
         ErrCallLine = 5;
         StudioLeavesGame(TrimBlanks(p.StudioName.trimmed()) + " BANKRUPT!");
     }

@@ -100,6 +100,15 @@ constexpr double kMeetingTakenChance = 0.25;
 // the partner is asked for by the second, so the computer studios bid before the breach.
 constexpr int kForeignPartnerItem = 8;
 constexpr int kLastDealStepToAsk = 1;
+// The road of a studio out of the game in the red again: the event it may begin at (late in a
+// run of CI's length, once its people's films have come out: the road ends the turns of the
+// others as they come, and its studio has no money for a film), the events it is given, the
+// months in the red that make a studio bankrupt, and the hold of the bank's amount that takes
+// it to all the money there is.
+constexpr int kOutAgainFrom = 1150;
+constexpr int kOutAgainEvents = 900;
+constexpr int kMonthsToBankruptcy = 3;
+constexpr int kHoldToAllOfItMs = 20000;
 
 // The casting tab's row of role r: the director (11), the producer (12) or cast role 1-10.
 int RoleItem(int r) {
@@ -281,31 +290,33 @@ void PlayerPlans::PlanNewGame() {
 
 // ---- The bank and the story sources --------------------------------------------------------
 
+// A bank act k (a loan, a repayment, a transfer): each posts the amount its line shows when it
+// is clicked (Repay All posts what the loan and the cash allow, and is not judged so).
+PlayerPlans::Step PlayerPlans::BankAct(int k) {
+    return [this, k] {
+        if (CurScreen != 10) return false;
+        const int line = k == 14 ? 11 : k == 6 ? 5 : k == 24 ? 23 : 0;
+        const std::string shown =
+            line == 0 ? "" : std::string(ScreenItems[line].ValueText.trimmed());
+        const std::string what = "the bank's " + Quoted(ItemCaption(k));
+        const std::size_t first = rules_.PostingsMade();
+        if (!input_.ClickItem(k)) return false;
+        ++figures_.bankActs;
+        if (line != 0)
+            rules_.CheckAccepted(what + " with its amount", shown, first,
+                                 {Ledger::LoanTaken, Ledger::LoanRepayment, Ledger::TransferToOwner,
+                                  Ledger::TransferFromOwner});
+        return true;
+    };
+}
+
 // A road of the bank: an amount held up to where it stops or short of it, then its act (a loan,
 // a repayment, a transfer), and now and then the arrow pressed again and the act again.
 void PlayerPlans::PlanBank() {
     formPlan_ = true;
     PlanStep([this] { input_.ClickMenuEntry(10, "Bank"); });
     const auto longHold = [this] { return 100 + static_cast<int>(dice_.Below(3500)); };
-    // Each act posts the amount its line shows when it is clicked (Repay All posts what the loan
-    // and the cash allow, and is not judged so).
-    const auto act = [this](int k) {
-        return [this, k] {
-            if (CurScreen != 10) return false;
-            const int line = k == 14 ? 11 : k == 6 ? 5 : k == 24 ? 23 : 0;
-            const std::string shown =
-                line == 0 ? "" : std::string(ScreenItems[line].ValueText.trimmed());
-            const std::string what = "the bank's " + Quoted(ItemCaption(k));
-            const std::size_t first = rules_.PostingsMade();
-            if (!input_.ClickItem(k)) return false;
-            ++figures_.bankActs;
-            if (line != 0)
-                rules_.CheckAccepted(what + " with its amount", shown, first,
-                                     {Ledger::LoanTaken, Ledger::LoanRepayment,
-                                      Ledger::TransferToOwner, Ledger::TransferFromOwner});
-            return true;
-        };
-    };
+    const auto act = [this](int k) { return BankAct(k); };
     const double road = dice_.Fraction();
     if (road < 0.5) {
         // Now and then held until it stops at the credit available (about ten seconds).
@@ -1038,6 +1049,78 @@ void PlayerPlans::PlanLeavePage() {
     });
 }
 
+// ---- A studio out of the game, in the red again --------------------------------------------
+
+// The studio's money moved at the bank, to its owner or back from him, the amount held until it
+// stops at all there is.
+void PlayerPlans::PlanCashMoved(bool toOwner) {
+    formPlan_ = true;
+    PlanStep([this] { input_.ClickMenuEntry(10, "Bank"); });
+    const int side = toOwner ? 21 : 22;
+    plan_.push_back([this, side] { return CurScreen == 10 && input_.ClickItem(side); });
+    plan_.push_back(
+        [this] { return CurScreen == 10 && input_.ClickItem(23, 1, kHoldToAllOfItMs); });
+    plan_.push_back(BankAct(24));
+}
+
+// In a game of several people, from event kOutAgainFrom on, once a run: the person whose turn
+// stands moves all his studio's money to himself at the bank and ends his turns until the third
+// month in the red makes the studio bankrupt. Marked out, he plays on: he moves the money back,
+// ends a month in the black, and moves it out again for three months more, the road on which a
+// studio out of the game was declared bankrupt a second time and the game ended for the others.
+// The other people's turns are ended as they come, so the months pass. False when the road takes
+// no step now.
+bool PlayerPlans::PlanStudioOutAgain() {
+    using enum OutAgain;
+    if (spec_.people < 2 || outAgain_ == Over) return false;
+    const auto endTurn = [this] {
+        PlanStep([this] { input_.ClickMenuEntry(kEndTurnEntry, "End Turn"); });
+        return true;
+    };
+    if (outAgain_ == NotBegun) {
+        if (figures_.sent < kOutAgainFrom || CurGame.SingleHuman.isSet() ||
+            !CurGame.HumanFlags[CurPlayer].isSet() || Players[CurPlayer].InDebtFlag.isSet())
+            return false;
+        outAgain_ = ToBankruptcy;
+        outAgainStudio_ = CurPlayer;
+        outAgainSince_ = figures_.sent;
+        outAgainGame_ = CurGame.GameId.raw();
+        log_.Note(log_.prefix + "(studio " + std::to_string(CurPlayer) +
+                  " is taken out of the game by its months in the red, then into the red again)");
+    }
+    if (figures_.sent - outAgainSince_ > kOutAgainEvents || CurGame.GameId.raw() != outAgainGame_) {
+        log_.Note(log_.prefix + "(the road of a studio out of the game is given up)");
+        outAgain_ = Over;
+        return false;
+    }
+    if (CurPlayer != outAgainStudio_) return endTurn();
+    const PlayerRec& p = Players[outAgainStudio_];
+    if (outAgain_ == ToBankruptcy && p.InDebtFlag.isSet()) {
+        ++figures_.roads["a person's studio taken out of the game by its months in the red"];
+        outAgain_ = Out;
+    }
+    if (outAgain_ == CashBack)
+        outAgain_ = p.BankruptcyStage == 0 && p.StudioCash > Money() ? ToTheRedAgain : Out;
+    if (outAgain_ == ToTheRedAgain && p.BankruptcyStage >= kMonthsToBankruptcy) {
+        ++figures_.roads["a studio out of the game three months in the red again"];
+        outAgain_ = Over;
+        return false;
+    }
+    if (outAgain_ == Out) {
+        if (p.StudioCash > Money()) {
+            outAgain_ = CashBack;
+            return endTurn();
+        }
+        PlanCashMoved(false);
+        return true;
+    }
+    if (p.StudioCash > Money()) {
+        PlanCashMoved(true);
+        return true;
+    }
+    return endTurn();
+}
+
 void PlayerPlans::MaybePlan() {
     if (!plan_.empty() || TurnInProgress) return;
     if (!GameInPlay()) {
@@ -1071,6 +1154,7 @@ void PlayerPlans::MaybePlan() {
         return;
     }
     barClosed_ = 0;
+    if (PlanStudioOutAgain()) return;
     if (quitAt_ > 0 && figures_.sent >= quitAt_ && quitTries_ < 5) {
         // A try the game did not take (the File entry refused while a page stood) is made again
         // after a while.

@@ -12,7 +12,8 @@
 // under way abandoned; a start moved over another film's booking of a hired talent (one hired
 // for the purpose when none is), so that he withdraws; a deal film (a pitch's or an agent's
 // package, taken at its meeting) given a foreign partner and then left unstarted until the
-// breach of contract ends it.
+// breach of contract ends it. In a game of several people, once a run, one person's studio is
+// taken out of the game by its months in the red and, marked out, into the red again.
 #pragma once
 
 #include <cstdint>
@@ -85,6 +86,9 @@ class PlayerPlans {
     void PlanBackIntoPlay();
     void PlanLeaveFinishedGame();
     void PlanLeavePage();
+    Step BankAct(int k);
+    bool PlanStudioOutAgain();
+    void PlanCashMoved(bool toOwner);
     void PlanQuitToMainMenu();
     // A click on a row of the visible list of the main window, one of `rows` when given.
     bool ClickMainListRow(const std::vector<int>& rows = {});
@@ -114,10 +118,17 @@ class PlayerPlans {
     int quitAt_ = 0;
     int quitTries_ = 0;
     bool quitAsked_ = false;
-    bool newGameNext_ = false;  // the next game is a new one, not a load
-    bool loadNext_ = false;     // the next game is loaded (the run's first, near its goal)
+    bool newGameNext_ = false;   // the next game is a new one, not a load
+    bool loadNext_ = false;      // the next game is loaded (the run's first, near its goal)
     std::string chooserAnswer_;  // the entry a plan's chooser is answered with (any when empty)
     std::set<std::int64_t> partnerAsked_;  // deal films a partner was asked for, by project id
+    // The road of a studio out of the game in the red again: where it stands, the studio and
+    // the event it began at.
+    enum class OutAgain { NotBegun, ToBankruptcy, Out, CashBack, ToTheRedAgain, Over };
+    OutAgain outAgain_ = OutAgain::NotBegun;
+    int outAgainStudio_ = 0;
+    int outAgainSince_ = 0;
+    std::int64_t outAgainGame_ = 0;  // the game's id
 };
 
 }  // namespace velmora::random_player

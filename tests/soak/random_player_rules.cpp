@@ -26,6 +26,7 @@
 #include "core/screen_state.h"
 #include "core/source_files.h"
 #include "devtools/soak_rules.h"
+#include "events/news_file.h"
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
 #include "gfx/window_labels.h"
@@ -717,6 +718,9 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
 
     NoteGameEndedByItsGoal();
     NoteDealFilms();
+    // Judged also once the game is over: a second bankruptcy may be what ended it.
+    const std::string leftTwice = StudiosLeaveOnce();
+    if (!leftTwice.empty()) return log_.Fail(leftTwice);
     if (!GameInPlay()) {
         input_.ForgetTurn();
         ForgetChecker();
@@ -770,6 +774,41 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
     purchases_.clear();
     resales_.clear();
     armed_ = true;
+}
+
+// A studio leaves the game once: the game's paper holds one bankruptcy item (a studio out of the
+// game by its months in the red or its owner's last debt stage) a studio at most. A game's paper
+// is read whole when the game is first seen (a game loaded brings its own items), then from the
+// item after the last one read, whether the game goes on or has just ended.
+std::string PlayerRules::StudiosLeaveOnce() {
+    constexpr int kBankruptcyItem = 82;
+    if (!CurGame.GameRunning.isSet()) {
+        leavingItemsRead_ = 0;
+        studiosLeft_.clear();
+        return {};
+    }
+    const long long items = NewsRecordCount(NewsFile::Headlines);
+    if (leavingGame_ != CurGame.GameId || items < leavingItemsRead_) {
+        leavingGame_ = CurGame.GameId;
+        leavingItemsRead_ = 0;
+        studiosLeft_.clear();
+    }
+    const NewsRec composing = CurNews;
+    std::string broken;
+    for (long long n = leavingItemsRead_ + 1; n <= items && broken.empty(); ++n) {
+        leavingItemsRead_ = n;
+        if (!ReadNewsRec(NewsFile::Headlines, n) || CurNews.NewsType != kBankruptcyItem) continue;
+        const int studio = CurNews.Studio;
+        ++figures_.roads[CurGame.HumanFlags[studio].isSet() ? "a person's studio left the game"
+                                                            : "a computer studio left the game"];
+        if (!studiosLeft_.insert(studio).second)
+            broken = "studio " + std::to_string(studio) +
+                     " was declared bankrupt again (headline " + std::to_string(n) + ", " +
+                     Quoted(std::string(CurNews.Line3.trimmed())) + "), out of the game already" +
+                     (CurGame.GameOver.isSet() ? ", and the game ended" : "");
+    }
+    CurNews = composing;
+    return broken;
 }
 
 // A game ended by its release goal, counted once: a studio released the films the game's length

@@ -9,7 +9,8 @@
 // every contract payment names its role), money moves only by postings (and the debt's forced
 // sales), the amount a person accepts is the amount posted, each new project is paid by its own
 // price, every territory marked sold has its posting, a release books the week clicked, a film
-// pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, every
+// pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, a
+// studio leaves the game once (no studio out of it is declared bankrupt again), every
 // step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
 // a chosen list row is highlighted and named, and saved games are written only where the player
 // asked.
@@ -159,6 +160,7 @@ class PlayerRules {
     void NotePandAPosting(int category, int studio, Money amount);
     void JudgePremierePandA(int studio);
     void JudgeMonthlyExpense(int studio, Money amount);
+    std::string StudiosLeaveOnce();
 
     Form1& form_;
     PlayerInput& input_;
@@ -256,6 +258,11 @@ class PlayerRules {
     // The monthly expense rule's marks: the charges of each person's studio in each game month.
     std::map<std::pair<int, int>, int> monthlyExpenses_;
     int turnsArmed_ = 0;
+    // The leaving rule's marks: the game whose paper was read (by its id), the headlines read,
+    // and the studios its bankruptcy items named.
+    Money leavingGame_;
+    long long leavingItemsRead_ = 0;
+    std::set<int> studiosLeft_;
     // The vault rule's marks: the texts each page of each vault film showed as its tab drew it
     // in the visit (by film and tab), and the tabs of the visit, for the report.
     std::map<std::pair<int, int>, std::vector<std::string>> vaultPages_;

@@ -20,6 +20,7 @@
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/picture_box.h"
 #include "platform/random.h"
 #include "release/stored_result.h"
 #include "support/money_print.h"
@@ -90,10 +91,10 @@ TEST_F(GameOver, TheWinnerNewsAndBackground) {
         const char* name;
         std::vector<long long> totals;
         std::vector<int> humans;
-        int winner;  // 0: nobody
+        int winner;    // 0: nobody
         int shownFor;  // the studio the finished game is shown for
     } cases[] = {
-        {"a person wins", {100, 900, 300}, {1, 2, 3}, 2, 3},
+        {"a person wins", {100, 900, 300}, {1, 2, 3}, 2, 2},
         {"a tie goes to the lower number", {500, 900, 900}, {1}, 2, 1},
         {"nobody above 0", {0, -5, 0}, {1, 3}, 0, 3},
         {"a computer studio wins", {10, 20, 700}, {1}, 3, 1},
@@ -101,7 +102,9 @@ TEST_F(GameOver, TheWinnerNewsAndBackground) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // Each case a game of its own, with a paper of its own.
         GameOverNewsDone = 0;
+        std::filesystem::remove(test::DataDir() / "SavedGames" / "SG000" / "DailyFlix.dat");
         CurGame.GameOver = 0;
         Totals(c.totals, c.humans);
         CurPlayer = 1;
@@ -164,6 +167,94 @@ TEST_F(GameOver, ASecondEndWritesNoSecondNewsAndEntersNoStudioTwice) {
     EXPECT_EQ(papers, 1);
     EXPECT_EQ(PlacesTaken(), 3);
     EXPECT_EQ(CurScreen, 109);
+}
+
+// Fault: a finished game loaded wrote its end's item ("... Wins! The Game Is Over!") into its
+// paper again, once a load, and a save after it kept each; the menu's End Game after the paper
+// was closed by Escape (which clears the program's own mark) did the same.
+TEST_F(GameOver, TheEndIsAnnouncedOnceAGameWhicheverRoadShowsItsScreenAgain) {
+    Totals({100, 900, 300}, {1, 3});
+    CurGame.GameMonth[1] = 4;
+    DeclareGameOver();
+    ASSERT_EQ(papers, 1);
+    const long long items = NewsItems();
+    ASSERT_EQ(ItemOnDisk(NewsFile::Headlines, items).NewsType, 79);
+    // Items of the end's month written after it (the hall of fame's, a last bankruptcy's) and
+    // the program's mark cleared, as a game's start and the paper's Escape leave it.
+    ClearNewsRec();
+    CurNews.NewsType = 82;
+    WriteNewsRec();
+    const struct {
+        const char* name;
+        void (*shows)();
+    } roads[] = {
+        {"a finished game loaded",
+         [] {
+             CurPlayer = 1;
+             DeclareGameOver();
+             ShowFinishedGame();
+         }},
+        {"the menu's End Game", [] { RouteMenuBarEntry(2); }},
+    };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        GameOverNewsDone = 0;
+        road.shows();
+        EXPECT_EQ(NewsItems(), items + 1);
+        EXPECT_EQ(papers, 1);
+        EXPECT_EQ(CurScreen, kGameOverScreen);
+        EXPECT_EQ(CurPlayer, 3);
+    }
+    // A game that ends in a later month of its own paper, with no end item in that month, is
+    // announced.
+    CurGame.GameMonth[1] = 5;
+    GameOverNewsDone = 0;
+    DeclareGameOver();
+    EXPECT_EQ(NewsItems(), items + 2);
+    EXPECT_EQ(papers, 2);
+}
+
+// Fault: after two people's bankruptcies the game-over screen stood on the winner's office while
+// the top bar named the other person's studio (the one whose turn drew it last), and a finished
+// game loaded showed no studio name there at all.
+TEST_F(GameOver, TheScreenItsTopBarAndTheFinishedGameAreOfOneStudio) {
+    const PictureBox* bar = &WindowBoxes().StudioBack;
+    std::vector<std::string> named;
+    SetTextRecorder([&](const TextDrawCall& c) {
+        if (c.box == bar) named.push_back(c.text);
+    });
+    struct Case {
+        const char* name;
+        std::vector<long long> totals;
+        std::vector<int> humans;
+        int shownFor;
+    } cases[] = {
+        {"the first person wins", {900, 100, 300}, {1, 3}, 1},
+        {"the last person wins", {100, 200, 900}, {1, 3}, 3},
+        {"a computer studio wins", {100, 900, 300}, {1, 3}, 3},
+        {"nobody wins", {0, -5, 0}, {1, 3}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameOverNewsDone = 0;
+        Totals(c.totals, c.humans);
+        named.clear();
+        CurPlayer = 2;
+        Hooks.DeclareGameOver();
+        EXPECT_EQ(CurPlayer, c.shownFor);
+        EXPECT_EQ(named, std::vector<std::string>{"Studio " + std::to_string(c.shownFor)});
+        EXPECT_TRUE(bar->Visible());
+        const int winner = c.totals[0] == 900   ? 1
+                           : c.totals[1] == 900 ? 2
+                           : c.totals[2] == 900 ? 3
+                                                : 0;
+        // The office the screen stands on is the studio's whose name the bar shows, or no one's.
+        const std::string background = GameOverBackground(winner);
+        EXPECT_TRUE(background.ends_with("DefaultD.jpg") ||
+                    background.ends_with("offcD0" + std::to_string(c.shownFor) + ".bmp"))
+            << background;
+    }
+    SetTextRecorder({});
 }
 
 TEST_F(GameOver, OnlyTheRecordEntriesOfTheMenuBarStayAsTheyWere) {

@@ -15,8 +15,9 @@
 #include "setup/calendar_tables.h"
 #include "support/money_print.h"
 #include "turn/deal_world.h"
-#include "turn/turn_fixture.h"
+#include "turn/debt_stages.h"
 #include "turn/monthly_expense.h"
+#include "turn/turn_fixture.h"
 
 namespace velmora {
 namespace {
@@ -137,6 +138,87 @@ TEST_F(MonthEnd, WithTwoPeopleTheFirstBankruptcyGoesOnAndTheSecondEndsTheGame) {
     EXPECT_EQ(CurGame.GameOver, -1);
     EXPECT_EQ(CurScreen, 109);
     EXPECT_EQ(papers, 3) << "two bankruptcies and the end of the game";
+}
+
+// Fault: a person marked out who played on, whose cash rose above 0 and fell below it for three
+// months again, was declared bankrupt a second time, and the game ended for the other person,
+// never in debt; the owner's last debt stage did the same, and a bankrupt computer studio was
+// reported "BANKRUPT!" twice.
+TEST_F(MonthEnd, AStudioOutOfTheGameLeavesItNoMore) {
+    struct Road {
+        const char* name;
+        bool human;
+        void (*again)();  // CurPlayer's count brought to its leaving once more
+    } roads[] = {
+        {"a person's cash above 0, then three months below", true,
+         [] {
+             PlayerRec& p = Players[CurPlayer];
+             for (const long long cash : {5, -1, -1, -1}) {
+                 p.StudioCash = Money(cash);
+                 DeductMonthlyExpense();
+             }
+             EXPECT_EQ(p.BankruptcyStage, 3);
+         }},
+        {"a person's owner at his last debt stage", true,
+         [] {
+             Players[CurPlayer].PersonalCash = Money(-1);
+             Players[CurPlayer].DebtStage = 5;
+             CheckPersonalCash();
+             EXPECT_EQ(Players[CurPlayer].DebtStage, 6);
+         }},
+        {"a computer studio's cash above 0, then three months below", false,
+         [] {
+             PlayerRec& p = Players[CurPlayer];
+             for (const long long cash : {5, -1, -1, -1}) {
+                 p.StudioCash = Money(cash);
+                 DeductMonthlyExpense();
+             }
+         }},
+        {"a computer studio's owner at his last debt stage", false,
+         [] {
+             Players[CurPlayer].PersonalCash = Money(-1);
+             Players[CurPlayer].DebtStage = 5;
+             CheckPersonalCash();
+         }},
+    };
+    CurGame.AdvancedGameFlags[3] = Flag::True;  // no expense: the cash is the sequence itself
+    CurGame.NumStudios = 4;
+    const GameRec game = CurGame;
+    const auto players = Players;
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        CurGame = game;
+        Players = players;
+        CurGame.HumanFlags[1] = Flag::True;
+        CurGame.HumanFlags[kDealStudio] = road.human ? Flag::True : Flag::False;
+        CurGame.SingleHuman = 0;  // two people, or one with computer studios beside him
+        CurPlayer = kDealStudio;
+        Players[kDealStudio].BankruptcyStage = 2;
+        Players[kDealStudio].StudioCash = Money(-1);
+        DeductMonthlyExpense();
+        ASSERT_EQ(Players[kDealStudio].InDebtFlag, -1);
+        ASSERT_EQ(CurGame.SingleHuman, road.human ? -1 : 0);
+        const int papersBefore = papers;
+        const long long itemsBefore = NewsItems();
+        SoundFile.clear();
+
+        road.again();
+
+        EXPECT_EQ(Players[kDealStudio].InDebtFlag, -1);
+        EXPECT_EQ(papers, papersBefore);
+        EXPECT_EQ(NewsItems(), itemsBefore) << "no second bankruptcy in the paper";
+        EXPECT_EQ(SoundFile.find("you_lose"), std::string::npos);
+        EXPECT_EQ(CurGame.GameOver, 0) << "the other person plays on";
+        EXPECT_EQ(CurPlayer, kDealStudio);
+        if (!road.human) continue;
+        // The other person's bankruptcy still ends the game.
+        CurPlayer = 1;
+        Players[1].BankruptcyStage = 2;
+        Players[1].StudioCash = Money(-1);
+        DeductMonthlyExpense();
+        EXPECT_EQ(CurGame.GameOver, -1);
+        EXPECT_GT(papers, papersBefore) << "his bankruptcy is told";
+    }
 }
 
 TEST_F(MonthEnd, ABankruptRivalLeavesNoProjectBookingHiredMarkOrDealBehind) {
