@@ -85,7 +85,7 @@ struct SequelPairEnds : test::ScreenFixture {
 
     // A sequel of the pair in `slot`, its screenplay done and every role cast (cast ids
     // `castFrom` up, its own director and producer), laid out from next month.
-    static ProjectRec Sequel(int slot, const char* title, int castFrom, int crew, Stage stage) {
+    static void Sequel(int slot, const char* title, int castFrom, int crew, Stage stage) {
         CurProject = ProjectRec();
         InitNewProjectRecord();
         ProjectRec& p = CurProject;
@@ -114,7 +114,6 @@ struct SequelPairEnds : test::ScreenFixture {
         WriteProjectRec(slot);
         Players[kDealStudio].SlotFlags[slot] = false;
         Players[kDealStudio].SlotsInUse = Players[kDealStudio].SlotsInUse + 1;
-        return p;
     }
 
     static ProjectRec OnDisk(int slot) { return test::ProjectOnDisk(kDealStudio, slot); }
