@@ -17,6 +17,7 @@
 #include "finance/ledger.h"
 #include "projects/project_costs.h"
 #include "projects/project_defaults.h"
+#include "projects/project_status.h"
 #include "release/marketing_costs.h"
 #include "release/project_bids.h"
 #include "release/release_bookings.h"
@@ -33,6 +34,7 @@ namespace {
 constexpr int kPartnerNewsType = 78;
 constexpr int kPartnershipEndsItem = 422;
 constexpr int kStudioCount = 10;
+constexpr int kWaitingForTrilogy = 26;  // the status of a trilogy's film waiting for the others
 
 bool TalentIdInRange(int id) {
     return id >= 1 && id <= kTalentIdCount;
@@ -215,6 +217,52 @@ void FreeTheSlot(int slot, int studio) {
     owner.SlotsInUse = ToInt16(std::max(0, owner.SlotsInUse - 1));
 }
 
+// The id of the set of sequels shot together that film p belongs to; 0 when it belongs to none.
+Money SetIdOf(const ProjectRec& p) {
+    const bool inSet = p.ShootingTwoSequels == Flag::True || p.ShootingTrilogy == Flag::True ||
+                       p.SequelScheduleByte > 0;
+    return inSet ? p.SequelScheduleAmount : Money();
+}
+
+// The other film of the set, whose own breach this month's production check makes in its turn:
+// a pair greenlit and not started is lost whole ("Studio Loses Both Sequels!").
+bool BreachedInItsTurn(const ProjectRec& other) {
+    return other.ShootingTwoSequels == Flag::True && other.Greenlight == Flag::True &&
+           other.PreProductionStarted != Flag::True;
+}
+
+// 5. Each other film of the ended film's set (set id `set`) in the studio's slots leaves the set:
+// it names no film of it and shares no id with one, so its greenlight, its start and its casting
+// are a film's own, and a film put later into the freed slot is never taken for its partner.
+// Leaves CurProject and CurSlot as they were.
+void LeaveTheSet(Money set, FilmEndRoad road, int slot) {
+    if (set == Money() || !SlotInRange(slot)) return;
+    const ProjectRec ended = CurProject;
+    for (int other = 1; other <= kProjectSlots; ++other) {
+        if (other == slot) continue;
+        ReadProjectRec(other);
+        ProjectRec& p = CurProject;
+        if (p.ProjectIdx != other || p.SequelScheduleAmount != set) continue;
+        if (road == FilmEndRoad::Breach && BreachedInItsTurn(p)) continue;
+        p.ShootingTwoSequels = false;
+        p.ShootingTrilogy = false;
+        p.SequelScheduleByte = 0;
+        p.SequelScheduleAmount = Money();
+        p.SequelScriptsFlag = false;
+        for (int k = 1; k <= 3; ++k) {
+            p.SiblingSlots[k] = 0;
+            p.SiblingTitles[k] = "";
+        }
+        // A film that waited for the other's screenplay or cast waits no more.
+        if (p.Status == ProjectStatus::WaitingForOtherSequel || p.Status == kWaitingForTrilogy ||
+            p.Status == ProjectStatus::AllSequelsMustBeCast)
+            ComputeProjectStatus();
+        WriteProjectRec(other);
+    }
+    CurProject = ended;
+    CurSlot = slot;
+}
+
 }  // namespace
 
 FilmEndSums FilmEndSumsOf(const ProjectRec& p) {
@@ -232,6 +280,7 @@ FilmEndSums EndFilmBeforeRelease(FilmEndRoad road, int talentItem) {
     const int keptRole = CurRole;
     const int keptCalSlot = CalClearSlot;
     const bool walkOff = road == FilmEndRoad::WalkOff;
+    const Money set = SetIdOf(CurProject);
 
     FilmEndSums sums;
     sums.talent = LetTheTalentGo(road, slot, studio, talentItem);
@@ -243,6 +292,7 @@ FilmEndSums EndFilmBeforeRelease(FilmEndRoad road, int talentItem) {
     if (!walkOff) {
         sums.territories = GiveBackTerritories();
         FreeTheSlot(slot, studio);
+        LeaveTheSet(set, road, slot);
     }
     CurRole = keptRole;
     CalClearSlot = keptCalSlot;

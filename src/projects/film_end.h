@@ -52,6 +52,13 @@ FilmEndSums FilmEndSumsOf(const ProjectRec& p);
 // 4. (Every road but the walk-off.) The slot's bid requests and shown marks, audition entries,
 //    stages and release week go; the slot is free, an empty record is written there and the
 //    studio's project count falls by 1 (not below 0). CurProject is left empty.
+// 5. (Every road but the walk-off.) A film of a set of sequels shot together leaves the set: each
+//    other film of the studio with its set id becomes a film of its own (its set flags, id, size,
+//    sibling slots and titles cleared, a status that waited for the set computed again, and
+//    written), so its greenlight, start and casting no longer look for the freed slot and a film
+//    later put there is not taken for its partner. On a breach, another film of the pair that is
+//    greenlit and not started stays as it is: the month's production check breaches it in its
+//    own turn, and the studio loses both.
 // CurPlayer, CurRole and CalClearSlot come back as they were. Returns what moved.
 FilmEndSums EndFilmBeforeRelease(FilmEndRoad road, int talentItem = 0);
 

@@ -181,7 +181,6 @@ void SetRule() {
 
 // The project shown: the casting screen's is read back from its slot, any other stays.
 void BringPageProjectBack(const ProjectRec& shown) {
-    CurPlayer = SchedulePageStudio;
     if (FromCasting() && SlotInRange(SchedulePageProject))
         ReadProjectRec(SchedulePageProject);
     else
@@ -320,7 +319,8 @@ void ClosePage() {
     ActivePanel = 0;
     RestoreScreenItems();
     SetInputFlags(true);
-    CurPlayer = SchedulePageStudio;
+    // The screen under the page is built again for the page's studio.
+    const KeepCurPlayer asPage(SchedulePageStudio);
     switch (SchedulePageReturn) {
         case kCastingScreen:
             CurScreen = kCastingScreen;
@@ -384,11 +384,9 @@ void OpenProductionSchedule() {
 }
 
 void DrawProductionSchedule() {
-    if (SlotInRange(SchedulePageProject) && FromCasting()) {
-        CurPlayer = SchedulePageStudio;
-        ReadProjectRec(SchedulePageProject);
-    }
-    CurPlayer = SchedulePageStudio;
+    // The page is drawn for its own studio, whichever step redraws it.
+    const KeepCurPlayer asPage(SchedulePageStudio);
+    if (SlotInRange(SchedulePageProject) && FromCasting()) ReadProjectRec(SchedulePageProject);
     const ProjectRec shown = CurProject;
     EnsureWorkBankLoaded();
     SetTalentBankIndex();
@@ -406,7 +404,6 @@ void DrawProductionSchedule() {
     }
     FillScheduleMonths(c);
     FillTalentMonths(c);
-    CurPlayer = SchedulePageStudio;
     // The heading: a name of up to 43 letters and the words after it are more than one caption
     // holds, so the words stand in caption 2 (LayOutHeading places the two).
     ScreenItem& heading = ScreenItems[kHeadingItem];
@@ -421,7 +418,6 @@ void DrawProductionSchedule() {
     Line(kDoneItem, "Done", c.white).Sprite1Type = kPushButton;
     if (FromCasting()) FillProjectPanel(c);
 
-    CurPlayer = SchedulePageStudio;
     // A film whose chosen start has passed can always choose another here: it can be neither
     // greenlit nor started before it has (a missed start's walk-off leaves it so, also when the
     // page is opened right after a load, with no screen before the project's).
@@ -441,7 +437,7 @@ void ProductionScheduleClick() {
     const int item = CurItem;
     if (item >= 1 && item <= kWorkMonths) {
         if (ScreenItems[item].Sprite1Type < 0) return;
-        CurPlayer = SchedulePageStudio;
+        const KeepCurPlayer asPage(SchedulePageStudio);
         if (SlotInRange(SchedulePageProject)) ReadProjectRec(SchedulePageProject);
         SetProjectStartMonth(ScreenItems[item].ActionNo);
         CurTalentId = ScheduleTalent;
@@ -464,7 +460,7 @@ void ProductionScheduleClick() {
 
 void SetProjectStartMonth(int n) {
     if (n < 1 || n > kWorkMonths || !SlotInRange(ScheduleProject)) return;
-    CurPlayer = ScheduleStudio;
+    const KeepCurPlayer asOwner(ScheduleStudio);
     ReadProjectRec(ScheduleProject);
     CurProjectCopy = CurProject;
 
@@ -474,7 +470,6 @@ void SetProjectStartMonth(int n) {
     p.ScheduleValue2 = MonthsOut[n].Year;
     p.Scheduled = static_cast<std::int16_t>(1);
     ScheduleProjectPhases();
-    CurPlayer = ScheduleStudio;
     WriteProjectRec(ScheduleProject);
     if (ScratchCyE != Money()) return;
 
@@ -490,7 +485,6 @@ void SetProjectStartMonth(int n) {
             ListScheduleConflictWithdrawals();
         } else {
             CurProject = CurProjectCopy;
-            CurPlayer = ScheduleStudio;
             WriteProjectRec(ScheduleProject);
         }
         return;

@@ -119,6 +119,9 @@ void ReleaseTalentOf(int r, int slot) {
 }  // namespace
 
 void ListScheduleConflictWithdrawals() {
+    // The pass works for the film's studio: its talent's bookings and audition marks are that
+    // studio's, and the film is written back into its slot.
+    const KeepCurPlayer asOwner(ScheduleStudio);
     ProjectRec& p = CurProject;
     const int slot = p.ProjectIdx;
     const int savedTalent = CurTalentId;
@@ -154,7 +157,6 @@ void ListScheduleConflictWithdrawals() {
         }
         Withdraw(r, slot);
     }
-    CurPlayer = ScheduleStudio;
     WriteProjectRec(slot);
     if (listing && listed) SetAgendaItem(411);
     CurTalentId = savedTalent;

@@ -35,12 +35,23 @@ bool Booked(int index) {
     return false;
 }
 
+// The title of the film in slot `slot` of `studio`, read for the schedule's line alone: the
+// studio in play and its current project stay as they are while the window is open.
+std::string FilmTitle(int studio, int slot) {
+    const ProjectRec current = CurProject;
+    std::string title = AsStudio(studio, [slot] {
+        ReadProjectRec(slot);
+        return CurProject.Title.trimmed();
+    });
+    CurProject = current;
+    return title;
+}
+
 }  // namespace
 
 void WorkScheduleBrowser::Load() {
     savedTalent_ = CurTalentId;
     savedSlot_ = CurProject.ProjectIdx > 0 ? int(CurProject.ProjectIdx) : 0;
-    savedPlayer_ = CurPlayer;
     std::int16_t month = CurGame.GameMonth[1];
     std::int16_t year = CurGame.GameYear;
     GetMonthsOutIndex(month, year);
@@ -100,9 +111,7 @@ void WorkScheduleBrowser::WriteWorkSchedule() {
             const int slot = WorkCopy.WorkProject(bankIndex, i);
             // A saved game's bank may hold anything: only a real studio's project is read.
             if (studio >= 1 && studio <= 10 && slot >= 1 && slot <= 30) {
-                CurPlayer = studio;
-                ReadProjectRec(slot);
-                line += Fit(CurProject.Title.trimmed(), 24) + " ";
+                line += Fit(FilmTitle(studio, slot), 24) + " ";
                 line += Fit(WorkJobText(WorkCopy.WorkJobs(bankIndex, i)) + " ", 21);
                 line += Fit(Players[studio].StudioName.trimmed(), 25);
             }
@@ -122,7 +131,6 @@ void WorkScheduleBrowser::Unload() {
         SetTalentBankIndex();
     }
     CurSlot = savedSlot_;
-    CurPlayer = savedPlayer_;
     if (savedSlot_ > 0) ReadProjectRec(savedSlot_);
 }
 

@@ -1,7 +1,8 @@
 // The talent work-schedules browser behind the WorkForm window: the list of talent of one kind
 // filtered by whether they work, and the 30-month schedule text of the talent picked. It only
-// reads the work schedules, but borrows the shared current talent, studio and project, which
-// it puts back when the window closes.
+// reads the work schedules, but borrows the shared current talent, which it puts back with the
+// current project when the window closes; another studio's film is read for its title alone, so
+// the studio in play and the current project stay the player's while the window is open.
 #pragma once
 
 #include <functional>
@@ -27,8 +28,8 @@ struct WorkScheduleBrowser {
     int listIndex = -1;
     std::string schedule;  // the schedule text
 
-    // Opening: keeps the current talent, project slot and player, makes sure the months-out
-    // table exists and lists the working actors.
+    // Opening: keeps the current talent and project slot, makes sure the months-out table
+    // exists and lists the working actors.
     void Load();
     // The kind and filter switches; each lists again.
     void SetKind(int k);
@@ -42,13 +43,12 @@ struct WorkScheduleBrowser {
     // the studio's name (25). A booking whose studio is not 1-10 or whose slot is not 1-30 is
     // shown as a free month and reads nothing.
     void WriteWorkSchedule();
-    // Closing: the list and text emptied, the kept talent, slot, player and project back.
+    // Closing: the list and text emptied, the kept talent, slot and project back.
     void Unload();
 
   private:
     int savedTalent_ = 0;
     int savedSlot_ = 0;
-    int savedPlayer_ = 0;
 };
 
 // Opens the window modally (the F2 key while a game runs); installed by the window.

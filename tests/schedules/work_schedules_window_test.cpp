@@ -1,6 +1,7 @@
 // The talent work-schedules window under offscreen Qt: the working actors listed on opening in
 // name order, the schedule lines with their cut widths, the kind and filter switches, a booking
-// byte that names no studio, the shared state put back on closing, and a render to look at.
+// byte that names no studio, the shared state put back on closing, the studio in play kept while
+// another studio's film is read, and a render to look at.
 #include <gtest/gtest.h>
 
 #include <QButtonGroup>
@@ -18,6 +19,7 @@
 
 #include "core/code_texts.h"
 #include "core/project_file.h"
+#include "platform/files.h"
 #include "records/records_window_tools.h"
 #include "schedules/work_schedule.h"
 #include "schedules/work_schedules.h"
@@ -144,7 +146,10 @@ TEST_F(WorkSchedulesWindow, ClosingPutsTheTalentPlayerAndProjectBack) {
         WorkForm form;
         form.LoadForm();
         form.list()->ChooseRow(1);
-        EXPECT_EQ(CurPlayer, 4);  // the last booking read
+        // Fault: the studio in play stayed that of the last booking read while the window was
+        // open, and every step run meanwhile worked for it.
+        EXPECT_EQ(CurPlayer, kDealStudio);
+        EXPECT_EQ(CurProject.Title.trimmed(), "Own Film");
         form.reject();
     }
     EXPECT_EQ(CurPlayer, kDealStudio);
@@ -162,6 +167,21 @@ TEST_F(WorkSchedulesWindow, ClosingPutsTheTalentPlayerAndProjectBack) {
     browser.Unload();
     EXPECT_EQ(CurProject.Title.trimmed(), "Unsaved");
     EXPECT_EQ(CurSlot, 0);
+}
+
+// Fault: a booking whose film could not be read (a damaged project file) left the studio in play
+// on the film's studio, the error passing the browser's put-back by.
+TEST_F(WorkSchedulesWindow, AFilmThatCannotBeReadLeavesTheStudioInPlay) {
+    WorkScheduleBrowser browser;
+    browser.Load();
+    // The file holds studio 3's slots but not studio 4's slot 9, which Amy's months name.
+    DeclareRecordCount(CurGame.ProjectFileNo, 4 * kProjectSlots + 9 - kProjectSlots - 1);
+    EXPECT_ANY_THROW(browser.PickRow(0));
+    EXPECT_EQ(CurPlayer, kDealStudio);
+    DeclareRecordCount(CurGame.ProjectFileNo, 0);
+    browser.Unload();
+    EXPECT_EQ(CurPlayer, kDealStudio);
+    EXPECT_EQ(CurProject.Title.trimmed(), "Own Film");
 }
 
 TEST_F(WorkSchedulesWindow, Render) {
