@@ -141,6 +141,7 @@ struct FilmEnds : test::ScreenFixture {
             Players[s].StudioCash = kCash;
             Players[s].StudioName = "Studio " + std::to_string(s);
             Players[s].BankruptcyStage = 0;
+            Players[s].InDebtFlag = 0;  // each case's studio is in the game
         }
         PlayerRec& owner = Players[kDealStudio];
         owner.StyleColors = Players[1].StyleColors;
