@@ -199,7 +199,7 @@ TEST_F(EndTurn, AComputerStudiosGoalFilmEndsTheMonthAtTheGameOverScreen) {
     film.ReleaseMonth = ToByte(CurGame.GameMonth[1]);
     film.ReleaseWeek = 1;
     film.RoleTalentId[11] = 1;  // its director: a greenlit film without talent loses its greenlight
-    PutProject(2, 4, film);  // the goal film
+    PutProject(2, 4, film);     // the goal film
     film.ReleaseWeek = 2;
     PutProject(2, 6, film);  // due after it in the same check
     PutProject(3, 5, film);  // the next studio's would reach the goal too
