@@ -303,7 +303,7 @@ void DrawReleaseCalendar() {
 
 void FillCalendarMonths(int& n) {
     if (CalMonthIndex == 0) CalMonthIndex = CalMonthItem;
-    const ReleaseReadiness r = ReleaseReadinessOf(CurProject);
+    const ReleaseReadiness film = ReleaseReadinessOf(CurProject);
     int month = CurGame.GameMonth[1];
     int year = CurGame.GameYear;
     for (int k = 1; k <= kStoredCalendarMonths; ++k) {
@@ -330,7 +330,7 @@ void FillCalendarMonths(int& n) {
                 ++(m.BookedStudio(w, r) == CurPlayer ? own : foreign);
             }
 
-        if (r.bar != ReleaseBar::NoFilm && !r.ReadyBy(month, year)) {
+        if (film.bar != ReleaseBar::NoFilm && !film.ReadyBy(month, year)) {
             CalMonthOpen[k] = 0;
             it.ValueText = "-";
             it.ValueAlign = 1;
