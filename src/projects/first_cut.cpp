@@ -70,6 +70,7 @@ void HoldRelease(ProjectRec& p) {
     NormaliseMonthYear(month, year);
     p.EditValueA = month;
     p.EditValueB = year;
+    SayReleaseHeld(month, year);
     CalClearSlot = p.ProjectIdx;
     RemoveProjectBooking();
     p.ReleaseMonth = 0;

@@ -36,6 +36,7 @@ constexpr int kNoFreeWeek = 2175;       // "No week of the calendar is free for 
 constexpr int kUntilProduction = 2176;  // "It can be booked once it is in production."
 constexpr int kUntilGreenlight = 2177;  // "It can be booked once it has a greenlight."
 constexpr int kNotFinished = 2178;      // "Its schedule passed: it will not be finished."
+constexpr int kHeldForReEdit = 2180;    // "Its re-edit holds its release until"
 
 // The special week of each month 1-12.
 constexpr int kSpecialWeeks[13] = {0, 3, 2, 2, 2, 5, 2, 1, 3, 1, 4, 4, 5};
@@ -141,16 +142,15 @@ std::string WhyGivenUp(const ReleaseReadiness& r) {
     }
 }
 
-// Tells a person that his film in CurProject could not be ready by week `wasWeek` of `was`: its
-// booking moved to week `nowWeek` of `now` (0: given up, for the reason `r` gives).
-void TellBookingChanged(int wasWeek, CalendarMonth was, int nowWeek, CalendarMonth now,
-                        const ReleaseReadiness& r) {
-    if (CurPlayer < 1 || CurPlayer > 10 || !CurGame.HumanFlags[CurPlayer].isSet()) return;
-    const bool moved = nowWeek > 0;
-    const std::string text =
-        CurProject.Title.trimmed() + " " + GetDictText(kCannotBeReady) + " " +
-        WeekText(wasWeek, was) + ".\r\n\r\n" +
-        (moved ? GetDictText(kNowBooked) + " " + WeekText(nowWeek, now) + "." : WhyGivenUp(r));
+bool PlayedByPerson() {
+    return CurPlayer >= 1 && CurPlayer <= 10 && CurGame.HumanFlags[CurPlayer].isSet();
+}
+
+// Tells the person that his film in CurProject cannot be ready by week `wasWeek` of `was`, and
+// what became of its booking (`after`): moved, or given up.
+void TellBookingChanged(int wasWeek, CalendarMonth was, const std::string& after, bool moved) {
+    const std::string text = CurProject.Title.trimmed() + " " + GetDictText(kCannotBeReady) + " " +
+                             WeekText(wasWeek, was) + ".\r\n\r\n" + after;
     MsgBox(text, MbOkOnly | MbInformation, GetDictText(moved ? kMovedTitle : kGivenUpTitle));
 }
 
@@ -277,8 +277,23 @@ bool RecheckReleaseBooking(bool monthChecked) {
     }
     ComputeProjectStatus();
     WriteProjectRec(p.ProjectIdx);
-    TellBookingChanged(wasWeek, was, nowWeek, now, r);
+    if (PlayedByPerson())
+        TellBookingChanged(wasWeek, was,
+                           nowWeek > 0
+                               ? GetDictText(kNowBooked) + " " + WeekText(nowWeek, now) + "."
+                               : WhyGivenUp(r),
+                           nowWeek > 0);
     return true;
+}
+
+void SayReleaseHeld(int untilMonth, int untilYear) {
+    const ProjectRec& p = CurProject;
+    if (!PlayedByPerson() || p.ReleaseMonth < 1 || p.ReleaseYear < 1) return;
+    std::string until;
+    MonthText(untilMonth, until);
+    TellBookingChanged(
+        p.ReleaseWeek, {p.ReleaseMonth, p.ReleaseYear},
+        GetDictText(kHeldForReEdit) + " " + until + " " + std::to_string(untilYear) + ".", false);
 }
 
 void RecheckAllReleaseBookings() {

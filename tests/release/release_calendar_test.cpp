@@ -977,6 +977,28 @@ TEST_F(ReleaseCalendarTest, ABookingNoWeekCanHoldIsGivenUpAndThePersonToldWhy) {
     }
 }
 
+// A re-edit that holds the release gives up the booking (its page's own rule): the person is told
+// which week went and until when the re-edit holds the film; a computer studio is not.
+TEST_F(ReleaseCalendarTest, AReEditThatHoldsTheReleaseSaysSo) {
+    CurProject = Film();
+    CurProject.ReleaseMonth = 6;
+    CurProject.ReleaseWeek = 2;
+    CurProject.ReleaseYear = 2004;
+    test::ExpectMessage();
+    SayReleaseHeld(10, 2004);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].title, T(2172));
+    EXPECT_EQ(test::ShownMessages()[0].text, "Night Shift " + T(2173) + " " + T(561) +
+                                                 " 2, June 2004.\r\n\r\n" + T(2180) +
+                                                 " October 2004.");
+    CurGame.HumanFlags[kStudio] = Flag::False;
+    SayReleaseHeld(10, 2004);
+    CurGame.HumanFlags[kStudio] = Flag::True;
+    CurProject.ReleaseMonth = 0;
+    SayReleaseHeld(10, 2004);
+    EXPECT_EQ(test::ShownMessages().size(), 1u) << "a computer studio, a film without a booking";
+}
+
 // A saved game holding bookings made before they asked for a made film: each studio's films are
 // put right as it opens, the person told, the computer studio not.
 TEST_F(ReleaseCalendarTest, EveryStudiosBookingsArePutRightTogether) {
