@@ -73,8 +73,9 @@ bool BookProjectRelease(int monthIndex, int week, int row, int month, int year, 
 // moves to the first free row of the first week of its earliest month (the first month with a
 // free row from there on), or is given up when the film can be booked in no week or the calendar
 // has no free row for it; a film ready now keeps its booking, whatever its month. A partner's
-// mark moves with it. The project's release date and status follow and it is written; a person's studio is told, naming the film and its new week, a
-// computer studio's is not. Returns whether the booking changed.
+// mark moves with it. The project's release date and status follow and it is written; a
+// person's studio is told, naming the film and its new week, a computer studio's is not.
+// Returns whether the booking changed.
 bool RecheckReleaseBooking(bool monthChecked = false);
 // Tells a person that the booking of his film in CurProject is given up for a re-edit that holds
 // its release until month `untilMonth` of `untilYear`, naming the film and the week it held.
