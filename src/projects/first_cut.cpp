@@ -70,6 +70,7 @@ void HoldRelease(ProjectRec& p) {
     NormaliseMonthYear(month, year);
     p.EditValueA = month;
     p.EditValueB = year;
+    SayReleaseHeld(month, year);
     CalClearSlot = p.ProjectIdx;
     RemoveProjectBooking();
     p.ReleaseMonth = 0;
@@ -206,7 +207,10 @@ void MakeFirstCut() {
         p.EditByte3 = CurEdit;
     }
     const bool held = n % 2 == 1;
-    if (held) HoldRelease(p);
+    if (held)
+        HoldRelease(p);
+    else if (n > 0)
+        RecheckReleaseBooking();  // a re-edit that puts the release off keeps no week too soon
     WriteProjectRec(p.ProjectIdx);
     if (held) Run(Hooks.RefreshProjectList);
 }

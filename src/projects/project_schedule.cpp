@@ -17,6 +17,7 @@
 #include "finance/ledger.h"
 #include "platform/message_box.h"
 #include "projects/project_status.h"
+#include "release/release_bookings.h"
 #include "schedules/talent_hire.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -146,6 +147,9 @@ void StartPreProductionNow(bool person) {
         Run(Hooks.HighlightProjectCostToDate);
         WriteNewsCastInPlace();
     }
+    // Its months are fixed now: a booking it cannot be ready by (made before the start, or a
+    // start made later than planned) moves.
+    RecheckReleaseBooking();
     ComputeProjectStatus();
     WriteProjectRec(p.ProjectIdx);
 }

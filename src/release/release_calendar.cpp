@@ -51,6 +51,7 @@ constexpr int kChosenButton = 26;
 
 constexpr int kSpecialWeekHelp = 379;
 constexpr int kNoProjectHelp = 443;
+constexpr int kNotFinishedHeader = 2179;  // "Will Not Be Finished"
 constexpr const char* kDetailsLineEnd = "\n\r";
 
 bool OnProjectSheet() {
@@ -85,6 +86,28 @@ void HideItem(ScreenItem& it) {
     it.IsShown = 0;
 }
 
+// Why the project sheet's film books no week of the chosen month, over the week's header: the
+// earliest month it can be ready by, or what it lacks to be booked at all.
+void SayWhyNoWeek(ScreenItem& it, const ReleaseReadiness& r) {
+    it.Sprite1Type = -1;
+    it.Caption2Colour = MainTextColor();
+    it.Caption2Align = 1;
+    switch (r.bar) {
+        case ReleaseBar::None:
+            it.Caption1 = GetDictText(1321);
+            it.Caption2 = Month(r.earliest.month) + BlankLedNumber(r.earliest.year);
+            break;
+        case ReleaseBar::NotInProduction:
+            it.Caption1 = GetDictText(987);
+            it.Caption2 = GetDictText(708);
+            break;
+        default:
+            it.Caption1 = GetDictText(r.bar == ReleaseBar::NoGreenlight ? 707 : kNotFinishedHeader);
+            it.Caption2Align = 0;
+            break;
+    }
+}
+
 // The week header of week w of the chosen month.
 void FillWeekHeader(ScreenItem& it, int w) {
     it.HasHelp = 0;
@@ -99,23 +122,17 @@ void FillWeekHeader(ScreenItem& it, int w) {
         it.HelpNo = kSpecialWeekHelp;
     }
     it.Caption1 = "";
+    it.Caption2 = "";
     it.ValueText = GetDictText(561) + BlankLedNumber(w) + suffix;
     it.ValueColour = BrightTextColor();
-    if (CalMonth < EarliestReleaseMonth && CalYear <= EarliestReleaseYear) {
-        it.Sprite1Type = -1;
-        it.Caption1 = GetDictText(1321);
-        it.Caption2 = Month(EarliestReleaseMonth) + BlankLedNumber(EarliestReleaseYear);
-        it.Caption2Colour = MainTextColor();
-        it.Caption2Align = 1;
-    } else {
+    // The project sheet's film books only a week it can be ready by; the menu bar's calendar,
+    // without a film, opens every week to browse.
+    const ReleaseReadiness r = ReleaseReadinessOf(CurProject);
+    if (r.bar == ReleaseBar::NoFilm || r.ReadyBy(CalMonth, CalYear)) {
         it.Sprite1Type = kPushButton;
-        it.Caption2 = "";
         it.Caption2Align = 0;
-    }
-    if (OnProjectSheet() && CurProject.Greenlight == 0) {
-        it.Sprite1Type = -1;
-        it.Caption1 = GetDictText(707);
-        it.Caption2 = "";
+    } else {
+        SayWhyNoWeek(it, r);
     }
     it.IsShown = -1;
     it.ActionNo = static_cast<std::int16_t>(w);
@@ -286,6 +303,7 @@ void DrawReleaseCalendar() {
 
 void FillCalendarMonths(int& n) {
     if (CalMonthIndex == 0) CalMonthIndex = CalMonthItem;
+    const ReleaseReadiness film = ReleaseReadinessOf(CurProject);
     int month = CurGame.GameMonth[1];
     int year = CurGame.GameYear;
     for (int k = 1; k <= kStoredCalendarMonths; ++k) {
@@ -312,8 +330,7 @@ void FillCalendarMonths(int& n) {
                 ++(m.BookedStudio(w, r) == CurPlayer ? own : foreign);
             }
 
-        if (year < EarliestReleaseYear ||
-            (year == EarliestReleaseYear && month < EarliestReleaseMonth)) {
+        if (film.bar != ReleaseBar::NoFilm && !film.ReadyBy(month, year)) {
             CalMonthOpen[k] = 0;
             it.ValueText = "-";
             it.ValueAlign = 1;
@@ -406,8 +423,10 @@ void ReleaseCalendarClick() {
         Run(Hooks.DrawReleaseDisplay);
         return;
     }
-    if (CalRow > 0)
-        BookProjectRelease(CalMonthIndex, CalWeek, CalRow, CalMonth, CalYear, CalSpecialWeek);
+    if (CalRow > 0 &&
+        !BookProjectRelease(CalMonthIndex, CalWeek, CalRow, CalMonth, CalYear, CalSpecialWeek)) {
+        MsgBox("Invalid Release Date", MbCritical | MbOkOnly, AppTitle);
+    }
     DrawReleaseCalendar();
 }
 

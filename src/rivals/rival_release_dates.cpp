@@ -1,6 +1,7 @@
 // A computer studio's release date on the shared release calendar.
 #include "rivals/rival_release_dates.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/error_trace.h"
@@ -132,7 +133,16 @@ void AIChooseReleaseDate(std::int16_t& month, std::int16_t& year) try {
     ErrCallLine = 1001;
     ComputeEarliestReleaseDate();  // the earliest month in UserChoice, its year in ActionCode
 
+    // A film that can be booked in no week (not greenlit, not in production, stalled) gets no
+    // date; it is tried again next month.
+    if (ReleaseReadinessOf(CurProject).bar != ReleaseBar::None) {
+        UserChoice = 0;
+        ActionCode = 0;
+        return;
+    }
+
     ErrCallLine = 1002;
+    const int earliest = UserChoice;  // the month, in the year of the target month
     int m0 = 0;
     if (UserChoice > 0) {
         m0 = UserChoice;
@@ -166,7 +176,9 @@ void AIChooseReleaseDate(std::int16_t& month, std::int16_t& year) try {
     ErrAtPosition = 101;
 
     ErrAtPosition = 2;
-    int m = m0 >= 1 && m0 <= 12 ? SeasonalReleaseMonth(m0, Roll1To100()) : m0;
+    // The draw keeps to the third of the year, but never before the film can be ready: a month
+    // drawn before its earliest month starts the walk at the earliest.
+    int m = m0 >= 1 && m0 <= 12 ? std::max(SeasonalReleaseMonth(m0, Roll1To100()), earliest) : m0;
     int y = y0;
 
     ProjectRec& p = CurProject;

@@ -13,10 +13,11 @@ namespace velmora {
 int SeasonalReleaseMonth(int targetMonth, int d100);
 
 // Books CurProject of CurPlayer: the calendar place gets the booking and the project its
-// release week, month, year and featured-week marker (the caller writes the project). Returns
-// the booked month and year, or 0 and 0 when nothing was booked; the project and the
-// calendar are then unchanged, except for phase months shortened for a date past the
-// calendar.
+// release week, month, year and featured-week marker (the caller writes the project). The month
+// drawn is never before the film's earliest month (ReleaseReadinessOf), and a film that can be
+// booked in no week (not greenlit, not in production, stalled) gets none. Returns the booked
+// month and year, or 0 and 0 when nothing was booked; the project and the calendar are then
+// unchanged, except for phase months shortened for a date past the calendar.
 void AIChooseReleaseDate(std::int16_t& month, std::int16_t& year);
 
 }  // namespace velmora

@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "projects/project_schedule.h"
 #include "records/film_vault_file.h"
+#include "release/release_bookings.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/schedule_window.h"
 #include "schedules/work_schedule.h"
@@ -458,7 +459,10 @@ void ProductionScheduleClick() {
     }
 }
 
-void SetProjectStartMonth(int n) {
+namespace {
+
+// The start of SetProjectStartMonth's film moved to schedule month n, as it says.
+void MoveProjectStart(int n) {
     if (n < 1 || n > kWorkMonths || !SlotInRange(ScheduleProject)) return;
     const KeepCurPlayer asOwner(ScheduleStudio);
     ReadProjectRec(ScheduleProject);
@@ -492,6 +496,16 @@ void SetProjectStartMonth(int n) {
     ScheduleTestOnly = 0;
     WorkText.clear();
     ListScheduleConflictWithdrawals();
+}
+
+}  // namespace
+
+void SetProjectStartMonth(int n) {
+    MoveProjectStart(n);
+    // A film whose start moved keeps no release week it can no longer be ready by.
+    if (!SlotInRange(ScheduleProject) || CurProject.ProjectIdx != ScheduleProject) return;
+    CurPlayer = ScheduleStudio;
+    RecheckReleaseBooking();
 }
 
 void InstallProductionScheduleHooks() {

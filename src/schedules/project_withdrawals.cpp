@@ -23,6 +23,7 @@
 #include "projects/project_costs.h"
 #include "projects/project_defaults.h"
 #include "projects/project_status.h"
+#include "release/release_bookings.h"
 #include "schedules/schedule_window.h"
 #include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
@@ -282,6 +283,8 @@ void TalentWalksOffProject(int /*slot*/, int /*studio*/, int agendaKind) try {
     owner.BreachCount = static_cast<std::uint8_t>(owner.BreachCount + 3);
     WorkText.clear();
     ProjectRec& p = CurProject;
+    // A film its talent walk off keeps no release week it can no longer be ready by.
+    RecheckReleaseBooking();
     p.TalentHiredFlag = false;
     p.HireStep = 0;
     p.Status = 110;

@@ -462,6 +462,9 @@ void Closing(bool newGame) {
         ShowFinishedGame();
         return;
     }
+    // A saved game may hold a booking its film cannot be ready by (saved before bookings asked):
+    // it is put right as the game opens, each person told of his films.
+    if (!newGame) Step("Putting right the release bookings", RecheckAllReleaseBookings);
     const bool personsTurn = IsHuman(CurPlayer);
     if (personsTurn) {
         // The person whose turn stands sees his own screen style, not the last game's or plain.

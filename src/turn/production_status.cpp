@@ -13,6 +13,7 @@
 #include "projects/project_defaults.h"
 #include "projects/project_schedule.h"
 #include "projects/project_status.h"
+#include "release/release_bookings.h"
 #include "schedules/project_withdrawals.h"
 #include "schedules/schedule_window.h"
 #include "turn/breach_of_contract.h"
@@ -201,6 +202,8 @@ void RunSlot(int month, int year) {
         ErrCallLine = 88;
         if (!IsSet(p.BidFlag1) && !IsSet(p.BidFlag2) && !AnyTalent(p)) {
             p.Greenlight = false;
+            // A film that loses its greenlight is never finished: its booking is given up.
+            RecheckReleaseBooking();
             p.Status = 30;
             Store();
         }

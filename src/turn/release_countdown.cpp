@@ -6,6 +6,7 @@
 #include "core/project_file.h"
 #include "platform/mouse_pointer.h"
 #include "projects/project_status.h"
+#include "release/release_bookings.h"
 #include "turn/turn_phases.h"
 #include "ui/screen_items.h"
 #include "ui/screen_modes.h"
@@ -51,6 +52,10 @@ void CheckForRelease() try {
             ErrCallLine = 2;
             WriteProjectRec(slot);
         }
+        // Only a film ready for release premieres: one booked for a month it could not be ready
+        // by has its booking moved to its earliest week, or given up, and its studio told.
+        ErrCallLine = 4;
+        if (ReleaseDue(p) && RecheckReleaseBooking(true)) continue;
         if (ReleaseDue(p)) {
             column[slot] = p.ReleaseWeek;
             ownSlot[slot] = p.ProjectIdx;

@@ -38,6 +38,10 @@ struct FirstCutTest : ::testing::Test {
     static ProjectRec Film() {
         ProjectRec p;
         p.ProjectIdx = kSlot;
+        p.Greenlight = true;
+        p.PreProductionStarted = true;
+        p.ProductionStarted = true;
+        p.PostProductionStarted = true;
         p.Genre = 1;
         p.EditMark = -1;
         p.EditRunningTime[0] = 120;
@@ -328,6 +332,26 @@ TEST_F(FirstCutTest, TheChosenRatingCapsTheEditsContent) {
         const int wantFlag = c.rating <= 2 ? 0 : c.wantHasNudity;
         EXPECT_EQ(p.TestResultValue[1], wantFlag);
     }
+}
+
+// Fault: a re-edit that put the release off past its booked week kept the week, and the film
+// premiered there with its re-edit still running.
+TEST_F(FirstCutTest, AnEvenEditThatPutsTheReleaseOffPastItsWeekMovesTheBooking) {
+    Calendar = {};
+    Book();  // September 2006, calendar month 5 as the fixture books it
+    CurProject = Edited(1);
+    CurProject.ReleaseDelay = 5;  // and the changed ending adds a sixth: October 2006
+    EditChangeMarks[EditRow::StoryEnding] = -1;
+    MakeFirstCut();
+    const ProjectRec p = Stored();
+    EXPECT_EQ(p.ReleaseDelay, 6);
+    EXPECT_FALSE(Booked());
+    EXPECT_EQ(p.ReleaseMonth, 10);
+    EXPECT_EQ(p.ReleaseYear, 2006);
+    EXPECT_EQ(p.ReleaseWeek, 1);
+    EXPECT_EQ(Calendar[7].BookedStudio(1, 1), kStudio) << "October 2006's first week";
+    EXPECT_EQ(Calendar[7].BookedSlot(1, 1), kSlot);
+    EXPECT_EQ(Calendar[7].BookedPartner(1, 1), 4) << "the partner's mark moves with it";
 }
 
 }  // namespace

@@ -24,13 +24,16 @@ inline void Book(int month, int w, int r, int studio, int slot, const char* titl
     m.BookedPartner(w, r) = partner;
 }
 
-// The calendar opened from the project sheet of "Night Shift", greenlit with its production
-// ending in June 2004.
-inline void OpenNightShiftCalendar() {
+// The calendar opened from the project sheet of "Night Shift", greenlit and in the
+// post-production that ends as July 2004 begins (`started` false: its pre-production not begun).
+inline void OpenNightShiftCalendar(bool started = true) {
     CurProject = ProjectRec();
     CurProject.ProjectIdx = 7;
     CurProject.Title = "Night Shift";
     CurProject.Greenlight = true;
+    CurProject.PreProductionStarted = started;
+    CurProject.ProductionStarted = started;
+    CurProject.PostProductionStarted = started;
     CurProject.PhaseEndMonth[3] = 6;
     CurProject.PhaseEndYear[3] = 2004;
     CurScreen = kProjectSheetScreen;

@@ -89,6 +89,35 @@ TEST(ReleaseCalendarRender, AMonthWithOwnRivalAndPartneredFilms) {
     EXPECT_EQ(shot.height(), 768);
 }
 
+// A film not yet started books no week: each header says it is bookable once in production
+// (build/renders/release_calendar_not_in_production.png, to look at).
+TEST(ReleaseCalendarRender, AFilmNotInProductionSeesWhyOverEveryWeek) {
+    namespace fs = std::filesystem;
+    ASSERT_TRUE(CalendarGame(4));
+
+    Form1 form;
+    SetUpMainWindow();
+    MakeDimOffice();
+    Book(4, 1, 1, 3, 2, "Thunder Road", 1, 88000000);
+
+    OpenNightShiftCalendar(false);
+    CurItem = 4;
+    ReleaseCalendarClick();
+    for (int w = 1; w <= 5; ++w) {
+        const ScreenItem& h = ScreenItems[kCalendarFirstWeekItem + 6 * (w - 1)];
+        EXPECT_EQ(ItemText(h.Caption1), "Bookable Once") << w;
+        EXPECT_EQ(ItemText(h.Caption2), "In Production") << w;
+        EXPECT_EQ(h.Sprite1Type, -1) << w;
+    }
+
+    form.SyncLabels();
+    const QImage shot = form.Render();
+    const fs::path dir = fs::path(VELMORA_BINARY_DIR) / "renders";
+    fs::create_directories(dir);
+    EXPECT_TRUE(shot.save(
+        QString::fromStdString((dir / "release_calendar_not_in_production.png").string())));
+}
+
 // "* Romantic Comedy" of a partnered film read "* Romantic Come" at 1024 x 768.
 TEST(ReleaseCalendarFitRender, TheLongestBookingsShowWholeAtBothSizes) {
     ASSERT_TRUE(CalendarGame(10));

@@ -18,6 +18,7 @@
 #include "core/registers.h"
 #include "events/news_file.h"
 #include "events/news_fixture.h"
+#include "projects/project_schedule.h"
 #include "release/release_bookings.h"
 #include "release/release_calendar.h"
 #include "setup/calendar_tables.h"
@@ -206,8 +207,12 @@ TEST_F(ReleaseCalendarTest, EarliestReleaseDateCarriesIntoLaterYears) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        // The film in post-production (or edited again after it), or no film at all.
         CurProject = ProjectRec();
-        CurProject.PreProductionStarted = c.endMonth != 0;  // its calendar laid out
+        if (c.endMonth != 0) {
+            CurProject = Film();
+            CurProject.ReadyForRelease = false;
+        }
         CurProject.PhaseEndMonth[3] = c.endMonth;
         CurProject.PhaseEndYear[3] = c.endYear;
         CurProject.ReleaseDelay = c.reEdit;
@@ -286,11 +291,14 @@ TEST_F(ReleaseCalendarTest, TheWeekGridFollowsTheChosenMonth) {
          {T(1321) + "|" + week + " 1|November 2004|", T(1321) + "|" + week + " 2|November 2004|",
           T(1321) + "|" + week + " 3|November 2004|",
           T(1321) + "|" + week + " 4 - " + T(880) + "|November 2004| h379", "-"}},
-        {"December of the year before a February earliest date: plain headers",
+        // Regression: a month of the year before the earliest one with a later month number
+        // showed plain headers, as if the film could be ready by it.
+        {"December of the year before a February earliest date: the notice",
          6,
          8,
-         {"|" + week + " 1|| b23", "|" + week + " 2|| b23", "|" + week + " 3|| b23",
-          "|" + week + " 4|| b23", "|" + week + " 5 - " + T(882) + "|| b23 h379"}},
+         {T(1321) + "|" + week + " 1|February 2005|", T(1321) + "|" + week + " 2|February 2005|",
+          T(1321) + "|" + week + " 3|February 2005|", T(1321) + "|" + week + " 4|February 2005|",
+          T(1321) + "|" + week + " 5 - " + T(882) + "|February 2005| h379"}},
         {"January before a February earliest date: the notice",
          6,
          9,
@@ -660,8 +668,8 @@ TEST_F(ReleaseCalendarTest, TheProjectSheetCalendarOffersWithdrawAndBack) {
 }
 
 TEST_F(ReleaseCalendarTest, AClosedMonthRefusesItsWeeks) {
-    // January 2005 before a February 2005 earliest date has the notice; December 2004 has
-    // plain headers, and pressing one says the date is invalid.
+    // December 2004 before a February 2005 earliest date: a press on a week's header, which
+    // shows the notice and no button, says the date is invalid.
     ProjectRec p = Film();
     p.ReleaseDelay = 6;
     OpenOnSheet(p);
@@ -706,6 +714,330 @@ TEST_F(ReleaseCalendarTest, PressesOnTheDrawnScreenReachTheCalendar) {
     press(5);
     press(Header(1));
     EXPECT_EQ(Holder(5, 1, 1), "3/7");
+}
+
+// ---- When a film can premiere ---------------------------------------------------------------
+
+// The stages of a film's making, each with the marks of those before it.
+enum class Stage { NotStarted, StartBooked, PreProduction, Shooting, PostProduction, Ready };
+
+// "Night Shift" at `stage`, its phases laid out from `start`: one month of pre-production, two
+// of shooting, three of post-production.
+ProjectRec FilmAt(Stage stage, CalendarMonth start) {
+    ProjectRec p = Film();
+    StorePhaseCalendar(p, LayOutPhaseCalendar(start, 1, 2, 3));
+    p.PreProductionStarted = stage >= Stage::StartBooked;
+    p.Scheduled = stage == Stage::StartBooked ? 1 : 0;
+    p.ProductionStarted = stage >= Stage::Shooting;
+    p.PostProductionStarted = stage >= Stage::PostProduction;
+    p.ReadyForRelease = stage == Stage::Ready;
+    return p;
+}
+
+TEST_F(ReleaseCalendarTest, ReleaseReadinessFollowsTheFilmsMaking) {
+    // May 2004; the film's stage, the start of its phases, its re-edit months left, whether it
+    // is greenlit and whether this month's production check has run; what can be booked.
+    using B = ReleaseBar;
+    using S = Stage;
+    const struct {
+        const char* name;
+        Stage stage;
+        CalendarMonth start;
+        int reEdit;
+        bool greenlit, checked;
+        ReleaseBar bar;
+        bool ready;
+        CalendarMonth earliest;
+    } cases[] = {
+        {"not greenlit", S::PostProduction, {3, 2004}, 0, false, false, B::NoGreenlight, false, {}},
+        {"not in production",
+         S::NotStarted,
+         {6, 2004},
+         0,
+         true,
+         false,
+         B::NotInProduction,
+         false,
+         {}},
+        {"a start booked for July",
+         S::StartBooked,
+         {7, 2004},
+         0,
+         true,
+         false,
+         B::None,
+         false,
+         {1, 2005}},
+        {"a booked start that passed",
+         S::StartBooked,
+         {4, 2004},
+         0,
+         true,
+         false,
+         B::Stalled,
+         false,
+         {}},
+        {"in pre-production",
+         S::PreProduction,
+         {5, 2004},
+         0,
+         true,
+         false,
+         B::None,
+         false,
+         {11, 2004}},
+        {"pre-production's end passed",
+         S::PreProduction,
+         {3, 2004},
+         0,
+         true,
+         false,
+         B::Stalled,
+         false,
+         {}},
+        {"shooting", S::Shooting, {3, 2004}, 0, true, false, B::None, false, {9, 2004}},
+        {"post-production ending this month",
+         S::PostProduction,
+         {11, 2003},
+         0,
+         true,
+         false,
+         B::None,
+         false,
+         {5, 2004}},
+        {"post-production that should have ended this month",
+         S::PostProduction,
+         {11, 2003},
+         0,
+         true,
+         true,
+         B::Stalled,
+         false,
+         {}},
+        {"ready", S::Ready, {11, 2003}, 0, true, true, B::None, true, {5, 2004}},
+        {"ready long since", S::Ready, {1, 2003}, 0, true, false, B::None, true, {5, 2004}},
+        {"a re-edit of two months",
+         S::Ready,
+         {11, 2003},
+         2,
+         true,
+         false,
+         B::None,
+         false,
+         {7, 2004}},
+        {"a re-edit long after the first cut",
+         S::Ready,
+         {1, 2003},
+         3,
+         true,
+         true,
+         B::None,
+         false,
+         {8, 2004}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectRec p = FilmAt(c.stage, c.start);
+        p.ReleaseDelay = c.reEdit;
+        p.Greenlight = c.greenlit;
+        const ReleaseReadiness r = ReleaseReadinessOf(p, c.checked);
+        EXPECT_EQ(r.bar, c.bar);
+        EXPECT_EQ(r.ready, c.ready);
+        if (c.bar != ReleaseBar::None) {
+            EXPECT_FALSE(r.ReadyBy(12, 2006));
+            continue;
+        }
+        EXPECT_EQ(r.earliest.month, c.earliest.month);
+        EXPECT_EQ(r.earliest.year, c.earliest.year);
+        EXPECT_TRUE(r.ReadyBy(c.earliest.month, c.earliest.year));
+        EXPECT_FALSE(r.ReadyBy(c.earliest.month - 1, c.earliest.year));
+        EXPECT_FALSE(r.ReadyBy(c.earliest.month + 1, c.earliest.year - 1));
+    }
+    EXPECT_EQ(ReleaseReadinessOf(ProjectRec()).bar, ReleaseBar::NoFilm);
+}
+
+// Fault: the week headers asked only for a greenlight, so a film never started was booked, and
+// premiered in its week without having been made.
+TEST_F(ReleaseCalendarTest, AFilmNotInProductionIsBookableInNoWeek) {
+    OpenOnSheet(FilmAt(Stage::NotStarted, {6, 2004}));
+    for (int k = 1; k <= 30; ++k) EXPECT_EQ(CalMonthOpen[k], 0) << k;
+    Click(4);
+    for (int w = 1; w <= 5; ++w) {
+        const ScreenItem& h = ScreenItems[Header(w)];
+        EXPECT_EQ(ItemText(h.Caption1), T(987)) << w;
+        EXPECT_EQ(ItemText(h.Caption2), T(708)) << w;
+        EXPECT_EQ(h.Sprite1Type, -1) << w;
+    }
+    test::ExpectMessage();
+    Click(Header(1));
+    EXPECT_EQ(test::ShownMessages().at(0).text, "Invalid Release Date");
+    CurSlot = kSlot;
+    EXPECT_FALSE(BookProjectRelease(4, 1, 1, 8, 2004, 0)) << "the booking itself refuses";
+    EXPECT_EQ(Holder(4, 1, 1), "");
+    EXPECT_EQ(StoredProject(kStudio, kSlot).ReleaseMonth, 0);
+    // Started, the same film books its first month.
+    OpenOnSheet(FilmAt(Stage::PreProduction, {5, 2004}));
+    EXPECT_EQ(CalMonthOpen[6], 0);
+    EXPECT_EQ(CalMonthOpen[7], -1) << "November 2004";
+    EXPECT_TRUE(BookProjectRelease(7, 1, 1, 11, 2004, 0));
+    EXPECT_EQ(Holder(7, 1, 1), "3/7");
+}
+
+TEST_F(ReleaseCalendarTest, ABookingItsFilmCannotBeReadyByMovesToItsFirstFreeWeek) {
+    // The film, shooting until its post-production begins in June, then three months of it: its
+    // earliest week is in September 2004 (calendar month 5), whose first week is full. It was
+    // booked for the second week of June, with a partner's mark.
+    for (const bool person : {true, false}) {
+        SCOPED_TRACE(person ? "a person's film" : "a computer studio's film");
+        Calendar = {};
+        CurGame.HumanFlags[kStudio] = person ? Flag::True : Flag::False;
+        ProjectRec p = FilmAt(Stage::Shooting, {3, 2004});
+        p.ReleaseMonth = 6;
+        p.ReleaseWeek = 2;
+        p.ReleaseYear = 2004;
+        StoreProject(p, kStudio, kSlot);
+        Booking(2, 2, 1, kStudio, kSlot, 2004, "Night Shift", 4);
+        for (int r = 1; r <= 5; ++r) Booking(5, 1, r, kRival, r, 2004, "Rival");
+        if (person) test::ExpectMessage();
+        CurProject = p;
+        EXPECT_TRUE(RecheckReleaseBooking());
+
+        EXPECT_EQ(Holder(2, 2, 1), "");
+        EXPECT_EQ(Holder(5, 2, 1), "3/7");
+        EXPECT_EQ(Calendar[5].BookedPartner(2, 1), 4);
+        EXPECT_EQ(Calendar[5].BookedYear(2, 1), 2004);
+        EXPECT_EQ(Calendar[5].BookedTitle(2, 1).trimmed(), "Night Shift");
+        const ProjectRec stored = StoredProject(kStudio, kSlot);
+        EXPECT_EQ(stored.ReleaseMonth, 9);
+        EXPECT_EQ(stored.ReleaseWeek, 2);
+        EXPECT_EQ(stored.ReleaseYear, 2004);
+        if (person) {
+            ASSERT_EQ(test::ShownMessages().size(), 1u);
+            EXPECT_EQ(test::ShownMessages()[0].title, T(2171));
+            EXPECT_EQ(test::ShownMessages()[0].text, "Night Shift " + T(2173) + " " + T(561) +
+                                                         " 2, June 2004.\r\n\r\n" + T(2174) + " " +
+                                                         T(561) + " 2, September 2004.");
+        }
+        // Where it can be ready by its week, the booking stands.
+        CurProject = StoredProject(kStudio, kSlot);
+        EXPECT_FALSE(RecheckReleaseBooking());
+        EXPECT_EQ(Holder(5, 2, 1), "3/7");
+    }
+}
+
+TEST_F(ReleaseCalendarTest, ABookingNoWeekCanHoldIsGivenUpAndThePersonToldWhy) {
+    // What the film lacks, and the end of the person's message.
+    const struct {
+        const char* name;
+        void (*change)(ProjectRec&);
+        std::string why;
+    } cases[] = {
+        {"its greenlight lost", [](ProjectRec& p) { p.Greenlight = false; }, T(2177)},
+        {"never started",
+         [](ProjectRec& p) {
+             p = FilmAt(Stage::NotStarted, {6, 2004});
+         },
+         T(2176)},
+        {"its shooting's end passed",
+         [](ProjectRec& p) {
+             p = FilmAt(Stage::Shooting, {1, 2004});
+         },
+         T(2178)},
+        {"no free week from its earliest month on",
+         [](ProjectRec&) {
+             for (int k = 5; k <= 30; ++k)
+                 for (int w = 1; w <= 5; ++w)
+                     for (int r = 1; r <= 5; ++r) Booking(k, w, r, kRival, 1, 2004, "Rival");
+         },
+         T(2175) + " September 2004."},
+    };
+    std::size_t told = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calendar = {};
+        ProjectRec p = FilmAt(Stage::Shooting, {3, 2004});
+        c.change(p);
+        p.ReleaseMonth = 6;
+        p.ReleaseWeek = 2;
+        p.ReleaseYear = 2004;
+        StoreProject(p, kStudio, kSlot);
+        Booking(2, 2, 1, kStudio, kSlot, 2004, "Night Shift");
+        test::ExpectMessage();
+        CurProject = p;
+        EXPECT_TRUE(RecheckReleaseBooking());
+        EXPECT_EQ(Holder(2, 2, 1), "");
+        const ProjectRec stored = StoredProject(kStudio, kSlot);
+        EXPECT_EQ(stored.ReleaseMonth, 0);
+        EXPECT_EQ(stored.ReleaseWeek, 0);
+        EXPECT_EQ(stored.ReleaseYear, 0);
+        ASSERT_EQ(test::ShownMessages().size(), ++told);
+        EXPECT_EQ(test::ShownMessages().back().title, T(2172));
+        EXPECT_EQ(test::ShownMessages().back().text,
+                  "Night Shift " + T(2173) + " " + T(561) + " 2, June 2004.\r\n\r\n" + c.why);
+    }
+}
+
+// A re-edit that holds the release gives up the booking (its page's own rule): the person is told
+// which week went and until when the re-edit holds the film; a computer studio is not.
+TEST_F(ReleaseCalendarTest, AReEditThatHoldsTheReleaseSaysSo) {
+    CurProject = Film();
+    CurProject.ReleaseMonth = 6;
+    CurProject.ReleaseWeek = 2;
+    CurProject.ReleaseYear = 2004;
+    test::ExpectMessage();
+    SayReleaseHeld(10, 2004);
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_EQ(test::ShownMessages()[0].title, T(2172));
+    EXPECT_EQ(test::ShownMessages()[0].text, "Night Shift " + T(2173) + " " + T(561) +
+                                                 " 2, June 2004.\r\n\r\n" + T(2180) +
+                                                 " October 2004.");
+    CurGame.HumanFlags[kStudio] = Flag::False;
+    SayReleaseHeld(10, 2004);
+    CurGame.HumanFlags[kStudio] = Flag::True;
+    CurProject.ReleaseMonth = 0;
+    SayReleaseHeld(10, 2004);
+    EXPECT_EQ(test::ShownMessages().size(), 1u) << "a computer studio, a film without a booking";
+}
+
+// A saved game holding bookings made before they asked for a made film: each studio's films are
+// put right as it opens, the person told, the computer studio not.
+TEST_F(ReleaseCalendarTest, EveryStudiosBookingsArePutRightTogether) {
+    CurGame.HumanFlags[kRival] = Flag::False;
+    ProjectRec unstarted = FilmAt(Stage::NotStarted, {6, 2004});
+    unstarted.ReleaseMonth = 7;
+    unstarted.ReleaseWeek = 1;
+    unstarted.ReleaseYear = 2004;
+    StoreProject(unstarted, kStudio, kSlot);
+    Booking(3, 1, 1, kStudio, kSlot, 2004, "Night Shift");
+    ProjectRec shooting = FilmAt(Stage::Shooting, {3, 2004});
+    shooting.ProjectIdx = 2;
+    shooting.Title = "Rival Run";
+    shooting.ReleaseMonth = 6;
+    shooting.ReleaseWeek = 1;
+    shooting.ReleaseYear = 2004;
+    StoreProject(shooting, kRival, 2);
+    Booking(2, 1, 1, kRival, 2, 2004, "Rival Run");
+    ProjectRec ready = FilmAt(Stage::Ready, {1, 2003});
+    ready.ProjectIdx = 3;
+    ready.ReleaseMonth = 6;
+    ready.ReleaseWeek = 2;
+    ready.ReleaseYear = 2004;
+    StoreProject(ready, kRival, 3);
+    Booking(2, 2, 1, kRival, 3, 2004, "Ready Made");
+    CurPlayer = 1;
+    test::ExpectMessage();
+
+    RecheckAllReleaseBookings();
+
+    EXPECT_EQ(CurPlayer, 1);
+    EXPECT_EQ(Holder(3, 1, 1), "");
+    EXPECT_EQ(StoredProject(kStudio, kSlot).ReleaseMonth, 0);
+    EXPECT_EQ(Holder(2, 1, 1), "");
+    EXPECT_EQ(Holder(5, 1, 1), "5/2") << "September 2004, silently";
+    EXPECT_EQ(StoredProject(kRival, 2).ReleaseMonth, 9);
+    EXPECT_EQ(Holder(2, 2, 1), "5/3") << "a film ready keeps its week";
+    ASSERT_EQ(test::ShownMessages().size(), 1u);
+    EXPECT_NE(test::ShownMessages()[0].text.find("Night Shift"), std::string::npos);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ class RivalReleaseDates : public ::testing::Test {
         ResetCalendarTables();
         Film(0, 0);
     }
-    // A started film whose post-production ends (its last month the one before) as month
+    // A greenlit film in post-production, which ends (its last month the one before) as month
     // endMonth of endYear begins; 0 and 0: none laid out.
     static void Film(int endMonth, int endYear, int pre = 4, int post = 5) {
         ProjectRec& p = CurProject;
@@ -57,7 +57,10 @@ class RivalReleaseDates : public ::testing::Test {
         p.Title = "Night Harbor";
         p.Genre = 12;
         p.ProductionBudget = Money(45000000);  // the cost total stays 0 until the premiere
+        p.Greenlight = true;
         p.PreProductionStarted = true;
+        p.ProductionStarted = true;
+        p.PostProductionStarted = true;
         p.PhaseMonths[1] = pre;
         p.PhaseMonths[2] = 6;
         p.PhaseMonths[3] = post;
@@ -173,9 +176,8 @@ TEST_F(RivalReleaseDates, TheTargetMonthComesFromTheEndOfPostProduction) {
         int month, year, week;
     } const cases[] = {
         {"post-production ends in July", 5, 2002, 7, 2002, 0, 100, 8, 2002, 3},
-        {"a re-edit delay carries into the next year", 5, 2002, 11, 2002, 3, 20, 1, 2003, 3},
-        {"no earliest month: the next month", 5, 2002, 0, 0, 0, 30, 6, 2002, 2},
-        {"no earliest month in December: next January", 12, 2002, 0, 0, 0, 1, 1, 2003, 3},
+        {"a re-edit delay carries into the next year", 5, 2002, 11, 2002, 3, 60, 3, 2003, 2},
+        {"a January drawn before a February earliest month", 5, 2002, 11, 2002, 3, 20, 2, 2003, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,25 +306,56 @@ TEST_F(RivalReleaseDates, FullMonthsWalkOnAndPastTheCalendarPhasesAreShortened) 
     }
 }
 
-// Regression: a month drawn before the current one (or a target in an earlier year) indexed
-// the calendar outside its 30 months. Such a month counts as full.
+// Regression: a month drawn before the current one indexed the calendar outside its 30 months;
+// such a month counts as full. The draw now starts no earlier than the film's earliest month.
 TEST_F(RivalReleaseDates, AMonthBeforeTheCurrentOneCountsAsFull) {
+    Game(3, 2003, 3);
+    Film(12, 2002);  // post-production ended with the year: ready for release
+    CurProject.ReadyForRelease = true;
+    const Result r = Choose({D100(1)});  // January
+    EXPECT_EQ(r.month, 3);
+    EXPECT_EQ(r.year, 2003);
+    EXPECT_EQ(At(3, 2003, 2, 1), kStudio);  // March's featured week
+    EXPECT_EQ(OwnPlaces(), 1);
+}
+
+// Fault: the seasonal draw took any month of the earliest month's third of the year, so 78 of
+// 247 computer premieres came before their films' post-production ended.
+TEST_F(RivalReleaseDates, TheDateIsNeverBeforeTheFilmsEarliestMonth) {
+    for (const int d100 : {1, 25, 26, 50, 51, 75, 76, 100}) {
+        SCOPED_TRACE(d100);
+        Game(3, 2003, 3);
+        Film(7, 2003);  // ready as July begins
+        const Result r = Choose({D100(d100)});
+        EXPECT_EQ(r.year, 2003);
+        EXPECT_EQ(r.month, d100 <= 75 ? 7 : 8);
+    }
+}
+
+TEST_F(RivalReleaseDates, AFilmNoWeekCanHoldGetsNoDate) {
     struct Case {
         const char* name;
-        int endMonth, endYear, d100;
+        void (*unmake)(ProjectRec&);
     } const cases[] = {
-        {"April drawn as January in March", 4, 2003, 1},
-        {"a target in the year before", 12, 2002, 100},
+        {"not greenlit", [](ProjectRec& p) { p.Greenlight = false; }},
+        {"not in production", [](ProjectRec& p) { p.PreProductionStarted = false; }},
+        {"its post-production's end passed without it",
+         [](ProjectRec& p) {
+             p.PhaseEndMonth[3] = 1;
+             p.PhaseEndYear[3] = 2003;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game(3, 2003, 3);
-        Film(c.endMonth, c.endYear);
-        const Result r = Choose({D100(c.d100)});
-        EXPECT_EQ(r.month, 3);
-        EXPECT_EQ(r.year, 2003);
-        EXPECT_EQ(At(3, 2003, 2, 1), kStudio);  // March's featured week
-        EXPECT_EQ(OwnPlaces(), 1);
+        Film(7, 2003);
+        c.unmake(CurProject);
+        const Result r = Choose({});
+        EXPECT_EQ(r.month, 0);
+        EXPECT_EQ(r.year, 0);
+        EXPECT_EQ(r.draws, 0);
+        EXPECT_EQ(CurProject.ReleaseMonth, 0);
+        EXPECT_EQ(OwnPlaces(), 0);
     }
 }
 

@@ -196,7 +196,10 @@ TEST_F(RivalTurn, AFilmEnteringPreProductionIsBookedOnTheCalendar) {
     CurProject = ProjectRec();
     CurProject.ProjectIdx = 3;
     CurProject.Title = "Salt Road";
+    CurProject.Greenlight = true;
     CurProject.PreProductionStarted = true;
+    CurProject.ProductionStarted = true;
+    CurProject.PostProductionStarted = true;
     CurProject.PhaseEndMonth[3] = 7;  // post-production ends as August begins
     CurProject.PhaseEndYear[3] = 2003;
     WriteProjectRec(3);

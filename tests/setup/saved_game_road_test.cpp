@@ -20,6 +20,7 @@
 #include "casting/casting_screen.h"
 #include "core/error_trace.h"
 #include "core/game_records.h"
+#include "core/helpers.h"
 #include "core/project_file.h"
 #include "core/registers.h"
 #include "core/screen_state.h"
@@ -34,6 +35,7 @@
 #include "platform/program.h"
 #include "schedules/production_schedule.h"
 #include "schedules/schedule_window.h"
+#include "setup/calendar_tables.h"
 #include "setup/game_options.h"
 #include "setup/game_start.h"
 #include "setup/main_menu.h"
@@ -331,6 +333,50 @@ TEST_F(SavedGameRoad, RightAfterALoadAFilmsStartCanBeChosenOnTheWorkPage) {
     OpenProductionSchedule();
     for (int month = 2; month <= 24; ++month)
         EXPECT_EQ(ScreenItems[month].Sprite1Type, 23) << "month " << month << " can be chosen";
+}
+
+// Fault: a saved game could hold a booking of a film never started (the calendar asked only for
+// a greenlight), and the film premiered in its week without having been made. The load gives up
+// such a booking and tells the person why.
+TEST_F(SavedGameRoad, ALoadGivesUpABookingItsFilmCannotBeReadyBy) {
+    StartGameOfStudioOne();
+    std::int16_t month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
+    std::int16_t year = CurGame.GameYear;
+    NormaliseMonthYear(month, year);
+    CurPlayer = 1;
+    CurProject = ProjectRec();
+    CurProject.ProjectIdx = 1;
+    CurProject.Title = "Early Bird";
+    CurProject.ScriptDone = true;
+    CurProject.Greenlight = true;
+    CurProject.ReleaseMonth = month;
+    CurProject.ReleaseWeek = 1;
+    CurProject.ReleaseYear = year;
+    WriteProjectRec(1);
+    CalendarMonthRec& next = Calendar[2];
+    next.BookedStudio(1, 1) = 1;
+    next.BookedSlot(1, 1) = 1;
+    next.BookedYear(1, 1) = year;
+    next.BookedTitle(1, 1) = "Early Bird";
+    SaveIntoNewSlot("Booked too soon");
+    ToMainMenu();
+    ChooseSlotToOpen(0);
+    ExpectMessage();
+    StartGame();
+
+    ASSERT_TRUE(CurGame.GameRunning.isSet());
+    EXPECT_EQ(Calendar[2].BookedStudio(1, 1), 0);
+    CurPlayer = 1;
+    ReadProjectRec(1);
+    EXPECT_EQ(CurProject.ReleaseMonth, 0);
+    EXPECT_EQ(CurProject.ReleaseYear, 0);
+    ASSERT_EQ(ShownMessages().size(), 1u);
+    EXPECT_EQ(ShownMessages()[0].title, "Release Date Given Up");
+    EXPECT_EQ(
+        ShownMessages()[0].text.rfind("Early Bird cannot be ready for release by Week 1, ", 0), 0u)
+        << ShownMessages()[0].text;
+    EXPECT_NE(ShownMessages()[0].text.find("It can be booked once it is in production."),
+              std::string::npos);
 }
 
 // A slot made read-only could not be opened ("Permission denied"): reading its game record

@@ -241,6 +241,7 @@ void PlayerRules::Install() {
         Run(showSaveForm_);
     };
     WatchTheStudioOfEachStep();
+    WatchPremieresMade();
     input_.onKeyDown = [this] { HeldKeyDown(); };
     input_.onFirstRepeat = [this] { HeldKeyRepeats(); };
     input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
@@ -379,6 +380,36 @@ void PlayerRules::RepeatedKeyReleased(int ms, bool flagged) {
 }
 
 // ---- The month's steps ---------------------------------------------------------------------
+
+// The premiere rule: no film premieres unready. As its premiere begins, the film of any studio
+// has been through pre-production, shooting and post-production, has its first cut and no
+// re-edit running, as its own record says.
+void PlayerRules::WatchPremieresMade() {
+    PhaseBody& premiere = TurnPhases.StartPremiere;
+    if (!premiere) return;
+    premiere = [this, step = premiere] {
+        const ProjectRec& p = CurProject;
+        std::string unready;
+        const std::pair<const Flag*, const char*> stages[] = {
+            {&p.PreProductionStarted, "its pre-production never began"},
+            {&p.ProductionStarted, "its shooting never began"},
+            {&p.PostProductionStarted, "its post-production never began"},
+            {&p.ReadyForRelease, "it has no first cut ready for release"},
+        };
+        for (const auto& [flag, why] : stages)
+            if (unready.empty() && !flag->isSet()) unready = why;
+        if (unready.empty() && p.ReleaseDelay > 0)
+            unready = "a re-edit of " + std::to_string(p.ReleaseDelay) + " months still runs";
+        if (!unready.empty())
+            log_.Fail("film " + Quoted(p.Title.trimmed()) + " of studio " +
+                      std::to_string(CurPlayer) + ", slot " + std::to_string(p.ProjectIdx) +
+                      ", premiered unready in " + std::to_string(CurGame.GameMonth[1]) + "/" +
+                      std::to_string(CurGame.GameYear) + ": " + unready);
+        else
+            ++figures_.roads["a film premiered once made"];
+        step();
+    };
+}
 
 // The studio rule: every step of the month (each phase of a turn's close, of a studio's turn and
 // of the month step, and the services they run: the save, the premiere, the ceremony, the

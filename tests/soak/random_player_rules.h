@@ -12,8 +12,8 @@
 // pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, a
 // studio leaves the game once (no studio out of it is declared bankrupt again), every
 // step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
-// a chosen list row is highlighted and named, and saved games are written only where the player
-// asked.
+// a chosen list row is highlighted and named, saved games are written only where the player
+// asked, and no film premieres before it is made.
 #pragma once
 
 #include <QListWidget>
@@ -147,6 +147,7 @@ class PlayerRules {
     void RepeatedKeyReleased(int ms, bool flagged);
     void TurnEndsSeen();
     void WatchTheStudioOfEachStep();
+    void WatchPremieresMade();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;

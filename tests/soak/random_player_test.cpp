@@ -29,8 +29,8 @@
 // file holds the rows of every seed once the last has run.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <unistd.h>
+#include <QDir>
 
 #include <algorithm>
 #include <cstdint>
@@ -53,6 +53,7 @@
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
 #include "core/hooks.h"
+#include "core/project_file.h"
 #include "devtools/soak_driver.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_boxes.h"
@@ -276,6 +277,17 @@ TEST(RandomPlayerRunFolder, TheHomeIsTheRunsWhateverTheMachinesHome) {
 
 // The player's rules installed over `form` with a run's dice, log and figures of their own, and
 // no run: a test posts as the game would and reads what the rules made of it.
+// A film made and ready for release: greenlit, through its three phases, its first cut made.
+ProjectRec MadeFilm() {
+    ProjectRec p;
+    p.Greenlight = true;
+    p.PreProductionStarted = true;
+    p.ProductionStarted = true;
+    p.PostProductionStarted = true;
+    p.ReadyForRelease = true;
+    return p;
+}
+
 struct RulesAlone {
     explicit RulesAlone(Form1& form)
         : input(form, dice, log, figures), rules(form, input, dice, log, figures) {
@@ -376,6 +388,7 @@ TEST(RandomPlayerRules, EveryStepOfTheMonthLeavesCurPlayerOnItsStudio) {
         SCOPED_TRACE(c.name);
         TurnPhases.CheckForRelease = c.step;
         TurnPhases.StartPremiere = c.step;
+        CurProject = MadeFilm();  // the premiere's film is one the premiere rule lets through
         RulesAlone run(form);
         for (PhaseBody TurnPhaseSet::*slot :
              {&TurnPhaseSet::CheckForRelease, &TurnPhaseSet::StartPremiere}) {
@@ -388,6 +401,52 @@ TEST(RandomPlayerRules, EveryStepOfTheMonthLeavesCurPlayerOnItsStudio) {
         CurPlayer = 5;
         TurnPhases.CheckForRelease();
         EXPECT_EQ(CurPlayer, c.fails ? 1 : 5);
+    }
+}
+
+// No film premieres unready: a film premieres only once its three phases ran, its first cut is
+// made and no re-edit runs, whichever studio's it is.
+TEST(RandomPlayerRules, NoFilmPremieresUnready) {
+    Form1 form;
+    const struct {
+        const char* name;
+        void (*unmake)(ProjectRec&);
+        std::string why;  // "" holds
+    } cases[] = {
+        {"made", [](ProjectRec&) {}, ""},
+        {"never started",
+         [](ProjectRec& p) {
+             p.PreProductionStarted = false;
+             p.ProductionStarted = false;
+         },
+         "its pre-production never began"},
+        {"still shooting", [](ProjectRec& p) { p.PostProductionStarted = false; },
+         "its post-production never began"},
+        {"in post-production", [](ProjectRec& p) { p.ReadyForRelease = false; },
+         "it has no first cut ready for release"},
+        {"a re-edit running", [](ProjectRec& p) { p.ReleaseDelay = 2; },
+         "a re-edit of 2 months still runs"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int premiered = 0;
+        TurnPhases.StartPremiere = [&premiered] { ++premiered; };
+        RulesAlone run(form);
+        CurPlayer = 4;
+        CurProject = MadeFilm();
+        CurProject.Title = "Night Shift";
+        CurProject.ProjectIdx = 6;
+        c.unmake(CurProject);
+        TurnPhases.StartPremiere();
+        run.rules.Remove();
+        EXPECT_EQ(premiered, 1) << "the rule judges, the premiere goes on";
+        EXPECT_EQ(run.log.Failed(), !c.why.empty());
+        if (c.why.empty()) continue;
+        const std::string& failure = run.log.Failure();
+        EXPECT_NE(failure.find("film \"Night Shift\" of studio 4, slot 6, premiered unready in "),
+                  std::string::npos)
+            << failure;
+        EXPECT_NE(failure.find(c.why), std::string::npos) << failure;
     }
 }
 

@@ -38,13 +38,14 @@ struct ReleaseCountdown : test::TurnFixture {
             premiere();
         };
     }
-    // A film of studio 3 booked for `monthsAhead` months from now (negative: in the past).
+    // A film of studio 3, made and ready for release, booked for `monthsAhead` months from now
+    // (negative: in the past).
     void Book(int slot, int column, int monthsAhead) {
         int month = CurGame.GameMonth[1] + monthsAhead;
         int year = CurGame.GameYear;
         while (month < 1) month += 12, --year;
         while (month > 12) month -= 12, ++year;
-        ProjectRec p;
+        ProjectRec p = test::MadeFilm();
         p.ReleaseYear = year;
         p.ReleaseMonth = month;
         p.ReleaseWeek = column;
@@ -209,6 +210,70 @@ TEST_F(ReleaseCountdown, TheFilmThatReachesTheGoalIsTheLastToPremiere) {
         EXPECT_EQ(Players[1].PremiereCount, 3);
         EXPECT_EQ(VaultCount, vault + 1) << "the goal film alone";
         EXPECT_EQ(history(), movies);
+    }
+}
+
+// Fault: the check premiered every film booked for the month, made or not: a film never started
+// premiered with $42 million gross, one still in post-production without its first cut.
+TEST_F(ReleaseCountdown, OnlyAFilmReadyForReleasePremieres) {
+    struct Case {
+        const char* name;
+        void (*unmake)(ProjectRec&);
+        int movedTo;  // months from now its booking moved to; -1 given up
+    } cases[] = {
+        {"never started",
+         [](ProjectRec& p) {
+             p.PreProductionStarted = false;
+             p.ProductionStarted = false;
+             p.PostProductionStarted = false;
+             p.ReadyForRelease = false;
+         },
+         -1},
+        {"its greenlight lost", [](ProjectRec& p) { p.Greenlight = false; }, -1},
+        {"a re-edit of two months left",
+         [](ProjectRec& p) {
+             p.ReadyForRelease = false;
+             p.ReleaseDelay = 3;  // two once this month's counts down
+         },
+         2},
+    };
+    CurGame.HumanFlags[3] = Flag::False;  // a computer studio's film moves silently
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        premieres.clear();
+        Calendar = {};
+        CurPlayer = 3;
+        for (int s = 1; s <= 30; ++s) {
+            CurProject = ProjectRec{};
+            WriteProjectRec(s);
+        }
+        Book(5, 2, 0);
+        ProjectRec p = GetProject(3, 5);
+        c.unmake(p);
+        PutProject(3, 5, p);
+        Calendar[1].BookedStudio(2, 1) = 3;
+        Calendar[1].BookedSlot(2, 1) = 5;
+        Book(6, 1, 0);  // made: premieres
+        CurPlayer = 3;
+
+        CheckForRelease();
+
+        EXPECT_EQ(premieres, std::vector<int>{6});
+        const ProjectRec after = GetProject(3, 5);
+        EXPECT_EQ(after.ProjectIdx, 5) << "still in its slot";
+        EXPECT_EQ(Calendar[1].BookedStudio(2, 1), 0) << "this month's booking is gone";
+        if (c.movedTo < 0) {
+            EXPECT_EQ(after.ReleaseMonth, 0);
+            EXPECT_EQ(after.ReleaseYear, 0);
+            continue;
+        }
+        int month = CurGame.GameMonth[1] + c.movedTo;
+        int year = CurGame.GameYear;
+        while (month > 12) month -= 12, ++year;
+        EXPECT_EQ(after.ReleaseMonth, month);
+        EXPECT_EQ(after.ReleaseYear, year);
+        EXPECT_EQ(after.ReleaseWeek, 1);
+        EXPECT_EQ(Calendar[1 + c.movedTo].BookedSlot(1, 1), 5);
     }
 }
 

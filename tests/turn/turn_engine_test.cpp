@@ -18,6 +18,7 @@ namespace velmora {
 namespace {
 
 using test::GetProject;
+using test::MadeFilm;
 using test::PutProject;
 using Strings = std::vector<std::string>;
 
@@ -193,11 +194,12 @@ TEST_F(EndTurn, AComputerStudiosGoalFilmEndsTheMonthAtTheGameOverScreen) {
     CurGame.GameLength = 1;  // 25 films
     Players[2].PremiereCount = 24;
     Players[3].PremiereCount = 24;
-    ProjectRec film;
+    ProjectRec film = MadeFilm();
     film.ReleaseYear = CurGame.GameYear;
     film.ReleaseMonth = ToByte(CurGame.GameMonth[1]);
     film.ReleaseWeek = 1;
-    PutProject(2, 4, film);  // the goal film
+    film.RoleTalentId[11] = 1;  // its director: a greenlit film without talent loses its greenlight
+    PutProject(2, 4, film);     // the goal film
     film.ReleaseWeek = 2;
     PutProject(2, 6, film);  // due after it in the same check
     PutProject(3, 5, film);  // the next studio's would reach the goal too
@@ -235,7 +237,7 @@ TEST_F(EndTurn, AnyPhaseThatEndsTheGameEndsTheMonthThere) {
 
 TEST_F(EndTurn, ADrawingFailureStopsTheCloseAndTheNextEndTurnClosesAgainChargingOnce) {
     Game(2, {1}, 1);
-    ProjectRec film;
+    ProjectRec film = MadeFilm();
     film.ReleaseYear = CurGame.GameYear;
     film.ReleaseMonth = ToByte(CurGame.GameMonth[1]);
     film.ReleaseWeek = 2;

@@ -89,6 +89,17 @@ struct TurnFixture : ::testing::Test {
     }
 };
 
+// A film made and ready for release: greenlit, through its three phases, its first cut made.
+inline ProjectRec MadeFilm() {
+    ProjectRec p;
+    p.Greenlight = true;
+    p.PreProductionStarted = true;
+    p.ProductionStarted = true;
+    p.PostProductionStarted = true;
+    p.ReadyForRelease = true;
+    return p;
+}
+
 // Writes a project into slot `slot` of the studio (its own slot number set).
 inline void PutProject(int studio, int slot, ProjectRec p) {
     const int keep = CurPlayer;
