@@ -119,8 +119,8 @@ void ClearUnclausedRole(ProjectRec& p, int r) {
         (*flags)[r] = false;
 }
 
-// A carried role whose talent has since died or retired comes to the sequel empty; its
-// character and definition stay.
+// A carried role whose talent has since left play (died or retired) comes to the sequel empty;
+// its character and definition stay.
 void ClearGoneRole(ProjectRec& p, int r) {
     p.RoleHiredId[r] = 0;
     p.RoleHireByte[r] = 0;
@@ -562,7 +562,7 @@ void CreateSequels() {
         if (first.RoleHiredId[r] <= 0 || first.RoleSequelContract[r] != Flag::True) continue;
         CurTalentId = first.RoleHiredId[r];
         ReadTalentRec();
-        if (CurTalent.Dead.isSet() || CurTalent.Retired.isSet())
+        if (!TalentInPlay(CurTalentId, CurTalent))
             ClearGoneRole(p, r);
         else
             CarryRole(r, slot, first, roleSource, franchise);

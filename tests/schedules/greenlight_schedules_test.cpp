@@ -58,6 +58,7 @@ class GreenlightSchedules : public ::testing::Test {
         CurGame.HumanFlags[kDealStudio] = true;
         for (int id : {kActor, kDirector, kProducer, kDirector2}) {
             test::PutTalent(id, "Tal", std::to_string(id));
+            TalentStatus.TalentActive[id] = true;
             TalentMarks.Rank[id] = 40;  // no buzz roll
         }
         CurProject = ProjectRec();

@@ -10,9 +10,9 @@
 // sales), the amount a person accepts is the amount posted, each new project is paid by its own
 // price, every territory marked sold has its posting, a release books the week clicked, a film
 // pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, every
-// step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
-// a chosen list row is highlighted and named, and saved games are written only where the player
-// asked.
+// step of the month leaves CurPlayer on the studio it found, the month's deal check ends a deal
+// only for an entry that holds one, a turn ends only once it was shown, a chosen list row is
+// highlighted and named, and saved games are written only where the player asked.
 #pragma once
 
 #include <QListWidget>
@@ -146,6 +146,7 @@ class PlayerRules {
     void RepeatedKeyReleased(int ms, bool flagged);
     void TurnEndsSeen();
     void WatchTheStudioOfEachStep();
+    void WatchTheDealCheck();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;
