@@ -324,8 +324,7 @@ void BookGreenlitSchedules(std::int16_t& result) {
         ReadTalentRec();
         int column = kAgentColumn;
         // As for a single sequel: a talent who left play leaves his carried role open.
-        if (!TalentHired(column))
-            ClearGoneRole(member[static_cast<std::size_t>(e.member)], e.role);
+        if (!TalentHired(column)) ClearGoneRole(member[static_cast<std::size_t>(e.member)], e.role);
     }
     ScratchCyB = Money();
     ScratchCyC = Money();
