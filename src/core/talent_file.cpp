@@ -115,6 +115,11 @@ bool TalentRecSaysGone(const TalentRec& t) {
     return t.Retired == Flag::True || t.Dead == Flag::True;
 }
 
+bool TalentInPlay(int id, const TalentRec& t) {
+    return id >= 1 && id <= kTalentIdCount && TalentStatus.TalentActive[id] == Flag::True &&
+           !TalentRecSaysGone(t);
+}
+
 bool TalentRecordSaysGone(int id) {
     if (!CurGame.TalentFileOpen.isSet() || id < 1 || id > kTalentIdCount) return false;
     TalentRec peek;

@@ -41,6 +41,10 @@ bool CurTalentReadFailed();
 // talent stays in the tables of talent in play. The one rule every search for talent to
 // cast, sign, package or let die goes by.
 bool TalentRecSaysGone(const TalentRec& t);
+// Whether talent id, whose record is t, is in play: the tables hold him in play (not a reserve
+// nor dead) and his record says him neither retired nor dead. Only a talent in play is put on
+// a film.
+bool TalentInPlay(int id, const TalentRec& t);
 // The same rule for the game talent file's record of talent id. False while the file is
 // closed or the record cannot be read (a search then goes by the tables alone).
 bool TalentRecordSaysGone(int id);

@@ -119,27 +119,6 @@ void ClearUnclausedRole(ProjectRec& p, int r) {
         (*flags)[r] = false;
 }
 
-// A carried role whose talent has since died or retired comes to the sequel empty; its
-// character and definition stay.
-void ClearGoneRole(ProjectRec& p, int r) {
-    p.RoleHiredId[r] = 0;
-    p.RoleHireByte[r] = 0;
-    p.RoleTalentId[r] = 0;
-    p.RoleSalary[r] = Money();
-    p.RolePoints[r] = 0;
-    p.RolePerDiem[r] = Money();
-    p.RoleNameAboveTitle[r] = false;
-    p.RolePayOrPlay[r] = false;
-    p.RoleNoFire[r] = false;
-    p.RoleSequelContract[r] = false;
-    p.RoleSequelAmount1[r] = Money();
-    p.RoleSequelByte[r] = 0;
-    p.RoleSequelAmount2[r] = Money();
-    p.RoleWillDirect[r] = false;
-    p.RoleWillProduce[r] = false;
-    p.RoleTalentName[r] = "";
-}
-
 // A carried role: the talent of the role source R comes back under the sequel clause's terms,
 // never below what the talent asks today, through the hire's term column.
 void CarryRole(int r, int slot, const ProjectRec& first, const ProjectRec& source,
@@ -264,6 +243,25 @@ void WriteSequelNews(const ProjectRec& first, int follow) {
 }
 
 }  // namespace
+
+void ClearGoneRole(ProjectRec& p, int r) {
+    p.RoleHiredId[r] = 0;
+    p.RoleHireByte[r] = 0;
+    p.RoleTalentId[r] = 0;
+    p.RoleSalary[r] = Money();
+    p.RolePoints[r] = 0;
+    p.RolePerDiem[r] = Money();
+    p.RoleNameAboveTitle[r] = false;
+    p.RolePayOrPlay[r] = false;
+    p.RoleNoFire[r] = false;
+    p.RoleSequelContract[r] = false;
+    p.RoleSequelAmount1[r] = Money();
+    p.RoleSequelByte[r] = 0;
+    p.RoleSequelAmount2[r] = Money();
+    p.RoleWillDirect[r] = false;
+    p.RoleWillProduce[r] = false;
+    p.RoleTalentName[r] = "";
+}
 
 int SequelRoleJob(int role) {
     if (role == 11) return 2;
@@ -562,7 +560,7 @@ void CreateSequels() {
         if (first.RoleHiredId[r] <= 0 || first.RoleSequelContract[r] != Flag::True) continue;
         CurTalentId = first.RoleHiredId[r];
         ReadTalentRec();
-        if (CurTalent.Dead.isSet() || CurTalent.Retired.isSet())
+        if (!TalentInPlay(CurTalentId, CurTalent))
             ClearGoneRole(p, r);
         else
             CarryRole(r, slot, first, roleSource, franchise);

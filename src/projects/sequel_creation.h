@@ -32,6 +32,10 @@ Money AskingSalary(const TalentRec& t, int job);
 int AskingPoints(const TalentRec& t, int job);
 // What a film earned its studio: half of each box-office gross plus both ancillary totals.
 Money FranchiseEarnings(const ProjectRec& film);
+// Empties carried role r of sequel p whose talent has left play (died or retired since the
+// first film, or since the sequel was made): his ids, name, pay, sequel terms and jobs go; the
+// role's character and definition stay, open for casting.
+void ClearGoneRole(ProjectRec& p, int r);
 
 // Makes one sequel (one member of a pair per call) of the film the vault screen loaded into
 // CurProject (vault number ChooserIndex), for CurItem 85 (one sequel) or 90 (a pair). Checks

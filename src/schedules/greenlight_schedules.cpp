@@ -20,6 +20,7 @@
 #include "platform/message_box.h"
 #include "projects/project_schedule.h"
 #include "projects/project_status.h"
+#include "projects/sequel_creation.h"
 #include "schedules/production_schedule.h"
 #include "schedules/schedule_window.h"
 #include "schedules/talent_hire.h"
@@ -146,7 +147,9 @@ void BookSingleAt(int s) {
         ReadTalentRec();
         CurRole = r;
         int column = kAgentColumn;
-        TalentHired(column);
+        // His months were found free: a hire refused here is of a talent who left play (died
+        // or retired) since the sequel was made, and his carried role is left open.
+        if (!TalentHired(column)) ClearGoneRole(CurProject, r);
     }
 }
 
@@ -320,7 +323,8 @@ void BookGreenlitSchedules(std::int16_t& result) {
         AuditionResults[CurPlayer].Marks[cell] = 0;
         ReadTalentRec();
         int column = kAgentColumn;
-        TalentHired(column);
+        // As for a single sequel: a talent who left play leaves his carried role open.
+        if (!TalentHired(column)) ClearGoneRole(member[static_cast<std::size_t>(e.member)], e.role);
     }
     ScratchCyB = Money();
     ScratchCyC = Money();

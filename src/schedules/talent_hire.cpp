@@ -226,6 +226,11 @@ void AlsoHireAs(int role, Money salary, int& column) {
     CopyNegotiatedTerms(column);
 }
 
+// What a person is told of a hire refused because the talent is not in play.
+std::string NotForHireText() {
+    return GetTalentFullName() + " is not available for hire.";
+}
+
 }  // namespace
 
 RoleMonths RoleMonthsOf(const ProjectRec& p, int role, bool willDirect, bool willProduce) {
@@ -314,6 +319,14 @@ bool TalentHired(int& column) try {
         ErrCallLine = n;
         ErrValue1 = column;
     };
+
+    // Only a talent in play is put on a film: a reserve not yet in play, a retired or a dead
+    // talent is refused before anything changes, whatever road brought him here.
+    step(0);
+    if (!TalentInPlay(CurTalentId, CurTalent)) {
+        if (IsHumanStudio()) MsgBox(NotForHireText(), MbExclamation);
+        return false;
+    }
 
     step(2);
     SetHireTerms(r, column);

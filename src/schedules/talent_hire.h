@@ -70,6 +70,9 @@ std::string BookingClashText(const BookingClash& clash);
 // book is held (FindBookingClash), the hire is refused. Nothing is booked, marked or filled
 // (the terms may have been worked out in NegotiationRec), a person's studio is told which
 // film holds the talent in which month, and the answer is false; true once hired.
+// Only a talent in play (TalentInPlay) is hired: a reserve, a retired or a dead talent is
+// refused the same way before anything is worked out, a person's studio told that he is not
+// available for hire.
 bool TalentHired(int& column);
 // Copies the terms of column (1 or 2) of NegotiationRec into role CurRole of CurProject,
 // with the talent's movie-star flag and secret director rating.

@@ -196,6 +196,8 @@ int ChoosePackageCrew(int first, int agent, int threshold, int genre) {
     for (int id = first; id < first + 600; ++id) {
         ErrLoop2 = id;
         if (TalentMarks.FirstAgentIdx[id] != agent) continue;
+        // A reserve not yet in play (rank 0, above everyone's) and the dead are nobody's crew.
+        if (TalentStatus.TalentActive[id] != Flag::True) continue;
         if (gone[static_cast<std::size_t>(id - first)]) continue;
         const auto rating = [id](int k) { return int(TalentStatus2.TalentRatings(k, id)); };
         if (rating(need) <= threshold) continue;

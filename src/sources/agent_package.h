@@ -31,9 +31,9 @@ void MatchPackageCast(PackageAgentTable& agents);
 // 0 when nobody fits or he lacks a performer for role 2 or 3.
 int ChoosePackageAgent(const PackageAgentTable& agents);
 // The agent's best client among the 600 ids from firstId (1801 directors, 1201 producers),
-// neither retired nor dead by his record, whose rating for the screenplay genre's class is above
-// threshold (an effects genre also needs With SFX at the threshold) and whose ratings 4-8 are each
-// at least 40; 0 when none.
+// in play (TalentActive: no reserve) and neither retired nor dead by his record, whose rating
+// for the screenplay genre's class is above threshold (an effects genre also needs With SFX at
+// the threshold) and whose ratings 4-8 are each at least 40; 0 when none.
 int ChoosePackageCrew(int firstId, int agent, int threshold, int genre);
 
 // With agent packages on, a person's studio holding at most 20 projects and a roll of 40-69

@@ -20,6 +20,7 @@
 #include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
 #include "setup/random_whole.h"
+#include "turn/pitch_meeting.h"
 
 namespace velmora {
 
@@ -32,6 +33,15 @@ const Money kDealStartCash = Money(kDealSourceCash);
 
 bool TalentIdInRange(int id) {
     return id >= 1 && id <= kTalentIdCount;
+}
+
+// Whether deal entry k of studio `studio` holds a deal: the pitch entry never does (it names
+// the talent of the studio's last pitch, with whatever an earlier use left in its dates), and
+// an entry whose talent's deal is with another studio, or with none, holds none of this one's.
+bool EntryHoldsDeal(int studio, int k) {
+    const int id = Players[studio].Deals.DealTalentId[k];
+    return k != kPitchDealEntry && TalentIdInRange(id) &&
+           TalentStatus.TalentDealStudio[id] == studio;
 }
 
 // CurScreen back to its value on entry, however the check is left.
@@ -55,7 +65,7 @@ void EndOrPayDeals(PlayerRec& p, int month, int year) {
         const int id = d.DealTalentId[k];
         const int endMonth = d.DealEndMonth[k];
         const int endYear = d.DealEndYear[k];
-        if (!TalentIdInRange(id) || endMonth < 1 || endMonth > 12) continue;
+        if (!EntryHoldsDeal(CurPlayer, k) || endMonth < 1 || endMonth > 12) continue;
         // A deal ends once its end date is reached, also when the month itself was passed over
         // (a studio with 30 projects is not checked that month), so no deal runs for ever.
         if (endYear * 12 + endMonth <= year * 12 + month) {
@@ -97,7 +107,7 @@ void StartHoldersProjects(PlayerRec& p, bool human) {
         if (p.StudioCash < kDealStartCash || p.SlotsInUse > 28) return;
         const int id = d.DealTalentId[k];
         // A holder out of play (dead) or retired starts nothing; his deal runs out as it stands.
-        if (TalentIdInRange(id) && TalentStatus.TalentActive[id] == Flag::True) {
+        if (EntryHoldsDeal(CurPlayer, k) && TalentStatus.TalentActive[id] == Flag::True) {
             ErrCallLine = 13;
             CurTalentId = id;
             ReadTalentRec();
@@ -155,7 +165,9 @@ void ClearDealSlot(int slot) {
     PlayerRec& p = Players[CurPlayer];
     DealSlots& d = p.Deals;
     const int id = d.DealTalentId[slot];
-    if (TalentIdInRange(id)) {
+    // Only a holder whose deal is with this studio is freed: the slot may name a talent whose
+    // deal is another studio's (the pitch entry's talent), and that deal stands.
+    if (TalentIdInRange(id) && TalentStatus.TalentDealStudio[id] == CurPlayer) {
         CurTalentId = id;
         ReadTalentRec();
         TalentStatus.TalentDealStudio[id] = 0;

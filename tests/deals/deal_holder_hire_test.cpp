@@ -41,6 +41,7 @@ class DealHolderHire : public ::testing::Test {
         CurGame.HumanFlags[kDealStudio] = true;
         TalentMarks.Rank[kTalent] = 40;  // no buzz roll
         test::PutTalent(kTalent, "Nora", "Vance");
+        TalentStatus.TalentActive[kTalent] = true;
         CurTalent.Category = 1;
         CurTalent.SalaryAsTalent = Money(2000000);
         CurTalent.SalaryAsProducer = Money(500000);

@@ -66,6 +66,7 @@ class DealSourceBuyTest : public ::testing::Test {
     }
     static void Holder(int action, int comedy, int drama, Money remaining) {
         test::PutTalent(kHolder, "Rex", "Hold", remaining);
+        TalentStatus.TalentActive[kHolder] = true;
         CurTalent.Category = 1;
         CurTalent.ActionRating = action;
         CurTalent.ComedyRating = comedy;

@@ -80,6 +80,7 @@ struct NegotiationWorld : ::testing::Test {
         CurTalent.SalaryAsTalent = Money(3000000);
         CurTalent.PointsAsTalent = 4;
         TalentMarks.Rank[id] = rank;
+        TalentStatus.TalentActive[id] = true;
     }
 
     // A record whose offer meets its demands term by term: salary 1,000 each, a points price

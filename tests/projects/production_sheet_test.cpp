@@ -125,6 +125,7 @@ struct ProductionSheetTest : test::ScreenFixture {
         test::WriteDataFile("SavedGames/SG000/QVRGameTalent.tdb",
                             std::string(2400LL * kTalentRecLen, '\0'));
         OpenTalentFile();
+        for (int id = 1; id <= kTalentIdCount; ++id) TalentStatus.TalentActive[id] = true;
         Hooks.RefreshProjectList = [this] { calls.push_back("RefreshProjectList"); };
         Hooks.ShowAsstHelp = [this](int n) { helps.push_back(n); };
         Show(Film());

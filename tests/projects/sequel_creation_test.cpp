@@ -180,8 +180,8 @@ TEST_F(SequelCreation, NoRoomStopsBeforeAnythingChanges) {
 }
 
 // Roles of the first film: 1 reached minimum, 2 minimum not reached, 3 dead, 4 retired, 5 no
-// clause, 11 a director whose asking terms are above the clause, 12 a producer with a
-// minimum of 0.
+// clause, 6 a talent out of play by the tables (a reserve a package once named), 11 a director
+// whose asking terms are above the clause, 12 a producer with a minimum of 0.
 TEST_F(SequelCreation, CarriedRoles) {
     TalentRec alive;
     alive.PerDiemMonthly = Money(800);
@@ -196,6 +196,8 @@ TEST_F(SequelCreation, CarriedRoles) {
     retired.Retired = true;
     PutTalent(14, retired);
     PutTalent(15, alive);
+    PutTalent(16, alive);
+    TalentStatus.TalentActive[16] = false;
     TalentRec director;
     director.SalaryAsDirector = Money(3000000);
     director.PointsAsDirector = 9;
@@ -210,9 +212,10 @@ TEST_F(SequelCreation, CarriedRoles) {
     Hire(f, 3, 13, true, 0, 2000000, 6);
     Hire(f, 4, 14, true, 0, 2000000, 6);
     Hire(f, 5, 15, false, 0, 0, 0);
+    Hire(f, 6, 16, true, 0, 2000000, 6);
     Hire(f, 11, 21, true, 0, 1000000, 2);
     Hire(f, 12, 22, true, 0, 500000, 1);
-    for (int r : {1, 2, 3, 4, 5, 11, 12}) {
+    for (int r : {1, 2, 3, 4, 5, 6, 11, 12}) {
         f.RoleSalary[r] = Money(1000000);
         f.RolePoints[r] = 3;
         f.RolePerDiem[r] = Money(500);
@@ -249,8 +252,8 @@ TEST_F(SequelCreation, CarriedRoles) {
     EXPECT_EQ(s.RoleSalary[2], Money(1000000));
     EXPECT_EQ(int(s.RolePoints[2]), 3);
 
-    // Gone: empty, with the character and definition kept.
-    for (int r : {3, 4}) {
+    // Gone (out of play): empty, with the character and definition kept.
+    for (int r : {3, 4, 6}) {
         SCOPED_TRACE(r);
         EXPECT_EQ(s.RoleHiredId[r], 0);
         EXPECT_EQ(s.RoleTalentId[r], 0);

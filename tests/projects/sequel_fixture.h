@@ -15,6 +15,7 @@
 #include "core/registers.h"
 #include "core/screen_state.h"
 #include "core/talent_file.h"
+#include "core/talent_tables.h"
 #include "events/news_fixture.h"
 #include "finance/ledger.h"
 #include "gfx/main_window_values.h"
@@ -61,7 +62,11 @@ class SequelWorld : public ::testing::Test {
     }
     void TearDown() override { LedgerPostingRecorder = {}; }
 
-    static void PutTalent(int id, const TalentRec& t) { PutRecord(CurGame.TalentFileNo, id, t); }
+    // The talent's record; the tables hold him in play unless the record says he died.
+    static void PutTalent(int id, const TalentRec& t) {
+        PutRecord(CurGame.TalentFileNo, id, t);
+        TalentStatus.TalentActive[id] = t.Dead != Flag::True;
+    }
 
     // A released film of the studio: genre 3, released in 1999, no talent yet.
     static ProjectRec Film(const std::string& title) {

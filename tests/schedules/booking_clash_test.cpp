@@ -57,6 +57,7 @@ class HireClash : public ::testing::Test {
         for (int r = 1; r <= 10; ++r) p.RoleKind[r] = 3;
         WriteProjectRec(kClashSlot);
         test::PutTalent(id, "Kit", "Marlow");
+        TalentStatus.TalentActive[id] = true;
         TalentMarks.Rank[id] = 40;  // no buzz roll
         CurSlot = kClashSlot;
         CurRole = role;

@@ -58,6 +58,7 @@ class GreenlightSchedules : public ::testing::Test {
         CurGame.HumanFlags[kDealStudio] = true;
         for (int id : {kActor, kDirector, kProducer, kDirector2}) {
             test::PutTalent(id, "Tal", std::to_string(id));
+            TalentStatus.TalentActive[id] = true;
             TalentMarks.Rank[id] = 40;  // no buzz roll
         }
         CurProject = ProjectRec();
@@ -172,6 +173,33 @@ TEST_F(GreenlightSchedules, ASingleSequelFindsItsStart) {
         const ProjectRec stored = test::ProjectOnDisk(kDealStudio, kSlot);
         EXPECT_EQ(stored.PhaseStartMonth[1], MonthsOut[s].Month);
         EXPECT_EQ(stored.Scheduled.get(), s == 2 ? 0 : 1);  // chosen only for a later start
+        EXPECT_EQ(CurProject.RoleTalentId[11], kDirector);
+    }
+}
+
+// Fault: a sequel's carried role named its talent after he retired or died, and the greenlight
+// hired him back onto the film.
+TEST_F(GreenlightSchedules, ACarriedRoleWhoseTalentLeftPlayIsLeftOpen) {
+    for (const bool retired : {true, false}) {
+        SCOPED_TRACE(retired ? "retired since the sequel was made" : "died since");
+        Fresh();
+        test::PutTalent(kActor, "Tal", "20");
+        CurTalent.Retired = retired;
+        CurTalent.Dead = !retired;
+        WriteTalentRec();
+        TalentStatus.TalentActive[kActor] = retired;  // the death step takes him out of play
+        test::ExpectMessage();
+        EXPECT_EQ(Check(), -1);
+        ASSERT_FALSE(test::ShownMessages().empty());
+        EXPECT_EQ(test::ShownMessages().back().text, "Tal 20 is not available for hire.");
+        EXPECT_EQ(CurProject.RoleTalentId[1], 0);
+        EXPECT_EQ(CurProject.RoleHiredId[1], 0);
+        EXPECT_EQ(CurProject.RoleTalentName[1].trimmed(), "");
+        EXPECT_EQ(CurProject.RoleSalary[1], Money());
+        EXPECT_TRUE(CurProject.RoleActive[1].isSet());  // the role stays, open for casting
+        EXPECT_TRUE(BookedFor(kActor, kSlot).empty());
+        EXPECT_FALSE(TalentStatus.TalentWorking[kActor].isSet());
+        EXPECT_EQ(BookedFor(kDirector, kSlot), Range(5, 12));
         EXPECT_EQ(CurProject.RoleTalentId[11], kDirector);
     }
 }
@@ -377,6 +405,25 @@ TEST_F(SequelGroup, AMissingMemberOrAWindowPastMonthThirtyIsRefused) {
             EXPECT_EQ(helps, std::vector<int>{417});
         }
     }
+}
+
+TEST_F(SequelGroup, ACarriedRoleWhoseTalentLeftPlayIsLeftOpenInEachFilm) {
+    Group();
+    test::PutTalent(kActor, "Tal", "20");
+    CurTalent.Retired = true;
+    WriteTalentRec();
+    test::ExpectMessage();
+    test::ExpectMessage();  // once for each film of the set that carries him
+    EXPECT_EQ(Book(), -1);
+    for (int slot : {kSlot, kOther}) {
+        SCOPED_TRACE(slot);
+        const ProjectRec p = test::ProjectOnDisk(kDealStudio, slot);
+        EXPECT_EQ(p.RoleTalentId[1], 0);
+        EXPECT_EQ(p.RoleTalentName[1].trimmed(), "");
+        EXPECT_EQ(p.Greenlight, Flag::True);
+        EXPECT_TRUE(BookedFor(kActor, slot).empty());
+    }
+    EXPECT_EQ(test::ProjectOnDisk(kDealStudio, kSlot).RoleTalentId[11], kDirector);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "schedules/project_withdrawals.h"
 #include "schedules/talent_hire.h"
 #include "schedules/work_schedule.h"
+#include "support/test_support.h"
 
 namespace velmora {
 namespace {
@@ -101,6 +102,7 @@ class TalentHire : public ::testing::Test {
         CurTalent.PointsAsTalent = 4;
         CurTalent.PerDiemMonthly = Money(2000);
         TalentMarks.Rank[id] = 20;
+        TalentStatus.TalentActive[id] = true;
         ResetContractRec();
         NegotiationRec.Salary[1] = Money(2500000);
         NegotiationRec.Points[1] = 3;
@@ -655,6 +657,53 @@ TEST_F(TalentHire, ATalentLetGoByOneFilmStaysHiredForTheNext) {
     EXPECT_EQ(Booked(kActor), std::string(30, '.'));
     EXPECT_FALSE(TalentStatus.TalentWorking[kActor].isSet());
     EXPECT_FALSE(TalentFlags2[kActor].isSet());
+}
+
+// A reserve not yet in play was put on a package's film, and the new-talent step later took
+// his record as free: only a talent in play is ever hired, by any road.
+TEST_F(TalentHire, OnlyATalentInPlayIsHired) {
+    struct Case {
+        const char* name;
+        bool active;  // the tables hold him in play
+        bool retired;
+        bool dead;
+        bool human;
+    };
+    const Case cases[] = {
+        {"a reserve not yet in play", false, false, false, true},
+        {"retired", true, true, false, true},
+        {"dead", false, false, true, true},
+        {"a reserve, for a computer studio", false, false, false, false},
+        {"retired, for a computer studio", true, true, false, false},
+        {"in play", true, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CurGame.HumanFlags[kStudio] = c.human;
+        SetUpHire(kActor, 1);
+        TalentStatus.TalentActive[kActor] = c.active;
+        CurTalent.Retired = c.retired;
+        CurTalent.Dead = c.dead;
+        const bool inPlay = c.active && !c.retired && !c.dead;
+        const std::size_t shown = test::ShownMessages().size();
+        if (!inPlay && c.human) test::ExpectMessage();
+
+        int column = 1;
+        EXPECT_EQ(TalentHired(column), inPlay);
+
+        EXPECT_EQ(CurProject.RoleTalentId[1], inPlay ? kActor : 0);
+        EXPECT_EQ(CurProject.RoleHiredId[1], inPlay ? kActor : 0);
+        EXPECT_EQ(TalentStatus.TalentWorking[kActor].isSet(), inPlay);
+        EXPECT_EQ(TalentFlags2[kActor].isSet(), inPlay);
+        EXPECT_EQ(Booked(kActor).substr(0, 8), inPlay ? "..####.." : "........");
+        EXPECT_EQ(OnDisk(kActor).JobStudio, inPlay ? kStudio : 0);
+        if (!inPlay && c.human) {
+            ASSERT_EQ(test::ShownMessages().size(), shown + 1);
+            EXPECT_EQ(test::ShownMessages().back().text, "Kit Marlow is not available for hire.");
+        } else {
+            EXPECT_EQ(test::ShownMessages().size(), shown);
+        }
+    }
 }
 
 }  // namespace

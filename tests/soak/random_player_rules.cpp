@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "agenda/agenda.h"
 #include "app/form1.h"
 #include "assistant/assistant_form.h"
 #include "assistant/assistant_help.h"
@@ -25,6 +26,7 @@
 #include "core/project_file.h"
 #include "core/screen_state.h"
 #include "core/source_files.h"
+#include "core/talent_tables.h"
 #include "devtools/soak_rules.h"
 #include "events/news_file.h"
 #include "finance/ledger.h"
@@ -42,6 +44,7 @@
 #include "setup/save_form.h"
 #include "support/test_support.h"
 #include "turn/game_over.h"
+#include "turn/pitch_meeting.h"
 #include "turn/turn_phases.h"
 #include "ui/amount_field.h"
 #include "ui/menu_router.h"
@@ -88,6 +91,7 @@ std::string GameSlot() {
 }
 
 // The marketing page's total cost, and the texts of the P&A lines.
+constexpr int kDealEndedAgendaKind = 17;  // "Production Deal" / "Contract Ends"
 constexpr int kMarketingCostItem = 88;
 constexpr int kTotalCostText = 640;
 constexpr int kDomesticReleaseText = 1031;
@@ -242,6 +246,7 @@ void PlayerRules::Install() {
     };
     WatchTheStudioOfEachStep();
     WatchPremieresMade();
+    WatchTheDealCheck();
     input_.onKeyDown = [this] { HeldKeyDown(); };
     input_.onFirstRepeat = [this] { HeldKeyRepeats(); };
     input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
@@ -449,6 +454,59 @@ void PlayerRules::WatchTheStudioOfEachStep() {
         {"OfferAgentPackage", &S::OfferAgentPackage},
     };
     for (const auto& [name, slot] : services) watch(name, slot);
+}
+
+// The deal rule: the month's deal check of a studio ends a deal only for an entry of the studio
+// that holds one (not the pitch entry, which names the last pitch's talent, and one whose
+// talent's deal is with this studio): no talent loses a deal that no such entry held, and no
+// "deal ended" item names another entry. Runs inside the step, after the studio rule's watch.
+void PlayerRules::WatchTheDealCheck() {
+    PhaseBody& body = TurnPhases.CheckProductionDeals;
+    if (!body) return;
+    body = [this, step = body] {
+        const int studio = CurPlayer;
+        if (studio < 1 || studio > 10) return step();
+        const DealSlots before = Players[studio].Deals;
+        std::array<bool, 19> holds{};
+        for (int k = 1; k <= 18; ++k) {
+            const int id = before.DealTalentId[k];
+            holds[static_cast<std::size_t>(k)] = k != kPitchDealEntry && id >= 1 &&
+                                                 id <= kTalentIdCount &&
+                                                 TalentStatus.TalentDealStudio[id] == studio;
+        }
+        std::vector<int> dealStudio(kTalentIdCount + 1, 0);
+        for (int id = 1; id <= kTalentIdCount; ++id)
+            dealStudio[static_cast<std::size_t>(id)] = TalentStatus.TalentDealStudio[id];
+        const int items = AgendaCount;
+        step();
+        const auto heldBy = [&](int id) {
+            for (int k = 1; k <= 18; ++k)
+                if (holds[static_cast<std::size_t>(k)] && before.DealTalentId[k] == id) return k;
+            return 0;
+        };
+        const std::string of = "the deal check of studio " + std::to_string(studio);
+        for (int id = 1; id <= kTalentIdCount; ++id) {
+            const int was = dealStudio[static_cast<std::size_t>(id)];
+            if (was == 0 || TalentStatus.TalentDealStudio[id] != 0 || heldBy(id) != 0) continue;
+            log_.Fail(of + " ended the deal of talent " + std::to_string(id) + " with studio " +
+                      std::to_string(was) + ", which no deal entry of studio " +
+                      std::to_string(studio) + " held");
+            return;
+        }
+        // A full agenda drops its oldest items as it takes new ones: then the new are not known.
+        if (items >= kAgendaLimit - 1) return;
+        for (int i = items + 1; i <= AgendaCount; ++i) {
+            const AgendaRec& item = Agenda[i];
+            const int k = item.DealSlot;
+            if (item.Kind != kDealEndedAgendaKind ||
+                (k >= 1 && k <= 18 && holds[static_cast<std::size_t>(k)]))
+                continue;
+            log_.Fail(of + " told of a deal ended in entry " + std::to_string(k) +
+                      ", which held no deal (talent " +
+                      std::to_string(k >= 1 && k <= 18 ? int(before.DealTalentId[k]) : 0) + ")");
+            return;
+        }
+    };
 }
 
 // ---- The turn shown ------------------------------------------------------------------------

@@ -11,9 +11,10 @@
 // price, every territory marked sold has its posting, a release books the week clicked, a film
 // pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, a
 // studio leaves the game once (no studio out of it is declared bankrupt again), every
-// step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
-// a chosen list row is highlighted and named, saved games are written only where the player
-// asked, and no film premieres before it is made.
+// step of the month leaves CurPlayer on the studio it found, the month's deal check ends a deal
+// only for an entry that holds one, a turn ends only once it was shown, a chosen list row is
+// highlighted and named, saved games are written only where the player asked, and no film
+// premieres before it is made.
 #pragma once
 
 #include <QListWidget>
@@ -148,6 +149,7 @@ class PlayerRules {
     void TurnEndsSeen();
     void WatchTheStudioOfEachStep();
     void WatchPremieresMade();
+    void WatchTheDealCheck();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;

@@ -154,30 +154,36 @@ TEST_F(PackageCast, APerformerWithAnAgentOutsideTheTableCountsForNobody) {
 }
 
 // Fault: retirement leaves a talent in the tables of talent in play, and the package offered
-// a retired or dead performer, director or producer.
-TEST_F(PackageCast, ARetiredOrDeadTalentIsNeverPackaged) {
+// a retired or dead performer, director or producer. Fault: a reserve not yet in play (rank 0,
+// above everyone's) was the package's director or producer whenever the agent had one.
+TEST_F(PackageCast, ATalentOutOfPlayIsNeverPackaged) {
     test::OpenDealWorld();  // a talent file (and an empty CurProject: the roles again)
     for (int r = 1; r <= 5; ++r) Role(r, 2, 30);
-    for (const bool retired : {true, false}) {
-        SCOPED_TRACE(retired ? "retired" : "dead");
+    enum Out { Retired, Dead, Reserve };
+    for (const Out out : {Retired, Dead, Reserve}) {
+        SCOPED_TRACE(out == Retired ? "retired" : out == Dead ? "dead" : "a reserve");
         ResetTalentTables();
         Performer(700, 60, 30);
         Performer(701, 61, 30);
-        TalentMarks.FirstAgentIdx[1801] = kAgent;
-        TalentMarks.FirstAgentIdx[1802] = kAgent;
-        TalentMarks.Rank[1801] = 1;
-        TalentMarks.Rank[1802] = 2;
-        for (int id : {1801, 1802})
+        for (int id : {1801, 1802, 1201, 1202}) {
+            TalentStatus.TalentActive[id] = true;
+            TalentMarks.FirstAgentIdx[id] = kAgent;
+            TalentMarks.Rank[id] = static_cast<std::int16_t>(id % 100);
             for (int k = 1; k <= 9; ++k) TalentStatus2.TalentRatings(k, id) = 90;
-        for (int id : {700, 1801}) {
+        }
+        for (int id : {700, 1801, 1201}) {
             test::PutTalent(id, "Gone", "Talent");
-            CurTalent.Retired = retired;
-            CurTalent.Dead = !retired;
+            CurTalent.Retired = out == Retired;
+            CurTalent.Dead = out == Dead;
             WriteTalentRec();
+            // The death step and a reserve leave the tables' in-play mark off; retirement not.
+            if (out != Retired) TalentStatus.TalentActive[id] = false;
+            if (out == Reserve) TalentMarks.Rank[id] = 0;
         }
         EXPECT_EQ(Count(1), 1);
         EXPECT_EQ(agents[kAgent].bestId[1], 701);
         EXPECT_EQ(ChoosePackageCrew(1801, kAgent, 50, 1), 1802);
+        EXPECT_EQ(ChoosePackageCrew(1201, kAgent, 60, 1), 1202);
     }
 }
 
@@ -201,6 +207,7 @@ TEST(PackageCrew, DirectorsQualifyByTheirGenreClassAndSteadyRatings) {
     ResetTalentTables();
     // id, agent, rank, ratings 1-9
     auto crew = [](int id, int agent, int rank, std::array<int, 9> r) {
+        TalentStatus.TalentActive[id] = true;
         TalentMarks.FirstAgentIdx[id] = static_cast<std::uint8_t>(agent);
         TalentMarks.Rank[id] = static_cast<std::int16_t>(rank);
         for (int k = 1; k <= 9; ++k) TalentStatus2.TalentRatings(k, id) = r[k - 1];

@@ -91,6 +91,7 @@ class PhaseMonthsRoad : public ::testing::Test {
     }
     static void Hire(int role, int id) {
         test::PutTalent(id, "Kit", "Marlow");
+        TalentStatus.TalentActive[id] = true;
         TalentMarks.Rank[id] = 40;  // no buzz roll
         CurTalentId = id;
         ReadTalentRec();

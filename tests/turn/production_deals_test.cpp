@@ -281,6 +281,74 @@ TEST_F(ProductionDeals, AHolderAtWorkWithoutSubsidyOrOutOfPlayStartsNothing) {
     }
 }
 
+// Fault: the check took the pitch entry, which holds no deal, for one; with an end date left
+// there it told the person a deal had ended and ended the deal another studio had since
+// signed with the pitch's talent.
+TEST_F(ProductionDeals, OnlyAnEntryThatHoldsADealIsWalked) {
+    constexpr int kOther = kDealStudio + 1;
+    constexpr int kPitchEntry = 10;
+    struct Case {
+        const char* name;
+        int entry;
+        int dealStudio;  // the studio the talent's deal is with
+        int endMonth, endYear;
+    } const cases[] = {
+        {"the pitch entry, its end date come", kPitchEntry, kOther, kNewsMonth, kNewsYear},
+        {"the pitch entry, its end month of a later year", kPitchEntry, kOther, kNewsMonth,
+         kNewsYear + 1},
+        {"the pitch entry, its talent's deal with this studio", kPitchEntry, kDealStudio,
+         kNewsMonth, kNewsYear},
+        {"an entry whose talent's deal is another studio's", 3, kOther, kNewsMonth, kNewsYear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fresh();
+        Players[kOther].Deals = DealSlots();
+        // The talent's own deal, in the deal studio's bungalow 2, runs two more years.
+        test::PutTalent(kHolder, "Mara", "Quint", kSubsidy);
+        test::PutDeal(c.dealStudio, 2, kHolder, kNewsMonth + 1, kNewsYear + 2, kSubsidy);
+        // This studio's entry names him with an end date and subsidy an earlier use left.
+        DealSlots& d = Players[kDealStudio].Deals;
+        d.DealTalentId[c.entry] = kHolder;
+        d.DealEndMonth[c.entry] = static_cast<std::uint8_t>(c.endMonth);
+        d.DealEndYear[c.entry] = static_cast<std::int16_t>(c.endYear);
+        d.DealSubsidy[c.entry] = kSubsidy;
+        d.DealAct[c.entry] = true;
+        // Busy with another film, his own deal starts nothing here; free, a walked entry would.
+        if (c.dealStudio == kDealStudio) test::BookMonth(kHolder, 17, 6, 2);
+        const Money cash = Players[kDealStudio].StudioCash;
+        ScriptRandomDraws({Roll(999), Roll(999)});
+
+        CheckProductionDeals();
+
+        EXPECT_EQ(AgendaCount, 0);
+        EXPECT_EQ(Players[kDealStudio].StudioCash, cash);
+        EXPECT_TRUE(DealSourceBuyCalls.empty());
+        EXPECT_EQ(d.DealTalentId[c.entry], kHolder);
+        EXPECT_EQ(Players[c.dealStudio].Deals.DealTalentId[2], kHolder);
+        EXPECT_EQ(TalentStatus.TalentDealStudio[kHolder], c.dealStudio);
+        const TalentRec holder = test::TalentOnDisk(kHolder);
+        EXPECT_EQ(holder.DealStudio, c.dealStudio);
+        EXPECT_EQ(holder.DealAnnualSubsidy[3], kSubsidy);
+        EXPECT_EQ(holder.DealRemainingSubsidy, kSubsidy);
+    }
+}
+
+// A studio's slot cleared (its deal ended, the studio leaving the game) frees only a holder
+// whose deal is with that studio; another studio's deal with the same talent stands.
+TEST_F(ProductionDeals, ClearingASlotLeavesAnotherStudiosDealAlone) {
+    constexpr int kOther = kDealStudio + 1;
+    test::PutTalent(kHolder, "Mara", "Quint", kSubsidy);
+    test::PutDeal(kOther, 2, kHolder, kNewsMonth, kNewsYear + 2, kSubsidy);
+    Players[kDealStudio].Deals.DealTalentId[10] = kHolder;
+    CurProject = ProjectRec();
+    ClearDealSlot(10);
+    EXPECT_TRUE(test::DealSlotEmpty(kDealStudio, 10));
+    EXPECT_EQ(TalentStatus.TalentDealStudio[kHolder], kOther);
+    EXPECT_EQ(test::TalentOnDisk(kHolder).DealStudio, kOther);
+    EXPECT_EQ(test::TalentOnDisk(kHolder).DealRemainingSubsidy, kSubsidy);
+}
+
 TEST_F(ProductionDeals, ClearingADealSlotClearsTheCurrentProjectsAuditionCounts) {
     test::PutTalent(kHolder, "Mara", "Quint", Money(5000));
     test::PutDeal(kDealStudio, 9, kHolder, 8, kNewsYear + 1, kSubsidy);
