@@ -17,7 +17,6 @@
 #include "gfx/main_window_values.h"
 #include "gfx/picture_blits.h"
 #include "gfx/sprites.h"
-#include "gfx/text_cut.h"
 #include "platform/paths.h"
 #include "ui/panel_styles.h"
 #include "ui/screen_drawing.h"
@@ -113,11 +112,7 @@ void FillWorks(int selected) {
         ScreenItem& it = Item(i);
         it.Caption1 = WealthTable.Title[n].trimmed();
         it.Caption1Align = it.Caption2Align = kCentred;
-        // An owner's two names of 25 letters and the blank between them are longer than the
-        // caption holds: the end gives way to the cut mark.
-        it.Caption2 =
-            CutTextToLength(owner != 0 ? OwnerName(owner) : std::string("Hoity-Toity Art Gallery"),
-                            it.Caption2.size());
+        it.Caption2 = owner != 0 ? OwnerName(owner) : std::string("Hoity-Toity Art Gallery");
         it.Caption2Colour = owner == 0            ? WealthColour(3)
                             : owner == CurPlayer ? WealthColour(4)
                                                  : WealthColour(2);

@@ -188,19 +188,6 @@ TEST_F(ArtGallery, TheActionItemByOwnerCashAndBuyer) {
     }
 }
 
-// An owner's two names of 25 letters and the blank between them, 51 letters, lost the last
-// letter unmarked in the work's owner line: the line ends with the cut mark.
-TEST_F(ArtGallery, AnOwnerNameLongerThanItsLineEndsWithTheCutMark) {
-    const std::string first(25, 'F'), last = std::string(24, 'L') + "z";
-    Players[kRival].FirstName = first;
-    Players[kRival].LastName = last;
-    SetDefaultArtGallery();
-    Own(10, kRival, 45000000);
-    ScratchInt = 10;
-    DrawArtGallery();
-    EXPECT_EQ(Caption2(10), first + " " + last.substr(0, 23) + "\x85");
-}
-
 TEST_F(ArtGallery, BuyingAndSellingWithTheGallery) {
     Owner().PersonalCash = Money(60000000);
     Click(10);

@@ -212,7 +212,7 @@ TEST(ReportsRender, AFortunesHeadingCutsALongOwnerNameWithTheMark) {
         test::DrawnBoxes drawn(Panel(0));
         SelectSubMenuItem(5);
         const std::string heading = ItemText(ScreenItems[33].Caption1);
-        EXPECT_EQ(heading, (first + " " + last).substr(0, 49) + "\x85");
+        EXPECT_EQ(heading, "Maximiliana-Theodora Rosa Castellanos-Montgomery\x85");
         EXPECT_EQ(drawn.NotDrawn({heading}), std::vector<std::string>());
         SaveRender(form, ("reports_assets_long_owner_" + std::to_string(width) + ".png").c_str());
     }
