@@ -170,6 +170,29 @@ class PanelWidget : public PictureBoxWidget {
     int index_;
 };
 
+// A label changed comes in front of its window's furniture, which the panels raise themselves
+// over as they are drawn; but a panel shown over its place stays over it: a page standing above
+// the label (the Work page over the top bar's cash) is not painted over by a label changed under
+// it (a withdrawal's fee posted from the page).
+void RaiseUnderPagesAbove(QWidget* w) {
+    QWidget* parent = w->parentWidget();
+    QWidget* lowestPageAbove = nullptr;
+    bool above = false;
+    for (QObject* o : parent ? parent->children() : QObjectList{}) {
+        if (o == w) {
+            above = true;
+            continue;
+        }
+        auto* page = dynamic_cast<PanelWidget*>(o);
+        if (above && page && !page->isHidden() && page->geometry().intersects(w->geometry())) {
+            lowestPageAbove = page;
+            break;
+        }
+    }
+    w->raise();
+    if (lowestPageAbove) w->stackUnder(lowestPageAbove);
+}
+
 // The project list: a press only stops a timed wait; a release picks the row under it.
 class ProjectListWidget : public PictureBoxWidget {
   public:
@@ -740,7 +763,7 @@ void Form1::ShowLabel(QLabel* widget, const WindowLabel& label) {
     StyleLabel(w, label);
     w->setContentsMargins(label.Indent, 0, 0, 0);
     w->setVisible(label.Visible);
-    w->raise();
+    RaiseUnderPagesAbove(w);
 }
 
 void Form1::SyncLabels() {

@@ -417,7 +417,7 @@ void FillPostProductionColumn() {
     Blank(82);
 
     Heading(83, Upper(1068));
-    const int months = p.PhaseMonths[1] + p.PhaseMonths[2] + p.PhaseMonths[3];
+    const int months = PhaseCalendarOf(p).Whole();  // the months of the three phase lines
     Colours(Line(84, Dict(708), FormatSmall(months) + " " + Dict(588)), ColorHighlight());
     if (p.OnLocation.get() == Flag::True) {
         const float lf = p.BudgetFactor2;

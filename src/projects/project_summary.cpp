@@ -154,16 +154,18 @@ void FillColumnOne() {
 void FillColumnTwo() {
     const ProjectRec& p = CurProject;
     Heading(2, 2, "Production");
-    ScreenItem& dates = Line(2, 3,
-                             CodeText<MonthText>(p.PhaseEndMonth[1]) + " " +
-                                 std::to_string(p.PhaseEndYear[1].get()) + " to " +
-                                 CodeText<MonthText>(p.PhaseEndMonth[3]) + " " +
-                                 std::to_string(p.PhaseEndYear[3].get()));
+    // The month pre-production ends, when shooting begins, to the month post-production ends,
+    // when the film is ready for release, and each phase's months: as the film's calendar has
+    // them, the months its production tab shows and its phases run.
+    const PhaseCalendar calendar = PhaseCalendarOf(p);
+    const auto when = [](const CalendarMonth& m) {
+        return CodeText<MonthText>(m.month) + " " + std::to_string(m.year);
+    };
+    ScreenItem& dates = Line(2, 3, when(calendar.EndsIn(1)) + " to " + when(calendar.EndsIn(3)));
     dates.Heading = -1;
     const char* phases[] = {"Pre-Production", "Production", "Post-Production"};
     for (int k = 1; k <= 3; ++k)
-        Line(2, 3 + k, phases[k - 1],
-             std::to_string(static_cast<int>(p.PhaseMonths[k])) + " Months");
+        Line(2, 3 + k, phases[k - 1], std::to_string(calendar.Months(k)) + " Months");
     const std::string running =
         Hooks.FormatRunningTime ? Hooks.FormatRunningTime(p.EditRunningTime[0]) : std::string();
     Line(2, 7, "Running Time", running);

@@ -15,6 +15,7 @@
 #include "core/hooks.h"
 #include "gfx/graphics_host.h"
 #include "gfx/main_window_values.h"
+#include "gfx/text_cut.h"
 #include "records/bankrupt_stamp.h"
 #include "records/report_pages.h"
 #include "ui/screen_drawing.h"
@@ -204,7 +205,10 @@ void FillCashFlow(int s, const Wealth& w) {
     };
 
     Empty(32);
-    ScreenItem& name = Row(33, AsStudio(s, GetPlayerFullName));
+    // An owner's whole name (two names of 25 letters and the blank between them) is longer than
+    // the caption holds: its end gives way to the cut mark rather than going unmarked.
+    ScreenItem& name = Row(33, "");
+    name.Caption1 = CutTextToLength(AsStudio(s, GetPlayerFullName), name.Caption1.size());
     name.Heading = -1;
     name.Caption1Colour = highlight;
 

@@ -167,17 +167,11 @@ void LayOutPhases(ProjectRec& p, int s, const int months[4]) {
 void CheckGreenlightSchedules(std::int16_t& result) {
     result = 0;
     const ProjectRec& p = CurProject;
-    const int pre = p.PhaseMonths[1], prod = p.PhaseMonths[2];
-    const int total = pre + prod + p.PhaseMonths[3];
-
-    std::int16_t month = p.PhaseStartMonth[1];
-    std::int16_t year = p.PhaseStartYear[1];
-    if (month == 0) {
-        month = static_cast<std::int16_t>(CurGame.GameMonth[1] + 1);
-        year = CurGame.GameYear;
-        NormaliseMonthYear(month, year);
-    }
-    const int planned = GetMonthsOutIndex(month, year);
+    // The film's months as its calendar lays them out, from next month while it has no start.
+    const PhaseCalendar phases = PhaseCalendarOf(p);
+    const int pre = phases.Offset(2), prod = phases.Months(2), total = phases.Whole();
+    const int planned = GetMonthsOutIndex(static_cast<std::int16_t>(phases.first[1].month),
+                                          static_cast<std::int16_t>(phases.first[1].year));
 
     std::array<Entry, kRoles> entries{};
     for (int r = 1; r <= kRoles; ++r) {

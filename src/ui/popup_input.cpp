@@ -27,8 +27,11 @@ namespace velmora {
 
 namespace {
 
-bool StrictlyInside(const PopUpItem& it, double x, double y) {
-    return it.EntryTop < y && y < it.EntryBottom && it.EntryLeft < x && x < it.EntryRight;
+// Whether (x, y) falls on entry it: its left and top pixels included, its right and bottom edges
+// the next cell's. A text as wide as its column starts on the column's left pixel, and two rows
+// meet on one line: every pixel of an entry's text and of its row takes its press.
+bool OnEntry(const PopUpItem& it, double x, double y) {
+    return it.EntryTop <= y && y < it.EntryBottom && it.EntryLeft <= x && x < it.EntryRight;
 }
 
 // The top of the list area: presses at or above it are in the title strip.
@@ -135,7 +138,7 @@ void PopBoxMouseDown(int /*button*/, double x, double y) {
     if (PopUpState.PopInfoOnly == -1) return;
     for (int i = 1; i <= PopUpState.PopCount; ++i) {
         const PopUpItem& it = PopUpItems[i];
-        if (it.EntryUnavailable != 0 || !StrictlyInside(it, x, y)) continue;
+        if (it.EntryUnavailable != 0 || !OnEntry(it, x, y)) continue;
         if (PictureBox* box = Hooks.PopBox) {
             const int l = it.EntryLeft, t = it.EntryTop, r = it.EntryRight, b = it.EntryBottom;
             const Colour dark = FrameDarkColor;
@@ -155,7 +158,7 @@ void PopBoxMouseUp(int /*button*/, double x, double y) {
     const int pressed = PopUpState.PopPressed;
     if (pressed == 0) return;
     const PopUpItem& it = PopUpItems[pressed];
-    if (StrictlyInside(it, x, y)) {
+    if (OnEntry(it, x, y)) {
         PopUpValue = it.EntryValue;
         HidePopUpBox();
         ApplyChoice();

@@ -37,7 +37,8 @@ struct PopUpStateRec {
     FixedText<50> PopTitle;                            // blank: no title
 };
 
-// One entry of the open pop-up; its rectangle is in PopBox, edges excluded from presses.
+// One entry of the open pop-up; its rectangle is in PopBox, its left and top edges taking
+// presses, its right and bottom edges those of the cells after it.
 struct PopUpItem {
     FixedText<50> EntryText;
     std::int16_t EntryLeft = 0;

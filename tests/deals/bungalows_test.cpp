@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "assistant/help_text.h"
 #include "base/text_utils.h"
 #include "core/code_texts.h"
 #include "core/game_records.h"
@@ -14,6 +15,7 @@
 #include "core/screen_state.h"
 #include "deal_fixture.h"
 #include "platform/message_box.h"
+#include "support/shipped_data.h"
 #include "support/test_support.h"
 #include "deals/bungalows.h"
 #include "deals/deal_offer.h"
@@ -179,6 +181,24 @@ TEST_F(Bungalows, Clicks) {
     EXPECT_EQ(CurRole, 5);
     EXPECT_EQ(popUps, 1);
     EXPECT_EQ(CurScreen, 12);
+}
+
+// The bungalows' help pages were titled "The First Bungalow" to "The Sixth Bungalow", where the
+// page names each by its own name: with the shipped data each bungalow's help page bears the
+// name the page shows above it.
+TEST(BungalowHelp, EachBungalowsHelpPageBearsTheNameThePageShows) {
+    ASSERT_TRUE(test::UseShippedData());
+    ResetScreenItems();
+    std::int16_t item = 0, bungalow = 0, help = 0;
+    for (int pair = 0; pair < 3; ++pair) FillBungalowItems(item, bungalow, help);
+    for (int k = 1; k <= 6; ++k) {
+        const ScreenItem& head = ScreenItems[10 * (k - 1) + 1];
+        const std::string name = ItemText(head.Caption1);
+        SCOPED_TRACE(name);
+        ASSERT_EQ(head.HasHelp, -1);
+        ReadHelpRecord(head.HelpNo);
+        EXPECT_EQ(CurHelp.Title.trimmed(), name);
+    }
 }
 
 }  // namespace

@@ -19,9 +19,11 @@
 #include "core/data_files_fixture.h"
 #include "core/dictionary.h"
 #include "core/game_records.h"
+#include "core/hooks.h"
 #include "core/project_file.h"
 #include "core/screen_state.h"
 #include "core/source_texts.h"
+#include "core/startup_files.h"
 #include "gfx/graphics_host.h"
 #include "platform/picture_box.h"
 #include "projects/development_sheet.h"
@@ -33,6 +35,9 @@
 #include "support/form_render.h"
 #include "support/render_window.h"
 #include "support/shipped_data.h"
+#include "ui/popup_input.h"
+#include "ui/popup_panel.h"
+#include "ui/popup_texts.h"
 #include "ui/project_list_state.h"
 #include "ui/screen_items.h"
 
@@ -227,6 +232,57 @@ TEST(DevelopmentSheetRender, ANewProjectsTextsFitAndStandApart) {
         EXPECT_EQ(drawn.Overlaps(), std::vector<std::string>());
         EXPECT_EQ(drawn.NotDrawn({"Unnamed Character", "No Writer Attached"}),
                   std::vector<std::string>());
+    });
+}
+
+// The role's Age picker: every pixel of a number as drawn takes the press and the release that
+// choose it, in each of its four columns, at both sizes, with the sheet in the plain and the bold
+// font, in the interface font and another. The leftmost pixel of "100", as wide as its column,
+// and the line where two rows meet took no click.
+TEST(DevelopmentSheetRender, EveryPixelOfAnAgeInThePickerTakesTheClick) {
+    ASSERT_NO_FATAL_FAILURE(SheetGame());
+    AtBothSizes([&](int, Form1& form) {
+        const std::string interfaceFont = MainFontName;
+        for (const std::string& font : {interfaceFont, std::string("Courier New")}) {
+            for (const bool bold : {false, true}) {
+                SCOPED_TRACE(font + (bold ? " bold" : " plain"));
+                MainFontName = font;
+                Players[1].StyleBold = bold ? -1 : 0;
+                NewSheetProject([](ProjectRec& p) { p.Title = "Night Shift"; });
+                OpenDevelopmentSheet();
+                test::DrawnBoxes drawn(Hooks.PopBox);
+                CurItem = 70;  // the age of role 1
+                DevelopmentSheetClick();
+                ASSERT_EQ(PopUpKind, 12);
+                ASSERT_EQ(PopUpState.PopColumns, 4);
+                form.SyncLabels();
+                QWidget* back = form.findChild<QWidget*>("PopBack");
+                ASSERT_NE(back, nullptr);
+                QWidget* box = back->findChild<QWidget*>();
+                int missed = 0;
+                for (int n = 1; n <= 100; ++n) {
+                    const TextRect at = drawn.TextBox(std::to_string(n));
+                    ASSERT_GT(at.right, at.left) << n;
+                    const PopUpItem& entry = PopUpItems[n];
+                    for (const int y : {int(entry.EntryTop), (at.top + at.bottom) / 2}) {
+                        for (int x = at.left; x < at.right; ++x) {
+                            PopUpState.PopPressed = 0;
+                            if (form.childAt(box->mapTo(&form, QPoint(x, y))) == box)
+                                PopBoxMouseDown(1, x, y);
+                            if (PopUpState.PopPressed != n && ++missed <= 5)
+                                ADD_FAILURE() << n << " not pressed at " << x << "," << y;
+                        }
+                    }
+                    // The release on its leftmost pixel chooses it.
+                    PopBoxMouseUp(1, at.left, entry.EntryTop);
+                    EXPECT_EQ(int(CurProject.RoleAge[1]), n);
+                    CurItem = 70;
+                    DevelopmentSheetClick();
+                }
+                HidePopUpBox();
+            }
+        }
+        MainFontName = interfaceFont;
     });
 }
 

@@ -19,6 +19,7 @@
 #include "core/screen_state.h"
 #include "projects/cost_to_date_page.h"
 #include "projects/listed_films.h"
+#include "projects/project_schedule.h"
 #include "projects/project_summary.h"
 #include "support/form_render.h"
 #include "support/shipped_data.h"
@@ -121,6 +122,8 @@ void DressFilm() {
     p.PhaseMonths[1] = 2;
     p.PhaseMonths[2] = 3;
     p.PhaseMonths[3] = 4;
+    // Started in January 2005: shooting from March, ready in October.
+    StorePhaseCalendar(p, LayOutPhaseCalendar({1, 2005}, 2, 3, 4));
 }
 
 TEST(ProjectPagesRender, TheOverviewAndTheCostToDatePage) {

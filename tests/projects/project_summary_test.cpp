@@ -18,6 +18,7 @@
 #include "gfx/main_window_values.h"
 #include "projects/project_costs.h"
 #include "projects/project_page_colours.h"
+#include "projects/project_schedule.h"
 #include "projects/project_summary.h"
 #include "records/film_revenue_totals.h"
 #include "release/marketing_costs.h"
@@ -265,6 +266,44 @@ TEST_F(ProjectSummary, ContractsAndTheGreyedRowsWithoutAScreenplay) {
     EXPECT_EQ(ScreenItems[14].Sprite1Size, 12);
     EXPECT_EQ(Caption(77), "Click Red");
     EXPECT_EQ(Value(77), "Book Icon");
+}
+
+// The dates line read the phases' last months, a month before shooting starts and the film is
+// ready.
+TEST_F(ProjectSummary, TheProductionLineReadsTheFilmsOnePhaseCalendar) {
+    CurGame.GameMonth[1] = 11;
+    CurGame.GameYear = 2026;
+    const struct {
+        const char* film;
+        bool started;
+        CalendarMonth start;  // month 0: no start chosen, laid out from next month
+        int pre, prod, post;
+        const char* dates;
+    } cases[] = {
+        {"started, shooting from March", true, {1, 2027}, 2, 3, 3, "March 2027 to September 2027"},
+        {"not started, across a year", false, {11, 2027}, 1, 2, 1, "December 2027 to March 2028"},
+        {"no start chosen", false, {0, 0}, 2, 2, 2, "February 2027 to June 2027"},
+        {"a pre-production of no months", false, {4, 2027}, 0, 1, 1, "April 2027 to June 2027"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.film);
+        ProjectRec& p = CurProject;
+        p.PhaseMonths[1] = ToByte(c.pre);
+        p.PhaseMonths[2] = ToByte(c.prod);
+        p.PhaseMonths[3] = ToByte(c.post);
+        p.PreProductionStarted = c.started;
+        StorePhaseCalendar(p, LayOutPhaseCalendar(c.start, c.pre, c.prod, c.post));
+        if (!c.started) {
+            // A film not started keeps only its start: its calendar is laid out when read.
+            for (int k = 1; k <= 3; ++k) p.PhaseEndMonth[k] = 0, p.PhaseEndYear[k] = 0;
+        }
+        if (c.start.month == 0) p.PhaseStartMonth[1] = 0, p.PhaseStartYear[1] = 0;
+        BuildProjectSummaryItems();
+        EXPECT_EQ(Caption(34), c.dates);  // column 2 row 3
+        EXPECT_EQ(Value(35), std::to_string(c.pre) + " Months");
+        EXPECT_EQ(Value(36), std::to_string(c.prod) + " Months");
+        EXPECT_EQ(Value(37), std::to_string(c.post) + " Months");
+    }
 }
 
 TEST_F(ProjectSummary, TheVaultShowsTheGrossInPlaceOfTheAdvice) {

@@ -191,6 +191,33 @@ TEST(ReportsRender, TheFortuneAndTheTopTenEditorFitAtBothSizes) {
     }
 }
 
+// An owner's two names of 25 letters and the blank between them, 51 letters, lost its last
+// letter in the Personal Fortune's heading with no mark: the heading ends with the cut mark, at
+// both sizes (build/renders/reports_assets_long_owner_<width>.png).
+TEST(ReportsRender, AFortunesHeadingCutsALongOwnerNameWithTheMark) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    for (const auto& [width, height] : test::kRenderSizes) {
+        SCOPED_TRACE(width);
+        test::RenderWindow form({width, height});
+        OpenTheBooks();
+        const std::string first = "Maximiliana-Theodora Rosa", last = "Castellanos-Montgomery Jr";
+        ASSERT_EQ(first.size() + 1 + last.size(), 51u);
+        Players[2].FirstName = first;
+        Players[2].MiddleName = "";
+        Players[2].LastName = last;
+        PopUpKind = 68;
+        PopUpValue = 2;
+        ApplyPopUpChoice();
+        test::DrawnBoxes drawn(Panel(0));
+        SelectSubMenuItem(5);
+        const std::string heading = ItemText(ScreenItems[33].Caption1);
+        EXPECT_EQ(heading, "Maximiliana-Theodora Rosa Castellanos-Montgomery\x85");
+        EXPECT_EQ(drawn.NotDrawn({heading}), std::vector<std::string>());
+        SaveRender(form, ("reports_assets_long_owner_" + std::to_string(width) + ".png").c_str());
+    }
+}
+
 // Sends a press and a release of the left button to whatever control of the window stands at
 // `at`, as the player's click there.
 void ClickWindowAt(Form1& form, QPoint at) {

@@ -27,6 +27,7 @@
 #include "data/data_image.h"
 #include "finance/ledger.h"
 #include "gfx/text_cut.h"
+#include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "projects/project_schedule.h"
 #include "schedules/production_schedule.h"
@@ -498,6 +499,54 @@ TEST(SchedulePageRender, ThePageOverTheCastingScreen) {
     OpenPage(1, 3);
     EXPECT_EQ(DrawFailed, 0);
     test::SaveRender(form, "production_schedule_page.png");
+}
+
+// The cash label of the window, as the window shows it.
+QLabel* CashLabelOf(Form1& form) {
+    const QRect place(MoneyLabel.Left, MoneyLabel.Top, MoneyLabel.Width, MoneyLabel.Height);
+    for (QLabel* l : form.findChildren<QLabel*>())
+        if (l->geometry() == place && l->text().toStdString() == MoneyLabel.Caption) return l;
+    return nullptr;
+}
+
+// A withdrawal's fee paid from the Work page as its start moved changed the cash label under the
+// page, and the label came up over the open page: the page stays over it, and the label stands
+// in front again once the page is closed (build/renders/work_page_fee_paid_<width>.png).
+TEST(SchedulePageRender, ACashChangedUnderTheWorkPageDoesNotPaintOverIt) {
+    ASSERT_TRUE(test::UseShippedData());
+    test::MakeWorkingFolder();
+    test::MakeCastingGame();
+    for (const ScreenSize size : test::kRenderSizes) {
+        SCOPED_TRACE(size.width);
+        test::RenderWindow form(size);
+        MakeScheduleGame();
+        CurGame.HumanFlags[1] = Flag::True;
+        Players[1].StudioCash = Money(90000000);
+        Book(kAnn, 5, 8, 1, kSlot, JobAct);
+        Book(kAnn, 12, 20, kRival, kOtherSlot, JobAct);
+        Hooks.ShowAsstHelp = [](int) { UserChoice = 0; };  // she withdraws, her fee paid
+        ShowPlayerCash();
+        form.SyncLabels();
+        QLabel* cash = CashLabelOf(form);
+        ASSERT_NE(cash, nullptr);
+        const QPoint centre = cash->mapTo(&form, cash->rect().center());
+        EXPECT_EQ(form.childAt(centre), cash) << "the label in front of the casting screen";
+
+        OpenPage(1, 3);
+        form.SyncLabels();
+        const std::string before = MoneyLabel.Caption;
+        Click(10);  // production would run in months 12-15, Ann's months on the other film
+        ASSERT_NE(MoneyLabel.Caption, before) << "the fee was paid";
+        form.SyncLabels();
+        ASSERT_EQ(CashLabelOf(form), cash);
+        EXPECT_NE(form.childAt(centre), cash) << "the page stays over the changed label";
+        test::SaveRender(form,
+                         ("work_page_fee_paid_" + std::to_string(size.width) + ".png").c_str());
+
+        Click(73);  // Done
+        form.SyncLabels();
+        EXPECT_EQ(form.childAt(centre), cash) << "the label in front again without the page";
+    }
 }
 
 }  // namespace

@@ -51,21 +51,31 @@ TEST_F(PopUpInput, PressAndReleaseOnOneEntryChoosesItsValue) {
     EXPECT_EQ(PopUpKind, 1);  // a choice keeps the kind
 }
 
-TEST_F(PopUpInput, EdgesAreOutsideAnEntry) {
+// An entry's left and top edges are its own, its right and bottom edges the next cells': the
+// leftmost pixel of a text as wide as its column, and the line where two rows meet, took no
+// press.
+TEST_F(PopUpInput, AnEntryTakesItsLeftAndTopEdgesTheNextCellsItsRightAndBottom) {
     OpenThirty();
     const PopUpItem& e = PopUpItems[2];
-    // Press on each edge line: nothing pressed.
-    for (auto [x, y] : {std::pair<double, double>{e.EntryLeft, CentreY(2)},
-                        {e.EntryRight, CentreY(2)},
-                        {CentreX(2), e.EntryTop},
-                        {CentreX(2), e.EntryBottom}}) {
-        PopBoxMouseDown(1, x, y);
-        EXPECT_EQ(PopUpState.PopPressed, 0) << x << "," << y;
+    const struct {
+        const char* edge;
+        double x, y;
+        int pressed;
+    } cases[] = {
+        {"left", double(e.EntryLeft), CentreY(2), 2},
+        {"top", CentreX(2), double(e.EntryTop), 2},
+        {"right, the gap before the next column", double(e.EntryRight), CentreY(2), 0},
+        {"bottom, the next row's top", CentreX(2), double(e.EntryBottom), 3},
+    };
+    for (const auto& c : cases) {
+        PopUpState.PopPressed = 0;
+        PopBoxMouseDown(1, c.x, c.y);
+        EXPECT_EQ(PopUpState.PopPressed, c.pressed) << c.edge;
     }
-    // Pressed inside, released on the edge: nothing chosen, the panel stays.
+    // Pressed inside, released on the right edge: nothing chosen, the panel stays.
     PopBoxMouseDown(1, CentreX(2), CentreY(2));
     ASSERT_EQ(PopUpState.PopPressed, 2);
-    PopBoxMouseUp(1, CentreX(2), e.EntryBottom);
+    PopBoxMouseUp(1, e.EntryRight, CentreY(2));
     EXPECT_EQ(applied, 0);
     EXPECT_TRUE(popBack->Visible());
 }
