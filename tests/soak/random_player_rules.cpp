@@ -33,6 +33,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "random_player_input.h"
+#include "random_player_phase_rule.h"
 #include "random_player_report.h"
 #include "random_player_screen.h"
 #include "release/release_calendar.h"
@@ -98,6 +99,8 @@ constexpr int kChosenMonthButton = 26;
 
 // The line on how to close it that the assistant's window adds to a page that asks nothing.
 constexpr int kHowToCloseText = 390;
+// The line the assistant's window shows in place of the words of a help record that has none.
+constexpr int kNoHelpText = 1269;
 
 // The game-rule switch of no monthly expense.
 constexpr int kNoExpenseSwitch = 3;
@@ -191,7 +194,12 @@ Slots ReadSlots() {
 
 PlayerRules::PlayerRules(Form1& form, PlayerInput& input, Dice& dice, RunLog& log,
                          RunFigures& figures)
-    : form_(form), input_(input), dice_(dice), log_(log), figures_(figures) {}
+    : form_(form),
+      input_(input),
+      dice_(dice),
+      log_(log),
+      figures_(figures),
+      phaseMonths_(std::make_unique<PhaseMonthsRule>(figures)) {}
 
 PlayerRules::~PlayerRules() = default;
 
@@ -240,6 +248,8 @@ void PlayerRules::Install() {
         Run(showSaveForm_);
     };
     WatchTheStudioOfEachStep();
+    WatchPremieresAfterTheEnd();
+    phaseMonths_->Install();
     input_.onKeyDown = [this] { HeldKeyDown(); };
     input_.onFirstRepeat = [this] { HeldKeyRepeats(); };
     input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
@@ -419,6 +429,63 @@ void PlayerRules::WatchTheStudioOfEachStep() {
     for (const auto& [name, slot] : services) watch(name, slot);
 }
 
+// ---- Nothing premiered after the game's end ------------------------------------------------
+
+namespace {
+
+// The films of CurPlayer whose booked release month has come: those its release check premieres.
+std::vector<std::int64_t> FilmsDueForRelease() {
+    std::vector<std::int64_t> due;
+    if (!CurGame.ProjectFileOpen.isSet() || CurPlayer < 1 || CurPlayer > 10) return due;
+    const long now = CurGame.GameYear * 12L + CurGame.GameMonth[1];
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, CurPlayer * 30 + slot - 30, p);
+        if (p.ProjectIdx > 0 && p.ReleaseMonth >= 1 && p.ReleaseYear * 12L + p.ReleaseMonth <= now)
+            due.push_back(p.ProjectId.raw());
+    }
+    return due;
+}
+
+}  // namespace
+
+// No premiere begins once the game is over: the release check stops at the film whose premiere
+// reached the release goal, whatever films of its studio are due after it in the same check. A
+// check that stopped so with a film of the studio still due counts as the road walked.
+void PlayerRules::WatchPremieresAfterTheEnd() {
+    PhaseBody& premiere = TurnPhases.StartPremiere;
+    if (premiere)
+        premiere = [this, step = premiere] {
+            if (CurGame.GameOver.isSet() && premieredAfterEnd_.empty())
+                premieredAfterEnd_ = "studio " + std::to_string(CurPlayer) + "'s " +
+                                     Quoted(std::string(CurProject.Title.trimmed())) +
+                                     " began its premiere after the game's end";
+            const bool over = CurGame.GameOver.isSet();
+            step();
+            if (!over && CurGame.GameOver.isSet()) goalPremiereStudio_ = CurPlayer;
+        };
+    PhaseBody& check = TurnPhases.CheckForRelease;
+    if (check)
+        check = [this, step = check] {
+            const int studio = CurPlayer;
+            const std::vector<std::int64_t> due = FilmsDueForRelease();
+            goalPremiereStudio_ = 0;
+            step();
+            if (goalPremiereStudio_ != studio) return;
+            const KeepCurPlayer keep(studio);
+            const std::vector<std::int64_t> left = FilmsDueForRelease();
+            if (std::any_of(left.begin(), left.end(), [&](std::int64_t id) {
+                    return std::find(due.begin(), due.end(), id) != due.end();
+                }))
+                ++figures_.roads["release check stopped at the goal film"];
+        };
+}
+
+// The rule: what began its premiere after the game's end, if anything.
+std::string PlayerRules::PremieredAfterTheEnd() {
+    return std::exchange(premieredAfterEnd_, std::string());
+}
+
 // ---- The turn shown ------------------------------------------------------------------------
 
 // A person's turn is shown before it ends: once an End Turn has left it standing, it ends only
@@ -578,8 +645,13 @@ std::string PlayerRules::AssistantPageShown() {
         words.compare(words.size() - howToClose.size(), howToClose.size(), howToClose) == 0)
         words.resize(words.size() - howToClose.size());
     if (words.rfind(kFreeHelpTitle, 0) == 0) words.erase(0, std::string(kFreeHelpTitle).size());
-    if (words.find_first_not_of(" \r\n\t") == std::string::npos)
+    // Nor are the game's own words for a help record that has none ("There is no help text for
+    // this item yet."): a record emptied of its words still shows its title.
+    const std::string noHelp = GetDictText(kNoHelpText);
+    const bool saysNoHelp = !noHelp.empty() && words.find(noHelp) != std::string::npos;
+    if (saysNoHelp || words.find_first_not_of(" \r\n\t") == std::string::npos)
         return "the assistant's window shows a page with no words" +
+               std::string(saysNoHelp ? ", only " + Quoted(noHelp) : "") +
                (AsstHelpShown.empty()
                     ? std::string()
                     : " (help " + std::to_string(AsstHelpShown.back()) + " asked for last)");
@@ -716,6 +788,8 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
                          " but it was last started, loaded or saved as " + Quoted(ownSlot_));
 
     NoteGameEndedByItsGoal();
+    const std::string premiered = PremieredAfterTheEnd();
+    if (!premiered.empty()) return log_.Fail(premiered);
     NoteDealFilms();
     if (!GameInPlay()) {
         input_.ForgetTurn();
@@ -729,6 +803,7 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         territorySales_.clear();
         shownPandA_.clear();
         monthlyExpenses_.clear();
+        phaseMonths_->Forget();
         armed_ = true;
         const std::string over = GameOverLeadsOut();
         if (!over.empty()) return log_.Fail(over);
@@ -757,11 +832,14 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         if (!unsold.empty()) return log_.Fail(unsold);
         const std::string passed = StartsNotPassed(true);
         if (!passed.empty()) return log_.Fail(passed);
+        const std::string months = phaseMonths_->Check(true);
+        if (!months.empty()) return log_.Fail(months);
     } else {
         // A game just started or loaded: its records are taken as they stand.
         checker_ = std::make_unique<SoakChecker>();
         SoldTerritoriesPosted(false);
         StartsNotPassed(false);
+        phaseMonths_->Check(false);
     }
     NoteShownPandA();
     checker_->BeforeMonth();

@@ -11,8 +11,9 @@
 // price, every territory marked sold has its posting, a release books the week clicked, a film
 // pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, every
 // step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
-// a chosen list row is highlighted and named, and saved games are written only where the player
-// asked.
+// a chosen list row is highlighted and named, saved games are written only where the player
+// asked, and a started film's phases run and its talent are booked in the months its calendar
+// shows (random_player_phase_rule.h).
 #pragma once
 
 #include <QListWidget>
@@ -50,6 +51,7 @@ struct MessageRequest;
 namespace velmora::random_player {
 
 class PlayerInput;
+class PhaseMonthsRule;
 
 // The saved games on disk: each file's size and time.
 struct SlotFile {
@@ -146,6 +148,8 @@ class PlayerRules {
     void RepeatedKeyReleased(int ms, bool flagged);
     void TurnEndsSeen();
     void WatchTheStudioOfEachStep();
+    void WatchPremieresAfterTheEnd();
+    std::string PremieredAfterTheEnd();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;
@@ -265,6 +269,12 @@ class PlayerRules {
     // was judged since.
     AsstPage asstPage_;
     bool asstPageJudged_ = true;
+    // The premieres rule's marks: a premiere begun after the game's end, and the studio whose
+    // premiere in the release check under way ended the game (0 none).
+    std::string premieredAfterEnd_;
+    int goalPremiereStudio_ = 0;
+    // The phase-months rule (random_player_phase_rule.h) and its marks.
+    std::unique_ptr<PhaseMonthsRule> phaseMonths_;
 };
 
 }  // namespace velmora::random_player

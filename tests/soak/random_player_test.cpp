@@ -397,7 +397,9 @@ TEST(RandomPlayerRules, EveryStepOfTheMonthLeavesCurPlayerOnItsStudio) {
 // close, and undid the move unasked.
 TEST(RandomPlayerRules, AnAssistantPageHasWordsAndAWayOn) {
     const std::string howToClose = "Press Escape or Space, or click Close, to close.";
-    test::WriteDataFile("MstFiles/gamedict.dat", test::DictionaryBytes({{390, howToClose}}, 2200));
+    const std::string noHelp = "There is no help text for this item yet.";
+    test::WriteDataFile("MstFiles/gamedict.dat",
+                        test::DictionaryBytes({{390, howToClose}, {1269, noHelp}}, 2200));
     OpenGameDict();
     Form1 form;
     const std::string close = "\r\n\r\n" + howToClose;
@@ -414,6 +416,9 @@ TEST(RandomPlayerRules, AnAssistantPageHasWordsAndAWayOn) {
         {"a free record", std::string(kFreeHelpTitle) + close, "", "", true, "assistant window",
          true},
         {"nothing but the close", close, "", "", true, "assistant window", true},
+        // The game's own line for a record with no words passed for words.
+        {"a record emptied of its words", "Start Date Missed\r\n\r\n" + noHelp + "\r\n" + close,
+         "", "", true, "assistant window", true},
         {"no way on", "A page\r\n\r\nof words.", "", "", false, "assistant window", true},
         {"a question", "Withdraw?\r\n\r\nThey would withdraw.", "Yes", "No", false,
          "assistant question", false},
