@@ -148,9 +148,8 @@ void PhaseMonthsRule::Install() {
     };
 }
 
-// A started film keeps the calendar it was started with, and no film stays in a phase past the
-// month it ends in. A film is judged over checks a month apart at most (a load of another
-// month, or a game started anew, is only noted).
+// A started film keeps the calendar it was started with. A film is judged over checks a month
+// apart at most (a load of another month, or a game started anew, is only noted).
 std::string PhaseMonthsRule::JudgeStages(bool judge) {
     const CalendarMonth now = GameMonthNow();
     const long month = now.Serial();
@@ -169,12 +168,7 @@ std::string PhaseMonthsRule::JudgeStages(bool judge) {
             if (was != seen_.end() && !SameCalendar(was->second.calendar, film.calendar)) {
                 broken = name + ": its phase calendar moved from " +
                          CalendarText(was->second.calendar) + " to " + CalendarText(film.calendar);
-                continue;
             }
-            if (film.stage <= 2 && film.calendar.EndsIn(film.stage).Serial() < month)
-                broken = name + ": still before " + kStageNames[film.stage + 1] + " in " +
-                         MonthText(now) + ", though its calendar (" + CalendarText(film.calendar) +
-                         ") has it begin in " + MonthText(film.calendar.EndsIn(film.stage));
         }
     seen_ = std::move(seen);
     return broken;

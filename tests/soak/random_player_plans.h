@@ -9,10 +9,10 @@
 // something: a start chosen and left to pass before its greenlight, then a new one chosen (at
 // once, or when a later plan finds the start passed, after a load too); a pay-or-play hire fired
 // before the start; territories sold and the film then put into turnaround or abandoned; a film
-// under way abandoned; a start moved over another film's booking of a hired talent (one hired
-// for the purpose when none is), so that he withdraws; a deal film (a pitch's or an agent's
-// package, taken at its meeting) given a foreign partner and then left unstarted until the
-// breach of contract ends it.
+// under way abandoned, and once in a game of several people one in post-production; a start moved
+// over another film's booking of a hired talent (one hired for the purpose when none is), so that
+// he withdraws; a deal film (a pitch's or an agent's package, taken at its meeting) given a foreign
+// partner and then left unstarted until the breach of contract ends it.
 #pragma once
 
 #include <cstdint>
@@ -74,6 +74,7 @@ class PlayerPlans {
     void PlanStartChosen(const std::function<bool()>& sheet, std::size_t among, const char* road);
     bool PlanPayOff(int slot, const ProjectRec& film);
     bool PlanEndUnreleased(int slot, const ProjectRec& film);
+    bool PlanAbandonInPostProduction(int slot, const ProjectRec& film);
     bool PlanDealFilmPartner();
     bool ClickMinimumBidUp();
     bool PlanStartMovedOverABooking();
@@ -114,10 +115,11 @@ class PlayerPlans {
     int quitAt_ = 0;
     int quitTries_ = 0;
     bool quitAsked_ = false;
-    bool newGameNext_ = false;  // the next game is a new one, not a load
-    bool loadNext_ = false;     // the next game is loaded (the run's first, near its goal)
+    bool newGameNext_ = false;   // the next game is a new one, not a load
+    bool loadNext_ = false;      // the next game is loaded (the run's first, near its goal)
     std::string chooserAnswer_;  // the entry a plan's chooser is answered with (any when empty)
-    std::set<std::int64_t> partnerAsked_;  // deal films a partner was asked for, by project id
+    std::set<std::int64_t> partnerAsked_;     // deal films a partner was asked for, by project id
+    bool abandonedInPostProduction_ = false;  // a film's abandonment was asked there
 };
 
 }  // namespace velmora::random_player

@@ -544,9 +544,8 @@ std::string PlayerRules::GameAnswers() {
             fresh.push_back(w);
     std::string unowned;
     for (QWidget* w : EachAfterItsOwner(fresh)) {
-        int took = CurScreen != over && !IsAssistant(w) && CurScreen != kGameOverScreen
-                       ? CurScreen
-                       : kNoScreen;
+        int took = CurScreen != over && !IsAssistant(w) && CurScreen != kGameOverScreen ? CurScreen
+                                                                                        : kNoScreen;
         for (auto t = tookBy_.begin(); t != tookBy_.end();)
             if (t->second.window == w) {
                 took = t->first;
@@ -804,6 +803,7 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         shownPandA_.clear();
         monthlyExpenses_.clear();
         phaseMonths_->Forget();
+        inPostProduction_.clear();
         armed_ = true;
         const std::string over = GameOverLeadsOut();
         if (!over.empty()) return log_.Fail(over);
@@ -828,6 +828,7 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         const std::string moved = OwnMoneyMovedUnposted();
         if (!moved.empty()) return log_.Fail(moved);
         NoteVoicePartsLetGo();
+        NoteFilmsEndedInPostProduction();
         const std::string unsold = SoldTerritoriesPosted(true);
         if (!unsold.empty()) return log_.Fail(unsold);
         const std::string passed = StartsNotPassed(true);
@@ -889,6 +890,26 @@ void PlayerRules::NoteVoicePartsLetGo() {
                 ++figures_.roads["a voice part let go after its start"];
     }
     voiceParts_ = held;
+}
+
+// The films of people's studios that left their slot in post-production, each counted once: a
+// film abandoned there, whose contracts were all paid before its payoffs (the road on which a
+// contract already paid is paid off, for nothing more).
+void PlayerRules::NoteFilmsEndedInPostProduction() {
+    std::set<std::int64_t> held;
+    for (const auto& [studio, slot] : TakenSlots()) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        if (p.PostProductionStarted.isSet() && !p.ReadyForRelease.isSet())
+            held.insert(p.ProjectId.raw());
+    }
+    for (const std::int64_t id : inPostProduction_)
+        if (!held.count(id)) {
+            bool still = false;  // moved on to its first cut, still in its slot
+            for (const auto& [studio, slot] : TakenSlots())
+                still = still || ProjectOf(studio, slot).ProjectId.raw() == id;
+            if (!still) ++figures_.roads["a film ended in post-production, its contracts paid"];
+        }
+    inPostProduction_ = held;
 }
 
 // The films of people's studios a deal brought (a production deal, a pitch, an agent's
@@ -1340,8 +1361,8 @@ void PlayerRules::JudgeMonthlyExpense(int studio, Money amount) {
     const Money due = CurGame.AdvancedGameFlags[kNoExpenseSwitch] == Flag::True
                           ? Money()
                           : CurGame.MonthlyExpense[CurGame.Difficulty];
-    const std::string at = "studio " + std::to_string(studio) + " in game month " +
-                           std::to_string(month) + ": ";
+    const std::string at =
+        "studio " + std::to_string(studio) + " in game month " + std::to_string(month) + ": ";
     if (charges > 1)
         return log_.Fail(at + "the monthly expense was charged " + std::to_string(charges) +
                          " times (" + FormatMoney(Unsigned(amount)) + " the last)");

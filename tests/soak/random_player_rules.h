@@ -156,6 +156,7 @@ class PlayerRules {
     void NoteGameEndedByItsGoal();
     void NoteDealFilms();
     void NoteVoicePartsLetGo();
+    void NoteFilmsEndedInPostProduction();
     std::string SoldTerritoriesPosted(bool judge);
     std::string AssistantPageShown();
     std::string StartsNotPassed(bool judge);
@@ -229,6 +230,7 @@ class PlayerRules {
     // People's deal films with a partner, unstarted in their last month before the breach.
     std::set<std::int64_t> partneredWaiting_;
     std::set<std::int64_t> paidOff_;  // people's films that paid a contract off, by project id
+    std::set<std::int64_t> inPostProduction_;  // people's films in post-production, by id
     // The voice parts (role and talent) of people's films started, by project id.
     std::map<std::int64_t, std::set<std::pair<int, int>>> voiceParts_;
     std::vector<std::pair<int, Money>> territorySales_;
