@@ -87,7 +87,8 @@ bool HasWords(const ShownHelp& h) {
 }
 
 // Help record 410 (the start-date change's question) was missing, so the move was undone with
-// an empty page, and the checks before found every free record "filled" by its title.
+// an empty page, and the checks before found every free record "filled" by its title; the scan
+// read a question's answer only within three lines of its call.
 TEST(HelpData, EveryHelpRecordTheGameCanShowHasItsWordsAndEveryQuestionBothAnswers) {
     ASSERT_TRUE(UseShippedData());
     helpscan::Scanner scanner(VELMORA_SOURCE_DIR, kComputedHelp, kHelpForwarders);

@@ -115,11 +115,12 @@ class PlayerPlans {
     int quitAt_ = 0;
     int quitTries_ = 0;
     bool quitAsked_ = false;
-    bool newGameNext_ = false;   // the next game is a new one, not a load
-    bool loadNext_ = false;      // the next game is loaded (the run's first, near its goal)
+    bool newGameNext_ = false;  // the next game is a new one, not a load
+    bool loadNext_ = false;     // the next game is loaded (the run's first, near its goal)
     std::string chooserAnswer_;  // the entry a plan's chooser is answered with (any when empty)
-    std::set<std::int64_t> partnerAsked_;     // deal films a partner was asked for, by project id
-    bool abandonedInPostProduction_ = false;  // a film's abandonment was asked there
+    std::set<std::int64_t> partnerAsked_;  // deal films a partner was asked for, by project id
+    // A person's film's abandonment was asked in post-production (once a run).
+    bool abandonedInPostProduction_ = false;
 };
 
 }  // namespace velmora::random_player

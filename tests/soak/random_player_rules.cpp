@@ -544,8 +544,9 @@ std::string PlayerRules::GameAnswers() {
             fresh.push_back(w);
     std::string unowned;
     for (QWidget* w : EachAfterItsOwner(fresh)) {
-        int took = CurScreen != over && !IsAssistant(w) && CurScreen != kGameOverScreen ? CurScreen
-                                                                                        : kNoScreen;
+        int took = CurScreen != over && !IsAssistant(w) && CurScreen != kGameOverScreen
+                       ? CurScreen
+                       : kNoScreen;
         for (auto t = tookBy_.begin(); t != tookBy_.end();)
             if (t->second.window == w) {
                 took = t->first;

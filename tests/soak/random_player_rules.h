@@ -12,8 +12,8 @@
 // pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, every
 // step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
 // a chosen list row is highlighted and named, saved games are written only where the player
-// asked, and a started film's phases run and its talent are booked in the months its calendar
-// shows (random_player_phase_rule.h).
+// asked, no premiere begins after the game's end, and a started film's phases run and its talent
+// are booked in the months its calendar shows (random_player_phase_rule.h).
 #pragma once
 
 #include <QListWidget>

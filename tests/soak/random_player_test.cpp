@@ -29,8 +29,8 @@
 // file holds the rows of every seed once the last has run.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <QDir>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>

@@ -490,8 +490,8 @@ TEST(Soak, FilmBooksEndAContractWithItsTalentAndAFilmWithWhatItBroughtIn) {
                 CurProject.DomesticPartner = static_cast<std::int16_t>(CurPlayer % 10 + 1);
                 CurProject.DomesticPartnerAmount = paid;
             }
-            PostLedgerEntry(territory ? Ledger::ForeignTerritorySale : Ledger::DomesticPartnerPayment,
-                            paid);
+            PostLedgerEntry(
+                territory ? Ledger::ForeignTerritorySale : Ledger::DomesticPartnerPayment, paid);
             if (c.refund > 0) PostLedgerEntry(c.refund, paid);
             WriteProjectRec(slot);
             ASSERT_FALSE(books.Check().has_value());
