@@ -481,7 +481,6 @@ void PlayerRules::WatchPremieresAfterTheEnd() {
         };
 }
 
-// The rule: what began its premiere after the game's end, if anything.
 std::string PlayerRules::PremieredAfterTheEnd() {
     return std::exchange(premieredAfterEnd_, std::string());
 }

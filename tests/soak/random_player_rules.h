@@ -114,6 +114,9 @@ class PlayerRules {
 
     // A question as it comes up: it is owned by the window under it. Returns what is wrong.
     std::string JudgeQuestion(const MessageRequest& r);
+    // The premieres rule, judged after each event: what began its premiere after the game's end
+    // since it was last judged, or nothing.
+    std::string PremieredAfterTheEnd();
     // A wait for the person's answer as the game asks for it (the player answers it as the
     // headless driver does): the assistant's page that waits is judged as it stands.
     void AtWait(std::string_view wait);
@@ -149,7 +152,6 @@ class PlayerRules {
     void TurnEndsSeen();
     void WatchTheStudioOfEachStep();
     void WatchPremieresAfterTheEnd();
-    std::string PremieredAfterTheEnd();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;

@@ -449,6 +449,34 @@ TEST(RandomPlayerRules, EveryStepOfTheMonthLeavesCurPlayerOnItsStudio) {
     }
 }
 
+// No premiere begins once the game is over: a release check that went on past the premiere that
+// reached the goal began the premiere of the next film of its studio due in it.
+TEST(RandomPlayerRules, NoPremiereBeginsAfterTheGameHasEnded) {
+    Form1 form;
+    for (const bool stops : {true, false}) {
+        SCOPED_TRACE(stops ? "the check stops at the goal film" : "the check goes on");
+        CurGame.GameOver = Flag::False;
+        // Each premiere reaches the goal; the check has two films due.
+        TurnPhases.StartPremiere = [] { CurGame.GameOver = Flag::True; };
+        TurnPhases.CheckForRelease = [stops] {
+            for (int film = 1; film <= 2; ++film) {
+                if (stops && CurGame.GameOver.isSet()) return;
+                TurnPhases.StartPremiere();
+            }
+        };
+        RulesAlone run(form);
+        TurnPhases.CheckForRelease();
+        const std::string broken = run.rules.PremieredAfterTheEnd();
+        run.rules.Remove();
+        EXPECT_EQ(broken.empty(), stops) << broken;
+        if (!stops) {
+            EXPECT_NE(broken.find("began its premiere after the game's end"), std::string::npos)
+                << broken;
+        }
+    }
+    CurGame.GameOver = Flag::False;
+}
+
 // Every page of the assistant's window has words and a way on, and a page that waits for an
 // answer offers two: the free help record shown for a question the help file lacked (a start
 // moved over another film's booking) showed its placeholder title and the line on how to
