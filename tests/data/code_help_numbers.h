@@ -37,6 +37,10 @@ struct Forwarder {
     const char* why;
 };
 
+// The record the assistant's window shows for help number 0: a screen item whose help badge
+// has no number of its own shows it.
+constexpr int kNoNumberHelp = 100;
+
 // One help record the code can show, where and how.
 struct HelpUse {
     int number = 0;
@@ -224,8 +228,7 @@ class Scanner {
         ScanResult r;
         for (const Source& s : sources_) {
             const std::string& t = s.text;
-            for (const char* reader : {"ShowAsstHelp", "ShowAssistantHelp", "GetHelpText",
-                                       "LoadHelpBodyText", "ReadHelpRecord"}) {
+            for (const char* reader : kReaders) {
                 const std::size_t length = std::char_traits<char>::length(reader);
                 for (const std::size_t at : WordsAt(t, reader)) {
                     const std::size_t open = ParenAfter(t, at, length);
@@ -233,7 +236,8 @@ class Scanner {
                     const std::size_t close = Matching(t, open);
                     const std::vector<std::string> args =
                         SplitTopLevel(std::string_view(t).substr(open + 1, close - open - 1));
-                    if (!args.empty()) Sink(r, s, at, args[0], AnswerRead(t, close));
+                    if (!args.empty())
+                        Sink(r, s, at, args[0], AnswerRead(s, close), ShowsRecord(reader));
                 }
             }
             for (const std::size_t at : WordsAt(t, "HelpNo")) {
@@ -244,7 +248,7 @@ class Scanner {
                 if (eq + 1 >= t.size() || t[eq] != '=' || t[eq + 1] == '=') continue;
                 if (dot == 0 || t[dot - 1] != '.') continue;  // a member set: it.HelpNo = ...
                 Sink(r, s, at, std::string_view(t).substr(eq + 1, StatementEnd(t, eq + 1) - eq - 1),
-                     false);
+                     false, true);
             }
         }
         return r;
@@ -280,38 +284,132 @@ class Scanner {
         return s.name + ":" + std::to_string(LineOf(s, pos));
     }
 
-    void Sink(ScanResult& r, const Source& s, std::size_t pos, std::string_view expr,
-              bool question) {
+    // Whether `reader` shows its record in the assistant's window, which shows record
+    // kNoNumberHelp for help number 0; the other readers read record 0 as no record.
+    static bool ShowsRecord(std::string_view reader) {
+        return reader == "ShowAsstHelp" || reader == "ShowAssistantHelp";
+    }
+
+    // The records shown by the expression `expr` at `pos`: `question` when the caller reads the
+    // answer, `shown` when help number 0 shows record kNoNumberHelp (the assistant's window, and
+    // a screen item's badge, which its press hands to it).
+    void Sink(ScanResult& r, const Source& s, std::size_t pos, std::string_view expr, bool question,
+              bool shown) {
         const std::string e = Squeezed(expr);
-        // A badge's number passed on (its press, a re-show) was found where it was set.
-        if (!WordsAt(e, "HelpNo").empty() || !WordsAt(e, "ItemHelpNo").empty()) return;
+        const std::string at = Where(s, pos);
+        // A badge's number passed on (its press, a re-show) was found where it was set; a badge
+        // set with no number at all (only its help flag) is shown here as help number 0.
+        if (!WordsAt(e, "HelpNo").empty() || !WordsAt(e, "ItemHelpNo").empty()) {
+            if (shown)
+                r.uses.push_back({kNoNumberHelp, at + " (a badge with no help number)", question});
+            return;
+        }
         for (const Forwarder& f : forwarders_)
             if (s.name.ends_with(f.file) && e == f.expression) return;
         why_.clear();
         const Numbers numbers = Resolve(s, pos, std::string(expr), 0);
         if (!numbers) {
-            r.unresolved.push_back(Where(s, pos) + ": " + Trim(expr) + ": " + why_);
+            r.unresolved.push_back(at + ": " + Trim(expr) + ": " + why_);
             return;
         }
         for (const auto& [n, written] : *numbers) {
-            if (n == 0) continue;  // no help
-            const std::string at = Where(s, pos);
-            r.uses.push_back({n, written == at ? at : at + " (" + written + ")", question});
+            if (n == 0 && !shown) continue;  // no help
+            const std::string place = written == at ? at : at + " (" + written + ")";
+            if (n == 0)
+                r.uses.push_back({kNoNumberHelp, place + " (help number 0)", question});
+            else
+                r.uses.push_back({n, place, question});
         }
     }
 
-    // Whether the code after a call (to the end of its third line on) reads UserChoice.
-    static bool AnswerRead(const std::string& t, std::size_t after) {
-        std::size_t end = after;
-        for (int lines = 0; lines < 3 && end != std::string::npos; ++lines)
-            end = t.find('\n', end + 1);
-        const std::string_view next = std::string_view(t).substr(
-            after, end == std::string::npos ? t.size() - after : end - after);
+    // The help readers the scan follows: a call of one shows a record, and a question's answer
+    // is read after it.
+    static constexpr const char* kReaders[] = {"ShowAsstHelp", "ShowAssistantHelp", "GetHelpText",
+                                               "LoadHelpBodyText", "ReadHelpRecord"};
+
+    // The end (its last character) of the statement that begins at `j` or after blanks: a
+    // block, a statement with a head in brackets ("if (...)", "for (...)") and its body, or
+    // one ended by ";".
+    static std::size_t StatementSpan(std::string_view t, std::size_t j) {
+        while (j < t.size() && Space(t[j])) ++j;
+        if (j >= t.size()) return t.size();
+        if (t[j] == '{') return std::min(Matching(t, j), t.size());
+        for (const std::string_view head : {"if", "for", "while", "switch"}) {
+            if (t.substr(j, head.size()) != head ||
+                (j + head.size() < t.size() && IdentChar(t[j + head.size()])))
+                continue;
+            const std::size_t open = ParenAfter(t, j, head.size());
+            const std::size_t close = open == std::string_view::npos ? open : Matching(t, open);
+            return close == std::string_view::npos ? t.size() : StatementSpan(t, close + 1);
+        }
+        int depth = 0;
+        for (std::size_t i = j; i < t.size(); ++i) {
+            if (t[i] == '(' || t[i] == '[' || t[i] == '{') ++depth;
+            if (t[i] == ')' || t[i] == ']' || t[i] == '}') --depth;
+            if (t[i] == ';' && depth == 0) return i;
+        }
+        return t.size();
+    }
+
+    // The code that runs after the call ending at `after`, to the end of the function or lambda
+    // that makes it: the rest of the block of the call and of each block around it, without
+    // the "else" branches of those blocks, and up to a "return", "throw", "break", "continue"
+    // or "goto" the road meets outside a block of its own.
+    std::string CodeAfter(const Source& s, std::size_t after) const {
+        const std::string& t = s.text;
+        const Block* b = Around(s, after);
+        const std::size_t end = b != nullptr ? b->close : t.size();
+        std::string code = t.substr(after + 1, end - after - 1);
+        int level = 0;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const char c = code[i];
+            if (c == '{') ++level;
+            if (c == '}' && --level < 0) {
+                level = 0;  // out of the block of the call: its else branches are other roads
+                for (;;) {
+                    std::size_t j = i + 1;
+                    while (j < code.size() && Space(code[j])) ++j;
+                    if (code.compare(j, 4, "else") != 0 ||
+                        (j + 4 < code.size() && IdentChar(code[j + 4])))
+                        break;
+                    const std::size_t z = std::min(StatementSpan(code, j + 4), code.size() - 1);
+                    std::fill(code.begin() + static_cast<std::ptrdiff_t>(j),
+                              code.begin() + static_cast<std::ptrdiff_t>(z) + 1, ' ');
+                    i = z;
+                }
+            }
+            if (level != 0 || !IdentChar(c) || (i > 0 && IdentChar(code[i - 1]))) continue;
+            std::size_t z = i;
+            while (z < code.size() && IdentChar(code[z])) ++z;
+            const std::string_view word = std::string_view(code).substr(i, z - i);
+            if (word == "return" || word == "throw" || word == "break" || word == "continue" ||
+                word == "goto") {
+                code.resize(i);
+                break;
+            }
+            i = z - 1;
+        }
+        return code;
+    }
+
+    // Whether the code after the call that ends at `after` reads the player's answer: a read of
+    // UserChoice on the road on from the call (CodeAfter), however many lines later, before
+    // anything sets UserChoice again (an assignment, or another help record shown).
+    bool AnswerRead(const Source& s, std::size_t after) const {
+        const std::string code = CodeAfter(s, after);
+        const std::string_view next = code;
+        std::size_t shownAgain = next.size();
+        for (const char* reader : kReaders)
+            for (const std::size_t at : WordsAt(next, reader))
+                if (ParenAfter(next, at, std::char_traits<char>::length(reader)) !=
+                    std::string_view::npos)
+                    shownAgain = std::min(shownAgain, at);
         for (const std::size_t at : WordsAt(next, "UserChoice")) {
+            if (at > shownAgain) return false;
             std::size_t i = at + 10;
             while (i < next.size() && Space(next[i])) ++i;
             const bool assigned = i + 1 < next.size() && next[i] == '=' && next[i + 1] != '=';
-            if (!assigned) return true;
+            return !assigned;
         }
         return false;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "agenda/agenda_kinds.h"
+#include "assistant/assistant_help.h"
 #include "assistant/help_text.h"
 #include "assistant/placeholder_codes.h"
 #include "base/runtime_error.h"
@@ -86,14 +87,21 @@ bool HasWords(const ShownHelp& h) {
 }
 
 // Help record 410 (the start-date change's question) was missing, so the move was undone with
-// an empty page, and the checks before found every free record "filled" by its title.
+// an empty page, and the checks before found every free record "filled" by its title; the scan
+// read a question's answer only within three lines of its call.
 TEST(HelpData, EveryHelpRecordTheGameCanShowHasItsWordsAndEveryQuestionBothAnswers) {
     ASSERT_TRUE(UseShippedData());
     helpscan::Scanner scanner(VELMORA_SOURCE_DIR, kComputedHelp, kHelpForwarders);
     const helpscan::ScanResult scan = scanner.Scan();
     for (const std::string& u : scan.unresolved)
         ADD_FAILURE() << u << ": the help record shown here could not be followed";
-    // The scan reaches a question, a schedule page's badges, a computed badge and a table's.
+    // The assistant's window shows record kNoNumberHelp for help number 0, as the scan takes it.
+    ShowAsstHelp(0);
+    ASSERT_FALSE(AsstHelpShown.empty());
+    EXPECT_EQ(AsstHelpShown.back(), helpscan::kNoNumberHelp)
+        << "help number 0 shows another record";
+    // The scan reaches a question, a schedule page's badges, a computed badge, a table's and the
+    // press of a badge that has no number of its own.
     const struct {
         int number;
         const char* file;
@@ -103,7 +111,8 @@ TEST(HelpData, EveryHelpRecordTheGameCanShowHasItsWordsAndEveryQuestionBothAnswe
                    {393, "schedules/production_schedule.cpp", false},
                    {402, "schedules/production_schedule.cpp", false},
                    {21, "deals/bungalows.cpp", false},
-                   {383, "editors/customise_screen.cpp", false}};
+                   {383, "editors/customise_screen.cpp", false},
+                   {helpscan::kNoNumberHelp, "ui/screen_input.cpp", false}};
     for (const auto& a : anchors) {
         EXPECT_TRUE(std::any_of(scan.uses.begin(), scan.uses.end(),
                                 [&](const auto& u) {

@@ -26,6 +26,7 @@
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "projects/project_status.h"
 #include "random_player_input.h"
 #include "random_player_rules.h"
 #include "random_player_screen.h"
@@ -496,6 +497,7 @@ void PlayerPlans::PlanFilm() {
               " has status " + std::to_string(status) + ")");
     if (PlanPayOff(slot, film)) return;
     if (PlanEndUnreleased(slot, film)) return;
+    if (PlanAbandonInPostProduction(slot, film)) return;
     if (dice_.Chance(kStartMoveChance) &&
         (PlanStartMovedOverABooking() || PlanHireBookedTalentThenMove()))
         return;
@@ -596,6 +598,38 @@ bool PlayerPlans::PlanPayOff(int slot, const ProjectRec& film) {
     plan_.push_back([this, sheet] { return sheet() && input_.ClickTab(5); });
     plan_.push_back([this, sheet, r] { return sheet() && input_.ClickItem(RoleItem(r)); });
     plan_.push_back([this, sheet] { return sheet() && input_.ClickItem(kFireItem); });
+    return true;
+}
+
+// A film abandoned in post-production, every contract of it paid (the start paid its voice
+// parts, the shooting its cast, director and producer): their payoffs owe nothing more, and what
+// partners and territories paid goes back. Once a run, in a game of several people, for a
+// person's film in post-production while another person's studio holds a film shot or further
+// on (or has released one), so that a person's film may still come out: its offer tab asks, and
+// is answered as the driver answers, with its first answer. It draws no dice before it acts, so
+// that the roads before it stay as they were. False when it is not planned.
+bool PlayerPlans::PlanAbandonInPostProduction(int slot, const ProjectRec& film) {
+    if (abandonedInPostProduction_ || spec_.people < 2 ||
+        film.Status != ProjectStatus::InPostProduction)
+        return false;
+    bool another = figures_.peoplesPostings.count(Ledger::FilmReleased) != 0;
+    for (int studio = 1; studio <= 10 && !another; ++studio) {
+        if (studio == CurPlayer || !CurGame.HumanFlags[studio].isSet()) continue;
+        for (int k = 1; k <= kProjectSlots && !another; ++k) {
+            ProjectRec p;
+            GetRecord(CurGame.ProjectFileNo, studio * 30 + k - 30, p);
+            another = p.ProjectIdx == k && p.ProductionStarted.isSet();
+        }
+    }
+    if (!another) return false;
+    const int studio = CurPlayer;
+    log_.Note(log_.prefix + "(the film in post-production is abandoned)");
+    PlanOpenFilm(slot);
+    plan_.push_back([this, studio] {
+        if (!OnProjectSheet() || CurPlayer != studio || !input_.ClickTab(kOfferTab)) return false;
+        abandonedInPostProduction_ = true;
+        return true;
+    });
     return true;
 }
 

@@ -9,11 +9,12 @@
 // something: a start chosen and left to pass before its greenlight, then a new one chosen (at
 // once, or when a later plan finds the start passed, after a load too); a pay-or-play hire fired
 // before the start; territories sold and the film then put into turnaround or abandoned; a film
-// under way abandoned; a start moved over another film's booking of a hired talent (one hired
-// for the purpose when none is), so that he withdraws; a deal film (a pitch's or an agent's
-// package, taken at its meeting) given a foreign partner and then left unstarted until the
-// breach of contract ends it. In a game of several people, once a run, one person's studio is
-// taken out of the game by its months in the red and, marked out, into the red again.
+// under way abandoned, and once in a game of several people one in post-production; a start moved
+// over another film's booking of a hired talent (one hired for the purpose when none is), so that
+// he withdraws; a deal film (a pitch's or an agent's package, taken at its meeting) given a foreign
+// partner and then left unstarted until the breach of contract ends it. In a game of several
+// people, once a run, one person's studio is taken out of the game by its months in the red and,
+// marked out, into the red again.
 #pragma once
 
 #include <cstdint>
@@ -75,6 +76,7 @@ class PlayerPlans {
     void PlanStartChosen(const std::function<bool()>& sheet, std::size_t among, const char* road);
     bool PlanPayOff(int slot, const ProjectRec& film);
     bool PlanEndUnreleased(int slot, const ProjectRec& film);
+    bool PlanAbandonInPostProduction(int slot, const ProjectRec& film);
     bool PlanDealFilmPartner();
     bool ClickMinimumBidUp();
     bool PlanStartMovedOverABooking();
@@ -129,6 +131,8 @@ class PlayerPlans {
     int outAgainStudio_ = 0;
     int outAgainSince_ = 0;
     std::int64_t outAgainGame_ = 0;  // the game's id
+    // A person's film's abandonment was asked in post-production (once a run).
+    bool abandonedInPostProduction_ = false;
 };
 
 }  // namespace velmora::random_player

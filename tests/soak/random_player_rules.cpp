@@ -36,6 +36,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "random_player_input.h"
+#include "random_player_phase_rule.h"
 #include "random_player_report.h"
 #include "random_player_screen.h"
 #include "release/release_calendar.h"
@@ -103,6 +104,8 @@ constexpr int kChosenMonthButton = 26;
 
 // The line on how to close it that the assistant's window adds to a page that asks nothing.
 constexpr int kHowToCloseText = 390;
+// The line the assistant's window shows in place of the words of a help record that has none.
+constexpr int kNoHelpText = 1269;
 
 // The game-rule switch of no monthly expense.
 constexpr int kNoExpenseSwitch = 3;
@@ -196,7 +199,12 @@ Slots ReadSlots() {
 
 PlayerRules::PlayerRules(Form1& form, PlayerInput& input, Dice& dice, RunLog& log,
                          RunFigures& figures)
-    : form_(form), input_(input), dice_(dice), log_(log), figures_(figures) {}
+    : form_(form),
+      input_(input),
+      dice_(dice),
+      log_(log),
+      figures_(figures),
+      phaseMonths_(std::make_unique<PhaseMonthsRule>(figures)) {}
 
 PlayerRules::~PlayerRules() = default;
 
@@ -247,6 +255,8 @@ void PlayerRules::Install() {
     WatchTheStudioOfEachStep();
     WatchPremieresMade();
     WatchTheDealCheck();
+    WatchPremieresAfterTheEnd();
+    phaseMonths_->Install();
     input_.onKeyDown = [this] { HeldKeyDown(); };
     input_.onFirstRepeat = [this] { HeldKeyRepeats(); };
     input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
@@ -509,6 +519,62 @@ void PlayerRules::WatchTheDealCheck() {
     };
 }
 
+// ---- Nothing premiered after the game's end ------------------------------------------------
+
+namespace {
+
+// The films of CurPlayer whose booked release month has come: those its release check premieres.
+std::vector<std::int64_t> FilmsDueForRelease() {
+    std::vector<std::int64_t> due;
+    if (!CurGame.ProjectFileOpen.isSet() || CurPlayer < 1 || CurPlayer > 10) return due;
+    const long now = CurGame.GameYear * 12L + CurGame.GameMonth[1];
+    for (int slot = 1; slot <= kProjectSlots; ++slot) {
+        ProjectRec p;
+        GetRecord(CurGame.ProjectFileNo, CurPlayer * 30 + slot - 30, p);
+        if (p.ProjectIdx > 0 && p.ReleaseMonth >= 1 && p.ReleaseYear * 12L + p.ReleaseMonth <= now)
+            due.push_back(p.ProjectId.raw());
+    }
+    return due;
+}
+
+}  // namespace
+
+// No premiere begins once the game is over: the release check stops at the film whose premiere
+// reached the release goal, whatever films of its studio are due after it in the same check. A
+// check that stopped so with a film of the studio still due counts as the road walked.
+void PlayerRules::WatchPremieresAfterTheEnd() {
+    PhaseBody& premiere = TurnPhases.StartPremiere;
+    if (premiere)
+        premiere = [this, step = premiere] {
+            if (CurGame.GameOver.isSet() && premieredAfterEnd_.empty())
+                premieredAfterEnd_ = "studio " + std::to_string(CurPlayer) + "'s " +
+                                     Quoted(std::string(CurProject.Title.trimmed())) +
+                                     " began its premiere after the game's end";
+            const bool over = CurGame.GameOver.isSet();
+            step();
+            if (!over && CurGame.GameOver.isSet()) goalPremiereStudio_ = CurPlayer;
+        };
+    PhaseBody& check = TurnPhases.CheckForRelease;
+    if (check)
+        check = [this, step = check] {
+            const int studio = CurPlayer;
+            const std::vector<std::int64_t> due = FilmsDueForRelease();
+            goalPremiereStudio_ = 0;
+            step();
+            if (goalPremiereStudio_ != studio) return;
+            const KeepCurPlayer keep(studio);
+            const std::vector<std::int64_t> left = FilmsDueForRelease();
+            if (std::any_of(left.begin(), left.end(), [&](std::int64_t id) {
+                    return std::find(due.begin(), due.end(), id) != due.end();
+                }))
+                ++figures_.roads["release check stopped at the goal film"];
+        };
+}
+
+std::string PlayerRules::PremieredAfterTheEnd() {
+    return std::exchange(premieredAfterEnd_, std::string());
+}
+
 // ---- The turn shown ------------------------------------------------------------------------
 
 // A person's turn is shown before it ends: once an End Turn has left it standing, it ends only
@@ -668,8 +734,13 @@ std::string PlayerRules::AssistantPageShown() {
         words.compare(words.size() - howToClose.size(), howToClose.size(), howToClose) == 0)
         words.resize(words.size() - howToClose.size());
     if (words.rfind(kFreeHelpTitle, 0) == 0) words.erase(0, std::string(kFreeHelpTitle).size());
-    if (words.find_first_not_of(" \r\n\t") == std::string::npos)
+    // Nor are the game's own words for a help record that has none ("There is no help text for
+    // this item yet."): a record emptied of its words still shows its title.
+    const std::string noHelp = GetDictText(kNoHelpText);
+    const bool saysNoHelp = !noHelp.empty() && words.find(noHelp) != std::string::npos;
+    if (saysNoHelp || words.find_first_not_of(" \r\n\t") == std::string::npos)
         return "the assistant's window shows a page with no words" +
+               std::string(saysNoHelp ? ", only " + Quoted(noHelp) : "") +
                (AsstHelpShown.empty()
                     ? std::string()
                     : " (help " + std::to_string(AsstHelpShown.back()) + " asked for last)");
@@ -806,6 +877,8 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
                          " but it was last started, loaded or saved as " + Quoted(ownSlot_));
 
     NoteGameEndedByItsGoal();
+    const std::string premiered = PremieredAfterTheEnd();
+    if (!premiered.empty()) return log_.Fail(premiered);
     NoteDealFilms();
     // Judged also once the game is over: a second bankruptcy may be what ended it.
     const std::string leftTwice = StudiosLeaveOnce();
@@ -822,6 +895,8 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         territorySales_.clear();
         shownPandA_.clear();
         monthlyExpenses_.clear();
+        phaseMonths_->Forget();
+        inPostProduction_.clear();
         armed_ = true;
         const std::string over = GameOverLeadsOut();
         if (!over.empty()) return log_.Fail(over);
@@ -846,15 +921,19 @@ void PlayerRules::CheckAndArm(bool actUnderWay) {
         const std::string moved = OwnMoneyMovedUnposted();
         if (!moved.empty()) return log_.Fail(moved);
         NoteVoicePartsLetGo();
+        NoteFilmsEndedInPostProduction();
         const std::string unsold = SoldTerritoriesPosted(true);
         if (!unsold.empty()) return log_.Fail(unsold);
         const std::string passed = StartsNotPassed(true);
         if (!passed.empty()) return log_.Fail(passed);
+        const std::string months = phaseMonths_->Check(true);
+        if (!months.empty()) return log_.Fail(months);
     } else {
         // A game just started or loaded: its records are taken as they stand.
         checker_ = std::make_unique<SoakChecker>();
         SoldTerritoriesPosted(false);
         StartsNotPassed(false);
+        phaseMonths_->Check(false);
     }
     NoteShownPandA();
     checker_->BeforeMonth();
@@ -939,6 +1018,26 @@ void PlayerRules::NoteVoicePartsLetGo() {
                 ++figures_.roads["a voice part let go after its start"];
     }
     voiceParts_ = held;
+}
+
+// The films of people's studios that left their slot in post-production, each counted once: a
+// film abandoned there, whose contracts were all paid before its payoffs (the road on which a
+// contract already paid is paid off, for nothing more).
+void PlayerRules::NoteFilmsEndedInPostProduction() {
+    std::set<std::int64_t> held;
+    for (const auto& [studio, slot] : TakenSlots()) {
+        const ProjectRec p = ProjectOf(studio, slot);
+        if (p.PostProductionStarted.isSet() && !p.ReadyForRelease.isSet())
+            held.insert(p.ProjectId.raw());
+    }
+    for (const std::int64_t id : inPostProduction_)
+        if (!held.count(id)) {
+            bool still = false;  // moved on to its first cut, still in its slot
+            for (const auto& [studio, slot] : TakenSlots())
+                still = still || ProjectOf(studio, slot).ProjectId.raw() == id;
+            if (!still) ++figures_.roads["a film ended in post-production, its contracts paid"];
+        }
+    inPostProduction_ = held;
 }
 
 // The films of people's studios a deal brought (a production deal, a pitch, an agent's
@@ -1390,8 +1489,8 @@ void PlayerRules::JudgeMonthlyExpense(int studio, Money amount) {
     const Money due = CurGame.AdvancedGameFlags[kNoExpenseSwitch] == Flag::True
                           ? Money()
                           : CurGame.MonthlyExpense[CurGame.Difficulty];
-    const std::string at = "studio " + std::to_string(studio) + " in game month " +
-                           std::to_string(month) + ": ";
+    const std::string at =
+        "studio " + std::to_string(studio) + " in game month " + std::to_string(month) + ": ";
     if (charges > 1)
         return log_.Fail(at + "the monthly expense was charged " + std::to_string(charges) +
                          " times (" + FormatMoney(Unsigned(amount)) + " the last)");

@@ -13,8 +13,10 @@
 // studio leaves the game once (no studio out of it is declared bankrupt again), every
 // step of the month leaves CurPlayer on the studio it found, the month's deal check ends a deal
 // only for an entry that holds one, a turn ends only once it was shown, a chosen list row is
-// highlighted and named, saved games are written only where the player asked, and no film
-// premieres before it is made.
+// highlighted and named, saved games are written only where the player asked, no film
+// premieres before it is made, no premiere begins after the game's end, and a started film's
+// phases run and its talent are booked in the months its calendar shows
+// (random_player_phase_rule.h).
 #pragma once
 
 #include <QListWidget>
@@ -52,6 +54,7 @@ struct MessageRequest;
 namespace velmora::random_player {
 
 class PlayerInput;
+class PhaseMonthsRule;
 
 // The saved games on disk: each file's size and time.
 struct SlotFile {
@@ -114,6 +117,9 @@ class PlayerRules {
 
     // A question as it comes up: it is owned by the window under it. Returns what is wrong.
     std::string JudgeQuestion(const MessageRequest& r);
+    // The premieres rule, judged after each event: what began its premiere after the game's end
+    // since it was last judged, or nothing.
+    std::string PremieredAfterTheEnd();
     // A wait for the person's answer as the game asks for it (the player answers it as the
     // headless driver does): the assistant's page that waits is judged as it stands.
     void AtWait(std::string_view wait);
@@ -150,12 +156,14 @@ class PlayerRules {
     void WatchTheStudioOfEachStep();
     void WatchPremieresMade();
     void WatchTheDealCheck();
+    void WatchPremieresAfterTheEnd();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
     std::string GameOverLeadsOut() const;
     void NoteGameEndedByItsGoal();
     void NoteDealFilms();
     void NoteVoicePartsLetGo();
+    void NoteFilmsEndedInPostProduction();
     std::string SoldTerritoriesPosted(bool judge);
     std::string AssistantPageShown();
     std::string StartsNotPassed(bool judge);
@@ -230,6 +238,7 @@ class PlayerRules {
     // People's deal films with a partner, unstarted in their last month before the breach.
     std::set<std::int64_t> partneredWaiting_;
     std::set<std::int64_t> paidOff_;  // people's films that paid a contract off, by project id
+    std::set<std::int64_t> inPostProduction_;  // people's films in post-production, by id
     // The voice parts (role and talent) of people's films started, by project id.
     std::map<std::int64_t, std::set<std::pair<int, int>>> voiceParts_;
     std::vector<std::pair<int, Money>> territorySales_;
@@ -275,6 +284,12 @@ class PlayerRules {
     // was judged since.
     AsstPage asstPage_;
     bool asstPageJudged_ = true;
+    // The premieres rule's marks: a premiere begun after the game's end, and the studio whose
+    // premiere in the release check under way ended the game (0 none).
+    std::string premieredAfterEnd_;
+    int goalPremiereStudio_ = 0;
+    // The phase-months rule (random_player_phase_rule.h) and its marks.
+    std::unique_ptr<PhaseMonthsRule> phaseMonths_;
 };
 
 }  // namespace velmora::random_player

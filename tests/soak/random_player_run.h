@@ -23,6 +23,10 @@ struct RunSpec {
     // studio a film or two short of it, the person's studio with its films (its first game
     // loads it).
     bool nearItsGoal = false;
+    // Near its end, the computer's studio a film short of the goal has a second film booked in
+    // the month of its goal film, after it: the release check that reaches the goal stops
+    // with a film of the studio still due.
+    bool secondFilmDueAtTheGoal = false;
 };
 
 // Every random choice of a run, drawn from its seed in the order the run makes them, so a seed

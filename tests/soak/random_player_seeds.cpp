@@ -47,7 +47,8 @@ struct KeptSeed {
     int people;
     int events;
     const char* found;
-    bool nearItsGoal = false;  // played from a saved game near its release goal
+    bool nearItsGoal = false;    // played from a saved game near its release goal
+    bool secondFilmDue = false;  // with a film booked after the goal film (RunSpec)
 };
 const KeptSeed kKeptSeeds[] = {
     {14, 3, 60,
@@ -59,6 +60,10 @@ const KeptSeed kKeptSeeds[] = {
      "person's studio (the premiere of studio 5 returned on studio 1), whose slots the rest of "
      "the check would have read as its own",
      true},
+    {13, 1, 150,
+     "the same game with a second film of the studio booked after its goal film: the release "
+     "check that reaches the goal stops there, and nothing premieres after the game's end",
+     true, true},
 };
 
 // The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
@@ -88,7 +93,9 @@ std::vector<RunSpec> SeedRuns() {
 std::vector<RunSpec> KeptRuns() {
     std::vector<RunSpec> runs;
     for (const KeptSeed& kept : kKeptSeeds)
-        if (kept.found) runs.push_back({kept.seed, kept.people, kept.events, kept.nearItsGoal});
+        if (kept.found)
+            runs.push_back(
+                {kept.seed, kept.people, kept.events, kept.nearItsGoal, kept.secondFilmDue});
     return runs;
 }
 

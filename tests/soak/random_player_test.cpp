@@ -52,6 +52,7 @@
 #include "assistant/help_editor.h"
 #include "core/dictionary_fixture.h"
 #include "core/game_records.h"
+#include "core/helpers.h"
 #include "core/hooks.h"
 #include "core/project_file.h"
 #include "devtools/soak_driver.h"
@@ -60,13 +61,16 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/system.h"
+#include "projects/project_schedule.h"
 #include "random_player.h"
 #include "random_player_input.h"
 #include "random_player_report.h"
 #include "random_player_rules.h"
 #include "random_player_screen.h"
 #include "random_player_seeds.h"
+#include "release/release_bookings.h"
 #include "release/stored_result.h"
+#include "setup/calendar_tables.h"
 #include "setup/main_menu.h"
 #include "setup/saved_games.h"
 #include "support/game_hashes.h"
@@ -141,7 +145,55 @@ class RunDataFolder {
 // release goal, played by the computer until a studio other than the person's stands a film or
 // two short of it; the person's studio 1 keeps the films the computer made for it. The main
 // menu then stands as at the start.
-void SaveAGameNearItsGoal() {
+// The computer's studio a film short of the goal has a second film, ready for release, booked
+// into the month of its goal film: the release check that reaches the goal then has a film of the
+// studio still due, which it must not premiere after the game's end. The game is saved before the
+// computer's studios play their month, so their release checks to come take the films booked for
+// this month. The months are played on until such a studio stands with a film booked for this
+// month; the second film is booked through the release calendar's own booking. False when the
+// game ended first.
+bool BookASecondFilmWithTheGoalFilm(int goal, const ScreenAction& playAMonth) {
+    for (int months = 0; months < 36 && !CurGame.GameOver.isSet(); ++months, playAMonth()) {
+        const int month = CurGame.GameMonth[1];
+        const int year = CurGame.GameYear;
+        const long due = year * 12L + month;
+        for (int studio = 2; studio <= 10; ++studio) {
+            if (Players[studio].PremiereCount != goal - 1) continue;
+            const KeepCurPlayer keep(studio);
+            // Its films due in its coming release check, and one ready for release by then that
+            // is not: its first cut made, or made in the month's production check, which comes
+            // before the release check.
+            int dueFilms = 0, second = 0;
+            for (int slot = 1; slot <= kProjectSlots; ++slot) {
+                ProjectRec p;
+                GetRecord(CurGame.ProjectFileNo, studio * kProjectSlots + slot - kProjectSlots, p);
+                if (p.ProjectIdx != slot) continue;
+                const bool booked = p.ReleaseMonth >= 1;
+                if (booked && p.ReleaseYear * 12L + p.ReleaseMonth <= due) {
+                    ++dueFilms;
+                } else if (p.ReadyForRelease.isSet() || (p.PostProductionStarted.isSet() &&
+                                                         PhaseCalendarOf(p).EndsIn(3).Serial() <=
+                                                             CalendarMonth{month, year}.Serial())) {
+                    second = slot;
+                }
+            }
+            if (dueFilms >= 2) return true;
+            if (dueFilms == 0 || second == 0) continue;
+            const int thisMonth = 1;  // the calendar's month of the game's month
+            for (int week = 1; week <= CalendarWeeksInMonth(month); ++week)
+                for (int row = 1; row <= kCalendarRows; ++row) {
+                    if (Calendar[thisMonth].BookedStudio(week, row) != 0) continue;
+                    CurSlot = second;
+                    BookProjectRelease(thisMonth, week, row, month, year,
+                                       week == SpecialWeekOfMonth(month) ? week : 0);
+                    return true;
+                }
+        }
+    }
+    return false;
+}
+
+void SaveAGameNearItsGoal(bool secondFilmDue) {
     test::StartTenStudioComputerGame(1, [] {
         CurGame.GameLength = 1;
         CurGame.GoalWinOn = true;
@@ -157,6 +209,10 @@ void SaveAGameNearItsGoal() {
     const ScreenAction paper = Hooks.OpenDailyFlixPaper;
     Hooks.OpenDailyFlixPaper = [] {};
     while (most() < goal - 2 && !CurGame.GameOver.isSet()) PlayComputerMonths(1);
+    if (secondFilmDue) {
+        ASSERT_TRUE(BookASecondFilmWithTheGoalFilm(goal, [] { PlayComputerMonths(1); }))
+            << "no computer's studio stood a film short of the goal with a film booked";
+    }
     Hooks.OpenDailyFlixPaper = paper;
     ASSERT_FALSE(CurGame.GameOver.isSet());
     // The month driver played the person's studio too: it is the person's again.
@@ -183,7 +239,7 @@ std::string PlayOne(const RunSpec& spec) {
     WriteMasterDatabases();
     form->show();
     ShowMainMenuPanel();
-    if (spec.nearItsGoal) SaveAGameNearItsGoal();
+    if (spec.nearItsGoal) SaveAGameNearItsGoal(spec.secondFilmDueAtTheGoal);
     form->SyncLabels();
     RandomPlayer player(*form, spec);
     player.OnFailure([&](const std::string& failure) {
@@ -241,7 +297,8 @@ std::string PlayOne(const RunSpec& spec) {
 std::string RunName(const ::testing::TestParamInfo<RunSpec>& info) {
     return "seed" + std::to_string(info.param.seed) + "_" + std::to_string(info.param.people) +
            "people_" + std::to_string(info.param.events) + "events" +
-           (info.param.nearItsGoal ? "_nearItsGoal" : "");
+           (info.param.nearItsGoal ? "_nearItsGoal" : "") +
+           (info.param.secondFilmDueAtTheGoal ? "_secondFilmDue" : "");
 }
 
 struct RandomPlayerRun : ::testing::TestWithParam<RunSpec> {};
@@ -450,13 +507,43 @@ TEST(RandomPlayerRules, NoFilmPremieresUnready) {
     }
 }
 
+// No premiere begins once the game is over: a release check that went on past the premiere that
+// reached the goal began the premiere of the next film of its studio due in it.
+TEST(RandomPlayerRules, NoPremiereBeginsAfterTheGameHasEnded) {
+    Form1 form;
+    for (const bool stops : {true, false}) {
+        SCOPED_TRACE(stops ? "the check stops at the goal film" : "the check goes on");
+        CurGame.GameOver = Flag::False;
+        // Each premiere reaches the goal; the check has two films due.
+        TurnPhases.StartPremiere = [] { CurGame.GameOver = Flag::True; };
+        TurnPhases.CheckForRelease = [stops] {
+            for (int film = 1; film <= 2; ++film) {
+                if (stops && CurGame.GameOver.isSet()) return;
+                TurnPhases.StartPremiere();
+            }
+        };
+        RulesAlone run(form);
+        TurnPhases.CheckForRelease();
+        const std::string broken = run.rules.PremieredAfterTheEnd();
+        run.rules.Remove();
+        EXPECT_EQ(broken.empty(), stops) << broken;
+        if (!stops) {
+            EXPECT_NE(broken.find("began its premiere after the game's end"), std::string::npos)
+                << broken;
+        }
+    }
+    CurGame.GameOver = Flag::False;
+}
+
 // Every page of the assistant's window has words and a way on, and a page that waits for an
 // answer offers two: the free help record shown for a question the help file lacked (a start
 // moved over another film's booking) showed its placeholder title and the line on how to
 // close, and undid the move unasked.
 TEST(RandomPlayerRules, AnAssistantPageHasWordsAndAWayOn) {
     const std::string howToClose = "Press Escape or Space, or click Close, to close.";
-    test::WriteDataFile("MstFiles/gamedict.dat", test::DictionaryBytes({{390, howToClose}}, 2200));
+    const std::string noHelp = "There is no help text for this item yet.";
+    test::WriteDataFile("MstFiles/gamedict.dat",
+                        test::DictionaryBytes({{390, howToClose}, {1269, noHelp}}, 2200));
     OpenGameDict();
     Form1 form;
     const std::string close = "\r\n\r\n" + howToClose;
@@ -473,6 +560,9 @@ TEST(RandomPlayerRules, AnAssistantPageHasWordsAndAWayOn) {
         {"a free record", std::string(kFreeHelpTitle) + close, "", "", true, "assistant window",
          true},
         {"nothing but the close", close, "", "", true, "assistant window", true},
+        // The game's own line for a record with no words passed for words.
+        {"a record emptied of its words", "Start Date Missed\r\n\r\n" + noHelp + "\r\n" + close, "",
+         "", true, "assistant window", true},
         {"no way on", "A page\r\n\r\nof words.", "", "", false, "assistant window", true},
         {"a question", "Withdraw?\r\n\r\nThey would withdraw.", "Yes", "No", false,
          "assistant question", false},

@@ -428,6 +428,9 @@ TEST(Soak, FilmBooksBegunMidLifeHoldOnlyWhatTheyHeard) {
 // twice); a contract payment without its role is named; a film that partners or territories
 // paid for and that left the game unreleased has given that money back.
 TEST(Soak, FilmBooksEndAContractWithItsTalentAndAFilmWithWhatItBroughtIn) {
+    // The refund of a case whose film had a territory sold and gave nothing back: the
+    // territories' side had no failing case, so a film keeping a sale went unchecked.
+    constexpr int kTerritoryKept = -1;
     StartTenStudioComputerGame();
     ASSERT_EQ(Soak(6, false).failure, "");
     // Films not yet shot, each with a live-action role held: the game pays none of them while
@@ -448,14 +451,19 @@ TEST(Soak, FilmBooksEndAContractWithItsTalentAndAFilmWithWhatItBroughtIn) {
         bool leaves;         // the talent leaves the role between the two payments
         bool named;          // the second payment names its role
         bool endsFilm;       // the film leaves the game after a partner or a territory paid for it
-        int refund;          // the category of the refund, 0 for none
+        int refund;  // the category of the refund, 0 for none (kTerritoryKept: a territory sold)
         const char* broken;  // what the rule names, empty when the books hold
     } cases[] = {
         {"paid again in the role", false, true, false, 0, "paid 2 times"},
         {"paid off, let go, hired again and paid", true, true, false, 0, ""},
         {"paid without its role", true, false, false, 0, "posted without its role"},
-        {"a partner's film ended unrefunded", false, true, true, 0, "ended unreleased keeping"},
+        {"a partner's film ended unrefunded", false, true, true, 0,
+         "ended unreleased keeping $4,000,000 that partners and territories paid for it (the "
+         "domestic partner $4,000,000)"},
         {"a partner's film ended refunded", false, true, true, Ledger::DomesticPartnerRefund, ""},
+        {"a sold territory's film ended unrefunded", false, true, true, kTerritoryKept,
+         "ended unreleased keeping $4,000,000 that partners and territories paid for it (the "
+         "territories sold $4,000,000)"},
         {"a sold territory's film ended refunded", false, true, true,
          Ledger::ForeignTerritoryRefund, ""},
     };
@@ -473,13 +481,18 @@ TEST(Soak, FilmBooksEndAContractWithItsTalentAndAFilmWithWhatItBroughtIn) {
         Money pay = CurProject.RoleSalary[r];
         if (c.endsFilm) {
             Money paid(4000000);
-            CurProject.DomesticPartner = static_cast<std::int16_t>(CurPlayer % 10 + 1);
-            CurProject.DomesticPartnerAmount = paid;
-            PostLedgerEntry(c.refund == Ledger::ForeignTerritoryRefund
-                                ? Ledger::ForeignTerritorySale
-                                : Ledger::DomesticPartnerPayment,
-                            paid);
-            if (c.refund != 0) PostLedgerEntry(c.refund, paid);
+            // A territory sold to a regional partner, or the domestic partner's price.
+            const bool territory =
+                c.refund == Ledger::ForeignTerritoryRefund || c.refund == kTerritoryKept;
+            if (territory) {
+                CurProject.RegionalPartners[1] = 1;
+            } else {
+                CurProject.DomesticPartner = static_cast<std::int16_t>(CurPlayer % 10 + 1);
+                CurProject.DomesticPartnerAmount = paid;
+            }
+            PostLedgerEntry(
+                territory ? Ledger::ForeignTerritorySale : Ledger::DomesticPartnerPayment, paid);
+            if (c.refund > 0) PostLedgerEntry(c.refund, paid);
             WriteProjectRec(slot);
             ASSERT_FALSE(books.Check().has_value());
             PutRecord(CurGame.ProjectFileNo, record, ProjectRec{});
