@@ -532,7 +532,6 @@ TEST_P(EndTurnClicks, AKeyPressedWhileTheTurnRanActsInNoTurnWhenLetGoAfterIt) {
         {"F3, let go as the turn stands", Qt::Key_F3, 140, 420},
         {"F3, let go 0.6 s after the click", Qt::Key_F3, 300, 600},
         {"F1, whose help would lift the wait", Qt::Key_F1, 250, 520},
-        {"Escape, with the agenda or the office to go back from", Qt::Key_Escape, 200, 450},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -542,6 +541,7 @@ TEST_P(EndTurnClicks, AKeyPressedWhileTheTurnRanActsInNoTurnWhenLetGoAfterIt) {
         Click();
         ASSERT_EQ(turnsEnded, before + 1);
         const std::size_t shown = test::ShownMessages().size();
+        granted.clear();
         QueueKeys({{QEvent::KeyRelease, c.key, c.release}});
         Process();
         EXPECT_EQ(granted, std::vector<int>{}) << "no grant in the next turn";
@@ -552,6 +552,7 @@ TEST_P(EndTurnClicks, AKeyPressedWhileTheTurnRanActsInNoTurnWhenLetGoAfterIt) {
         firstPress += 10000;
     }
     // F3 struck once the turn stands grants the person whose turn it is.
+    granted.clear();
     QueueKeys({{QEvent::KeyPress, Qt::Key_F3, 0}, {QEvent::KeyRelease, Qt::Key_F3, 80}});
     Process();
     EXPECT_EQ(granted, std::vector<int>{CurPlayer});

@@ -11,6 +11,7 @@
 // price, every territory marked sold has its posting, a release books the week clicked, a film
 // pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, every
 // step of the month leaves CurPlayer on the studio it found, a turn ends only once it was shown,
+// no key acts in a turn after the one it was typed in,
 // a chosen list row is highlighted and named, and saved games are written only where the player
 // asked.
 #pragma once
@@ -145,6 +146,8 @@ class PlayerRules {
     void HeldKeyRepeats();
     void RepeatedKeyReleased(int ms, bool flagged);
     void TurnEndsSeen();
+    void TurnKeyToRelease();
+    void TurnKeyReleased(const std::string& key);
     void WatchTheStudioOfEachStep();
     QWidget* WindowUnder(QWidget* modal, const QWidget* opened) const;
     std::string WindowOwnedByTheOneUnder(QWidget* w) const;
@@ -261,6 +264,10 @@ class PlayerRules {
     std::map<std::pair<int, int>, std::vector<std::string>> vaultPages_;
     int vaultFilm_ = 0;
     std::string vaultTrail_;
+    // The turn key rule's marks: what the person saw, and whether End Turn waited, just before
+    // a key struck while the end of a turn ran was let go.
+    std::string turnKeySeen_;
+    bool turnKeyWaited_ = false;
     // The assistant's rule's marks: the page of the window's last use, and whether the window
     // was judged since.
     AsstPage asstPage_;
