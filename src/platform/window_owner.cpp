@@ -119,10 +119,18 @@ QWidget* ChosenOwnerOf(const QWidget* w) {
     return nullptr;
 }
 
-// The window the keyboard goes to once a window has gone: of the windows it stood over (`under`,
-// the nearest first), the first still up that no modal window holds behind, else the modal window
-// on top, else the main window.
-QWindow* KeyboardWindowAfter(const std::vector<QPointer<QWindow>>& under) {
+// The window the program showed last, and how many windows it has shown.
+QPointer<QWindow> gLastShown;
+unsigned gShows = 0;
+
+// The window the keyboard goes to once a window has gone: a window the program showed since
+// (`shows`: the count of shows then), else of the windows the one gone stood over (`under`, the
+// nearest first), the first still up that no modal window holds behind, else the modal window on
+// top, else the main window.
+QWindow* KeyboardWindowAfter(unsigned shows, const std::vector<QPointer<QWindow>>& under) {
+    if (gShows != shows && gLastShown && gLastShown->isVisible() &&
+        !HeldBehindModalWindow(gLastShown))
+        return gLastShown;
     for (const QPointer<QWindow>& w : under)
         if (w && w->isVisible() && !HeldBehindModalWindow(w)) return w;
     if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible()) return modal;
@@ -146,10 +154,10 @@ void HandTheKeyboardOnAfterHiding(const QWidget* hidden) {
     // A chain of owners is short; the bound keeps a loop of them from hanging the program.
     for (const QWindow* h = Over(handle); h && under.size() < 64; h = Over(h))
         under.emplace_back(const_cast<QWindow*>(h));
-    QTimer::singleShot(0, qApp, [under] {
+    QTimer::singleShot(0, qApp, [under, shows = gShows] {
         const QWindow* focus = QGuiApplication::focusWindow();
         if (focus && focus->isVisible()) return;
-        if (QWindow* to = KeyboardWindowAfter(under)) to->requestActivate();
+        if (QWindow* to = KeyboardWindowAfter(shows, under)) to->requestActivate();
     });
 }
 
@@ -189,6 +197,10 @@ class OwnerRule : public QObject {
                 return false;
         }
         if (!w->isWindow()) return false;
+        if (!e->spontaneous() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+            gLastShown = w->windowHandle();
+            ++gShows;
+        }
         // The program's own show (a window the window system gives back after it was
         // minimised keeps its owner). The show event comes before the window is on the
         // screen, so the window manager learns the owner with the window.
