@@ -118,38 +118,38 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
         test::AdvanceFixedClock(when - clockAt);
         clockAt = when;
     }
-    // Queues the events as the window system queues what the player does: each is handled
-    // when the application next looks at its queue, the platform's clock then at its moment.
+    // Queues what the player does at `at` ms after the first click's press as the window system
+    // queues it: it is handled when the application next looks at its queue, the platform's
+    // clock then at its moment.
+    void QueueAt(int at, std::function<void(int when)> send) {
+        const int when = firstPress + at;
+        QMetaObject::invokeMethod(
+            qApp,
+            [=, this] {
+                ClockTo(when);
+                send(when);
+            },
+            Qt::QueuedConnection);
+    }
+    // Queues the mouse events over End Turn.
     void Queue(const Events& events) {
         QWindow* window = form->windowHandle();
         const QPointF at = EndTurnPlace();
         const QPointF global = form->mapToGlobal(at);
-        for (const Timed& e : events) {
-            const int when = firstPress + e.at;
-            QMetaObject::invokeMethod(
-                qApp,
-                [=, this] {
-                    ClockTo(when);
-                    qt_handleMouseEvent(window, at, global,
-                                        e.type == kRelease ? Qt::NoButton : Qt::LeftButton,
-                                        Qt::LeftButton, e.type, Qt::NoModifier, when);
-                },
-                Qt::QueuedConnection);
-        }
+        for (const Timed& e : events)
+            QueueAt(e.at, [=](int when) {
+                qt_handleMouseEvent(window, at, global,
+                                    e.type == kRelease ? Qt::NoButton : Qt::LeftButton,
+                                    Qt::LeftButton, e.type, Qt::NoModifier, when);
+            });
     }
-    // Queues the keys as Queue queues mouse events.
+    // Queues the keys, for the main window.
     void QueueKeys(const Keys& keys) {
-        for (const TimedKey& k : keys) {
-            const int when = firstPress + k.at;
-            QMetaObject::invokeMethod(
-                qApp,
-                [=, this] {
-                    ClockTo(when);
-                    test::SendKeyByWindowSystem(form->windowHandle(), k.type, k.key, Qt::NoModifier,
-                                                {}, false, static_cast<std::uint64_t>(when));
-                },
-                Qt::QueuedConnection);
-        }
+        for (const TimedKey& k : keys)
+            QueueAt(k.at, [this, k](int when) {
+                test::SendKeyByWindowSystem(form->windowHandle(), k.type, k.key, Qt::NoModifier, {},
+                                            false, static_cast<std::uint64_t>(when));
+            });
     }
     // A click `at` ms after the first click's press, and what the application does with it.
     void Click(int at = 0) {
