@@ -294,4 +294,9 @@ void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat, std::uint64_t s
     hold.down = true;
 }
 
+void DisownKeysDown() {
+    for (auto& [key, hold] : gHolds)
+        if (hold.live && hold.down) hold.owner = nullptr;
+}
+
 }  // namespace velmora

@@ -42,5 +42,9 @@ void ResetKeyGate();
 // (the input thrown away while a page is prepared): the gate still counts the key up or down.
 // `stamp` is the event's time on the window system's clock (0 unknown).
 void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat, std::uint64_t stamp);
+// The keys down now were pressed for what is over (the turn that ended while they went down):
+// no control owns their holds any more, so their repeats and their releases go nowhere and a
+// command that acts on its release (F3's grant) does not act. Each key's next stroke acts.
+void DisownKeysDown();
 
 }  // namespace velmora

@@ -10,7 +10,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <vector>
+
 #include "platform/app_filter.h"
+#include "platform/blocked_press.h"
 
 namespace velmora {
 
@@ -116,6 +119,48 @@ QWidget* ChosenOwnerOf(const QWidget* w) {
     return nullptr;
 }
 
+// The window the program showed last, and how many windows it has shown.
+QPointer<QWindow> gLastShown;
+unsigned gShows = 0;
+
+// The window the keyboard goes to once a window has gone: a window the program showed since
+// (`shows`: the count of shows then), else of the windows the one gone stood over (`under`, the
+// nearest first), the first still up that no modal window holds behind, else the modal window on
+// top, else the main window.
+QWindow* KeyboardWindowAfter(unsigned shows, const std::vector<QPointer<QWindow>>& under) {
+    if (gShows != shows && gLastShown && gLastShown->isVisible() &&
+        !HeldBehindModalWindow(gLastShown))
+        return gLastShown;
+    for (const QPointer<QWindow>& w : under)
+        if (w && w->isVisible() && !HeldBehindModalWindow(w)) return w;
+    if (QWindow* modal = QGuiApplication::modalWindow(); modal && modal->isVisible()) return modal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowType() == Qt::Window && !w->parentWidget() && w->isVisible())
+            return w->windowHandle();
+    return nullptr;
+}
+
+// A window the program hid (its close, its Escape) may have had the keyboard, and the window
+// manager hands it on as it likes: to the window the closed one stood over, even when that one
+// goes too in the same moment (two Escapes typed while the game was busy closed the assistant's
+// page and the work schedules under it, and left the keyboard on no window). Once the program is
+// back in its loop, a keyboard left on no window that is up goes to the window on top.
+void HandTheKeyboardOnAfterHiding(const QWidget* hidden) {
+    const QWindow* handle = hidden->windowHandle();
+    // Only the keyboard the game had: another program's stays where it is.
+    const QWindow* had = QGuiApplication::focusWindow();
+    if (!handle || !had || (had != handle && had->isVisible())) return;
+    std::vector<QPointer<QWindow>> under;
+    // A chain of owners is short; the bound keeps a loop of them from hanging the program.
+    for (const QWindow* h = Over(handle); h && under.size() < 64; h = Over(h))
+        under.emplace_back(const_cast<QWindow*>(h));
+    QTimer::singleShot(0, qApp, [under, shows = gShows] {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (focus && focus->isVisible()) return;
+        if (QWindow* to = KeyboardWindowAfter(shows, under)) to->requestActivate();
+    });
+}
+
 class OwnerRule : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -139,6 +184,9 @@ class OwnerRule : public QObject {
                 return false;
             case QEvent::Hide:
                 if (w == gLastUsed) gLastUsed = nullptr;
+                if (!e->spontaneous() && w->isWindow() && w->windowType() != Qt::Popup &&
+                    w->windowType() != Qt::ToolTip)
+                    HandTheKeyboardOnAfterHiding(w);
                 return false;
             case QEvent::WindowStateChange:
                 KeepUp(w, e->spontaneous());
@@ -149,6 +197,10 @@ class OwnerRule : public QObject {
                 return false;
         }
         if (!w->isWindow()) return false;
+        if (!e->spontaneous() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip) {
+            gLastShown = w->windowHandle();
+            ++gShows;
+        }
         // The program's own show (a window the window system gives back after it was
         // minimised keeps its owner). The show event comes before the window is on the
         // screen, so the window manager learns the owner with the window.

@@ -15,6 +15,7 @@
 #include "gfx/sound.h"
 #include "gfx/sprites.h"
 #include "platform/clock.h"
+#include "platform/key_gate.h"
 #include "platform/mouse_pointer.h"
 #include "ui/panel_styles.h"
 #include "ui/player_wait.h"
@@ -150,6 +151,9 @@ void EndTurn() {
         // is still waiting (the second click of a double click on End Turn above all): it was
         // meant for the turn that ended and would act, unseen, on this one, ending it too.
         DropPendingInput();
+        // So was a key pressed while the turn ran and still down: let go now, it would act on
+        // this turn (F3 struck after End Turn granted the next person) or lift End Turn's wait.
+        DisownKeysDown();
     } catch (...) {
         // The turn engine reports its own failures; the window must not stay locked.
         OpenInputAfterTurn();

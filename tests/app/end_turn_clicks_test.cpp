@@ -57,6 +57,14 @@ struct Timed {
     int at;
 };
 using Events = std::vector<Timed>;
+// A press or release of `key` sent through the window system to the main window, `at`
+// milliseconds after the press of the first click.
+struct TimedKey {
+    QEvent::Type type;
+    int key;
+    int at;
+};
+using Keys = std::vector<TimedKey>;
 
 // The parameter: how many people take turns (studios 1 to n).
 struct EndTurnClicks : ::testing::TestWithParam<int> {
@@ -67,6 +75,7 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
     int turnMs = 400;          // how long the end of a turn takes, from the first click's press
     Events early;              // queued as the end of the turn begins: the turn's yields take them
     Events waiting;            // queued after the turn's last yield: waiting when the turn is done
+    Keys earlyKeys;            // queued as the end of the turn begins, as `early`
 
     void SetUp() override {
         form = std::make_unique<Form1>();
@@ -82,6 +91,7 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
             if (name == "ResetWorkBank") {
                 ++turnsEnded;
                 Queue(std::exchange(early, {}));
+                QueueKeys(std::exchange(earlyKeys, {}));
             }
             // The last step of the next turn's start, after its last yield.
             if (name == "OpenAgendaScreen" || name == "DrawOfficePicture") {
@@ -108,24 +118,38 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
         test::AdvanceFixedClock(when - clockAt);
         clockAt = when;
     }
-    // Queues the events as the window system queues what the player does: each is handled
-    // when the application next looks at its queue, the platform's clock then at its moment.
+    // Queues what the player does at `at` ms after the first click's press as the window system
+    // queues it: it is handled when the application next looks at its queue, the platform's
+    // clock then at its moment.
+    void QueueAt(int at, std::function<void(int when)> send) {
+        const int when = firstPress + at;
+        QMetaObject::invokeMethod(
+            qApp,
+            [=, this] {
+                ClockTo(when);
+                send(when);
+            },
+            Qt::QueuedConnection);
+    }
+    // Queues the mouse events over End Turn.
     void Queue(const Events& events) {
         QWindow* window = form->windowHandle();
         const QPointF at = EndTurnPlace();
         const QPointF global = form->mapToGlobal(at);
-        for (const Timed& e : events) {
-            const int when = firstPress + e.at;
-            QMetaObject::invokeMethod(
-                qApp,
-                [=, this] {
-                    ClockTo(when);
-                    qt_handleMouseEvent(window, at, global,
-                                        e.type == kRelease ? Qt::NoButton : Qt::LeftButton,
-                                        Qt::LeftButton, e.type, Qt::NoModifier, when);
-                },
-                Qt::QueuedConnection);
-        }
+        for (const Timed& e : events)
+            QueueAt(e.at, [=](int when) {
+                qt_handleMouseEvent(window, at, global,
+                                    e.type == kRelease ? Qt::NoButton : Qt::LeftButton,
+                                    Qt::LeftButton, e.type, Qt::NoModifier, when);
+            });
+    }
+    // Queues the keys, for the main window.
+    void QueueKeys(const Keys& keys) {
+        for (const TimedKey& k : keys)
+            QueueAt(k.at, [this, k](int when) {
+                test::SendKeyByWindowSystem(form->windowHandle(), k.type, k.key, Qt::NoModifier, {},
+                                            false, static_cast<std::uint64_t>(when));
+            });
     }
     // A click `at` ms after the first click's press, and what the application does with it.
     void Click(int at = 0) {
@@ -476,21 +500,62 @@ TEST_P(EndTurnClicks, KeysTypedAfterTheClickActInNoTurn) {
     // The click and then two strokes of F3, all waiting when the game takes the click.
     Queue({{kPress, 0}, {kRelease, 60}});
     for (const int at : {150, 350})
-        for (const auto& [type, ms] :
-             {std::pair(QEvent::KeyPress, at), std::pair(QEvent::KeyRelease, at + 80)})
-            QMetaObject::invokeMethod(
-                qApp,
-                [=, this] {
-                    ClockTo(firstPress + ms);
-                    test::SendKeyByWindowSystem(form->windowHandle(), type, Qt::Key_F3,
-                                                Qt::NoModifier, {}, false,
-                                                static_cast<std::uint64_t>(firstPress + ms));
-                },
-                Qt::QueuedConnection);
+        QueueKeys({{QEvent::KeyPress, Qt::Key_F3, at}, {QEvent::KeyRelease, Qt::Key_F3, at + 80}});
     Process();
     EXPECT_EQ(turnsEnded, 1);
     EXPECT_EQ(CurPlayer, next);
     EXPECT_EQ(granted, std::vector<int>{}) << "no grant in the turn that ended, nor in the next";
+}
+
+// Regression: in hot-seat, a key struck 0.14-0.6 s after the click on End Turn, while the turn
+// ran, and let go once the next turn stood acted in that turn: F3 granted the next person a
+// billion he never asked for, and a key between two clicks on End Turn lifted its wait, so the
+// second click ended the next turn before it was seen. A key pressed before the next turn stood
+// belongs to the turn that ended: it acts in no turn and lifts no wait. A stroke made after it
+// stood acts in it.
+TEST_P(EndTurnClicks, AKeyPressedWhileTheTurnRanActsInNoTurnWhenLetGoAfterIt) {
+    CurGame.Difficulty = 1;    // F3 grants its billion
+    std::vector<int> granted;  // the studio each grant went to
+    KeyHost.PostLedgerEntry = [&](int category, Money) {
+        if (category == 48) granted.push_back(CurPlayer);
+    };
+    // As in KeysTypedAfterTheClickActInNoTurn: no click of an earlier test makes a double click.
+    firstPress += 10000;
+    ClickTheDate(-5000);
+    // The turn stands 400 ms after the click's press, and End Turn waits until 1400 ms.
+    struct Case {
+        const char* name;
+        int key;
+        int press, release;  // ms after the click's press
+    };
+    const Case cases[] = {
+        {"F3, let go as the turn stands", Qt::Key_F3, 140, 420},
+        {"F3, let go 0.6 s after the click", Qt::Key_F3, 300, 600},
+        {"F1, whose help would lift the wait", Qt::Key_F1, 250, 520},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = turnsEnded;
+        const int next = CurPlayer % GetParam() + 1;
+        earlyKeys = {{QEvent::KeyPress, c.key, c.press}};
+        Click();
+        ASSERT_EQ(turnsEnded, before + 1);
+        const std::size_t shown = test::ShownMessages().size();
+        granted.clear();
+        QueueKeys({{QEvent::KeyRelease, c.key, c.release}});
+        Process();
+        EXPECT_EQ(granted, std::vector<int>{}) << "no grant in the next turn";
+        EXPECT_EQ(test::ShownMessages().size(), shown) << "no help in the next turn";
+        Click(900);
+        EXPECT_EQ(turnsEnded, before + 1) << "the turn just shown waits";
+        EXPECT_EQ(CurPlayer, next);
+        firstPress += 10000;
+    }
+    // F3 struck once the turn stands grants the person whose turn it is.
+    granted.clear();
+    QueueKeys({{QEvent::KeyPress, Qt::Key_F3, 0}, {QEvent::KeyRelease, Qt::Key_F3, 80}});
+    Process();
+    EXPECT_EQ(granted, std::vector<int>{CurPlayer});
 }
 
 INSTANTIATE_TEST_SUITE_P(People, EndTurnClicks, ::testing::Values(1, 3));

@@ -5,15 +5,20 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/busy_input.h"
 #include "platform/clock.h"
+#include "platform/window_owner.h"
 #include "support/held_close.h"
 #include "support/held_key.h"
 
@@ -63,6 +68,90 @@ TEST_F(BusyInput, AStrokeWhoseWindowHasGoneGoesToTheWindowItStoodOver) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(over.isNull()) << "the first Escape closed the window over";
     EXPECT_EQ(main.escapes, 1) << "the second went to the window under it";
+}
+
+// A page standing over a window (the assistant's page over the work schedules), which Escape
+// closes.
+class EscapeClosesPage : public QWidget {
+  public:
+    explicit EscapeClosesPage(QWidget* parent) : QWidget(parent, Qt::Tool) {
+        setFocusPolicy(Qt::StrongFocus);
+        resize(200, 100);
+    }
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Escape) hide();
+        e->accept();
+    }
+};
+
+// Regression: two Escapes typed while the game was busy closed the assistant's page and the
+// modal work schedules under it, and left the keyboard on no window of the game (8 of 15): the
+// next key did nothing until a click. After the closes the keyboard is on the window on top.
+TEST_F(BusyInput, AfterEscapesCloseWindowsTheKeyboardIsOnTheWindowOnTop) {
+    struct Case {
+        const char* name;
+        bool modal;   // the page stands over a modal window
+        int strokes;  // Escapes typed while busy, for the page
+        const char* keyboard;
+    };
+    const Case cases[] = {
+        {"two Escapes: the page and the modal window", true, 2, "main"},
+        {"one Escape: the page", true, 1, "modal"},
+        {"one Escape: a page over the main window", false, 1, "main"},
+    };
+    constexpr unsigned kEscapeCode = 9;  // X11's code of Escape on a PC keyboard
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::AdvanceFixedClock(1000);  // no stroke is the last one's repeat
+        QDialog schedules(&main);
+        schedules.setModal(true);
+        if (c.modal) schedules.show();
+        EscapeClosesPage page(&main);
+        page.show();
+        FollowTheInput(&page);
+        QApplication::setActiveWindow(&page);
+        page.setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(QGuiApplication::focusWindow(), page.windowHandle());
+        // The strokes reach the program together, for the page, which had the keyboard when
+        // they were typed; the window system reported each as it was made.
+        std::vector<std::uint64_t> sent;
+        for (int n = 0; n < c.strokes; ++n) {
+            sent.push_back(test::KeySentNow());
+            keys.Press(kEscapeCode);
+            test::AdvanceFixedClock(80);
+            keys.Release(kEscapeCode);
+            test::AdvanceFixedClock(150);
+        }
+        for (const std::uint64_t at : sent)
+            for (const auto& [type, stamp] :
+                 {std::pair(QEvent::KeyPress, at), std::pair(QEvent::KeyRelease, at + 80)})
+                test::SendKeyByWindowSystem(page.windowHandle(), type, Qt::Key_Escape,
+                                            Qt::NoModifier, "\x1b", false, stamp);
+        for (int i = 0; i < 10; ++i) QApplication::processEvents();
+        ASSERT_FALSE(InputWaitsInQueue());
+        EXPECT_FALSE(page.isVisible());
+        EXPECT_EQ(schedules.isVisible(), c.modal && c.strokes == 1);
+        QWindow* focus = QGuiApplication::focusWindow();
+        const std::string on = focus == main.windowHandle()        ? "main"
+                               : focus == schedules.windowHandle() ? "modal"
+                               : focus == page.windowHandle()      ? "the closed page"
+                               : focus                             ? "another window"
+                                                                   : "no window";
+        EXPECT_EQ(on, c.keyboard);
+        // The next key goes to the window that has the keyboard.
+        if (focus && std::string(c.keyboard) == "main") {
+            main.escapes = 0;
+            test::AdvanceFixedClock(500);
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+                test::SendKeyByWindowSystem(focus, type, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+            EXPECT_EQ(main.escapes, 1) << "the next key reached the main window";
+        }
+        schedules.hide();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    }
 }
 
 // Strokes held in the queue go with the rest of the waiting input when the dropper throws it

@@ -407,8 +407,14 @@ void PlayerInput::ClickMenuEntry(int entry, const char* name) {
     const PictureBox& bar = WindowBoxes().MenuBar;
     const QPoint at(bar.Left() + MenuEntryLeft(entry) + 17, bar.Top() + 17);
     if (entry != kEndTurnEntry || !dice_.Chance(0.3)) {
-        log_.Note(log_.prefix + "click on the menu bar's " + name);
+        // Every third turn ended, F3 (the grant) goes down while the end runs and comes up as
+        // the next turn stands: it was typed for the turn that ended.
+        const bool grantKey = entry == kEndTurnEntry && figures_.turnsEnded % 3 == 2;
+        if (grantKey) turnKey_ = TurnKey{Qt::Key_F3, "F3", {}};
+        log_.Note(log_.prefix + "click on the menu bar's " + name +
+                  (grantKey ? ", key F3 down while the turn ends and up as it stands" : ""));
         Clicks(&form_, at, 1, 2000);
+        if (grantKey) ReleaseTurnKey();
         return;
     }
     // Now and then End Turn takes a second press: the second click of a double click, or a
@@ -601,6 +607,31 @@ bool PlayerInput::ClickFormLabel(const std::string& words) {
 }
 
 // ---- The turn shown ------------------------------------------------------------------------
+
+// The key struck while the end of the turn ran, if it went down (the click ended a turn), comes
+// up as the next turn stands, in the window that has the keyboard then.
+void PlayerInput::ReleaseTurnKey() {
+    const std::optional<TurnKey> struck = std::exchange(turnKey_, std::nullopt);
+    if (!struck || !struck->down) return;
+    QWidget* top = QApplication::activePopupWidget();
+    if (!top) top = QApplication::activeModalWidget();
+    if (!top) top = &form_;
+    if (onTurnKeyToRelease) onTurnKeyToRelease();
+    if (QWindow* handle = top->windowHandle())
+        test::SendKeyByWindowSystem(handle, QEvent::KeyRelease, struck->key, Qt::NoModifier,
+                                    struck->text, false);
+    if (onTurnKeyReleased) onTurnKeyReleased(struck->name);
+}
+
+void PlayerInput::NoteTurnEnds() {
+    turnEnding_ = true;
+    if (!turnKey_ || turnKey_->down) return;
+    turnKey_->down = true;
+    log_.Note(log_.prefix + "  (key " + turnKey_->name + " goes down while the turn ends)");
+    if (QWindow* handle = form_.windowHandle())
+        test::SendKeyByWindowSystem(handle, QEvent::KeyPress, turnKey_->key, Qt::NoModifier,
+                                    turnKey_->text, false);
+}
 
 // The end of a turn runs inside the press that asked for it, waiting windows and all; once it is
 // over the next turn stands, from the person's next moment on.

@@ -127,8 +127,9 @@ class PlayerInput : public QObject {
 
     // ---- The turn shown ----------------------------------------------------------------
 
-    // Told that the end of a turn begins: the next turn stands once the end is over.
-    void NoteTurnEnds() { turnEnding_ = true; }
+    // Told that the end of a turn begins: the next turn stands once the end is over. A key to
+    // be struck while the end runs goes down now.
+    void NoteTurnEnds();
     // How long (ms of the person's clock) the turn standing since the last End Turn had stood
     // when End Turn was last pressed on it, with no input of the person's on it but presses on
     // End Turn; -1 once he acted on it, or when no turn stood since an End Turn.
@@ -136,6 +137,14 @@ class PlayerInput : public QObject {
     // The keys struck on that turn that neither a control took nor the main window ran, for the
     // report ("Shift, Space").
     const std::string& KeysNothingTook() const { return keysNothingTook_; }
+    // A key struck while the end of a turn runs, its press at the end's first step, and let go
+    // once the next turn stands: told just before its release goes in and once it has, with
+    // the key's name. The key was typed for the turn that ended.
+    std::function<void()> onTurnKeyToRelease;
+    std::function<void(const std::string& key)> onTurnKeyReleased;
+    // What the person sees that a command key may change, to tell a key that acted from one
+    // that did nothing.
+    std::string WhatThePersonSees() const;
     // The game left: no turn stands.
     void ForgetTurn() {
         turnEnding_ = false;
@@ -163,9 +172,6 @@ class PlayerInput : public QObject {
                     bool repeat);
     static bool ModifierAlone(int key);
     bool MainWindowRuns(const QWidget* top, int key) const;
-    // What the person sees that a command key may change, to tell a key that acted from one
-    // that did nothing.
-    std::string WhatThePersonSees() const;
     // The turn's end is over: the next turn stands from now on the person's clock.
     void NoteTurnStands();
     // A press or a key of the person's: he has seen the turn that stands, unless it is a press
@@ -173,6 +179,7 @@ class PlayerInput : public QObject {
     void NoteInput(bool onEndTurn);
     bool OnEndTurn(QWidget* top, QPoint at) const;
     void NoteKeyNothingTook(int key);
+    void ReleaseTurnKey();
     // A running timer the player's clock ticks: its object, id and interval.
     struct Ticking {
         QPointer<QObject> object;
@@ -227,6 +234,14 @@ class PlayerInput : public QObject {
     long long endTurnPressedAt_ = -1;  // the last press on End Turn, on the person's clock
     bool turnSeen_ = false;
     std::string keysNothingTook_;
+    // The key to strike while the next end of a turn runs, and whether it went down.
+    struct TurnKey {
+        int key = 0;
+        const char* name = "";
+        QString text;
+        bool down = false;
+    };
+    std::optional<TurnKey> turnKey_;
 };
 
 }  // namespace velmora::random_player

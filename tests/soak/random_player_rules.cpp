@@ -262,6 +262,8 @@ void PlayerRules::Install() {
     input_.onRepeatedKeyReleased = [this](int ms, bool flagged) {
         RepeatedKeyReleased(ms, flagged);
     };
+    input_.onTurnKeyToRelease = [this] { TurnKeyToRelease(); };
+    input_.onTurnKeyReleased = [this](const std::string& key) { TurnKeyReleased(key); };
 }
 
 // The soak's rules over the records, the films' books among them, are let go with the game
@@ -281,6 +283,8 @@ void PlayerRules::Remove() {
     input_.onKeyDown = nullptr;
     input_.onFirstRepeat = nullptr;
     input_.onRepeatedKeyReleased = nullptr;
+    input_.onTurnKeyToRelease = nullptr;
+    input_.onTurnKeyReleased = nullptr;
 }
 
 // A line for the event list whenever the screen, the game or the menu bar's gate changed.
@@ -596,6 +600,24 @@ void PlayerRules::TurnEndsSeen() {
               "it but presses on End Turn" +
               (keys.empty() ? "" : " and keys nothing took (" + keys + ")") +
               ": it ended before it was shown");
+}
+
+// No key acts in a turn after the one it was typed in: a key that went down while the end of a
+// turn ran, let go once the next turn stands, changes nothing the person sees (no grant, no
+// screen, window or question) and leaves End Turn's wait standing.
+void PlayerRules::TurnKeyToRelease() {
+    turnKeySeen_ = input_.WhatThePersonSees();
+    turnKeyWaited_ = EndTurnWaits();
+}
+
+void PlayerRules::TurnKeyReleased(const std::string& key) {
+    const bool lifted = turnKeyWaited_ && !EndTurnWaits();
+    const bool changed = input_.WhatThePersonSees() != turnKeySeen_;
+    if (!lifted && !changed) return;
+    log_.Fail("key " + key + ", pressed while the end of a turn ran and let go once the turn of " +
+              "studio " + std::to_string(CurPlayer) + " stood, acted in that turn" +
+              (changed ? ": what the person sees changed" : "") +
+              (lifted ? (changed ? " and" : ":") + std::string(" it lifted End Turn's wait") : ""));
 }
 
 // ---- The game answers ----------------------------------------------------------------------

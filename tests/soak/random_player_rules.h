@@ -12,11 +12,11 @@
 // pays the P&A its sheet showed, a person's studio pays its monthly expense once a month, a
 // studio leaves the game once (no studio out of it is declared bankrupt again), every
 // step of the month leaves CurPlayer on the studio it found, the month's deal check ends a deal
-// only for an entry that holds one, a turn ends only once it was shown, a chosen list row is
-// highlighted and named, saved games are written only where the player asked, no film
-// premieres before it is made, no premiere begins after the game's end, and a started film's
-// phases run and its talent are booked in the months its calendar shows
-// (random_player_phase_rule.h).
+// only for an entry that holds one, a turn ends only once it was shown, no key acts in a turn
+// after the one it was typed in, a chosen list row is highlighted and named, saved games are
+// written only where the player asked, no film premieres before it is made, no premiere begins
+// after the game's end, and a started film's phases run and its talent are booked in the months
+// its calendar shows (random_player_phase_rule.h).
 #pragma once
 
 #include <QListWidget>
@@ -153,6 +153,8 @@ class PlayerRules {
     void HeldKeyRepeats();
     void RepeatedKeyReleased(int ms, bool flagged);
     void TurnEndsSeen();
+    void TurnKeyToRelease();
+    void TurnKeyReleased(const std::string& key);
     void WatchTheStudioOfEachStep();
     void WatchPremieresMade();
     void WatchTheDealCheck();
@@ -280,6 +282,10 @@ class PlayerRules {
     std::map<std::pair<int, int>, std::vector<std::string>> vaultPages_;
     int vaultFilm_ = 0;
     std::string vaultTrail_;
+    // The turn key rule's marks: what the person saw, and whether End Turn waited, just before
+    // a key struck while the end of a turn ran was let go.
+    std::string turnKeySeen_;
+    bool turnKeyWaited_ = false;
     // The assistant's rule's marks: the page of the window's last use, and whether the window
     // was judged since.
     AsstPage asstPage_;
