@@ -9,6 +9,7 @@
 
 #include "core/hooks.h"
 #include "core/source_files.h"
+#include "core/talent_tables.h"
 #include "gfx/menu_bar.h"
 #include "gfx/sound.h"
 #include "gfx/window_labels.h"
@@ -79,8 +80,10 @@ struct SequelPairEnds : test::ScreenFixture {
         for (int s = 1; s <= kProjectSlots; ++s) owner.SlotFlags[s] = true;
         owner.SlotsInUse = 0;
         owner.BreachCount = 0;
-        for (int id : {101, 102, 201, 202, 1801, 1802, 1201, 1202})
+        for (int id : {101, 102, 201, 202, 1801, 1802, 1201, 1202}) {
             test::PutTalent(id, "Tal", std::to_string(id));
+            TalentStatus.TalentActive[id] = true;  // in play: the greenlight hires them
+        }
     }
 
     // A sequel of the pair in `slot`, its screenplay done and every role cast (cast ids

@@ -528,7 +528,10 @@ TEST(ReleaseGoal, TheGameEndsAtTheGoalOfItsLength) {
     CurGame.GameYear = 2002;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << " " << c.released);
-        GameOverNewsDone = 0;  // each case is a game of its own
+        // Each case is a game of its own, ending a year after the one before: the trade paper
+        // of a game that ended already holds its end, and that game announces it no more.
+        GameOverNewsDone = 0;
+        CurGame.GameYear += 1;
         int papers = 0;
         Hooks.OpenDailyFlixPaper = [&] { ++papers; };
         SoundFile.clear();
