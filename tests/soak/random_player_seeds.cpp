@@ -67,16 +67,17 @@ const KeptSeed kKeptSeeds[] = {
 };
 
 // The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
-// people's studios. Seed 17 spends its later months on deal films it takes to their breach, and
-// its own film is still in production when its events end: seeds 13 and 30 release theirs.
+// people's studios. Seeds 13 and 17 release a person's film; seed 30's people spend their months
+// on deal films taken to their breach, a film abandoned in post-production and a studio taken
+// out of the game, and their own films are not released when its events end.
 struct FilmStages {
     unsigned seed;
     const char* stages;
 };
 const FilmStages kFilmStages[] = {
     {13, "payoff pre-production production P&A release territory-sale"},
-    {17, "payoff pre-production production territory-sale"},
-    {30, "payoff pre-production production P&A release territory-sale"},
+    {17, "payoff pre-production production P&A release territory-sale"},
+    {30, "payoff pre-production production territory-sale"},
 };
 
 }  // namespace
