@@ -66,11 +66,14 @@ std::string Report(const RunSpec& spec, int eventsSent, const std::vector<std::s
 
 namespace {
 
+// Named by everything that tells two runs apart: two kept runs of one seed and length (one near
+// its goal, one with a second film due there) each keep a row of their own.
 std::string RowFile(const RunSpec& spec, const char* what) {
-    return (fs::path(ReportFolder()) / "figures" /
-            ("seed-" + std::to_string(spec.seed) + "-" + std::to_string(spec.events) + "-" + what +
-             ".txt"))
-        .string();
+    std::string name = "seed-" + std::to_string(spec.seed) + "-" + std::to_string(spec.people) +
+                       "p-" + std::to_string(spec.events);
+    if (spec.nearItsGoal) name += "-near-goal";
+    if (spec.secondFilmDueAtTheGoal) name += "-second-film-due";
+    return (fs::path(ReportFolder()) / "figures" / (name + "-" + what + ".txt")).string();
 }
 
 std::string ReadWhole(const std::string& file) {
