@@ -26,6 +26,7 @@
 #include "gfx/window_labels.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
+#include "projects/development_sheet.h"
 #include "projects/project_status.h"
 #include "random_player_input.h"
 #include "random_player_rules.h"
@@ -110,6 +111,10 @@ constexpr int kOutAgainFrom = 1150;
 constexpr int kOutAgainEvents = 900;
 constexpr int kMonthsToBankruptcy = 3;
 constexpr int kHoldToAllOfItMs = 20000;
+// The project sheet, and the press on its development page's revert line that lets the menu bar
+// take an entry again.
+constexpr int kProjectScreen = 3;
+constexpr int kRevertHoldMs = 120;
 
 // The casting tab's row of role r: the director (11), the producer (12) or cast role 1-10.
 int RoleItem(int r) {
@@ -1097,13 +1102,28 @@ void PlayerPlans::PlanCashMoved(bool toOwner) {
     plan_.push_back(BankAct(24));
 }
 
+// The menu bar takes no entry while the project sheet shows a film whose story was changed since
+// its screenplay was written (the assistant says a rewrite is required): the person undoes the
+// changes by the sheet's revert line first (its question answered with the revert), as he does
+// to go on to the bank or end his turn. False when the menu bar is open to him.
+bool PlayerPlans::PlanSheetChangesUndone() {
+    if (CurScreen != kProjectScreen || CurProject.Status != ProjectStatus::RewriteRequired)
+        return false;
+    formPlan_ = true;
+    plan_.push_back([this] {
+        return CurScreen == kProjectScreen && CurProject.Status == ProjectStatus::RewriteRequired &&
+               input_.ClickItem(kDevRevertItem, 0, kRevertHoldMs);
+    });
+    return true;
+}
+
 // In a game of several people, from event kOutAgainFrom on, once a run: the person whose turn
 // stands moves all his studio's money to himself at the bank and ends his turns until the third
 // month in the red makes the studio bankrupt. Marked out, he plays on: he moves the money back,
 // ends a month in the black, and moves it out again for three months more, the road on which a
 // studio out of the game was declared bankrupt a second time and the game ended for the others.
-// The other people's turns are ended as they come, so the months pass. False when the road takes
-// no step now.
+// The other people's turns are ended as they come, so the months pass; a sheet whose story
+// changes hold the menu bar shut has them undone first. False when the road takes no step now.
 bool PlayerPlans::PlanStudioOutAgain() {
     using enum OutAgain;
     if (spec_.people < 2 || outAgain_ == Over) return false;
@@ -1127,6 +1147,7 @@ bool PlayerPlans::PlanStudioOutAgain() {
         outAgain_ = Over;
         return false;
     }
+    if (PlanSheetChangesUndone()) return true;
     if (CurPlayer != outAgainStudio_) return endTurn();
     const PlayerRec& p = Players[outAgainStudio_];
     if (outAgain_ == ToBankruptcy && p.InDebtFlag.isSet()) {

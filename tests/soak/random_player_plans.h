@@ -89,6 +89,7 @@ class PlayerPlans {
     void PlanLeaveFinishedGame();
     void PlanLeavePage();
     Step BankAct(int k);
+    bool PlanSheetChangesUndone();
     bool PlanStudioOutAgain();
     void PlanCashMoved(bool toOwner);
     void PlanQuitToMainMenu();
