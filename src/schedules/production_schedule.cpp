@@ -504,7 +504,7 @@ void SetProjectStartMonth(int n) {
     MoveProjectStart(n);
     // A film whose start moved keeps no release week it can no longer be ready by.
     if (!SlotInRange(ScheduleProject) || CurProject.ProjectIdx != ScheduleProject) return;
-    CurPlayer = ScheduleStudio;
+    const KeepCurPlayer asOwner(ScheduleStudio);
     RecheckReleaseBooking();
 }
 

@@ -34,7 +34,9 @@ void ProductionScheduleClick();
 // not 0 it stops there. Otherwise the hired talent who cannot keep the new months are listed
 // first; when there are any the assistant asks (help record 410): the first answer withdraws
 // them, the other puts the project back as it was. With none every hired talent's bookings
-// move to the new months. A month outside 1-30 changes nothing.
+// move to the new months. A month outside 1-30 changes nothing. Then a release booking the
+// film can no longer be ready by is put right (RecheckReleaseBooking). CurPlayer comes back as
+// it was.
 void SetProjectStartMonth(int n);
 
 // Fills the page's entries of the hook table (the click handler and the redraw) and returns

@@ -65,20 +65,24 @@ void EndOrPayDeals(PlayerRec& p, int month, int year) {
         const int id = d.DealTalentId[k];
         const int endMonth = d.DealEndMonth[k];
         const int endYear = d.DealEndYear[k];
-        if (!EntryHoldsDeal(CurPlayer, k) || endMonth < 1 || endMonth > 12) continue;
+        if (k == kPitchDealEntry || !TalentIdInRange(id) || endMonth < 1 || endMonth > 12) continue;
+        // An entry whose holder no longer holds its deal (he died and a newcomer took his id,
+        // whom the tables hold under no deal of this studio) still ends on its date, naming the
+        // holder it was made with, so its bungalow is free again; it pays nothing.
+        const bool held = EntryHoldsDeal(CurPlayer, k);
         // A deal ends once its end date is reached, also when the month itself was passed over
         // (a studio with 30 projects is not checked that month), so no deal runs for ever.
         if (endYear * 12 + endMonth <= year * 12 + month) {
             ErrCallLine = 4;
             CurTalentId = id;
             ReadTalentRec();
-            WorkText = GetTalentFullName();
+            WorkText = held ? GetTalentFullName() : d.DealNames[k].trimmed();
             UserChoice = k;
             ErrCallLine = 5;
             SetAgendaItem(17);
             ErrCallLine = 6;
             ClearDealSlot(k);
-        } else if (endMonth == month) {
+        } else if (endMonth == month && held) {
             ErrCallLine = 7;
             CurTalentId = id;
             ReadTalentRec();

@@ -6,12 +6,14 @@ namespace velmora {
 
 // Runs once at the start of CurPlayer's turn, unattended (CurScreen 115 for its whole run,
 // restored on every way out). A studio with all 30 project slots in use is left alone that
-// month. Only an entry that holds a deal is walked: not the pitch entry (kPitchDealEntry),
-// and only one whose talent's deal studio is this studio. Every deal whose end date (year,
-// month) has come ends (agenda item 17); a deal whose end month is the current one but ends in
-// a later year pays its yearly subsidy (ledger category 39, the holder's remaining subsidy,
-// agenda item 148). Then, while the studio has at least 160,000,000 in cash (what the deal's
-// source purchase asks) and at most 28 projects, each holder with subsidy left and no work
+// month. The pitch entry (kPitchDealEntry) holds no deal and is never walked. Every other
+// entry whose end date (year, month) has come ends (agenda item 17), also one whose talent's
+// deal studio is no longer this studio (its holder died and a newcomer took his id; the notice
+// names the holder the entry was made with, and the talent is left as he is); an entry that
+// holds its deal (its talent's deal studio is this studio) whose end month is the current one
+// but ends in a later year pays its yearly subsidy (ledger category 39, the holder's remaining
+// subsidy, agenda item 148). Then, while the studio has at least 160,000,000 in cash (what the
+// deal's source purchase asks) and at most 28 projects, each holder with subsidy left and no work
 // booked has a 399 in 1,000 chance of starting a project: DealSourceBuy for a person's studio
 // (at most two in a month), AIMakeProductionDeal for a computer-run one.
 void CheckProductionDeals();

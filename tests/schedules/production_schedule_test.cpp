@@ -474,7 +474,11 @@ TEST_F(SchedulePage, AMarkerStopsTheChangeBeforeItsPreview) {
     ScheduleProject = kSlot;
     ScratchCyE = Money(10);
     CurScreen = 117;
+    CurPlayer = kRival;
     SetProjectStartMonth(10);
+    // Regression: the change left the studio in play on the film's own.
+    EXPECT_EQ(CurPlayer, kRival) << "the studio in play given back";
+    CurPlayer = 1;
     EXPECT_TRUE(helps.empty());
     ProjectRec disk;
     GetRecord(CurGame.ProjectFileNo, kSlot, disk);

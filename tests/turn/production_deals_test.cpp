@@ -298,7 +298,8 @@ TEST_F(ProductionDeals, OnlyAnEntryThatHoldsADealIsWalked) {
          kNewsYear + 1},
         {"the pitch entry, its talent's deal with this studio", kPitchEntry, kDealStudio,
          kNewsMonth, kNewsYear},
-        {"an entry whose talent's deal is another studio's", 3, kOther, kNewsMonth, kNewsYear},
+        {"an entry whose talent's deal is another studio's, its end month of a later year", 3,
+         kOther, kNewsMonth, kNewsYear + 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -347,6 +348,41 @@ TEST_F(ProductionDeals, ClearingASlotLeavesAnotherStudiosDealAlone) {
     EXPECT_EQ(TalentStatus.TalentDealStudio[kHolder], kOther);
     EXPECT_EQ(test::TalentOnDisk(kHolder).DealStudio, kOther);
     EXPECT_EQ(test::TalentOnDisk(kHolder).DealRemainingSubsidy, kSubsidy);
+}
+
+// Fault: an entry whose holder had died and whose id a newcomer had taken (the tables hold no
+// deal of this studio for the id) was never walked again: the bungalow stayed taken for ever,
+// and a computer studio, which signs only into an empty one, lost it for good.
+TEST_F(ProductionDeals, AnEntryWhoseHolderIsGoneEndsOnItsDate) {
+    constexpr int kOther = kDealStudio + 1;
+    for (const int dealStudio : {0, kOther}) {
+        SCOPED_TRACE(dealStudio == 0 ? "the id under no deal" : "the id under another's deal");
+        Fresh();
+        Players[kOther].Deals = DealSlots();
+        test::PutTalent(kHolder, "Newcomer", "Nine", Money(100));
+        test::PutDeal(kDealStudio, 4, kHolder, kNewsMonth, kNewsYear, kSubsidy);
+        if (dealStudio == kOther)
+            test::PutDeal(kOther, 2, kHolder, kNewsMonth + 1, kNewsYear + 2, kSubsidy);
+        else
+            TalentStatus.TalentDealStudio[kHolder] = 0;
+        const TalentRec before = test::TalentOnDisk(kHolder);
+        Players[kDealStudio].StudioCash = Money(1000000);
+
+        CheckProductionDeals();
+
+        EXPECT_TRUE(test::DealSlotEmpty(kDealStudio, 4));
+        EXPECT_EQ(test::AgendaKinds(), std::vector<int>{17});
+        EXPECT_NE(Agenda[1].Text.str().find("Holder 650"), std::string::npos)
+            << "the holder the deal was made with";
+        EXPECT_EQ(Players[kDealStudio].StudioCash, Money(1000000));
+        EXPECT_EQ(TalentStatus.TalentDealStudio[kHolder], dealStudio);
+        const TalentRec after = test::TalentOnDisk(kHolder);
+        EXPECT_EQ(after.DealStudio, before.DealStudio);
+        EXPECT_EQ(after.DealRemainingSubsidy, before.DealRemainingSubsidy);
+        if (dealStudio == kOther) {
+            EXPECT_EQ(Players[kOther].Deals.DealTalentId[2], kHolder);
+        }
+    }
 }
 
 TEST_F(ProductionDeals, ClearingADealSlotClearsTheCurrentProjectsAuditionCounts) {
