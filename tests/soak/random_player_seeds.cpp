@@ -64,6 +64,9 @@ const KeptSeed kKeptSeeds[] = {
      "the same game with a second film of the studio booked after its goal film: the release "
      "check that reaches the goal stops there, and nothing premieres after the game's end",
      true, true},
+    {79, 1, 250,
+     "an agent's package taken at its meeting (event 206) made a talent out of play its "
+     "director, and the package's film (slot 3) held him in the director's role"},
 };
 
 // The stages of a film's life each CI seed reaches in its 1,500 events, by the postings of
