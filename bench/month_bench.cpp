@@ -55,6 +55,17 @@ ProjectRec MixedProject(int studio, int slot) {
     if (slot % 4 == 0) p.WriterHireMark = static_cast<std::int16_t>(slot % 7);
     if (slot % 10 == 3) p.ReleaseDelay = static_cast<std::int16_t>(1 + slot % 3);
     const int month = CurGame.GameMonth[1];
+    if (slot % 15 == 5 || slot % 5 == 1) {
+        // A booked film is made: greenlit, cast, through its three phases, its first cut ready,
+        // so the release check premieres it in its month and keeps its later booking (a film
+        // with nobody cast loses its greenlight at the production check).
+        p.Greenlight = true;
+        p.RoleTalentId[1] = static_cast<std::int16_t>(slot);
+        p.PreProductionStarted = true;
+        p.ProductionStarted = true;
+        p.PostProductionStarted = true;
+        p.ReadyForRelease = true;
+    }
     if (slot % 15 == 5) {  // booked for this month: premieres in columns 1-5
         p.ReleaseYear = CurGame.GameYear;
         p.ReleaseMonth = static_cast<std::uint8_t>(month);
