@@ -701,7 +701,9 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
             auto* m = static_cast<QMouseEvent*>(event);
             const QPoint at = m->position().toPoint();
             const bool here = watched == windowHandle();
-            if (!here || MenuEntryAt(at) != kEndTurnEntry) NoteInputBesideEndTurn();
+            // A press sent for the turn that ended (the key gate throws it away) shows nothing.
+            if ((!here || MenuEntryAt(at) != kEndTurnEntry) && !SentForTheTurnEnded(m->timestamp()))
+                NoteInputBesideEndTurn();
             if (here) taken = NotePress(at, m->timestamp());
         } else if (event->type() == QEvent::MouseButtonPress &&
                    (watched == gameBack_ || watched == studioBack_)) {

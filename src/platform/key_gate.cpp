@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -105,6 +106,24 @@ long long ClockMs() {
     return MonotonicMs();
 }
 
+// A key or button event the window system stamped, with the platform clock's time as the gate
+// saw it at its window.
+struct Stamped {
+    std::uint64_t stamp = 0;  // 0: none seen
+    long long at = 0;
+};
+// The last key or button event with a time that the gate saw.
+Stamped gLastStamped;
+// The last one when the end of the turn began (the click on End Turn).
+Stamped gTurnEnding;
+// The window system's times of the input sent for the last turn that ended: `length` ms from
+// `from` (its click), on its clock, which may wrap at 2^32 ms.
+struct SentSpan {
+    bool live = false;
+    std::uint32_t from = 0;
+    std::uint32_t length = 0;
+} gSentForTheTurnEnded;
+
 // True when a press the window system stamped `pressStamp` follows the release it stamped
 // `releaseStamp` as a held key's repeat does: a repeat's release and press carry the same time,
 // while a person's next stroke comes well after his release. No value where either time is
@@ -149,19 +168,40 @@ class KeyGate : public QObject {
         // Seen at the window only: once a window hands the event on, it is its controls'.
         auto* window = qobject_cast<QWindow*>(watched);
         if (!window) return false;
+        bool isKey = false;
         switch (e->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
-                ++gInputs;
-                return false;
+                break;
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-                ++gInputs;
+                isKey = true;
                 break;
             default:
                 return false;
         }
+        const std::uint64_t stamp = static_cast<QInputEvent*>(e)->timestamp();
+        if (SentForTheTurnEnded(stamp)) {
+            // Typed or clicked for the turn that ended, and handed over only once the next stood:
+            // thrown away as the input waiting then was, the key still counted up or down.
+            if (isKey) {
+                const auto* key = static_cast<QKeyEvent*>(e);
+                NoteKeyThrownAway(key->key(), e->type() == QEvent::KeyRelease, key->isAutoRepeat(),
+                                  stamp);
+            } else {
+                ++gInputs;
+            }
+            return true;
+        }
+        if (stamp != 0) {
+            gLastStamped = {stamp, ClockMs()};
+            // Input sent after the turn that ended and the moment after its click: none sent
+            // before it follows.
+            gSentForTheTurnEnded.live = false;
+        }
+        ++gInputs;
+        if (!isKey) return false;
         auto* key = static_cast<QKeyEvent*>(e);
         if (KeyDoesNothingAlone(key->key())) return false;
         KeyHold& hold = gHolds[key->key()];
@@ -269,6 +309,9 @@ bool KeyGateInstalled() {
 void ResetKeyGate() {
     gHolds.clear();
     gInputs = 0;
+    gLastStamped = {};
+    gTurnEnding = {};
+    gSentForTheTurnEnded = {};
 }
 
 void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat, std::uint64_t stamp) {
@@ -297,6 +340,30 @@ void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat, std::uint64_t s
 void DisownKeysDown() {
     for (auto& [key, hold] : gHolds)
         if (hold.live && hold.down) hold.owner = nullptr;
+}
+
+void NoteTurnEnding() {
+    gTurnEnding = gLastStamped;
+    gSentForTheTurnEnded.live = false;
+}
+
+void DropInputSentForTheTurnEnded() {
+    if (gTurnEnding.stamp == 0) return;
+    // The turn took this long on the platform clock; on the window system's it stood at least as
+    // late after the click, which was handled after it was sent.
+    const long long took = ClockMs() - gTurnEnding.at;
+    // A clock that stood still or was set back (a test's fixed clock) leaves nothing to time the
+    // turn by.
+    if (took <= 0) return;
+    const long long span = std::min<long long>(std::max(took, kTurnEndingInputMs), INT32_MAX);
+    gSentForTheTurnEnded = {true, static_cast<std::uint32_t>(gTurnEnding.stamp),
+                            static_cast<std::uint32_t>(span)};
+}
+
+bool SentForTheTurnEnded(std::uint64_t stamp) {
+    const SentSpan& span = gSentForTheTurnEnded;
+    return span.live && stamp != 0 &&
+           static_cast<std::uint32_t>(static_cast<std::uint32_t>(stamp) - span.from) < span.length;
 }
 
 }  // namespace velmora

@@ -46,5 +46,27 @@ void NoteKeyThrownAway(int qtKey, bool release, bool autoRepeat, std::uint64_t s
 // no control owns their holds any more, so their repeats and their releases go nowhere and a
 // command that acts on its release (F3's grant) does not act. Each key's next stroke acts.
 void DisownKeysDown();
+// A person's input sent this soon after his click on End Turn was made with the click, for the
+// turn he ended, before he could see the next one: in a game of several people the next
+// person's turn stands a tenth of a second after the click, and nobody reads it and answers in
+// less than this (F3 struck 0.3 s after End Turn is the turn-ender's, not the next person's).
+constexpr long long kTurnEndingInputMs = 500;
+
+// The end of a turn begins (End Turn's click): the gate keeps the window system's time of the
+// last key or button event it saw, the click's, with the platform clock's time then.
+void NoteTurnEnding();
+// The next turn stands: every key and button event the window system sent since the click that
+// ended the turn, before now or within kTurnEndingInputMs of the click, belongs to the turn that
+// ended. One the program is handed from now on (sent right after the click, or sent while the
+// turn ran and not yet taken from the window system when the input waiting was thrown away) is
+// thrown away at its window, as that input was, so a whole stroke of F3 typed right after End
+// Turn grants nobody and lifts no wait. The span is measured on the platform clock from the
+// click, so the rule holds whatever the window system's clock reads; input sent after the span
+// ends the rule. Events with no time (the program's own) are never thrown away.
+void DropInputSentForTheTurnEnded();
+// True for a key or button event the window system stamped `stamp` (0 unknown) that was sent
+// for the turn that ended (in the span DropInputSentForTheTurnEnded gives), and so is thrown
+// away.
+bool SentForTheTurnEnded(std::uint64_t stamp);
 
 }  // namespace velmora

@@ -128,6 +128,8 @@ void OpenInputAfterTurn() {
 // The input blocked while a turn ends: the menu bar and the project list stay blocked until the
 // next human turn begins.
 void CloseInputForTurn() {
+    // The click that ends the turn: input sent right after it belongs to the turn that ends.
+    if (!TurnInProgress) NoteTurnEnding();
     CurGame.MenuBarReady = 0;
     CurGame.ListReady = 0;
     TurnInProgress = true;
@@ -154,6 +156,10 @@ void EndTurn() {
         // So was a key pressed while the turn ran and still down: let go now, it would act on
         // this turn (F3 struck after End Turn granted the next person) or lift End Turn's wait.
         DisownKeysDown();
+        // And so is the input sent with the click, before this turn could be seen, that the
+        // window system hands over only now: a whole stroke of F3 typed right after the click
+        // would grant this person.
+        DropInputSentForTheTurnEnded();
     } catch (...) {
         // The turn engine reports its own failures; the window must not stay locked.
         OpenInputAfterTurn();

@@ -76,6 +76,7 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
     Events early;              // queued as the end of the turn begins: the turn's yields take them
     Events waiting;            // queued after the turn's last yield: waiting when the turn is done
     Keys earlyKeys;            // queued as the end of the turn begins, as `early`
+    std::vector<int> granted;  // the studio each grant of F3 went to
 
     void SetUp() override {
         form = std::make_unique<Form1>();
@@ -171,6 +172,18 @@ struct EndTurnClicks : ::testing::TestWithParam<int> {
     }
     static void Process() {
         for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    }
+    // F3 grants its billion, each grant's studio kept in `granted`. The clicks after come after
+    // the moment every test's first click comes, and a click elsewhere first: the toolkit, which
+    // keeps the last press over tests, takes no click here or in a test after for the second
+    // click of a double click.
+    void GrantsRecordedFromAFreshClick() {
+        CurGame.Difficulty = 1;
+        KeyHost.PostLedgerEntry = [this](int category, Money) {
+            if (category == 48) granted.push_back(CurPlayer);
+        };
+        firstPress += 10000;
+        ClickTheDate(-5000);
     }
 
     // The first click on End Turn and the later clicks of its burst, by when each comes.
@@ -486,17 +499,8 @@ TEST_P(EndTurnClicks, APressSlidOffEndTurnBeforeItsReleaseEndsNoTurn) {
 // first yield of the click's own act, before the turn took the input. Keys typed after the
 // click never act in the turn that ends, nor unseen in the next.
 TEST_P(EndTurnClicks, KeysTypedAfterTheClickActInNoTurn) {
-    CurGame.Difficulty = 1;    // F3 grants its billion
-    std::vector<int> granted;  // the studio each grant went to
-    KeyHost.PostLedgerEntry = [&](int category, Money) {
-        if (category == 48) granted.push_back(CurPlayer);
-    };
+    GrantsRecordedFromAFreshClick();
     const int next = CurPlayer % GetParam() + 1;
-    // The clicks come after the moment every test's first click comes, and a click elsewhere
-    // first: the toolkit, which keeps the last press over tests, takes no click here or in a
-    // test after for the second click of a double click.
-    firstPress += 10000;
-    ClickTheDate(-5000);
     // The click and then two strokes of F3, all waiting when the game takes the click.
     Queue({{kPress, 0}, {kRelease, 60}});
     for (const int at : {150, 350})
@@ -514,14 +518,7 @@ TEST_P(EndTurnClicks, KeysTypedAfterTheClickActInNoTurn) {
 // belongs to the turn that ended: it acts in no turn and lifts no wait. A stroke made after it
 // stood acts in it.
 TEST_P(EndTurnClicks, AKeyPressedWhileTheTurnRanActsInNoTurnWhenLetGoAfterIt) {
-    CurGame.Difficulty = 1;    // F3 grants its billion
-    std::vector<int> granted;  // the studio each grant went to
-    KeyHost.PostLedgerEntry = [&](int category, Money) {
-        if (category == 48) granted.push_back(CurPlayer);
-    };
-    // As in KeysTypedAfterTheClickActInNoTurn: no click of an earlier test makes a double click.
-    firstPress += 10000;
-    ClickTheDate(-5000);
+    GrantsRecordedFromAFreshClick();
     // The turn stands 400 ms after the click's press, and End Turn waits until 1400 ms.
     struct Case {
         const char* name;
@@ -554,6 +551,67 @@ TEST_P(EndTurnClicks, AKeyPressedWhileTheTurnRanActsInNoTurnWhenLetGoAfterIt) {
     // F3 struck once the turn stands grants the person whose turn it is.
     granted.clear();
     QueueKeys({{QEvent::KeyPress, Qt::Key_F3, 0}, {QEvent::KeyRelease, Qt::Key_F3, 80}});
+    Process();
+    EXPECT_EQ(granted, std::vector<int>{CurPlayer});
+}
+
+// Regression: in hot-seat, F3 struck 0.02-0.3 s after the click on End Turn, its press and
+// release both handed over once the next turn stood, granted the next person a billion: the next
+// turn stands a tenth of a second after the click, before the stroke is sent, and a turn that
+// takes longer may leave a stroke sent while it ran with the window system after the input
+// waiting is thrown away. Input sent before the next turn stood, or so soon after the click that
+// nobody could have seen that turn, belongs to the turn that ended: it acts in no turn and lifts
+// no wait. A stroke made once the turn has been seen acts.
+TEST_P(EndTurnClicks, AStrokeSentRightAfterTheClickActsInNoTurnWhenHandedOverAfterIt) {
+    GrantsRecordedFromAFreshClick();
+    // The click's release comes 60 ms after its press; each stroke reaches the program once the
+    // next turn stands, `turn` ms after the click's press. End Turn waits a second after that.
+    struct Case {
+        const char* name;
+        int turn;
+        std::function<void()> input;
+    };
+    const auto stroke = [this](int key, int at) {
+        QueueKeys({{QEvent::KeyPress, key, at}, {QEvent::KeyRelease, key, at}});
+    };
+    const Case cases[] = {
+        {"F3 struck 0.02 s after the click, sent while the turn ran", 400,
+         [&] { stroke(Qt::Key_F3, 80); }},
+        {"F3 held 0.1 s, sent while the turn ran", 400,
+         [&] {
+             QueueKeys(
+                 {{QEvent::KeyPress, Qt::Key_F3, 150}, {QEvent::KeyRelease, Qt::Key_F3, 250}});
+         }},
+        {"F3 struck 0.12 s after the click, the turn standing at 0.1 s", 100,
+         [&] { stroke(Qt::Key_F3, 180); }},
+        {"F3 struck 0.3 s after the click, the turn standing at 0.1 s", 100,
+         [&] { stroke(Qt::Key_F3, 360); }},
+        {"F1, whose help would lift the wait", 100, [&] { stroke(Qt::Key_F1, 200); }},
+        {"a click on the date, which would lift the wait", 400, [&] { ClickTheDate(300); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = turnsEnded;
+        const int next = CurPlayer % GetParam() + 1;
+        turnMs = c.turn;
+        Click();
+        ASSERT_EQ(turnsEnded, before + 1);
+        const std::size_t shown = test::ShownMessages().size();
+        granted.clear();
+        c.input();
+        Process();
+        EXPECT_EQ(granted, std::vector<int>{}) << "no grant in the next turn";
+        EXPECT_EQ(test::ShownMessages().size(), shown) << "no help in the next turn";
+        Click(c.turn + 500);
+        EXPECT_EQ(turnsEnded, before + 1) << "the turn just shown waits";
+        EXPECT_EQ(CurPlayer, next);
+        firstPress += 10000;
+    }
+    // F3 struck once the turn has stood 2 s grants the person whose turn it is.
+    turnMs = 100;
+    Click();
+    granted.clear();
+    stroke(Qt::Key_F3, 2100);
     Process();
     EXPECT_EQ(granted, std::vector<int>{CurPlayer});
 }
