@@ -75,6 +75,7 @@
 #include "setup/saved_games.h"
 #include "support/game_hashes.h"
 #include "support/test_support.h"
+#include "turn/turn_fixture.h"
 #include "turn/turn_phases.h"
 
 namespace velmora::random_player {
@@ -332,19 +333,10 @@ TEST(RandomPlayerRunFolder, TheHomeIsTheRunsWhateverTheMachinesHome) {
         ::unsetenv("HOME");
 }
 
+using test::MadeFilm;
+
 // The player's rules installed over `form` with a run's dice, log and figures of their own, and
 // no run: a test posts as the game would and reads what the rules made of it.
-// A film made and ready for release: greenlit, through its three phases, its first cut made.
-ProjectRec MadeFilm() {
-    ProjectRec p;
-    p.Greenlight = true;
-    p.PreProductionStarted = true;
-    p.ProductionStarted = true;
-    p.PostProductionStarted = true;
-    p.ReadyForRelease = true;
-    return p;
-}
-
 struct RulesAlone {
     explicit RulesAlone(Form1& form)
         : input(form, dice, log, figures), rules(form, input, dice, log, figures) {
