@@ -37,8 +37,7 @@ int PhaseCalendar::Whole() const {
 }
 
 CalendarMonth PhaseCalendar::EndsIn(int phase) const {
-    const long next = last[phase].Serial() + 1;
-    return {static_cast<int>(next % 12) + 1, static_cast<int>(next / 12)};
+    return CalendarMonth::OfSerial(last[phase].Serial() + 1);
 }
 
 PhaseCalendar LayOutPhaseCalendar(CalendarMonth start, int pre, int prod, int post) {

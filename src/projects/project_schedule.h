@@ -15,6 +15,10 @@ struct CalendarMonth {
     int year = 0;
     // A count of months, so that months compare and subtract.
     long Serial() const { return year * 12L + month - 1; }
+    // The month a count of months names.
+    static CalendarMonth OfSerial(long serial) {
+        return {static_cast<int>(serial % 12) + 1, static_cast<int>(serial / 12)};
+    }
 };
 
 // The months of a film's three phases (1 pre-production, 2 production, 3 post-production):

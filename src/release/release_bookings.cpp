@@ -51,18 +51,14 @@ void ForEachBookedSlot(F f) {
                 if (f(Calendar[m], w, r)) return;
 }
 
-CalendarMonth MonthOfSerial(long serial) {
-    return {static_cast<int>(serial % 12) + 1, static_cast<int>(serial / 12)};
-}
-
 CalendarMonth CurrentMonth() {
     // Serial() folds a month of 13 (the month step's turn of the year) into the next January.
-    return MonthOfSerial(CalendarMonth{CurGame.GameMonth[1], CurGame.GameYear}.Serial());
+    return CalendarMonth::OfSerial(CalendarMonth{CurGame.GameMonth[1], CurGame.GameYear}.Serial());
 }
 
 // The month of calendar month k (1-30): the current month's, k - 1 months on.
 CalendarMonth CalendarMonthAt(int k) {
-    return MonthOfSerial(CurrentMonth().Serial() + k - 1);
+    return CalendarMonth::OfSerial(CurrentMonth().Serial() + k - 1);
 }
 
 // Whether a phase of started film p still has its month of moving on to come: the booked start,
@@ -181,12 +177,12 @@ ReleaseReadiness ReleaseReadinessOf(const ProjectRec& p, bool monthChecked) {
     const long finished = plan.EndsIn(3).Serial();
     r.bar = ReleaseBar::None;
     if (p.ReleaseDelay > 0) {
-        r.earliest = MonthOfSerial(std::max(now, finished) + p.ReleaseDelay);
+        r.earliest = CalendarMonth::OfSerial(std::max(now, finished) + p.ReleaseDelay);
     } else if (p.ReadyForRelease.isSet()) {
         r.ready = true;
-        r.earliest = MonthOfSerial(now);
+        r.earliest = CalendarMonth::OfSerial(now);
     } else if (StillMovesOn(p, plan, monthChecked ? now + 1 : now)) {
-        r.earliest = MonthOfSerial(finished);
+        r.earliest = CalendarMonth::OfSerial(finished);
     } else {
         r.bar = ReleaseBar::Stalled;
     }
