@@ -49,17 +49,23 @@ std::string WorkingFile(const char* name) {
 }
 
 // Bytes `from` to the end of a working-folder file (at most `length` of them, when given) in
-// one read; empty when it is missing.
-std::string ReadFrom(const char* name, long long from, long long length = -1) {
+// one read, into bytes, in the memory it already holds; empty when it is missing.
+void ReadFromInto(std::string& bytes, const char* name, long long from, long long length = -1) {
+    bytes.clear();
     std::ifstream in(ResolvePath(WorkingFile(name)), std::ios::binary | std::ios::ate);
-    if (!in) return {};
+    if (!in) return;
     const long long size = static_cast<long long>(in.tellg());
-    if (size <= from) return {};
+    if (size <= from) return;
     const long long count = length < 0 ? size - from : std::min(length, size - from);
-    std::string bytes(static_cast<std::size_t>(count), '\0');
+    bytes.resize(static_cast<std::size_t>(count));
     in.seekg(from);
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(in.gcount()));
+}
+
+std::string ReadFrom(const char* name, long long from, long long length = -1) {
+    std::string bytes;
+    ReadFromInto(bytes, name, from, length);
     return bytes;
 }
 
@@ -93,13 +99,20 @@ std::pair<int, int> CalendarMonthOf(int m) {
 
 namespace {
 
-// The records of the project file as it stands.
-std::vector<ProjectRec> ReadProjectFile() {
-    const std::string bytes = ReadWhole("qvr_proj.dat");
-    std::vector<ProjectRec> projects(kProjectFileRecords, ProjectRec{});
+// The records of the project file as it stands, read through bytes into projects, both in the
+// memory they already hold: the checks read the file after every event of a run.
+void ReadProjectFile(std::vector<ProjectRec>& projects, std::string& bytes) {
+    ReadFromInto(bytes, "qvr_proj.dat", 0);
+    projects.assign(kProjectFileRecords, ProjectRec{});
     const long long whole = static_cast<long long>(bytes.size()) / kProjectRecLen;
     for (long long n = 1; n <= std::min<long long>(whole, kProjectFileRecords); ++n)
         projects[static_cast<std::size_t>(n - 1)] = RecordAt<ProjectRec>(bytes, n);
+}
+
+std::vector<ProjectRec> ReadProjectFile() {
+    std::vector<ProjectRec> projects;
+    std::string bytes;
+    ReadProjectFile(projects, bytes);
     return projects;
 }
 
@@ -620,6 +633,7 @@ struct SoakState {
     // them.
     std::vector<ProjectRec> projects;
     std::string talents;
+    std::string projectBytes;  // the project file's bytes the records were read from
     // Cash before the month and the changes recorded since.
     std::array<Money, kStudioCount + 1> cashBefore{};
     std::array<Money, kStudioCount + 1> cashRecorded{};
@@ -1360,7 +1374,7 @@ const std::vector<NamedRule>& Rules() {
 }
 
 void LoadProjects(SoakState& s) {
-    s.projects = ReadProjectFile();
+    ReadProjectFile(s.projects, s.projectBytes);
 }
 
 }  // namespace
@@ -1386,7 +1400,7 @@ void SoakChecker::BeforeMonth() {
 
 std::optional<SoakViolation> SoakChecker::FirstBrokenRule() {
     LoadProjects(*state_);
-    state_->talents = ReadWhole("QVRGameTalent.tdb");
+    ReadFromInto(state_->talents, "QVRGameTalent.tdb", 0);
     for (const NamedRule& r : Rules())
         if (Outcome v = r.check(*state_)) return v;
     return std::nullopt;

@@ -355,13 +355,28 @@ struct PictureBox::Impl {
 
     QImage Background(int w, int h) const {
         QImage img(std::max(0, w), std::max(0, h), QImage::Format_RGB32);
-        if (img.isNull()) return img;
+        PaintBackground(img);
+        return img;
+    }
+    void PaintBackground(QImage& img) const {
+        if (img.isNull()) return;
         img.fill(ToQRgb(back));
         if (!picture.Empty()) {
             QPainter p(&img);
             p.drawImage(0, 0, picture.data()->image);
         }
-        return img;
+    }
+    // Makes img the background at w by h. An image of that size that no other image shares is
+    // painted over where it lies: a box is cleared and given pictures again and again at one
+    // size, and a new image each time costs fresh memory to allocate and fault in.
+    void ToBackground(QImage& img, int w, int h) const {
+        w = std::max(0, w);
+        h = std::max(0, h);
+        if (!img.isNull() && img.width() == w && img.height() == h &&
+            img.format() == QImage::Format_RGB32 && img.isDetached())
+            PaintBackground(img);
+        else
+            img = Background(w, h);
     }
     void Notify() {
         if (listener) listener();
@@ -374,7 +389,16 @@ struct PictureBox::Impl {
     }
     // The surface drawing goes to.
     QImage& Surface() {
-        if (autoRedraw) return image;
+        if (autoRedraw) {
+            // The screen takes the persistent image again at its next sync; while it shares
+            // the image's pixels, drawing would first copy them all, so the image keeps them
+            // alone until then.
+            if (!screen.isNull() && screen.constBits() == image.constBits()) {
+                screen = QImage();
+                screenStale = true;
+            }
+            return image;
+        }
         SyncScreen();
         return screen;
     }
@@ -384,7 +408,8 @@ struct PictureBox::Impl {
         Notify();
     }
     void ResetToBackground() {
-        image = Background(width, height);
+        screen = QImage();  // so the persistent image is the only holder of its pixels
+        ToBackground(image, width, height);
         screen = image;
         screenStale = false;
     }
@@ -401,8 +426,10 @@ struct PictureBox::Impl {
             }
             return img;
         };
+        // A screen sharing the persistent image's pixels grows to the same image.
+        const bool shared = !screen.isNull() && screen.constBits() == image.constBits();
         image = grow(image);
-        screen = grow(screen);
+        screen = shared ? image : grow(screen);
         width = w;
         height = h;
         Notify();
@@ -594,20 +621,21 @@ bool PictureBox::LoadPicture(std::string_view gamePath) {
 void PictureBox::ClearPicture() {
     SetPicture(Picture());
 }
+// A picture shares the image's pixels until either side draws (QImage copies on write).
 Picture PictureBox::Image() const {
     auto data = std::make_shared<Picture::Data>();
-    data->image = d_->image.copy();
+    data->image = d_->image;
     return Picture(data);
 }
 void PictureBox::PictureFromImage() {
     auto data = std::make_shared<Picture::Data>();
-    data->image = d_->image.copy();
+    data->image = d_->image;
     d_->picture = Picture(data);
 }
 
 void PictureBox::Cls() {
     if (d_->autoRedraw) {
-        d_->image = d_->Background(d_->width, d_->height);
+        d_->ToBackground(d_->image, d_->width, d_->height);
         d_->screenStale = true;
     } else {
         d_->screen = d_->image;
