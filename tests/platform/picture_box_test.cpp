@@ -88,6 +88,31 @@ TEST(PictureBoxTest, ResizeKeepsTheDrawingAndAutoSizeFollowsThePicture) {
     EXPECT_EQ(f.box.Point(1, 1), kBlue) << "a new picture redraws the image";
 }
 
+// The image, its picture and the screen hold pixels in common until one of them is drawn on or
+// cleared: each keeps what it held then.
+TEST(PictureBoxTest, ImagePictureAndScreenKeepTheirOwnPixels) {
+    Filled f(6, 4, kWhite);
+    f.box.PSet(1, 1, kRed);
+    const Picture taken = f.box.Image();
+    f.box.PSet(2, 2, kRed);
+    f.box.Cls();
+    EXPECT_EQ(taken.Pixel(1, 1), kRed);
+    EXPECT_EQ(taken.Pixel(2, 2), kWhite) << "drawn after the picture was taken";
+    EXPECT_EQ(f.box.ShownPixel(1, 1), kWhite);
+
+    // A screen-only drawing and the persistent one part at a resize, each kept.
+    f.box.PSet(1, 1, kBlue);
+    f.box.SetAutoRedraw(false);
+    f.box.PSet(3, 3, kRed);
+    f.box.SetWidth(8);
+    EXPECT_EQ(f.box.ShownPixel(3, 3), kRed);
+    EXPECT_EQ(f.box.ShownPixel(1, 1), kBlue);
+    f.box.Refresh();
+    EXPECT_EQ(f.box.ShownPixel(3, 3), kWhite) << "the screen-only drawing goes at a repaint";
+    EXPECT_EQ(f.box.ShownPixel(1, 1), kBlue);
+    EXPECT_EQ(f.box.ShownPixel(7, 1), kWhite);
+}
+
 TEST(PictureBoxTest, LinesStopShortOfTheirEndAndBoxesIncludeBothCorners) {
     Filled f(10, 10, kWhite);
     PictureBox& b = f.box;
